@@ -1,0 +1,52 @@
+# Unit tests, scenarios and benchmarks.
+
+enable_testing()
+include(GoogleTest)
+find_package(GTest CONFIG REQUIRED)
+# Their one option defines a macro that the precompiled header has already worked out.
+set_property(TARGET GTest::gtest GTest::gtest_main GTest::gmock GTest::gmock_main PROPERTY INTERFACE_COMPILE_OPTIONS "")
+set(test_headers gtest/gtest.h gmock/gmock.h)
+set(headless SDL_VIDEODRIVER=offscreen)
+
+# Files in tests/support/ named engine_* need only the engine, backend_* only the backend; the rest may use the whole game.
+brakmoor_sources(support_sources tests/support)
+
+function(brakmoor_test_support name mode pattern)
+    list(FILTER support_sources ${mode} REGEX "/tests/support/${pattern}")
+    brakmoor_library(${name} SOURCES ${support_sources} HEADERS ${test_headers})
+    target_include_directories(${name} PUBLIC tests)
+    target_link_libraries(${name} PUBLIC ${ARGN} GTest::gmock PRIVATE wrapped_libraries)
+endfunction()
+
+brakmoor_test_support(engine_support INCLUDE "engine_" engine)
+brakmoor_test_support(backend_support INCLUDE "backend_" engine_support backend)
+brakmoor_test_support(game_support EXCLUDE "(engine|backend)_" backend_support runner)
+
+function(brakmoor_tests name support)
+    brakmoor_sources(sources ${ARGN})
+    if(sources)
+        brakmoor_executable(${name} SOURCES ${sources} LINKS ${support} GTest::gmock_main HEADERS ${test_headers})
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+            PROPERTIES ENVIRONMENT ${headless} TIMEOUT 600)
+    endif()
+endfunction()
+
+brakmoor_tests(engine_tests engine_support tests/engine)
+brakmoor_tests(backend_tests backend_support tests/backend)
+brakmoor_tests(game_tests game_support tests/game tests/app)
+
+file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.scenario)
+if(TARGET brakmoor-scenario)
+    foreach(scenario ${scenarios})
+        cmake_path(GET scenario STEM name)
+        add_test(NAME Scenario.${name} COMMAND brakmoor-scenario ${scenario} --shots ${PROJECT_BINARY_DIR}/shots/${name})
+        # The cost starts the long ones first.
+        set_tests_properties(Scenario.${name} PROPERTIES ENVIRONMENT ${headless} LABELS scenario COST 100 TIMEOUT 1200)
+    endforeach()
+endif()
+
+brakmoor_sources(benchmarks bench)
+if(benchmarks)
+    find_package(benchmark REQUIRED)
+    brakmoor_executable(brakmoor-bench SOURCES ${benchmarks} LINKS runner benchmark::benchmark_main)
+endif()

@@ -1,0 +1,6 @@
+// Linked into every sanitized program.
+
+/// Keeps libraries loaded: what a graphics driver holds on to would count as leaked once the driver was gone.
+extern "C" int dlclose(void*) {
+    return 0;
+}
