@@ -1,0 +1,93 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t kMaxDepth = 128;
+
+/// Builds a value from the parser's events.
+class JsonBuilder final : public nlohmann::json::json_sax_t {
+public:
+    Json root;
+    std::string error;
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(std::int64_t value) override { return Add(value); }
+    bool number_unsigned(std::uint64_t value) override {
+        return Add(std::in_range<std::int64_t>(value) ? Json(value) : Json(static_cast<double>(value)));
+    }
+    bool number_float(double value, const std::string&) override { return Add(value); }
+    bool string(std::string& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::Object()); }
+    bool start_array(std::size_t) override { return Open(Json::Array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(std::string& name) override {
+        m_key = std::move(name);
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& failure) override {
+        const std::string_view reason = failure.what();
+        error = reason.substr(reason.find("] ") + 2);
+        return false;
+    }
+
+private:
+    Json& Place(Json value) {
+        if (m_open.empty()) return root = std::move(value);
+        Json& parent = *m_open.back();
+        return parent.IsArray() ? parent.Push(std::move(value)) : parent.Members().Set(m_key, std::move(value));
+    }
+
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    bool Open(Json container) {
+        m_open.push_back(&Place(std::move(container)));
+        if (m_open.size() > kMaxDepth) error = "nested too deeply";
+        return error.empty();
+    }
+
+    bool Close() {
+        m_open.pop_back();
+        return true;
+    }
+
+    std::vector<Json*> m_open;
+    std::string m_key;
+};
+
+nlohmann::ordered_json ToDocument(const Json& value) {
+    if (value.IsNull()) return nullptr;
+    if (value.IsBool()) return value.AsBool();
+    if (value.IsInt()) return value.AsInt64();
+    if (value.IsNumber()) return value.AsDouble();
+    if (value.IsString()) return value.AsString();
+    auto document = value.IsArray() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::object();
+    for (const Json& item : value.Items()) document.push_back(ToDocument(item));
+    for (const auto& [key, member] : value.Members()) document[key] = ToDocument(member);
+    return document;
+}
+
+}  // namespace
+
+std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+    JsonBuilder builder;
+    if (nlohmann::json::sax_parse(text, &builder)) return std::move(builder.root);
+    if (error) *error = std::move(builder.error);
+    return std::nullopt;
+}
+
+std::string Json::Dump(int indent) const {
+    return ToDocument(*this).dump(indent > 0 ? indent : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace Engine
