@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-void ByteWriter::WriteBytes(ByteSpan bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
+void ByteWriter::WriteBytes(ByteSpan bytes) {
+    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+}
 
 void ByteWriter::WriteString(std::string_view text) {
     Write<std::uint32_t>(static_cast<std::uint32_t>(text.size()));
@@ -18,6 +20,8 @@ ByteSpan ByteReader::ReadBytes(std::size_t count) {
     return bytes;
 }
 
-std::string ByteReader::ReadString() { return std::string(AsText(ReadBytes(Read<std::uint32_t>()))); }
+std::string ByteReader::ReadString() {
+    return std::string(AsText(ReadBytes(Read<std::uint32_t>())));
+}
 
 }  // namespace Engine

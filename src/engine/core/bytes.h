@@ -20,8 +20,12 @@ using ByteOrder = std::endian;
 template <class T>
 concept ByteScalar = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 
-inline ByteSpan AsBytes(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
-inline std::string_view AsText(ByteSpan bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+inline ByteSpan AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+inline std::string_view AsText(ByteSpan bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 /// Thrown when bytes from outside end early or make no sense.
 struct MalformedBytes : std::runtime_error {

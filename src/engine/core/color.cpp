@@ -9,11 +9,23 @@ namespace Engine {
 namespace {
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"white", Color::White()}, {"black", Color::Black()}, {"gray", Color::Gray()}, {"grey", Color::Gray()},
-    {"red", Color::Red()}, {"green", Color::FromHex(0x008000)}, {"lime", Color::Green()}, {"blue", Color::Blue()},
-    {"yellow", Color::FromHex(0xFFFF00)}, {"cyan", Color::FromHex(0x00FFFF)}, {"magenta", Color::FromHex(0xFF00FF)},
-    {"orange", Color::FromHex(0xFFA500)}, {"purple", Color::FromHex(0x800080)}, {"brown", Color::FromHex(0xA52A2A)},
-    {"silver", Color::FromHex(0xC0C0C0)}, {"lightblue", Color::FromHex(0xADD8E6)}, {"clear", Color::Clear()},
+    {"white", Color::White()},
+    {"black", Color::Black()},
+    {"gray", Color::Gray()},
+    {"grey", Color::Gray()},
+    {"red", Color::Red()},
+    {"green", Color::FromHex(0x008000)},
+    {"lime", Color::Green()},
+    {"blue", Color::Blue()},
+    {"yellow", Color::FromHex(0xFFFF00)},
+    {"cyan", Color::FromHex(0x00FFFF)},
+    {"magenta", Color::FromHex(0xFF00FF)},
+    {"orange", Color::FromHex(0xFFA500)},
+    {"purple", Color::FromHex(0x800080)},
+    {"brown", Color::FromHex(0xA52A2A)},
+    {"silver", Color::FromHex(0xC0C0C0)},
+    {"lightblue", Color::FromHex(0xADD8E6)},
+    {"clear", Color::Clear()},
 };
 
 std::optional<Color> ParseDigits(std::string_view digits) {
@@ -43,6 +55,8 @@ std::string Color::ToHex(bool withAlpha) const {
     return hex(r) + hex(g) + hex(b) + (withAlpha ? hex(a) : "");
 }
 
-Color Lerp(Color from, Color to, float t) { return from + (to - from) * Clamp01(t); }
+Color Lerp(Color from, Color to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
 
 }  // namespace Engine

@@ -17,7 +17,9 @@ Curve::Curve(std::initializer_list<Key> keys) {
     for (const Key& key : keys) AddKey(key);
 }
 
-Curve Curve::Constant(float value) { return {Key{0, value}}; }
+Curve Curve::Constant(float value) {
+    return {Key{0, value}};
+}
 
 Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue) {
     return {Key{startTime, startValue}, Key{endTime, endValue}};
@@ -44,7 +46,9 @@ std::optional<Curve> Curve::FromJson(const Json& json) {
     return curve;
 }
 
-void Curve::AddKey(Key key) { m_keys.insert(KeyAfter(m_keys, key.time), key); }
+void Curve::AddKey(Key key) {
+    m_keys.insert(KeyAfter(m_keys, key.time), key);
+}
 
 float Curve::Evaluate(float time) const {
     if (m_keys.empty()) return 0;
@@ -75,12 +79,15 @@ std::optional<Gradient> Gradient::FromJson(const Json& json) {
         const bool timed = entry.Size() == 2 && entry[0].IsNumber();
         const std::optional<Color> color = Color::Parse((timed ? entry[1] : entry).AsString());
         if (!color) return std::nullopt;
-        gradient.AddKey({timed ? entry[0].AsFloat() : InverseLerp(0, static_cast<float>(json.Size() - 1), static_cast<float>(i)), *color});
+        gradient.AddKey(
+            {timed ? entry[0].AsFloat() : InverseLerp(0, static_cast<float>(json.Size() - 1), static_cast<float>(i)), *color});
     }
     return gradient;
 }
 
-void Gradient::AddKey(Key key) { m_keys.insert(KeyAfter(m_keys, key.time), key); }
+void Gradient::AddKey(Key key) {
+    m_keys.insert(KeyAfter(m_keys, key.time), key);
+}
 
 Color Gradient::Evaluate(float time) const {
     if (m_keys.empty()) return Color::White();

@@ -12,14 +12,19 @@ namespace {
 using Wide = __int128_t;
 constexpr int kMaxDigits = 36;
 
-constexpr Wide PowerOfTen(int exponent) { return exponent <= 0 ? 1 : 10 * PowerOfTen(exponent - 1); }
+constexpr Wide PowerOfTen(int exponent) {
+    return exponent <= 0 ? 1 : 10 * PowerOfTen(exponent - 1);
+}
 constexpr Wide kLimit = PowerOfTen(kMaxDigits);
 
-Wide Magnitude(Wide value) { return value < 0 ? -value : value; }
+Wide Magnitude(Wide value) {
+    return value < 0 ? -value : value;
+}
 
 Wide Product(Wide a, Wide b) {
     Wide product = 0;
-    if (__builtin_mul_overflow(a, b, &product) || product >= kLimit || product <= -kLimit) throw std::overflow_error("Decimal overflow");
+    if (__builtin_mul_overflow(a, b, &product) || product >= kLimit || product <= -kLimit)
+        throw std::overflow_error("Decimal overflow");
     return product;
 }
 
@@ -84,7 +89,9 @@ std::string Decimal::ToString() const {
     return text;
 }
 
-double Decimal::ToDouble() const { return static_cast<double>(static_cast<long double>(m_units) / static_cast<long double>(kOne)); }
+double Decimal::ToDouble() const {
+    return static_cast<double>(static_cast<long double>(m_units) / static_cast<long double>(kOne));
+}
 
 std::int64_t Decimal::ToInt64() const {
     using Limits = std::numeric_limits<std::int64_t>;
@@ -96,9 +103,15 @@ int Decimal::ToInt() const {
     return static_cast<int>(std::clamp<std::int64_t>(ToInt64(), Limits::min(), Limits::max()));
 }
 
-Decimal Decimal::Truncate() const { return FromUnits(m_units - m_units % kOne); }
-Decimal Decimal::Floor() const { return Truncate() - (m_units % kOne < 0 ? 1 : 0); }
-Decimal Decimal::Ceil() const { return -(-*this).Floor(); }
+Decimal Decimal::Truncate() const {
+    return FromUnits(m_units - m_units % kOne);
+}
+Decimal Decimal::Floor() const {
+    return Truncate() - (m_units % kOne < 0 ? 1 : 0);
+}
+Decimal Decimal::Ceil() const {
+    return -(-*this).Floor();
+}
 
 Decimal Decimal::Round(int places) const {
     const Wide step = PowerOfTen(kPlaces - std::clamp(places, 0, kPlaces));

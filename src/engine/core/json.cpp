@@ -46,11 +46,19 @@ Json& Json::operator=(Json other) noexcept {
     return *this;
 }
 
-Json Json::Array(std::initializer_list<Json> items) { return ItemList(items); }
-Json Json::Object() { return MemberMap(); }
-Json Json::Object(std::initializer_list<std::pair<std::string, Json>> members) { return MemberMap(members); }
+Json Json::Array(std::initializer_list<Json> items) {
+    return ItemList(items);
+}
+Json Json::Object() {
+    return MemberMap();
+}
+Json Json::Object(std::initializer_list<std::pair<std::string, Json>> members) {
+    return MemberMap(members);
+}
 
-bool Json::AsBool(bool fallback) const { return IsBool() ? std::get<bool>(m_data) : fallback; }
+bool Json::AsBool(bool fallback) const {
+    return IsBool() ? std::get<bool>(m_data) : fallback;
+}
 
 int Json::AsInt(int fallback) const {
     const std::int64_t value = AsInt64(fallback);
@@ -63,15 +71,21 @@ std::int64_t Json::AsInt64(std::int64_t fallback) const {
     return number && std::abs(*number) < 0x1p63 ? static_cast<std::int64_t>(*number) : fallback;
 }
 
-float Json::AsFloat(float fallback) const { return static_cast<float>(AsDouble(fallback)); }
+float Json::AsFloat(float fallback) const {
+    return static_cast<float>(AsDouble(fallback));
+}
 
 double Json::AsDouble(double fallback) const {
     if (IsInt()) return static_cast<double>(AsInt64());
     return IsNumber() ? std::get<double>(m_data) : fallback;
 }
 
-const std::string& Json::AsString() const { return IsString() ? std::get<std::string>(m_data) : Empty<std::string>(); }
-std::string Json::AsString(std::string_view fallback) const { return IsString() ? AsString() : std::string(fallback); }
+const std::string& Json::AsString() const {
+    return IsString() ? std::get<std::string>(m_data) : Empty<std::string>();
+}
+std::string Json::AsString(std::string_view fallback) const {
+    return IsString() ? AsString() : std::string(fallback);
+}
 
 template <class T>
 T& Json::Mutable() {
@@ -80,24 +94,48 @@ T& Json::Mutable() {
     return held ? *held : Scratch<T>();
 }
 
-const Json::ItemList& Json::Items() const { return IsArray() ? std::get<ItemList>(m_data) : Empty<ItemList>(); }
-Json::ItemList& Json::Items() { return Mutable<ItemList>(); }
-const Json::MemberMap& Json::Members() const { return IsObject() ? std::get<MemberMap>(m_data) : Empty<MemberMap>(); }
-Json::MemberMap& Json::Members() { return Mutable<MemberMap>(); }
-const Json* Json::Find(std::string_view key) const { return Members().Find(key); }
-Json* Json::Find(std::string_view key) { return IsObject() ? Members().Find(key) : nullptr; }
+const Json::ItemList& Json::Items() const {
+    return IsArray() ? std::get<ItemList>(m_data) : Empty<ItemList>();
+}
+Json::ItemList& Json::Items() {
+    return Mutable<ItemList>();
+}
+const Json::MemberMap& Json::Members() const {
+    return IsObject() ? std::get<MemberMap>(m_data) : Empty<MemberMap>();
+}
+Json::MemberMap& Json::Members() {
+    return Mutable<MemberMap>();
+}
+const Json* Json::Find(std::string_view key) const {
+    return Members().Find(key);
+}
+Json* Json::Find(std::string_view key) {
+    return IsObject() ? Members().Find(key) : nullptr;
+}
 
 const Json& Json::operator[](std::string_view key) const {
     const Json* member = Find(key);
     return member ? *member : Empty<Json>();
 }
 
-const Json& Json::operator[](std::size_t index) const { return index < Items().size() ? Items()[index] : Empty<Json>(); }
-Json& Json::operator[](std::string_view key) { return IsNull() || IsObject() ? Members()[key] : Scratch<Json>(); }
-Json& Json::operator[](std::size_t index) { return IsArray() && index < Size() ? Items()[index] : Scratch<Json>(); }
-Json& Json::Push(Json item) { return Items().emplace_back(std::move(item)); }
-bool Json::Erase(std::string_view key) { return IsObject() && Members().Erase(key); }
-std::size_t Json::Size() const { return IsArray() ? Items().size() : Members().size(); }
+const Json& Json::operator[](std::size_t index) const {
+    return index < Items().size() ? Items()[index] : Empty<Json>();
+}
+Json& Json::operator[](std::string_view key) {
+    return IsNull() || IsObject() ? Members()[key] : Scratch<Json>();
+}
+Json& Json::operator[](std::size_t index) {
+    return IsArray() && index < Size() ? Items()[index] : Scratch<Json>();
+}
+Json& Json::Push(Json item) {
+    return Items().emplace_back(std::move(item));
+}
+bool Json::Erase(std::string_view key) {
+    return IsObject() && Members().Erase(key);
+}
+std::size_t Json::Size() const {
+    return IsArray() ? Items().size() : Members().size();
+}
 
 bool Json::operator==(const Json& other) const {
     if (IsNumber() && other.IsNumber() && IsInt() != other.IsInt()) return AsDouble() == other.AsDouble();

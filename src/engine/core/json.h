@@ -13,7 +13,8 @@
 
 namespace Engine {
 
-/// A JSON value. Members keep their order, and integers stay apart from floats. Reading never fails: a mismatch gives the fallback.
+/// A JSON value. Members keep their order, and integers stay apart from floats. Reading never fails: a mismatch gives the
+/// fallback.
 class Json {
 public:
     using ItemList = std::vector<Json>;
@@ -72,8 +73,8 @@ public:
     const std::string& AsString() const;
     std::string AsString(std::string_view fallback) const;
 
-    /// The const forms are empty on a mismatch. The others make an array or object of null, and on any other mismatch give a scratch
-    /// container, so that reading through a mutable value never destroys it.
+    /// The const forms are empty on a mismatch. The others make an array or object of null, and on any other mismatch give a
+    /// scratch container, so that reading through a mutable value never destroys it.
     const ItemList& Items() const;
     ItemList& Items();
     const MemberMap& Members() const;

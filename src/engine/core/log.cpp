@@ -34,7 +34,11 @@ void Write(LogLevel level, std::string_view text) {
     TheSink().handler(level, text);
 }
 
-void WriteFormatted(LogLevel level, fmt::string_view pattern, fmt::format_args arguments) { Write(level, fmt::vformat(pattern, arguments)); }
-void Exception(const std::exception& exception) { Write(LogLevel::Exception, exception.what()); }
+void WriteFormatted(LogLevel level, fmt::string_view pattern, fmt::format_args arguments) {
+    Write(level, fmt::vformat(pattern, arguments));
+}
+void Exception(const std::exception& exception) {
+    Write(LogLevel::Exception, exception.what());
+}
 
 }  // namespace Engine::Log

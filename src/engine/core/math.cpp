@@ -44,9 +44,15 @@ int ToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }
-int FloorToInt(double value) { return ToInt(std::floor(value)); }
-int CeilToInt(double value) { return ToInt(std::ceil(value)); }
+int RoundToInt(double value) {
+    return ToInt(std::nearbyint(value));
+}
+int FloorToInt(double value) {
+    return ToInt(std::floor(value));
+}
+int CeilToInt(double value) {
+    return ToInt(std::ceil(value));
+}
 
 float SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
@@ -57,8 +63,12 @@ bool Approximately(float a, float b) {
     return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
 }
 
-float Repeat(float value, float length) { return length == 0 ? 0 : Clamp(value - std::floor(value / length) * length, 0.0f, length); }
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, length * 2) - length); }
+float Repeat(float value, float length) {
+    return length == 0 ? 0 : Clamp(value - std::floor(value / length) * length, 0.0f, length);
+}
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, length * 2) - length);
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     return std::abs(target - current) <= maxDelta ? target : current + Sign(target - current) * maxDelta;
@@ -69,7 +79,9 @@ float DeltaAngle(float from, float to) {
     return delta > 180 ? delta - 360 : delta;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 float MoveTowardsAngle(float current, float target, float maxDelta) {
     const float delta = DeltaAngle(current, target);
@@ -99,31 +111,57 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
     return overshot ? target : result;
 }
 
-Vec2 Normalized(Vec2 v) { return Unit(v); }
-Vec3 Normalized(Vec3 v) { return Unit(v); }
-bool Approximately(Vec2 a, Vec2 b) { return SqrLength(a - b) < kTiny * kTiny; }
-bool Approximately(Vec3 a, Vec3 b) { return SqrLength(a - b) < kTiny * kTiny; }
-float Angle(Vec2 from, Vec2 to) { return Angle(Vec3(from, 0), Vec3(to, 0)); }
+Vec2 Normalized(Vec2 v) {
+    return Unit(v);
+}
+Vec3 Normalized(Vec3 v) {
+    return Unit(v);
+}
+bool Approximately(Vec2 a, Vec2 b) {
+    return SqrLength(a - b) < kTiny * kTiny;
+}
+bool Approximately(Vec3 a, Vec3 b) {
+    return SqrLength(a - b) < kTiny * kTiny;
+}
+float Angle(Vec2 from, Vec2 to) {
+    return Angle(Vec3(from, 0), Vec3(to, 0));
+}
 
 float Angle(Vec3 from, Vec3 to) {
     if (SqrLength(from) * SqrLength(to) < 1e-30f) return 0;
     return std::atan2(Length(Cross(from, to)), Dot(from, to)) * kRadToDeg;
 }
 
-float SignedAngle(Vec2 from, Vec2 to) { return SignedAngle(Vec3(from, 0), Vec3(to, 0), kForward); }
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
+float SignedAngle(Vec2 from, Vec2 to) {
+    return SignedAngle(Vec3(from, 0), Vec3(to, 0), kForward);
+}
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
+    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
+}
 
 Vec3 Project(Vec3 v, Vec3 onto) {
     const float square = SqrLength(onto);
     return square < kTiny * kTiny ? Vec3(0) : onto * (Dot(v, onto) / square);
 }
 
-Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
-Vec3 Reflect(Vec3 direction, Vec3 normal) { return direction - 2 * Dot(direction, normal) * normal; }
-Vec2 ClampMagnitude(Vec2 v, float maxLength) { return Shortened(v, maxLength); }
-Vec3 ClampMagnitude(Vec3 v, float maxLength) { return Shortened(v, maxLength); }
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) { return Stepped(current, target, maxDistance); }
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) { return Stepped(current, target, maxDistance); }
+Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
+    return v - Project(v, normal);
+}
+Vec3 Reflect(Vec3 direction, Vec3 normal) {
+    return direction - 2 * Dot(direction, normal) * normal;
+}
+Vec2 ClampMagnitude(Vec2 v, float maxLength) {
+    return Shortened(v, maxLength);
+}
+Vec3 ClampMagnitude(Vec3 v, float maxLength) {
+    return Shortened(v, maxLength);
+}
+Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) {
+    return Stepped(current, target, maxDistance);
+}
+Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
+    return Stepped(current, target, maxDistance);
+}
 
 Vec3 RotateTowards(Vec3 current, Vec3 target, float maxDegrees, float maxLengthDelta) {
     if (Length(current) <= kTiny || Length(target) <= kTiny) return MoveTowards(current, target, maxLengthDelta);
@@ -137,8 +175,12 @@ Vec3 Slerp(Vec3 from, Vec3 to, float t) {
     return RotateTowards(from, to, Angle(from, to) * t, std::abs(Length(to) - Length(from)) * t);
 }
 
-Quat Euler(Vec3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
-Quat Euler(float x, float y, float z) { return AngleAxis(y, kUp) * AngleAxis(x, kRight) * AngleAxis(z, kForward); }
+Quat Euler(Vec3 degrees) {
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
+Quat Euler(float x, float y, float z) {
+    return AngleAxis(y, kUp) * AngleAxis(x, kRight) * AngleAxis(z, kForward);
+}
 
 Vec3 EulerAngles(Quat rotation) {
     const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
@@ -164,9 +206,15 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return Normalized(glm::quat_cast(glm::mat3(right, Cross(forward, right), forward)));
 }
 
-Quat FromToRotation(Vec3 from, Vec3 to) { return AngleAxis(Angle(from, to), TurningAxis(from, to)); }
-Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
-Quat Normalized(Quat rotation) { return glm::normalize(rotation); }
+Quat FromToRotation(Vec3 from, Vec3 to) {
+    return AngleAxis(Angle(from, to), TurningAxis(from, to));
+}
+Quat Inverse(Quat rotation) {
+    return glm::conjugate(rotation);
+}
+Quat Normalized(Quat rotation) {
+    return glm::normalize(rotation);
+}
 
 float Angle(Quat a, Quat b) {
     const Quat turn = Inverse(a) * b;
@@ -178,7 +226,9 @@ Quat Lerp(Quat from, Quat to, float t) {
     return Normalized(from * (1 - t) + to * (t * Sign(glm::dot(from, to))));
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return Normalized(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return Normalized(glm::slerp(from, to, Clamp01(t)));
+}
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
     const float angle = Angle(from, to);
@@ -190,19 +240,25 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
 }
 
-bool Rect::Contains(Vec2 point) const { return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height; }
+bool Rect::Contains(Vec2 point) const {
+    return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+}
 
 bool Rect::Overlaps(const Rect& other) const {
     return other.x < x + width && x < other.x + other.width && other.y < y + height && y < other.y + other.height;
 }
 
-bool Bounds::Contains(Vec3 point) const { return Intersects({point, Vec3(0)}); }
+bool Bounds::Contains(Vec3 point) const {
+    return Intersects({point, Vec3(0)});
+}
 
 bool Bounds::Intersects(const Bounds& other) const {
     return glm::all(glm::lessThanEqual(glm::abs(center - other.center), extents + other.extents));
 }
 
-Vec3 Bounds::ClosestPoint(Vec3 point) const { return glm::clamp(point, Min(), Max()); }
+Vec3 Bounds::ClosestPoint(Vec3 point) const {
+    return glm::clamp(point, Min(), Max());
+}
 
 std::optional<float> Bounds::Raycast(const Ray& ray) const {
     float enter = 0;
@@ -227,15 +283,21 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     return result;
 }
 
-void Bounds::Encapsulate(Vec3 point) { Encapsulate(Bounds{point, Vec3(0)}); }
-void Bounds::Encapsulate(const Bounds& other) { *this = FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max())); }
+void Bounds::Encapsulate(Vec3 point) {
+    Encapsulate(Bounds{point, Vec3(0)});
+}
+void Bounds::Encapsulate(const Bounds& other) {
+    *this = FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+}
 
 Plane Plane::FromPoint(Vec3 normal, Vec3 point) {
     normal = Normalized(normal);
     return {normal, -Dot(normal, point)};
 }
 
-Plane Plane::FromPoints(Vec3 a, Vec3 b, Vec3 c) { return FromPoint(Cross(b - a, c - a), a); }
+Plane Plane::FromPoints(Vec3 a, Vec3 b, Vec3 c) {
+    return FromPoint(Cross(b - a, c - a), a);
+}
 
 std::optional<float> Plane::Raycast(const Ray& ray) const {
     const float approach = Dot(normal, ray.direction);

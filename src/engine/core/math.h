@@ -1,9 +1,12 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+
+#include <fmt/format.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -11,9 +14,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <limits>
-#include <numbers>
-#include <optional>
 
 /// Space is left-handed: x right, y up, z forward. Angles are degrees; positive yaw turns right, positive pitch looks down.
 namespace Engine {
@@ -39,18 +39,34 @@ int RoundToInt(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);
 /// Halves go to the even neighbour.
-inline float Round(float value) { return std::nearbyint(value); }
+inline float Round(float value) {
+    return std::nearbyint(value);
+}
 
 /// Unlike `std::clamp`, takes crossed bounds: the lower one is tested first.
-constexpr float Clamp(float value, float min, float max) { return value < min ? min : value > max ? max : value; }
-constexpr int Clamp(int value, int min, int max) { return value < min ? min : value > max ? max : value; }
-constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+constexpr float Clamp(float value, float min, float max) {
+    return value < min ? min : value > max ? max : value;
+}
+constexpr int Clamp(int value, int min, int max) {
+    return value < min ? min : value > max ? max : value;
+}
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 /// 1 for zero and above, else -1.
-constexpr float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
-constexpr float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
-constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr float Sign(float value) {
+    return value >= 0 ? 1.0f : -1.0f;
+}
+constexpr float LerpUnclamped(float from, float to, float t) {
+    return from + (to - from) * t;
+}
+constexpr float Lerp(float from, float to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 /// Where `value` lies between the two, in 0..1; 0 when they are equal.
-constexpr float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+constexpr float InverseLerp(float from, float to, float value) {
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 float SmoothStep(float from, float to, float t);
 bool Approximately(float a, float b);
 /// Wraps into 0..length, negative values too.
@@ -63,21 +79,48 @@ float LerpAngle(float from, float to, float t);
 float MoveTowardsAngle(float current, float target, float maxDelta);
 /// A critically damped spring that never overshoots; `velocity` is its state between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed = kInfinity);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed = kInfinity);
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                      float maxSpeed = kInfinity);
 
-inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-inline float SqrLength(Vec2 v) { return Dot(v, v); }
-inline float SqrLength(Vec3 v) { return Dot(v, v); }
-inline float Length(Vec2 v) { return std::sqrt(SqrLength(v)); }
-inline float Length(Vec3 v) { return std::sqrt(SqrLength(v)); }
-inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
-inline float Distance(Vec3 a, Vec3 b) { return Length(a - b); }
-inline Vec2 Lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * Clamp01(t); }
-inline Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * Clamp01(t); }
-inline Vec4 Lerp(Vec4 from, Vec4 to, float t) { return from + (to - from) * Clamp01(t); }
-inline Vec3 LerpUnclamped(Vec3 from, Vec3 to, float t) { return from + (to - from) * t; }
+inline float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline float Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline float SqrLength(Vec2 v) {
+    return Dot(v, v);
+}
+inline float SqrLength(Vec3 v) {
+    return Dot(v, v);
+}
+inline float Length(Vec2 v) {
+    return std::sqrt(SqrLength(v));
+}
+inline float Length(Vec3 v) {
+    return std::sqrt(SqrLength(v));
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return Length(a - b);
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return Length(a - b);
+}
+inline Vec2 Lerp(Vec2 from, Vec2 to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+inline Vec3 Lerp(Vec3 from, Vec3 to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+inline Vec4 Lerp(Vec4 from, Vec4 to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+inline Vec3 LerpUnclamped(Vec3 from, Vec3 to, float t) {
+    return from + (to - from) * t;
+}
 /// A tiny vector gives zero.
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
@@ -120,8 +163,12 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 /// The matrix that scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
-inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) { return Vec3(matrix * Vec4(point, 1)); }
-inline Vec3 TransformVector(const Mat4& matrix, Vec3 vector) { return Vec3(matrix * Vec4(vector, 0)); }
+inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {
+    return Vec3(matrix * Vec4(point, 1));
+}
+inline Vec3 TransformVector(const Mat4& matrix, Vec3 vector) {
+    return Vec3(matrix * Vec4(vector, 0));
+}
 
 /// An upright rectangle, from its lowest corner.
 struct Rect {

@@ -15,8 +15,9 @@
 
 namespace Engine {
 
-/// A map that is walked in insertion order. A reference to a value stays good until that entry is erased; iterators survive no change.
-/// A small map is searched in order, a large one through a hash index if its key can be hashed. Erasing takes linear time.
+/// A map that is walked in insertion order. A reference to a value stays good until that entry is erased; iterators survive no
+/// change. A small map is searched in order, a large one through a hash index if its key can be hashed. Erasing takes linear
+/// time.
 template <class K, class V>
 class OrderedMap {
 public:

@@ -33,9 +33,15 @@ int Random::Range(int min, int max) {
     return static_cast<int>(span > 0 ? min + step : min - step);
 }
 
-float Random::Range(float min, float max) { return Clamp(LerpUnclamped(min, max, Value()), std::min(min, max), std::max(min, max)); }
-float Random::Value() { return static_cast<float>(Next() >> 40) / 0xFFFFFF; }
-bool Random::Chance(float probability) { return Value() < probability || probability >= 1; }
+float Random::Range(float min, float max) {
+    return Clamp(LerpUnclamped(min, max, Value()), std::min(min, max), std::max(min, max));
+}
+float Random::Value() {
+    return static_cast<float>(Next() >> 40) / 0xFFFFFF;
+}
+bool Random::Chance(float probability) {
+    return Value() < probability || probability >= 1;
+}
 
 Vec2 Random::InsideUnitCircle() {
     const float angle = Range(0.0f, 2 * kPi);

@@ -20,8 +20,9 @@ struct CaseRange {
 };
 
 constexpr CaseRange kCaseRanges[] = {
-    {'A', 'Z', 32}, {0xC0, 0xD6, 32}, {0xD8, 0xDE, 32}, {0x100, 0x12E, 1}, {0x132, 0x136, 1}, {0x139, 0x147, 1}, {0x14A, 0x176, 1},
-    {0x179, 0x17D, 1}, {0x391, 0x3A1, 32}, {0x3A3, 0x3AB, 32}, {0x400, 0x40F, 80}, {0x410, 0x42F, 32}, {0x48A, 0x4BE, 1},
+    {'A', 'Z', 32},     {0xC0, 0xD6, 32},   {0xD8, 0xDE, 32},  {0x100, 0x12E, 1},  {0x132, 0x136, 1},
+    {0x139, 0x147, 1},  {0x14A, 0x176, 1},  {0x179, 0x17D, 1}, {0x391, 0x3A1, 32}, {0x3A3, 0x3AB, 32},
+    {0x400, 0x40F, 80}, {0x410, 0x42F, 32}, {0x48A, 0x4BE, 1},
 };
 
 char32_t Lower(char32_t c) {
@@ -107,10 +108,18 @@ std::string Substring(std::string_view text, int start, int count) {
     return std::string(text.substr(first, count < 0 ? text.npos : Skip(text, first, count) - first));
 }
 
-std::string ToLower(std::string_view text) { return Mapped(text, Lower); }
-std::string ToUpper(std::string_view text) { return Mapped(text, Upper); }
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return a.size() == b.size() && (a == b || ToLower(a) == ToLower(b)); }
-bool ContainsIgnoreCase(std::string_view text, std::string_view part) { return Contains(ToLower(text), ToLower(part)); }
+std::string ToLower(std::string_view text) {
+    return Mapped(text, Lower);
+}
+std::string ToUpper(std::string_view text) {
+    return Mapped(text, Upper);
+}
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a == b || ToLower(a) == ToLower(b));
+}
+bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
+    return Contains(ToLower(text), ToLower(part));
+}
 
 std::string Trim(std::string_view text, std::string_view characters) {
     const std::size_t first = text.find_first_not_of(characters);
@@ -118,8 +127,12 @@ std::string Trim(std::string_view text, std::string_view characters) {
     return std::string(text.substr(first, text.find_last_not_of(characters) + 1 - first));
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(kWhiteSpace) == text.npos; }
-std::string Replace(std::string_view text, std::string_view from, std::string_view to) { return Join(Split(text, from), to); }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(kWhiteSpace) == text.npos;
+}
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+    return Join(Split(text, from), to);
+}
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator, EmptyPieces empty) {
     std::vector<std::string> pieces;
@@ -136,10 +149,18 @@ std::vector<std::string> Split(std::string_view text, char separator, EmptyPiece
     return Split(text, std::string_view(&separator, 1), empty);
 }
 
-std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseNumber<std::int64_t>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseNumber<int>(text);
+}
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
+    return ParseNumber<std::int64_t>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseNumber<float>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseNumber<double>(text);
+}
 
 std::optional<bool> ParseBool(std::string_view text) {
     const std::string word = ToLower(Trim(text));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,6 +8,8 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include <fmt/format.h>
 
 /// Text is UTF-8; lengths and cuts count characters, and nothing depends on the locale.
 namespace Engine {
@@ -28,7 +28,9 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
-inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+inline bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != text.npos;
+}
 
 inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 std::string Trim(std::string_view text, std::string_view characters = kWhiteSpace);
@@ -77,11 +79,12 @@ struct FormatArgument {
     }
 };
 
-/// Writes a number by a picture ("00", "0.00", "0.#", "#,##0", "0%") or a letter with a digit count ("F1", "N0", "D2", "P0", "x2").
-/// Halves round away from zero.
+/// Writes a number by a picture ("00", "0.00", "0.#", "#,##0", "0%") or a letter with a digit count ("F1", "N0", "D2", "P0",
+/// "x2"). Halves round away from zero.
 std::string FormatNumber(const FormatArgument& number, std::string_view pattern);
 
-/// Fills a run-time pattern: "{0}", "{1:0.00}", "{0,5}", with "{{" and "}}" for braces. A field that cannot be filled stays as written.
+/// Fills a run-time pattern: "{0}", "{1:0.00}", "{0,5}", with "{{" and "}}" for braces. A field that cannot be filled stays as
+/// written.
 std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments);
 
 template <class... Args>

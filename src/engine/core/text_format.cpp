@@ -46,7 +46,8 @@ std::string Draw(Decimal value, const NumberPicture& picture) {
     if (whole.size() < picture.wholeDigits) whole.insert(0, picture.wholeDigits - whole.size(), '0');
     if (fraction.size() < picture.minPlaces) fraction.resize(picture.minPlaces, '0');
     for (std::size_t end = whole.size(); picture.grouped && end > 3; end -= 3) whole.insert(end - 3, ",");
-    return fmt::format("{}{}{}{}{}{}", negative ? "-" : "", picture.prefix, whole, fraction.empty() ? "" : ".", fraction, picture.suffix);
+    return fmt::format("{}{}{}{}{}{}", negative ? "-" : "", picture.prefix, whole, fraction.empty() ? "" : ".", fraction,
+                       picture.suffix);
 }
 
 /// Serves the patterns that are a letter and an optional digit count.
@@ -56,15 +57,16 @@ std::optional<std::string> DrawStandard(Decimal value, std::string_view pattern)
     const std::string places(static_cast<std::size_t>(count.value_or(2)), '0');
     const int width = std::max(count.value_or(1), 1);
     const std::int64_t whole = value.ToInt64();
-    const std::uint64_t bits = whole < 0 && whole == value.ToInt() ? static_cast<std::uint32_t>(whole) : static_cast<std::uint64_t>(whole);
+    const std::uint64_t bits =
+        whole < 0 && whole == value.ToInt() ? static_cast<std::uint32_t>(whole) : static_cast<std::uint64_t>(whole);
     switch (std::toupper(static_cast<unsigned char>(pattern[0]))) {
-        case 'F': return Draw(value, ReadPicture("0." + places));
-        case 'N': return Draw(value, ReadPicture("#,0." + places));
-        case 'P': return Draw(value, ReadPicture("#,0." + places + " %"));
-        case 'D': return Draw(value, ReadPicture(std::string(static_cast<std::size_t>(width), '0')));
-        case 'G': return value.ToString();
-        case 'X': return pattern[0] == 'x' ? fmt::format("{:0{}x}", bits, width) : fmt::format("{:0{}X}", bits, width);
-        default: return std::nullopt;
+    case 'F': return Draw(value, ReadPicture("0." + places));
+    case 'N': return Draw(value, ReadPicture("#,0." + places));
+    case 'P': return Draw(value, ReadPicture("#,0." + places + " %"));
+    case 'D': return Draw(value, ReadPicture(std::string(static_cast<std::size_t>(width), '0')));
+    case 'G': return value.ToString();
+    case 'X': return pattern[0] == 'x' ? fmt::format("{:0{}x}", bits, width) : fmt::format("{:0{}X}", bits, width);
+    default: return std::nullopt;
     }
 }
 
@@ -75,7 +77,8 @@ std::optional<std::string> FillField(std::string_view field, std::span<const For
     const std::optional<int> index = ParseInt(head[0]);
     if (!index || *index < 0 || *index >= std::ssize(arguments)) return std::nullopt;
 
-    const std::string text = FormatNumber(arguments[static_cast<std::size_t>(*index)], colon == field.npos ? "" : field.substr(colon + 1));
+    const std::string text =
+        FormatNumber(arguments[static_cast<std::size_t>(*index)], colon == field.npos ? "" : field.substr(colon + 1));
     const int width = head.size() > 1 ? std::clamp(ParseInt(head[1]).value_or(0), -kMaxWidth, kMaxWidth) : 0;
     const std::string padding(static_cast<std::size_t>(std::max(std::abs(width) - TextLength(text), 0)), ' ');
     return width < 0 ? text + padding : padding + text;
