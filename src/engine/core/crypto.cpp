@@ -17,7 +17,9 @@ void Require(int result, std::string_view operation) {
     if (result != 1) throw std::runtime_error(fmt::format("The cryptography library failed at {}", operation));
 }
 
-std::string Hex(const Bytes& bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); }
+std::string Hex(const Bytes& bytes) {
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
 
 std::string DigestHex(std::string_view text, const EVP_MD* algorithm) {
     Bytes digest(static_cast<std::size_t>(EVP_MD_get_size(algorithm)));
@@ -27,16 +29,23 @@ std::string DigestHex(std::string_view text, const EVP_MD* algorithm) {
 
 std::string SaltedHash(std::string_view password, std::string_view salt) {
     Bytes key(kScryptKeyBytes);
-    Require(EVP_PBE_scrypt(password.data(), password.size(), AsBytes(salt).data(), salt.size(), kScryptCost, kScryptBlockSize, 1, 0,
-                           key.data(), key.size()), "a password hash");
+    Require(EVP_PBE_scrypt(password.data(), password.size(), AsBytes(salt).data(), salt.size(), kScryptCost, kScryptBlockSize, 1,
+                           0, key.data(), key.size()),
+            "a password hash");
     return fmt::format("scrypt${}${}", salt, Hex(key));
 }
 
 }  // namespace
 
-std::string Sha512Hex(std::string_view text) { return DigestHex(text, EVP_sha512()); }
-std::string Md5Hex(std::string_view text) { return DigestHex(text, EVP_md5()); }
-bool SecretsEqual(std::string_view a, std::string_view b) { return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0; }
+std::string Sha512Hex(std::string_view text) {
+    return DigestHex(text, EVP_sha512());
+}
+std::string Md5Hex(std::string_view text) {
+    return DigestHex(text, EVP_md5());
+}
+bool SecretsEqual(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
 
 std::string RandomToken(std::size_t byteCount) {
     Bytes bytes(byteCount);
@@ -44,7 +53,9 @@ std::string RandomToken(std::size_t byteCount) {
     return Hex(bytes);
 }
 
-std::string HashPassword(std::string_view password) { return SaltedHash(password, RandomToken()); }
+std::string HashPassword(std::string_view password) {
+    return SaltedHash(password, RandomToken());
+}
 
 bool VerifyPassword(std::string_view password, std::string_view stored) {
     const std::vector<std::string> fields = Split(stored, '$');

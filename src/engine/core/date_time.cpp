@@ -13,7 +13,8 @@ constexpr double kFirstSecond = -62'135'596'800;
 constexpr double kLastSecond = 253'402'300'799;
 
 DateTime Fields(double unixSeconds, std::tm* (*convert)(const std::time_t*, std::tm*)) {
-    const double milliseconds = std::isnan(unixSeconds) ? 0 : std::round(std::clamp(unixSeconds, kFirstSecond, kLastSecond) * 1000);
+    const double milliseconds =
+        std::isnan(unixSeconds) ? 0 : std::round(std::clamp(unixSeconds, kFirstSecond, kLastSecond) * 1000);
     const auto seconds = static_cast<std::time_t>(std::floor(milliseconds / 1000));
     std::tm fields{};
     convert(&seconds, &fields);
@@ -40,8 +41,12 @@ std::time_t Normalize(const DateTime& time, std::tm& fields) {
 
 }  // namespace
 
-DateTime DateTime::Utc(double unixSeconds) { return Fields(unixSeconds, gmtime_r); }
-DateTime DateTime::Local(double unixSeconds) { return Fields(unixSeconds, localtime_r); }
+DateTime DateTime::Utc(double unixSeconds) {
+    return Fields(unixSeconds, gmtime_r);
+}
+DateTime DateTime::Local(double unixSeconds) {
+    return Fields(unixSeconds, localtime_r);
+}
 
 double DateTime::ToUnix() const {
     std::tm fields{};
@@ -56,11 +61,12 @@ int DateTime::DayOfWeek() const {
 
 std::string DateTime::ToString(std::string_view pattern) const {
     const std::pair<std::string_view, int> fields[] = {
-        {"yyyy", year}, {"yy", year % 100}, {"MM", month}, {"dd", day}, {"HH", hour}, {"hh", (hour + 11) % 12 + 1},
-        {"mm", minute}, {"ss", second}, {"fff", millisecond},
+        {"yyyy", year}, {"yy", year % 100}, {"MM", month},        {"dd", day}, {"HH", hour}, {"hh", (hour + 11) % 12 + 1},
+        {"mm", minute}, {"ss", second},     {"fff", millisecond},
     };
     const int offsetMinutes = std::abs(utcOffset) / 60;
-    std::string text = Replace(pattern, "zzz", fmt::format("{}{:02}:{:02}", utcOffset < 0 ? '-' : '+', offsetMinutes / 60, offsetMinutes % 60));
+    std::string text =
+        Replace(pattern, "zzz", fmt::format("{}{:02}:{:02}", utcOffset < 0 ? '-' : '+', offsetMinutes / 60, offsetMinutes % 60));
     for (const auto& [letters, value] : fields) text = Replace(text, letters, fmt::format("{:0{}}", value, letters.size()));
     return text;
 }

@@ -19,7 +19,8 @@ float PerlinNoise(float x, float y) {
     const auto row = static_cast<std::uint32_t>(FloorToInt(y));
     const Vec2 inside = glm::fract(Vec2(x, y));
     const float below = SmoothStep(Ramp(column, row, inside), Ramp(column + 1, row, inside - Vec2(1, 0)), inside.x);
-    const float above = SmoothStep(Ramp(column, row + 1, inside - Vec2(0, 1)), Ramp(column + 1, row + 1, inside - Vec2(1, 1)), inside.x);
+    const float above =
+        SmoothStep(Ramp(column, row + 1, inside - Vec2(0, 1)), Ramp(column + 1, row + 1, inside - Vec2(1, 1)), inside.x);
     return Clamp01(0.5f + 0.75f * SmoothStep(below, above, inside.y));
 }
 

@@ -13,7 +13,9 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 constexpr std::uint32_t kMaxSteps = 1'000'000;
 
-PCRE2_SPTR CodeUnits(std::string_view text) { return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data()); }
+PCRE2_SPTR CodeUnits(std::string_view text) {
+    return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data());
+}
 
 template <class T>
 T PatternInfo(const pcre2_code* code, std::uint32_t what) {
@@ -49,7 +51,8 @@ Regex::Regex(std::string_view pattern) {
     if (!program->code) {
         PCRE2_UCHAR reason[128] = {};
         pcre2_get_error_message(error, reason, sizeof reason);
-        throw std::invalid_argument(fmt::format("Pattern \"{}\" at {}: {}", pattern, where, reinterpret_cast<const char*>(reason)));
+        throw std::invalid_argument(
+            fmt::format("Pattern \"{}\" at {}: {}", pattern, where, reinterpret_cast<const char*>(reason)));
     }
     pcre2_set_match_limit(program->limits.get(), kMaxSteps);
     m_program = std::move(program);

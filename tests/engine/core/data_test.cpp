@@ -18,7 +18,8 @@ TEST(OrderedMap, KeepsOrderAndReferencesAsItGrowsAndShrinks) {
     EXPECT_TRUE(map.Erase(97));
 
     const OrderedMap<int, int> copy = map;
-    EXPECT_EQ(std::vector(copy.begin(), std::next(copy.begin(), 3)), (std::vector<std::pair<int, int>>{{100, -1}, {99, 7}, {95, 190}}));
+    EXPECT_EQ(std::vector(copy.begin(), std::next(copy.begin(), 3)),
+              (std::vector<std::pair<int, int>>{{100, -1}, {99, 7}, {95, 190}}));
     for (int key = 0; key < 97; ++key) EXPECT_EQ(copy.ValueOr(key, 0), key % 2 * key * 2) << key;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/core/math.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
@@ -32,7 +32,7 @@ TEST(Rotation, EulerAnglesReadBackInOneTurn) {
 }
 
 TEST(Rotation, SurvivesParallelAndOppositeDirections) {
-    for (const Vec3 direction : {kUp, -kUp, -kForward, Normalized(Vec3(1, 2, -3))}) {
+    for (const Vec3& direction : {kUp, -kUp, -kForward, Normalized(Vec3(1, 2, -3))}) {
         ExpectNear(LookRotation(direction) * kForward, direction);
         ExpectNear(FromToRotation(direction, -direction) * direction, -direction);
     }

@@ -14,7 +14,9 @@ TEST(Text, CountsAndCutsCharacters) {
     EXPECT_EQ(Substring("Ёж €1", 1, 3), "ж €");
     EXPECT_EQ(Substring("ab", 5), "");
     EXPECT_EQ(ToUpper("ёжé-zł"), "ЁЖÉ-ZŁ");
-    EXPECT_EQ(ToUtf32("\xC0\x80" "a\xE2\x82"), U"\uFFFDa\uFFFD");
+    EXPECT_EQ(ToUtf32("\xC0\x80"
+                      "a\xE2\x82"),
+              U"\uFFFDa\uFFFD");
 }
 
 TEST(Text, ParsesOnlyWholeNumbers) {
@@ -26,9 +28,11 @@ TEST(Text, ParsesOnlyWholeNumbers) {
 
 TEST(Format, WritesNumbersByPattern) {
     const std::tuple<const char*, double, const char*> cases[] = {
-        {"{0}", 0.1, "0.1"}, {"{0:00}", 7, "07"}, {"{0:0.00}", 2.675, "2.68"}, {"{0:0.#}", 3.04, "3"}, {"{0:0.#}", 9.96, "10"},
-        {"{0:0}", -0.4, "0"}, {"{0:0}", -2.5, "-3"}, {"{0:#0.00}", 0.5, "0.50"}, {"{0:N0}", 1234567, "1,234,567"}, {"{0:F1}", 2, "2.0"},
-        {"{0:0%}", 0.25, "25%"}, {"{0:x2}", 10, "0a"}, {"{0:X2}", -1, "FFFFFFFF"}, {"{0:D3}", 5, "005"}, {"[{0,3}|{0,-3}]", 5, "[  5|5  ]"},
+        {"{0}", 0.1, "0.1"},        {"{0:00}", 7, "07"},        {"{0:0.00}", 2.675, "2.68"},
+        {"{0:0.#}", 3.04, "3"},     {"{0:0.#}", 9.96, "10"},    {"{0:0}", -0.4, "0"},
+        {"{0:0}", -2.5, "-3"},      {"{0:#0.00}", 0.5, "0.50"}, {"{0:N0}", 1234567, "1,234,567"},
+        {"{0:F1}", 2, "2.0"},       {"{0:0%}", 0.25, "25%"},    {"{0:x2}", 10, "0a"},
+        {"{0:X2}", -1, "FFFFFFFF"}, {"{0:D3}", 5, "005"},       {"[{0,3}|{0,-3}]", 5, "[  5|5  ]"},
     };
     for (auto [pattern, number, text] : cases) EXPECT_EQ(Format(pattern, number), text) << pattern;
 }
