@@ -1,0 +1,63 @@
+#include <csignal>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "backend/game_server.h"
+#include "engine/assets/checkout.h"
+#include "engine/core/crypto.h"
+#include "engine/storage/files.h"
+
+namespace {
+
+constexpr int kDefaultPort = 8470;
+
+/// Clients need the same key, so one that is made here is kept where its owner can find it.
+std::string FindOrMakeSigningKey(const std::filesystem::path& folder) {
+    if (auto key = Backend::FindSigningKey(folder)) return *key;
+    const std::string key = Engine::RandomToken();
+    Engine::WriteWholeFile(folder / Backend::kSigningKeyFile, key + "\n");
+    fmt::print("Made a signing key in {}. Give it to each player as BRAKMOOR_SIGNING_KEY.\n",
+               (folder / Backend::kSigningKeyFile).string());
+    return key;
+}
+
+void ServeUntilStopped(Backend::ServerSettings settings) {
+    // Blocked before any thread starts, so that only the wait below takes them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    settings.signingKey = FindOrMakeSigningKey(settings.stateFolder);
+    const Backend::GameServer server(std::move(settings));
+    fmt::print("Listening on {}\n", server.Url());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Backend::ServerSettings settings{.port = kDefaultPort, .stateFolder = Engine::UserDataFolder("brakmoor-server")};
+    CLI::App options("Brakmoor's game server and room host, for several players.", "brakmoor-server");
+    options.set_version_flag("--version", std::string(Engine::BuildVersion()));
+    options.add_option("--listen", settings.listenAddress, "The address to listen on")->type_name("ADDR")->capture_default_str();
+    options.add_option("--port", settings.port, "The port; 0 takes any free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    options.add_option("--data-dir", settings.stateFolder, "Where players and the signing key are kept")->type_name("DIR");
+    options.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("brakmoor-server: {}\n", error.what()); });
+    CLI11_PARSE(options, argc, argv);
+
+    try {
+        ServeUntilStopped(std::move(settings));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "brakmoor-server: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Backend {
+
+class Call;
+
+/// The web site that the game opens in a browser. Here every page is the signed-in player's card.
+void ShowSitePage(Call& call);
+
+}  // namespace Backend

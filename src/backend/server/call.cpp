@@ -1,0 +1,89 @@
+#include "backend/server/call.h"
+
+#include "engine/core/crypto.h"
+
+namespace Backend {
+
+Player& Call::Me() {
+    if (m_me) return *m_me;
+    auto session =
+        Db().FirstRow("SELECT player_id, digest FROM devices WHERE token_digest = ?", {Sha512Hex(form.Text("token", ""))});
+    Require(session.has_value(), Error::PlayerUnknownToken);
+    m_deviceDigest = session->Text(1);
+    m_me = FindPlayer(static_cast<int>(session->Int(0)));
+    return *m_me;
+}
+
+Player& Call::MeByDevice() {
+    if (m_me) return *m_me;
+    m_deviceDigest = Sha512Hex(form.Text("device", ""));
+    if (auto known = Db().FirstRow("SELECT player_id FROM devices WHERE digest = ?", {m_deviceDigest})) {
+        m_me = FindPlayer(static_cast<int>(known->Int(0)));
+        return *m_me;
+    }
+    const std::string device = RandomToken();
+    answer["device"] = device;
+    m_deviceDigest = Sha512Hex(device);
+    m_me = &CreatePlayer();
+    Db().Run("INSERT INTO devices (digest, player_id) VALUES (?, ?)", {m_deviceDigest, m_me->id});
+    return *m_me;
+}
+
+std::string Call::OpenSession() {
+    MeByDevice();
+    std::string token = RandomToken();
+    Db().Run("UPDATE devices SET token_digest = ? WHERE digest = ?", {Sha512Hex(token), m_deviceDigest});
+    return token;
+}
+
+void Call::SwitchDeviceTo(int playerId) {
+    MeByDevice();
+    m_me = FindPlayer(playerId);
+    Require(m_me != nullptr);
+    Db().Run("UPDATE devices SET player_id = ? WHERE digest = ?", {playerId, m_deviceDigest});
+}
+
+Player& Call::CreatePlayer() {
+    Db().Run("INSERT INTO players (profile, ledger) VALUES ('{}', '{}')");
+    const int id = static_cast<int>(Db().LastInsertedId());
+    Player player{id, Content("starting_profile"), Json::Object()};
+    if (std::as_const(player.profile)["NickName"].AsString().empty()) player.profile["NickName"] = "Recruit" + std::to_string(id);
+    Db().Run("UPDATE players SET profile = ? WHERE id = ?", {player.profile.Dump(), id});
+    return *FindPlayer(id);
+}
+
+Player* Call::FindPlayer(int id) {
+    if (!m_players.contains(id)) {
+        auto row = Db().FirstRow("SELECT profile, ledger FROM players WHERE id = ?", {id});
+        if (!row) return nullptr;
+        const Player player{id, Json::Parse(row->Text(0)).value(), Json::Parse(row->Text(1)).value()};
+        m_players[id] = {player, player};
+    }
+    return &m_players[id].current;
+}
+
+bool Call::FirstTime(std::string_view deed) {
+    return Db().Run("INSERT OR IGNORE INTO deeds VALUES (?, ?)", {Me().id, std::string(deed)}) > 0;
+}
+
+void Call::Conclude() {
+    for (auto& [id, player] : m_players) {
+        // Looking up an absent member through a mutable document leaves a null behind.
+        player.current.profile.Members().EraseIf([](const auto& member) { return member.second.IsNull(); });
+        if (player.current.profile == player.stored.profile && player.current.ledger == player.stored.ledger) continue;
+        Db().Run("UPDATE players SET profile = ?, ledger = ? WHERE id = ?",
+                 {player.current.profile.Dump(), player.current.ledger.Dump(), id});
+    }
+    // An answer that carries the whole profile needs no changes, and the one that opens a session comes too early for any.
+    if (m_me && !answer.Contains("profile") && !answer.Contains("token")) AddProfileChanges(m_players.at(m_me->id));
+    answer["status"] = 1;
+}
+
+void Call::AddProfileChanges(const Loaded& player) {
+    for (const auto& [key, value] : player.current.profile.Members()) {
+        if (value == player.stored.profile[key] && !m_reported.contains(key)) continue;
+        answer["profileChanges"].Members().TryAdd(key, value);
+    }
+}
+
+}  // namespace Backend

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "backend/server/form.h"
+#include "backend/server/player.h"
+#include "backend/server/refusal.h"
+#include "backend/server/world.h"
+
+namespace Backend {
+
+/// One request as its handler sees it. It is one transaction: all of it is stored, or, after a `Refusal`, none.
+class Call {
+public:
+    Call(World& world, std::string path, Form form) : form(std::move(form)), path(std::move(path)), m_world(world) {}
+
+    const Form form;
+    const std::string path;
+    Json answer = Json::Object();  ///< "status" and "profileChanges" are added afterwards.
+
+    /// The player whose session token came with the request. Refuses the request when the token is unknown.
+    Player& Me();
+    /// For requests that come before there is a token: the player of the device. An unknown device gets a new player, and
+    /// its id in the answer. `Me` is that player from then on.
+    Player& MeByDevice();
+    /// Ends the device's session, if it has one, and gives the token of a new one. Implies `MeByDevice`.
+    std::string OpenSession();
+    /// Hands the device and its session over to another player.
+    void SwitchDeviceTo(int playerId);
+
+    /// Any player, to read or to change; null when there is none.
+    Player* FindPlayer(int id);
+
+    /// True only the first time that this player is said to do `deed`, so that a repeated request pays nothing twice.
+    bool FirstTime(std::string_view deed);
+    /// Puts a member of the profile among the changes even if it is as it was.
+    void Report(std::string key) { m_reported.insert(std::move(key)); }
+
+    const Json& Content(std::string_view name) const { return m_world.Content(name); }
+    const ServerSettings& Settings() const { return m_world.Settings(); }
+    Database& Db() { return m_world.Db(); }
+    Random& Dice() { return m_world.Dice(); }
+    std::int64_t Now() const { return m_now; }  ///< Unix seconds; the same throughout the request.
+
+    /// Stores the players that were changed and completes the answer.
+    void Conclude();
+
+private:
+    struct Loaded {
+        Player current;
+        Player stored;
+    };
+
+    Player& CreatePlayer();
+    void AddProfileChanges(const Loaded& player);
+
+    World& m_world;
+    std::int64_t m_now = m_world.Now();
+    std::map<int, Loaded> m_players;
+    Player* m_me = nullptr;
+    std::string m_deviceDigest;
+    std::set<std::string> m_reported;
+};
+
+}  // namespace Backend

@@ -1,0 +1,30 @@
+#include "backend/server/page.h"
+
+#include <fmt/format.h>
+
+#include "backend/server/call.h"
+#include "engine/core/text.h"
+
+namespace Backend {
+namespace {
+
+std::string Escaped(std::string_view text) {
+    return Replace(Replace(Replace(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+}
+
+}  // namespace
+
+std::string RenderPage(std::string_view title, const std::vector<std::string>& paragraphs) {
+    std::string html = fmt::format(
+        "<!doctype html><meta charset=utf-8><title>Brakmoor: {0}</title>"
+        "<body style='max-width:40em;margin:4em auto;background:#14181d;color:#e8e6e1;font:18px Play,sans-serif'><h1>{0}</h1>",
+        Escaped(title));
+    for (const std::string& paragraph : paragraphs) html += fmt::format("<p>{}</p>", Escaped(paragraph));
+    return html;
+}
+
+void ShowPage(Call& call, std::string_view title, const std::vector<std::string>& paragraphs) {
+    call.answer[kPageKey] = RenderPage(title, paragraphs);
+}
+
+}  // namespace Backend

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Backend {
+
+class Call;
+
+/// Where a page's markup waits in the answer of its call.
+inline constexpr std::string_view kPageKey = "page";
+
+/// A plain web page. Title and paragraphs are text, never markup.
+std::string RenderPage(std::string_view title, const std::vector<std::string>& paragraphs);
+
+/// Answers an `Access::Page` route.
+void ShowPage(Call& call, std::string_view title, const std::vector<std::string>& paragraphs);
+
+}  // namespace Backend

@@ -1,0 +1,80 @@
+#include "backend/server/router.h"
+
+#include <algorithm>
+
+#include "backend/server/call.h"
+#include "backend/server/page.h"
+#include "engine/core/crypto.h"
+#include "engine/core/log.h"
+
+namespace Backend {
+namespace {
+
+constexpr int kForbidden = 403;
+constexpr int kNotFound = 404;
+
+Json Refused(Error error) {
+    return Json::Object({{"status", 0}, {"error", static_cast<int>(error)}});
+}
+
+bool Matches(std::string_view pattern, std::string_view path) {
+    return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern;
+}
+
+Reply Page(int status, std::string html) {
+    return {.status = status, .contentType = "text/html; charset=utf-8", .body = std::move(html)};
+}
+
+}  // namespace
+
+Router::Router(ServerSettings settings, std::span<const Route> routes) : m_world(std::move(settings)), m_routes(routes) {}
+
+const Route* Router::Find(std::string_view path, bool isPage) const {
+    auto route = std::ranges::find_if(
+        m_routes, [&](const Route& each) { return (each.access == Access::Page) == isPage && Matches(each.path, path); });
+    return route == m_routes.end() ? nullptr : &*route;
+}
+
+Reply Router::Post(const std::string& path, std::string_view body, std::string_view signature) {
+    const Route* route = Find(path, false);
+    if (route && route->access == Access::Unsigned) return {.body = Run(path, body, route->handler).Dump()};
+
+    // This refusal is not signed: signing over a signature of the sender's choice would forge requests for them.
+    const std::string& key = Settings().signingKey;
+    if (!SecretsEqual(signature, Sha512Hex(key + std::string(body)))) return {.body = Refused(Error::InvalidParameters).Dump()};
+
+    const std::string answer = Run(path, body, [route](Call& call) {
+                                   Require(route != nullptr);
+                                   if (route->access == Access::Player) call.Me();
+                                   route->handler(call);
+                               }).Dump();
+    return {.body = answer, .signature = Sha512Hex(key + std::string(signature) + answer)};
+}
+
+Reply Router::Get(const std::string& path, std::string_view query) {
+    const Route* route = Find(path, true);
+    if (!route) return Page(kNotFound, RenderPage("No such page", {}));
+    const Json answer = Run(path, query, route->handler);
+    if (!answer.Contains(kPageKey))
+        return Page(kForbidden, RenderPage("This link is not valid", {"Open the page from the game."}));
+    return Page(200, answer[kPageKey].AsString());
+}
+
+Json Router::Run(const std::string& path, std::string_view fields, const std::function<void(Call&)>& action) {
+    const std::scoped_lock lock(m_mutex);
+    try {
+        Transaction transaction(m_world.Db());
+        Call call(m_world, path, Form(fields));
+        action(call);
+        call.Conclude();
+        transaction.Commit();
+        return std::move(call.answer);
+    } catch (const Refusal& refusal) {
+        return Refused(refusal.error);
+    } catch (const std::exception& exception) {
+        Log::Error("The server failed on {}: {}", EscapeUriData(path), exception.what());
+        return Refused(Error::ServerError);
+    }
+}
+
+}  // namespace Backend

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Backend {
+
+/// Everything that a game server is told when it starts.
+struct ServerSettings {
+    std::string listenAddress = "127.0.0.1";
+    int port = 0;                                  ///< 0 takes any free one.
+    std::filesystem::path stateFolder;             ///< For the database and the outbox. Empty keeps everything in memory.
+    std::filesystem::path contentFolder;           ///< Catalogue, constants and starting profile. Empty means data/server.
+    std::string signingKey;                        ///< Empty makes a random one.
+    std::vector<std::string> regions = {"local"};  ///< What the room service offers; never empty.
+    int roomPort = 0;                              ///< The room service's UDP port; 0 when it is not on the network.
+    std::function<double()> clock;                 ///< Unix seconds, read on the server's threads. Empty means the system's.
+    std::optional<std::uint64_t> seed;             ///< Of the draws that decide rewards and tasks. None gives a random one.
+};
+
+/// The file in a server's state folder that holds its signing key.
+inline constexpr char kSigningKeyFile[] = "signing.key";
+
+/// The key in the variable BRAKMOOR_SIGNING_KEY, else the one in the folder's key file, else nothing.
+std::optional<std::string> FindSigningKey(const std::filesystem::path& folder);
+
+}  // namespace Backend

@@ -1,0 +1,61 @@
+#include "backend/server/world.h"
+
+#include <chrono>
+#include <random>
+
+#include "backend/route_table.h"
+#include "engine/assets/checkout.h"
+#include "engine/core/crypto.h"
+#include "engine/storage/files.h"
+
+namespace Backend {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Device ids and tokens open an account, so only their digests are kept.
+constexpr Sql kTables = R"(
+    CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT, profile TEXT NOT NULL, ledger TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS devices (
+        digest TEXT PRIMARY KEY, player_id INTEGER NOT NULL REFERENCES players, token_digest TEXT UNIQUE);
+    CREATE TABLE IF NOT EXISTS deeds (
+        player_id INTEGER NOT NULL REFERENCES players, deed TEXT NOT NULL, PRIMARY KEY (player_id, deed)) WITHOUT ROWID;
+)";
+
+double SystemTime() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+ServerSettings Completed(ServerSettings settings) {
+    if (settings.contentFolder.empty()) settings.contentFolder = CheckoutFolder() / "data/server";
+    if (settings.signingKey.empty()) settings.signingKey = RandomToken();
+    if (!settings.clock) settings.clock = SystemTime;
+    if (!settings.seed) settings.seed = std::random_device()();
+    return settings;
+}
+
+Json ReadContent(const fs::path& folder) {
+    if (!fs::is_directory(folder)) throw std::runtime_error("The server's data is missing: " + folder.string());
+    Json content = Json::Object();
+    for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
+        if (file.extension() != ".json") continue;
+        std::string error;
+        auto document = Json::Parse(ReadWholeFile(file).value_or(""), &error);
+        if (!document) throw std::runtime_error(file.string() + ": " + error);
+        content[file.lexically_relative(folder).replace_extension().string()] = std::move(*document);
+    }
+    return content;
+}
+
+}  // namespace
+
+World::World(ServerSettings settings)
+    : m_settings(Completed(std::move(settings))),
+      m_database(m_settings.stateFolder.empty() ? fs::path() : m_settings.stateFolder / "server.db"),
+      m_dice(*m_settings.seed),
+      m_content(ReadContent(m_settings.contentFolder)) {
+    m_database.RunScript(kTables);
+    CreateAreaTables(m_database);
+}
+
+}  // namespace Backend

@@ -1,0 +1,71 @@
+#include "backend/server/router.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/crypto.h"
+#include "engine/storage/files.h"
+#include "support/backend_fixture.h"
+#include "support/engine_temporary_folder.h"
+
+namespace Backend {
+namespace {
+
+void Earn(Call& call) {
+    Json& gold = call.Me().profile["Gold"];
+    if (call.FirstTime(call.form.Text("deed"))) gold = gold.AsInt() + 10;
+    call.Me().ledger["secret"] = 1;
+    Require(call.form.Int("fail", 0) == 0, Error::NotEnoughMoney);
+}
+
+constexpr Route kTestRoutes[] = {{"/earn", Earn}};
+
+TEST(Router, ReportsChangesPaysADeedOnceAndUndoesARefusal) {
+    Router server({}, kTestRoutes);
+    TestClient client(server);
+    client.Edit([](Player& player) { player.profile["Gold"] = 5; });
+
+    EXPECT_EQ(client.Refusal("/earn", {{"deed", "a"}, {"fail", "1"}, {"fail", "0"}}), Error::NotEnoughMoney);
+    EXPECT_EQ(client.Post("/earn", {{"deed", "a"}}).Dump(), R"({"profileChanges":{"Gold":15},"status":1})");
+    EXPECT_EQ(client.Post("/earn", {{"deed", "a"}}).Dump(), R"({"status":1})");
+    EXPECT_EQ(client.Stored().profile["Gold"], 15);
+}
+
+TEST(Router, RefusesWhatItCannotServe) {
+    Router server({.signingKey = "key"}, kTestRoutes);
+    TestClient client(server);
+    EXPECT_EQ(client.Refusal("/nowhere"), Error::InvalidParameters);
+    EXPECT_EQ(client.Refusal("/earn"), Error::InvalidParameters);
+    EXPECT_EQ(client.Refusal("/earn", {{"deed", "a"}, {"token", ""}}), Error::PlayerUnknownToken);
+
+    const std::string body = "deed=a&token=" + client.token;
+    const Reply forged = server.Post("/earn", body, Sha512Hex("other key" + body));
+    EXPECT_EQ(forged.body, R"({"status":0,"error":1000})");
+    EXPECT_EQ(forged.signature, "");
+}
+
+TEST(Router, KeepsSessionsOverARestartAndStoresNoSecretInTheClear) {
+    const Testing::TemporaryFolder folder;
+    std::optional<Router> server(std::in_place, ServerSettings{.stateFolder = folder.Path()});
+    TestClient client(*server);
+    client.Post("/account/register", {{"email", "a@b.example"}, {"password", "hunter22"}});
+    client.Post("/player/log", {{"location", "battle"}, {"action", "ConnectionFail"}});
+    server.reset();
+
+    const std::string file = ReadWholeFile(folder / "server.db").value();
+    EXPECT_THAT(file, testing::HasSubstr("ConnectionFail"));
+    for (const std::string& secret : {client.token, client.device, std::string("hunter22")}) {
+        EXPECT_EQ(file.find(secret), file.npos) << secret;
+    }
+    server.emplace(ServerSettings{.stateFolder = folder.Path()});
+    EXPECT_EQ(client.Stored().profile["Email"], "a@b.example");
+}
+
+TEST_F(BackendTest, ShowsSitePagesOnlyToASessionAndEscapesNames) {
+    client.Edit([](Player& player) { player.profile["NickName"] = "<script>"; });
+    EXPECT_THAT(server.Get("/public/profile/", "token=" + client.token).body, testing::HasSubstr("<h1>&lt;script&gt;</h1>"));
+    EXPECT_EQ(server.Get("/public/profile/", "token=").status, 403);
+    EXPECT_EQ(server.Get("/account/login", "").status, 404);
+}
+
+}  // namespace
+}  // namespace Backend
