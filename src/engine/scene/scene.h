@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/signal.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+/// Objects that are loaded and unloaded together, and the services that live as long as they do.
+class Scene final : public virtual Object {
+public:
+    explicit Scene(std::string name) : m_top(std::move(name)) { m_top.m_scene = this; }
+
+    const std::string& Name() const { return m_top.Name(); }
+
+    /// The hidden object whose children are the scene's top objects.
+    SceneObject& Top() { return m_top; }
+
+    Container* Services() const { return m_services.get(); }
+    void SetServices(std::shared_ptr<Container> services) { m_services = std::move(services); }
+
+    /// After the scene's components have had their `OnDestroyed`.
+    Signal<> unloaded;
+
+private:
+    std::shared_ptr<Container> m_services;
+    SceneObject m_top;
+};
+
+}  // namespace Engine
