@@ -1,0 +1,109 @@
+#include "app/app.h"
+
+#include <random>
+
+#include "app/project_installer.h"
+#include "app/register_classes.h"
+#include "backend/game_server.h"
+#include "engine/assets/checkout.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/http/http_client.h"
+#include "engine/inject/container.h"
+#include "engine/inject/scene_loader.h"
+#include "engine/storage/key_value_store.h"
+#include "game/foundation/launch_settings.h"
+
+namespace Orv {
+
+using namespace Engine;
+
+namespace {
+
+constexpr double kLastRequestsSeconds = 0.5;
+
+std::string FindData() {
+    const auto folder = CheckoutFolder() / "data";
+    if (!std::filesystem::exists(folder / "layers.json"))
+        throw std::runtime_error("The game's data is missing from " + folder.string());
+    return folder;
+}
+
+void MakeDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw std::runtime_error(fmt::format("Cannot use the folder {}: {}", folder.string(), error.message()));
+}
+
+}  // namespace
+
+App::App(AppOptions options) : m_options(std::move(options)), m_world(FindData(), m_options.virtualDate) {
+    MakeDataFolder(m_options.dataFolder);
+    for (const auto& overlay : m_options.overlays) m_world.GetResources().Files().Overlay(overlay);
+    Random::Reseed(m_options.seed.value_or(std::random_device()()));
+
+    StartPlatform();
+    RegisterClasses(m_world);
+    auto launch = StartPeers();
+    StartHttp();
+    if (m_options.startsServices) StartServices(std::move(launch));
+    if (!m_options.firstScene.empty()) m_world.Get<SceneLoader>().Load(m_options.firstScene);
+}
+
+App::~App() = default;
+
+void App::Run() {
+    while (!m_world.WantsToQuit()) RunFrame();
+}
+
+Backend::GameServer* App::EmbeddedServer() {
+    return m_world.Find<Backend::GameServer>();
+}
+
+void App::StartPlatform() {
+    m_world.Add<KeyValueStore>(m_options.dataFolder / "settings.db");
+}
+
+void App::StartHttp() {
+    /// Ends after the scenes and before the embedded server, so that what the game sent last still arrives.
+    struct Pump : Object {
+        explicit Pump(HttpClient& client) : http(client) {}
+        ~Pump() override { http.Flush(kLastRequestsSeconds); }
+        HttpClient& http;
+    };
+    auto& http = m_world.Add<HttpClient>(IsSimulated() ? HttpClient::Pace::Lockstep : HttpClient::Pace::Live);
+    m_world.On(Phase::Requests).Subscribe(m_world.Add<Pump>(http), [&http] { http.Update(Clock::Current().Unscaled()); });
+}
+
+std::shared_ptr<LaunchSettings> App::StartPeers() {
+    auto launch = std::make_shared<LaunchSettings>();
+    launch->dataFolder = m_options.dataFolder;
+    launch->keepsWindow = m_options.isWindowed || m_options.windowSize;
+    launch->isServerEmbedded = m_options.serverUrl.empty();
+
+    if (launch->isServerEmbedded) {
+        Backend::ServerSettings settings{.stateFolder = m_options.dataFolder / "server", .seed = m_options.seed};
+        settings.clock = [&clock = m_world.GetClock()] { return clock.Wall(); };
+        MakeDataFolder(settings.stateFolder);
+        const auto& server = m_world.Add<Backend::GameServer>(std::move(settings));
+        launch->serverUrl = server.Url();
+        launch->signingKey = server.SigningKey();
+        return launch;
+    }
+
+    const auto key = Backend::FindSigningKey(m_options.dataFolder);
+    if (!key) throw std::runtime_error("--server needs that server's signing key in BRAKMOOR_SIGNING_KEY");
+    launch->serverUrl = Trim(m_options.serverUrl, "/");
+    launch->signingKey = *key;
+    return launch;
+}
+
+void App::StartServices(std::shared_ptr<LaunchSettings> launch) {
+    Container& services = Container::Project();
+    services.Bind<LaunchSettings>().ToInstance(std::move(launch));
+    ProjectInstaller::InstallBindings(services);
+    if (m_options.rebind) m_options.rebind(services);
+    services.Start();
+}
+
+}  // namespace Orv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "app/app_options.h"
+#include "engine/scene/world.h"
+
+namespace Backend {
+class GameServer;
+}
+
+namespace Orv {
+
+struct LaunchSettings;
+
+/// One run of the game: the engine, the embedded peers and the game's services. A new one starts clean.
+class App final {
+public:
+    /// Throws, with one line for the player, when the game cannot start.
+    explicit App(AppOptions options);
+    ~App();
+
+    /// Runs frames until the player quits.
+    void Run();
+    void RunFrame() { m_world.RunFrame(); }
+
+    Engine::World& GetWorld() { return m_world; }
+
+    /// Null when the server is another process.
+    Backend::GameServer* EmbeddedServer();
+
+private:
+    bool IsSimulated() const { return m_options.virtualDate.has_value(); }
+    void StartPlatform();
+    void StartHttp();
+    std::shared_ptr<LaunchSettings> StartPeers();
+    void StartServices(std::shared_ptr<LaunchSettings> launch);
+
+    AppOptions m_options;
+    Engine::World m_world;
+};
+
+}  // namespace Orv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace Engine {
+class Container;
+}
+
+namespace Orv {
+
+/// How an `App` starts.
+struct AppOptions {
+    std::filesystem::path dataFolder;  ///< The player's own files, and the embedded server's.
+    std::string serverUrl;             ///< Empty starts the embedded server.
+    bool isWindowed = false;
+    std::optional<glm::ivec2> windowSize;
+
+    /// For tests: no display and no sound, and a virtual clock that starts at this Unix time.
+    std::optional<double> virtualDate;
+    std::optional<std::uint64_t> seed;
+    std::vector<std::filesystem::path> overlays;  ///< Folders whose files are found ahead of those of data/.
+    std::string firstScene = "Start";
+    bool startsServices = true;                      ///< Without them there is only the engine, with all classes registered.
+    std::function<void(Engine::Container&)> rebind;  ///< Runs after the installer; a later binding answers first.
+};
+
+/// Reads "1280x720".
+std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
+
+}  // namespace Orv

@@ -1,0 +1,34 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/app.h"
+#include "engine/assets/checkout.h"
+#include "engine/http/url.h"
+#include "engine/storage/files.h"
+
+int main(int argc, char** argv) {
+    Orv::AppOptions options{.dataFolder = Engine::UserDataFolder("brakmoor")};
+    std::string size;
+
+    CLI::App arguments("Brakmoor, a team shooter.", "brakmoor");
+    arguments.set_version_flag("--version", std::string(Engine::BuildVersion()));
+    arguments.add_flag("--windowed", options.isWindowed, "Play in a window");
+    arguments.add_option("--size", size, "Play in a window of this size")->type_name("WxH")->check([](const std::string& text) {
+        return Orv::ParseWindowSize(text) ? "" : "expected a size such as 1280x720";
+    });
+    arguments.add_option("--data-dir", options.dataFolder, "Where the profile and the settings are kept")->type_name("DIR");
+    arguments.add_option("--server", options.serverUrl, "Play on this server instead of the built-in one")
+        ->type_name("URL")
+        ->check([](const std::string& text) { return Engine::IsWebAddress(text) ? "" : "expected an http or https address"; });
+    arguments.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("brakmoor: {}\n", error.what()); });
+    CLI11_PARSE(arguments, argc, argv);
+    options.windowSize = Orv::ParseWindowSize(size);
+
+    try {
+        Orv::App(std::move(options)).Run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "brakmoor: {}\n", error.what());
+        return 1;
+    }
+}

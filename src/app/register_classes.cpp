@@ -1,0 +1,22 @@
+#include "app/register_classes.h"
+
+#include "app/battle_installer.h"
+#include "app/hangar_installer.h"
+#include "engine/scene/world.h"
+
+namespace Orv {
+
+using namespace Engine;
+
+void RegisterClasses(World& world) {
+    ClassRegistry& classes = world.GetResources().Classes();
+
+    // The engine.
+
+    // The game.
+
+    classes.Add<HangarInstaller>();
+    classes.Add<BattleInstaller>();
+}
+
+}  // namespace Orv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/object.h"
+
+namespace Orv {
+
+/// What this run of the game was told from outside. A project service.
+struct LaunchSettings : Engine::Object {
+    std::filesystem::path dataFolder;  ///< The player's own files.
+    std::string serverUrl;             ///< Without a closing "/".
+    std::string signingKey;
+    bool isServerEmbedded = true;  ///< The game server and the room service run inside this process.
+    bool keepsWindow = false;      ///< The command line chose the window, so start-up leaves it alone.
+};
+
+}  // namespace Orv

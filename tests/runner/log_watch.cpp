@@ -1,0 +1,50 @@
+#include "runner/log_watch.h"
+
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+LogWatch::LogWatch() {
+    Log::SetHandler([this, isPrinting = std::getenv("BRAKMOOR_LOG") != nullptr](LogLevel level, std::string_view text) {
+        if (isPrinting) Log::Print(level, text);
+        const std::scoped_lock lock(m_mutex);
+        m_lines.emplace_back(text);
+        if (level != LogLevel::Info) (level == LogLevel::Warning ? m_warnings : m_errors).emplace_back(text);
+    });
+}
+
+LogWatch::~LogWatch() {
+    Log::SetHandler({});
+}
+
+std::vector<std::string> LogWatch::Errors() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_errors;
+}
+
+std::vector<std::string> LogWatch::Warnings() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_warnings;
+}
+
+std::vector<std::string> LogWatch::Lines() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_lines;
+}
+
+bool LogWatch::TakeErrors(std::string_view part) {
+    const std::scoped_lock lock(m_mutex);
+    return std::erase_if(m_errors, [&](const std::string& error) { return Contains(error, part); }) > 0;
+}
+
+void LogWatch::ForgetWarnings() {
+    const std::scoped_lock lock(m_mutex);
+    m_warnings.clear();
+}
+
+}  // namespace Testing

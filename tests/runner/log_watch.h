@@ -1,0 +1,32 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+/// Collects the warnings and errors that the game logs while it exists. With BRAKMOOR_LOG set it also prints every line.
+class LogWatch {
+public:
+    LogWatch();
+    ~LogWatch();
+
+    /// The errors that nobody has taken.
+    std::vector<std::string> Errors() const;
+    std::vector<std::string> Warnings() const;
+    /// Every line of every level.
+    std::vector<std::string> Lines() const;
+
+    /// Takes the errors that contain the text; false when there is none.
+    bool TakeErrors(std::string_view part);
+    void ForgetWarnings();
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_errors;
+    std::vector<std::string> m_warnings;
+    std::vector<std::string> m_lines;
+};
+
+}  // namespace Testing

@@ -1,0 +1,34 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "engine/storage/files.h"
+#include "runner/playthrough.h"
+
+int main(int argc, char** argv) {
+    Testing::Playthrough play;
+    std::filesystem::path file;
+    std::string size;
+
+    CLI::App arguments("Plays a scenario against the real game on a virtual clock.", "brakmoor-scenario");
+    arguments.add_option("file", file, "The scenario")->required()->check(CLI::ExistingFile);
+    arguments.add_option("--shots", play.shotFolder, "Where pictures go")->type_name("DIR");
+    arguments.add_option("--seed", play.options.seed, "Of all chance")->type_name("N");
+    arguments.add_option("--data-dir", play.options.dataFolder, "Keep the profile here, not in a temporary folder")
+        ->type_name("DIR");
+    arguments.add_option("--server", play.options.serverUrl, "Play on this server")->type_name("URL");
+    arguments.add_option("--size", size, "Of the window")->type_name("WxH")->check([](const std::string& text) {
+        return Orv::ParseWindowSize(text) ? "" : "expected a size such as 1280x720";
+    });
+    CLI11_PARSE(arguments, argc, argv);
+    play.options.windowSize = Orv::ParseWindowSize(size);
+
+    try {
+        play.Play(Engine::ReadWholeFile(file).value_or(""));
+        play.Quit();
+        play.Play("");
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}: {}\n", file.string(), failure.what());
+        return 1;
+    }
+    fmt::print("{}: passed\n", file.string());
+}

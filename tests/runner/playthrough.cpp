@@ -1,0 +1,89 @@
+#include "runner/playthrough.h"
+
+#include "engine/assets/checkout.h"
+#include "engine/core/text.h"
+#include "runner/steps.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+Playthrough::Playthrough() {
+    options.dataFolder = m_folder.Path();
+    options.virtualDate = Clock::kVirtualDate;
+    options.seed = 1;
+}
+
+Playthrough::~Playthrough() {
+    m_app.reset();
+}
+
+Orv::App& Playthrough::Game() {
+    if (!m_app) m_app = std::make_unique<Orv::App>(options);
+    return *m_app;
+}
+
+void Playthrough::Quit() {
+    if (m_app) options.virtualDate = m_app->GetWorld().GetClock().Wall();
+    beforeFrame.Clear();
+    m_app.reset();
+}
+
+void Playthrough::RunFrames(int count) {
+    Orv::App& game = Game();
+    for (int frame = 0; frame < count; ++frame) {
+        beforeFrame.Emit();
+        game.RunFrame();
+    }
+}
+
+void Playthrough::RunSeconds(float seconds) {
+    RunFrames(RoundToInt(static_cast<float>(seconds / Clock::kVirtualStep)));
+}
+
+bool Playthrough::RunUntil(const std::function<bool()>& condition, float seconds) {
+    Game();
+    for (double waited = 0; !condition(); waited += Clock::kVirtualStep) {
+        if (waited >= seconds) return false;
+        RunFrames(1);
+    }
+    return true;
+}
+
+void Playthrough::Play(std::string_view script) {
+    int number = 0;
+    std::string current;
+    try {
+        for (const std::string& text : Split(script, '\n')) {
+            const std::string line = Trim(text);
+            ++number;
+            if (line.empty() || line.starts_with('#')) continue;
+            if (!line.starts_with("expect error")) RejectErrors();
+            current = fmt::format("line {}: {}", number, line);
+            PlayLine(line);
+        }
+        RejectErrors();
+    } catch (const std::exception& failure) {
+        throw StepFailure(fmt::format("{}\n  {}", current, failure.what()));
+    }
+}
+
+void Playthrough::PlayLine(std::string_view line) {
+    const Step* best = nullptr;
+    for (const Step& step : AllSteps()) {
+        const bool fits = line == step.words || line.starts_with(step.words + ' ');
+        if (fits && (!best || step.words.size() > best->words.size())) best = &step;
+    }
+    if (!best) throw StepFailure("there is no such step");
+    best->play(*this, Arguments(line.substr(best->words.size())));
+}
+
+void Playthrough::RejectErrors() const {
+    constexpr std::size_t kMostShown = 12;
+    auto errors = log.Errors();
+    errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
+    errors.resize(std::min(errors.size(), kMostShown));
+    if (!errors.empty()) throw StepFailure("the log has errors:\n    " + Join(errors, "\n    "));
+}
+
+}  // namespace Testing

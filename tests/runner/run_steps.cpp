@@ -1,0 +1,95 @@
+#include "engine/assets/checkout.h"
+#include "engine/core/text.h"
+#include "engine/http/http_client.h"
+#include "engine/storage/files.h"
+#include "runner/steps.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+constexpr float kSecondsPerHour = 3600;
+
+void Wait(Playthrough& play, const Arguments& arguments) {
+    play.RunSeconds(arguments.Number(0));
+}
+
+void Restart(Playthrough& play, const Arguments&) {
+    play.Quit();
+    play.Game();
+}
+
+/// Starts the engine on one scene, without the game's services.
+void ShowScene(Playthrough& play, const Arguments& arguments) {
+    play.Quit();
+    play.options.startsServices = false;
+    play.options.firstScene = arguments.Text(0);
+    play.RunSeconds(0.1f);
+}
+
+/// Lays a folder of tests/data/ over the game's data, from the next start on.
+void Overlay(Playthrough& play, const Arguments& arguments) {
+    play.options.overlays.push_back(CheckoutFolder() / "tests/data" / arguments.Text(0));
+}
+
+/// Plays a file of tests/scenarios/common/.
+void Include(Playthrough& play, const Arguments& arguments) {
+    const auto script = ReadWholeFile(CheckoutFolder() / "tests/scenarios/common" / (arguments.Text(0) + ".steps"));
+    Require(script.has_value(), "there is no such file");
+    play.Play(*script);
+}
+
+void SkipHours(Playthrough& play, const Arguments& arguments) {
+    play.Game().GetWorld().GetClock().AdvanceWall(arguments.Number(0) * kSecondsPerHour);
+}
+
+HttpClient& Http(Playthrough& play) {
+    return play.Game().GetWorld().Get<HttpClient>();
+}
+
+void ServerDown(Playthrough& play, const Arguments& arguments) {
+    Http(play).AddFault({.kind = HttpFault::Kind::Refuse, .urlPart = arguments.Count() > 0 ? arguments.Text(0) : ""});
+}
+
+void ServerSlow(Playthrough& play, const Arguments& arguments) {
+    Http(play).AddFault({.kind = HttpFault::Kind::Delay, .seconds = arguments.Number(0)});
+}
+
+void ServerUp(Playthrough& play, const Arguments&) {
+    Http(play).ClearFaults();
+}
+
+void ExpectError(Playthrough& play, const Arguments& arguments) {
+    Require(play.RunUntil([&] { return play.log.TakeErrors(arguments.Text(0)); }), "no such error was logged");
+}
+
+void ExpectNoWarnings(Playthrough& play, const Arguments&) {
+    const auto warnings = play.log.Warnings();
+    Require(warnings.empty(), "the log has warnings:\n    " + Join(warnings, "\n    "));
+}
+
+void ForgetWarnings(Playthrough& play, const Arguments&) {
+    play.log.ForgetWarnings();
+}
+
+}  // namespace
+
+Steps RunSteps() {
+    return {
+        {"wait", Wait},
+        {"restart", Restart},
+        {"scene", ShowScene},
+        {"overlay", Overlay},
+        {"include", Include},
+        {"skip hours", SkipHours},
+        {"server down", ServerDown},
+        {"server slow", ServerSlow},
+        {"server up", ServerUp},
+        {"expect error", ExpectError},
+        {"expect no warnings", ExpectNoWarnings},
+        {"forget warnings", ForgetWarnings},
+    };
+}
+
+}  // namespace Testing
