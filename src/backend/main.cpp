@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "backend/game_server.h"
+#include "backend/room_server.h"
 #include "engine/assets/checkout.h"
 #include "engine/core/crypto.h"
 #include "engine/storage/files.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr int kDefaultPort = 8470;
+/// Long enough for friends who press start together to find each other's room.
+constexpr int kDefaultRoomWait = 45;
 
 /// Clients need the same key, so one that is made here is kept where its owner can find it.
 std::string FindOrMakeSigningKey(const std::filesystem::path& folder) {
@@ -31,6 +34,8 @@ void ServeUntilStopped(Backend::ServerSettings settings) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     settings.signingKey = FindOrMakeSigningKey(settings.stateFolder);
+    const Backend::RoomServer rooms(settings.listenAddress, settings.port, settings.regions);
+    settings.roomPort = rooms.Port();
     const Backend::GameServer server(std::move(settings));
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);
@@ -43,13 +48,16 @@ void ServeUntilStopped(Backend::ServerSettings settings) {
 
 int main(int argc, char** argv) {
     Backend::ServerSettings settings{.port = kDefaultPort, .stateFolder = Engine::UserDataFolder("brakmoor-server")};
+    settings.roomWait = kDefaultRoomWait;
     CLI::App options("Brakmoor's game server and room host, for several players.", "brakmoor-server");
     options.set_version_flag("--version", std::string(Engine::BuildVersion()));
     options.add_option("--listen", settings.listenAddress, "The address to listen on")->type_name("ADDR")->capture_default_str();
-    options.add_option("--port", settings.port, "The port; 0 takes any free one")
+    options.add_option("--port", settings.port, "The port, TCP and UDP; 0 takes any free ones")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     options.add_option("--data-dir", settings.stateFolder, "Where players and the signing key are kept")->type_name("DIR");
+    options.add_option("--room-wait", settings.roomWait, "How long a room waits for players")
+->type_name("SECONDS")->check(CLI::Range(1, 600))->capture_default_str();
     options.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("brakmoor-server: {}\n", error.what()); });
     CLI11_PARSE(options, argc, argv);

@@ -1,6 +1,7 @@
 #include "backend/route_table.h"
 
 #include "backend/routes/accounts.h"
+#include "backend/routes/battles.h"
 #include "backend/routes/client_reports.h"
 #include "backend/routes/realtime_settings.h"
 #include "backend/routes/site.h"
@@ -16,6 +17,9 @@ constexpr Route kRoutes[] = {
     {"/account/login", LogIn, Access::Signed},
     {"/account/recover", RecoverPassword, Access::Signed},
     {"/account/confirm", ConfirmAddress, Access::Page},
+    {"/battle/start", StartBattle},
+    {"/battle/events", RecordBattleEvents},
+    {"/battle/end", EndBattle},
     {"/public/*", ShowSitePage, Access::Page},
 };
 // clang-format on
@@ -28,6 +32,7 @@ std::span<const Route> Routes() {
 
 void CreateAreaTables(Engine::Database& database) {
     CreateAccountTables(database);
+    CreateBattleTables(database);
     CreateClientReportTables(database);
 }
 

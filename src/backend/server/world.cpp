@@ -47,6 +47,12 @@ Json ReadContent(const fs::path& folder) {
     return content;
 }
 
+/// A battle's clock runs from the opening of its room, so the time spent waiting is added to its duration.
+void SetRoomWait(Json& constants, int seconds) {
+    constants["battleDuration"] = constants["battleDuration"].AsInt() + seconds - constants["timeToCloseRoom"].AsInt();
+    constants["timeToCloseRoom"] = seconds;
+}
+
 }  // namespace
 
 World::World(ServerSettings settings)
@@ -54,6 +60,7 @@ World::World(ServerSettings settings)
       m_database(m_settings.stateFolder.empty() ? fs::path() : m_settings.stateFolder / "server.db"),
       m_dice(*m_settings.seed),
       m_content(ReadContent(m_settings.contentFolder)) {
+    if (m_settings.roomWait > 0) SetRoomWait(m_content["options"]["GameData"], m_settings.roomWait);
     m_database.RunScript(kTables);
     CreateAreaTables(m_database);
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "backend/server/player.h"
+
+namespace Backend {
+
+/// How a battle ended for the player, by the client's numbers.
+enum class BattleOutcome { None = 0, Draw = 1, Victory = 2, Defeat = 3 };
+
+/// The kinds of battle event that count for something, by the client's numbers.
+enum class DeedKind { Shot = 1, Hit = 2, Capture = 3, Defence = 4, SetUnit = 6, Kill = 7, Death = 8, UseConsumable = 9, Detection = 11 };
+
+/// One thing that a player's unit did.
+struct BattleEvent {
+    DeedKind kind{};
+    int unitId = 0;
+    int weaponId = 0;
+    int consumableId = 0;
+    double damage = 0;
+    int odometer = 0;  ///< Of the unit's present life.
+    bool carriesBuffs = false;
+
+    static BattleEvent FromJson(const Json& record);
+};
+
+/// All that a player reported of one battle.
+struct BattleDeeds {
+    BattleOutcome outcome = BattleOutcome::None;
+    int seconds = 0;
+    std::vector<BattleEvent> events;
+
+    int Count(DeedKind kind) const;
+    double Damage() const;
+    int Distance() const;
+    bool IsVictory() const { return outcome == BattleOutcome::Victory; }
+    /// False for a player who left before doing anything: entering and quitting earns nothing.
+    bool TookPart() const;
+};
+
+}  // namespace Backend

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "backend/battle/battle_deeds.h"
+#include "backend/server/call.h"
+
+namespace Backend {
+
+/// What a battle earned and cost one player.
+struct Settlement {
+    using Amounts = OrderedMap<std::string, std::int64_t>;  ///< By currency name.
+
+    Amounts award;
+    Amounts ammunition;
+    Amounts consumables;
+    int rating = 0;
+
+    Json ToJson() const;
+};
+
+/// Applies a battle to the caller's profile.
+Settlement Settle(Call& call, const BattleDeeds& deeds);
+
+}  // namespace Backend

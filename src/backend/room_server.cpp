@@ -1,0 +1,22 @@
+#include "backend/room_server.h"
+
+#include <chrono>
+#include <utility>
+
+namespace Backend {
+namespace {
+
+constexpr std::chrono::milliseconds kPatience(20);
+
+double SteadySeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+}  // namespace
+
+RoomServer::RoomServer(const std::string& address, int port, std::vector<std::string> regions)
+    : m_host(SteadySeconds, std::move(regions)),
+      m_listener(m_host, address, static_cast<std::uint16_t>(port)),
+      m_thread([this](const std::stop_token& stop) {
+          while (!stop.stop_requested()) m_listener.Serve(kPatience);
+      }) {}
+
+}  // namespace Backend

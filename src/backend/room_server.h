@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/rooms/room_host.h"
+#include "engine/rooms/udp_link.h"
+
+namespace Backend {
+
+/// The room service on the network, served by a thread of its own until it is destroyed.
+class RoomServer {
+public:
+    /// Port 0 takes any free one. Throws when the address cannot be bound.
+    RoomServer(const std::string& address, int port, std::vector<std::string> regions);
+
+    int Port() const { return m_listener.Port(); }
+
+private:
+    Engine::RoomHost m_host;
+    Engine::UdpListener m_listener;
+    std::jthread m_thread;
+};
+
+}  // namespace Backend

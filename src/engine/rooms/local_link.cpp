@@ -1,0 +1,48 @@
+#include "engine/rooms/local_link.h"
+
+#include <deque>
+#include <utility>
+
+#include "engine/rooms/room_host.h"
+
+namespace Engine {
+namespace {
+
+class LocalLink final : public Link {
+public:
+    explicit LocalLink(std::shared_ptr<RoomHost> host)
+        : m_host(std::move(host)), m_peer(m_host->Connect([this](const Packet& packet, Delivery) { m_inbox.push_back(packet); })) {}
+    LocalLink(const LocalLink&) = delete;
+    LocalLink& operator=(const LocalLink&) = delete;
+    ~LocalLink() override { m_host->Disconnect(m_peer); }
+
+    void Send(const Packet& packet, Delivery) override {
+        if (m_health != Health::Open || m_host->Receive(m_peer, packet)) return;
+        m_host->Disconnect(m_peer);
+        m_health = Health::HungUp;
+    }
+
+    std::optional<Packet> Receive() override {
+        if (m_inbox.empty()) return std::nullopt;
+        Packet packet = std::move(m_inbox.front());
+        m_inbox.pop_front();
+        return packet;
+    }
+
+    Health GetHealth() const override { return m_health; }
+    int RoundTripMilliseconds() const override { return 0; }
+
+private:
+    std::shared_ptr<RoomHost> m_host;
+    std::deque<Packet> m_inbox;
+    PeerId m_peer;
+    Health m_health = Health::Open;
+};
+
+}  // namespace
+
+LinkOpener LocalLinksTo(std::shared_ptr<RoomHost> host) {
+    return [host = std::move(host)] { return std::make_unique<LocalLink>(host); };
+}
+
+}  // namespace Engine

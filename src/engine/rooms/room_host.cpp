@@ -1,0 +1,169 @@
+#include "engine/rooms/room_host.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t kMaxRooms = 256;
+constexpr std::size_t kMaxPlayerCardBytes = 2048;
+/// Seconds. Time starts small, because callers keep it in a float, and above 0, which they take for "not set".
+constexpr double kFirstServiceTime = 1;
+
+template <class Peer>
+void Tell(const Peer& peer, Protocol::Notice notice) {
+    peer.outbox(Protocol::EncodeNotice(std::move(notice)), Delivery::Reliable);
+}
+
+bool IsModest(const Protocol::PlayerCard& player) {
+    return Protocol::EncodeNotice(Protocol::PlayerJoined{player}).size() <= kMaxPlayerCardBytes;
+}
+
+}  // namespace
+
+RoomHost::RoomHost(std::function<double()> clock, std::vector<std::string> regions)
+    : m_clock(std::move(clock)), m_startedAt(m_clock()), m_regions(std::move(regions)) {}
+
+PeerId RoomHost::Connect(Outbox outbox) {
+    const PeerId id = m_nextPeer++;
+    Peer& peer = m_peers[id];
+    peer.id = id;
+    peer.outbox = std::move(outbox);
+    return id;
+}
+
+bool RoomHost::Receive(PeerId id, const Packet& packet) {
+    const auto found = m_peers.find(id);
+    auto request = Protocol::DecodeRequest(packet);
+    if (found == m_peers.end() || !request) return false;
+
+    Peer& peer = found->second;
+    const bool isGreeting = std::holds_alternative<Protocol::Hello>(*request);
+    if (isGreeting == peer.realm.has_value()) return false;
+    return std::visit([&](auto& body) { return Serve(peer, std::move(body)); }, *request);
+}
+
+void RoomHost::Disconnect(PeerId id) {
+    const auto found = m_peers.find(id);
+    if (found == m_peers.end()) return;
+    Leave(found->second);
+    m_peers.erase(found);
+}
+
+bool RoomHost::Serve(Peer& peer, Protocol::Hello hello) {
+    const bool isKnownRegion = std::ranges::count(m_regions, hello.region) > 0;
+    peer.realm = fmt::format("{}/{}", isKnownRegion ? hello.region : m_regions.front(), hello.application);
+    Tell(peer, Protocol::Welcome{ServiceTime(), m_regions});
+    return true;
+}
+
+bool RoomHost::Serve(Peer& peer, Protocol::Ping) {
+    Tell(peer, Protocol::Pong{ServiceTime()});
+    return true;
+}
+
+bool RoomHost::Serve(Peer& peer, Protocol::JoinLobby) {
+    if (!peer.roomName.empty()) return false;
+    peer.isInLobby = true;
+    Protocol::RoomList list{.isComplete = true, .rooms = {}};
+    for (const HostedRoom& room : m_rooms) {
+        if (room.IsListed() && room.Realm() == peer.realm) list.rooms.push_back(room.Listing());
+    }
+    Tell(peer, std::move(list));
+    return true;
+}
+
+bool RoomHost::Serve(Peer& peer, Protocol::CreateRoom request) {
+    if (!peer.roomName.empty() || !IsModest(request.player)) return false;
+    if (m_rooms.size() >= kMaxRooms) {
+        Tell(peer, Protocol::Refused{EntryRefusal::TooManyRooms});
+        return true;
+    }
+    request.room.name = fmt::format("room-{}", m_nextRoom++);
+    const auto post = [this](PeerId to, const Packet& packet, Delivery delivery) { m_peers.at(to).outbox(packet, delivery); };
+    m_rooms.emplace_back(*peer.realm, std::move(request.room), std::move(request.listedKeys), post);
+    Enter(peer, m_rooms.back(), std::move(request.player));
+    return true;
+}
+
+bool RoomHost::Serve(Peer& peer, Protocol::JoinRoom request) {
+    if (!peer.roomName.empty() || !IsModest(request.player)) return false;
+    HostedRoom* room = FindRoom(request.name);
+    const auto refusal = room && room->Realm() == peer.realm ? room->WhyNotJoinable() : EntryRefusal::UnknownRoom;
+    if (refusal) {
+        Tell(peer, Protocol::Refused{*refusal});
+    } else {
+        Enter(peer, *room, std::move(request.player));
+    }
+    return true;
+}
+
+bool RoomHost::Serve(Peer& peer, Protocol::LeaveRoom) {
+    if (peer.roomName.empty()) return false;
+    Leave(peer);
+    Tell(peer, Protocol::Left{});
+    return true;
+}
+
+bool RoomHost::Serve(Peer& peer, Protocol::RoomChange change) {
+    HostedRoom* room = FindRoom(peer.roomName);
+    if (!room) return false;
+    const bool wasListed = room->IsListed();
+    if (!room->Change(peer.id, std::move(change))) return false;
+    if (wasListed || room->IsListed()) TellLobby(*room);
+    return true;
+}
+
+bool RoomHost::Serve(Peer& peer, Protocol::MasterChange change) {
+    HostedRoom* room = FindRoom(peer.roomName);
+    if (room) room->HandOver(peer.id, change.master);
+    return room != nullptr;
+}
+
+bool RoomHost::Serve(Peer& peer, Protocol::Raise raise) {
+    HostedRoom* room = FindRoom(peer.roomName);
+    return room && room->Relay(peer.id, std::move(raise));
+}
+
+bool RoomHost::Serve(Peer& peer, Protocol::Uncache request) {
+    HostedRoom* room = FindRoom(peer.roomName);
+    if (room) room->Uncache(peer.id, request.cacheKey);
+    return room != nullptr;
+}
+
+HostedRoom* RoomHost::FindRoom(const std::string& name) {
+    const auto room = std::ranges::find(m_rooms, name, &HostedRoom::Name);
+    return room == m_rooms.end() ? nullptr : &*room;
+}
+
+void RoomHost::Enter(Peer& peer, HostedRoom& room, Protocol::PlayerCard player) {
+    peer.isInLobby = false;
+    peer.roomName = room.Name();
+    room.Admit(peer.id, std::move(player));
+    if (room.IsListed()) TellLobby(room);
+}
+
+void RoomHost::Leave(Peer& peer) {
+    HostedRoom* room = FindRoom(std::exchange(peer.roomName, {}));
+    if (!room) return;
+    const bool wasListed = room->IsListed();
+    room->Dismiss(peer.id);
+    if (wasListed) TellLobby(*room);
+    std::erase_if(m_rooms, [](const HostedRoom& each) { return each.IsEmpty(); });
+}
+
+void RoomHost::TellLobby(const HostedRoom& room) {
+    for (const auto& [id, peer] : m_peers) {
+        if (peer.isInLobby && peer.realm == room.Realm()) Tell(peer, Protocol::RoomList{false, {room.Listing()}});
+    }
+}
+
+std::int32_t RoomHost::ServiceTime() const {
+    const double seconds = m_clock() - m_startedAt + kFirstServiceTime;
+    return static_cast<std::int32_t>(static_cast<std::uint64_t>(seconds * 1000));
+}
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/rooms/hosted_room.h"
+
+namespace Engine {
+
+/// The room service's logic: name server, lobby and rooms. It knows no transport; links feed it packets, on one thread.
+class RoomHost {
+public:
+    using Outbox = std::function<void(const Packet&, Delivery)>;
+
+    /// `clock` gives steadily rising seconds. A client that names no region plays in the first.
+    explicit RoomHost(std::function<double()> clock, std::vector<std::string> regions = {"local"});
+    RoomHost(const RoomHost&) = delete;
+    RoomHost& operator=(const RoomHost&) = delete;
+
+    /// `outbox` queues a packet for the new peer; it must not call back into the host.
+    PeerId Connect(Outbox outbox);
+    /// False when the peer broke the protocol or a limit: its link must then hang up and call `Disconnect`.
+    [[nodiscard]] bool Receive(PeerId peer, const Packet& packet);
+    void Disconnect(PeerId peer);
+
+    std::size_t RoomCount() const { return m_rooms.size(); }
+
+private:
+    struct Peer {
+        PeerId id = 0;
+        Outbox outbox;
+        std::optional<std::string> realm;  ///< Application and region; known from the greeting on.
+        bool isInLobby = false;
+        std::string roomName;
+    };
+
+    bool Serve(Peer& peer, Protocol::Hello hello);
+    bool Serve(Peer& peer, Protocol::Ping);
+    bool Serve(Peer& peer, Protocol::JoinLobby);
+    bool Serve(Peer& peer, Protocol::CreateRoom request);
+    bool Serve(Peer& peer, Protocol::JoinRoom request);
+    bool Serve(Peer& peer, Protocol::LeaveRoom);
+    bool Serve(Peer& peer, Protocol::RoomChange change);
+    bool Serve(Peer& peer, Protocol::MasterChange change);
+    bool Serve(Peer& peer, Protocol::Raise raise);
+    bool Serve(Peer& peer, Protocol::Uncache request);
+
+    HostedRoom* FindRoom(const std::string& name);
+    void Enter(Peer& peer, HostedRoom& room, Protocol::PlayerCard player);
+    void Leave(Peer& peer);
+    void TellLobby(const HostedRoom& room);
+    std::int32_t ServiceTime() const;
+
+    std::function<double()> m_clock;
+    double m_startedAt = 0;
+    std::vector<std::string> m_regions;
+    std::map<PeerId, Peer> m_peers;
+    std::vector<HostedRoom> m_rooms;  ///< Oldest first.
+    PeerId m_nextPeer = 1;
+    std::uint64_t m_nextRoom = 1;
+};
+
+}  // namespace Engine

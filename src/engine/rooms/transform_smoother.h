@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/rooms/network_view.h"
+
+namespace Engine {
+
+/// Carries its object's pose from the owner of the view beside it to the others, who play it back a little behind.
+class TransformSmoother final : public Component, public StreamObserver {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Seconds behind the service time. Too little makes the object halt between records.
+    float BackTime() const { return m_backTime; }
+    void SetBackTime(float seconds) { m_backTime = seconds; }
+    /// Of the playback, in metres a second; zero on the owner.
+    const Vec3& Velocity() const { return m_velocity; }
+
+    void OnWriteStream(ValueList& stream) override;
+    void OnReadStream(StreamReader& stream) override;
+
+private:
+    struct Pose {
+        std::int32_t time = 0;
+        Vec3 position;
+        Quat rotation;
+    };
+
+    void OnCreated() override;
+    void OnFrame() override;
+    /// Before whatever looks at the object in the same frame.
+    int StepOrder() const override { return -100; }
+
+    Handle<NetworkView> m_view;
+    std::deque<Pose> m_poses;  ///< Oldest first.
+    Vec3 m_velocity{0};
+    float m_backTime = 0.15f;
+    float m_jumpDistance = 10;  ///< Metres between two records above which the object is put there and not slid.
+};
+
+}  // namespace Engine

@@ -1,0 +1,186 @@
+#include "engine/rooms/udp_link.h"
+
+#include <deque>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include <enet/enet.h>
+#include <fmt/format.h>
+
+#include "engine/rooms/room_host.h"
+
+namespace Engine {
+namespace {
+
+/// One channel carries everything, so that a stream never overtakes the creation of its object.
+constexpr std::size_t kChannels = 1;
+constexpr std::size_t kMaxPeers = 512;
+/// Milliseconds of silence after which a peer is given up: long enough to sit out the loading of a map.
+constexpr enet_uint32 kShortestTimeout = 10'000;
+constexpr enet_uint32 kLongestTimeout = 15'000;
+/// Sent with a deliberate goodbye; a time-out arrives as 0.
+constexpr enet_uint32 kGoodbye = 1;
+
+struct HostDeleter {
+    void operator()(ENetHost* host) const { enet_host_destroy(host); }
+};
+using HostPointer = std::unique_ptr<ENetHost, HostDeleter>;
+
+HostPointer OpenHost(const ENetAddress* address, std::size_t peers, std::size_t maxPacketBytes) {
+    static const bool isReady = enet_initialize() == 0;
+    HostPointer host(isReady ? enet_host_create(address, peers, kChannels, 0, 0) : nullptr);
+    if (host) host->maximumPacketSize = maxPacketBytes;
+    return host;
+}
+
+std::optional<ENetAddress> Resolve(const std::string& hostName, std::uint16_t port) {
+    ENetAddress address{.host = ENET_HOST_ANY, .port = port};
+    if (enet_address_set_host(&address, hostName.c_str()) != 0) return std::nullopt;
+    return address;
+}
+
+void Tune(ENetPeer& peer) {
+    enet_peer_timeout(&peer, 0, kShortestTimeout, kLongestTimeout);
+    // Round trips vary with the frame rate, which the throttle would take for congestion and answer by dropping streams.
+    enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+}
+
+void Post(ENetPeer& peer, const Packet& bytes, Delivery delivery) {
+    const enet_uint32 flags = delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    if (packet && enet_peer_send(&peer, 0, packet) != 0) enet_packet_destroy(packet);
+}
+
+Packet Take(ENetPacket* packet) {
+    Packet bytes(packet->data, packet->data + packet->dataLength);
+    enet_packet_destroy(packet);
+    return bytes;
+}
+
+class UdpLink final : public Link {
+public:
+    UdpLink(const std::string& hostName, std::uint16_t port) : m_host(OpenHost(nullptr, 1, Protocol::kMaxPacketBytes)) {
+        const auto address = Resolve(hostName, port);
+        if (m_host && address) m_peer = enet_host_connect(m_host.get(), &*address, kChannels, 0);
+        if (!m_peer) {
+            m_health = Health::Unreachable;
+            return;
+        }
+        enet_peer_timeout(m_peer, 0, kShortestTimeout, kShortestTimeout);
+        enet_host_flush(m_host.get());
+    }
+
+    ~UdpLink() override {
+        if (m_health == Health::Open) enet_peer_disconnect_now(m_peer, kGoodbye);
+    }
+
+    void Send(const Packet& packet, Delivery delivery) override {
+        if (m_health != Health::Open) return;
+        if (!m_isEstablished) {
+            m_early.push_back(packet);
+            return;
+        }
+        Post(*m_peer, packet, delivery);
+        enet_host_flush(m_host.get());
+    }
+
+    std::optional<Packet> Receive() override {
+        while (m_health == Health::Open) {
+            ENetEvent event{};
+            const int outcome = enet_host_service(m_host.get(), &event, 0);
+            if (outcome < 0) m_health = Health::Broken;
+            if (outcome <= 0) break;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) return Take(event.packet);
+            if (event.type == ENET_EVENT_TYPE_CONNECT) Establish();
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) m_health = HealthAfter(event);
+        }
+        return std::nullopt;
+    }
+
+    Health GetHealth() const override { return m_health; }
+    int RoundTripMilliseconds() const override { return m_isEstablished ? static_cast<int>(m_peer->roundTripTime) : 0; }
+
+private:
+    void Establish() {
+        m_isEstablished = true;
+        Tune(*m_peer);
+        for (const Packet& packet : std::exchange(m_early, {})) Send(packet, Delivery::Reliable);
+    }
+
+    Health HealthAfter(const ENetEvent& disconnect) const {
+        if (!m_isEstablished) return Health::Unreachable;
+        return disconnect.data == kGoodbye ? Health::HungUp : Health::TimedOut;
+    }
+
+    HostPointer m_host;
+    ENetPeer* m_peer = nullptr;   ///< Owned by `m_host`.
+    std::vector<Packet> m_early;  ///< Sent before the handshake was through.
+    bool m_isEstablished = false;
+    Health m_health = Health::Open;
+};
+
+}  // namespace
+
+LinkOpener UdpLinksTo(std::string hostName, std::uint16_t port) {
+    return [hostName = std::move(hostName), port] { return std::make_unique<UdpLink>(hostName, port); };
+}
+
+/// The listening socket and the room host's name for each of its peers.
+class UdpListener::Socket {
+public:
+    Socket(RoomHost& rooms, HostPointer host) : m_rooms(rooms), m_host(std::move(host)), m_ids(m_host->peerCount) {}
+
+    ~Socket() {
+        for (std::size_t slot = 0; slot < m_ids.size(); ++slot) {
+            if (m_ids[slot]) HangUp(m_host->peers[slot]);
+        }
+    }
+
+    std::uint16_t Port() const { return m_host->address.port; }
+
+    void Serve(enet_uint32 patience) {
+        ENetEvent event{};
+        while (enet_host_service(m_host.get(), &event, std::exchange(patience, 0)) > 0) Handle(event);
+    }
+
+private:
+    void Handle(const ENetEvent& event) {
+        ENetPeer& peer = *event.peer;
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            Tune(peer);
+            IdOf(peer) = m_rooms.Connect([&peer](const Packet& packet, Delivery delivery) { Post(peer, packet, delivery); });
+        } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            Forget(peer);
+        } else if (!m_rooms.Receive(IdOf(peer), Take(event.packet))) {
+            HangUp(peer);
+        }
+    }
+
+    void HangUp(ENetPeer& peer) {
+        Forget(peer);
+        enet_peer_disconnect_now(&peer, kGoodbye);
+    }
+
+    void Forget(ENetPeer& peer) { m_rooms.Disconnect(std::exchange(IdOf(peer), 0)); }
+    PeerId& IdOf(const ENetPeer& peer) { return m_ids[peer.incomingPeerID]; }
+
+    RoomHost& m_rooms;
+    HostPointer m_host;
+    std::vector<PeerId> m_ids;  ///< By peer slot; 0 for a free one.
+};
+
+UdpListener::UdpListener(RoomHost& host, const std::string& address, std::uint16_t port) {
+    const auto resolved = Resolve(address, port);
+    HostPointer socket = resolved ? OpenHost(&*resolved, kMaxPeers, Protocol::kMaxPacketBytes) : nullptr;
+    if (!socket) throw std::runtime_error(fmt::format("The room service cannot listen on {}, UDP port {}", address, port));
+    m_socket = std::make_unique<Socket>(host, std::move(socket));
+}
+
+UdpListener::~UdpListener() = default;
+
+std::uint16_t UdpListener::Port() const { return m_socket->Port(); }
+
+void UdpListener::Serve(std::chrono::milliseconds patience) { m_socket->Serve(static_cast<enet_uint32>(patience.count())); }
+
+}  // namespace Engine

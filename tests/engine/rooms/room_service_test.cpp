@@ -1,0 +1,328 @@
+#include <limits>
+
+#include "engine/rooms/local_link.h"
+#include "engine/rooms/network_objects.h"
+#include "engine/rooms/register_rooms.h"
+#include "engine/rooms/room_client.h"
+#include "engine/rooms/room_host.h"
+#include "engine/rooms/transform_smoother.h"
+#include "engine/rooms/udp_link.h"
+#include "support/engine_world.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Streams a number and takes one remote call.
+class Beacon final : public Component, public StreamObserver, public NetworkCreationListener {
+public:
+    void OnNetworkCreated(NetworkView& made, int) override {
+        view = made;
+        label = made.CreationData().at(0).Get<std::string>();
+        made.AddRemoteCall("Ring", *this, &Beacon::Ring);
+    }
+    void OnWriteStream(ValueList& stream) override {
+        ++writes;
+        stream = {level, "left unread"};
+    }
+    void OnReadStream(StreamReader& stream) override { level = stream.Read<int>(); }
+
+    Handle<NetworkView> view;
+    std::string label;
+    std::vector<int> rings;
+    int level = 0;
+    int writes = 0;
+
+private:
+    void Ring(int tone) { rings.push_back(tone); }
+};
+
+/// A client with a scene of its own, which writes down what it hears.
+class Player final : public RoomListener {
+public:
+    Player(World& world, LinkOpener links) : client(world), m_scene(world.AddScene("player")) {
+        Container::CreateFor(m_scene).Bind<RoomClient>().ToInstance(client);
+        client.UseLinks(std::move(links));
+        client.AddListener(*this);
+        client.Objects().SetMaker([this](const std::string& path, const Vec3& position, const Quat& rotation) -> SceneObject& {
+            heard.push_back("object");
+            return Instantiate(path, {position, rotation, &m_scene.Top()});
+        });
+    }
+    ~Player() override {
+        World::Current().Unload(m_scene);
+        World::Current().RunFrame();
+    }
+
+    Beacon& Make(const std::string& label, ViewOwner owner) {
+        return *client.Objects().Instantiate("Beacon", Vec3(0), Quat(), owner, {label})->GetComponent<Beacon>();
+    }
+    Beacon* Find(const std::string& label) {
+        for (const auto& beacon : m_scene.Top().GetComponentsInChildren<Beacon>()) {
+            if (beacon->label == label) return beacon.Get();
+        }
+        return nullptr;
+    }
+    std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
+
+    void OnConnected() override { heard.push_back("connected"); }
+    void OnConnectedToMaster() override { heard.push_back("master server"); }
+    void OnDisconnected(DisconnectCause cause) override { heard.push_back(EnumName(cause)); }
+    void OnRoomListChanged(std::span<const RoomInfo> rooms) override { listed.insert(listed.end(), rooms.begin(), rooms.end()); }
+    void OnCreatedRoom() override { heard.push_back("created"); }
+    void OnJoinedRoom() override { heard.push_back("joined"); }
+    void OnJoinRoomFailed(EntryRefusal reason) override { refusal = reason; }
+    void OnPlayerLeft(const RoomPlayer& player) override { heard.push_back(fmt::format("left {}", player.actor)); }
+    void OnMasterSwitched(const RoomPlayer& player) override { heard.push_back(fmt::format("master {}", player.actor)); }
+    void OnRoomEvent(const RoomEvent& event) override { heard.push_back(fmt::format("{} from {}", event.content, event.sender)); }
+
+    RoomClient client;
+    std::vector<std::string> heard;
+    std::vector<RoomInfo> listed;
+    std::optional<EntryRefusal> refusal;
+
+private:
+    Scene& m_scene;
+};
+
+enum class Transport { InProcess, Udp };
+
+class RoomService : public Testing::WorldTest, public testing::WithParamInterface<Transport> {
+protected:
+    RoomService() {
+        RegisterRooms(world);
+        Classes().Add<Beacon>("Beacon");
+        Write("resources/Beacon.json", R"({"name": "Beacon", "components": {"NetworkView": {}, "Beacon": {}, "TransformSmoother": {}}})");
+        if (GetParam() == Transport::Udp) listener.emplace(*host, "127.0.0.1", 0);
+    }
+
+    LinkOpener Links() { return listener ? UdpLinksTo("127.0.0.1", listener->Port()) : LocalLinksTo(host); }
+
+    /// Loopback delivers inside the sending call, so a few frames settle any exchange.
+    void Settle(int frames = 10) {
+        while (frames-- > 0) {
+            if (listener) listener->Serve({});
+            world.RunFrame();
+        }
+    }
+
+    Player& Connect() {
+        Player& player = *players.emplace_back(std::make_unique<Player>(world, Links()));
+        player.client.Connect();
+        Settle();
+        EXPECT_THAT(player.TakeHeard(), ElementsAre("connected", "master server"));
+        return player;
+    }
+
+    Player& Create(const RoomOptions& options = {}) {
+        Player& player = Connect();
+        player.client.CreateRoom(options);
+        Settle();
+        EXPECT_THAT(player.TakeHeard(), ElementsAre("created", "joined"));
+        return player;
+    }
+
+    Player& Join(Player& other) {
+        Player& player = Connect();
+        player.client.JoinRoom(other.client.Room()->name);
+        Settle();
+        return player;
+    }
+
+    ~RoomService() override {
+        for (auto& player : players) player.reset();
+    }
+
+    double hostHeadStart = 0;
+    std::shared_ptr<RoomHost> host = std::make_shared<RoomHost>([this] { return Time::Real() + hostHeadStart; });
+    std::optional<UdpListener> listener;
+    std::vector<std::unique_ptr<Player>> players;
+};
+
+TEST_P(RoomService, ListsOnlyVisibleRoomsAndTheirListedProperties) {
+    Player& owner = Create({.maxPlayers = 4, .properties = {{"map", 7}, {"secret", 1}}, .listedKeys = {"map"}});
+    Player& watcher = Connect();
+    watcher.client.JoinLobby();
+    Settle();
+    owner.client.SetRoomProperty("map", 8);
+    owner.client.SetRoomVisible(false);
+    owner.client.SetRoomProperty("map", 9);
+    Settle();
+
+    ASSERT_EQ(watcher.listed.size(), 3u);
+    EXPECT_EQ(watcher.listed[0].properties, (RoomProperties{{"map", 7}}));
+    EXPECT_EQ(watcher.listed[0].playerCount, 1);
+    EXPECT_EQ(watcher.listed[1].Property("map"), Value(8));
+    EXPECT_FALSE(watcher.listed[1].isRemoved);
+    EXPECT_TRUE(watcher.listed[2].isRemoved);
+}
+
+TEST_P(RoomService, RefusesUnknownClosedAndFullRoomsAndThenCreates) {
+    const std::pair<std::string, EntryRefusal> cases[] = {
+        {"nowhere", EntryRefusal::UnknownRoom},
+        {Create({.isOpen = false}).client.Room()->name, EntryRefusal::Closed},
+        {Create({.maxPlayers = 1}).client.Room()->name, EntryRefusal::Full},
+    };
+    Player& player = Connect();
+    for (const auto& [name, reason] : cases) {
+        player.client.JoinRoom(name);
+        Settle();
+        EXPECT_EQ(player.refusal, reason) << name;
+    }
+    EXPECT_FALSE(player.client.RaiseEvent(1, "too early"));
+    EXPECT_TRUE(player.client.CreateRoom({}));
+    Settle();
+    EXPECT_TRUE(player.client.IsMaster());
+}
+
+TEST_P(RoomService, AWriteIsReadAtOnceAndTheLastOneWinsEverywhere) {
+    Player& ann = Create();
+    Player& bob = Join(ann);
+    bob.client.SetRoomProperty("turn", 1);
+    if (listener) listener->Serve({});
+    ann.client.SetRoomProperty("turn", 2);
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(ann.client.RoomProperty("turn"), Value(2));
+        Settle(1);
+    }
+    EXPECT_EQ(bob.client.RoomProperty("turn"), Value(2));
+}
+
+TEST_P(RoomService, EventsReachTheirReceivers) {
+    Player& ann = Create();
+    Player& bob = Join(ann);
+    Player& cid = Join(ann);
+    bob.client.RaiseEvent(1, "all", {Receivers::All});
+    bob.client.RaiseEvent(1, "others", {Receivers::Others});
+    bob.client.RaiseEvent(1, "master", {Receivers::Master});
+    bob.client.RaiseEvent(1, "listed", {.receivers = Receivers::Listed, .actors = {3}});
+    Settle();
+    EXPECT_THAT(ann.heard, ElementsAre("all from 2", "others from 2", "master from 2"));
+    EXPECT_THAT(bob.heard, ElementsAre("joined", "all from 2"));
+    EXPECT_THAT(cid.heard, ElementsAre("joined", "all from 2", "others from 2", "listed from 2"));
+}
+
+TEST_P(RoomService, ALateJoinerGetsWhatIsStillCachedInOrder) {
+    Player& ann = Create();
+    Player& bob = Join(ann);
+    bob.Make("gone with bob", ViewOwner::Player);
+    bob.client.RaiseEvent(1, "brief", {Receivers::All, Caching::WhileSenderStays});
+    bob.client.RaiseEvent(1, "lasting", {Receivers::All, Caching::WhileRoomLives});
+    Settle();
+    ann.Make("flag", ViewOwner::Room).level = 5;
+    ann.client.RaiseEvent(1, "after the flag", {Receivers::All, Caching::WhileSenderStays});
+    ann.client.Objects().Destroy(*ann.Make("destroyed", ViewOwner::Player).view);
+    bob.client.Disconnect();
+    Settle();
+
+    Player& cid = Join(ann);
+    EXPECT_THAT(cid.heard, ElementsAre("joined", "lasting from 2", "object", "after the flag from 1"));
+    EXPECT_EQ(cid.client.LocalActor(), 3);
+    EXPECT_EQ(cid.Find("flag")->level, 5);
+}
+
+TEST_P(RoomService, WhenTheMasterLeavesItsObjectsGoAndTheRoomsFollowTheRole) {
+    Player& ann = Create();
+    Player& bob = Join(ann);
+    Player& cid = Join(ann);
+    ann.Make("ann's", ViewOwner::Player);
+    const int flagId = ann.Make("flag", ViewOwner::Room).view->ViewId();
+    Settle();
+    ASSERT_TRUE(bob.Find("ann's"));
+    bob.heard.clear();
+    ann.heard.clear();
+
+    ann.client.Disconnect();
+    EXPECT_THAT(ann.heard, IsEmpty());
+    Settle();
+    EXPECT_THAT(ann.heard, ElementsAre("Requested"));
+    EXPECT_FALSE(ann.Find("flag"));
+    EXPECT_THAT(bob.TakeHeard(), ElementsAre("left 1", "master 2"));
+    EXPECT_FALSE(bob.Find("ann's"));
+    EXPECT_NE(bob.client.Objects().AllocateViewId(ViewOwner::Room), flagId);
+
+    EXPECT_FALSE(cid.client.SetMaster(3));
+    bob.client.SetMaster(3);
+    Settle();
+    cid.Find("flag")->level = 9;
+    Settle();
+    EXPECT_THAT(bob.heard, ElementsAre("master 3"));
+    EXPECT_EQ(bob.Find("flag")->level, 9);
+}
+
+TEST_P(RoomService, RemoteCallsRunAtOnceOnTheSenderAndCheckTheirArguments) {
+    Player& ann = Create();
+    Player& bob = Join(ann);
+    Beacon& beacon = ann.Make("bell", ViewOwner::Player);
+    beacon.view->Call("Ring", Receivers::All, {1});
+    EXPECT_THAT(beacon.rings, ElementsAre(1));
+    beacon.view->Call("Ring", Receivers::Others, {2.0f});
+    beacon.view->Call("Ring", Receivers::Others, {3, 3});
+    beacon.view->Call("Ring", Receivers::Others, {4});
+    Settle();
+    EXPECT_THAT(beacon.rings, ElementsAre(1));
+    EXPECT_THAT(bob.Find("bell")->rings, ElementsAre(1, 4));
+}
+
+TEST_P(RoomService, StreamsTwentyTimesASecondAndPlaysPosesBackBehindAcrossTheClocksWrap) {
+    hostHeadStart = std::numeric_limits<std::int32_t>::max() / 1000.0 - 2.5;
+    Player& ann = Create();
+    Player& bob = Join(ann);
+    Beacon& runner = ann.Make("runner", ViewOwner::Player);
+    constexpr float kSpeed = 6;
+    for (int frame = 1; frame <= 120; ++frame) {
+        runner.Owner().SetPosition({kSpeed * frame / 60, 0, 0});
+        Settle(1);
+        // 0.15 s of back time, give or take the frames that the clocks are apart.
+        if (frame > 30) ASSERT_NEAR(bob.Find("runner")->Owner().Position().x, kSpeed * (frame / 60.0f - 0.15f), 0.25f) << frame;
+    }
+    EXPECT_NEAR(runner.writes, 40, 1);
+    EXPECT_LT(ann.client.ServiceTime(), 0);
+}
+
+TEST_P(RoomService, HangsUpOnAPeerThatBreaksTheProtocolAndServesTheRest) {
+    Player& ann = Create();
+    const Packet hello = Protocol::EncodeRequest(Protocol::Hello{});
+    const std::vector<Packet> cases[] = {
+        {Protocol::EncodeRequest(Protocol::JoinLobby{})},
+        {hello, {200}},
+        {hello, Packet(hello.begin(), hello.end() - 1)},
+        {hello, Protocol::EncodeRequest(Protocol::Raise{})},
+    };
+    for (const auto& packets : cases) {
+        const auto link = Links()();
+        for (const Packet& packet : packets) link->Send(packet, Delivery::Reliable);
+        for (int frame = 0; frame < 10; ++frame) {
+            Settle(1);
+            while (link->Receive()) continue;
+        }
+        EXPECT_EQ(link->GetHealth(), Link::Health::HungUp);
+    }
+    ASSERT_TRUE(ann.client.InRoom());
+
+    ann.client.RaiseEvent(1, std::string(Protocol::kMaxRequestBytes, 'x'));
+    Settle();
+    EXPECT_THAT(ann.heard, ElementsAre("ClosedByHost"));
+    EXPECT_EQ(host->RoomCount(), 0u);
+}
+
+TEST_P(RoomService, PingsItsRegionsPassAfterPass) {
+    RoomClient& client = players.emplace_back(std::make_unique<Player>(world, Links()))->client;
+    client.ConnectToNameServer();
+    Settle();
+    for (int pass = 0; pass < 2; ++pass) {
+        client.PingRegions();
+        EXPECT_TRUE(client.IsPingingRegions());
+        Settle();
+        EXPECT_FALSE(client.IsPingingRegions());
+        EXPECT_GE(client.Regions().at(0).ping, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, RoomService, testing::Values(Transport::InProcess, Transport::Udp),
+                         [](const auto& test) { return test.param == Transport::Udp ? "Udp" : "InProcess"; });
+
+}  // namespace
+}  // namespace Engine
