@@ -9,8 +9,11 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/http/http_client.h"
+#include "engine/http/url.h"
 #include "engine/inject/container.h"
 #include "engine/inject/scene_loader.h"
+#include "engine/rooms/room_client.h"
+#include "engine/rooms/udp_link.h"
 #include "engine/storage/key_value_store.h"
 #include "game/foundation/launch_settings.h"
 
@@ -95,6 +98,8 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
     if (!key) throw std::runtime_error("--server needs that server's signing key in BRAKMOOR_SIGNING_KEY");
     launch->serverUrl = Trim(m_options.serverUrl, "/");
     launch->signingKey = *key;
+    const auto [host, port] = HostAndPortOf(launch->serverUrl);
+    Rooms().UseLinks(UdpLinksTo(host, static_cast<std::uint16_t>(port)));
     return launch;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/battle_installer.h"
 #include "app/hangar_installer.h"
+#include "engine/rooms/register_rooms.h"
 #include "engine/scene/world.h"
 
 namespace Orv {
@@ -12,6 +13,7 @@ void RegisterClasses(World& world) {
     ClassRegistry& classes = world.GetResources().Classes();
 
     // The engine.
+    RegisterRooms(world);
 
     // The game.
 

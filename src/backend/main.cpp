@@ -35,7 +35,8 @@ void ServeUntilStopped(Backend::ServerSettings settings) {
 
     settings.signingKey = FindOrMakeSigningKey(settings.stateFolder);
     const Backend::RoomServer rooms(settings.listenAddress, settings.port, settings.regions);
-    settings.roomPort = rooms.Port();
+    // Clients look for the rooms at the port number of the server's address.
+    settings.port = rooms.Port();
     const Backend::GameServer server(std::move(settings));
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);
@@ -52,12 +53,14 @@ int main(int argc, char** argv) {
     CLI::App options("Brakmoor's game server and room host, for several players.", "brakmoor-server");
     options.set_version_flag("--version", std::string(Engine::BuildVersion()));
     options.add_option("--listen", settings.listenAddress, "The address to listen on")->type_name("ADDR")->capture_default_str();
-    options.add_option("--port", settings.port, "The port, TCP and UDP; 0 takes any free ones")
+    options.add_option("--port", settings.port, "The port, TCP and UDP; 0 takes any free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     options.add_option("--data-dir", settings.stateFolder, "Where players and the signing key are kept")->type_name("DIR");
     options.add_option("--room-wait", settings.roomWait, "How long a room waits for players")
-->type_name("SECONDS")->check(CLI::Range(1, 600))->capture_default_str();
+        ->type_name("SECONDS")
+        ->check(CLI::Range(1, 600))
+        ->capture_default_str();
     options.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("brakmoor-server: {}\n", error.what()); });
     CLI11_PARSE(options, argc, argv);

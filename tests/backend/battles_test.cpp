@@ -6,7 +6,9 @@ namespace {
 constexpr int kVictory = 2;
 constexpr int kDefeat = 3;
 
-Json Parsed(std::string_view text) { return Json::Parse(text).value(); }
+Json Parsed(std::string_view text) {
+    return Json::Parse(text).value();
+}
 
 const Json kHit = Parsed(R"({"type": 2, "time": 5, "unitId": 1, "consumableId": 1, "damage": 100.0})");
 const Json kKill = Parsed(R"({"type": 7, "time": 6, "unitId": 1})");
@@ -33,7 +35,9 @@ protected:
     Json started;
 };
 
-TEST_F(Battles, StartGivesMoreBotNamesThanPlaces) { EXPECT_GT(started["bots"]["names"].Size(), 10u); }
+TEST_F(Battles, StartGivesMoreBotNamesThanPlaces) {
+    EXPECT_GT(started["bots"]["names"].Size(), 10u);
+}
 
 TEST_F(Battles, PaysOnceThoughABatchAndTheEndAreRepeated) {
     client.Post("/battle/events", Report(Json::Array({kHit})));

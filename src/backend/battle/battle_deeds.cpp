@@ -23,7 +23,9 @@ BattleEvent BattleEvent::FromJson(const Json& record) {
             .carriesBuffs = record["buffs"].Size() > 0};
 }
 
-int BattleDeeds::Count(DeedKind kind) const { return static_cast<int>(std::ranges::count(events, kind, &BattleEvent::kind)); }
+int BattleDeeds::Count(DeedKind kind) const {
+    return static_cast<int>(std::ranges::count(events, kind, &BattleEvent::kind));
+}
 
 double BattleDeeds::Damage() const {
     double damage = 0;
@@ -35,12 +37,15 @@ int BattleDeeds::Distance() const {
     int earlierLives = 0;
     int thisLife = 0;
     for (const BattleEvent& event : events) {
-        if (event.kind == DeedKind::Hit || event.kind == DeedKind::Shot || event.kind == DeedKind::Death) thisLife = event.odometer;
+        if (event.kind == DeedKind::Hit || event.kind == DeedKind::Shot || event.kind == DeedKind::Death)
+            thisLife = event.odometer;
         if (event.kind == DeedKind::Death) earlierLives += std::exchange(thisLife, 0);
     }
     return earlierLives + thisLife;
 }
 
-bool BattleDeeds::TookPart() const { return IsVictory() || seconds >= kSecondsToTakePart || Damage() > 0; }
+bool BattleDeeds::TookPart() const {
+    return IsVictory() || seconds >= kSecondsToTakePart || Damage() > 0;
+}
 
 }  // namespace Backend

@@ -10,7 +10,17 @@ namespace Backend {
 enum class BattleOutcome { None = 0, Draw = 1, Victory = 2, Defeat = 3 };
 
 /// The kinds of battle event that count for something, by the client's numbers.
-enum class DeedKind { Shot = 1, Hit = 2, Capture = 3, Defence = 4, SetUnit = 6, Kill = 7, Death = 8, UseConsumable = 9, Detection = 11 };
+enum class DeedKind {
+    Shot = 1,
+    Hit = 2,
+    Capture = 3,
+    Defence = 4,
+    SetUnit = 6,
+    Kill = 7,
+    Death = 8,
+    UseConsumable = 9,
+    Detection = 11
+};
 
 /// One thing that a player's unit did.
 struct BattleEvent {

@@ -32,10 +32,13 @@ double Measure(const BattleDeeds& deeds, Statistic statistic) {
     return 0;
 }
 
-double Measure(const BattleDeeds& deeds, const Json& row) { return Measure(deeds, static_cast<Statistic>(row["parameter"].AsInt())); }
+double Measure(const BattleDeeds& deeds, const Json& row) {
+    return Measure(deeds, static_cast<Statistic>(row["parameter"].AsInt()));
+}
 
 double RatioOf(const Json& rows, const std::string& currency) {
-    const auto row = std::ranges::find_if(rows.Items(), [&](const Json& each) { return each["currency"].AsString() == currency; });
+    const auto row =
+        std::ranges::find_if(rows.Items(), [&](const Json& each) { return each["currency"].AsString() == currency; });
     return row == rows.Items().end() ? 1 : (*row)["value"].AsDouble(1);
 }
 
@@ -56,7 +59,8 @@ Settlement::Amounts Award(Call& call, const BattleDeeds& deeds) {
     const Json& tables = call.Content("options")["Awards"];
     OrderedMap<std::string, double> points;
     for (const Json& rule : tables["awardParameters"].Items()) {
-        for (const Json& pay : rule["awardForStats"].Items()) points[pay["currency"].AsString()] += pay["value"].AsDouble() * Measure(deeds, rule);
+        for (const Json& pay : rule["awardForStats"].Items())
+            points[pay["currency"].AsString()] += pay["value"].AsDouble() * Measure(deeds, rule);
     }
     double bonus = 1;
     for (const Json& ratio : tables["awardRatios"].Items()) bonus += ratio["value"].AsDouble() * Measure(deeds, ratio);
@@ -71,7 +75,9 @@ Settlement::Amounts Award(Call& call, const BattleDeeds& deeds) {
     return award;
 }
 
-void Add(Json& number, std::int64_t amount) { number = number.AsInt64() + amount; }
+void Add(Json& number, std::int64_t amount) {
+    number = number.AsInt64() + amount;
+}
 
 void Pay(Json& profile, const Settlement::Amounts& award) {
     Add(profile["Silver"], award.ValueOr("Silver", 0));
@@ -129,7 +135,9 @@ void CountForUnits(Json& profile, const BattleDeeds& deeds) {
 
 int Rating(const BattleDeeds& deeds) {
     if (!deeds.TookPart()) return 0;
-    const int forOutcome = deeds.IsVictory() ? kRatingForVictory : deeds.outcome == BattleOutcome::Draw ? kRatingForDraw : kRatingForDefeat;
+    const int forOutcome = deeds.IsVictory()                      ? kRatingForVictory
+                           : deeds.outcome == BattleOutcome::Draw ? kRatingForDraw
+                                                                  : kRatingForDefeat;
     return forOutcome + kRatingPerKill * deeds.Count(DeedKind::Kill);
 }
 

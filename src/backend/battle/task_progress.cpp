@@ -9,13 +9,15 @@ namespace Backend {
 namespace {
 
 int CountIf(const BattleDeeds& deeds, DeedKind kind, const std::function<bool(const BattleEvent&)>& counts) {
-    return static_cast<int>(std::ranges::count_if(deeds.events, [&](const auto& event) { return event.kind == kind && counts(event); }));
+    return static_cast<int>(
+        std::ranges::count_if(deeds.events, [&](const auto& event) { return event.kind == kind && counts(event); }));
 }
 
 /// How far the battle takes a task of each action.
 OrderedMap<std::string, int> StepsByAction(const Call& call, const BattleDeeds& deeds) {
     const auto withAmmunition = [&](DeedKind kind, std::string_view currency) {
-        return CountIf(deeds, kind, [&](const auto& event) { return PriceOfConsumable(call, event.consumableId).currency == currency; });
+        return CountIf(deeds, kind,
+                       [&](const auto& event) { return PriceOfConsumable(call, event.consumableId).currency == currency; });
     };
     return {
         {"Play", deeds.TookPart()},

@@ -19,7 +19,9 @@ struct StoredBattle {
     Json result;  ///< Null until the battle is settled.
 };
 
-Json Parsed(const std::string& text) { return Json::Parse(text).value_or(Json()); }
+Json Parsed(const std::string& text) {
+    return Json::Parse(text).value_or(Json());
+}
 
 StoredBattle FindBattle(Call& call) {
     const int id = call.form.Int("battleId");
@@ -31,7 +33,8 @@ StoredBattle FindBattle(Call& call) {
 /// A batch whose answer was lost comes again at the head of the next one.
 std::span<const Json> WithoutRepeat(const Json& batch, const Json& lastBatch) {
     const std::span<const Json> events = batch.Items();
-    const bool isRepeat = events.size() >= lastBatch.Size() && std::ranges::equal(events.first(lastBatch.Size()), lastBatch.Items());
+    const bool isRepeat =
+        events.size() >= lastBatch.Size() && std::ranges::equal(events.first(lastBatch.Size()), lastBatch.Items());
     return isRepeat ? events.subspan(lastBatch.Size()) : events;
 }
 

@@ -9,7 +9,6 @@ void DescribeRoomService(Call& call) {
     call.answer["region"] = settings.regions.at(0);
     call.answer["protocol"] = "Udp";
     call.answer["additionalRegions"] = Json::ArrayOf(settings.regions);
-    if (settings.roomPort != 0) call.answer["roomPort"] = settings.roomPort;
 }
 
 }  // namespace Backend

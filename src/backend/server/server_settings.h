@@ -17,8 +17,7 @@ struct ServerSettings {
     std::filesystem::path contentFolder;           ///< Catalogue, constants and starting profile. Empty means data/server.
     std::string signingKey;                        ///< Empty makes a random one.
     std::vector<std::string> regions = {"local"};  ///< What the room service offers; never empty.
-    int roomPort = 0;                              ///< The room service's UDP port; 0 when it is not on the network.
-    int roomWait = 0;  ///< Seconds that a room stays open to joiners; 0 leaves it to the content.
+    int roomWait = 0;                              ///< Seconds that a room stays open to joiners; 0 leaves it to the content.
     std::function<double()> clock;                 ///< Unix seconds, read on the server's threads. Empty means the system's.
     std::optional<std::uint64_t> seed;             ///< Of the draws that decide rewards and tasks. None gives a random one.
 };

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <strings.h>
 
+#include "engine/core/text.h"
+
 namespace Engine {
 namespace {
 
@@ -79,6 +81,15 @@ bool IsWebAddress(std::string_view address) {
         return address.size() > scheme.size() && strncasecmp(address.data(), scheme.data(), scheme.size()) == 0 &&
                address[scheme.size()] != '/';
     });
+}
+
+HostAndPort HostAndPortOf(std::string_view webAddress) {
+    const std::size_t schemeEnd = webAddress.find("://");
+    std::string_view authority = schemeEnd == webAddress.npos ? webAddress : webAddress.substr(schemeEnd + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    const std::size_t colon = authority.rfind(':');
+    if (colon == authority.npos) return {std::string(authority), webAddress.starts_with("https") ? 443 : 80};
+    return {std::string(authority.substr(0, colon)), ParseInt(authority.substr(colon + 1)).value_or(0)};
 }
 
 }  // namespace Engine

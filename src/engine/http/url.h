@@ -26,4 +26,13 @@ FormFields DecodeForm(std::string_view text);
 /// Whether this is an http or https address with a host, and free of blanks and control characters.
 bool IsWebAddress(std::string_view address);
 
+/// The machine and the port that a web address names.
+struct HostAndPort {
+    std::string host;
+    int port = 0;
+};
+
+/// The port is the scheme's own where the address gives none.
+HostAndPort HostAndPortOf(std::string_view webAddress);
+
 }  // namespace Engine

@@ -32,7 +32,8 @@ HostedRoom::HostedRoom(std::string realm, Protocol::RoomCard card, std::vector<s
 Protocol::RoomCard HostedRoom::Listing() const {
     Protocol::RoomCard listing = m_card;
     listing.playerCount = IsListed() ? m_card.playerCount : 0;
-    std::erase_if(listing.properties, [this](const auto& property) { return std::ranges::count(m_listedKeys, property.key) == 0; });
+    std::erase_if(listing.properties,
+                  [this](const auto& property) { return std::ranges::count(m_listedKeys, property.key) == 0; });
     return listing;
 }
 

@@ -11,7 +11,8 @@ namespace {
 class LocalLink final : public Link {
 public:
     explicit LocalLink(std::shared_ptr<RoomHost> host)
-        : m_host(std::move(host)), m_peer(m_host->Connect([this](const Packet& packet, Delivery) { m_inbox.push_back(packet); })) {}
+        : m_host(std::move(host)),
+          m_peer(m_host->Connect([this](const Packet& packet, Delivery) { m_inbox.push_back(packet); })) {}
     LocalLink(const LocalLink&) = delete;
     LocalLink& operator=(const LocalLink&) = delete;
     ~LocalLink() override { m_host->Disconnect(m_peer); }

@@ -31,22 +31,29 @@ int NetworkObjects::AllocateViewId(ViewOwner owner) {
     return m_ownActor * kIdsPerActor + (owner == ViewOwner::Player ? kIdsPerRange : 0) + m_allocated;
 }
 
-int NetworkObjects::OwnerOf(int viewId) { return viewId % kIdsPerActor >= kIdsPerRange ? AllocatorOf(viewId) : 0; }
+int NetworkObjects::OwnerOf(int viewId) {
+    return viewId % kIdsPerActor >= kIdsPerRange ? AllocatorOf(viewId) : 0;
+}
 
-int NetworkObjects::AllocatorOf(int viewId) { return viewId / kIdsPerActor; }
+int NetworkObjects::AllocatorOf(int viewId) {
+    return viewId / kIdsPerActor;
+}
 
 NetworkView* NetworkObjects::Find(int viewId) const {
     const auto found = m_views.find(viewId);
     return found == m_views.end() ? nullptr : found->second.Get();
 }
 
-void NetworkObjects::Add(NetworkView& view) { m_views[view.ViewId()] = view; }
+void NetworkObjects::Add(NetworkView& view) {
+    m_views[view.ViewId()] = view;
+}
 
 void NetworkObjects::Remove(const NetworkView& view) {
     if (Find(view.ViewId()) == &view) m_views.erase(view.ViewId());
 }
 
-SceneObject* NetworkObjects::Instantiate(const std::string& path, const Vec3& position, const Quat& rotation, ViewOwner owner, const ValueList& creationData) {
+SceneObject* NetworkObjects::Instantiate(const std::string& path, const Vec3& position, const Quat& rotation, ViewOwner owner,
+                                         const ValueList& creationData) {
     if (!m_client.InRoom() || (owner == ViewOwner::Room && !m_client.IsMaster())) {
         Log::Warning("This client cannot create the networked object '{}' now", path);
         return nullptr;
@@ -66,7 +73,8 @@ SceneObject& NetworkObjects::Make(const ValueList& order, int sender) {
     const auto position = fields.Read<Vec3>();
     const auto rotation = fields.Read<Quat>();
     auto creationData = fields.Read<ValueList>();
-    if (AllocatorOf(viewId) != sender || Find(viewId)) throw MalformedBytes("An object was announced under an id that is not free for its sender");
+    if (AllocatorOf(viewId) != sender || Find(viewId))
+        throw MalformedBytes("An object was announced under an id that is not free for its sender");
 
     SceneObject& object = m_maker(path, position, rotation);
     auto* view = object.GetComponent<NetworkView>();
@@ -83,7 +91,8 @@ SceneObject& NetworkObjects::Make(const ValueList& order, int sender) {
 
 void NetworkObjects::Destroy(NetworkView& view) {
     if (m_client.InRoom() && view.ViewId() != 0) {
-        if (!view.IsMine() && !m_client.IsMaster()) return Log::Warning("'{}' is not this client's to destroy", view.Owner().Name());
+        if (!view.IsMine() && !m_client.IsMaster())
+            return Log::Warning("'{}' is not this client's to destroy", view.Owner().Name());
         m_client.DropCachedEvents(view.ViewId());
         m_client.RaiseEvent(kDestroy, ValueList{view.ViewId()});
     }

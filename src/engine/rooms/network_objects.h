@@ -31,7 +31,8 @@ public:
 
     /// Makes the object here at once, and on everybody else, late joiners too. The template's root has a `NetworkView`.
     /// Null, with a warning, outside a room and for a room object on a client that is not master.
-    SceneObject* Instantiate(const std::string& path, const Vec3& position, const Quat& rotation, ViewOwner owner, const ValueList& creationData = {});
+    SceneObject* Instantiate(const std::string& path, const Vec3& position, const Quat& rotation, ViewOwner owner,
+                             const ValueList& creationData = {});
     /// Destroys the view's object for everybody and drops the events cached under its id. For its owner or the master.
     void Destroy(NetworkView& view);
 

@@ -15,7 +15,9 @@ void NetworkView::Describe(Fields& fields) {
     if (m_viewId < 0 || m_viewId >= NetworkObjects::kFixedIdLimit) fields.Fail("a fixed view id is out of range");
 }
 
-void NetworkView::Inject(Container& services) { m_client = services.TryGet<RoomClient>(); }
+void NetworkView::Inject(Container& services) {
+    m_client = services.TryGet<RoomClient>();
+}
 
 void NetworkView::OnCreated() {
     if (!m_client) m_client = &Rooms();
@@ -33,17 +35,26 @@ void NetworkView::SetViewId(int viewId) {
     if (m_viewId != 0) m_client->Objects().Add(*this);
 }
 
-bool NetworkView::IsRoomView() const { return OwnerActor() == 0; }
+bool NetworkView::IsRoomView() const {
+    return OwnerActor() == 0;
+}
 
-int NetworkView::OwnerActor() const { return NetworkObjects::OwnerOf(m_viewId); }
+int NetworkView::OwnerActor() const {
+    return NetworkObjects::OwnerOf(m_viewId);
+}
 
-const RoomPlayer* NetworkView::OwningPlayer() const { return m_client->FindPlayer(OwnerActor()); }
+const RoomPlayer* NetworkView::OwningPlayer() const {
+    return m_client->FindPlayer(OwnerActor());
+}
 
-bool NetworkView::IsMine() const { return IsRoomView() ? m_client->IsMaster() : OwnerActor() == m_client->Objects().OwnActor(); }
+bool NetworkView::IsMine() const {
+    return IsRoomView() ? m_client->IsMaster() : OwnerActor() == m_client->Objects().OwnActor();
+}
 
 void NetworkView::Call(const std::string& name, Receivers receivers, const ValueList& arguments) {
     const bool staysHere = receivers == Receivers::Master && m_client->IsMaster();
-    if (!staysHere) m_client->Objects().SendCall(*this, name, receivers == Receivers::All ? Receivers::Others : receivers, arguments);
+    if (!staysHere)
+        m_client->Objects().SendCall(*this, name, receivers == Receivers::All ? Receivers::Others : receivers, arguments);
     if (staysHere || receivers == Receivers::All) Run(name, arguments);
 }
 

@@ -49,7 +49,8 @@ public:
     template <class T, class... Args>
     void AddRemoteCall(std::string name, T& target, void (T::*method)(Args...)) {
         m_calls.Set(name, [target = Handle<T>(target), method](const ValueList& arguments) {
-            return !target || Invoke<std::remove_cvref_t<Args>...>(std::bind_front(method, target.Get()), arguments, std::index_sequence_for<Args...>());
+            return !target || Invoke<std::remove_cvref_t<Args>...>(std::bind_front(method, target.Get()), arguments,
+                                                                   std::index_sequence_for<Args...>());
         });
     }
 

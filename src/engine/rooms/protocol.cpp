@@ -87,7 +87,8 @@ std::optional<Message> Decode(const Packet& packet, std::size_t maxBytes) {
     if (packet.size() > maxBytes) return std::nullopt;
     try {
         Unpacker unpacker{ByteReader(packet)};
-        auto message = EmptyOfKind<Message>(unpacker.in.Read<std::uint8_t>(), std::make_index_sequence<std::variant_size_v<Message>>());
+        auto message =
+            EmptyOfKind<Message>(unpacker.in.Read<std::uint8_t>(), std::make_index_sequence<std::variant_size_v<Message>>());
         std::visit(unpacker, message);
         return unpacker.in.AtEnd() ? std::optional(std::move(message)) : std::nullopt;
     } catch (const MalformedBytes&) {
@@ -97,12 +98,20 @@ std::optional<Message> Decode(const Packet& packet, std::size_t maxBytes) {
 
 }  // namespace
 
-Packet EncodeRequest(Request request) { return Encode(request); }
+Packet EncodeRequest(Request request) {
+    return Encode(request);
+}
 
-Packet EncodeNotice(Notice notice) { return Encode(notice); }
+Packet EncodeNotice(Notice notice) {
+    return Encode(notice);
+}
 
-std::optional<Request> DecodeRequest(const Packet& packet) { return Decode<Request>(packet, kMaxRequestBytes); }
+std::optional<Request> DecodeRequest(const Packet& packet) {
+    return Decode<Request>(packet, kMaxRequestBytes);
+}
 
-std::optional<Notice> DecodeNotice(const Packet& packet) { return Decode<Notice>(packet, kMaxPacketBytes); }
+std::optional<Notice> DecodeNotice(const Packet& packet) {
+    return Decode<Notice>(packet, kMaxPacketBytes);
+}
 
 }  // namespace Engine::Protocol

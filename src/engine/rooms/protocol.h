@@ -174,7 +174,8 @@ struct PlayerLeft {
 };
 
 using Request = std::variant<Hello, Ping, JoinLobby, CreateRoom, JoinRoom, LeaveRoom, RoomChange, MasterChange, Raise, Uncache>;
-using Notice = std::variant<Welcome, Pong, RoomList, Entered, Refused, Left, PlayerJoined, PlayerLeft, RoomChange, MasterChange, Event>;
+using Notice =
+    std::variant<Welcome, Pong, RoomList, Entered, Refused, Left, PlayerJoined, PlayerLeft, RoomChange, MasterChange, Event>;
 
 Packet EncodeRequest(Request request);
 Packet EncodeNotice(Notice notice);

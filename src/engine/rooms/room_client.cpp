@@ -26,10 +26,14 @@ DisconnectCause CauseOf(Link::Health health) {
 
 }  // namespace
 
-RoomClient& Rooms() { return System<RoomClient>(); }
+RoomClient& Rooms() {
+    return System<RoomClient>();
+}
 
 RoomClient::RoomClient(World& world)
-    : m_clock([&clock = world.GetClock()] { return clock.Real(); }), m_openLink(LocalLinksTo(std::make_shared<RoomHost>(m_clock))), m_objects(std::make_unique<NetworkObjects>(*this)) {
+    : m_clock([&clock = world.GetClock()] { return clock.Real(); }),
+      m_openLink(LocalLinksTo(std::make_shared<RoomHost>(m_clock))),
+      m_objects(std::make_unique<NetworkObjects>(*this)) {
     world.On(Phase::Requests).Subscribe(*this, [this] { Update(); });
 }
 
@@ -75,9 +79,13 @@ void RoomClient::SetOfflineMode(bool isOffline) {
     if (std::exchange(m_isOffline, isOffline) != isOffline) Disconnect();
 }
 
-bool RoomClient::Connect() { return Open(ClientState::ReachingMaster); }
+bool RoomClient::Connect() {
+    return Open(ClientState::ReachingMaster);
+}
 
-bool RoomClient::ConnectToNameServer() { return Open(ClientState::ReachingNameServer); }
+bool RoomClient::ConnectToNameServer() {
+    return Open(ClientState::ReachingNameServer);
+}
 
 bool RoomClient::Open(ClientState reaching) {
     if (!Expect(m_state == ClientState::Disconnected, "connect")) return false;
@@ -102,9 +110,13 @@ void RoomClient::Close(DisconnectCause cause) {
     Tell([cause](RoomListener& listener) { listener.OnDisconnected(cause); });
 }
 
-bool RoomClient::IsConnected() const { return m_link != nullptr; }
+bool RoomClient::IsConnected() const {
+    return m_link != nullptr;
+}
 
-bool RoomClient::IsReady() const { return m_state == ClientState::OnMaster || InLobby() || InRoom(); }
+bool RoomClient::IsReady() const {
+    return m_state == ClientState::OnMaster || InLobby() || InRoom();
+}
 
 bool RoomClient::Expect(bool isAllowed, std::string_view operation) const {
     if (!isAllowed) Log::Warning("The room client cannot {} in the state {}", operation, m_state);
@@ -135,7 +147,9 @@ bool RoomClient::PingRegions() {
     return true;
 }
 
-int RoomClient::Ping() const { return m_link ? m_link->RoundTripMilliseconds() : 0; }
+int RoomClient::Ping() const {
+    return m_link ? m_link->RoundTripMilliseconds() : 0;
+}
 
 void RoomClient::SyncTime() {
     m_nextTimeSync = m_clock() + kTimeSyncInterval;
@@ -159,8 +173,12 @@ double RoomClient::ServiceMilliseconds() const {
     return std::fmod(m_clock() * 1000 + m_timeOffset.value_or(0), kWrap);
 }
 
-std::int32_t RoomClient::ServiceTime() const { return static_cast<std::int32_t>(std::llround(ServiceMilliseconds())); }
+std::int32_t RoomClient::ServiceTime() const {
+    return static_cast<std::int32_t>(std::llround(ServiceMilliseconds()));
+}
 
-double RoomClient::ServiceSeconds() const { return ServiceMilliseconds() / 1000; }
+double RoomClient::ServiceSeconds() const {
+    return ServiceMilliseconds() / 1000;
+}
 
 }  // namespace Engine

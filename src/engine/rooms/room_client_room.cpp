@@ -75,7 +75,9 @@ bool RoomClient::JoinRoom(const std::string& name) {
     return true;
 }
 
-Protocol::PlayerCard RoomClient::LocalCard() const { return {kNoActor, m_local.nickname, Encoded(m_local.properties)}; }
+Protocol::PlayerCard RoomClient::LocalCard() const {
+    return {kNoActor, m_local.nickname, Encoded(m_local.properties)};
+}
 
 void RoomClient::On(const Protocol::Entered& entered) {
     const bool wasCreated = std::exchange(m_state, ClientState::InRoom) == ClientState::CreatingRoom;
@@ -159,7 +161,9 @@ void RoomClient::SwitchMaster() {
     Tell([&](RoomListener& listener) { listener.OnMasterSwitched(master); });
 }
 
-Value RoomClient::RoomProperty(std::string_view key) const { return m_room ? m_room->Property(key) : Value(); }
+Value RoomClient::RoomProperty(std::string_view key) const {
+    return m_room ? m_room->Property(key) : Value();
+}
 
 bool RoomClient::SetRoomProperty(std::string_view key, Value value) {
     return SetRoomProperties({{std::string(key), std::move(value)}});
@@ -169,9 +173,13 @@ bool RoomClient::SetRoomProperties(const RoomProperties& properties) {
     return Change({kNoActor, std::nullopt, std::nullopt, Encoded(properties)});
 }
 
-bool RoomClient::SetRoomOpen(bool isOpen) { return Change({kNoActor, isOpen, std::nullopt, {}}); }
+bool RoomClient::SetRoomOpen(bool isOpen) {
+    return Change({kNoActor, isOpen, std::nullopt, {}});
+}
 
-bool RoomClient::SetRoomVisible(bool isVisible) { return Change({kNoActor, std::nullopt, isVisible, {}}); }
+bool RoomClient::SetRoomVisible(bool isVisible) {
+    return Change({kNoActor, std::nullopt, isVisible, {}});
+}
 
 bool RoomClient::Change(Protocol::RoomChange change) {
     if (!Expect(InRoom(), "change a room")) return false;
@@ -197,7 +205,12 @@ void RoomClient::Apply(const Protocol::RoomChange& change) {
 
 bool RoomClient::RaiseEvent(std::uint8_t code, const Value& content, const EventOptions& options) {
     if (!Expect(InRoom(), "raise an event")) return false;
-    Send(Protocol::Raise{{kNoActor, code, EncodeValue(content)}, options.receivers, options.actors, options.caching, options.cacheKey, options.isReliable},
+    Send(Protocol::Raise{{kNoActor, code, EncodeValue(content)},
+                         options.receivers,
+                         options.actors,
+                         options.caching,
+                         options.cacheKey,
+                         options.isReliable},
          options.isReliable ? Delivery::Reliable : Delivery::Unreliable);
     return true;
 }

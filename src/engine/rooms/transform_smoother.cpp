@@ -17,9 +17,13 @@ void TransformSmoother::Describe(Fields& fields) {
     fields.Optional("jumpDistance", m_jumpDistance);
 }
 
-void TransformSmoother::OnCreated() { m_view = GetComponent<NetworkView>(); }
+void TransformSmoother::OnCreated() {
+    m_view = GetComponent<NetworkView>();
+}
 
-void TransformSmoother::OnWriteStream(ValueList& stream) { stream = {Owner().Position(), Owner().Rotation()}; }
+void TransformSmoother::OnWriteStream(ValueList& stream) {
+    stream = {Owner().Position(), Owner().Rotation()};
+}
 
 void TransformSmoother::OnReadStream(StreamReader& stream) {
     const Pose pose{stream.SentAt(), stream.Read<Vec3>(), stream.Read<Quat>()};
@@ -35,7 +39,9 @@ void TransformSmoother::OnFrame() {
     if (m_view->IsMine()) return m_poses.clear();
 
     const std::int32_t now = m_view->Client().ServiceTime();
-    const auto playedPast = [&](const Pose& pose) { return static_cast<float>(MillisecondsBetween(pose.time, now)) / 1000 - m_backTime; };
+    const auto playedPast = [&](const Pose& pose) {
+        return static_cast<float>(MillisecondsBetween(pose.time, now)) / 1000 - m_backTime;
+    };
     while (m_poses.size() > 1 && playedPast(m_poses[1]) >= 0) m_poses.pop_front();
 
     const Pose& from = m_poses.front();

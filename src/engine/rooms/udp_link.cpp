@@ -179,8 +179,12 @@ UdpListener::UdpListener(RoomHost& host, const std::string& address, std::uint16
 
 UdpListener::~UdpListener() = default;
 
-std::uint16_t UdpListener::Port() const { return m_socket->Port(); }
+std::uint16_t UdpListener::Port() const {
+    return m_socket->Port();
+}
 
-void UdpListener::Serve(std::chrono::milliseconds patience) { m_socket->Serve(static_cast<enet_uint32>(patience.count())); }
+void UdpListener::Serve(std::chrono::milliseconds patience) {
+    m_socket->Serve(static_cast<enet_uint32>(patience.count()));
+}
 
 }  // namespace Engine

@@ -121,9 +121,21 @@ constexpr BuiltInType kBuiltIn{
 };
 
 constexpr BuiltInType kTypes[] = {
-    kBuiltIn<int>, kBuiltIn<float>, kBuiltIn<bool>, kBuiltIn<double>, kBuiltIn<std::int64_t>, kBuiltIn<std::string>,
-    kBuiltIn<Vec2>, kBuiltIn<Vec3>, kBuiltIn<Quat>, kBuiltIn<ValueList>, kBuiltIn<ValueMap>, kBuiltIn<IntMap>,
-    kBuiltIn<std::vector<int>>, kBuiltIn<std::vector<float>>, kBuiltIn<std::vector<std::string>>,
+    kBuiltIn<int>,
+    kBuiltIn<float>,
+    kBuiltIn<bool>,
+    kBuiltIn<double>,
+    kBuiltIn<std::int64_t>,
+    kBuiltIn<std::string>,
+    kBuiltIn<Vec2>,
+    kBuiltIn<Vec3>,
+    kBuiltIn<Quat>,
+    kBuiltIn<ValueList>,
+    kBuiltIn<ValueMap>,
+    kBuiltIn<IntMap>,
+    kBuiltIn<std::vector<int>>,
+    kBuiltIn<std::vector<float>>,
+    kBuiltIn<std::vector<std::string>>,
 };
 
 void Wire<Value>::Write(ByteWriter& out, const Value& value) {
@@ -177,6 +189,8 @@ std::optional<Value> TryDecodeValue(ByteSpan bytes) {
     }
 }
 
-void CustomTypes::Register(std::uint8_t code, Codec codec) { Codecs()[code] = std::move(codec); }
+void CustomTypes::Register(std::uint8_t code, Codec codec) {
+    Codecs()[code] = std::move(codec);
+}
 
 }  // namespace Engine

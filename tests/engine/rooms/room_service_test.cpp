@@ -94,7 +94,8 @@ protected:
     RoomService() {
         RegisterRooms(world);
         Classes().Add<Beacon>("Beacon");
-        Write("resources/Beacon.json", R"({"name": "Beacon", "components": {"NetworkView": {}, "Beacon": {}, "TransformSmoother": {}}})");
+        Write("resources/Beacon.json",
+              R"({"name": "Beacon", "components": {"NetworkView": {}, "Beacon": {}, "TransformSmoother": {}}})");
         if (GetParam() == Transport::Udp) listener.emplace(*host, "127.0.0.1", 0);
     }
 

@@ -16,12 +16,23 @@ struct Parcel {
 
 TEST(ValueCodec, KeepsTypesAndOrderAndRefusesEveryShortenedForm) {
     CustomTypes::Register<Parcel>(250);
-    const Value sent = ValueList{{}, true, 1, 1.0f, 1.0, "text", Vec3(1, 2, 3), Quat(1, 2, 3, 4), std::vector<int>{-1, 5},
-                                 ValueMap{{"z", 1}, {"a", ValueList{2}}}, Box(IntMap{{9, 1}, {3, 2}}), Box(Parcel{7})};
+    const Value sent = ValueList{{},
+                                 true,
+                                 1,
+                                 1.0f,
+                                 1.0,
+                                 "text",
+                                 Vec3(1, 2, 3),
+                                 Quat(1, 2, 3, 4),
+                                 std::vector<int>{-1, 5},
+                                 ValueMap{{"z", 1}, {"a", ValueList{2}}},
+                                 Box(IntMap{{9, 1}, {3, 2}}),
+                                 Box(Parcel{7})};
     const Bytes bytes = EncodeValue(sent);
     EXPECT_EQ(DecodeValue(bytes), sent);
     EXPECT_EQ(EncodeValue(DecodeValue(bytes)), bytes);
-    for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_THROW(DecodeValue(ByteSpan(bytes).first(size)), MalformedBytes) << size;
+    for (std::size_t size = 0; size < bytes.size(); ++size)
+        EXPECT_THROW(DecodeValue(ByteSpan(bytes).first(size)), MalformedBytes) << size;
 }
 
 TEST(ValueCodec, BoundsNestingAlsoThroughCustomTypes) {
