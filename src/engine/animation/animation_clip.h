@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace Engine {
+
+class Json;
+
+/// A bone's departure from its rest pose.
+struct BonePose {
+    Quat turn{1, 0, 0, 0};
+    Vec3 shift{0};  ///< Metres, in the parent's space.
+};
+
+/// Key poses of a jointed figure, smoothed and sampled once at load. A phase is the share of the clip played, 0 to 1.
+struct AnimationClip {
+    /// The motion of the bone with this name.
+    struct Track {
+        std::string bone;
+        std::vector<BonePose> samples;
+
+        BonePose At(float phase) const;
+    };
+
+    /// Values written into an animator's parameter while the clip plays.
+    struct ParameterCurve {
+        std::string parameter;
+        std::vector<float> samples;
+
+        float At(float phase) const;
+    };
+
+    /// A named moment, such as a foot touching the ground.
+    struct Event {
+        float phase = 0;
+        std::string name;
+        int argument = 0;
+    };
+
+    /// Throws on a malformed clip. Bones and curves that `source` does not name are taken from `base`, if there is one.
+    static AnimationClip Parse(const Json& source, const AnimationClip* base);
+
+    float length = 1;  ///< Seconds.
+    bool loops = false;
+    std::vector<Track> tracks;
+    std::vector<ParameterCurve> curves;
+    std::vector<Event> events;
+};
+
+}  // namespace Engine

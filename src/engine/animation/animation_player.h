@@ -1,0 +1,96 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/state_machine.h"
+
+namespace Engine {
+
+/// Runs a state machine and mixes its clips into one pose. It knows bones by name only; an `Animator` puts the pose on scene objects.
+class AnimationPlayer {
+public:
+    /// Something that came about during `Advance`.
+    struct Happening {
+        enum class Kind { StateEntered, StateExited, ClipEvent };
+
+        Kind kind;
+        size_t layer = 0;
+        size_t state = 0;
+        const AnimationClip::Event* event = nullptr;
+    };
+
+    /// The machine must outlive the player, and every clip must be set before the first `Advance`.
+    explicit AnimationPlayer(const StateMachine& machine);
+
+    /// The clip must outlive the player.
+    void SetClip(size_t index, const AnimationClip& clip);
+    float& Parameter(size_t index) { return m_parameters[index]; }
+    float Parameter(size_t index) const { return m_parameters[index]; }
+
+    /// Returns every parameter and layer to its start.
+    void Rewind();
+    /// Cuts to the start of a state.
+    void Play(size_t layer, size_t state);
+    size_t CurrentState(size_t layer) const { return m_layers[layer].back().state; }
+    /// The seconds that a state lasts with its speed parameter at 1.
+    float StateLength(size_t layer, size_t state) const;
+
+    /// Moves time on and takes the transitions that are due. A trigger is used up by them, but only after every layer has seen it.
+    void Advance(float deltaTime);
+    /// Hands over what has happened since the last call, in order.
+    void TakeHappenings(std::vector<Happening>& happenings);
+
+    /// Mixes the layers and writes the clips' curves into their parameters. The result has an entry for each of `Bones()`.
+    std::span<const BonePose> Mix();
+    /// Every bone that a clip has named so far; the list only grows.
+    const std::vector<std::string>& Bones() const { return m_bones; }
+
+private:
+    /// A clip with the places that its tracks and curves write to.
+    struct BoundClip {
+        const AnimationClip* clip = nullptr;
+        std::vector<size_t> bones;
+        std::vector<std::optional<size_t>> parameters;
+    };
+
+    /// A state that is current, or still fading out under a later one.
+    struct Playing {
+        size_t state = 0;
+        float fadeTime = 0;
+        float presence = 1;  ///< How far it has faded in, 0 to 1.
+        float phase = 0;     ///< Goes on counting past 1.
+        std::vector<float> shares = {};
+    };
+
+    /// A weighted sum of bone poses.
+    struct BoneSum {
+        BonePose pose{Quat(0, 0, 0, 0)};
+        float weight = 0;
+    };
+
+    void Enter(size_t layer, size_t state, float fadeTime);
+    void UpdateShares(size_t layer, Playing& playing);
+    void AdvanceLayer(size_t layer, float deltaTime);
+    void ReportEvents(size_t layer, const Playing& playing, float previousPhase);
+    const StateMachine::Transition* DueTransition(size_t layer) const;
+    void MixLayer(size_t layer);
+    void AddClip(const BoundClip& bound, float phase, float weight);
+
+    const StateMachine& m_machine;
+    std::vector<float> m_parameters;
+    std::vector<BoundClip> m_clips;
+    std::vector<std::vector<Playing>> m_layers;  ///< The current state of each is the last.
+    std::vector<Happening> m_happenings;
+    std::vector<size_t> m_usedTriggers;
+
+    std::vector<std::string> m_bones;
+    std::vector<BonePose> m_pose;
+    std::vector<BoneSum> m_boneSums;
+    std::vector<size_t> m_curveParameters;  ///< Those that some clip writes.
+    std::vector<Vec2> m_parameterSums;      ///< Weighted value and weight.
+};
+
+}  // namespace Engine

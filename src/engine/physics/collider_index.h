@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/bounds_tree.h"
+#include "engine/physics/solid.h"
+#include "engine/scene/layers.h"
+
+namespace Engine {
+
+class Collider;
+
+/// Whether a query sees triggers.
+enum class Triggers { Hit, Ignore };
+
+/// The colliders that are switched on. Those that have never moved sit in a tree. The others, such as hit boxes on bones, are only
+/// listed and are brought up to date when a query asks for their layer, so that moving them costs nothing.
+class ColliderIndex {
+public:
+    /// A solid that a query may touch.
+    struct Candidate {
+        Collider* collider = nullptr;
+        const Solid* solid = nullptr;
+    };
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    /// Takes a collider out of the tree for good.
+    void Mobilise(Collider& collider);
+
+    /// By id, with nulls for free ids.
+    const std::vector<Collider*>& All() const { return m_colliders; }
+    const std::vector<Collider*>& Mobile() const { return m_mobile; }
+
+    /// What `shape` could meet as it moves by `motion`. The solids of one collider are adjacent. Good until the next call.
+    const std::vector<Candidate>& Near(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers);
+
+private:
+    void AdmitArrivals();
+    void AddCandidates(Collider& collider, const Bounds& shape, Vec3 motion);
+
+    std::vector<Collider*> m_colliders;
+    std::vector<int> m_freeIds;
+    std::vector<Collider*> m_arrivals;  ///< Not in the tree before the next query, because new objects are often moved first.
+    std::vector<Collider*> m_mobile;
+    BoundsTree m_tree;
+
+    std::vector<int> m_foundColliders;
+    std::vector<int> m_foundSolids;
+    std::vector<Candidate> m_candidates;
+};
+
+}  // namespace Engine

@@ -1,0 +1,177 @@
+#include "engine/physics/physics.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/log.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kLongestCast = 1e5f;
+
+/// The authored rules of the physical world.
+struct PhysicsSettings final : Asset {
+    void Describe(Fields& fields) override {
+        fields.Optional("gravity", gravity);
+        fields.Optional("collidesOnlyWith", collidesOnlyWith);
+    }
+
+    Vec3 gravity{0, -9.81f, 0};
+    OrderedMap<std::string, LayerMask> collidesOnlyWith;  ///< A layer that is not named collides with all that allow it.
+};
+
+/// A box visits triggers as the sphere that fits inside it.
+CapsuleSolid TriggerProbe(Collider& visitor) {
+    const std::vector<Solid>& solids = visitor.Solids();
+    if (const auto* capsule = solids.empty() ? nullptr : std::get_if<CapsuleSolid>(&solids[0])) return *capsule;
+    const auto& [center, extents] = visitor.WorldBounds();
+    return {center, center, std::min({extents.x, extents.y, extents.z})};
+}
+
+template <class Hook>
+void TellComponents(const Collider& collider, const Hook& hook) {
+    for (const Handle<Component>& component : collider.Owner().GetComponents<Component>()) Guarded([&] { hook(*component); });
+}
+
+void TellBoth(Collider& visitor, Collider& trigger, void (Component::*hook)(Collider&)) {
+    TellComponents(trigger, [&](Component& component) { (component.*hook)(visitor); });
+    TellComponents(visitor, [&](Component& component) { (component.*hook)(trigger); });
+}
+
+template <class T>
+bool Holds(const std::vector<T>& items, const T& item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+}  // namespace
+
+Physics::Physics(World& world) {
+    auto settings = world.GetResources().TryLoad<PhysicsSettings>("Physics/Settings");
+    if (!settings) settings = std::make_shared<PhysicsSettings>();
+    m_gravity = settings->gravity;
+    m_collisionMasks.fill(LayerMask::All());
+    for (const auto& [name, allowed] : settings->collidesOnlyWith) {
+        const int layer = LayerIndex(name);
+        m_collisionMasks[layer] = m_collisionMasks[layer] & allowed;
+        for (int other = 0; other < kLayerCount; ++other) {
+            if (!allowed.Contains(other)) m_collisionMasks[other] = m_collisionMasks[other] & ~LayerMask::OfLayer(layer);
+        }
+    }
+    m_simulation.emplace(m_gravity, [this](int first, int second) {
+        return first >= 0 && second >= 0 && MayCollide(*m_index.All()[first], *m_index.All()[second]);
+    });
+    m_stepping = world.On(Phase::Physics).Subscribe([this] { Step(); });
+}
+
+bool Physics::MayCollide(const Collider& first, const Collider& second) const {
+    const SceneObject& one = first.Owner();
+    const SceneObject& other = second.Owner();
+    return CollisionMask(one.Layer()).Contains(other.Layer()) && !one.IsInside(other) && !other.IsInside(one) &&
+           std::ranges::find(first.m_ignored, &second, &Handle<Collider>::Get) == first.m_ignored.end();
+}
+
+template <class Test>
+std::optional<RaycastHit> Physics::Cast(const Ray& ray, float radius, float maxDistance, LayerMask layers, Triggers triggers, const Test& test) {
+    const Vec3 direction = Normalized(ray.direction);
+    if (direction == Vec3(0)) return std::nullopt;
+    Touch first{std::min(maxDistance, kLongestCast), {}, {}};
+    Collider* struck = nullptr;
+    for (const auto& [collider, solid] : m_index.Near({ray.origin, Vec3(radius)}, direction * first.distance, layers, triggers)) {
+        const std::optional<Touch> touch = test(*solid, direction, first.distance);
+        if (!touch) continue;
+        first = *touch;
+        struck = collider;
+    }
+    return struck ? std::optional(RaycastHit{struck, first.point, first.normal, first.distance}) : std::nullopt;
+}
+
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
+    return Cast(ray, 0, maxDistance, layers, triggers,
+                [&](const Solid& solid, Vec3 direction, float reach) { return CastRay(solid, ray.origin, direction, reach); });
+}
+
+std::optional<RaycastHit> Physics::Linecast(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {
+    return Raycast({from, to - from}, Distance(from, to), layers, triggers);
+}
+
+std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers, Triggers triggers) {
+    const CapsuleSolid sphere{ray.origin, ray.origin, radius};
+    return Cast(ray, radius, maxDistance, layers, triggers, [&](const Solid& solid, Vec3 direction, float reach) {
+        return Separation(solid, sphere).distance < 0 ? std::nullopt : SweepCapsule(solid, sphere, direction, reach);
+    });
+}
+
+std::vector<Handle<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
+    return OverlapCapsule({center, center, radius}, layers, triggers);
+}
+
+std::vector<Handle<Collider>> Physics::OverlapCapsule(const CapsuleSolid& capsule, LayerMask layers, Triggers triggers) {
+    std::vector<Handle<Collider>> found;
+    for (const auto& [collider, solid] : m_index.Near(BoundsOf(capsule), Vec3(0), layers, triggers)) {
+        if ((found.empty() || found.back() != collider) && Separation(*solid, capsule).distance < 0) found.emplace_back(collider);
+    }
+    return found;
+}
+
+void Physics::Step() {
+    for (RigidBody* body : m_bodies) body->BeforeStep(*m_simulation);
+    for (RigidBody* body : m_bodies) body->Connect();
+    const bool isAnyAwake = std::ranges::any_of(m_bodies, &RigidBody::IsAwake);
+    if (isAnyAwake || m_hasNewScenery) SyncScenery();
+    if (isAnyAwake) {
+        const auto& contacts = m_simulation->Step(Time::FixedDelta());
+        for (RigidBody* body : m_bodies) body->AfterStep();
+        ReportCollisions(contacts);
+    }
+
+    std::vector<Handle<Collider>> visitors;
+    for (Collider* collider : m_index.Mobile()) {
+        if (collider->VisitsTriggers()) visitors.emplace_back(collider);
+    }
+    for (const Handle<Collider>& visitor : visitors) {
+        if (visitor->IsSwitchedOn()) ReportTriggers(*visitor);
+    }
+}
+
+void Physics::SyncScenery() {
+    for (Collider* collider : m_hasNewScenery ? m_index.All() : m_index.Mobile()) {
+        if (collider) collider->SyncScenery(*m_simulation);
+    }
+    m_hasNewScenery = false;
+}
+
+void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts) {
+    const std::vector<Pair> touchedBefore = std::exchange(m_touching, {});
+    std::vector<std::pair<Pair, Simulation::Contact>> begun;
+    for (const Simulation::Contact& contact : contacts) {
+        const Pair pair(m_index.All()[contact.first], m_index.All()[contact.second]);
+        if (Holds(m_touching, pair)) continue;
+        m_touching.push_back(pair);
+        if (!Holds(touchedBefore, pair)) begun.emplace_back(pair, contact);
+    }
+
+    const auto approach = [](const Collider& collider) { return collider.m_attachedBody ? collider.m_attachedBody->m_velocityBeforeStep : Vec3(0); };
+    const auto tell = [&](const Handle<Collider>& own, const Handle<Collider>& other, Vec3 point, Vec3 normal) {
+        const Collision collision{other, point, normal, approach(*other) - approach(*own)};
+        TellComponents(*own, [&](Component& component) { component.OnCollisionEntered(collision); });
+    };
+    for (const auto& [pair, contact] : begun) {
+        tell(pair.first, pair.second, contact.point, contact.normal);
+        tell(pair.second, pair.first, contact.point, -contact.normal);
+    }
+}
+
+void Physics::ReportTriggers(Collider& visitor) {
+    std::vector<Handle<Collider>> inside = OverlapCapsule(TriggerProbe(visitor), CollisionMask(visitor.Owner().Layer()));
+    std::erase_if(inside, [&](const Handle<Collider>& other) { return !other->IsTrigger() || !MayCollide(visitor, *other); });
+    const std::vector<Handle<Collider>> before = std::exchange(visitor.m_visitedTriggers, inside);
+    for (const Handle<Collider>& trigger : before) {
+        if (trigger && !Holds(inside, trigger)) TellBoth(visitor, *trigger, &Component::OnTriggerExited);
+    }
+    for (const Handle<Collider>& trigger : inside) {
+        TellBoth(visitor, *trigger, Holds(before, trigger) ? &Component::OnTriggerStayed : &Component::OnTriggerEntered);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_index.h"
+
+namespace Engine {
+
+class World;
+
+/// What a cast met first.
+struct RaycastHit {
+    Handle<Collider> collider;
+    Vec3 point{0};
+    Vec3 normal{0};
+    float distance = 0;
+};
+
+/// The start of a touch between a body and something solid.
+struct Collision {
+    Handle<Collider> collider;  ///< The other one.
+    Vec3 point{0};
+    Vec3 normal{0};  ///< Away from the other one.
+    Vec3 relativeVelocity{0};
+};
+
+/// A world's colliders and bodies: `System<Physics>()`. Queries see every collider where it is now, and a cast ignores what it
+/// starts inside. Which layers collide is read from the resource "Physics/Settings".
+class Physics {
+public:
+    explicit Physics(World& world);
+
+    Vec3 Gravity() const { return m_gravity; }
+    /// The layers that a layer collides with and whose triggers it sets off.
+    LayerMask CollisionMask(int layer) const { return m_collisionMasks[layer]; }
+    bool MayCollide(const Collider& first, const Collider& second) const;
+
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
+    std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
+    std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers = LayerMask::All(),
+                                         Triggers triggers = Triggers::Hit);
+    std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
+    std::vector<Handle<Collider>> OverlapCapsule(const CapsuleSolid& capsule, LayerMask layers = LayerMask::All(),
+                                                 Triggers triggers = Triggers::Hit);
+
+private:
+    friend class CharacterController;
+    friend class Collider;
+    friend class RigidBody;
+
+    using Pair = std::pair<Handle<Collider>, Handle<Collider>>;
+
+    template <class Test>
+    std::optional<RaycastHit> Cast(const Ray& ray, float radius, float maxDistance, LayerMask layers, Triggers triggers, const Test& test);
+
+    void Step();
+    void SyncScenery();
+    void ReportCollisions(const std::vector<Simulation::Contact>& contacts);
+    void ReportTriggers(Collider& visitor);
+
+    Vec3 m_gravity{0};
+    std::array<LayerMask, kLayerCount> m_collisionMasks;
+    ColliderIndex m_index;
+    std::optional<Simulation> m_simulation;
+    std::vector<RigidBody*> m_bodies;  ///< Those switched on, parents first.
+    std::vector<Pair> m_touching;
+    bool m_hasNewScenery = false;
+    Subscription m_stepping;
+};
+
+}  // namespace Engine

@@ -1,0 +1,113 @@
+#include "engine/physics/physics.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/character_controller.h"
+#include "engine/physics/register_physics.h"
+#include "engine/physics/rigid_body.h"
+#include "support/engine_world.h"
+
+namespace Engine {
+namespace {
+
+/// Notes the contacts of its object.
+struct ContactLog final : Component {
+    void OnTriggerEntered(Collider& other) override { text += "+" + other.Owner().Name(); }
+    void OnTriggerExited(Collider& other) override { text += "-" + other.Owner().Name(); }
+    void OnCollisionEntered(const Collision& collision) override { text += "!" + collision.collider->Owner().Name(); }
+
+    std::string text;
+};
+
+struct PhysicsTest : WorldTest {
+    PhysicsTest() {
+        RegisterPhysics(world);
+        Make(R"({"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [100, 1, 100], "material": "Sand"}}})");
+    }
+
+    Physics& physics = world.Get<Physics>();
+};
+
+TEST_F(PhysicsTest, RaysMeetEachShapeAtItsSurface) {
+    const std::pair<std::string, float> cases[] = {
+        {R"("BoxCollider": {"size": [1, 1, 1]})", 9},
+        {R"("SphereCollider": {"radius": 0.25})", 9.5f},
+        {R"("CapsuleCollider": {"radius": 0.25, "height": 3, "axis": "Z"})", 7},
+        {R"("CapsuleCollider": {"radius": 0.25, "height": 3, "axis": "X"})", 9.5f},
+        {R"("MeshCollider": {"vertices": [[-1,-1,1], [1,-1,1], [0,1,1], [0,-1,3]], "triangles": [0,1,2, 0,1,3]})", 12},
+    };
+    for (const auto& [shape, distance] : cases) {
+        SceneObject& object = Make(R"({"position": [0, 5, 10], "scale": 2, "components": {)" + shape + "}}");
+        const auto hit = physics.Raycast({{0, 5, 0}, kForward}, 50);
+        ASSERT_TRUE(hit) << shape;
+        EXPECT_NEAR(hit->distance, distance, 1e-3f) << shape;
+        EXPECT_NEAR(hit->normal.z, -1, 1e-3f) << shape;
+        EXPECT_NEAR(physics.SphereCast({{0, 5, 0}, kForward}, 0.5f, 50)->distance, distance - 0.5f, 1e-3f) << shape;
+        EXPECT_FALSE(physics.Raycast({{0, 5, 0}, kForward}, distance - 0.1f)) << shape;
+        object.SetActive(false);
+    }
+}
+
+TEST_F(PhysicsTest, QueriesHeedLayersTriggersAndTheLatestPose) {
+    SceneObject& unit = Make(R"({"position": [0, 2, 0], "children": [
+        {"name": "Head", "layer": "Enemy", "components": {"SphereCollider": {"isTrigger": true}}}]})");
+    const auto below = [&](Vec3 from, LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit) {
+        return physics.Raycast({from, -kUp}, 20, layers, triggers)->collider->Owner().Name();
+    };
+    EXPECT_EQ(below({0, 9, 0}), "Head");
+    EXPECT_EQ(below({0, 2, 0}), "Floor");
+    EXPECT_EQ(below({0, 9, 0}, LayerMask::Of({"Default"})), "Floor");
+    EXPECT_EQ(below({0, 9, 0}, LayerMask::All(), Triggers::Ignore), "Floor");
+    for (const float x : {5.0f, 10.0f}) {
+        unit.SetPosition({x, 2, 0});
+        EXPECT_EQ(below({x, 9, 0}), "Head");
+        EXPECT_EQ(below({x - 5, 9, 0}), "Floor");
+    }
+    EXPECT_EQ(physics.OverlapSphere({10, 0.8f, 0}, 0.9f).size(), 2);
+    EXPECT_EQ(physics.OverlapSphere({10, 0.8f, 0}, 0.6f).size(), 0);
+}
+
+TEST_F(PhysicsTest, ACharacterPassesThroughTriggersAndItsOwnColliders) {
+    Make(R"({"name": "Gate", "position": [0, 1, 3], "components": {"BoxCollider": {"isTrigger": true}}})");
+    SceneObject& walker = Make(R"({"components": {"CharacterController": {"radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}},
+        "children": [{"position": [0, 1, 0.4], "components": {"BoxCollider": {}}}]})");
+    const ContactLog& log = walker.AddComponent<ContactLog>();
+    auto& controller = *walker.GetComponent<CharacterController>();
+    for (int frame = 0; frame < 60; ++frame) {
+        controller.Move({0, -0.5f, 0.1f});
+        world.RunFrame();
+    }
+    EXPECT_EQ(log.text, "+Gate-Gate");
+    EXPECT_TRUE(controller.IsGrounded());
+    EXPECT_NEAR(Distance(controller.Velocity(), {0, 0, 6}), 0, 0.01f);
+}
+
+TEST_F(PhysicsTest, AFrozenBodyWaitsAndAThrownOneStopsAtAThinWall) {
+    Make(R"({"name": "Wall", "position": [0, 2, 5], "components": {"BoxCollider": {"size": [9, 9, 0.05]}}})");
+    SceneObject& ball = Make(R"({"position": [0, 2, 0], "components": {"SphereCollider": {"radius": 0.05}, "RigidBody": {"freeze": "All"}}})");
+    const ContactLog& log = ball.AddComponent<ContactLog>();
+    RunFrames(30);
+    EXPECT_EQ(ball.Position(), Vec3(0, 2, 0));
+
+    ball.GetComponent<RigidBody>()->SetFrozen(Freeze::Rotation);
+    ball.GetComponent<RigidBody>()->AddForce(kForward * 30.0f, ForceMode::VelocityChange);
+    RunFrames(120);
+    EXPECT_EQ(log.text, "!Wall!Floor");
+    EXPECT_NEAR(ball.Position().y, 0.05f, 0.02f);
+    EXPECT_LT(ball.Position().z, 5);
+}
+
+TEST_F(PhysicsTest, AJointHoldsItsLimbWithinTheCone) {
+    SceneObject& post = Make(R"({"position": [0, 3, 0], "components": {"SphereCollider": {"radius": 0.1}, "RigidBody": {"isKinematic": true}},
+        "children": [{"name": "Arm", "position": [0.2, 0, 0], "components": {
+            "CapsuleCollider": {"radius": 0.05, "height": 1, "axis": "X", "center": [0.5, 0, 0]}, "RigidBody": {},
+            "RagdollJoint": {"connectedBody": "..", "axis": [1, 0, 0], "swing": 30}}}]})");
+    RunFrames(120);
+    EXPECT_LT(Distance(post.Child(0).Position(), {0.2f, 3, 0}), 0.02f);
+    EXPECT_NEAR(Angle(post.Child(0).Right(), kRight), 30, 3);
+    post.Destroy();
+    RunFrames(3);
+}
+
+}  // namespace
+}  // namespace Engine
