@@ -3,6 +3,8 @@
 #include "app/battle_installer.h"
 #include "app/hangar_installer.h"
 #include "engine/rooms/register_rooms.h"
+#include "engine/animation/register_animation.h"
+#include "engine/physics/register_physics.h"
 #include "engine/scene/world.h"
 
 namespace Orv {
@@ -14,6 +16,8 @@ void RegisterClasses(World& world) {
 
     // The engine.
     RegisterRooms(world);
+    RegisterPhysics(world);
+    RegisterAnimation(world);
 
     // The game.
 

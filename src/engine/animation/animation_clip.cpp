@@ -30,7 +30,8 @@ OrderedMap<std::string, BoneKeys> ReadKeys(const Json& source) {
         const float phase = key["at"].AsFloat();
         for (const auto& [bone, values] : key.Members()) {
             if (bone == "at") continue;
-            if (values.Size() != 3 && values.Size() != kChannels) throw std::runtime_error(fmt::format("bone '{}' needs 3 or 6 numbers", bone));
+            if (values.Size() != 3 && values.Size() != kChannels)
+                throw std::runtime_error(fmt::format("bone '{}' needs 3 or 6 numbers", bone));
             for (size_t channel = 0; channel < kChannels; ++channel) {
                 const float value = values[channel].AsFloat();
                 bones[bone][channel].push_back({phase, value});
@@ -45,7 +46,8 @@ std::vector<float> Sample(std::vector<KeySpline::Key> keys, const AnimationClip&
     const KeySpline spline(std::move(keys), clip.loops);
     const int segments = std::max(kLeastSegments, CeilToInt(clip.length * kSamplesPerSecond));
     std::vector<float> samples;
-    for (int index = 0; index <= segments; ++index) samples.push_back(spline.At(static_cast<float>(index) / static_cast<float>(segments)));
+    for (int index = 0; index <= segments; ++index)
+        samples.push_back(spline.At(static_cast<float>(index) / static_cast<float>(segments)));
     return samples;
 }
 
@@ -54,7 +56,8 @@ AnimationClip::Track BakeTrack(const std::string& bone, const BoneKeys& keys, co
     for (size_t channel = 0; channel < kChannels; ++channel) channels[channel] = Sample(keys[channel], clip);
     AnimationClip::Track track{bone, {}};
     for (size_t at = 0; at < channels[0].size(); ++at) {
-        track.samples.push_back({Euler(channels[0][at], channels[1][at], channels[2][at]), {channels[3][at], channels[4][at], channels[5][at]}});
+        track.samples.push_back(
+            {Euler(channels[0][at], channels[1][at], channels[2][at]), {channels[3][at], channels[4][at], channels[5][at]}});
     }
     return track;
 }
@@ -101,7 +104,8 @@ AnimationClip AnimationClip::Parse(const Json& source, const AnimationClip* base
     clip.loops = source["loop"].AsBool();
     for (const auto& [bone, keys] : ReadKeys(source)) clip.tracks.push_back(BakeTrack(bone, keys, clip));
     for (const auto& [parameter, points] : source["curves"].Members()) clip.curves.push_back(BakeCurve(parameter, points, clip));
-    for (const Json& event : source["events"].Items()) clip.events.push_back({event[0].AsFloat(), event[1].AsString(), event[2].AsInt()});
+    for (const Json& event : source["events"].Items())
+        clip.events.push_back({event[0].AsFloat(), event[1].AsString(), event[2].AsInt()});
     if (base) {
         Inherit(clip.tracks, base->tracks, &Track::bone);
         Inherit(clip.curves, base->curves, &ParameterCurve::parameter);

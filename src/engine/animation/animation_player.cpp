@@ -89,7 +89,8 @@ void AnimationPlayer::AdvanceLayer(size_t layer, float deltaTime) {
         const StateMachine::State& state = m_machine.layers[layer].states[playing.state];
         UpdateShares(layer, playing);
         float length = state.motions.empty() ? 1 : 0;
-        for (size_t index = 0; index < state.motions.size(); ++index) length += m_clips[state.motions[index].clip].clip->length * playing.shares[index];
+        for (size_t index = 0; index < state.motions.size(); ++index)
+            length += m_clips[state.motions[index].clip].clip->length * playing.shares[index];
         const float speed = state.speed * (state.speedParameter ? m_parameters[*state.speedParameter] : 1);
         const float previousPhase = playing.phase;
         if (std::isfinite(speed)) playing.phase += std::max(0.0f, deltaTime * speed / length);
@@ -106,14 +107,16 @@ void AnimationPlayer::ReportEvents(size_t layer, const Playing& playing, float p
     const AnimationClip& clip = *m_clips[m_machine.layers[layer].states[playing.state].motions[leading].clip].clip;
     for (const AnimationClip::Event& event : clip.events) {
         const float due = clip.loops ? event.phase + std::ceil(previousPhase - event.phase) : event.phase;
-        if (due >= previousPhase && due < playing.phase) m_happenings.push_back({Happening::Kind::ClipEvent, layer, playing.state, &event});
+        if (due >= previousPhase && due < playing.phase)
+            m_happenings.push_back({Happening::Kind::ClipEvent, layer, playing.state, &event});
     }
 }
 
 const StateMachine::Transition* AnimationPlayer::DueTransition(size_t layer) const {
     const Playing& current = m_layers[layer].back();
     const auto isDue = [&](const StateMachine::Transition& transition) {
-        return current.phase >= transition.after && std::ranges::all_of(transition.conditions, [&](const StateMachine::Condition& condition) {
+        return current.phase >= transition.after &&
+               std::ranges::all_of(transition.conditions, [&](const StateMachine::Condition& condition) {
                    const float value = m_parameters[condition.parameter];
                    return condition.above ? value > condition.threshold : value < condition.threshold;
                });
@@ -146,7 +149,8 @@ void AnimationPlayer::MixLayer(size_t layer) {
         const float weight = unclaimed * playing.presence * playing.presence * (3 - 2 * playing.presence);
         unclaimed -= weight;
         const auto& motions = definition.states[playing.state].motions;
-        for (size_t index = 0; index < motions.size(); ++index) AddClip(m_clips[motions[index].clip], playing.phase, weight * playing.shares[index]);
+        for (size_t index = 0; index < motions.size(); ++index)
+            AddClip(m_clips[motions[index].clip], playing.phase, weight * playing.shares[index]);
     }
 
     for (size_t bone = 0; bone < m_pose.size(); ++bone) {
@@ -174,7 +178,8 @@ void AnimationPlayer::AddClip(const BoundClip& bound, float phase, float weight)
         sum = {{Accumulate(sum.pose.turn, pose.turn, weight), sum.pose.shift + pose.shift * weight}, sum.weight + weight};
     }
     for (size_t curve = 0; curve < bound.parameters.size(); ++curve) {
-        if (const auto parameter = bound.parameters[curve]) m_parameterSums[*parameter] += Vec2(bound.clip->curves[curve].At(phase), 1) * weight;
+        if (const auto parameter = bound.parameters[curve])
+            m_parameterSums[*parameter] += Vec2(bound.clip->curves[curve].At(phase), 1) * weight;
     }
 }
 

@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-/// Runs a state machine and mixes its clips into one pose. It knows bones by name only; an `Animator` puts the pose on scene objects.
+/// Runs a state machine and mixes its clips into one pose. It knows bones by name only; an `Animator` puts the pose on scene
+/// objects.
 class AnimationPlayer {
 public:
     /// Something that came about during `Advance`.
@@ -38,7 +39,8 @@ public:
     /// The seconds that a state lasts with its speed parameter at 1.
     float StateLength(size_t layer, size_t state) const;
 
-    /// Moves time on and takes the transitions that are due. A trigger is used up by them, but only after every layer has seen it.
+    /// Moves time on and takes the transitions that are due. A trigger is used up by them, but only after every layer has seen
+    /// it.
     void Advance(float deltaTime);
     /// Hands over what has happened since the last call, in order.
     void TakeHappenings(std::vector<Happening>& happenings);

@@ -21,9 +21,11 @@ void Animator::CreateBehaviours(const Fields& fields) {
         for (size_t index = 0; index < layers[layer].states.size(); ++index) {
             const StateMachine::State& state = layers[layer].states[index];
             for (const auto& [name, settings] : state.behaviours.Members()) {
-                std::shared_ptr<StateBehaviour> behaviour = std::dynamic_pointer_cast<StateBehaviour>(std::shared_ptr(resources.Classes().Create(name)));
+                std::shared_ptr<StateBehaviour> behaviour =
+                    std::dynamic_pointer_cast<StateBehaviour>(std::shared_ptr(resources.Classes().Create(name)));
                 if (!behaviour) fields.Fail(fmt::format("state '{}': '{}' is no state behaviour", state.name, name));
-                const FieldScope scope{resources, [&] { return fmt::format("{}, state '{}'", m_graph->AssetName(), state.name); }, {}};
+                const FieldScope scope{
+                    resources, [&] { return fmt::format("{}, state '{}'", m_graph->AssetName(), state.name); }, {}};
                 Field(settings, scope).Read(*behaviour);
                 m_behaviours.push_back({layer, index, std::move(behaviour)});
             }
@@ -32,7 +34,8 @@ void Animator::CreateBehaviours(const Fields& fields) {
 }
 
 void Animator::NoteRestPose() {
-    for (SceneObject* object : Owner().Subtree()) m_skeleton.TryAdd(object->Name(), {object, object->LocalRotation(), object->LocalPosition()});
+    for (SceneObject* object : Owner().Subtree())
+        m_skeleton.TryAdd(object->Name(), {object, object->LocalRotation(), object->LocalPosition()});
 }
 
 float Animator::GetFloat(NameHash parameter) const {

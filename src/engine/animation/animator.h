@@ -22,8 +22,8 @@ public:
     virtual void OnStateExited(Animator& animator) {}
 };
 
-/// Poses the objects below it, found by name, from a graph of clips. Setting a parameter that the graph lacks does nothing, so that
-/// one controller can drive graphs of different detail.
+/// Poses the objects below it, found by name, from a graph of clips. Setting a parameter that the graph lacks does nothing, so
+/// that one controller can drive graphs of different detail.
 class Animator final : public Component {
 public:
     void Describe(Fields& fields) override;

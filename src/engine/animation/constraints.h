@@ -8,7 +8,8 @@ namespace Engine {
 inline constexpr int kAimConstraintOrder = 100;
 inline constexpr int kTwoBoneIkOrder = 200;
 
-/// A bone that a constraint turns after the clips. Where no clip resets the bone, last frame's turn is undone, so that turns never add up.
+/// A bone that a constraint turns after the clips. Where no clip resets the bone, last frame's turn is undone, so that turns
+/// never add up.
 class ConstrainedBone {
 public:
     void Release(SceneObject& bone);

@@ -31,7 +31,9 @@ float KeySpline::At(float phase) const {
 
 float KeySpline::Slope(size_t index) const {
     if (index == 0 || index + 1 == m_keys.size()) return 0;
-    const auto secant = [&](size_t from) { return (m_keys[from + 1].value - m_keys[from].value) / (m_keys[from + 1].phase - m_keys[from].phase); };
+    const auto secant = [&](size_t from) {
+        return (m_keys[from + 1].value - m_keys[from].value) / (m_keys[from + 1].phase - m_keys[from].phase);
+    };
     const float before = secant(index - 1);
     const float after = secant(index);
     return before * after > 0 ? 2 * before * after / (before + after) : 0;

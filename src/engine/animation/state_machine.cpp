@@ -33,12 +33,14 @@ StateMachine::Condition ReadCondition(const StateMachine& machine, std::string_v
     return condition;
 }
 
-std::vector<StateMachine::Transition> ReadTransitions(const StateMachine& machine, const Json& list, const std::vector<std::string>& states) {
+std::vector<StateMachine::Transition> ReadTransitions(const StateMachine& machine, const Json& list,
+                                                      const std::vector<std::string>& states) {
     std::vector<StateMachine::Transition> transitions;
     for (const Json& source : list.Items()) {
         StateMachine::Transition& transition = transitions.emplace_back();
         transition.state = IndexOf(states, source["state"].AsString());
-        if (transition.state == states.size()) throw std::runtime_error(fmt::format("unknown state '{}'", source["state"].AsString()));
+        if (transition.state == states.size())
+            throw std::runtime_error(fmt::format("unknown state '{}'", source["state"].AsString()));
         transition.after = source["after"].AsFloat();
         transition.fade = source["fade"].AsFloat(kDefaultFade);
         for (const Json& text : source["when"].Items()) {
@@ -79,7 +81,8 @@ StateMachine::Layer ReadLayer(StateMachine& machine, const Json& source) {
     layer.weightParameter = NamedParameter(machine, source["weight"]);
     const std::vector<std::string> names = source["states"].Members().Keys();
     if (names.empty()) throw std::runtime_error(fmt::format("the layer '{}' has no states", layer.name));
-    for (const std::string& name : names) layer.states.emplace_back(ReadState(machine, source["states"][name], names)).name = name;
+    for (const std::string& name : names)
+        layer.states.emplace_back(ReadState(machine, source["states"][name], names)).name = name;
     layer.fromAnyState = ReadTransitions(machine, source["any"], names);
     return layer;
 }
@@ -89,7 +92,8 @@ StateMachine::Layer ReadLayer(StateMachine& machine, const Json& source) {
 StateMachine StateMachine::Parse(const Json& parameters, const Json& layers) {
     StateMachine machine;
     for (const auto& [name, initial] : parameters.Members()) {
-        machine.parameters.push_back({NameHash(name), initial.AsFloat(initial.AsBool() ? 1.0f : 0.0f), initial.AsString() == "trigger"});
+        machine.parameters.push_back(
+            {NameHash(name), initial.AsFloat(initial.AsBool() ? 1.0f : 0.0f), initial.AsString() == "trigger"});
     }
     for (const Json& layer : layers.Items()) machine.layers.push_back(ReadLayer(machine, layer));
     return machine;
@@ -107,7 +111,8 @@ void BlendShares(std::span<const StateMachine::Motion> motions, Vec2 point, std:
         float share = 1;
         for (const StateMachine::Motion& other : motions) {
             const Vec2 towards = other.position - motion.position;
-            if (towards != Vec2(0)) share = std::min(share, Clamp01(1 - Dot(point - motion.position, towards) / SqrLength(towards)));
+            if (towards != Vec2(0))
+                share = std::min(share, Clamp01(1 - Dot(point - motion.position, towards) / SqrLength(towards)));
         }
         shares.push_back(share);
         total += share;

@@ -21,7 +21,8 @@ void Descend(const btDbvtNode& node, const BoundsSweep& sweep, std::vector<int>&
 }  // namespace
 
 BoundsSweep::BoundsSweep(const Bounds& shape, Vec3 motion) : m_min(shape.Min() - kMargin), m_max(shape.Max() + kMargin) {
-    for (int axis = 0; axis < 3; ++axis) m_inverseMotion[axis] = 1 / (std::abs(motion[axis]) < kLeastMotion ? kLeastMotion : motion[axis]);
+    for (int axis = 0; axis < 3; ++axis)
+        m_inverseMotion[axis] = 1 / (std::abs(motion[axis]) < kLeastMotion ? kLeastMotion : motion[axis]);
 }
 
 BoundsTree::BoundsTree() : m_tree(std::make_unique<btDbvt>()) {}
@@ -30,7 +31,8 @@ BoundsTree::~BoundsTree() = default;
 
 BoundsTree::Leaf BoundsTree::Insert(const Bounds& bounds, int id) {
     const auto& [center, extents] = bounds;
-    const Leaf leaf = m_tree->insert(btDbvtVolume::FromCE({center.x, center.y, center.z}, {extents.x, extents.y, extents.z}), nullptr);
+    const Leaf leaf =
+        m_tree->insert(btDbvtVolume::FromCE({center.x, center.y, center.z}, {extents.x, extents.y, extents.z}), nullptr);
     leaf->dataAsInt = id;
     return leaf;
 }

@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-/// An upright capsule that is moved by hand and slides along what it meets. Disabling it switches its collision off; its object can
-/// be placed directly at any time, which leaves the ground flag as it was.
+/// An upright capsule that is moved by hand and slides along what it meets. Disabling it switches its collision off; its object
+/// can be placed directly at any time, which leaves the ground flag as it was.
 class CharacterController final : public CapsuleCollider {
 public:
     void Describe(Fields& fields) override;

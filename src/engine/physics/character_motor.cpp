@@ -7,7 +7,8 @@ namespace Engine {
 namespace {
 
 constexpr float kNegligible = 1e-4f;
-constexpr float kLeastFooting = 0.2f;  ///< The upward share of a touch's normal below which an edge no longer carries the capsule.
+constexpr float kLeastFooting =
+    0.2f;  ///< The upward share of a touch's normal below which an edge no longer carries the capsule.
 constexpr int kMaxSlides = 4;
 constexpr int kMaxPushes = 4;
 
@@ -63,7 +64,8 @@ public:
         return contact && contact->isWalkable ? std::optional(contact->touch.point.y) : std::nullopt;
     }
 
-    /// Goes down, off whatever is too steep; true when it comes to stand. Wedged between steep faces it stands too, or it could never leave.
+    /// Goes down, off whatever is too steep; true when it comes to stand. Wedged between steep faces it stands too, or it could
+    /// never leave.
     bool Fall(float depth) {
         Vec3 motion = -kUp * depth;
         std::optional<Vec3> previousNormal;
@@ -133,8 +135,8 @@ std::optional<Walker> StepOver(Walker walker, Vec3 across, float stepHeight) {
 
 }  // namespace
 
-MoveOutcome MoveCharacter(std::span<const Solid> obstacles, const CapsuleSolid& capsule, Vec3 displacement, const WalkLimits& limits,
-                          bool wasGrounded) {
+MoveOutcome MoveCharacter(std::span<const Solid> obstacles, const CapsuleSolid& capsule, Vec3 displacement,
+                          const WalkLimits& limits, bool wasGrounded) {
     Walker walker(obstacles, capsule, limits);
     const Vec3 origin = walker.Feet();
     walker.LeaveOverlaps();

@@ -21,9 +21,9 @@ struct MoveOutcome {
 /// The gap, in metres, that a character keeps from everything.
 inline constexpr float kCharacterSkin = 0.01f;
 
-/// Collide-and-slide for an upright capsule: out of any overlap, then up, across and down. Walkable ground stops the way down dead,
-/// so a character never slides on it however hard it is pressed.
-MoveOutcome MoveCharacter(std::span<const Solid> obstacles, const CapsuleSolid& capsule, Vec3 displacement, const WalkLimits& limits,
-                          bool wasGrounded);
+/// Collide-and-slide for an upright capsule: out of any overlap, then up, across and down. Walkable ground stops the way down
+/// dead, so a character never slides on it however hard it is pressed.
+MoveOutcome MoveCharacter(std::span<const Solid> obstacles, const CapsuleSolid& capsule, Vec3 displacement,
+                          const WalkLimits& limits, bool wasGrounded);
 
 }  // namespace Engine

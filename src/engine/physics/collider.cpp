@@ -109,7 +109,8 @@ void BoxCollider::SetSize(Vec3 size) {
 }
 
 void BoxCollider::BuildSolids(std::vector<Solid>& solids) const {
-    solids.emplace_back(BoxSolid{Owner().TransformPoint(Center()), Owner().Rotation(), glm::abs(m_size * Owner().WorldScale()) * 0.5f});
+    solids.emplace_back(
+        BoxSolid{Owner().TransformPoint(Center()), Owner().Rotation(), glm::abs(m_size * Owner().WorldScale()) * 0.5f});
 }
 
 void SphereCollider::Describe(Fields& fields) {
@@ -161,12 +162,14 @@ void MeshCollider::Describe(Fields& fields) {
     fields.Required("vertices", m_vertices);
     fields.Required("triangles", m_triangles);
     const auto isVertex = [this](int index) { return index >= 0 && index < std::ssize(m_vertices); };
-    if (m_triangles.size() % 3 != 0 || !std::ranges::all_of(m_triangles, isVertex)) fields.Fail("a triangle needs three of the vertices");
+    if (m_triangles.size() % 3 != 0 || !std::ranges::all_of(m_triangles, isVertex))
+        fields.Fail("a triangle needs three of the vertices");
 }
 
 void MeshCollider::BuildSolids(std::vector<Solid>& solids) const {
     const auto corner = [this](size_t index) { return Owner().TransformPoint(Center() + m_vertices[m_triangles[index]]); };
-    for (size_t first = 0; first < m_triangles.size(); first += 3) solids.emplace_back(TriangleSolid{corner(first), corner(first + 1), corner(first + 2)});
+    for (size_t first = 0; first < m_triangles.size(); first += 3)
+        solids.emplace_back(TriangleSolid{corner(first), corner(first + 1), corner(first + 2)});
 }
 
 }  // namespace Engine

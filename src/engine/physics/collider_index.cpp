@@ -37,7 +37,8 @@ void ColliderIndex::AdmitArrivals() {
     m_arrivals.clear();
 }
 
-const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers) {
+const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& shape, Vec3 motion, LayerMask layers,
+                                                                 Triggers triggers) {
     AdmitArrivals();
     const auto isWanted = [&](const Collider& collider) {
         return (triggers == Triggers::Hit || !collider.IsTrigger()) && layers.Contains(collider.Owner().Layer());

@@ -13,8 +13,8 @@ class Collider;
 /// Whether a query sees triggers.
 enum class Triggers { Hit, Ignore };
 
-/// The colliders that are switched on. Those that have never moved sit in a tree. The others, such as hit boxes on bones, are only
-/// listed and are brought up to date when a query asks for their layer, so that moving them costs nothing.
+/// The colliders that are switched on. Those that have never moved sit in a tree. The others, such as hit boxes on bones, are
+/// only listed and are brought up to date when a query asks for their layer, so that moving them costs nothing.
 class ColliderIndex {
 public:
     /// A solid that a query may touch.

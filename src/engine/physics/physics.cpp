@@ -72,7 +72,8 @@ bool Physics::MayCollide(const Collider& first, const Collider& second) const {
 }
 
 template <class Test>
-std::optional<RaycastHit> Physics::Cast(const Ray& ray, float radius, float maxDistance, LayerMask layers, Triggers triggers, const Test& test) {
+std::optional<RaycastHit> Physics::Cast(const Ray& ray, float radius, float maxDistance, LayerMask layers, Triggers triggers,
+                                        const Test& test) {
     const Vec3 direction = Normalized(ray.direction);
     if (direction == Vec3(0)) return std::nullopt;
     Touch first{std::min(maxDistance, kLongestCast), {}, {}};
@@ -95,7 +96,8 @@ std::optional<RaycastHit> Physics::Linecast(Vec3 from, Vec3 to, LayerMask layers
     return Raycast({from, to - from}, Distance(from, to), layers, triggers);
 }
 
-std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers, Triggers triggers) {
+std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers,
+                                              Triggers triggers) {
     const CapsuleSolid sphere{ray.origin, ray.origin, radius};
     return Cast(ray, radius, maxDistance, layers, triggers, [&](const Solid& solid, Vec3 direction, float reach) {
         return Separation(solid, sphere).distance < 0 ? std::nullopt : SweepCapsule(solid, sphere, direction, reach);
@@ -151,7 +153,9 @@ void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts)
         if (!Holds(touchedBefore, pair)) begun.emplace_back(pair, contact);
     }
 
-    const auto approach = [](const Collider& collider) { return collider.m_attachedBody ? collider.m_attachedBody->m_velocityBeforeStep : Vec3(0); };
+    const auto approach = [](const Collider& collider) {
+        return collider.m_attachedBody ? collider.m_attachedBody->m_velocityBeforeStep : Vec3(0);
+    };
     const auto tell = [&](const Handle<Collider>& own, const Handle<Collider>& other, Vec3 point, Vec3 normal) {
         const Collision collision{other, point, normal, approach(*other) - approach(*own)};
         TellComponents(*own, [&](Component& component) { component.OnCollisionEntered(collision); });

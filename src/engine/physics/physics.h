@@ -39,11 +39,14 @@ public:
     LayerMask CollisionMask(int layer) const { return m_collisionMasks[layer]; }
     bool MayCollide(const Collider& first, const Collider& second) const;
 
-    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
-    std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers = LayerMask::All(),
+                                      Triggers triggers = Triggers::Hit);
+    std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = LayerMask::All(),
+                                       Triggers triggers = Triggers::Hit);
     std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers = LayerMask::All(),
                                          Triggers triggers = Triggers::Hit);
-    std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
+    std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(),
+                                                Triggers triggers = Triggers::Hit);
     std::vector<Handle<Collider>> OverlapCapsule(const CapsuleSolid& capsule, LayerMask layers = LayerMask::All(),
                                                  Triggers triggers = Triggers::Hit);
 
@@ -55,7 +58,8 @@ private:
     using Pair = std::pair<Handle<Collider>, Handle<Collider>>;
 
     template <class Test>
-    std::optional<RaycastHit> Cast(const Ray& ray, float radius, float maxDistance, LayerMask layers, Triggers triggers, const Test& test);
+    std::optional<RaycastHit> Cast(const Ray& ray, float radius, float maxDistance, LayerMask layers, Triggers triggers,
+                                   const Test& test);
 
     void Step();
     void SyncScenery();

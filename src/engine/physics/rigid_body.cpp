@@ -119,7 +119,8 @@ void RigidBody::BeforeStep(Simulation& simulation) {
         m_pose = PoseOf(Owner());
         m_body->SetPose(m_pose);
     }
-    if (std::exchange(m_isPushed, false)) m_body->SetVelocities(m_velocity, m_angularVelocity + m_body->SpinFrom(std::exchange(m_angularImpulse, Vec3(0))));
+    if (std::exchange(m_isPushed, false))
+        m_body->SetVelocities(m_velocity, m_angularVelocity + m_body->SpinFrom(std::exchange(m_angularImpulse, Vec3(0))));
     m_velocityBeforeStep = m_velocity;
 }
 

@@ -16,7 +16,8 @@ ENUM(ForceMode, Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5);
 /// The motions that a body is denied.
 ENUM(Freeze, None, Rotation, All);
 
-/// Lets forces move an object, in the shape of its own solid colliders. A kinematic or wholly frozen body follows its object instead.
+/// Lets forces move an object, in the shape of its own solid colliders. A kinematic or wholly frozen body follows its object
+/// instead.
 class RigidBody final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -27,6 +27,23 @@ Pose FromBullet(const btTransform& transform) {
     return {FromBullet(transform.getOrigin()), Quat(rotation.w(), rotation.x(), rotation.y(), rotation.z())};
 }
 
+Pose PoseOf(const BoxSolid& box) {
+    return {box.center, box.rotation};
+}
+
+Pose PoseOf(const CapsuleSolid& capsule) {
+    return {(capsule.from + capsule.to) * 0.5f, LookRotation(capsule.to - capsule.from)};
+}
+
+Pose PoseOf(const TriangleSolid&) {
+    return {};
+}
+
+/// The centre of mass and its axes: those of a lone solid, else the middle of them all.
+Pose MassPose(std::span<const Solid> solids, const Bounds& bounds) {
+    return solids.size() == 1 ? std::visit([](const auto& solid) { return PoseOf(solid); }, solids[0]) : Pose{bounds.center};
+}
+
 /// The shape of a body, around its centre of mass.
 class CompoundShape {
 public:
@@ -35,17 +52,18 @@ public:
         if (m_triangles) Keep(std::make_unique<btBvhTriangleMeshShape>(m_triangles.get(), true), {});
     }
 
-    btCollisionShape& Shape() { return m_compound; }
+    /// Only plain convex shapes are swept when they move fast, so a lone one is not wrapped.
+    btCollisionShape& Shape() { return m_children.size() == 1 && !m_triangles ? *m_children[0] : m_compound; }
 
 private:
     void Add(const BoxSolid& box) {
         auto shape = std::make_unique<btBoxShape>(ToBullet(box.halfSize));
         shape->setMargin(kBoxMargin);
-        Keep(std::move(shape), {box.center, box.rotation});
+        Keep(std::move(shape), PoseOf(box));
     }
 
     void Add(const CapsuleSolid& capsule) {
-        const Pose pose{(capsule.from + capsule.to) * 0.5f, LookRotation(capsule.to - capsule.from)};
+        const Pose pose = PoseOf(capsule);
         if (capsule.from == capsule.to) return Keep(std::make_unique<btSphereShape>(capsule.radius), pose);
         Keep(std::make_unique<btCapsuleShapeZ>(capsule.radius, Distance(capsule.from, capsule.to)), pose);
     }
@@ -65,7 +83,8 @@ private:
     btCompoundShape m_compound{false};
 };
 
-btRigidBody::btRigidBodyConstructionInfo Construction(btCollisionShape& shape, const btTransform& massFrame, const BodySettings& settings) {
+btRigidBody::btRigidBodyConstructionInfo Construction(btCollisionShape& shape, const btTransform& massFrame,
+                                                      const BodySettings& settings) {
     btVector3 inertia(0, 0, 0);
     if (settings.mass > 0) shape.calculateLocalInertia(settings.mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(settings.mass, nullptr, &shape, inertia);
@@ -107,9 +126,10 @@ struct Simulation::Parts final : btOverlapFilterCallback {
 };
 
 struct Simulation::Body::Parts {
-    Parts(btDiscreteDynamicsWorld& world, std::span<const Solid> solids, const Pose& pose, Vec3 massCenter, const BodySettings& settings)
+    Parts(btDiscreteDynamicsWorld& world, std::span<const Solid> solids, const Pose& pose, const Pose& massPose,
+          const BodySettings& settings)
         : world(world),
-          massFrame(ToBullet(pose).inverse() * ToBullet(Pose{massCenter, pose.rotation})),
+          massFrame(ToBullet(pose).inverse() * ToBullet(massPose)),
           shape(solids, ToBullet(pose) * massFrame),
           body(Construction(shape.Shape(), ToBullet(pose) * massFrame, settings)) {}
 
@@ -145,9 +165,10 @@ const std::vector<Simulation::Contact>& Simulation::Step(float seconds) {
     return m_parts->contacts;
 }
 
-Simulation::Body::Body(Simulation& simulation, int id, std::span<const Solid> solids, const Pose& pose, const BodySettings& settings) {
+Simulation::Body::Body(Simulation& simulation, int id, std::span<const Solid> solids, const Pose& pose,
+                       const BodySettings& settings) {
     const Bounds bounds = BoundsOfAll(solids, pose.position);
-    m_parts = std::make_unique<Parts>(simulation.m_parts->world, solids, pose, bounds.center, settings);
+    m_parts = std::make_unique<Parts>(simulation.m_parts->world, solids, pose, MassPose(solids, bounds), settings);
     btRigidBody& body = m_parts->body;
     body.setUserIndex(id);
     body.setAngularFactor(settings.turns ? 1 : 0);
@@ -199,7 +220,8 @@ Vec3 Simulation::Body::SpinFrom(Vec3 angularImpulse) const {
 
 void Simulation::Body::Join(Body& other, const JointSettings& settings) {
     if (IsJoined()) m_parts->world.removeConstraint(m_parts->joint.get());
-    m_parts->joint = std::make_unique<btConeTwistConstraint>(m_parts->body, other.m_parts->body, m_parts->massFrame.inverse() * ToBullet(settings.ownFrame),
+    m_parts->joint = std::make_unique<btConeTwistConstraint>(m_parts->body, other.m_parts->body,
+                                                             m_parts->massFrame.inverse() * ToBullet(settings.ownFrame),
                                                              other.m_parts->massFrame.inverse() * ToBullet(settings.otherFrame));
     m_parts->joint->setLimit(settings.swing * kDegToRad, settings.swing * kDegToRad, settings.twist * kDegToRad);
     m_parts->world.addConstraint(m_parts->joint.get(), true);

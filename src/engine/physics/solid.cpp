@@ -162,7 +162,7 @@ std::optional<float> EnterShaft(const CapsuleSolid& capsule, Vec3 origin, Vec3 d
 std::optional<Touch> Pierce(const CapsuleSolid& capsule, Vec3 origin, Vec3 direction) {
     if (Distance(origin, ClosestOnSegment(capsule.from, capsule.to, origin)) < capsule.radius) return std::nullopt;
     std::optional<float> first = EnterShaft(capsule, origin, direction);
-    for (const Vec3 end : {capsule.from, capsule.to}) {
+    for (const Vec3& end : {capsule.from, capsule.to}) {
         const auto time = EnterRadius(origin - end, direction, capsule.radius);
         if (time && (!first || *time < *first)) first = time;
     }
@@ -183,16 +183,19 @@ std::optional<Touch> Pierce(const TriangleSolid& triangle, Vec3 origin, Vec3 dir
 
 Bounds Enclose(const BoxSolid& box) {
     const glm::mat3 axes = glm::mat3_cast(box.rotation);
-    const Vec3 reach = glm::abs(axes[0]) * box.halfSize.x + glm::abs(axes[1]) * box.halfSize.y + glm::abs(axes[2]) * box.halfSize.z;
+    const Vec3 reach =
+        glm::abs(axes[0]) * box.halfSize.x + glm::abs(axes[1]) * box.halfSize.y + glm::abs(axes[2]) * box.halfSize.z;
     return Bounds::FromMinMax(box.center - reach, box.center + reach);
 }
 
 Bounds Enclose(const CapsuleSolid& capsule) {
-    return Bounds::FromMinMax(glm::min(capsule.from, capsule.to) - capsule.radius, glm::max(capsule.from, capsule.to) + capsule.radius);
+    return Bounds::FromMinMax(glm::min(capsule.from, capsule.to) - capsule.radius,
+                              glm::max(capsule.from, capsule.to) + capsule.radius);
 }
 
 Bounds Enclose(const TriangleSolid& triangle) {
-    return Bounds::FromMinMax(glm::min(triangle.a, glm::min(triangle.b, triangle.c)), glm::max(triangle.a, glm::max(triangle.b, triangle.c)));
+    return Bounds::FromMinMax(glm::min(triangle.a, glm::min(triangle.b, triangle.c)),
+                              glm::max(triangle.a, glm::max(triangle.b, triangle.c)));
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ std::optional<Touch> CastRay(const Solid& solid, Vec3 origin, Vec3 direction, fl
 Touch Separation(const Solid& solid, const CapsuleSolid& capsule);
 
 /// Moves the capsule until it is `gap` from the solid. One that is already closer is stopped at once unless it is leaving.
-std::optional<Touch> SweepCapsule(const Solid& solid, const CapsuleSolid& capsule, Vec3 direction, float maxDistance, float gap = 0);
+std::optional<Touch> SweepCapsule(const Solid& solid, const CapsuleSolid& capsule, Vec3 direction, float maxDistance,
+                                  float gap = 0);
 
 /// The normal of the most upward face at a touch. On the edge of a step this is the tread, whatever the touch's own normal.
 Vec3 UpmostFaceNormal(const Solid& solid, const Touch& touch);

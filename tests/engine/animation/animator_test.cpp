@@ -25,10 +25,12 @@ constexpr auto kFigure = R"({"children": [{"name": "LeftLeg"}, {"name": "RightLe
       {"name": "Weapon", "additive": true, "any": [{"state": "Kick", "when": ["Fire"], "fade": 0}], "states": {
         "Rest": {}, "Kick": {"clip": "Kick", "to": [{"state": "Rest", "after": 1, "fade": 0.2}]}}}]}}}})";
 
-struct AnimatorTest : WorldTest {
+struct AnimatorTest : Testing::WorldTest {
     AnimatorTest() { RegisterAnimation(world); }
 
-    static float Pitch(SceneObject& figure, std::string_view bone) { return DeltaAngle(0, figure.Find(bone)->LocalEulerAngles().x); }
+    static float Pitch(SceneObject& figure, std::string_view bone) {
+        return DeltaAngle(0, figure.Find(bone)->LocalEulerAngles().x);
+    }
 };
 
 TEST_F(AnimatorTest, LoopsAMirroredCycleAndRaisesEachEventOnce) {

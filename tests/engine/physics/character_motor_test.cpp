@@ -83,7 +83,8 @@ TEST(CharacterMotor, NeverEntersOrEscapesAClutteredYard) {
         character.world.push_back(Block({0, 20, side}, {17, 40, 0.1f}));
     }
     for (int count = 0; count < 30; ++count) {
-        const Vec3 place = AngleAxis(random.Range(0.0f, 360.0f), kUp) * Vec3(0, random.Range(0.0f, 1.5f), random.Range(3.0f, 8.0f));
+        const Vec3 place =
+            AngleAxis(random.Range(0.0f, 360.0f), kUp) * Vec3(0, random.Range(0.0f, 1.5f), random.Range(3.0f, 8.0f));
         character.world.emplace_back(BoxSolid{place, random.Rotation(), glm::abs(random.InsideUnitSphere()) + 0.05f});
     }
     float deepest = 0;
@@ -94,7 +95,8 @@ TEST(CharacterMotor, NeverEntersOrEscapesAClutteredYard) {
         const Vec3 start = character.feet;
         for (int frame = 0; frame < 45; ++frame, climb -= 30 * kFrame) {
             character.Move(run + kUp * climb);
-            for (const Solid& solid : character.world) deepest = std::min(deepest, Separation(solid, character.Capsule()).distance);
+            for (const Solid& solid : character.world)
+                deepest = std::min(deepest, Separation(solid, character.Capsule()).distance);
         }
         travelled += Distance(start, character.feet);
     }

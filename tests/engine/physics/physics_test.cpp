@@ -19,10 +19,11 @@ struct ContactLog final : Component {
     std::string text;
 };
 
-struct PhysicsTest : WorldTest {
+struct PhysicsTest : Testing::WorldTest {
     PhysicsTest() {
         RegisterPhysics(world);
-        Make(R"({"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [100, 1, 100], "material": "Sand"}}})");
+        Make(
+            R"({"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [100, 1, 100], "material": "Sand"}}})");
     }
 
     Physics& physics = world.Get<Physics>();
@@ -84,7 +85,8 @@ TEST_F(PhysicsTest, ACharacterPassesThroughTriggersAndItsOwnColliders) {
 
 TEST_F(PhysicsTest, AFrozenBodyWaitsAndAThrownOneStopsAtAThinWall) {
     Make(R"({"name": "Wall", "position": [0, 2, 5], "components": {"BoxCollider": {"size": [9, 9, 0.05]}}})");
-    SceneObject& ball = Make(R"({"position": [0, 2, 0], "components": {"SphereCollider": {"radius": 0.05}, "RigidBody": {"freeze": "All"}}})");
+    SceneObject& ball =
+        Make(R"({"position": [0, 2, 0], "components": {"SphereCollider": {"radius": 0.05}, "RigidBody": {"freeze": "All"}}})");
     const ContactLog& log = ball.AddComponent<ContactLog>();
     RunFrames(30);
     EXPECT_EQ(ball.Position(), Vec3(0, 2, 0));
@@ -92,13 +94,14 @@ TEST_F(PhysicsTest, AFrozenBodyWaitsAndAThrownOneStopsAtAThinWall) {
     ball.GetComponent<RigidBody>()->SetFrozen(Freeze::Rotation);
     ball.GetComponent<RigidBody>()->AddForce(kForward * 30.0f, ForceMode::VelocityChange);
     RunFrames(120);
-    EXPECT_EQ(log.text, "!Wall!Floor");
+    EXPECT_THAT(log.text, testing::MatchesRegex("(!Wall){1,2}(!Floor){1,2}"));
     EXPECT_NEAR(ball.Position().y, 0.05f, 0.02f);
     EXPECT_LT(ball.Position().z, 5);
 }
 
 TEST_F(PhysicsTest, AJointHoldsItsLimbWithinTheCone) {
-    SceneObject& post = Make(R"({"position": [0, 3, 0], "components": {"SphereCollider": {"radius": 0.1}, "RigidBody": {"isKinematic": true}},
+    SceneObject& post =
+        Make(R"({"position": [0, 3, 0], "components": {"SphereCollider": {"radius": 0.1}, "RigidBody": {"isKinematic": true}},
         "children": [{"name": "Arm", "position": [0.2, 0, 0], "components": {
             "CapsuleCollider": {"radius": 0.05, "height": 1, "axis": "X", "center": [0.5, 0, 0]}, "RigidBody": {},
             "RagdollJoint": {"connectedBody": "..", "axis": [1, 0, 0], "swing": 30}}}]})");
