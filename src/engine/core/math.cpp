@@ -102,7 +102,8 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     smoothTime = std::max(smoothTime, 1e-4f);
     const float frequency = 2 / smoothTime;
-    const float decay = std::exp(-frequency * deltaTime);
+    const float x = frequency * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);  // Close to exp(-x).
     const Vec3 offset = ClampMagnitude(current - target, maxSpeed * smoothTime);
     const Vec3 drift = (velocity + frequency * offset) * deltaTime;
     const Vec3 result = current - offset + (offset + drift) * decay;

@@ -1,0 +1,54 @@
+#include "game/foundation/bus/static_container.h"
+
+#include "engine/scene/world.h"
+
+namespace Orv {
+namespace {
+
+/// Stands in for a kind that is not registered.
+class Empty final : public SenderBase, public virtual IStatic {
+public:
+    explicit Empty(Orv::StaticType kind) : m_kind(kind) {}
+
+    bool IsEmpty() const override { return true; }
+    Orv::StaticType StaticType() const override { return Orv::StaticType::Empty; }
+    std::string Description() const override { return fmt::format("[Empty of {}]", m_kind); }
+    void AddSubscriber(ISubscriber& subscriber) override { Log::Error("{} try add to {} entity!", subscriber.Description(), Description()); }
+    void Event(Message, const Parameters&) override { Log::Error("Try event {} entity!", Description()); }
+    void Reaction(Message, const Parameters&) override {}
+
+private:
+    Orv::StaticType m_kind;
+};
+
+}  // namespace
+
+void IStatic::SaveInstance() { StaticContainer::Set(StaticType(), this); }
+void IStatic::DeleteInstance() { StaticContainer::Set(StaticType(), nullptr); }
+
+StaticContainer::StaticContainer() { m_registered.Set(StaticType(), this); }
+StaticContainer& StaticContainer::Instance() { return System<StaticContainer>(); }
+
+IStatic& StaticContainer::Get(Orv::StaticType kind) {
+    StaticContainer& self = Instance();
+    if (const Handle<IStatic> object = self.m_registered.ValueOr(kind, nullptr)) return *object;
+    std::unique_ptr<IStatic>& standIn = self.m_standIns[kind];
+    if (!standIn) standIn = std::make_unique<Empty>(kind);
+    return *standIn;
+}
+
+void StaticContainer::Set(Orv::StaticType kind, IStatic* object) {
+    Instance().m_registered.Set(kind, object);
+    if (object) Instance().Event(Message::StaticInit, {static_cast<int>(kind), *object});
+}
+
+void StaticContainer::DeleteInstance() {
+    Subscribers().clear();
+    m_registered = {{StaticType(), this}};
+}
+
+void StaticContainer::ReportMissing(Orv::StaticType kind) {
+    Log::Error("Static Type '{0}' is not initialized. If it was not 'OnDestroy' try to release interface '{0}' in 'Empty' class!", kind);
+}
+
+}  // namespace Orv

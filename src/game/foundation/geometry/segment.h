@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "game/foundation/geometry/line_2d.h"
+
+namespace Orv {
+
+/// Where a point lies, seen along a segment.
+enum class RelativePos { On = 0, Left = 1, Right = 2 };
+
+/// Two end points and the line through them. Without `autoRebuildLine`, moving an end leaves the line until `ToRebuildLine`.
+class Section2D {
+public:
+    Section2D(Vec2 point1, Vec2 point2, bool autoRebuildLine = true) : Section2D(point1, point2, autoRebuildLine, 1e-5f) {}
+
+    Vec2 Point1() const { return m_point1; }
+    Vec2 Point2() const { return m_point2; }
+    void SetPoint1(Vec2 point);
+    void SetPoint2(Vec2 point);
+    void ToRebuildLine() { m_line.ToRebuild(m_point1, m_point2); }
+
+    bool Degenerate() const { return Distance(m_point1, m_point2) < m_shortestLength; }
+    bool PointLiesOnSection(Vec2 point) const;
+    /// Where the two cross, end points included.
+    std::optional<Vec2> IntersectSection(const Section2D& other) const;
+    /// The foot of the perpendicular on the line, which may lie beyond the ends.
+    Vec2 GetIntersectWithPerpendicularFromPoint(Vec2 point) const { return m_line.GetIntersectWithPerpendicularFromPoint(point); }
+
+protected:
+    Section2D(Vec2 point1, Vec2 point2, bool autoRebuildLine, float shortestLength);
+
+private:
+    Vec2 m_point1;
+    Vec2 m_point2;
+    Line2D m_line;
+    bool m_autoRebuildLine;
+    float m_shortestLength;
+};
+
+/// A section that counts as a point when shorter than a millimetre, and that tells its sides apart.
+class Segment : public Section2D {
+public:
+    explicit Segment(bool autoRebuildLine = true) : Segment(Vec2(0), Vec2(1), autoRebuildLine) {}
+    Segment(Vec2 point1, Vec2 point2, bool autoRebuildLine = true) : Section2D(point1, point2, autoRebuildLine, 1e-3f) {}
+
+    /// Always rebuilds the line.
+    void Set(Vec2 point1, Vec2 point2);
+    /// Tests against the whole line, not only between the ends.
+    RelativePos GetRelativePos(Vec2 point) const;
+    bool PointLiesOnSegment(Vec2 point) const { return PointLiesOnSection(point); }
+};
+
+}  // namespace Orv
