@@ -10,7 +10,8 @@ namespace {
 constexpr std::size_t kMaxBreadcrumbs = 100;
 
 Json Summary(const LogEvent& event) {
-    Json summary = Json::Object({{"timestamp", event.timestamp.ToUnix()}, {"level", LevelName(event.level)}, {"message", event.message.Text()}});
+    Json summary = Json::Object(
+        {{"timestamp", event.timestamp.ToUnix()}, {"level", LevelName(event.level)}, {"message", event.message.Text()}});
     for (const auto& [name, value] : event.properties) {
         if (const auto* scalar = std::get_if<Scalar>(&value.data)) summary["extra"][name] = ScalarText(*scalar);
     }

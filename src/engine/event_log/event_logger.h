@@ -17,7 +17,8 @@ struct EventLogger {
     EventLogger ForContext(std::string name, PropertyValue value) const;
 
     /// The values go to the placeholders in order.
-    void Write(Level level, std::string_view message, std::vector<PropertyValue> values = {}, std::optional<std::string> exception = {}) const;
+    void Write(Level level, std::string_view message, std::vector<PropertyValue> values = {},
+               std::optional<std::string> exception = {}) const;
     void operator()(LogEvent event) const;
 };
 

@@ -30,6 +30,8 @@ std::string_view LevelName(Level level) {
     return kNames[static_cast<int>(level)];
 }
 
-std::string ScalarText(const Scalar& scalar, std::string_view format) { return std::visit(ScalarWriter{format}, scalar); }
+std::string ScalarText(const Scalar& scalar, std::string_view format) {
+    return std::visit(ScalarWriter{format}, scalar);
+}
 
 }  // namespace Engine::EventLog

@@ -12,7 +12,8 @@ MessageTemplate::MessageTemplate(std::string_view text) : m_text(text) {
     for (const RegexMatch& match : kToken.Matches(text)) {
         const std::vector<std::string>& groups = match.groups;
         if (!groups[1].empty()) {
-            m_tokens.push_back({.text = groups[0], .name = groups[1], .format = groups[3], .alignment = ParseInt(groups[2]).value_or(0)});
+            m_tokens.push_back(
+                {.text = groups[0], .name = groups[1], .format = groups[3], .alignment = ParseInt(groups[2]).value_or(0)});
             continue;
         }
         if (m_tokens.empty() || m_tokens.back().IsPlaceholder()) m_tokens.emplace_back();
@@ -20,6 +21,8 @@ MessageTemplate::MessageTemplate(std::string_view text) : m_text(text) {
     }
 }
 
-bool MessageTemplate::Mentions(std::string_view name) const { return std::ranges::find(m_tokens, name, &Token::name) != m_tokens.end(); }
+bool MessageTemplate::Mentions(std::string_view name) const {
+    return std::ranges::find(m_tokens, name, &Token::name) != m_tokens.end();
+}
 
 }  // namespace Engine::EventLog

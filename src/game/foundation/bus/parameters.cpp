@@ -9,7 +9,8 @@ const ValueList& Parameters::Values() const {
 
 std::string Parameters::ToFullString() const {
     std::string text = "Objects:\n";
-    for (const Value& value : Values()) text += value.IsNull() ? "null type: null\n" : fmt::format("{}: {}\n", TypeName(value.Type()), value);
+    for (const Value& value : Values())
+        text += value.IsNull() ? "null type: null\n" : fmt::format("{}: {}\n", TypeName(value.Type()), value);
     return text;
 }
 

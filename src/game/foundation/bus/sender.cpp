@@ -5,15 +5,23 @@
 
 namespace Orv {
 
-std::string IDescribed::Description() const { return "[" + ClassName() + "]"; }
-std::string MonoSenderBase::Description() const { return fmt::format("[{0}] {1}", ClassName(), Owner().Name()); }
-std::string ScriptableSenderBase::Description() const { return fmt::format("[{0}] {1}", ClassName(), AssetName()); }
+std::string IDescribed::Description() const {
+    return "[" + ClassName() + "]";
+}
+std::string MonoSenderBase::Description() const {
+    return fmt::format("[{0}] {1}", ClassName(), Owner().Name());
+}
+std::string ScriptableSenderBase::Description() const {
+    return fmt::format("[{0}] {1}", ClassName(), AssetName());
+}
 
 void SenderBase::AddSubscriber(ISubscriber& subscriber) {
     if (!m_subscribers.Contains(subscriber)) m_subscribers.emplace_back(subscriber);
 }
 
-void SenderBase::RemoveSubscriber(ISubscriber& subscriber) { m_subscribers.Remove(subscriber); }
+void SenderBase::RemoveSubscriber(ISubscriber& subscriber) {
+    m_subscribers.Remove(subscriber);
+}
 
 void SenderBase::Event(Message message, const Parameters& parameters) {
     const LifeToken isAlive = Life();

@@ -13,7 +13,9 @@ public:
     bool IsEmpty() const override { return true; }
     Orv::StaticType StaticType() const override { return Orv::StaticType::Empty; }
     std::string Description() const override { return fmt::format("[Empty of {}]", m_kind); }
-    void AddSubscriber(ISubscriber& subscriber) override { Log::Error("{} try add to {} entity!", subscriber.Description(), Description()); }
+    void AddSubscriber(ISubscriber& subscriber) override {
+        Log::Error("{} try add to {} entity!", subscriber.Description(), Description());
+    }
     void Event(Message, const Parameters&) override { Log::Error("Try event {} entity!", Description()); }
     void Reaction(Message, const Parameters&) override {}
 
@@ -23,11 +25,19 @@ private:
 
 }  // namespace
 
-void IStatic::SaveInstance() { StaticContainer::Set(StaticType(), this); }
-void IStatic::DeleteInstance() { StaticContainer::Set(StaticType(), nullptr); }
+void IStatic::SaveInstance() {
+    StaticContainer::Set(StaticType(), this);
+}
+void IStatic::DeleteInstance() {
+    StaticContainer::Set(StaticType(), nullptr);
+}
 
-StaticContainer::StaticContainer() { m_registered.Set(StaticType(), this); }
-StaticContainer& StaticContainer::Instance() { return System<StaticContainer>(); }
+StaticContainer::StaticContainer() {
+    m_registered.Set(StaticType(), this);
+}
+StaticContainer& StaticContainer::Instance() {
+    return System<StaticContainer>();
+}
 
 IStatic& StaticContainer::Get(Orv::StaticType kind) {
     StaticContainer& self = Instance();
@@ -48,7 +58,8 @@ void StaticContainer::DeleteInstance() {
 }
 
 void StaticContainer::ReportMissing(Orv::StaticType kind) {
-    Log::Error("Static Type '{0}' is not initialized. If it was not 'OnDestroy' try to release interface '{0}' in 'Empty' class!", kind);
+    Log::Error("Static Type '{0}' is not initialized. If it was not 'OnDestroy' try to release interface '{0}' in 'Empty' class!",
+               kind);
 }
 
 }  // namespace Orv

@@ -5,7 +5,8 @@
 
 namespace Orv {
 
-/// Gives a component class one instance that can be reached from anywhere: the first to be created. Later ones stay, unregistered.
+/// Gives a component class one instance that can be reached from anywhere: the first to be created. Later ones stay,
+/// unregistered.
 template <class T>
 class MonoSingleton : public Component {
 public:

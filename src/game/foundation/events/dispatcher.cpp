@@ -5,7 +5,9 @@
 namespace Orv {
 namespace {
 
-Dispatcher& Self() { return System<Dispatcher>(); }
+Dispatcher& Self() {
+    return System<Dispatcher>();
+}
 
 template <class... Args>
 void Trace(fmt::format_string<Args...> pattern, Args&&... arguments) {
@@ -24,25 +26,28 @@ void Dispatcher::Add(EventId id, Entry entry, int order) {
 }
 
 void Dispatcher::Remove(EventId id, const Object& owner, MethodKey method) {
-    const auto matches = [life = owner.Life(), &method](const auto& entry) { return entry->owner == life && entry->method == method; };
+    const auto matches = [life = owner.Life(), &method](const auto& entry) {
+        return entry->owner == life && entry->method == method;
+    };
     for (auto& entries : Self().m_handlers[id]) {
         if (const auto found = std::ranges::find_if(entries, matches); found != entries.end()) entries.erase(found);
     }
 }
 
 void Dispatcher::Unsubscribe(EventId id, const Object& owner) {
-    for (auto& entries : Self().m_handlers[id]) std::erase_if(entries, [&](const auto& entry) { return entry->owner == owner.Life(); });
+    for (auto& entries : Self().m_handlers[id])
+        std::erase_if(entries, [&](const auto& entry) { return entry->owner == owner.Life(); });
 }
 
 void Dispatcher::Send(EventId id, const EventInfo& info, EventTargetType target, int specificId) {
     switch (target) {
-        case EventTargetType::ToNoone: return;
-        case EventTargetType::Local: return SendLocalEvent(id, info);
-        case EventTargetType::ToAll: SendLocalEvent(id, info); [[fallthrough]];
-        case EventTargetType::ToOthers: return Self().ToOthers(id, info);
-        case EventTargetType::ToSpecific: return Self().ToSpecific(id, info, specificId);
-        case EventTargetType::ToMaster: return Self().ToMaster(id, info);
-        case EventTargetType::ToAllBut: return Self().ToAllBut(id, info, specificId);
+    case EventTargetType::ToNoone: return;
+    case EventTargetType::Local: return SendLocalEvent(id, info);
+    case EventTargetType::ToAll: SendLocalEvent(id, info); [[fallthrough]];
+    case EventTargetType::ToOthers: return Self().ToOthers(id, info);
+    case EventTargetType::ToSpecific: return Self().ToSpecific(id, info, specificId);
+    case EventTargetType::ToMaster: return Self().ToMaster(id, info);
+    case EventTargetType::ToAllBut: return Self().ToAllBut(id, info, specificId);
     }
 }
 
@@ -74,7 +79,9 @@ void Dispatcher::ToOthers(EventId id, const EventInfo& info) {
 void Dispatcher::ToSpecific(EventId id, const EventInfo& info, int actor) {
     if (IsLocal(actor)) return SendLocalEvent(id, info);
     if (m_transport) m_transport->RaiseTo({actor}, Pack(id, info));
-    if (IsLogged(id)) Trace("Sending Event TO CLIENT#{} ({}). EventInfo = {} at {}", actor, static_cast<int>(id), info.ToString(), Time::Unscaled());
+    if (IsLogged(id))
+        Trace("Sending Event TO CLIENT#{} ({}). EventInfo = {} at {}", actor, static_cast<int>(id), info.ToString(),
+              Time::Unscaled());
 }
 
 void Dispatcher::ToMaster(EventId id, const EventInfo& info) {
@@ -89,11 +96,17 @@ void Dispatcher::ToAllBut(EventId id, const EventInfo& info, int actor) {
     if (!IsLocal(actor)) SendLocalEvent(id, info);
     if (receivers.empty()) return;
     m_transport->RaiseTo(std::move(receivers), Pack(id, info));
-    if (IsLogged(id)) Trace("Sending Event TO OTHERS, BUT CLIENT#{} ({}). EventInfo = {} at {}", actor, static_cast<int>(id), info.ToString(), Time::Unscaled());
+    if (IsLogged(id))
+        Trace("Sending Event TO OTHERS, BUT CLIENT#{} ({}). EventInfo = {} at {}", actor, static_cast<int>(id), info.ToString(),
+              Time::Unscaled());
 }
 
-void Dispatcher::SetTransport(Handle<IEventTransport> transport) { Self().m_transport = std::move(transport); }
-IEventTransport& Dispatcher::Transport() { return *Self().m_transport; }
+void Dispatcher::SetTransport(Handle<IEventTransport> transport) {
+    Self().m_transport = std::move(transport);
+}
+IEventTransport& Dispatcher::Transport() {
+    return *Self().m_transport;
+}
 
 void Dispatcher::Receive(ByteSpan content) {
     EventId id{};
@@ -117,7 +130,11 @@ Bytes Dispatcher::Pack(EventId id, const EventInfo& info) {
     return writer.Take();
 }
 
-void Dispatcher::SetEventsToLog(std::vector<EventId> ids) { Self().m_eventsToLog = std::move(ids); }
-bool Dispatcher::IsLogged(EventId id) const { return std::ranges::find(m_eventsToLog, id) != m_eventsToLog.end(); }
+void Dispatcher::SetEventsToLog(std::vector<EventId> ids) {
+    Self().m_eventsToLog = std::move(ids);
+}
+bool Dispatcher::IsLogged(EventId id) const {
+    return std::ranges::find(m_eventsToLog, id) != m_eventsToLog.end();
+}
 
 }  // namespace Orv

@@ -37,7 +37,8 @@ public:
     static void Unsubscribe(EventId id, const Object& owner);
 
     /// `specificId` is the actor that `ToSpecific` reaches and `ToAllBut` leaves out.
-    static void Send(EventId id, const EventInfo& info = EventInfo_SimpleEvent(), EventTargetType target = EventTargetType::Local, int specificId = 0);
+    static void Send(EventId id, const EventInfo& info = EventInfo_SimpleEvent(), EventTargetType target = EventTargetType::Local,
+                     int specificId = 0);
     static void SendLocalEvent(EventId id, const EventInfo& info);
 
     /// Without a transport the client counts as outside any room.

@@ -18,24 +18,60 @@ struct WireLayout {
     std::vector<std::variant<int*, bool*, WideFlag, double*, Vec3*, std::string*, ValueList*>> fields;
 };
 
-WireLayout EventInfo_SimpleEvent::Layout() { return {}; }
-WireLayout EventInfo_I::Layout() { return {ByteOrder::little, {&int1}}; }
-WireLayout EventInfo_II::Layout() { return {ByteOrder::big, {&int1, &int2}}; }
-WireLayout EventInfo_III::Layout() { return {ByteOrder::big, {&int1, &int2, &int3}}; }
-WireLayout EventInfo_IIII::Layout() { return {ByteOrder::big, {&int1, &int2, &int3, &int4}}; }
-WireLayout EventInfo_B::Layout() { return {ByteOrder::little, {&bool1}}; }
-WireLayout EventInfo_BB::Layout() { return {ByteOrder::big, {WideFlag{&bool1}, WideFlag{&bool2}}}; }
-WireLayout EventInfo_BBI::Layout() { return {ByteOrder::big, {&int1, &bool1, &bool2}}; }
-WireLayout EventInfo_IB::Layout() { return {ByteOrder::big, {&int1, WideFlag{&bool1}}}; }
-WireLayout EventInfo_IIB::Layout() { return {ByteOrder::big, {&int1, &int2, &bool1}}; }
-WireLayout EventInfo_IID::Layout() { return {ByteOrder::big, {&int1, &int2, &dbl1}}; }
-WireLayout EventInfo_BIIII::Layout() { return {ByteOrder::little, {WideFlag{&bool1}, &int1, &int2, &int3, &int4}}; }
-WireLayout EventInfo_IV::Layout() { return {ByteOrder::little, {&int1, &vector}}; }
-WireLayout EventInfo_IIV::Layout() { return {ByteOrder::little, {&int1, &int2, &vector}}; }
-WireLayout EventInfo_IIIV::Layout() { return {ByteOrder::little, {&int1, &int2, &int3, &vector}}; }
-WireLayout EventInfo_IIIIV::Layout() { return {ByteOrder::little, {&int1, &int2, &int3, &int4, &vector}}; }
-WireLayout EventInfo_S::Layout() { return {ByteOrder::little, {&str1}}; }
-WireLayout EventInfo_U::Layout() { return {ByteOrder::little, {&objects}}; }
+WireLayout EventInfo_SimpleEvent::Layout() {
+    return {};
+}
+WireLayout EventInfo_I::Layout() {
+    return {ByteOrder::little, {&int1}};
+}
+WireLayout EventInfo_II::Layout() {
+    return {ByteOrder::big, {&int1, &int2}};
+}
+WireLayout EventInfo_III::Layout() {
+    return {ByteOrder::big, {&int1, &int2, &int3}};
+}
+WireLayout EventInfo_IIII::Layout() {
+    return {ByteOrder::big, {&int1, &int2, &int3, &int4}};
+}
+WireLayout EventInfo_B::Layout() {
+    return {ByteOrder::little, {&bool1}};
+}
+WireLayout EventInfo_BB::Layout() {
+    return {ByteOrder::big, {WideFlag{&bool1}, WideFlag{&bool2}}};
+}
+WireLayout EventInfo_BBI::Layout() {
+    return {ByteOrder::big, {&int1, &bool1, &bool2}};
+}
+WireLayout EventInfo_IB::Layout() {
+    return {ByteOrder::big, {&int1, WideFlag{&bool1}}};
+}
+WireLayout EventInfo_IIB::Layout() {
+    return {ByteOrder::big, {&int1, &int2, &bool1}};
+}
+WireLayout EventInfo_IID::Layout() {
+    return {ByteOrder::big, {&int1, &int2, &dbl1}};
+}
+WireLayout EventInfo_BIIII::Layout() {
+    return {ByteOrder::little, {WideFlag{&bool1}, &int1, &int2, &int3, &int4}};
+}
+WireLayout EventInfo_IV::Layout() {
+    return {ByteOrder::little, {&int1, &vector}};
+}
+WireLayout EventInfo_IIV::Layout() {
+    return {ByteOrder::little, {&int1, &int2, &vector}};
+}
+WireLayout EventInfo_IIIV::Layout() {
+    return {ByteOrder::little, {&int1, &int2, &int3, &vector}};
+}
+WireLayout EventInfo_IIIIV::Layout() {
+    return {ByteOrder::little, {&int1, &int2, &int3, &int4, &vector}};
+}
+WireLayout EventInfo_S::Layout() {
+    return {ByteOrder::little, {&str1}};
+}
+WireLayout EventInfo_U::Layout() {
+    return {ByteOrder::little, {&objects}};
+}
 
 namespace {
 
@@ -87,10 +123,10 @@ struct IdRange {
 };
 
 constexpr IdRange kIdRanges[] = {
-    {10, Make<EventInfo_I>}, {100, Make<EventInfo_SimpleEvent>}, {200, Make<EventInfo_I>}, {300, Make<EventInfo_II>},
-    {400, Make<EventInfo_IIV>}, {500, Make<EventInfo_IV>}, {600, Make<EventInfo_III>}, {700, Make<EventInfo_IIIV>},
-    {800, Make<EventInfo_S>}, {900, Make<EventInfo_IIII>}, {1000, Make<EventInfo_B>}, {1100, Make<EventInfo_IID>},
-    {1300, Make<EventInfo_IB>}, {1400, Make<EventInfo_IIIIV>}, {1500, Make<EventInfo_BIIII>}, {1700, Make<EventInfo_U>},
+    {10, Make<EventInfo_I>},     {100, Make<EventInfo_SimpleEvent>}, {200, Make<EventInfo_I>},      {300, Make<EventInfo_II>},
+    {400, Make<EventInfo_IIV>},  {500, Make<EventInfo_IV>},          {600, Make<EventInfo_III>},    {700, Make<EventInfo_IIIV>},
+    {800, Make<EventInfo_S>},    {900, Make<EventInfo_IIII>},        {1000, Make<EventInfo_B>},     {1100, Make<EventInfo_IID>},
+    {1300, Make<EventInfo_IB>},  {1400, Make<EventInfo_IIIIV>},      {1500, Make<EventInfo_BIIII>}, {1700, Make<EventInfo_U>},
     {1800, Make<EventInfo_IIB>},
 };
 

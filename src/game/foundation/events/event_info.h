@@ -12,7 +12,8 @@ namespace Orv {
 
 struct WireLayout;
 
-/// What an event of the dispatcher carries. The classes are named by their fields: Integer, Boolean, Double, Vector, String, Untyped.
+/// What an event of the dispatcher carries. The classes are named by their fields: Integer, Boolean, Double, Vector, String,
+/// Untyped.
 class EventInfo {
 public:
     virtual ~EventInfo() = default;
@@ -72,7 +73,8 @@ struct EventInfo_III final : EventInfo {
 
 /// Four integers.
 struct EventInfo_IIII final : EventInfo {
-    explicit EventInfo_IIII(int int1 = 0, int int2 = 0, int int3 = 0, int int4 = 0) : int1(int1), int2(int2), int3(int3), int4(int4) {}
+    explicit EventInfo_IIII(int int1 = 0, int int2 = 0, int int3 = 0, int int4 = 0)
+        : int1(int1), int2(int2), int3(int3), int4(int4) {}
     WireLayout Layout() override;
 
     int int1, int2, int3, int4;
@@ -132,7 +134,8 @@ struct EventInfo_IID final : EventInfo {
 
 /// A flag and four integers.
 struct EventInfo_BIIII final : EventInfo {
-    explicit EventInfo_BIIII(bool bool1 = false, int int1 = 0, int int2 = 0, int int3 = 0, int int4 = 0) : bool1(bool1), int1(int1), int2(int2), int3(int3), int4(int4) {}
+    explicit EventInfo_BIIII(bool bool1 = false, int int1 = 0, int int2 = 0, int int3 = 0, int int4 = 0)
+        : bool1(bool1), int1(int1), int2(int2), int3(int3), int4(int4) {}
     WireLayout Layout() override;
 
     bool bool1;
@@ -159,7 +162,8 @@ struct EventInfo_IIV final : EventInfo {
 
 /// Three integers and a vector.
 struct EventInfo_IIIV final : EventInfo {
-    explicit EventInfo_IIIV(int int1 = 0, int int2 = 0, int int3 = 0, Vec3 vector = {}) : int1(int1), int2(int2), int3(int3), vector(vector) {}
+    explicit EventInfo_IIIV(int int1 = 0, int int2 = 0, int int3 = 0, Vec3 vector = {})
+        : int1(int1), int2(int2), int3(int3), vector(vector) {}
     WireLayout Layout() override;
 
     int int1, int2, int3;
@@ -168,7 +172,8 @@ struct EventInfo_IIIV final : EventInfo {
 
 /// Four integers and a vector.
 struct EventInfo_IIIIV final : EventInfo {
-    explicit EventInfo_IIIIV(int int1 = 0, int int2 = 0, int int3 = 0, int int4 = 0, Vec3 vector = {}) : int1(int1), int2(int2), int3(int3), int4(int4), vector(vector) {}
+    explicit EventInfo_IIIIV(int int1 = 0, int int2 = 0, int int3 = 0, int int4 = 0, Vec3 vector = {})
+        : int1(int1), int2(int2), int3(int3), int4(int4), vector(vector) {}
     WireLayout Layout() override;
 
     int int1, int2, int3, int4;

@@ -28,7 +28,8 @@ public:
 class Sphere final : public IArea3D {
 public:
     /// `calculationErrors` is the skin's depth, as a difference of squared lengths.
-    Sphere(Vec3 center, float radius, float calculationErrors) : m_center(center), m_radius(radius), m_calculationErrors(calculationErrors) {}
+    Sphere(Vec3 center, float radius, float calculationErrors)
+        : m_center(center), m_radius(radius), m_calculationErrors(calculationErrors) {}
 
     Vec3 Center() const { return m_center; }
     float MaxDistance() const override { return m_radius; }

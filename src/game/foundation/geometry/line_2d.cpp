@@ -16,7 +16,9 @@ bool Line2D::IsParallelLine(const Line2D& other) const {
     return m_a / other.m_a == m_b / other.m_b;
 }
 
-Line2D Line2D::GetPerpendicularFromPoint(Vec2 point) const { return {m_b, -m_a, -(point.x * m_b - point.y * m_a)}; }
+Line2D Line2D::GetPerpendicularFromPoint(Vec2 point) const {
+    return {m_b, -m_a, -(point.x * m_b - point.y * m_a)};
+}
 
 Vec2 Line2D::GetIntersect(const Line2D& other) const {
     if (IsParallelLine(other)) {
@@ -27,8 +29,12 @@ Vec2 Line2D::GetIntersect(const Line2D& other) const {
     return -Vec2(m_c * other.m_b - other.m_c * m_b, other.m_c * m_a - m_c * other.m_a) / determinant;
 }
 
-bool Line2D::PointLiesOnTheLine(Vec2 point) const { return std::abs(TransformC(point)) < kOnLineTolerance; }
-float Line2D::TransformC(Vec2 origin) const { return m_a * origin.x + m_b * origin.y + m_c; }
+bool Line2D::PointLiesOnTheLine(Vec2 point) const {
+    return std::abs(TransformC(point)) < kOnLineTolerance;
+}
+float Line2D::TransformC(Vec2 origin) const {
+    return m_a * origin.x + m_b * origin.y + m_c;
+}
 
 std::vector<Vec2> Line2D::GetPointsIntersectCircle(const Circle& circle) const {
     const Vec2 normal(m_a, m_b);
@@ -56,7 +62,9 @@ bool Line2D::PointBetween(Vec2 check, Vec2 point1, Vec2 point2) const {
            RequireOnLine(point2, fmt::format("Точка 2({})", point2)) && IsWithinCorners(check, point1, point2);
 }
 
-std::string Line2D::ToString() const { return fmt::format("{} {} {}", m_a, m_b, m_c); }
+std::string Line2D::ToString() const {
+    return fmt::format("{} {} {}", m_a, m_b, m_c);
+}
 
 bool Line2D::RequireOnLine(Vec2 point, std::string_view label) const {
     if (PointLiesOnTheLine(point)) return true;

@@ -9,7 +9,9 @@ Vec3 axes{1, 0, 1};
 
 }  // namespace
 
-Vec3 UseAxes() { return axes; }
+Vec3 UseAxes() {
+    return axes;
+}
 
 void SetUseAxes(Vec3 mask) {
     if ((mask.x > 0) + (mask.y > 0) + (mask.z > 0) != 2) return Log::Error("Некорректное количество используемых осей");
@@ -28,6 +30,8 @@ Vec3 From2DTo3D(Vec2 point, float value) {
     return axes.z == 0 ? Vec3(point, value) : Vec3(0);
 }
 
-Vec3 ToZero(Vec3 v) { return glm::mix(v, Vec3(0), glm::equal(axes, Vec3(0))); }
+Vec3 ToZero(Vec3 v) {
+    return glm::mix(v, Vec3(0), glm::equal(axes, Vec3(0)));
+}
 
 }  // namespace Orv::VectorHelp2D3D

@@ -7,15 +7,29 @@ namespace Orv {
 using namespace Engine;
 
 /// The cross product in the plane.
-inline float PseudoDot(Vec2 v, Vec2 w) { return v.x * w.y - v.y * w.x; }
+inline float PseudoDot(Vec2 v, Vec2 w) {
+    return v.x * w.y - v.y * w.x;
+}
 /// A quarter turn counter-clockwise.
-inline Vec2 PerpendicularL(Vec2 v) { return {-v.y, v.x}; }
-inline Vec2 PerpendicularR(Vec2 v) { return {v.y, -v.x}; }
-inline Vec3 To3D(Vec2 v, float height) { return {v.x, height, v.y}; }
-inline Vec2 To2D(Vec3 v) { return {v.x, v.z}; }
+inline Vec2 PerpendicularL(Vec2 v) {
+    return {-v.y, v.x};
+}
+inline Vec2 PerpendicularR(Vec2 v) {
+    return {v.y, -v.x};
+}
+inline Vec3 To3D(Vec2 v, float height) {
+    return {v.x, height, v.y};
+}
+inline Vec2 To2D(Vec3 v) {
+    return {v.x, v.z};
+}
 /// The unit direction of the level part of a vector, or zero.
-inline Vec3 GetHorizontalIdentity(Vec3 v) { return Normalized(Vec3(v.x, 0, v.z)); }
-inline Vec3 GetVerticalIdentity(Vec3 v) { return Normalized(Vec3(0, v.y, 0)); }
+inline Vec3 GetHorizontalIdentity(Vec3 v) {
+    return Normalized(Vec3(v.x, 0, v.z));
+}
+inline Vec3 GetVerticalIdentity(Vec3 v) {
+    return Normalized(Vec3(0, v.y, 0));
+}
 
 /// Projection between the world and the plane of two of its axes, at first x and z.
 namespace VectorHelp2D3D {

@@ -3,7 +3,11 @@
 namespace Orv {
 
 Section2D::Section2D(Vec2 point1, Vec2 point2, bool autoRebuildLine, float shortestLength)
-    : m_point1(point1), m_point2(point2), m_line(point1, point2), m_autoRebuildLine(autoRebuildLine), m_shortestLength(shortestLength) {}
+    : m_point1(point1),
+      m_point2(point2),
+      m_line(point1, point2),
+      m_autoRebuildLine(autoRebuildLine),
+      m_shortestLength(shortestLength) {}
 
 void Section2D::SetPoint1(Vec2 point) {
     m_point1 = point;
@@ -15,7 +19,9 @@ void Section2D::SetPoint2(Vec2 point) {
     if (m_autoRebuildLine) ToRebuildLine();
 }
 
-bool Section2D::PointLiesOnSection(Vec2 point) const { return m_line.PointLiesOnTheLine(point) && IsWithinCorners(point, m_point1, m_point2); }
+bool Section2D::PointLiesOnSection(Vec2 point) const {
+    return m_line.PointLiesOnTheLine(point) && IsWithinCorners(point, m_point1, m_point2);
+}
 
 std::optional<Vec2> Section2D::IntersectSection(const Section2D& other) const {
     if (Degenerate() || other.Degenerate() || m_line.IsParallelLine(other.m_line)) return std::nullopt;

@@ -9,7 +9,9 @@ float ExtensionMethods::Round(float value, int power) {
     return Engine::Round(value * scale) / scale;
 }
 
-float ExtensionMethods::AngleSigned(Vec3 from, Vec3 to, Vec3 normal) { return std::atan2(Dot(normal, Cross(from, to)), Dot(from, to)) * kRadToDeg; }
+float ExtensionMethods::AngleSigned(Vec3 from, Vec3 to, Vec3 normal) {
+    return std::atan2(Dot(normal, Cross(from, to)), Dot(from, to)) * kRadToDeg;
+}
 
 std::int64_t MiscTools::Round(Decimal value, int step) {
     const std::int64_t whole = value.ToInt64();
@@ -32,8 +34,14 @@ Vec3 ArrayExtensions::Max(std::span<const Vec3> points) {
 std::array<Vec3, 8> BoundsExtensions::GetCorners(const Bounds& box) {
     const Vec3 low = box.Min();
     const Vec3 high = box.Max();
-    return {low, {low.x, low.y, high.z}, {high.x, low.y, high.z}, {high.x, low.y, low.z},
-            {low.x, high.y, low.z}, {low.x, high.y, high.z}, high, {high.x, high.y, low.z}};
+    return {low,
+            {low.x, low.y, high.z},
+            {high.x, low.y, high.z},
+            {high.x, low.y, low.z},
+            {low.x, high.y, low.z},
+            {low.x, high.y, high.z},
+            high,
+            {high.x, high.y, low.z}};
 }
 
 Bounds BoundsExtensions::Transform(const Bounds& box, const Mat4& matrix, bool inverse) {

@@ -30,14 +30,18 @@ std::int64_t Round(Decimal value, int step);
 
 namespace HelpTools {
 
-inline bool Approximately(float a, float b, float tolerance) { return std::abs(a - b) < tolerance; }
+inline bool Approximately(float a, float b, float tolerance) {
+    return std::abs(a - b) < tolerance;
+}
 
 }  // namespace HelpTools
 
 /// Neither of these clamps.
 namespace FloatExtensions {
 
-constexpr float Remap01(float value, float fromMin, float fromMax) { return (value - fromMin) / (fromMax - fromMin); }
+constexpr float Remap01(float value, float fromMin, float fromMax) {
+    return (value - fromMin) / (fromMax - fromMin);
+}
 constexpr float Remap(float value, float fromMin, float fromMax, float toMin, float toMax) {
     return LerpUnclamped(toMin, toMax, Remap01(value, fromMin, fromMax));
 }
@@ -47,8 +51,12 @@ constexpr float Remap(float value, float fromMin, float fromMax, float toMin, fl
 namespace IntExtensions {
 
 /// Wraps an offset, counted from `from`, into the range. A negative multiple of the range's length gives `to`.
-constexpr int Repeat(int value, int from, int to) { return (from == to ? value : value % (to - from)) + (value < 0 ? to : from); }
-constexpr int Repeat(int value, int length) { return Repeat(value, 0, length); }
+constexpr int Repeat(int value, int from, int to) {
+    return (from == to ? value : value % (to - from)) + (value < 0 ? to : from);
+}
+constexpr int Repeat(int value, int length) {
+    return Repeat(value, 0, length);
+}
 
 }  // namespace IntExtensions
 
@@ -85,7 +93,9 @@ Vec3 Max(std::span<const Vec3> points);
 namespace BoundsExtensions {
 
 /// 0 at the lowest face of each axis and 1 at the highest.
-inline Vec3 RelativePosition(const Bounds& box, Vec3 point) { return (point - box.Min()) / box.Size(); }
+inline Vec3 RelativePosition(const Bounds& box, Vec3 point) {
+    return (point - box.Min()) / box.Size();
+}
 /// The lower four, then the upper four, each clockwise from the lowest corner.
 std::array<Vec3, 8> GetCorners(const Bounds& box);
 /// The box around the carried corners.
@@ -95,9 +105,15 @@ Bounds Transform(const Bounds& box, const Mat4& matrix, bool inverse = false);
 
 namespace ColorExtensions {
 
-constexpr Color SetAlpha(Color color, float alpha) { return color.WithAlpha(alpha); }
-constexpr Color SetRGB(Color color, Color rgb) { return rgb.WithAlpha(color.a); }
-constexpr Color Negative(Color color, float alpha = 1) { return (Color::White() - color).WithAlpha(alpha); }
+constexpr Color SetAlpha(Color color, float alpha) {
+    return color.WithAlpha(alpha);
+}
+constexpr Color SetRGB(Color color, Color rgb) {
+    return rgb.WithAlpha(color.a);
+}
+constexpr Color Negative(Color color, float alpha = 1) {
+    return (Color::White() - color).WithAlpha(alpha);
+}
 
 }  // namespace ColorExtensions
 }  // namespace Orv

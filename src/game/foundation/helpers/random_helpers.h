@@ -12,13 +12,15 @@ namespace MiscTools {
 /// Draws an index in proportion to the weights; 0 when there is no weight at all.
 int GetRandomIndex(std::span<const int> weights);
 
-/// Draws `count` values, each in proportion to the weights and so perhaps more than once. With no weight at all it is the last value.
+/// Draws `count` values, each in proportion to the weights and so perhaps more than once. With no weight at all it is the last
+/// value.
 template <class T>
 std::vector<T> GetRandomFromSeveral(std::span<const int> weights, const std::vector<T>& values, int count) {
     const bool weightless = std::ranges::none_of(weights, [](int weight) { return weight > 0; });
     std::vector<T> drawn(static_cast<std::size_t>(std::max(count, 0)));
     if (weights.empty()) return drawn;
-    for (auto&& value : drawn) value = values.at(weightless ? weights.size() - 1 : static_cast<std::size_t>(GetRandomIndex(weights)));
+    for (auto&& value : drawn)
+        value = values.at(weightless ? weights.size() - 1 : static_cast<std::size_t>(GetRandomIndex(weights)));
     return drawn;
 }
 
@@ -27,20 +29,26 @@ std::vector<T> GetRandomFromSeveral(std::span<const int> weights, const std::vec
 namespace CollectionExtensions {
 
 /// A draw that decides the game. Throws when there is nothing to pick.
-decltype(auto) GetRandomItem(auto& items) { return Engine::Random::Logic().Pick(items); }
+decltype(auto) GetRandomItem(auto& items) {
+    return Engine::Random::Logic().Pick(items);
+}
 
 }  // namespace CollectionExtensions
 
 namespace ExtensionMethods {
 
 /// A draw for what is only seen or heard. Throws when there is nothing to pick.
-decltype(auto) GetRandom(auto& items) { return Engine::Random::Presentation().Pick(items); }
+decltype(auto) GetRandom(auto& items) {
+    return Engine::Random::Presentation().Pick(items);
+}
 
 }  // namespace ExtensionMethods
 
 namespace ListExtensions {
 
-void Shuffle(auto& list) { Engine::Random::Logic().Shuffle(list); }
+void Shuffle(auto& list) {
+    Engine::Random::Logic().Shuffle(list);
+}
 
 }  // namespace ListExtensions
 }  // namespace Orv

@@ -11,7 +11,8 @@ std::string FormatString(std::string_view text, const TextParameters& parameters
     std::string result(text);
     if (!parameters.color.empty()) result = fmt::format("<color={0}>{1}</color>", parameters.color, result);
     if (!parameters.size.empty()) result = fmt::format("<size={0}>{1}</size>", parameters.size, result);
-    for (const std::string& style : Split(parameters.style, ',', EmptyPieces::Skip)) result = fmt::format("<{0}>{1}</{0}>", style, result);
+    for (const std::string& style : Split(parameters.style, ',', EmptyPieces::Skip))
+        result = fmt::format("<{0}>{1}</{0}>", style, result);
     return result;
 }
 
@@ -28,8 +29,14 @@ std::string FormatString(std::string_view text, std::string_view parameterList) 
     return FormatString(text, parameters);
 }
 
-std::string FormatString(std::string_view text, Color color) { return FormatString(text, TextParameters{.color = ToHex(color)}); }
-std::string ToHex(Color color) { return Format("#{0:X2}{1:X2}{2:X2}", ToInt(color.r * 255), ToInt(color.g * 255), ToInt(color.b * 255)); }
-std::string ToHexTag(Color color) { return "<color=" + ToHex(color) + ">"; }
+std::string FormatString(std::string_view text, Color color) {
+    return FormatString(text, TextParameters{.color = ToHex(color)});
+}
+std::string ToHex(Color color) {
+    return Format("#{0:X2}{1:X2}{2:X2}", ToInt(color.r * 255), ToInt(color.g * 255), ToInt(color.b * 255));
+}
+std::string ToHexTag(Color color) {
+    return "<color=" + ToHex(color) + ">";
+}
 
 }  // namespace Orv::ExtensionMethods

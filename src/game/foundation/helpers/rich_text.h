@@ -29,6 +29,8 @@ std::string ToHexTag(Engine::Color color);
 
 namespace Orv::RichText {
 
-inline std::string RichString(std::string_view need, std::string_view format) { return ExtensionMethods::FormatString(need, format); }
+inline std::string RichString(std::string_view need, std::string_view format) {
+    return ExtensionMethods::FormatString(need, format);
+}
 
 }  // namespace Orv::RichText

@@ -27,10 +27,21 @@ const ConsoleTheme& ConsoleTheme::None() {
 
 const ConsoleTheme& ConsoleTheme::Literate() {
     static const ConsoleTheme theme({
-        {Text, Colored("white")}, {SecondaryText, Colored("#C7C7C7")}, {TertiaryText, Colored("#686868")}, {Invalid, Colored("#FFFA75")},
-        {Null, Colored("#0066FA")}, {Name, Colored("#C7C7C7")}, {String, Colored("#19D8FD")}, {Number, Colored("#FD40D3")},
-        {Boolean, Colored("#0066FA")}, {Scalar, Colored("#65FBB3")}, {LevelVerbose, Colored("#C7C7C7")}, {LevelDebug, Colored("#C7C7C7")},
-        {LevelInformation, Colored("#FFFFFF")}, {LevelWarning, Colored("#FFFA75")}, {LevelError, Colored("#AE140B", "b")},
+        {Text, Colored("white")},
+        {SecondaryText, Colored("#C7C7C7")},
+        {TertiaryText, Colored("#686868")},
+        {Invalid, Colored("#FFFA75")},
+        {Null, Colored("#0066FA")},
+        {Name, Colored("#C7C7C7")},
+        {String, Colored("#19D8FD")},
+        {Number, Colored("#FD40D3")},
+        {Boolean, Colored("#0066FA")},
+        {Scalar, Colored("#65FBB3")},
+        {LevelVerbose, Colored("#C7C7C7")},
+        {LevelDebug, Colored("#C7C7C7")},
+        {LevelInformation, Colored("#FFFFFF")},
+        {LevelWarning, Colored("#FFFA75")},
+        {LevelError, Colored("#AE140B", "b")},
         {LevelFatal, Colored("#FD2114", "bi")},
     });
     return theme;
@@ -38,10 +49,21 @@ const ConsoleTheme& ConsoleTheme::Literate() {
 
 const ConsoleTheme& ConsoleTheme::Code() {
     static const ConsoleTheme theme({
-        {Text, Colored("#DADADA")}, {SecondaryText, Colored("#949494")}, {TertiaryText, Colored("#DADADA")}, {Invalid, Colored("#FFFA72")},
-        {Null, Colored("#11B0D5")}, {Name, Colored("#62D8FD")}, {String, Colored("#FEAE8A")}, {Number, Colored("#B0D6B1")},
-        {Boolean, Colored("#11B0D5")}, {Scalar, Colored("#62D6B1")}, {LevelVerbose, Colored("#C7C7C7")}, {LevelDebug, Colored("#C7C7C7")},
-        {LevelInformation, Colored("#FFFFFF")}, {LevelWarning, Colored("#FFFCB4")}, {LevelError, Colored("#FD2960", "b")},
+        {Text, Colored("#DADADA")},
+        {SecondaryText, Colored("#949494")},
+        {TertiaryText, Colored("#DADADA")},
+        {Invalid, Colored("#FFFA72")},
+        {Null, Colored("#11B0D5")},
+        {Name, Colored("#62D8FD")},
+        {String, Colored("#FEAE8A")},
+        {Number, Colored("#B0D6B1")},
+        {Boolean, Colored("#11B0D5")},
+        {Scalar, Colored("#62D6B1")},
+        {LevelVerbose, Colored("#C7C7C7")},
+        {LevelDebug, Colored("#C7C7C7")},
+        {LevelInformation, Colored("#FFFFFF")},
+        {LevelWarning, Colored("#FFFCB4")},
+        {LevelError, Colored("#FD2960", "b")},
         {LevelFatal, Colored("#FD2960", "b")},
     });
     return theme;
@@ -74,6 +96,8 @@ std::string Padding::Apply(std::string_view value, int alignment) {
     return alignment < 0 ? std::string(value) + blanks : blanks + std::string(value);
 }
 
-int Padding::Widen(int alignment, int amount) { return alignment < 0 ? alignment - amount : alignment + amount; }
+int Padding::Widen(int alignment, int amount) {
+    return alignment < 0 ? alignment - amount : alignment + amount;
+}
 
 }  // namespace Tamric::Logger

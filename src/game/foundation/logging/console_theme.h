@@ -8,8 +8,22 @@ namespace Tamric::Logger {
 
 /// The kinds of fragment in a line of the structured log.
 enum class ConsoleThemeStyle {
-    Text, SecondaryText, TertiaryText, Invalid, Null, Name, String, Number, Boolean, Scalar,
-    LevelVerbose, LevelDebug, LevelInformation, LevelWarning, LevelError, LevelFatal,
+    Text,
+    SecondaryText,
+    TertiaryText,
+    Invalid,
+    Null,
+    Name,
+    String,
+    Number,
+    Boolean,
+    Scalar,
+    LevelVerbose,
+    LevelDebug,
+    LevelInformation,
+    LevelWarning,
+    LevelError,
+    LevelFatal,
 };
 
 /// The rich-text tags around each kind of fragment. A style without an entry is written bare.

@@ -11,7 +11,8 @@ inline constexpr std::string_view kEngineLogProperty = "EngineLog";
 /// Prints structured events through one of the engine's log handlers.
 class EngineConsoleSink {
 public:
-    static constexpr std::string_view kDefaultTemplate = "[{Timestamp:HH:mm:ss.fff} {Level:u3}] [{SourceContext}] {Message:lj}{NewLine}{Exception}";
+    static constexpr std::string_view kDefaultTemplate =
+        "[{Timestamp:HH:mm:ss.fff} {Level:u3}] [{SourceContext}] {Message:lj}{NewLine}{Exception}";
 
     explicit EngineConsoleSink(Engine::Log::Handler handler, std::string_view outputTemplate = kDefaultTemplate,
                                const ConsoleTheme& theme = ConsoleTheme::Code());

@@ -11,8 +11,8 @@ ENUM(LogLevel, Verbose = 100, Log = 200, Warning = 300, Error = 400, Disable = 9
 
 }  // namespace Logger
 
-/// One channel of the log: `m_logger = &services.Get<ILogger>("battle")`. A call takes a plain text, or a pattern and its arguments,
-/// which a disabled level never formats. Either may follow the caller, whose description then heads the line.
+/// One channel of the log: `m_logger = &services.Get<ILogger>("battle")`. A call takes a plain text, or a pattern and its
+/// arguments, which a disabled level never formats. Either may follow the caller, whose description then heads the line.
 class ILogger : public virtual Object {
 public:
     virtual bool IsEnabled(Logger::LogLevel level) const = 0;

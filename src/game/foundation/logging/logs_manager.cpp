@@ -16,11 +16,24 @@ struct KnownChannel {
 constexpr KnownChannel kKnownChannels[] = {
     {"http", 0x000000, 0xD28737, Logger::LogLevel::Error},
     {"gameData", 0xFF00FF, 0xFF00FF, Logger::LogLevel::Error},
-    {"input", 0xFFEB04, 0xFFEB04}, {"options", 0x00FFFF, 0x00FFFF}, {"camera", 0xFF00FF, 0xFF00FF}, {"adsServices", 0xFF0000, 0xFFB9AF},
-    {"chat", 0xFF0000, 0xFFB9AF}, {"socials", 0x000000, 0x8AB800}, {"bank", 0x000000, 0xB2B800}, {"scenes", 0x000000, 0x82AFAF},
-    {"vehicles", 0x00FF00, 0xEBFFA0}, {"aiming", 0x000000, 0xEBDA6A}, {"battle", 0x000000, 0xB4B4B4}, {"tutor", 0x000000, 0xE1C88C},
-    {"tasks", 0x000000, 0xE1C88C}, {"clan", 0x000000, 0xE1C88C}, {"buffs", 0x00FFFF, 0x00FFFF}, {"matchmaker", 0x000000, std::nullopt},
-    {"ping", 0x000000, std::nullopt}, {"realtime", std::nullopt, 0xFF0000},
+    {"input", 0xFFEB04, 0xFFEB04},
+    {"options", 0x00FFFF, 0x00FFFF},
+    {"camera", 0xFF00FF, 0xFF00FF},
+    {"adsServices", 0xFF0000, 0xFFB9AF},
+    {"chat", 0xFF0000, 0xFFB9AF},
+    {"socials", 0x000000, 0x8AB800},
+    {"bank", 0x000000, 0xB2B800},
+    {"scenes", 0x000000, 0x82AFAF},
+    {"vehicles", 0x00FF00, 0xEBFFA0},
+    {"aiming", 0x000000, 0xEBDA6A},
+    {"battle", 0x000000, 0xB4B4B4},
+    {"tutor", 0x000000, 0xE1C88C},
+    {"tasks", 0x000000, 0xE1C88C},
+    {"clan", 0x000000, 0xE1C88C},
+    {"buffs", 0x00FFFF, 0x00FFFF},
+    {"matchmaker", 0x000000, std::nullopt},
+    {"ping", 0x000000, std::nullopt},
+    {"realtime", std::nullopt, 0xFF0000},
 };
 
 std::deque<ChannelOptions> UsualChannels() {
@@ -37,7 +50,8 @@ LogsManager::LogsManager() : LogsManager(UsualChannels()) {}
 
 LogsManager::LogsManager(std::deque<ChannelOptions> channels) : m_channels(std::move(channels)) {
     for (const KnownChannel& known : kKnownChannels) {
-        if (known.standardColor && !GetChannel(known.name)) m_channels.emplace_back(known.name, known.level, Color::FromHex(*known.standardColor));
+        if (known.standardColor && !GetChannel(known.name))
+            m_channels.emplace_back(known.name, known.level, Color::FromHex(*known.standardColor));
     }
 }
 

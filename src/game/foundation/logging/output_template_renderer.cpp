@@ -12,7 +12,9 @@ std::string Cased(std::string_view text, std::string_view format) {
     return format == "w" ? Engine::ToLower(text) : std::string(text);
 }
 
-Style LevelStyle(Level level) { return static_cast<Style>(static_cast<int>(Style::LevelVerbose) + static_cast<int>(level)); }
+Style LevelStyle(Level level) {
+    return static_cast<Style>(static_cast<int>(Style::LevelVerbose) + static_cast<int>(level));
+}
 
 void RenderException(std::string_view exception, ThemedText& output) {
     for (const std::string& line : Engine::Split(Engine::Trim(exception, "\n"), '\n')) {
@@ -63,7 +65,8 @@ void OutputTemplateRenderer::Render(const Token& token, const LogEvent& event, T
 
 void OutputTemplateRenderer::RenderProperties(const Token& token, const LogEvent& event, ThemedText& output) const {
     Structure rest{.members = event.properties};
-    rest.members.EraseIf([&](const auto& member) { return event.message.Mentions(member.first) || m_template.Mentions(member.first); });
+    rest.members.EraseIf(
+        [&](const auto& member) { return event.message.Mentions(member.first) || m_template.Mentions(member.first); });
     ThemedText text = output.Buffer();
     ThemedValueFormatter::For(token.format).Format(std::move(rest), text);
     output.WritePadded(text, token.alignment);

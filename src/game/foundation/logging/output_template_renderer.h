@@ -4,11 +4,12 @@
 
 namespace Tamric::Logger {
 
-/// Lays a log event out by a template. Level, NewLine, Exception, Message, Timestamp and Properties (those that nothing else shows)
-/// are built in; any other placeholder names a property of the event.
+/// Lays a log event out by a template. Level, NewLine, Exception, Message, Timestamp and Properties (those that nothing else
+/// shows) are built in; any other placeholder names a property of the event.
 class OutputTemplateRenderer {
 public:
-    OutputTemplateRenderer(const ConsoleTheme& theme, std::string_view outputTemplate) : m_theme(theme), m_template(outputTemplate) {}
+    OutputTemplateRenderer(const ConsoleTheme& theme, std::string_view outputTemplate)
+        : m_theme(theme), m_template(outputTemplate) {}
 
     std::string Format(const LogEvent& event) const;
 

@@ -10,7 +10,9 @@ namespace {
 
 using Style = ConsoleThemeStyle;
 
-std::string Quoted(std::string_view text) { return Engine::Json(text).Dump(); }
+std::string Quoted(std::string_view text) {
+    return Engine::Json(text).Dump();
+}
 
 template <class... Kinds>
 bool Holds(const Scalar& scalar) {
@@ -72,7 +74,8 @@ class ThemedDisplayValueFormatter final : public ThemedValueFormatter {
 class ThemedJsonValueFormatter final : public ThemedValueFormatter {
     static std::string JsonText(const Scalar& scalar) {
         if (const auto* flag = std::get_if<bool>(&scalar)) return *flag ? "true" : "false";
-        if (const auto* number = std::get_if<double>(&scalar); number && std::isfinite(*number)) return fmt::format("{}", *number);
+        if (const auto* number = std::get_if<double>(&scalar); number && std::isfinite(*number))
+            return fmt::format("{}", *number);
         if (Holds<std::monostate, std::int64_t, Engine::Decimal>(scalar)) return ScalarText(scalar);
         return Quoted(ScalarText(scalar, "yyyy-MM-ddTHH:mm:ss.fff0000zzz"));
     }
@@ -82,7 +85,9 @@ class ThemedJsonValueFormatter final : public ThemedValueFormatter {
         output.Write(Style::TertiaryText, ": ");
     }
 
-    void WriteScalar(const Scalar& scalar, ThemedText& output, std::string_view) const override { output.Write(StyleOf(scalar), JsonText(scalar)); }
+    void WriteScalar(const Scalar& scalar, ThemedText& output, std::string_view) const override {
+        output.Write(StyleOf(scalar), JsonText(scalar));
+    }
 
     void WriteStructure(const Structure& structure, ThemedText& output) const override {
         Properties members = structure.members;
@@ -107,7 +112,8 @@ const ThemedValueFormatter& ThemedValueFormatter::For(std::string_view format) {
     return display;
 }
 
-void ThemedValueFormatter::Format(const PropertyValue& value, ThemedText& output, std::string_view format, bool literalTopLevel) const {
+void ThemedValueFormatter::Format(const PropertyValue& value, ThemedText& output, std::string_view format,
+                                  bool literalTopLevel) const {
     if (const auto* scalar = std::get_if<Scalar>(&value.data)) {
         literalTopLevel ? WriteDisplayScalar(*scalar, output, format) : WriteScalar(*scalar, output, format);
     } else if (const auto* sequence = std::get_if<Sequence>(&value.data)) {

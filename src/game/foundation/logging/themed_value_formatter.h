@@ -26,6 +26,7 @@ private:
 };
 
 /// Writes a message with its placeholders filled. A `format` with an 'l' leaves texts unquoted, and one with a 'j' writes JSON.
-void RenderMessage(const MessageTemplate& message, const Properties& properties, ThemedText& output, std::string_view format = {});
+void RenderMessage(const MessageTemplate& message, const Properties& properties, ThemedText& output,
+                   std::string_view format = {});
 
 }  // namespace Tamric::Logger
