@@ -1,0 +1,105 @@
+// Models made from recipes: vertex colours over a surface texture, under sun, sky and point lights, in haze.
+#include "atmosphere.glsl"
+
+#ifdef VERTEX
+#include "vertex.glsl"
+uniform vec4 _Color;
+uniform vec4 _TintColor;
+uniform mat4 _ShadowMatrix;
+uniform vec4 _Shadow;  // A texel in metres and in map units, and 1 over the reach squared.
+
+out vec4 vColor;
+out vec3 vNormal;
+out vec3 vOffset;
+out vec3 vShadow;
+out vec2 vUv;
+flat out vec4 vFinish;  // Gloss, glow, tint, surface.
+
+void main() {
+    mat4 model = ModelMatrix();
+    vec4 world = model * vec4(aPosition, 1.0);
+    vNormal = normalize(mat3(model) * aNormal);
+    vColor = aColor * _Color * mix(vec4(1.0), _TintColor, aUv1.z);
+    vOffset = world.xyz - _CameraPosition;
+    vShadow = (_ShadowMatrix * vec4(world.xyz + vNormal * _Shadow.x * 1.4, 1.0)).xyz;
+    vUv = aUv0.xy;
+    vFinish = vec4(aUv1.xyz, aUv0.z);
+    gl_Position = _ViewProjection * world;
+}
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2DArray _Surfaces;
+uniform sampler2D _MainTex;
+uniform sampler2DShadow _ShadowMap;
+uniform vec4 _Shadow;
+uniform vec2 _Contact;  // The ground's height, and how much what stands on it darkens at the foot.
+uniform vec3 _EmissionColor;
+uniform float _MainTexScale;
+uniform mat4 _LightPositions;  // A column a light: place, and 1 over the range squared.
+uniform mat4 _LightColors;
+
+in vec4 vColor;
+in vec3 vNormal;
+in vec3 vOffset;
+in vec3 vShadow;
+in vec2 vUv;
+flat in vec4 vFinish;
+out vec4 oColor;
+
+float Sunlit(float metresSquared) {
+#ifdef SHADOWS
+#ifdef SOFT_SHADOWS
+    vec3 a = vec3(0.9, 0.4, 0.0) * _Shadow.y;
+    vec3 b = vec3(-a.y, a.x, 0.0);
+    float lit = 0.25 * (texture(_ShadowMap, vShadow + a) + texture(_ShadowMap, vShadow - a) +
+                        texture(_ShadowMap, vShadow + b) + texture(_ShadowMap, vShadow - b));
+#else
+    float lit = texture(_ShadowMap, vShadow);
+#endif
+    return max(lit, min(metresSquared * _Shadow.z * 3.0 - 2.0, 1.0));
+#else
+    return 1.0;
+#endif
+}
+
+vec3 PointLight(vec4 place, vec4 color, vec3 normal) {
+    vec3 toLight = place.xyz - _CameraPosition - vOffset;
+    float squared = dot(toLight, toLight) + 1e-4;
+    float falloff = max(1.0 - squared * place.w, 0.0);
+    return color.rgb * (falloff * falloff * max(dot(normal, toLight) * inversesqrt(squared) * 0.85 + 0.15, 0.0));
+}
+
+void main() {
+    vec3 albedo = vColor.rgb * texture(_Surfaces, vec3(vUv, vFinish.w)).rgb * 2.0;
+#ifdef PAINTED
+    albedo = mix(albedo, texture(_MainTex, vUv * _MainTexScale).rgb, vFinish.z);
+#endif
+    float metresSquared = dot(vOffset, vOffset);
+    float perMetre = inversesqrt(metresSquared);
+    vec3 view = vOffset * perMetre;
+
+    float sun = clamp(dot(vNormal, _SunDirection) * 1.25, 0.0, 1.0) * Sunlit(metresSquared);
+    float foot = clamp(1.0 - (vOffset.y + _CameraPosition.y - _Contact.x) * 0.8, 0.0, 1.0);
+    float open = 1.0 - foot * foot * _Contact.y * (1.0 - max(vNormal.y, 0.0));
+    // The sky is brighter on the sun's side, which keeps shaded walls apart from each other.
+    float sunward = 1.0 + 0.22 * dot(vNormal.xz, _SunDirection.xz);
+    vec3 light = (mix(_GroundLight, _SkyLight, vNormal.y * 0.5 + 0.5) * sunward + _SunLight * sun) * open;
+#ifdef POINT_LIGHTS
+    light += PointLight(_LightPositions[0], _LightColors[0], vNormal) + PointLight(_LightPositions[1], _LightColors[1], vNormal) +
+             PointLight(_LightPositions[2], _LightColors[2], vNormal) + PointLight(_LightPositions[3], _LightColors[3], vNormal);
+#endif
+    vec3 color = albedo * albedo * light;
+#ifdef HIGHLIGHTS
+    float glint = max(dot(reflect(view, vNormal), _SunDirection), 0.0);
+    glint *= glint;
+    glint *= glint;
+    float rim = clamp(1.0 + dot(view, vNormal), 0.0, 1.0);
+    color += vFinish.x * (_SunLight * (glint * glint * sun * 0.3) + _SkyLight * (0.02 + rim * rim * rim * 0.3));
+#endif
+    // A shoulder keeps bright paint from clipping, and the root stands in for the display's gamma.
+    color = sqrt(color * inversesqrt(1.0 + 0.55 * color * color));
+    color = mix(color, albedo, vFinish.y) + _EmissionColor;
+    oColor = vec4(mix(color, Haze(view), FogCover(metresSquared * perMetre)), vColor.a);
+}
+#endif

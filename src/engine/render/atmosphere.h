@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+class PropertyBlock;
+
+/// The sun, the sky and the haze. The defaults are a warm late afternoon.
+struct Lighting {
+    float sunHeading = 125;   ///< The yaw at which the sun stands.
+    float sunElevation = 27;  ///< Degrees above the horizon.
+    Color sunColor = Color::FromHex(0xFFDDB0);
+    float sunIntensity = 1.75f;
+    Color skyLight = Color::FromHex(0x94A6CB);     ///< Ambient light from above.
+    Color groundLight = Color::FromHex(0x8F837E);  ///< Ambient light from below.
+    Color zenithColor = Color::FromHex(0x4F86C6);
+    Color fogColor = Color::FromHex(0xC3CDD8);  ///< Also the horizon's.
+    Color sunHazeColor = Color::FromHex(0xFFDCAE);
+    float fogStart = 8;  ///< Metres.
+    float fogDensity = 0.0055f;
+    float fogOpacity = 0.92f;  ///< The most that fog hides; 0 switches it off.
+    float cloudCover = 0.45f;
+    float shadowDistance = 60;  ///< Metres from the camera. A shorter one gives sharper shadows.
+    float groundLevel = 0;
+    float contactShade = 0.45f;  ///< How much things darken where they meet the ground level.
+
+    Vec3 TowardsSun() const { return Euler(-sunElevation, sunHeading, 0) * kForward; }
+    /// Sets the uniforms of atmosphere.glsl.
+    void Publish(PropertyBlock& block) const;
+};
+
+/// Gives a scene its lighting. Of several, the last one switched on counts.
+class Atmosphere final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Lighting lighting;
+
+private:
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
+};
+
+}  // namespace Engine

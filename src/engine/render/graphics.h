@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_target.h"
+#include "engine/render/shader.h"
+
+namespace Engine {
+
+/// What a frame cost.
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;        ///< Seen by cameras and overlays.
+    int shadowTriangles = 0;  ///< Drawn into the shadow map.
+};
+
+/// What one draw adds to its mesh and material.
+struct DrawOptions {
+    Mat4 transform{1};                         ///< `_Model`
+    const PropertyBlock* overrides = nullptr;  ///< Win over the material's properties.
+    std::span<const Mat4> bones{};             ///< From each bone's space to the world, in place of `transform`.
+    int firstIndex = 0;
+    int indexCount = -1;  ///< Negative for all.
+};
+
+/// Draws at once, with the graphics context, which must exist for as long as this does.
+class Graphics {
+public:
+    Graphics(const DataFolder& files, const PropertyBlock& globals);
+    ~Graphics();
+
+    /// Also lifts the clip rectangle.
+    void SetTarget(RenderTarget& target);
+    Vec2 TargetSize() const { return m_targetSize; }
+    /// Clears depth and stencil, and colour if one is given.
+    void Clear(std::optional<Color> color);
+    /// Limits drawing to a rectangle of pixels, y up.
+    void SetClip(const std::optional<Rect>& pixels);
+    void SetViewProjection(const Mat4& matrix);
+    /// Squeezes what is drawn into the nearest sliver of depth, so that it covers the scene and still hides itself.
+    void SetDrawsInFront(bool isOn);
+    void SetTextureReduction(int steps) { m_textureReduction = steps; }
+    /// Properties of the pass being drawn. They rank below materials and above the globals.
+    PropertyBlock& Pass() { return m_pass; }
+
+    void Draw(const Mesh& mesh, const Material& material, const DrawOptions& options = {});
+    /// Draws a triangle that covers the target, with clip-space positions and `aUv0` from 0 to 1 across it.
+    void Cover(const Material& material, const PropertyBlock* overrides = nullptr);
+
+    FrameStats& Stats() { return m_stats; }
+    /// Waits until everything asked for has been drawn.
+    void Finish();
+
+private:
+    void Apply(const RenderState& state);
+
+    const DataFolder& m_files;
+    std::map<std::string, Shader, std::less<>> m_shaders;
+    const PropertyBlock& m_globals;
+    PropertyBlock m_pass;
+    PropertyBlock m_draw;
+    std::optional<RenderState> m_state;
+    Texture m_white;
+    Mesh m_cover;
+    Vec2 m_targetSize{0};
+    int m_textureReduction = 0;
+    FrameStats m_stats;
+};
+
+}  // namespace Engine

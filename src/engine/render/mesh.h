@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/gl_name.h"
+
+namespace Engine {
+
+Bounds BoundsOf(std::span<const Vec3> points);
+
+/// Triangles. Each per-vertex list is empty or as long as `positions`; the comments give its name in shaders.
+struct MeshData {
+    std::vector<Vec3> positions;           ///< `aPosition`
+    std::vector<Vec3> normals;             ///< `aNormal`
+    std::vector<Color> colors;             ///< `aColor`; white when absent.
+    std::array<std::vector<Vec4>, 4> uvs;  ///< `aUv0` to `aUv3`. Recipes write (u, v, surface) and (gloss, glow, tint).
+    std::vector<Vec4> tangents;            ///< `aTangent`
+    std::vector<std::uint8_t> bones;       ///< `aBone`: the one bone that the vertex follows, and whose space it is in.
+    std::vector<std::uint32_t> indices;    ///< Three a triangle, clockwise when seen from the front.
+    std::vector<std::string> boneNames;    ///< The empty name stands for the renderer's own object.
+
+    /// Empties every list and keeps its memory.
+    void Clear();
+    /// Adds another's triangles, moved by `transform`, which may mirror them. Bones are matched by name.
+    void Append(const MeshData& other, const Mat4& transform = Mat4(1));
+    /// Adds two triangles over the last four vertices, which run clockwise.
+    void CloseQuad();
+    void RecalculateNormals();
+    void RecalculateTangents();
+    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+};
+
+/// Geometry that code can read and rewrite. It reaches the graphics card when it is first drawn, and again after a change.
+class Mesh : public Asset {
+public:
+    static constexpr size_t kMaxBones = 40;  ///< The length of `_Bones` in vertex.glsl.
+
+    Mesh() = default;
+    explicit Mesh(MeshData data, std::shared_ptr<Mesh> coarse = nullptr);
+
+    /// Builds the mesh from its recipe.
+    void Describe(Fields& fields) override;
+
+    const MeshData& Data() const { return m_data; }
+    /// The data, to be changed before the next draw. The coarse version no longer matches and is dropped.
+    MeshData& Edit();
+    const Bounds& LocalBounds() const;
+    /// The version for distant views: the mesh itself when there is none.
+    const Mesh& Coarse() const { return m_coarse ? *m_coarse : *this; }
+
+    void Bind() const;
+
+private:
+    void Upload() const;
+
+    MeshData m_data;
+    std::shared_ptr<Mesh> m_coarse;
+    mutable std::optional<Bounds> m_bounds;
+    mutable GlName m_layout;
+    mutable GlName m_vertices;
+    mutable GlName m_indices;
+    mutable bool m_isStale = true;
+};
+
+}  // namespace Engine

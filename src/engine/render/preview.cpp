@@ -1,0 +1,57 @@
+#include "engine/render/preview.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/atmosphere.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/viewpoint.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kStandOff = 20;  ///< Metres in front of the model.
+
+/// A key light from over the camera's left shoulder.
+Lighting StudioLighting(float cameraYaw) {
+    return {.sunHeading = cameraYaw + 220,
+            .sunElevation = 40,
+            .sunColor = Color::FromHex(0xFFF0DC),
+            .sunIntensity = 2,
+            .skyLight = Color::FromHex(0xC4D2EC),
+            .fogOpacity = 0,
+            .contactShade = 0};
+}
+
+}  // namespace
+
+Preview::Preview(SceneObject& model, const PreviewOptions& options)
+    : m_rotation(model.Rotation() * Euler(options.angles)), m_target(options.width, options.height) {
+    const Mat4 toCamera = glm::mat4_cast(Inverse(m_rotation));
+    std::vector<Vec3> seen;
+    for (const auto& renderer : model.GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->IsEnabled() || renderer->materials.empty() || renderer->shadows == ShadowCasting::ShadowsOnly) continue;
+        const Piece& piece = m_pieces.emplace_back(Mesh(renderer->Bake()), *renderer->SharedMaterial(), renderer->overrides);
+        for (Vec3 position : piece.mesh.Data().positions) seen.push_back(TransformPoint(toCamera, position));
+    }
+    m_frame = options.focus ? options.focus->Transformed(toCamera * model.LocalToWorld()) : BoundsOf(seen);
+    const Vec2 metresPerPixel = Vec2(m_frame.extents) / m_target.Size() / (1 - 2 * options.margin);
+    m_frame.extents = Vec3(m_target.Size() * std::max({metresPerPixel.x, metresPerPixel.y, 1e-6f}), m_frame.extents.z + kStandOff);
+}
+
+void Preview::Draw(Graphics& graphics) {
+    const Vec3 half = m_frame.extents;
+    const Viewpoint view(m_rotation * (m_frame.center - kForward * half.z), m_rotation,
+                         glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, 0.f, 2 * half.z));
+    RenderTarget samples(m_target.Width(), m_target.Height(), RenderTarget::Kind::Multisampled);
+    graphics.Pass().Clear();
+    graphics.SetTarget(samples);
+    graphics.Clear(Color::Clear());
+    graphics.SetViewProjection(view.viewProjection);
+    graphics.Pass().SetVector("_CameraPosition", view.position);
+    graphics.Pass().SetKeyword("HIGHLIGHTS", true);
+    StudioLighting(EulerAngles(m_rotation).y).Publish(graphics.Pass());
+    for (const Piece& piece : m_pieces) graphics.Draw(piece.mesh, piece.material, {.overrides = &piece.overrides});
+    samples.CopyColorTo(m_target);
+}
+
+}  // namespace Engine

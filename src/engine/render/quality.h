@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Engine {
+
+/// What the renderer spends time on. Every field can be changed between frames.
+struct Quality {
+    int level = 2;  ///< 0 low, 1 medium, 2 high, 3 ultra: the preset that the other fields began from.
+    bool shadows = true;
+    int shadowMapSize = 2048;
+    bool softShadows = true;
+    bool antiAliasing = true;
+    bool postProcessing = true;  ///< Whether cameras use their `postEffect`.
+    bool highlights = true;      ///< The sun's glint on glossy parts.
+    int pointLights = 4;         ///< The nearest ones are lit; at most 4.
+    int textureReduction = 0;    ///< Each step halves the resolution of mipmapped textures.
+    float renderScale = 1;       ///< Of the scene's resolution; overlays keep the window's.
+    float detailDistance = 28;   ///< Metres beyond which meshes are drawn coarse.
+    float particleDensity = 1;   ///< The share of particles that is emitted.
+
+    /// Takes a preset's values, but for `shadows`, `textureReduction` and `renderScale`, which are settings of their own.
+    void SetLevel(int preset);
+};
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#include "engine/render/register_render.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/point_light.h"
+#include "engine/render/render_system.h"
+#include "engine/render/ribbon_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+void RegisterRender(World& world) {
+    ClassRegistry& classes = world.GetResources().Classes();
+    classes.Add<Atmosphere>();
+    classes.Add<Camera>();
+    classes.Add<LineRenderer>();
+    classes.Add<Material>();
+    classes.Add<Mesh>();
+    classes.Add<MeshRenderer>();
+    classes.Add<ParticleSystem>();
+    classes.Add<PointLight>();
+    classes.Add<SkinnedMeshRenderer>();
+    classes.Add<StaticScenery>();
+    classes.Add<Texture>();
+    classes.Add<TrailRenderer>();
+    world.Get<RenderSystem>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,81 @@
+#include "engine/render/render_system.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/recipes/texture_recipe.h"
+#include "engine/render/scene_painter.h"
+#include "engine/scene/world.h"
+#include "engine/window/window.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kSurfaceSize = 256;
+
+std::shared_ptr<Texture> PaintSurfaces(Resources& resources) {
+    std::vector<Bitmap> layers;
+    for (const auto& [name, recipe] : RecipeLibrary(resources).Find(kSurfacesPath).Members()) layers.push_back(PaintTexture(recipe, kSurfaceSize));
+    return std::make_shared<Texture>(std::move(layers), Sampling{.repeats = true, .mipmaps = true});
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world) : m_world(world), m_window(world.Get<Window>()), m_isDrawing(!m_window.IsHeadless()) {
+    globals.SetColor("_TintColor", Color::White());
+    globals.SetFloat("_MainTexScale", 1);
+    world.On(Phase::Input).Subscribe(*this, [this] {
+        m_stage.looseMeshes.clear();
+        m_previews.remove_if([](const Preview& preview) { return preview.Picture().use_count() == 1; });
+    });
+    world.On(Phase::Draw).Subscribe(*this, [this] {
+        if (m_isDrawing) Draw();
+    });
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::StartGraphics() {
+    m_window.RequireContext();
+    Resources& resources = m_world.GetResources();
+    globals.SetTexture("_Surfaces", PaintSurfaces(resources));
+    globals.SetTexture("_Clouds", resources.Load<Texture>("Render/Clouds"));
+    m_graphics.emplace(resources.Files(), globals);
+    m_painter = std::make_unique<ScenePainter>(*m_graphics, m_stage, quality, beforeCamera);
+}
+
+void RenderSystem::Draw() {
+    if (!m_graphics) StartGraphics();
+    globals.SetFloat("_Time", Time::Now());
+    m_graphics->SetTextureReduction(quality.textureReduction);
+    for (Preview& preview : std::exchange(m_previews, {})) preview.Draw(*m_graphics);
+
+    m_graphics->Stats() = {};
+    m_painter->Paint(Fit(m_screen, m_window.Size()));
+    DrawOverlays();
+    m_stats = m_graphics->Stats();
+
+    if (m_window.IsHeadless()) return m_graphics->Finish();
+    m_screen->CopyToWindow(m_window.Width(), m_window.Height());
+    m_window.Present();
+}
+
+void RenderSystem::DrawOverlays() {
+    drawOverlays.EmitEach([this](const auto& draw) {
+        m_graphics->SetTarget(*m_screen);
+        m_graphics->SetViewProjection(glm::orthoLH_NO(0.f, m_screen->Size().x, 0.f, m_screen->Size().y, -1.f, 1.f));
+        draw(*m_graphics);
+    });
+}
+
+Bitmap RenderSystem::Screenshot() {
+    Draw();
+    Bitmap picture = m_screen->ReadPixels();
+    for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = 255;
+    return picture;
+}
+
+std::shared_ptr<Texture> RenderSystem::MakePreview(SceneObject& model, const PreviewOptions& options) {
+    return m_previews.emplace_back(model, options).Picture();
+}
+
+}  // namespace Engine

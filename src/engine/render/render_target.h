@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+/// Something to draw into. It takes no graphics memory until it is first used.
+class RenderTarget {
+public:
+    enum class Kind {
+        Plain,         ///< Colour, depth and stencil, as textures.
+        Multisampled,  ///< Anti-aliased; copied into a plain target to be read.
+        ShadowMap,     ///< Depth alone.
+    };
+
+    RenderTarget(int width, int height, Kind kind = Kind::Plain);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Vec2 Size() const { return Vec2(m_width, m_height); }
+    const std::shared_ptr<Texture>& ColorTexture() const { return m_color; }
+    const std::shared_ptr<Texture>& DepthTexture() const { return m_depth; }
+
+    void Bind();
+    Bitmap ReadPixels();
+    /// Copies into a target of the same size.
+    void CopyColorTo(RenderTarget& other);
+    void CopyDepthTo(RenderTarget& other, const Rect& pixels);
+    /// Stretches the picture over the window's own buffer.
+    void CopyToWindow(int width, int height);
+
+private:
+    unsigned Framebuffer();
+    void AttachMultisampled(GlName& storage, unsigned format, unsigned attachment) const;
+    void BindForCopy(unsigned destination);
+
+    int m_width;
+    int m_height;
+    Kind m_kind;
+    std::shared_ptr<Texture> m_color;
+    std::shared_ptr<Texture> m_depth;
+    GlName m_framebuffer;
+    GlName m_colorSamples;
+    GlName m_depthSamples;
+};
+
+/// The target in a slot, made anew when it is missing or of another size.
+RenderTarget& Fit(std::optional<RenderTarget>& slot, Vec2 size, RenderTarget::Kind kind = RenderTarget::Kind::Plain);
+
+}  // namespace Engine

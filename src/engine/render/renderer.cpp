@@ -1,0 +1,47 @@
+#include "engine/render/renderer.h"
+
+#include "engine/assets/fields.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+Renderer::Renderer(std::string_view materialPath, ShadowCasting shadows)
+    : materials{Resources::Current().Load<Material>(materialPath)}, shadows(shadows) {}
+
+void Renderer::Describe(Fields& fields) {
+    fields.Optional("material", materials.at(0));
+    fields.Optional("materials", materials);
+    fields.Optional("properties", overrides);
+    fields.Optional("shadows", shadows);
+    fields.Optional("cullDistance", cullDistance);
+}
+
+void Renderer::SetMaterial(std::shared_ptr<Material> material) {
+    if (materials.empty()) materials.emplace_back();
+    materials[0] = std::move(material);
+}
+
+Material& Renderer::OwnMaterial() {
+    if (SharedMaterial() != m_ownMaterial) materials[0] = m_ownMaterial = std::make_shared<Material>(*SharedMaterial());
+    return *m_ownMaterial;
+}
+
+bool Renderer::IsVisible() const {
+    const Camera* camera = Camera::Main();
+    return IsSwitchedOn() && camera && camera->layers.Contains(Owner().Layer()) && camera->View().Sees(WorldBounds());
+}
+
+void Renderer::OnSwitchedOn() { System<RenderSystem>().Contents().renderers.emplace_back(this); }
+
+void Renderer::OnSwitchedOff() {
+    // Effects come and go at the end of the list, behind a map's many props.
+    auto& renderers = System<RenderSystem>().Contents().renderers;
+    const auto found = std::find(renderers.rbegin(), renderers.rend(), this);
+    if (found == renderers.rend()) return;
+    std::swap(*found, renderers.back());
+    renderers.pop_back();
+}
+
+}  // namespace Engine

@@ -1,0 +1,116 @@
+#include "engine/render/scene_painter.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/point_light.h"
+#include "engine/render/stage.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kMaxLights = 4;
+constexpr float kPlainFieldOfView = 60;  ///< A narrower one brings things nearer, and so keeps them fine for longer.
+constexpr PropertyId kPointLights = "POINT_LIGHTS";
+
+}  // namespace
+
+ScenePainter::ScenePainter(Graphics& graphics, Stage& stage, const Quality& quality, const Signal<Camera&>& beforeCamera)
+    : m_graphics(graphics),
+      m_stage(stage),
+      m_quality(quality),
+      m_beforeCamera(beforeCamera),
+      m_sky("Sky", {.depthWrite = false, .cull = CullMode::Off}),
+      m_copy("Post", RenderState::Flat(BlendMode::Opaque)) {}
+
+void ScenePainter::Paint(RenderTarget& screen) {
+    if (m_stage.scenery.Update() || !m_quality.shadows) m_shadows.ForgetScenery();
+    m_graphics.Pass().Clear();
+    m_graphics.Pass().SetKeyword("HIGHLIGHTS", m_quality.highlights);
+    m_stage.CurrentLighting().Publish(m_graphics.Pass());
+
+    const Handle<Camera> main = m_stage.MainCamera();
+    if (main && m_quality.shadows) m_shadows.Update(m_graphics, m_stage, main->View(), m_quality);
+    std::vector<Handle<Camera>> cameras = m_stage.cameras;
+    std::ranges::stable_sort(cameras, {}, [](const Handle<Camera>& camera) { return camera->order; });
+    for (const auto& camera : cameras) {
+        if (camera->target) PaintCamera(*camera, *camera->target);
+    }
+    if (!main) {
+        m_graphics.SetTarget(screen);
+        return m_graphics.Clear(Color::Black());
+    }
+
+    const Vec2 size = glm::round(screen.Size() * Clamp(m_quality.renderScale, 0.25f, 1.f));
+    const auto effect = m_quality.postProcessing ? main->postEffect : nullptr;
+    RenderTarget& scene = effect || size != screen.Size() ? Fit(m_scene, size) : screen;
+    RenderTarget& canvas = m_quality.antiAliasing ? Fit(m_samples, size, RenderTarget::Kind::Multisampled) : scene;
+    PaintCamera(*main, canvas);
+    for (const auto& camera : cameras) {
+        if (!camera->target && camera->backdrop == Backdrop::Overlay) PaintCamera(*camera, canvas);
+    }
+    if (&canvas != &scene) canvas.CopyColorTo(scene);
+    if (&canvas != &scene && effect && effect->HasKeyword("DEPTH_OF_FIELD")) canvas.CopyDepthTo(scene, {0, 0, size.x, size.y});
+    if (&scene != &screen) Develop(scene, *main, effect ? *effect : m_copy, screen);
+}
+
+void ScenePainter::PaintCamera(Camera& camera, RenderTarget& target) {
+    const size_t sharedMeshes = m_stage.looseMeshes.size();
+    m_beforeCamera.Emit(camera);
+    const Viewpoint view = camera.View();
+    m_list.Begin(view, m_quality.detailDistance * std::max(kPlainFieldOfView / camera.fieldOfView, 1.f));
+    m_stage.Submit(m_list);
+
+    m_graphics.SetTarget(target);
+    m_graphics.SetDrawsInFront(camera.backdrop == Backdrop::Overlay);
+    if (camera.backdrop != Backdrop::Overlay) m_graphics.Clear(camera.backgroundColor);
+    m_graphics.SetViewProjection(view.viewProjection);
+    m_graphics.Pass().SetVector("_CameraPosition", view.position);
+    const std::vector<Bounds> lit = ChooseLights(view);
+
+    bool needsSky = camera.backdrop == Backdrop::Sky;
+    for (const DrawList::Item& item : m_list.Sorted()) {
+        if (item.material->queue >= Material::kSkyQueue && std::exchange(needsSky, false)) PaintSky(view);
+        m_graphics.Pass().SetKeyword(kPointLights, std::ranges::any_of(lit, [&](const Bounds& reach) { return reach.Intersects(item.bounds); }));
+        m_graphics.Draw(*item.mesh, *item.material, item.options);
+    }
+    if (needsSky) PaintSky(view);
+    m_graphics.SetDrawsInFront(false);
+    m_stage.looseMeshes.resize(sharedMeshes);
+}
+
+std::vector<Bounds> ScenePainter::ChooseLights(const Viewpoint& view) {
+    std::vector<const PointLight*> lights;
+    for (const auto& light : m_stage.lights) {
+        if (light->Brightness() > 0 && light->range > 0 && view.Sees(light->Reach())) lights.push_back(light.Get());
+    }
+    std::ranges::stable_sort(lights, {}, [&](const PointLight* light) { return view.DistanceTo(light->Reach()); });
+    lights.resize(std::min<size_t>(lights.size(), Clamp(m_quality.pointLights, 0, kMaxLights)));
+
+    Mat4 places(0);
+    Mat4 colors(0);
+    std::vector<Bounds> reaches;
+    for (const PointLight* light : lights) {
+        const Color color = light->color * light->color * light->Brightness();
+        places[reaches.size()] = Vec4(light->Owner().Position(), 1 / (light->range * light->range));
+        colors[reaches.size()] = Vec4(color.r, color.g, color.b, 0);
+        reaches.push_back(light->Reach());
+    }
+    m_graphics.Pass().SetMatrix("_LightPositions", places);
+    m_graphics.Pass().SetMatrix("_LightColors", colors);
+    return reaches;
+}
+
+void ScenePainter::PaintSky(const Viewpoint& view) {
+    m_sky.SetMatrix("_ClipToDirection", glm::mat4_cast(view.rotation) * glm::inverse(view.projection));
+    m_graphics.Cover(m_sky);
+}
+
+void ScenePainter::Develop(RenderTarget& scene, const Camera& camera, const Material& effect, RenderTarget& screen) {
+    PropertyBlock inputs;
+    inputs.SetTexture("_SceneColor", scene.ColorTexture());
+    inputs.SetTexture("_SceneDepth", scene.DepthTexture());
+    inputs.SetVector("_ClipPlanes", Vec3(camera.nearClip, camera.farClip, 0));
+    m_graphics.SetTarget(screen);
+    m_graphics.Cover(effect, &inputs);
+}
+
+}  // namespace Engine

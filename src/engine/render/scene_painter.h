@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/signal.h"
+#include "engine/render/shadow_map.h"
+
+namespace Engine {
+
+class Camera;
+
+/// Draws a stage through its cameras: shadows, opaque things, sky, see-through things and the post effect.
+class ScenePainter {
+public:
+    ScenePainter(Graphics& graphics, Stage& stage, const Quality& quality, const Signal<Camera&>& beforeCamera);
+
+    void Paint(RenderTarget& screen);
+
+private:
+    void PaintCamera(Camera& camera, RenderTarget& target);
+    /// Publishes the nearest lights in view, and gives what each reaches.
+    std::vector<Bounds> ChooseLights(const Viewpoint& view);
+    void PaintSky(const Viewpoint& view);
+    void Develop(RenderTarget& scene, const Camera& camera, const Material& effect, RenderTarget& screen);
+
+    Graphics& m_graphics;
+    Stage& m_stage;
+    const Quality& m_quality;
+    const Signal<Camera&>& m_beforeCamera;
+    ShadowMap m_shadows;
+    DrawList m_list;
+    Material m_sky;
+    Material m_copy;
+    std::optional<RenderTarget> m_samples;
+    std::optional<RenderTarget> m_scene;  ///< Used when the picture is scaled or has a post effect.
+};
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+class MeshRenderer;
+
+/// Merges static meshes, by square cell of the ground so that they are still culled, into a fine and a coarse mesh each.
+class StaticBatches {
+public:
+    void Offer(MeshRenderer& renderer);
+    /// Takes in what was offered, lets go of what has changed, and merges the cells concerned. True when there were any.
+    bool Update();
+    void Submit(DrawList& list, bool isShadowPass) const;
+
+private:
+    /// What the members of a batch have in common.
+    struct Kind {
+        glm::ivec2 cell{0};
+        std::shared_ptr<Material> material;
+        int layer = 0;
+        ShadowCasting shadows = ShadowCasting::On;
+        float cullDistance = 0;
+
+        bool operator==(const Kind&) const = default;
+    };
+
+    /// A renderer, as it was when merged.
+    struct Member {
+        Handle<MeshRenderer> renderer;
+        std::shared_ptr<Mesh> mesh;
+        std::uint32_t poseVersion = 0;
+    };
+
+    /// One draw call's worth of scenery.
+    struct Batch {
+        Kind kind;
+        std::vector<Member> members{};
+        std::shared_ptr<Mesh> merged{};  ///< Null while it needs merging.
+    };
+
+    static bool CanMerge(const MeshRenderer& renderer);
+    static Kind KindOf(const MeshRenderer& renderer, glm::ivec2 cell);
+    static bool Leaves(const Member& member, const Kind& kind);
+    static void Merge(Batch& batch);
+    void Adopt(MeshRenderer& renderer);
+
+    std::vector<Handle<MeshRenderer>> m_offered;
+    std::list<Batch> m_batches;
+};
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#include "engine/render/texture.h"
+
+#include <epoxy/gl.h>
+
+namespace Engine {
+
+Texture::Texture(Bitmap pixels, Sampling sampling) : m_sampling(sampling) { SetPixels(std::move(pixels)); }
+
+Texture::Texture(std::vector<Bitmap> layers, Sampling sampling)
+    : m_layers(std::move(layers)), m_width(Pixels().width), m_height(Pixels().height), m_isArray(true), m_sampling(sampling) {}
+
+Texture::Texture(int width, int height, Format format)
+    : m_width(width), m_height(height), m_format(format), m_sampling{.smooth = format != Format::DepthStencil} {}
+
+Bitmap& Texture::EditPixels() {
+    m_isStale = true;
+    return m_layers.at(0);
+}
+
+void Texture::SetPixels(Bitmap pixels) {
+    if (pixels.width != m_width || pixels.height != m_height) m_name = {};
+    m_width = pixels.width;
+    m_height = pixels.height;
+    m_layers.resize(1);
+    EditPixels() = std::move(pixels);
+}
+
+unsigned Texture::Target() const { return m_isArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D; }
+
+unsigned Texture::Bind(int reduction) const {
+    if (!m_name) {
+        m_name = GlName(GlName::Kind::Texture);
+        m_isStale = true;
+        m_reduction = 0;
+    }
+    glBindTexture(Target(), m_name.Get());
+    if (std::exchange(m_isStale, false)) {
+        ApplySampling();
+        Upload();
+    }
+    if (m_sampling.mipmaps && std::exchange(m_reduction, reduction) != reduction) {
+        glTexParameterf(Target(), GL_TEXTURE_MIN_LOD, static_cast<float>(reduction));
+    }
+    return m_name.Get();
+}
+
+void Texture::Upload() const {
+    if (m_format != Format::Color) {
+        glTexStorage2D(GL_TEXTURE_2D, 1, m_format == Format::ShadowDepth ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8, m_width, m_height);
+    } else if (m_isArray) {
+        const int count = static_cast<int>(m_layers.size());
+        glTexImage3D(Target(), 0, GL_RGBA8, m_width, m_height, count, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        for (int layer = 0; layer < count; ++layer) {
+            glTexSubImage3D(Target(), 0, 0, 0, layer, m_width, m_height, 1, GL_RGBA, GL_UNSIGNED_BYTE, m_layers[layer].bytes.data());
+        }
+    } else {
+        glTexImage2D(Target(), 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m_layers.empty() ? nullptr : Pixels().bytes.data());
+    }
+    if (m_sampling.mipmaps) glGenerateMipmap(Target());
+}
+
+void Texture::ApplySampling() const {
+    const int filter = m_sampling.smooth ? GL_LINEAR : GL_NEAREST;
+    const int wrap = m_sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    // Blending between mipmaps doubles a software rasteriser's work for a difference that is hard to see.
+    glTexParameteri(Target(), GL_TEXTURE_MIN_FILTER, m_sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(Target(), GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(Target(), GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(Target(), GL_TEXTURE_WRAP_T, wrap);
+    if (m_format == Format::ShadowDepth) glTexParameteri(Target(), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gl_name.h"
+
+namespace Engine {
+
+/// How a texture is read.
+struct Sampling {
+    bool smooth = true;
+    bool repeats = false;
+    bool mipmaps = false;  ///< Only such textures are reduced by the texture quality.
+};
+
+/// A picture that shaders read. Its pixels reach the graphics card when it is first drawn, and again after a change.
+class Texture : public Asset {
+public:
+    enum class Format { Color, DepthStencil, ShadowDepth };
+
+    Texture() = default;
+    explicit Texture(Bitmap pixels, Sampling sampling = {});
+    /// Pictures of one size, read through a `sampler2DArray`.
+    Texture(std::vector<Bitmap> layers, Sampling sampling);
+    /// Storage for a `RenderTarget`, with no pixels in memory.
+    Texture(int width, int height, Format format);
+
+    /// Paints the texture from its recipe.
+    void Describe(Fields& fields) override;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+    const Bitmap& Pixels() const { return m_layers.at(0); }
+    /// The pixels, to be changed in place without changing their size.
+    Bitmap& EditPixels();
+    void SetPixels(Bitmap pixels);
+
+    /// Binds to the active texture unit, skipping the `reduction` largest mipmaps, and gives the context's name for it.
+    unsigned Bind(int reduction = 0) const;
+
+private:
+    unsigned Target() const;
+    void Upload() const;
+    void ApplySampling() const;
+
+    std::vector<Bitmap> m_layers;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_isArray = false;
+    Format m_format = Format::Color;
+    Sampling m_sampling;
+    mutable GlName m_name;
+    mutable bool m_isStale = true;
+    mutable int m_reduction = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#include "engine/window/device_info.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include <fstream>
+#include <memory>
+
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+constexpr int kMemoryPerGraphicsMemory = 4;
+
+/// The rest of a file's first line that starts with `label`, without the separator.
+std::string ReadEntry(const char* file, std::string_view label = {}) {
+    std::ifstream stream(file);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.starts_with(label)) return line.erase(0, line.find_first_not_of(" \t:", label.size()));
+    }
+    return {};
+}
+
+std::string ReadLocale() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> first(SDL_GetPreferredLocales(), SDL_free);
+    if (!first || !first->language) return "en_US";
+    return first->country ? fmt::format("{}_{}", first->language, first->country) : first->language;
+}
+
+DeviceInfo Detect() {
+    utsname system{};
+    uname(&system);
+    return {.model = ReadEntry("/sys/class/dmi/id/product_name"),
+            .operatingSystem = fmt::format("{} {} {}", system.sysname, system.release, system.machine),
+            .processor = ReadEntry("/proc/cpuinfo", "model name"),
+            .processorCount = SDL_GetCPUCount(),
+            .processorMegahertz = SDL_atoi(ReadEntry("/proc/cpuinfo", "cpu MHz").c_str()),
+            .memoryMegabytes = SDL_GetSystemRAM(),
+            .graphicsMemoryMegabytes = SDL_GetSystemRAM() / kMemoryPerGraphicsMemory,
+            .locale = ReadLocale()};
+}
+
+}  // namespace
+
+const DeviceInfo& DeviceInfo::Current() {
+    static const DeviceInfo info = Detect();
+    return info;
+}
+
+}  // namespace Engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace Engine {
+
+class Input;
+
+/// How a window starts.
+struct WindowOptions {
+    std::string title{};
+    int width = 1280;
+    int height = 720;
+    bool isFullScreen = false;
+    bool isHeadless = false;  ///< Needs no display, and touches no driver until something is drawn.
+};
+
+/// The program's one window and its graphics context. Sizes are in pixels.
+class Window : public Object {
+public:
+    /// Throws, with the driver's reason, when a window that is not headless cannot be opened.
+    explicit Window(WindowOptions options = {.isHeadless = true});
+    ~Window() override;
+
+    /// Starts a frame of `input` and hands it what has happened since the last call.
+    void Poll(Input& input);
+    bool WantsToClose() const { return m_wantsToClose; }
+
+    bool IsHeadless() const { return m_options.isHeadless; }
+    int Width() const { return m_options.width; }
+    int Height() const { return m_options.height; }
+    Vec2 Size() const { return Vec2(Width(), Height()); }
+    void SetSize(int width, int height);
+    bool IsFullScreen() const { return m_options.isFullScreen; }
+    void SetFullScreen(bool isOn);
+    /// The sizes that the display offers, smallest first.
+    std::vector<glm::ivec2> Resolutions() const;
+
+    /// A locked cursor is hidden and reports only its movement. This is our own state, whatever the driver makes of it.
+    bool IsCursorLocked() const { return m_isCursorLocked; }
+    void SetCursorLocked(bool isLocked);
+    /// Whether typing arrives as text, through the system's input method.
+    void SetTextEntry(bool isOn);
+    std::string Clipboard() const;
+    void SetClipboard(const std::string& text);
+    /// Shows a frame at every `count`-th refresh of the display; 0 does not wait.
+    void SetFrameSync(int count);
+    int FrameSync() const { return m_frameSync; }
+    void SetKeepsScreenAwake(bool isOn);
+
+    /// Makes the graphics context if there is none yet. Throws when that fails.
+    void RequireContext();
+    /// The name of what draws; empty while there is no context.
+    std::string GraphicsDeviceName() const;
+    void Present();
+
+    /// Opens an http or https address in the browser, and refuses any other. A headless window only records it.
+    bool OpenUrl(const std::string& url);
+    const std::string& LastOpenedUrl() const { return m_lastOpenedUrl; }
+
+private:
+    struct Native;
+
+    bool IsOnScreen() const { return !IsHeadless(); }
+
+    WindowOptions m_options;
+    std::unique_ptr<Native> m_native;
+    bool m_wantsToClose = false;
+    bool m_isCursorLocked = false;
+    int m_frameSync = 1;
+    std::string m_clipboard;  ///< Of a headless window.
+    std::string m_lastOpenedUrl;
+};
+
+}  // namespace Engine
