@@ -9,7 +9,9 @@ constexpr float kTriggerPoint = 0.4f;
 
 }  // namespace
 
-void Input::Inject(InputEvent event) { m_waiting.push_back(std::move(event)); }
+void Input::Inject(InputEvent event) {
+    m_waiting.push_back(std::move(event));
+}
 
 void Input::BeginFrame(bool isCursorLocked) {
     ForgetLastFrame();
@@ -29,10 +31,10 @@ void Input::ForgetLastFrame() {
 
 float Input::Read(Analog axis) const {
     switch (axis) {
-        case Analog::MouseX: return m_pointerDelta.x;
-        case Analog::MouseY: return m_pointerDelta.y;
-        case Analog::MouseWheel: return m_scroll.y;
-        default: return m_padAxes[static_cast<size_t>(axis)];
+    case Analog::MouseX: return m_pointerDelta.x;
+    case Analog::MouseY: return m_pointerDelta.y;
+    case Analog::MouseWheel: return m_scroll.y;
+    default: return m_padAxes[static_cast<size_t>(axis)];
     }
 }
 
@@ -59,9 +61,13 @@ void Input::Apply(const PointerEvent& event) {
     if (m_lastDevice == InputDevice::Gamepad && event.delta != Vec2(0)) NoteDevice(InputDevice::MouseAndKeyboard);
 }
 
-void Input::Apply(const ScrollEvent& event) { m_scroll += event.delta; }
+void Input::Apply(const ScrollEvent& event) {
+    m_scroll += event.delta;
+}
 
-void Input::Apply(const TextEvent& event) { m_text += event.text; }
+void Input::Apply(const TextEvent& event) {
+    m_text += event.text;
+}
 
 void Input::Apply(const PadAxisEvent& event) {
     const float value = Sign(event.value) * InverseLerp(kDeadZone, 1, std::abs(event.value));

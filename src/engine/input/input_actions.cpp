@@ -85,7 +85,8 @@ float InputActions::Read(const Binding& binding, const Input& input) const {
         // A tap within one frame counts as held for that frame.
         return (m_isMouseEnabled || !IsOnMouse(*key)) && (input.IsHeld(*key) || input.WasPressed(*key));
     }
-    if (const Analog* analog = std::get_if<Analog>(&binding.source)) return m_isMouseEnabled || !IsOnMouse(*analog) ? input.Read(*analog) : 0;
+    if (const Analog* analog = std::get_if<Analog>(&binding.source))
+        return m_isMouseEnabled || !IsOnMouse(*analog) ? input.Read(*analog) : 0;
     const auto element = m_touchElements.find(std::get<int>(binding.source));
     return element == m_touchElements.end() ? 0 : element->second;
 }

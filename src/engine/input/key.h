@@ -21,8 +21,14 @@ ENUM(Key, None,
 /// Everything that gives a number. The mouse gives pixels and wheel notches in this frame.
 ENUM(Analog, MouseX, MouseY, MouseWheel, PadLeftX, PadLeftY, PadRightX, PadRightY, PadLeftTrigger, PadRightTrigger);
 
-constexpr bool IsOnMouse(Key key) { return key >= Key::MouseLeft && key <= Key::MouseForward; }
-constexpr bool IsOnMouse(Analog axis) { return axis <= Analog::MouseWheel; }
-constexpr bool IsOnGamepad(Key key) { return key >= Key::PadSouth; }
+constexpr bool IsOnMouse(Key key) {
+    return key >= Key::MouseLeft && key <= Key::MouseForward;
+}
+constexpr bool IsOnMouse(Analog axis) {
+    return axis <= Analog::MouseWheel;
+}
+constexpr bool IsOnGamepad(Key key) {
+    return key >= Key::PadSouth;
+}
 
 }  // namespace Engine

@@ -39,8 +39,12 @@ void Atmosphere::Describe(Fields& fields) {
     fields.Optional("contactShade", lighting.contactShade);
 }
 
-void Atmosphere::OnSwitchedOn() { System<RenderSystem>().Contents().atmospheres.emplace_back(this); }
+void Atmosphere::OnSwitchedOn() {
+    System<RenderSystem>().Contents().atmospheres.emplace_back(this);
+}
 
-void Atmosphere::OnSwitchedOff() { std::erase(System<RenderSystem>().Contents().atmospheres, this); }
+void Atmosphere::OnSwitchedOff() {
+    std::erase(System<RenderSystem>().Contents().atmospheres, this);
+}
 
 }  // namespace Engine

@@ -1,10 +1,10 @@
 #include "engine/render/bitmap.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
+
+#include <SDL_image.h>
 
 namespace Engine {
 namespace {
@@ -14,7 +14,9 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 constexpr int kPixelBytes = 4;
 
-Stream Open(std::string_view data) { return {SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), SDL_RWclose}; }
+Stream Open(std::string_view data) {
+    return {SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), SDL_RWclose};
+}
 
 /// Surfaces keep their top row first.
 std::uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
@@ -32,11 +34,14 @@ std::optional<Bitmap> Adopt(SDL_Surface* loaded) {
     return bitmap;
 }
 
-std::uint8_t ToByte(float channel) { return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0; }
+std::uint8_t ToByte(float channel) {
+    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0;
+}
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height), bytes(static_cast<size_t>(width) * height * kPixelBytes) {
+Bitmap::Bitmap(int width, int height, Color fill)
+    : width(width), height(height), bytes(static_cast<size_t>(width) * height * kPixelBytes) {
     const std::uint8_t pixel[] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
     if (std::ranges::max(pixel) == 0) return;
     for (size_t at = 0; at < bytes.size(); at += kPixelBytes) std::memcpy(&bytes[at], pixel, kPixelBytes);
@@ -45,7 +50,9 @@ Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height)
 std::optional<Bitmap> Bitmap::Decode(std::string_view data) {
     const Stream stream = Open(data);
     if (!stream) return std::nullopt;
-    return Adopt(IMG_isPNG(stream.get()) ? IMG_LoadPNG_RW(stream.get()) : IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get()) : nullptr);
+    return Adopt(IMG_isPNG(stream.get())   ? IMG_LoadPNG_RW(stream.get())
+                 : IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get())
+                                           : nullptr);
 }
 
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view svg, int width, int height) {

@@ -9,7 +9,9 @@
 
 namespace Engine {
 
-Camera* Camera::Main() { return System<RenderSystem>().Contents().MainCamera(); }
+Camera* Camera::Main() {
+    return System<RenderSystem>().Contents().MainCamera();
+}
 
 void Camera::Describe(Fields& fields) {
     fields.Optional("fieldOfView", fieldOfView);
@@ -24,11 +26,17 @@ void Camera::Describe(Fields& fields) {
     fields.Optional("postEffect", postEffect);
 }
 
-void Camera::OnSwitchedOn() { System<RenderSystem>().Contents().cameras.emplace_back(this); }
+void Camera::OnSwitchedOn() {
+    System<RenderSystem>().Contents().cameras.emplace_back(this);
+}
 
-void Camera::OnSwitchedOff() { std::erase(System<RenderSystem>().Contents().cameras, this); }
+void Camera::OnSwitchedOff() {
+    std::erase(System<RenderSystem>().Contents().cameras, this);
+}
 
-Vec2 Camera::PixelSize() const { return target ? target->Size() : System<Window>().Size(); }
+Vec2 Camera::PixelSize() const {
+    return target ? target->Size() : System<Window>().Size();
+}
 
 Vec2 Camera::HalfSizeAt(float distance) const {
     return Vec2(Aspect(), 1) * (orthographicSize > 0 ? orthographicSize : distance * std::tan(fieldOfView / 2 * kDegToRad));

@@ -1,8 +1,8 @@
 #include "engine/render/gl_name.h"
 
-#include <epoxy/gl.h>
-
 #include <utility>
+
+#include <epoxy/gl.h>
 
 namespace Engine {
 namespace {
@@ -13,16 +13,18 @@ int currentContext = 1;
 
 GlName::GlName(Kind kind) : m_kind(kind), m_context(currentContext) {
     switch (kind) {
-        case Kind::Buffer: glGenBuffers(1, &m_name); break;
-        case Kind::VertexArray: glGenVertexArrays(1, &m_name); break;
-        case Kind::Texture: glGenTextures(1, &m_name); break;
-        case Kind::Renderbuffer: glGenRenderbuffers(1, &m_name); break;
-        case Kind::Framebuffer: glGenFramebuffers(1, &m_name); break;
-        case Kind::Program: m_name = glCreateProgram(); break;
+    case Kind::Buffer: glGenBuffers(1, &m_name); break;
+    case Kind::VertexArray: glGenVertexArrays(1, &m_name); break;
+    case Kind::Texture: glGenTextures(1, &m_name); break;
+    case Kind::Renderbuffer: glGenRenderbuffers(1, &m_name); break;
+    case Kind::Framebuffer: glGenFramebuffers(1, &m_name); break;
+    case Kind::Program: m_name = glCreateProgram(); break;
     }
 }
 
-GlName::GlName(GlName&& other) noexcept { *this = std::move(other); }
+GlName::GlName(GlName&& other) noexcept {
+    *this = std::move(other);
+}
 
 GlName& GlName::operator=(GlName&& other) noexcept {
     std::swap(m_kind, other.m_kind);
@@ -34,17 +36,21 @@ GlName& GlName::operator=(GlName&& other) noexcept {
 GlName::~GlName() {
     if (!*this) return;
     switch (m_kind) {
-        case Kind::Buffer: glDeleteBuffers(1, &m_name); break;
-        case Kind::VertexArray: glDeleteVertexArrays(1, &m_name); break;
-        case Kind::Texture: glDeleteTextures(1, &m_name); break;
-        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &m_name); break;
-        case Kind::Framebuffer: glDeleteFramebuffers(1, &m_name); break;
-        case Kind::Program: glDeleteProgram(m_name); break;
+    case Kind::Buffer: glDeleteBuffers(1, &m_name); break;
+    case Kind::VertexArray: glDeleteVertexArrays(1, &m_name); break;
+    case Kind::Texture: glDeleteTextures(1, &m_name); break;
+    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &m_name); break;
+    case Kind::Framebuffer: glDeleteFramebuffers(1, &m_name); break;
+    case Kind::Program: glDeleteProgram(m_name); break;
     }
 }
 
-GlName::operator bool() const { return m_context == currentContext; }
+GlName::operator bool() const {
+    return m_context == currentContext;
+}
 
-void GlName::ForgetAll() { ++currentContext; }
+void GlName::ForgetAll() {
+    ++currentContext;
+}
 
 }  // namespace Engine

@@ -11,7 +11,9 @@ constexpr PropertyId kSkinned = "SKINNED";
 constexpr float kFrontDepth = 0.05f;
 constexpr GLuint kColorLocation = 2;
 
-void Enable(GLenum feature, bool isOn) { (isOn ? glEnable : glDisable)(feature); }
+void Enable(GLenum feature, bool isOn) {
+    (isOn ? glEnable : glDisable)(feature);
+}
 
 GLenum ToGl(Comparison comparison) {
     constexpr GLenum kFunctions[] = {GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL, GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
@@ -19,8 +21,11 @@ GLenum ToGl(Comparison comparison) {
 }
 
 void ApplyBlend(BlendMode blend) {
-    constexpr std::pair<GLenum, GLenum> kFactors[] = {
-        {GL_ONE, GL_ZERO}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}, {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {GL_SRC_ALPHA, GL_ONE}, {GL_DST_COLOR, GL_ZERO}};
+    constexpr std::pair<GLenum, GLenum> kFactors[] = {{GL_ONE, GL_ZERO},
+                                                      {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
+                                                      {GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+                                                      {GL_SRC_ALPHA, GL_ONE},
+                                                      {GL_DST_COLOR, GL_ZERO}};
     const auto [source, destination] = kFactors[static_cast<int>(blend)];
     Enable(GL_BLEND, blend != BlendMode::Opaque);
     glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -41,7 +46,9 @@ Graphics::Graphics(const DataFolder& files, const PropertyBlock& globals)
     glDisable(GL_DITHER);
 }
 
-Graphics::~Graphics() { GlName::ForgetAll(); }
+Graphics::~Graphics() {
+    GlName::ForgetAll();
+}
 
 void Graphics::SetTarget(RenderTarget& target) {
     target.Bind();
@@ -64,9 +71,13 @@ void Graphics::SetClip(const std::optional<Rect>& pixels) {
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
-void Graphics::SetViewProjection(const Mat4& matrix) { m_pass.SetMatrix(kViewProjection, matrix); }
+void Graphics::SetViewProjection(const Mat4& matrix) {
+    m_pass.SetMatrix(kViewProjection, matrix);
+}
 
-void Graphics::SetDrawsInFront(bool isOn) { glDepthRangef(0, isOn ? kFrontDepth : 1); }
+void Graphics::SetDrawsInFront(bool isOn) {
+    glDepthRangef(0, isOn ? kFrontDepth : 1);
+}
 
 void Graphics::Draw(const Mesh& mesh, const Material& material, const DrawOptions& options) {
     const int available = static_cast<int>(mesh.Data().indices.size()) - options.firstIndex;
@@ -88,9 +99,13 @@ void Graphics::Draw(const Mesh& mesh, const Material& material, const DrawOption
     m_stats.triangles += count / 3;
 }
 
-void Graphics::Cover(const Material& material, const PropertyBlock* overrides) { Draw(m_cover, material, {.overrides = overrides}); }
+void Graphics::Cover(const Material& material, const PropertyBlock* overrides) {
+    Draw(m_cover, material, {.overrides = overrides});
+}
 
-void Graphics::Finish() { glFinish(); }
+void Graphics::Finish() {
+    glFinish();
+}
 
 void Graphics::Apply(const RenderState& state) {
     if (std::exchange(m_state, state) == state) return;

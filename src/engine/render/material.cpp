@@ -5,7 +5,9 @@
 namespace Engine {
 namespace {
 
-int UsualQueue(const RenderState& state) { return state.blend == BlendMode::Opaque ? Material::kOpaqueQueue : Material::kTransparentQueue; }
+int UsualQueue(const RenderState& state) {
+    return state.blend == BlendMode::Opaque ? Material::kOpaqueQueue : Material::kTransparentQueue;
+}
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "engine/render/mesh.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <span>
+
+#include <epoxy/gl.h>
 
 namespace Engine {
 namespace {

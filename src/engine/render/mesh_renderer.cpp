@@ -15,7 +15,9 @@ void MeshRenderer::Describe(Fields& fields) {
     fields.Optional("static", m_isStatic);
 }
 
-Bounds MeshRenderer::WorldBounds() const { return (mesh ? mesh->LocalBounds() : Bounds()).Transformed(Owner().LocalToWorld()); }
+Bounds MeshRenderer::WorldBounds() const {
+    return (mesh ? mesh->LocalBounds() : Bounds()).Transformed(Owner().LocalToWorld());
+}
 
 void MeshRenderer::Submit(DrawList& list, const Bounds& bounds) {
     for (const auto& material : materials) {

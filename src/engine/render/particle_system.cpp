@@ -18,11 +18,15 @@ Vec3 DirectionInCone(float degrees, Random& random) {
     return {Vec2(std::cos(around), std::sin(around)) * std::sqrt(std::max(1 - along * along, 0.f)), along};
 }
 
-float Density() { return System<RenderSystem>().quality.particleDensity; }
+float Density() {
+    return System<RenderSystem>().quality.particleDensity;
+}
 
 }  // namespace
 
-float Spread::Draw() const { return Random::Presentation().Range(least, most); }
+float Spread::Draw() const {
+    return Random::Presentation().Range(least, most);
+}
 
 std::optional<Spread> Spread::FromJson(const Json& json) {
     if (json.IsNumber()) return Spread{json.AsFloat()};
@@ -162,7 +166,8 @@ void ParticleSystem::Submit(DrawList& list, const Bounds&) {
         if (settings.stretch > 0) {
             const Vec3 velocity = (PositionAt(particle, age + kStreakStep) - position) / kStreakStep;
             const Vec3 across = Normalized(Cross(velocity, position - list.View().position));
-            batch.AddQuad(position, Normalized(velocity) * half + velocity * (settings.stretch / 2), across * half, color, settings.style);
+            batch.AddQuad(position, Normalized(velocity) * half + velocity * (settings.stretch / 2), across * half, color,
+                          settings.style);
         } else {
             const Quat turned = facing * AngleAxis(particle.angle + particle.spin * age, kForward);
             batch.AddQuad(position, turned * kRight * half, turned * kUp * half, color, settings.style);

@@ -13,13 +13,17 @@ void PointLight::Describe(Fields& fields) {
     fields.Optional("fadeSeconds", fadeSeconds);
 }
 
-float PointLight::Brightness() const { return intensity * (1 - InverseLerp(0, fadeSeconds, Time::Now() - m_switchedOnAt)); }
+float PointLight::Brightness() const {
+    return intensity * (1 - InverseLerp(0, fadeSeconds, Time::Now() - m_switchedOnAt));
+}
 
 void PointLight::OnSwitchedOn() {
     m_switchedOnAt = Time::Now();
     System<RenderSystem>().Contents().lights.emplace_back(this);
 }
 
-void PointLight::OnSwitchedOff() { std::erase(System<RenderSystem>().Contents().lights, this); }
+void PointLight::OnSwitchedOff() {
+    std::erase(System<RenderSystem>().Contents().lights, this);
+}
 
 }  // namespace Engine

@@ -35,7 +35,8 @@ Preview::Preview(SceneObject& model, const PreviewOptions& options)
     }
     m_frame = options.focus ? options.focus->Transformed(toCamera * model.LocalToWorld()) : BoundsOf(seen);
     const Vec2 metresPerPixel = Vec2(m_frame.extents) / m_target.Size() / (1 - 2 * options.margin);
-    m_frame.extents = Vec3(m_target.Size() * std::max({metresPerPixel.x, metresPerPixel.y, 1e-6f}), m_frame.extents.z + kStandOff);
+    m_frame.extents =
+        Vec3(m_target.Size() * std::max({metresPerPixel.x, metresPerPixel.y, 1e-6f}), m_frame.extents.z + kStandOff);
 }
 
 void Preview::Draw(Graphics& graphics) {

@@ -13,16 +13,22 @@ T PropertyBlock::GetOr(PropertyId id, T fallback) const {
     return value ? *value : fallback;
 }
 
-Vec4 PropertyBlock::GetVector(PropertyId id) const { return GetOr(id, Vec4(0)); }
+Vec4 PropertyBlock::GetVector(PropertyId id) const {
+    return GetOr(id, Vec4(0));
+}
 
 Color PropertyBlock::GetColor(PropertyId id) const {
     const Vec4 value = GetVector(id);
     return {value.r, value.g, value.b, value.a};
 }
 
-Mat4 PropertyBlock::GetMatrix(PropertyId id) const { return GetOr(id, Mat4(0)); }
+Mat4 PropertyBlock::GetMatrix(PropertyId id) const {
+    return GetOr(id, Mat4(0));
+}
 
-std::shared_ptr<Texture> PropertyBlock::GetTexture(PropertyId id) const { return GetOr<std::shared_ptr<Texture>>(id, nullptr); }
+std::shared_ptr<Texture> PropertyBlock::GetTexture(PropertyId id) const {
+    return GetOr<std::shared_ptr<Texture>>(id, nullptr);
+}
 
 const PropertyBlock::Property* PropertyBlock::Find(PropertyId id) const {
     for (const auto& [key, value] : m_properties) {
@@ -45,7 +51,9 @@ void PropertyBlock::SetKeyword(PropertyId keyword, bool isOn) {
     if (isOn) m_keywords.push_back(keyword);
 }
 
-bool PropertyBlock::HasKeyword(PropertyId keyword) const { return std::ranges::find(m_keywords, keyword) != m_keywords.end(); }
+bool PropertyBlock::HasKeyword(PropertyId keyword) const {
+    return std::ranges::find(m_keywords, keyword) != m_keywords.end();
+}
 
 void PropertyBlock::Clear() {
     m_properties.clear();

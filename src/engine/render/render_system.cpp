@@ -14,7 +14,8 @@ constexpr int kSurfaceSize = 256;
 
 std::shared_ptr<Texture> PaintSurfaces(Resources& resources) {
     std::vector<Bitmap> layers;
-    for (const auto& [name, recipe] : RecipeLibrary(resources).Find(kSurfacesPath).Members()) layers.push_back(PaintTexture(recipe, kSurfaceSize));
+    for (const auto& [name, recipe] : RecipeLibrary(resources).Find(kSurfacesPath).Members())
+        layers.push_back(PaintTexture(recipe, kSurfaceSize));
     return std::make_shared<Texture>(std::move(layers), Sampling{.repeats = true, .mipmaps = true});
 }
 

@@ -9,10 +9,12 @@ constexpr int kSamples = 4;  ///< The count that every OpenGL ES 3 device has.
 
 }  // namespace
 
-RenderTarget::RenderTarget(int width, int height, Kind kind) : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_kind(kind) {
+RenderTarget::RenderTarget(int width, int height, Kind kind)
+    : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_kind(kind) {
     using enum Texture::Format;
     if (kind == Kind::Plain) m_color = std::make_shared<Texture>(m_width, m_height, Color);
-    if (kind != Kind::Multisampled) m_depth = std::make_shared<Texture>(m_width, m_height, kind == Kind::Plain ? DepthStencil : ShadowDepth);
+    if (kind != Kind::Multisampled)
+        m_depth = std::make_shared<Texture>(m_width, m_height, kind == Kind::Plain ? DepthStencil : ShadowDepth);
 }
 
 unsigned RenderTarget::Framebuffer() {

@@ -33,7 +33,9 @@ bool Renderer::IsVisible() const {
     return IsSwitchedOn() && camera && camera->layers.Contains(Owner().Layer()) && camera->View().Sees(WorldBounds());
 }
 
-void Renderer::OnSwitchedOn() { System<RenderSystem>().Contents().renderers.emplace_back(this); }
+void Renderer::OnSwitchedOn() {
+    System<RenderSystem>().Contents().renderers.emplace_back(this);
+}
 
 void Renderer::OnSwitchedOff() {
     // Effects come and go at the end of the list, behind a map's many props.

@@ -22,7 +22,9 @@ Bounds RibbonRenderer::WorldBounds() const {
     return bounds;
 }
 
-void RibbonRenderer::Submit(DrawList& list, const Bounds&) { list.Sprites(*SharedMaterial()).AddRibbon(Points(), list.View().position, style); }
+void RibbonRenderer::Submit(DrawList& list, const Bounds&) {
+    list.Sprites(*SharedMaterial()).AddRibbon(Points(), list.View().position, style);
+}
 
 void LineRenderer::Describe(Fields& fields) {
     RibbonRenderer::Describe(fields);
@@ -38,7 +40,8 @@ void LineRenderer::SetPosition(size_t index, Vec3 position) {
 std::vector<RibbonPoint> LineRenderer::Points() const {
     std::vector<RibbonPoint> points;
     for (Vec3 position : positions) {
-        points.push_back(PointAt(localSpace ? Owner().TransformPoint(position) : position, InverseLerp(0, positions.size() - 1, points.size())));
+        points.push_back(PointAt(localSpace ? Owner().TransformPoint(position) : position,
+                                 InverseLerp(0, positions.size() - 1, points.size())));
     }
     return points;
 }
@@ -74,7 +77,8 @@ std::vector<RibbonPoint> TrailRenderer::Points() const {
     for (auto mark = m_marks.rbegin(); mark != m_marks.rend(); ++mark) {
         const float age = Time::Now() - mark->time;
         const bool isCut = age > time && !points.empty();
-        const Vec3 position = isCut ? Lerp(points.back().position, mark->position, InverseLerp(newerAge, age, time)) : mark->position;
+        const Vec3 position =
+            isCut ? Lerp(points.back().position, mark->position, InverseLerp(newerAge, age, time)) : mark->position;
         points.push_back(PointAt(position, InverseLerp(0, time, age)));
         newerAge = age;
     }

@@ -69,7 +69,8 @@ void ScenePainter::PaintCamera(Camera& camera, RenderTarget& target) {
     bool needsSky = camera.backdrop == Backdrop::Sky;
     for (const DrawList::Item& item : m_list.Sorted()) {
         if (item.material->queue >= Material::kSkyQueue && std::exchange(needsSky, false)) PaintSky(view);
-        m_graphics.Pass().SetKeyword(kPointLights, std::ranges::any_of(lit, [&](const Bounds& reach) { return reach.Intersects(item.bounds); }));
+        m_graphics.Pass().SetKeyword(
+            kPointLights, std::ranges::any_of(lit, [&](const Bounds& reach) { return reach.Intersects(item.bounds); }));
         m_graphics.Draw(*item.mesh, *item.material, item.options);
     }
     if (needsSky) PaintSky(view);

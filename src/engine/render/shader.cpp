@@ -1,9 +1,9 @@
 #include "engine/render/shader.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <sstream>
+
+#include <epoxy/gl.h>
 
 #include "engine/assets/data_folder.h"
 #include "engine/core/log.h"
@@ -29,11 +29,15 @@ const PropertyBlock::Property* FindProperty(Shader::Sources sources, PropertyId 
     return nullptr;
 }
 
-bool IsSampler(GLenum type) { return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_ARRAY || type == GL_SAMPLER_2D_SHADOW; }
+bool IsSampler(GLenum type) {
+    return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_ARRAY || type == GL_SAMPLER_2D_SHADOW;
+}
 
 }  // namespace
 
-Shader::Shader(const DataFolder& files, std::string name) : m_name(std::move(name)) { Read(files, m_name + ".glsl", 0); }
+Shader::Shader(const DataFolder& files, std::string name) : m_name(std::move(name)) {
+    Read(files, m_name + ".glsl", 0);
+}
 
 void Shader::Read(const DataFolder& files, const std::string& file, int depth) {
     const std::optional<std::string> text = files.TryRead("shaders/" + file);
@@ -88,10 +92,10 @@ void Shader::Assign(Uniform& uniform, const PropertyBlock::Property* value) {
     const Vec4 vector = given ? *given : Vec4(0);
     if (std::exchange(uniform.current[0], vector) == vector) return;
     switch (uniform.type) {
-        case GL_FLOAT: glUniform1fv(uniform.location, 1, &vector.x); break;
-        case GL_FLOAT_VEC2: glUniform2fv(uniform.location, 1, &vector.x); break;
-        case GL_FLOAT_VEC3: glUniform3fv(uniform.location, 1, &vector.x); break;
-        default: glUniform4fv(uniform.location, 1, &vector.x); break;
+    case GL_FLOAT: glUniform1fv(uniform.location, 1, &vector.x); break;
+    case GL_FLOAT_VEC2: glUniform2fv(uniform.location, 1, &vector.x); break;
+    case GL_FLOAT_VEC3: glUniform3fv(uniform.location, 1, &vector.x); break;
+    default: glUniform4fv(uniform.location, 1, &vector.x); break;
     }
 }
 

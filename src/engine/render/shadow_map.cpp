@@ -50,7 +50,8 @@ void ShadowMap::Aim(Vec3 center) {
     const Vec2 texel = 2.f * half / static_cast<float>(m_setup.size);
     const Vec3 seen = Inverse(rotation) * center;
     const Vec3 snapped(glm::round(Vec2(seen) / texel) * texel, seen.z);
-    m_sun.emplace(rotation * snapped, rotation, glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -kCasterRange, radius), m_setup.layers);
+    m_sun.emplace(rotation * snapped, rotation, glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -kCasterRange, radius),
+                  m_setup.layers);
 }
 
 void ShadowMap::DrawScenery(Graphics& graphics, const Stage& stage, float detailDistance) {
@@ -75,7 +76,8 @@ void ShadowMap::DrawMovers(Graphics& graphics, const Stage& stage, const Viewpoi
         if (camera.DistanceTo(bounds) > std::min(m_setup.reach, renderer->cullDistance) || !camera.Sees(withShadow)) continue;
         renderer->Submit(m_list, bounds);
         const Bounds onMap = bounds.Transformed(WorldToMap());
-        m_touched.push_back(Rect::FromMinMax(Vec2(onMap.Min()) * m_complete->Size() - 1.f, Vec2(onMap.Max()) * m_complete->Size() + 1.f));
+        m_touched.push_back(
+            Rect::FromMinMax(Vec2(onMap.Min()) * m_complete->Size() - 1.f, Vec2(onMap.Max()) * m_complete->Size() + 1.f));
     }
     graphics.SetTarget(*m_complete);
     DrawListed(graphics);
@@ -88,6 +90,8 @@ void ShadowMap::DrawListed(Graphics& graphics) {
     }
 }
 
-Mat4 ShadowMap::WorldToMap() const { return Compose(Vec3(0.5f), Quat(1, 0, 0, 0), Vec3(0.5f)) * m_sun->viewProjection; }
+Mat4 ShadowMap::WorldToMap() const {
+    return Compose(Vec3(0.5f), Quat(1, 0, 0, 0), Vec3(0.5f)) * m_sun->viewProjection;
+}
 
 }  // namespace Engine

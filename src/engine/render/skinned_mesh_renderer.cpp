@@ -57,7 +57,8 @@ void SkinnedMeshRenderer::Pose(const MeshData& version, std::vector<Mat4>& pose)
     for (const std::string& name : version.boneNames) {
         const Bone& bone = Bones().at(std::ranges::find(names, name) - names.begin());
         // The parts of a bone that is gone or switched off shrink to nothing.
-        pose.push_back(bone.object && (bone.object->IsActive() || bone.object == &Owner()) ? bone.object->LocalToWorld() : Mat4(0));
+        pose.push_back(bone.object && (bone.object->IsActive() || bone.object == &Owner()) ? bone.object->LocalToWorld()
+                                                                                           : Mat4(0));
     }
 }
 

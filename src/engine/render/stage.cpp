@@ -8,7 +8,8 @@ namespace Engine {
 Camera* Stage::MainCamera() const {
     Camera* main = nullptr;
     for (const auto& camera : cameras) {
-        if (!camera->target && camera->backdrop != Backdrop::Overlay && (!main || camera->order >= main->order)) main = camera.Get();
+        if (!camera->target && camera->backdrop != Backdrop::Overlay && (!main || camera->order >= main->order))
+            main = camera.Get();
     }
     return main;
 }

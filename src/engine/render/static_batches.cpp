@@ -61,7 +61,8 @@ void StaticBatches::Merge(Batch& batch) {
 
 bool StaticBatches::Update() {
     for (Batch& batch : m_batches) {
-        if (std::erase_if(batch.members, [&](const Member& member) { return Leaves(member, batch.kind); }) > 0) batch.merged.reset();
+        if (std::erase_if(batch.members, [&](const Member& member) { return Leaves(member, batch.kind); }) > 0)
+            batch.merged.reset();
     }
     for (const auto& renderer : std::exchange(m_offered, {})) {
         if (renderer && !renderer->m_isMerged && CanMerge(*renderer)) Adopt(*renderer);

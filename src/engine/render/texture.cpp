@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-Texture::Texture(Bitmap pixels, Sampling sampling) : m_sampling(sampling) { SetPixels(std::move(pixels)); }
+Texture::Texture(Bitmap pixels, Sampling sampling) : m_sampling(sampling) {
+    SetPixels(std::move(pixels));
+}
 
 Texture::Texture(std::vector<Bitmap> layers, Sampling sampling)
     : m_layers(std::move(layers)), m_width(Pixels().width), m_height(Pixels().height), m_isArray(true), m_sampling(sampling) {}
@@ -25,7 +27,9 @@ void Texture::SetPixels(Bitmap pixels) {
     EditPixels() = std::move(pixels);
 }
 
-unsigned Texture::Target() const { return m_isArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D; }
+unsigned Texture::Target() const {
+    return m_isArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+}
 
 unsigned Texture::Bind(int reduction) const {
     if (!m_name) {
@@ -46,15 +50,18 @@ unsigned Texture::Bind(int reduction) const {
 
 void Texture::Upload() const {
     if (m_format != Format::Color) {
-        glTexStorage2D(GL_TEXTURE_2D, 1, m_format == Format::ShadowDepth ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8, m_width, m_height);
+        glTexStorage2D(GL_TEXTURE_2D, 1, m_format == Format::ShadowDepth ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8, m_width,
+                       m_height);
     } else if (m_isArray) {
         const int count = static_cast<int>(m_layers.size());
         glTexImage3D(Target(), 0, GL_RGBA8, m_width, m_height, count, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         for (int layer = 0; layer < count; ++layer) {
-            glTexSubImage3D(Target(), 0, 0, 0, layer, m_width, m_height, 1, GL_RGBA, GL_UNSIGNED_BYTE, m_layers[layer].bytes.data());
+            glTexSubImage3D(Target(), 0, 0, 0, layer, m_width, m_height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            m_layers[layer].bytes.data());
         }
     } else {
-        glTexImage2D(Target(), 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m_layers.empty() ? nullptr : Pixels().bytes.data());
+        glTexImage2D(Target(), 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     m_layers.empty() ? nullptr : Pixels().bytes.data());
     }
     if (m_sampling.mipmaps) glGenerateMipmap(Target());
 }

@@ -1,12 +1,11 @@
 #include "engine/window/device_info.h"
 
-#include <SDL.h>
-#include <sys/utsname.h>
-
 #include <fstream>
 #include <memory>
 
+#include <SDL.h>
 #include <fmt/format.h>
+#include <sys/utsname.h>
 
 namespace Engine {
 namespace {

@@ -15,12 +15,9 @@ struct KeyRun {
 };
 
 constexpr KeyRun kKeyRuns[] = {
-    {SDL_SCANCODE_A, Key::A, Key::Slash},
-    {SDL_SCANCODE_CAPSLOCK, Key::CapsLock, Key::F12},
-    {SDL_SCANCODE_INSERT, Key::Insert, Key::Up},
-    {SDL_SCANCODE_LCTRL, Key::LeftControl, Key::RightAlt},
-    {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_A, Key::A, Key::Slash},        {SDL_SCANCODE_CAPSLOCK, Key::CapsLock, Key::F12},
+    {SDL_SCANCODE_INSERT, Key::Insert, Key::Up}, {SDL_SCANCODE_LCTRL, Key::LeftControl, Key::RightAlt},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},         {SDL_SCANCODE_AC_BACK, Key::Escape},
 };
 
 template <class E>
@@ -35,7 +32,9 @@ Key KeyAt(SDL_Scancode code) {
     return Key::None;
 }
 
-Key KeyInRun(Key first, Key last, int index) { return Offset(first, index) <= last ? Offset(first, index) : Key::None; }
+Key KeyInRun(Key first, Key last, int index) {
+    return Offset(first, index) <= last ? Offset(first, index) : Key::None;
+}
 
 PadAxisEvent ReadPadAxis(const SDL_ControllerAxisEvent& event) {
     const bool pointsDown = event.axis == SDL_CONTROLLER_AXIS_LEFTY || event.axis == SDL_CONTROLLER_AXIS_RIGHTY;
@@ -48,27 +47,27 @@ TouchEvent ReadTouch(const SDL_TouchFingerEvent& event, Vec2 windowSize) {
 
 std::optional<InputEvent> Translate(const SDL_Event& event, Vec2 windowSize) {
     switch (event.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: return KeyEvent{KeyAt(event.key.keysym.scancode), event.type == SDL_KEYDOWN};
-        case SDL_TEXTINPUT: return TextEvent{event.text.text};
-        case SDL_MOUSEMOTION:
-            return PointerEvent{Vec2(event.motion.x, windowSize.y - 1 - event.motion.y), Vec2(event.motion.xrel, -event.motion.yrel)};
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            return KeyEvent{KeyInRun(Key::MouseLeft, Key::MouseForward, event.button.button - 1), event.type == SDL_MOUSEBUTTONDOWN};
-        case SDL_MOUSEWHEEL: return ScrollEvent{Vec2(event.wheel.preciseX, event.wheel.preciseY)};
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            return KeyEvent{KeyInRun(Key::PadSouth, Key::PadRight, event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN};
-        case SDL_CONTROLLERAXISMOTION: return ReadPadAxis(event.caxis);
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: return ReadTouch(event.tfinger, windowSize);
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return FocusEvent{true};
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusEvent{false};
-            return std::nullopt;
-        default: return std::nullopt;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return KeyEvent{KeyAt(event.key.keysym.scancode), event.type == SDL_KEYDOWN};
+    case SDL_TEXTINPUT: return TextEvent{event.text.text};
+    case SDL_MOUSEMOTION:
+        return PointerEvent{Vec2(event.motion.x, windowSize.y - 1 - event.motion.y), Vec2(event.motion.xrel, -event.motion.yrel)};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        return KeyEvent{KeyInRun(Key::MouseLeft, Key::MouseForward, event.button.button - 1), event.type == SDL_MOUSEBUTTONDOWN};
+    case SDL_MOUSEWHEEL: return ScrollEvent{Vec2(event.wheel.preciseX, event.wheel.preciseY)};
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        return KeyEvent{KeyInRun(Key::PadSouth, Key::PadRight, event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN};
+    case SDL_CONTROLLERAXISMOTION: return ReadPadAxis(event.caxis);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return ReadTouch(event.tfinger, windowSize);
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return FocusEvent{true};
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusEvent{false};
+        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -79,7 +78,8 @@ bool ForwardSystemEvents(Input& input, Vec2 windowSize) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) staysOpen = false;
         if (event.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(event.cdevice.which);
-        if (event.type == SDL_CONTROLLERDEVICEREMOVED) SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+        if (event.type == SDL_CONTROLLERDEVICEREMOVED)
+            SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
         if (auto translated = Translate(event, windowSize)) input.Inject(std::move(*translated));
     }
     return staysOpen;

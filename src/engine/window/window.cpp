@@ -1,13 +1,13 @@
 #include "engine/window/window.h"
 
+#include <stdexcept>
+#include <thread>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <stdexcept>
-#include <thread>
 
 #include "engine/input/input.h"
 #include "engine/window/system_events.h"
@@ -18,7 +18,9 @@ namespace {
 constexpr int kLeastWidth = 640;
 constexpr int kLeastHeight = 360;
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
 
 /// The video and gamepad drivers, running.
 struct Drivers {
@@ -50,9 +52,11 @@ struct Window::Native {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        const Uint32 flags =
+            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         const glm::ivec2 size = options.isHeadless ? glm::ivec2(1) : glm::ivec2(options.width, options.height);
-        window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+        window.reset(
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
         if (!window) Fail("Cannot open a window");
         context.reset(SDL_GL_CreateContext(window.get()));
         if (!context) Fail("OpenGL ES 3.0 is not available");
@@ -132,7 +136,9 @@ void Window::SetKeepsScreenAwake(bool isOn) {
     if (IsOnScreen()) (isOn ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
 }
 
-std::string Window::GraphicsDeviceName() const { return m_native ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : ""; }
+std::string Window::GraphicsDeviceName() const {
+    return m_native ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
+}
 
 void Window::Present() {
     if (IsOnScreen()) SDL_GL_SwapWindow(m_native->window.get());

@@ -16,9 +16,10 @@ constexpr int kMaxCount = 512;  ///< Of sides, cells or copies.
 constexpr std::string_view kPalettePath = "Render/Palette";
 
 constexpr std::string_view kPartKeys[] = {
-    "type", "parts", "use",   "box",  "wedge",  "cylinder", "sphere", "dome",    "lathe",   "extrude", "beam",   "plane", "depth",  "width",
-    "cells", "axis",  "taper", "shear", "rough", "omit",     "at",     "on",      "turn",    "scale",   "mirror", "repeat", "ring",  "detail",
-    "bevel", "sides", "color", "gloss", "glow",  "shade",    "vary",   "surface", "palette", "wear",    "tint",   "smooth", "bone",  "seed"};
+    "type",  "parts", "use",     "box",     "wedge", "cylinder", "sphere", "dome",  "lathe", "extrude", "beam",
+    "plane", "depth", "width",   "cells",   "axis",  "taper",    "shear",  "rough", "omit",  "at",      "on",
+    "turn",  "scale", "mirror",  "repeat",  "ring",  "detail",   "bevel",  "sides", "color", "gloss",   "glow",
+    "shade", "vary",  "surface", "palette", "wear",  "tint",     "smooth", "bone",  "seed"};
 
 /// What a part hands down to the parts inside it.
 struct Scope {
@@ -37,8 +38,12 @@ struct Copy {
     bool swapsSides = false;
 };
 
-Mat4 Translation(Vec3 offset) { return glm::translate(Mat4(1), offset); }
-Mat4 Scaling(Vec3 factors) { return glm::scale(Mat4(1), factors); }
+Mat4 Translation(Vec3 offset) {
+    return glm::translate(Mat4(1), offset);
+}
+Mat4 Scaling(Vec3 factors) {
+    return glm::scale(Mat4(1), factors);
+}
 
 int AxisIndex(const Recipe& place, char letter) {
     if (letter < 'x' || letter > 'z') place.Fail("an axis is x, y or z");
@@ -51,7 +56,9 @@ Mat4 AlongAxis(int axis) {
     return std::array{Mat4(z, x, y, w), Mat4(x, y, z, w), Mat4(x, z, y, w)}[axis];
 }
 
-int AxisOf(const Recipe& part) { return AxisIndex(part["axis"], part["axis"].Text(part["extrude"] ? "x" : "y")[0]); }
+int AxisOf(const Recipe& part) {
+    return AxisIndex(part["axis"], part["axis"].Text(part["extrude"] ? "x" : "y")[0]);
+}
 
 std::string OtherSide(std::string bone) {
     if (const size_t at = bone.find("Left"); at != std::string::npos) return bone.replace(at, 4, "Right");
@@ -69,7 +76,8 @@ void Multiply(std::vector<Copy>& copies, int count, const Mat4& step, bool swaps
 std::vector<Copy> CopiesOf(const Recipe& part) {
     const Mat4 pose = glm::mat4_cast(Euler(part["turn"].Vector3(Vec3(0)))) * Scaling(part["scale"].Vector3(Vec3(1)));
     std::vector<Copy> copies;
-    for (const Recipe& place : (part["on"] ? part["on"] : part["at"]).Rows()) copies.push_back({Translation(place.Vector3()) * pose});
+    for (const Recipe& place : (part["on"] ? part["on"] : part["at"]).Rows())
+        copies.push_back({Translation(place.Vector3()) * pose});
     if (copies.empty()) copies.push_back({pose});
 
     for (const Recipe& row : part["repeat"].Rows()) {
@@ -96,7 +104,8 @@ Shape MakeShape(const Recipe& part, float bevel, int sides) {
     if (part["lathe"]) return Shape::Lathe(part["lathe"].Points2(2), sides);
     if (part["extrude"]) return Shape::Extrusion(part["extrude"].Points2(3), part["depth"].Number(0.1f), bevel);
     if (part["beam"]) return Shape::Beam(part["beam"].Points3(2), part["width"].Number(0.1f), part["sides"] ? sides : 4);
-    if (part["plane"]) return Shape::Plane(part["plane"].Vector2(), glm::clamp(part["cells"].Vector2(Vec2(1)), Vec2(1), Vec2(kMaxCount)));
+    if (part["plane"])
+        return Shape::Plane(part["plane"].Vector2(), glm::clamp(part["cells"].Vector2(Vec2(1)), Vec2(1), Vec2(kMaxCount)));
     if (part["wedge"]) {
         const Vec3 half = part["wedge"].Vector3() / 2.f;
         Shape wedge = Shape::Extrusion({{-half.z, -half.y}, {half.z, -half.y}, {half.z, half.y}}, 2 * half.x, bevel);
@@ -221,6 +230,8 @@ void Mesh::Describe(Fields& fields) {
     if (coarse.TriangleCount() < m_data.TriangleCount()) m_coarse = std::make_shared<Mesh>(std::move(coarse));
 }
 
-MeshData BuildMesh(const Recipe& recipe, RecipeLibrary& library, MeshDetail detail) { return MeshBuilder(library, detail).Build(recipe); }
+MeshData BuildMesh(const Recipe& recipe, RecipeLibrary& library, MeshDetail detail) {
+    return MeshBuilder(library, detail).Build(recipe);
+}
 
 }  // namespace Engine

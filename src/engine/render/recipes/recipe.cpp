@@ -22,7 +22,9 @@ std::optional<std::string> PlaceOf(const Json& from, const Json* target) {
 Recipe::Recipe(std::string file, Json document)
     : m_source(std::make_shared<Source>(std::move(file), std::move(document))), m_value(&m_source->document) {}
 
-Recipe Recipe::operator[](std::string_view key) const { return {m_source, m_value ? m_value->Find(key) : nullptr}; }
+Recipe Recipe::operator[](std::string_view key) const {
+    return {m_source, m_value ? m_value->Find(key) : nullptr};
+}
 
 std::vector<std::pair<std::string, Recipe>> Recipe::Members() const {
     if (!m_value) return {};
@@ -35,7 +37,8 @@ std::vector<std::pair<std::string, Recipe>> Recipe::Members() const {
 std::vector<Recipe> Recipe::Items(size_t least, size_t most) const {
     if (!m_value) return {};
     Expect(m_value->IsArray(), "a list");
-    if (m_value->Size() < least || m_value->Size() > most) Fail(fmt::format("expected {}{} items", least == most ? "" : "at least ", least));
+    if (m_value->Size() < least || m_value->Size() > most)
+        Fail(fmt::format("expected {}{} items", least == most ? "" : "at least ", least));
     std::vector<Recipe> items;
     for (const Json& item : m_value->Items()) items.push_back({m_source, &item});
     return items;

@@ -15,7 +15,9 @@ constexpr float kMostBevel = 0.45f;  ///< Of a shape's smallest side.
 /// A cross-section, anticlockwise when seen from above.
 using Ring = std::vector<Vec3>;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 Ring Lift(std::span<const Vec2> outline, float height) {
     Ring ring;
@@ -92,7 +94,8 @@ Shape Shape::Box(Vec3 size, float bevel) {
     bevel = std::min(bevel, kMostBevel * std::min({size.x, size.y, size.z}));
     const float x = size.x / 2, z = size.z / 2;
     const float innerX = x - bevel, innerZ = z - bevel;
-    const Vec2 outline[] = {{innerX, -z}, {x, -innerZ}, {x, innerZ}, {innerX, z}, {-innerX, z}, {-x, innerZ}, {-x, -innerZ}, {-innerX, -z}};
+    const Vec2 outline[] = {{innerX, -z}, {x, -innerZ}, {x, innerZ},   {innerX, z},
+                            {-innerX, z}, {-x, innerZ}, {-x, -innerZ}, {-innerX, -z}};
     std::vector<Vec2> ends;
     for (Vec2 corner : outline) ends.push_back(glm::sign(corner) * Vec2(innerX, innerZ));
     Shape box = Prism(outline, ends, size.y, bevel);
@@ -184,15 +187,19 @@ void Shape::Roughen(Vec3 amount, int seed) {
             faces.push_back({{face.corners[places[i]], face.corners[places[i + 1]], face.corners[places[i + 2]]}, face.isBevel});
         }
     }
-    for (int i = 0; i < std::ssize(points); ++i) points[i] += amount * (Vec3(Scatter(i, 0, seed), Scatter(i, 1, seed), Scatter(i, 2, seed)) * 2.f - 1.f);
+    for (int i = 0; i < std::ssize(points); ++i)
+        points[i] += amount * (Vec3(Scatter(i, 0, seed), Scatter(i, 1, seed), Scatter(i, 2, seed)) * 2.f - 1.f);
 }
 
-Bounds Shape::Extent() const { return BoundsOf(points); }
+Bounds Shape::Extent() const {
+    return BoundsOf(points);
+}
 
 Vec3 Shape::Normal(const Face& face) const {
     const Vec3 origin = points[face.corners[0]];
     Vec3 sum(0);
-    for (size_t i = 2; i < face.corners.size(); ++i) sum += glm::cross(points[face.corners[i - 1]] - origin, points[face.corners[i]] - origin);
+    for (size_t i = 2; i < face.corners.size(); ++i)
+        sum += glm::cross(points[face.corners[i - 1]] - origin, points[face.corners[i]] - origin);
     const float area = glm::length(sum);
     return area > kSamePoint * kSamePoint ? sum / area : Vec3(0);
 }
@@ -209,7 +216,9 @@ std::vector<int> Shape::Triangulate(const Face& face) const {
     // Ears are clipped. When a whole lap finds none the outline crosses itself, and the next corner goes regardless.
     for (size_t at = 1, misses = 0; left.size() >= 3; at %= left.size()) {
         const int a = left[(at + left.size() - 1) % left.size()], b = left[at], c = left[(at + 1) % left.size()];
-        const auto isInside = [&](int p) { return p != a && p != b && p != c && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0; };
+        const auto isInside = [&](int p) {
+            return p != a && p != b && p != c && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0;
+        };
         if ((turn(a, b, c) > 0 && std::ranges::none_of(left, isInside)) || misses > left.size()) {
             triangles.insert(triangles.end(), {a, b, c});
             left.erase(left.begin() + at);

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kMaxSize = 2048;
 constexpr std::string_view kTextureKeys[] = {"type", "size", "color", "layers", "metres", "repeats"};
-constexpr std::string_view kLayerKeys[] = {"noise", "stripes", "grid", "tiles", "radial", "ramp",  "octaves",
-                                           "seed",  "stagger", "width", "range", "color", "opacity"};
+constexpr std::string_view kLayerKeys[] = {"noise", "stripes", "grid",  "tiles", "radial", "ramp",   "octaves",
+                                           "seed",  "stagger", "width", "range", "color",  "opacity"};
 
 /// How strongly a layer covers each point of the unit square, from 0 to 1.
 using Pattern = std::function<float(Vec2)>;
@@ -57,12 +57,15 @@ Pattern ReadPattern(const Recipe& layer) {
             return Scatter(cell.x, cell.y, seed);
         };
     }
-    if (layer["radial"]) return [radius = layer["radial"].Number() / 2](Vec2 point) { return 1 - glm::distance(point, Vec2(0.5f)) / radius; };
+    if (layer["radial"])
+        return [radius = layer["radial"].Number() / 2](Vec2 point) { return 1 - glm::distance(point, Vec2(0.5f)) / radius; };
     if (layer["ramp"]) return [slope = layer["ramp"].Vector2()](Vec2 point) { return 0.5f + glm::dot(point - 0.5f, slope); };
     layer.Fail("a layer needs a pattern");
 }
 
-Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
+Vec4 Channels(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
 
 void PaintLayer(const Recipe& layer, int size, std::vector<Vec4>& pixels) {
     layer.AllowOnly(kLayerKeys);
