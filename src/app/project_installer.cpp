@@ -1,6 +1,7 @@
 #include "app/project_installer.h"
 
 #include "engine/core/broker.h"
+#include "game/foundation/events/room_event_transport.h"
 
 namespace Orv {
 
@@ -21,6 +22,7 @@ void ProjectInstaller::InstallBindings(Container& services) {
     // Clans, outside services and production.
 
     // Rooms.
+    services.Bind<RoomEventTransport>().ToNew<RoomEventTransport>().AtStart();
 }
 
 }  // namespace Orv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/inject/lifecycle.h"
+#include "engine/rooms/room_listener.h"
+#include "game/foundation/events/i_event_transport.h"
+
+namespace Orv {
+
+/// Carries the dispatcher's events through the room service, from its initialisation on.
+class RoomEventTransport final : public IEventTransport, public RoomListener, public IInitializable {
+public:
+    void Initialize() override;
+
+    int LocalActor() const override;
+    std::vector<int> Actors() const override;
+    bool IsMaster() const override;
+    void RaiseToOthers(Bytes content) override;
+    void RaiseToMaster(Bytes content) override;
+    void RaiseTo(std::vector<int> actors, Bytes content) override;
+    Bytes Encode(const Value& value) const override;
+    Value Decode(ByteSpan bytes) const override;
+
+    void OnRoomEvent(const RoomEvent& event) override;
+};
+
+}  // namespace Orv
