@@ -20,7 +20,8 @@ public:
     /// Spawns the local player's unit on every client; a `spawnPoint` of -1 draws one.
     virtual void CreateVehicle(const UnitData& unitData, int team, int spawnPoint) = 0;
     /// On the master: spawns a bot's unit on every client.
-    virtual void CreateBotVehicle(const UnitData& unitData, const Vec3& position, const Quat& rotation, BotBehaviours behaviour) = 0;
+    virtual void CreateBotVehicle(const UnitData& unitData, const Vec3& position, const Quat& rotation,
+                                  BotBehaviours behaviour) = 0;
 };
 
 }  // namespace Orv

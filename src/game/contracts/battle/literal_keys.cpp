@@ -9,9 +9,13 @@ std::string Tag::Name(Key key) {
     return key == Key::OutOfMapCollider ? "outOfMapCol" : EnumName(key);
 }
 
-bool Tag::CompareTag(const SceneObject& object, Key key) { return object.Tag() == Name(key); }
+bool Tag::CompareTag(const SceneObject& object, Key key) {
+    return object.Tag() == Name(key);
+}
 
-std::string Layer::Name(Key key) { return key == Key::IgnoreRaycast ? "Ignore Raycast" : EnumName(key); }
+std::string Layer::Name(Key key) {
+    return key == Key::IgnoreRaycast ? "Ignore Raycast" : EnumName(key);
+}
 
 LayerMask Layer::Mask(std::initializer_list<Key> keys) {
     LayerMask mask;

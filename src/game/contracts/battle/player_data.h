@@ -96,7 +96,9 @@ public:
     bool IsDestroyed() const;
 
     const StatisticValues& CommonItems() const { return m_statistics; }
-    int GetStatisticItem(StatisticParameter parameter, int defaultValue = 0) const { return m_statistics.ValueOr(parameter, defaultValue); }
+    int GetStatisticItem(StatisticParameter parameter, int defaultValue = 0) const {
+        return m_statistics.ValueOr(parameter, defaultValue);
+    }
     /// False, and no change, when the parameter is already there.
     bool AddStatisticItem(StatisticParameter parameter, int value) { return m_statistics.TryAdd(parameter, value); }
     void ChangeStatisticItem(StatisticParameter parameter, int value, bool replace);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contracts/battle/statistic_parameter.h"
+#include "game/foundation/prelude.h"
 
 namespace Orv {
 
@@ -16,7 +17,10 @@ struct PlayerStat {
     int innerID = 0;
     std::string clanName;
     int unitID = -1;
-    StatisticValues stats{{StatisticParameter::Kills, 0}, {StatisticParameter::Deaths, 0}, {StatisticParameter::Damage, 0}, {StatisticParameter::Experience, 0}};
+    StatisticValues stats{{StatisticParameter::Kills, 0},
+                          {StatisticParameter::Deaths, 0},
+                          {StatisticParameter::Damage, 0},
+                          {StatisticParameter::Experience, 0}};
 
     void ChangeStatParameter(StatisticParameter parameter, int delta) { stats[parameter] += delta; }
     std::string ToString() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "game/foundation/bus/sender.h"
 
 namespace Orv {

@@ -17,11 +17,11 @@ inline constexpr char kLastMaster[] = "lm";      ///< int: an actor number.
 inline constexpr char kPreviousMaster[] = "pm";  ///< int: an actor number.
 inline constexpr char kStage[] = "Stage";        ///< int.
 
-inline constexpr char kBotSelectedUnits[] = "bsu";       ///< IntMap: bot id to unit id.
-inline constexpr char kBotUsedUnitCounts[] = "buuc";     ///< IntMap: bot id to the length of its run in the next.
-inline constexpr char kBotUsedUnits[] = "buu";           ///< vector of int.
-inline constexpr char kBotConsumableCounts[] = "bscc";   ///< IntMap: bot id to the length of its run in the next.
-inline constexpr char kBotConsumables[] = "bs\u0441";    ///< vector of int. The last letter is Cyrillic.
+inline constexpr char kBotSelectedUnits[] = "bsu";      ///< IntMap: bot id to unit id.
+inline constexpr char kBotUsedUnitCounts[] = "buuc";    ///< IntMap: bot id to the length of its run in the next.
+inline constexpr char kBotUsedUnits[] = "buu";          ///< vector of int.
+inline constexpr char kBotConsumableCounts[] = "bscc";  ///< IntMap: bot id to the length of its run in the next.
+inline constexpr char kBotConsumables[] = "bs\u0441";   ///< vector of int. The last letter is Cyrillic.
 
 }  // namespace RoomKey
 

@@ -5,10 +5,16 @@
 
 namespace Orv {
 
-NetworkView& PunSenderBase::PhotonView() const { return *Handle(GetComponent<NetworkView>()); }
+NetworkView& PunSenderBase::PhotonView() const {
+    return *Handle(GetComponent<NetworkView>());
+}
 
-void PunSenderBase::OnSwitchedOn() { Rooms().AddListener(*this); }
+void PunSenderBase::OnSwitchedOn() {
+    Rooms().AddListener(*this);
+}
 
-void PunSenderBase::OnSwitchedOff() { Rooms().RemoveListener(*this); }
+void PunSenderBase::OnSwitchedOff() {
+    Rooms().RemoveListener(*this);
+}
 
 }  // namespace Orv

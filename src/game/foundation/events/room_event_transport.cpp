@@ -29,7 +29,9 @@ void RoomEventTransport::Initialize() {
     Dispatcher::SetTransport(*this);
 }
 
-int RoomEventTransport::LocalActor() const { return Rooms().LocalActor(); }
+int RoomEventTransport::LocalActor() const {
+    return Rooms().LocalActor();
+}
 
 std::vector<int> RoomEventTransport::Actors() const {
     std::vector<int> actors;
@@ -37,19 +39,29 @@ std::vector<int> RoomEventTransport::Actors() const {
     return actors;
 }
 
-bool RoomEventTransport::IsMaster() const { return Rooms().IsMaster(); }
+bool RoomEventTransport::IsMaster() const {
+    return Rooms().IsMaster();
+}
 
-void RoomEventTransport::RaiseToOthers(Bytes content) { Raise(std::move(content), {Receivers::Others}); }
+void RoomEventTransport::RaiseToOthers(Bytes content) {
+    Raise(std::move(content), {Receivers::Others});
+}
 
-void RoomEventTransport::RaiseToMaster(Bytes content) { Raise(std::move(content), {Receivers::Master}); }
+void RoomEventTransport::RaiseToMaster(Bytes content) {
+    Raise(std::move(content), {Receivers::Master});
+}
 
 void RoomEventTransport::RaiseTo(std::vector<int> actors, Bytes content) {
     Raise(std::move(content), {.receivers = Receivers::Listed, .actors = std::move(actors)});
 }
 
-Bytes RoomEventTransport::Encode(const Value& value) const { return EncodeValue(value); }
+Bytes RoomEventTransport::Encode(const Value& value) const {
+    return EncodeValue(value);
+}
 
-Value RoomEventTransport::Decode(ByteSpan bytes) const { return DecodeValue(bytes); }
+Value RoomEventTransport::Decode(ByteSpan bytes) const {
+    return DecodeValue(bytes);
+}
 
 void RoomEventTransport::OnRoomEvent(const RoomEvent& event) {
     const auto* adapter = event.content.Find<PhotonEventAdapter>();
