@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "game/foundation/bus/parameters.h"
+#include "game/foundation/json/json_prefs.h"
+#include "game/server_link/http/data_key.h"
+
+namespace Orv {
+
+/// The maps of a `DataRequest`. They travel boxed: `{DataType::Server, key, Box(IntFields{{"id", 3}})}`.
+using IntFields = OrderedMap<std::string, int>;
+using TextFields = OrderedMap<std::string, std::string>;
+
+/// The form fields of one request. Its `DataResponse` carries back those that are there.
+struct RequestFields {
+    std::optional<IntFields> ints;
+    std::optional<TextFields> texts;
+    std::optional<ValueMap> objects;  ///< Each is sent as its text.
+};
+
+/// Whether a `DataRequest` or `DataResponse` is the game server's, for this key.
+bool IsServerData(const Parameters& parameters, DataKey key);
+
+/// The answer in a `DataResponse`, in whichever form its route passes it on; an empty tree when there is none.
+JsonPrefs AnswerOf(const Parameters& response);
+
+}  // namespace Orv
