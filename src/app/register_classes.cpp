@@ -2,9 +2,10 @@
 
 #include "app/battle_installer.h"
 #include "app/hangar_installer.h"
-#include "engine/rooms/register_rooms.h"
 #include "engine/animation/register_animation.h"
+#include "engine/canvas/register_canvas.h"
 #include "engine/physics/register_physics.h"
+#include "engine/rooms/register_rooms.h"
 #include "engine/scene/world.h"
 
 namespace Orv {
@@ -16,6 +17,7 @@ void RegisterClasses(World& world) {
 
     // The engine.
     RegisterRooms(world);
+    RegisterCanvas(world);
     RegisterPhysics(world);
     RegisterAnimation(world);
 

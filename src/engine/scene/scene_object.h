@@ -71,6 +71,9 @@ public:
     /// Rises whenever anything at or below this object is added, removed, reordered, switched or put on another layer.
     std::uint32_t StructureVersion() const { return m_structureVersion; }
 
+    int ComponentCount() const { return static_cast<int>(m_components.size()); }
+    Component& ComponentAt(int index) const { return *m_components.at(index); }
+
     /// Injects and creates the component inside this call.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/canvas/affine.h"
+#include "engine/canvas/layout/layout_pass.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+/// Puts the tree below it on the screen, scaled from a reference size. Within another canvas it only lifts its part of the tree
+/// out of the clipping and gives it its own `order`. Higher orders are drawn later; within one, sibling order decides.
+class Canvas final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    bool IsRoot() const;
+    int Order() const { return m_order; }
+    void SetOrder(int order) { m_order = order; }
+
+    Vec2 ReferenceResolution() const { return m_reference; }
+    void SetReferenceResolution(Vec2 size) { m_reference = size; }
+    /// 0 matches the reference width, 1 its height. Until it is set, whichever keeps the whole reference area on screen.
+    float MatchWidthOrHeight() const;
+    void SetMatchWidthOrHeight(float match) { m_match = match; }
+
+    /// Pixels to a unit.
+    float ScaleFactor() const;
+    /// The screen in units.
+    Rect Area() const;
+    Affine ToScreen() const;
+
+    void Layout();
+
+private:
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
+
+    Vec2 m_reference{1920, 1080};
+    std::optional<float> m_match;
+    int m_order = 0;
+    LayoutPass m_layout;
+    std::optional<std::uint32_t> m_laidOutVersion;
+};
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#include "engine/canvas/controls/selectable.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+void Selectable::Describe(Fields& fields) {
+    fields.Optional("highlight", m_highlight);
+    fields.Optional("interactable", m_isInteractable);
+    fields.Optional("navigable", m_isNavigable);
+}
+
+RectTransform& Selectable::Rect() const {
+    return RectTransform::Of(Owner());
+}
+
+void Selectable::SetIsInteractable(bool isInteractable) {
+    m_isInteractable = isInteractable;
+    if (!isInteractable) Deselect();
+    ShowHighlight();
+}
+
+bool Selectable::IsFocused() const {
+    return System<CanvasSystem>().Focus().Current() == this;
+}
+
+void Selectable::Select() {
+    if (IsSwitchedOn()) System<CanvasSystem>().Focus().Set(this);
+}
+
+void Selectable::Deselect() {
+    if (IsFocused()) System<CanvasSystem>().Focus().Set(nullptr);
+}
+
+void Selectable::OnPointerEnter(const PointerState&) {
+    m_isHovered = true;
+    ShowHighlight();
+}
+
+void Selectable::OnPointerExit(const PointerState&) {
+    m_isHovered = false;
+    ShowHighlight();
+}
+
+void Selectable::OnFocused() {
+    ShowHighlight();
+}
+
+void Selectable::OnUnfocused() {
+    ShowHighlight();
+}
+
+void Selectable::OnSwitchedOn() {
+    System<CanvasSystem>().Focus().Register(*this);
+    ShowHighlight();
+}
+
+void Selectable::OnSwitchedOff() {
+    m_isHovered = false;
+    System<CanvasSystem>().Focus().Unregister(*this);
+}
+
+void Selectable::ShowHighlight() {
+    if (m_highlight) m_highlight->SetActive(m_isInteractable && (m_isHovered || IsFocused()));
+}
+
+}  // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/canvas/events/pointer_router.h"
+#include "engine/input/input_event.h"
+
+namespace Engine {
+
+class CanvasSystem;
+class InputField;
+class World;
+
+/// Hands a frame's device events, in their order, to the pointers and to the focused control.
+class CanvasInput {
+public:
+    CanvasInput(World& world, CanvasSystem& canvases);
+
+    void Update();
+    const PointerRouter& Pointers() const { return m_pointers; }
+
+private:
+    void Apply(const KeyEvent& event);
+    void Apply(const PointerEvent& event);
+    void Apply(const ScrollEvent& event);
+    void Apply(const TextEvent& event);
+    void Apply(const TouchEvent& event);
+    void Apply(const FocusEvent& event);
+    void Apply(const PadAxisEvent&) {}
+
+    void ApplyMouseButton(bool isDown);
+    bool PlaceMouse();
+    bool Edit(InputField& field, Key key);
+    void Navigate(Key key);
+    void NavigateByStick();
+    InputField* FocusedField() const;
+
+    World& m_world;
+    CanvasSystem& m_canvases;
+    PointerRouter m_pointers;
+    std::optional<Vec2> m_mouse;  ///< None until it has moved.
+    std::vector<int> m_fingers;
+    float m_stickRest = 0;  ///< Seconds until a held stick moves the focus again.
+    bool m_isTyping = false;
+};
+
+}  // namespace Engine

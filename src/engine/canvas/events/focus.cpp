@@ -1,0 +1,55 @@
+#include "engine/canvas/events/focus.h"
+
+#include "engine/canvas/controls/selectable.h"
+#include "engine/canvas/events/dispatch.h"
+#include "engine/canvas/rect_transform.h"
+
+namespace Engine {
+
+void Focus::Set(Selectable* control) {
+    if (control && !control->IsInteractable()) control = nullptr;
+    if (control == Current()) return;
+    const Handle<Selectable> before = std::exchange(m_current, control);
+    if (before) Dispatch(&before->Owner(), &IFocusHandler::OnUnfocused);
+    if (control && control == Current()) Dispatch(&control->Owner(), &IFocusHandler::OnFocused);
+}
+
+void Focus::Move(Vec2 direction) {
+    if (!m_current || m_current->OnMove(direction)) return;
+    if (Selectable* next = Neighbour(*m_current, direction)) Set(next);
+}
+
+void Focus::Submit() {
+    if (m_current) Dispatch(&m_current->Owner(), &IFocusHandler::OnSubmit);
+}
+
+void Focus::Register(Selectable& control) {
+    m_controls.emplace_back(&control);
+}
+
+void Focus::Unregister(Selectable& control) {
+    std::erase_if(m_controls, [&](const Handle<Selectable>& entry) { return !entry || entry.Get() == &control; });
+    if (Current() != &control) return;
+    // A control that is switched off is out of a dispatch's reach, so it is told directly.
+    m_current = {};
+    control.OnUnfocused();
+}
+
+Selectable* Focus::Neighbour(const Selectable& from, Vec2 direction) const {
+    const Rect start = from.Rect().ScreenRect();
+    const Vec2 edge = start.Center() + direction * start.Size() / 2.0f;
+    Selectable* best = nullptr;
+    float bestScore = 0;
+    for (const Handle<Selectable>& control : m_controls) {
+        if (!control || control.Get() == &from || !control->IsNavigable()) continue;
+        // Near wins over far, and straight ahead over off to the side.
+        const Vec2 way = control->Rect().ScreenRect().Center() - edge;
+        const float score = Dot(way, direction) / std::max(SqrLength(way), 1.0f);
+        if (score <= bestScore) continue;
+        best = control.Get();
+        bestScore = score;
+    }
+    return best;
+}
+
+}  // namespace Engine

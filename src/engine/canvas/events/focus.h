@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+namespace Engine {
+
+class Selectable;
+
+/// The one control that keys and gamepad act on, and the way from it to its neighbours.
+class Focus {
+public:
+    Selectable* Current() const { return m_current.Get(); }
+    /// Null, or a control that is not interactable, leaves nothing focused.
+    void Set(Selectable* control);
+    /// Offers a direction to the focused control, and failing that goes to the nearest control that way.
+    void Move(Vec2 direction);
+    void Submit();
+
+    void Register(Selectable& control);
+    void Unregister(Selectable& control);
+
+private:
+    Selectable* Neighbour(const Selectable& from, Vec2 direction) const;
+
+    Handle<Selectable> m_current;
+    std::vector<Handle<Selectable>> m_controls;
+};
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/rect_transform.h"
+
+namespace Engine {
+
+/// Places its object's active children, except those whose rectangle is free.
+class LayoutGroup : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    const Insets& Padding() const { return m_padding; }
+    void SetPadding(const Insets& padding) { m_padding = padding; }
+    /// Where the children gather when there is room left: fractions of the rectangle, y up.
+    void SetAlignment(Vec2 alignment) { m_alignment = alignment; }
+
+    /// The size that just holds the children and the padding.
+    virtual float PreferredSize(int axis) const = 0;
+    virtual void Arrange(int axis) = 0;
+
+protected:
+    std::vector<RectTransform*> Members() const;
+    /// The size inside the padding.
+    float Room(int axis) const;
+    /// Where something of this size starts, from the left or top edge.
+    float AlignedStart(int axis, float size) const;
+
+private:
+    Insets m_padding;
+    Vec2 m_alignment{0, 1};
+};
+
+}  // namespace Engine

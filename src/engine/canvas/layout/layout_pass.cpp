@@ -1,0 +1,29 @@
+#include "engine/canvas/layout/layout_pass.h"
+
+#include "engine/canvas/layout/content_fit.h"
+#include "engine/canvas/layout/layout_group.h"
+
+namespace Engine {
+
+void LayoutPass::Collect(SceneObject& object) {
+    const RectTransform::Parts& parts = RectTransform::Of(object).GetParts();
+    if (parts.layout) m_layouts.push_back(parts.layout);
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (object.Child(i).IsActive()) Collect(object.Child(i));
+    }
+    if (parts.fit) m_fits.push_back(parts.fit);
+}
+
+void LayoutPass::Run() const {
+    // Widths are settled first, because the height of a wrapped text depends on them.
+    for (int axis : {kHorizontal, kVertical}) {
+        for (const auto& fit : m_fits) {
+            if (fit && fit->IsEnabled()) fit->Apply(axis);
+        }
+        for (const auto& layout : m_layouts) {
+            if (layout && layout->IsEnabled()) layout->Arrange(axis);
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,101 @@
+#include "engine/canvas/paint/atlas.h"
+
+#include "engine/canvas/sprite.h"
+#include "engine/canvas/text/font.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kFirstSide = 1024;
+constexpr int kLargestSide = 4096;
+constexpr int kShelfStep = 8;
+constexpr float kGlyphSizeSteps = 4;  ///< To a pixel.
+constexpr Color kBlank{1, 1, 1, 0};
+
+Bitmap ToBitmap(const GlyphBitmap& glyph) {
+    // Light text on dark ground looks thinner than its coverage says, so partly covered pixels are lifted.
+    constexpr float kGamma = 0.82f;
+    Bitmap bitmap(glyph.width, glyph.height);
+    auto coverage = glyph.coverage.begin();
+    for (int y = glyph.height - 1; y >= 0; --y) {
+        for (int x = 0; x < glyph.width; ++x) bitmap.Set(x, y, kBlank.WithAlpha(std::pow(*coverage++ / 255.0f, kGamma)));
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+Atlas::Atlas() : m_sheet(std::make_shared<Texture>()) {
+    Allocate(kFirstSide);
+}
+
+void Atlas::Reset() {
+    Allocate(std::min(m_sheet->Width() * 2, kLargestSide));
+}
+
+void Atlas::Allocate(int side) {
+    m_sheet->SetPixels(Bitmap(side, side, kBlank));
+    m_shelves.clear();
+    m_glyphs.clear();
+    m_sprites.clear();
+    m_isFull = false;
+    m_white = Place(Bitmap(2, 2, Color::White()), true).uv;
+}
+
+const Atlas::Entry& Atlas::FindGlyph(const Glyph& glyph, float pixels, int shift) {
+    const int steps = RoundToInt(pixels * kGlyphSizeSteps);
+    const auto [found, isNew] = m_glyphs.try_emplace({&glyph, steps, shift});
+    Entry& entry = found->second;
+    if (isNew) {
+        const GlyphBitmap bitmap =
+            Font::Rasterize(glyph, static_cast<float>(steps) / kGlyphSizeSteps, static_cast<float>(shift) / kGlyphShifts);
+        entry = Place(ToBitmap(bitmap), false);
+        entry.pixels.x = static_cast<float>(bitmap.left);
+        entry.pixels.y = static_cast<float>(bitmap.top - bitmap.height);
+    }
+    return entry;
+}
+
+const Atlas::Entry& Atlas::FindSprite(const Sprite& sprite, int width, int height) {
+    const auto [found, isNew] = m_sprites.try_emplace({sprite.Serial(), width, height});
+    if (isNew) found->second = Place(sprite.Rasterize(width, height), true);
+    return found->second;
+}
+
+Atlas::Entry Atlas::Place(const Bitmap& picture, bool extendEdges) {
+    if (picture.width == 0 || picture.height == 0) return {};
+    const std::optional<glm::ivec2> corner = Reserve(picture.width + 2, picture.height + 2);
+    m_isFull |= !corner;
+    if (!corner) return {};
+
+    // Each picture has a rim of one pixel, which is what smooth sampling reads beyond its edge.
+    Bitmap& sheet = m_sheet->EditPixels();
+    const glm::ivec2 origin = *corner + 1;
+    const int rim = extendEdges ? 1 : 0;
+    for (int y = -rim; y < picture.height + rim; ++y) {
+        for (int x = -rim; x < picture.width + rim; ++x) {
+            const int source = Clamp(y, 0, picture.height - 1) * picture.width + Clamp(x, 0, picture.width - 1);
+            const int target = (origin.y + y) * sheet.width + origin.x + x;
+            std::memcpy(&sheet.bytes[static_cast<std::size_t>(target) * 4], &picture.bytes[static_cast<std::size_t>(source) * 4],
+                        4);
+        }
+    }
+    const Vec2 size(picture.width, picture.height);
+    const auto side = static_cast<float>(sheet.width);
+    return {Rect::FromMinMax(Vec2(origin) / side, (Vec2(origin) + size) / side), {0, 0, size.x, size.y}};
+}
+
+std::optional<glm::ivec2> Atlas::Reserve(int width, int height) {
+    const int side = m_sheet->Width();
+    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    auto shelf = std::ranges::find_if(m_shelves, [&](const Shelf& s) { return s.height == height && s.used + width <= side; });
+    if (shelf == m_shelves.end()) {
+        const int y = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
+        if (y + height > side || width > side) return {};
+        shelf = m_shelves.insert(shelf, {y, height, 0});
+    }
+    return glm::ivec2(std::exchange(shelf->used, shelf->used + width), shelf->y);
+}
+
+}  // namespace Engine

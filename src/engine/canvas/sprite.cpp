@@ -1,0 +1,55 @@
+#include "engine/canvas/sprite.h"
+
+#include "engine/core/text.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+namespace {
+
+int NextSerial() {
+    static int serial = 0;
+    return ++serial;
+}
+
+std::string_view RootAttribute(std::string_view svg, std::string_view name) {
+    const std::size_t root = std::min(svg.find("<svg"), svg.size());
+    const std::string_view tag = svg.substr(root, svg.find('>', root) - root);
+    const std::string opening = fmt::format(" {}=\"", name);
+    const std::size_t start = tag.find(opening);
+    if (start == std::string_view::npos) return {};
+    const std::string_view rest = tag.substr(start + opening.size());
+    return rest.substr(0, rest.find('"'));
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string svg)
+    : m_svg(std::move(svg)),
+      m_size(ParseFloat(RootAttribute(m_svg, "width")).value_or(0), ParseFloat(RootAttribute(m_svg, "height")).value_or(0)),
+      m_border(ParseFloat(RootAttribute(m_svg, "data-border")).value_or(0)),
+      m_isHollow(RootAttribute(m_svg, "data-hollow") == "true"),
+      m_serial(NextSerial()) {
+    if (m_size.x <= 0 || m_size.y <= 0)
+        throw std::runtime_error("the drawing's root needs a width and a height, as plain numbers");
+}
+
+Sprite::Sprite(std::shared_ptr<Texture> texture)
+    : m_texture(std::move(texture)), m_size(m_texture->Width(), m_texture->Height()), m_serial(NextSerial()) {}
+
+std::shared_ptr<Sprite> Sprite::Decode(std::string_view data) {
+    std::optional<Bitmap> pixels = Bitmap::Decode(data);
+    return pixels ? std::make_shared<Sprite>(std::make_shared<Texture>(std::move(*pixels))) : nullptr;
+}
+
+Bitmap Sprite::Rasterize(int width, int height) const {
+    return Bitmap::FromSvg(m_svg, width, height).value_or(Bitmap(1, 1));
+}
+
+const std::shared_ptr<Texture>& Sprite::OwnTexture(int width, int height) const {
+    if (IsDrawing() && std::exchange(m_drawnSize, {width, height}) != glm::ivec2(width, height)) {
+        m_texture = std::make_shared<Texture>(Rasterize(width, height));
+    }
+    return m_texture;
+}
+
+}  // namespace Engine
