@@ -5,7 +5,7 @@
 #include "game/contracts/game_data/i_entity.h"
 
 namespace Engine {
-class Asset;
+class ClipSet;
 class Template;
 }  // namespace Engine
 
@@ -121,7 +121,7 @@ public:
     virtual int EndingSound() const = 0;
     /// The model of a placeable consumable.
     virtual std::shared_ptr<Template> Model() const = 0;
-    virtual std::shared_ptr<Asset> GetOverrideController(UnitSkilletType skeleton) const = 0;
+    virtual std::shared_ptr<ClipSet> GetOverrideController(UnitSkilletType skeleton) const = 0;
 
     /// A new stock of this kind, at the level that the player's clan gives or at the one named.
     virtual std::shared_ptr<IConsumableBattle> GetWorkConsumable() = 0;

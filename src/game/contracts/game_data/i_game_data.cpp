@@ -1,0 +1,105 @@
+#include "game/contracts/game_data/i_game_data.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "engine/storage/key_value_store.h"
+#include "game/foundation/events/dispatcher.h"
+
+namespace Orv {
+namespace {
+
+/// What the static members read, so that each world starts clean.
+struct GameDataState {
+    Handle<IGameData> instance;
+    ServerOptions options;
+    ServerClock clock;
+    GameMode mode = GameMode::Unknown;
+    bool serverDataReceived = false;
+};
+
+GameDataState& State() {
+    return System<GameDataState>();
+}
+
+}  // namespace
+
+IGameData* IGameData::Instance() {
+    return State().instance.Get();
+}
+
+void IGameData::SetInstance(IGameData& instance) {
+    State().instance = instance;
+}
+
+ServerOptions& IGameData::Options() {
+    return State().options;
+}
+
+ServerClock& IGameData::Clock() {
+    return State().clock;
+}
+
+bool IGameData::ServerDataReceived() {
+    return State().serverDataReceived;
+}
+
+void IGameData::SetServerDataReceived() {
+    State().serverDataReceived = true;
+}
+
+bool IGameData::AdsIsEnabled() {
+    return Options().maxAdsWatches >= 1 && !Options().adsVideoSettings.empty();
+}
+
+Json IGameData::ConsumableOffers() {
+    const ServerOptions& options = Options();
+    Json offers = options.patternOffersList.Items();
+    for (const Json& offer : options.decalOffersList.Items()) offers.Push(offer);
+    return offers;
+}
+
+GameMode IGameData::Mode() {
+    return Instance() ? State().mode : DefaultGameMode;
+}
+
+void IGameData::SetMode(GameMode mode) {
+    const std::vector<GameMode>& allowed = Options().gameModes;
+    if (std::ranges::count(allowed, mode) == 0) mode = allowed.empty() ? DefaultGameMode : allowed.front();
+    if (std::exchange(State().mode, mode) != mode) Dispatcher::Send(EventId::GameModeChanged);
+}
+
+std::string IGameData::GetInterfaceShortName(Interface variant) {
+    if (variant == Interface::Selvane) return "BK";
+    std::string capitals = EnumName(variant);
+    std::erase_if(capitals, [](char letter) { return letter < 'A' || letter > 'Z'; });
+    return capitals;
+}
+
+bool IGameData::IsFirstLaunchTodayApp() {
+    constexpr auto kKey = "lastBootInDay";
+    KeyValueStore& store = KeyValueStore::Current();
+    // Both days are the device's own, or a launch just after midnight east of Greenwich would count again and again.
+    const auto dayOf = [](double moment) { return DateTime::Local(moment).ToString("yyyy-MM-dd"); };
+    if (dayOf(Time::Wall()) <= dayOf(store.GetInt(kKey))) return false;
+    store.SetInt(kKey, static_cast<int>(Time::Wall()));
+    store.Save();
+    return true;
+}
+
+void IGameData::ForgetChosenServer() {
+    KeyValueStore::Current().SetInt("ServerId", -1);
+    KeyValueStore::Current().Save();
+}
+
+void IGameData::CriticalError(const std::string& text) {
+    ForgetChosenServer();
+    if (IGameData* instance = Instance()) instance->ShowCriticalError(text);
+}
+
+void IGameData::QuitGame() {
+    Log::Warning("GameData.QuitGame()");
+    World::Current().Quit();
+}
+
+}  // namespace Orv
