@@ -126,7 +126,7 @@ public:
     /// The buffs whose production is still running.
     const std::vector<int>& BuyingBuffs() const { return m_state.buyingBuffs; }
     void SetBuyingBuffs(std::vector<int> buffIds) { m_state.buyingBuffs = std::move(buffIds); }
-    const std::vector<std::shared_ptr<ITask>>& DailyTasks() const { return m_state.tasks; }
+    const std::vector<std::shared_ptr<Task>>& DailyTasks() const { return m_state.tasks; }
     int FreeReplaces() const { return m_state.freeReplaces; }
 
 protected:

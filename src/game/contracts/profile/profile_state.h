@@ -11,7 +11,7 @@
 namespace Orv {
 
 class Clan;
-class ITask;
+class Task;
 class PurchasedProduction;
 struct SpecialOffer;
 
@@ -82,7 +82,7 @@ struct ProfileState {
     std::vector<std::shared_ptr<PurchasedProduction>> individualProduct;
     std::vector<int> buyingBuffs;
     int freeReplaces = 0;
-    std::vector<std::shared_ptr<ITask>> tasks;
+    std::vector<std::shared_ptr<Task>> tasks;
 };
 
 }  // namespace Orv
