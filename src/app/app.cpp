@@ -6,15 +6,19 @@
 #include "app/register_classes.h"
 #include "backend/game_server.h"
 #include "engine/assets/checkout.h"
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/http/http_client.h"
 #include "engine/http/url.h"
 #include "engine/inject/container.h"
 #include "engine/inject/scene_loader.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/rooms/room_client.h"
 #include "engine/rooms/udp_link.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/window/window.h"
 #include "game/foundation/launch_settings.h"
 
 namespace Orv {
@@ -47,6 +51,7 @@ App::App(AppOptions options) : m_options(std::move(options)), m_world(FindData()
 
     StartPlatform();
     RegisterClasses(m_world);
+    StartSound();
     auto launch = StartPeers();
     StartHttp();
     if (m_options.startsServices) StartServices(std::move(launch));
@@ -65,6 +70,22 @@ Backend::GameServer* App::EmbeddedServer() {
 
 void App::StartPlatform() {
     m_world.Add<KeyValueStore>(m_options.dataFolder / "settings.db");
+    WindowOptions window{.title = "Brakmoor", .isHeadless = IsSimulated()};
+    window.isFullScreen = !window.isHeadless && !m_options.isWindowed && !m_options.windowSize;
+    if (m_options.windowSize) {
+        window.width = m_options.windowSize->x;
+        window.height = m_options.windowSize->y;
+    }
+    m_world.Add<Window>(std::move(window));
+}
+
+void App::StartSound() {
+    Audio& audio = m_world.Get<Audio>();
+    audio.findListener = [&stage = m_world.Get<RenderSystem>().Contents()]() -> SceneObject* {
+        const Camera* camera = stage.MainCamera();
+        return camera ? &camera->Owner() : nullptr;
+    };
+    if (!IsSimulated()) audio.Open(AudioDevice::Kind::Speakers);
 }
 
 void App::StartHttp() {

@@ -32,6 +32,7 @@ public:
 private:
     bool IsSimulated() const { return m_options.virtualDate.has_value(); }
     void StartPlatform();
+    void StartSound();
     void StartHttp();
     std::shared_ptr<LaunchSettings> StartPeers();
     void StartServices(std::shared_ptr<LaunchSettings> launch);

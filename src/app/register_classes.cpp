@@ -5,8 +5,12 @@
 #include "engine/animation/register_animation.h"
 #include "engine/canvas/register_canvas.h"
 #include "engine/physics/register_physics.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/register_physics.h"
+#include "engine/render/register_render.h"
 #include "engine/rooms/register_rooms.h"
 #include "engine/scene/world.h"
+#include "engine/window/register_window.h"
 
 namespace Orv {
 
@@ -16,6 +20,9 @@ void RegisterClasses(World& world) {
     ClassRegistry& classes = world.GetResources().Classes();
 
     // The engine.
+    RegisterWindow(world);
+    RegisterRender(world);
+    RegisterAudio(world);
     RegisterRooms(world);
     RegisterCanvas(world);
     RegisterPhysics(world);
