@@ -99,6 +99,8 @@ public:
     virtual const std::vector<UserBuff>& Buffs() const = 0;
     virtual bool HasBuff(const BuffData& buff) const = 0;
     virtual void AddBuff(const UserBuff& buff) = 0;
+    /// A catalogue entry keeps its buffs.
+    virtual void RemoveBuff(const BuffData& buff) {}
 
     virtual bool CanUse() const = 0;
     virtual void Use(IBattleController& battle, IBuffDispatcher* buffs, int viewId) = 0;

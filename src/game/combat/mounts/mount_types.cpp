@@ -1,0 +1,49 @@
+#include "game/combat/mounts/mount_types.h"
+
+#include "engine/assets/fields.h"
+#include "engine/assets/resources.h"
+
+namespace Orv {
+
+void MountTypes::MountType::Describe(Fields& fields) {
+    fields.Required("typeName", typeName);
+    fields.Required("id", id);
+}
+
+const MountTypes& MountTypes::Instance() {
+    return *Resources::Current().Load<MountTypes>("MountTypes");
+}
+
+void MountTypes::Describe(Fields& fields) {
+    fields.Required("mountTypes", m_mountTypes);
+}
+
+MountTypes::MountType MountTypes::GetType(int id) const {
+    const int index = GetArrayIndex(id);
+    return index < 0 ? MountType() : m_mountTypes[index];
+}
+
+MountTypes::MountType MountTypes::GetType(std::string_view typeName) const {
+    const auto type = std::ranges::find(m_mountTypes, typeName, &MountType::typeName);
+    return type == m_mountTypes.end() ? MountType() : *type;
+}
+
+std::vector<std::string> MountTypes::GetTypesName() const {
+    std::vector<std::string> names;
+    for (const MountType& type : m_mountTypes) names.push_back(type.typeName);
+    return names;
+}
+
+int MountTypes::GetArrayIndex(int typeID) const {
+    const auto type = std::ranges::find(m_mountTypes, typeID, &MountType::id);
+    return type == m_mountTypes.end() ? -1 : static_cast<int>(type - m_mountTypes.begin());
+}
+
+void DescribeMountType(Fields& fields, int& typeID) {
+    Json type;
+    if (!fields.Optional("type", type)) return;
+    typeID = type.IsInt() ? type.AsInt() : MountTypes::Instance().GetType(type.AsString()).id;
+    if (typeID == 0 && !type.IsInt()) fields.Fail("there is no mount type " + type.Dump());
+}
+
+}  // namespace Orv

@@ -1,0 +1,17 @@
+#include "game/effects/pools/poolable_effect.h"
+
+#include "engine/render/particle_system.h"
+
+namespace Orv {
+
+void PoolableEffect::SetPlay(bool on) {
+    if (auto* emitter = GetComponent<ParticleSystem>()) on ? emitter->Play() : emitter->Stop();
+}
+
+std::optional<EffectTiming> PoolableEffect::GetMainModule() const {
+    const auto* emitter = GetComponent<ParticleSystem>();
+    if (!emitter) return std::nullopt;
+    return EffectTiming{emitter->settings.loop, emitter->settings.duration};
+}
+
+}  // namespace Orv
