@@ -1,25 +1,52 @@
 #include "app/project_installer.h"
 
+#include "app/pending/pending_services.h"
 #include "engine/core/broker.h"
+#include "game/debug/console/cheats_handler.h"
+#include "game/foundation/components/routine_manager.h"
 #include "game/foundation/events/room_event_transport.h"
+#include "game/foundation/i_development_data.h"
+#include "game/foundation/logging/logs_manager.h"
+#include "game/foundation/logging/structured_log.h"
+#include "game/server_link/assets/asset_bundles_loader.h"
+#include "game/server_link/assets/scenes.h"
+#include "game/server_link/http/i_data_handler.h"
+#include "game/server_link/http/i_server_list.h"
+#include "game/server_link/http/manager.h"
+#include "game/server_link/http/web_page_manager.h"
 
 namespace Orv {
 
 using namespace Engine;
 
 void ProjectInstaller::InstallBindings(Container& services) {
+    BindPendingServices(services);
+
     // Logging and the screen.
+    LoggersInstaller::InstallBindings(services);
+    Resources::Current().Load<Tamric::Logger::LoggerInstaller>("Installers/LoggerInstaller")->InstallBindings(services);
 
     // Scenes, battles and sound.
+    services.Bind<ISceneManager>().ToNewComponent<Scenes>().AtStart();
+    services.Bind<ISender>().WithId("SenderConsumablesCoolDown").ToNew<SenderBase>();
 
     // The catalogue, the profile and the server.
+    services.Bind<IConsole>().ToTemplate("_ProjectContext/RealtimeConsole");
+    services.Bind<CheatsHandler>().ToNew<CheatsHandler>().AtStart();
+    services.Bind<IDataHandler>().ToTemplate("_ProjectContext/DataHandler").AtStart();
 
     // The stores and the services around the hangar.
+    services.Bind<IRoutineManager>().ToNewComponent<RoutineManager>();
 
     // Input, options and start-up.
     services.Bind<Broker>().ToNew<Broker>();
+    services.Bind<IServerList>().ToTemplate("_ProjectContext/ServerList").AtStart();
+    services.Bind<IDevelopmentData>().ToTemplate("_ProjectContext/DevelopmentData").AtStart();
 
     // Clans, outside services and production.
+    services.Bind<IWebPageManager>().ToNewComponent<WebPageManager>().AtStart();
+    services.Bind<IAssetBundlesLoader>().ToNewComponent<AssetBundlesLoader>().AtStart();
+    services.Bind<Http::Manager>().ToNewComponent<Http::Manager>().AtStart();
 
     // Rooms.
     services.Bind<RoomEventTransport>().ToNew<RoomEventTransport>().AtStart();

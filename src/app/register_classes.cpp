@@ -3,14 +3,16 @@
 #include "app/battle_installer.h"
 #include "app/hangar_installer.h"
 #include "engine/animation/register_animation.h"
-#include "engine/canvas/register_canvas.h"
-#include "engine/physics/register_physics.h"
 #include "engine/audio/audio.h"
+#include "engine/canvas/register_canvas.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
 #include "engine/rooms/register_rooms.h"
 #include "engine/scene/world.h"
 #include "engine/window/register_window.h"
+#include "game/debug/register_debug.h"
+#include "game/foundation/register_foundation.h"
+#include "game/server_link/register_server_link.h"
 
 namespace Orv {
 
@@ -29,6 +31,9 @@ void RegisterClasses(World& world) {
     RegisterAnimation(world);
 
     // The game.
+    RegisterFoundation(classes);
+    RegisterServerLink(classes);
+    RegisterDebug(classes);
 
     classes.Add<HangarInstaller>();
     classes.Add<BattleInstaller>();

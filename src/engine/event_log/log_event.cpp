@@ -26,8 +26,7 @@ struct ScalarWriter {
 }  // namespace
 
 std::string_view LevelName(Level level) {
-    constexpr std::string_view kNames[] = {"Verbose", "Debug", "Information", "Warning", "Error", "Fatal"};
-    return kNames[static_cast<int>(level)];
+    return EnumInfoOf(level).Entries().at(static_cast<std::size_t>(level)).name;
 }
 
 std::string ScalarText(const Scalar& scalar, std::string_view format) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/decimal.h"
+#include "engine/core/enum.h"
 #include "engine/core/ordered_map.h"
 #include "engine/event_log/message_template.h"
 
@@ -15,7 +16,7 @@
 namespace Engine::EventLog {
 
 /// How grave an event is, in rising order.
-enum class Level { Verbose, Debug, Information, Warning, Error, Fatal };
+ENUM(Level, Verbose, Debug, Information, Warning, Error, Fatal);
 
 std::string_view LevelName(Level level);
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/contracts/ui_layer/i_options.h"
+
+namespace Orv {
+
+/// Does nothing, until the service is written.
+class PendingOptions final : public SenderBase, public SubscriberBase, public IOptions {};
+
+}  // namespace Orv

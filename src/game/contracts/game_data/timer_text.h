@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Orv {
+
+class ILocalization;
+
+/// A duration in its two largest units: "1d 1h". Trimmed, a blank parts number and unit, and a second part of 0 is left out.
+std::string GetTimerString(const ILocalization& localization, std::int64_t seconds, bool trimmedResult = false);
+
+}  // namespace Orv

@@ -1,0 +1,57 @@
+#include "game/debug/development_data.h"
+
+#include "engine/assets/fields.h"
+#include "engine/inject/container.h"
+#include "engine/scene/world.h"
+#include "engine/window/device_info.h"
+#include "engine/window/window.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/helpers/math_helpers.h"
+#include "game/server_link/http/i_server_list.h"
+
+namespace Orv {
+
+void DevelopmentData::Describe(Fields& fields) {
+    fields.Optional("currentVersion", m_currentVersion);
+    fields.Optional("commit", m_commit);
+    fields.Optional("dateTime", m_dateTime);
+    fields.Optional("fpsUpdate", m_fpsUpdate);
+}
+
+void DevelopmentData::Inject(Container& services) {
+    services.Fill(m_serverList);
+    m_ui = &services.Get<IUI>();
+}
+
+void DevelopmentData::OnFirstFrame() {
+    m_ui->AddSubscriber(*this);
+    Start(MeasureFrameRate());
+    WriteVersionLines();
+}
+
+void DevelopmentData::Reaction(Message, const Parameters&) {}
+
+std::string DevelopmentData::FullVersionInfo() const {
+    return fmt::format("{0}.{1}({2})", m_currentVersion, m_commit, ToUpper(Platform()));
+}
+
+std::string DevelopmentData::PhotonVersion() const {
+    return "3.79" + m_serverList->ShortServerName();
+}
+
+void DevelopmentData::WriteVersionLines() const {
+    Log::Info("{}", FullVersionInfo());
+}
+
+Routine DevelopmentData::MeasureFrameRate() {
+    float last = Time::Unscaled();
+    while (true) {
+        const float elapsed = Time::Unscaled() - last;
+        last = Time::Unscaled();
+        if (elapsed > 0) m_currentFPS = ExtensionMethods::Round(static_cast<float>(m_frameCount) / elapsed, 2);
+        m_frameCount = 0;
+        co_await RealSeconds(m_fpsUpdate);
+    }
+}
+
+}  // namespace Orv

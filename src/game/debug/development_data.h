@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/foundation/build_facts.h"
+#include "game/foundation/bus/mono_sender_base.h"
+#include "game/foundation/i_development_data.h"
+
+namespace Orv {
+
+class IServerList;
+
+/// Describes the build, measures the frame rate, and writes both into the on-screen debug list.
+class DevelopmentData final : public MonoSenderBase, public IDevelopmentData {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+    void Reaction(Message message, const Parameters& parameters) override;
+
+    std::string Version() const override { return m_currentVersion; }
+    std::string FullVersionInfo() const override;
+    std::string Platform() const override { return "android"; }
+    std::string Market() const override { return "google"; }
+    std::string PhotonVersion() const override;
+    bool DebugOn() const override { return kIsDebugBuild; }
+
+    float FPS() const { return m_currentFPS; }
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override { ++m_frameCount; }
+
+    void WriteVersionLines() const;
+    Routine MeasureFrameRate();
+
+    std::string m_currentVersion = "3.07";
+    std::string m_commit = "11523";  ///< Empty hides the version line.
+    std::string m_dateTime = "03/09/2017 11:35";
+    float m_fpsUpdate = 1;  ///< Seconds between measurements.
+
+    int m_frameCount = 0;
+    float m_currentFPS = 60;
+
+    IServerList* m_serverList = nullptr;
+    ISender* m_ui = nullptr;
+};
+
+}  // namespace Orv

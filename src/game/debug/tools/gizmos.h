@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "game/foundation/prelude.h"
+
+namespace Orv {
+
+/// Flat shapes of one colour that face the main camera, shown over the scene in this frame only.
+class Gizmos {
+public:
+    explicit Gizmos(Color color);
+    Gizmos(const Gizmos&) = delete;
+    /// Hands the shapes to the renderer.
+    ~Gizmos();
+
+    Vec3 Eye() const { return m_eye; }
+    void DrawTriangle(Vec3 a, Vec3 b, Vec3 c);
+    void DrawLine(Vec3 from, Vec3 to, float width = 0.01f);
+    /// A square that stands for a point.
+    void DrawMark(Vec3 center, float edge);
+
+private:
+    Color m_color;
+    Vec3 m_eye;
+    MeshData m_shapes;
+};
+
+/// An arrow between two points.
+struct GizmoArrow {
+    /// The tip stays `offset` metres short of `to`.
+    void Draw(Vec3 from, Vec3 to, float offset, Color color) const;
+
+    float length = 2;       ///< Of the head, in metres.
+    float width = 1;        ///< Half of the head's.
+    bool showInfo = false;  ///< Adds lines from the tip to what lies below, behind and left of it.
+};
+
+}  // namespace Orv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/foundation/prelude.h"
+
+namespace Orv {
+
+/// From its first frame on, offers components as services of its scene, under their classes, bases and interfaces.
+class ContainerRuntimeBinding final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnFirstFrame() override;
+
+    std::vector<Handle<Component>> m_components;
+    std::string m_identifier;  ///< Blank for none.
+};
+
+}  // namespace Orv

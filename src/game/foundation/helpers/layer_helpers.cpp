@@ -1,0 +1,23 @@
+#include "game/foundation/helpers/layer_helpers.h"
+
+#include "game/foundation/helpers/collection_helpers.h"
+
+namespace Orv {
+
+LayerMask MiscTools::GetLayerMask(std::initializer_list<std::string_view> names) {
+    LayerMask mask;
+    for (const std::string_view name : names) {
+        const int layer = ArrayExtensions::IndexOf(World::Current().LayerNames(), name);
+        mask = mask | LayerMask::OfLayer(layer < 0 ? kLayerCount - 1 : layer);
+    }
+    return mask;
+}
+
+void ExtensionMethods::SetLayer(SceneObject* object, int layer, LayerMask ignore) {
+    if (!object) return;
+    for (SceneObject* each : object->Subtree()) {
+        if (!ignore.Contains(each->Layer())) each->SetLayer(layer);
+    }
+}
+
+}  // namespace Orv

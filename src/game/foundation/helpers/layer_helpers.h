@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/world.h"
+#include "game/foundation/prelude.h"
+
+namespace Orv {
+
+namespace MiscTools {
+
+/// An unknown name stands for the last layer.
+LayerMask GetLayerMask(std::initializer_list<std::string_view> names);
+
+/// These take the layer modulo 32.
+constexpr LayerMask ExcludeLayerFromMask(LayerMask mask, int layer) {
+    return mask & ~LayerMask::OfLayer(layer & (kLayerCount - 1));
+}
+constexpr bool CheckIfLayerInMask(LayerMask mask, int layer) {
+    return mask.Contains(layer & (kLayerCount - 1));
+}
+
+inline LayerMask ExcludeLayersFromMask(LayerMask mask, std::initializer_list<std::string_view> names) {
+    return mask & ~GetLayerMask(names);
+}
+
+}  // namespace MiscTools
+
+namespace ExtensionMethods {
+
+/// Puts the object and all below it on a layer, but for those whose layer is in `ignore`.
+void SetLayer(SceneObject* object, int layer, LayerMask ignore = {});
+
+}  // namespace ExtensionMethods
+
+namespace LayerMaskExtensions {
+
+/// The active components on these layers, in all scenes.
+template <class T>
+std::vector<Handle<T>> GetComponents(LayerMask mask, std::span<const Handle<T>> excludes = {}) {
+    auto found = World::Current().FindComponents<T>();
+    std::erase_if(found, [&](const Handle<T>& each) {
+        return !mask.Contains(each->Owner().Layer()) || std::ranges::count(excludes, each) > 0;
+    });
+    return found;
+}
+
+}  // namespace LayerMaskExtensions
+}  // namespace Orv

@@ -1,0 +1,16 @@
+#include "game/foundation/register_foundation.h"
+
+#include "engine/assets/class_registry.h"
+#include "game/foundation/components/centerer.h"
+#include "game/foundation/components/container_runtime_binding.h"
+#include "game/foundation/components/indestructible_object.h"
+
+namespace Orv {
+
+void RegisterFoundation(ClassRegistry& classes) {
+    classes.Add<Centerer>();
+    classes.Add<ContainerRuntimeBinding>();
+    classes.Add<IndestructibleObject>();
+}
+
+}  // namespace Orv

@@ -1,0 +1,110 @@
+#include "game/server_link/http/data_handler.h"
+
+#include "game/foundation/logging/i_logger.h"
+#include "game/server_link/http/credentials.h"
+#include "game/server_link/http/data_transfer.h"
+#include "game/server_link/http/i_server_list.h"
+#include "game/server_link/http/manager.h"
+
+namespace Orv {
+namespace {
+
+template <class Map>
+std::optional<Map> MapIn(const Parameters& parameters) {
+    const Map* map = parameters.Find<Map>();
+    return map ? std::optional(*map) : std::nullopt;
+}
+
+template <class Map>
+std::string CountOf(const std::optional<Map>& map) {
+    return map ? std::to_string(map->size()) : "";
+}
+
+template <class Map>
+std::string Listed(const std::optional<Map>& map) {
+    std::string lines;
+    for (const auto& [name, value] : map.value_or(Map())) {
+        lines += Http::IsCredential(name) ? fmt::format("\n{}: {}", name, Http::kMask) : fmt::format("\n{}: {}", name, value);
+    }
+    return lines;
+}
+
+}  // namespace
+
+void DataHandler::Inject(Container& services) {
+    services.Fill(m_serverList);
+    m_logger = &services.Get<ILogger>("http");
+    // Of two routes for a key the later counts, so the server's wins.
+    AddRoutes<LocalDataTransfer>("Entities/DataTransfers/LocalTransfers/", services);
+    AddRoutes<ServerDataTransfer>("Entities/DataTransfers/ServerTransfers/", services);
+}
+
+template <class Route>
+void DataHandler::AddRoutes(std::string_view folder, Container& services) {
+    for (const auto& table : Resources::Current().LoadAll<RouteTable<Route>>(folder)) {
+        for (const auto& route : table->routes) {
+            route->Inject(services);
+            route->AddSubscriber(*this);
+            m_routes[route->DataKey()] = route;
+        }
+    }
+}
+
+void DataHandler::OnCreated() {
+    m_serverList->AddSubscriber(*this);
+}
+
+void DataHandler::Reaction(Message message, const Parameters& parameters) {
+    if (message == Message::ServerApproved) {
+        Http::Manager::Instance().server = parameters.Get<std::string>();
+        m_logger->Log("[DataHandler] OnServerApproved {}", parameters.Get<std::string>());
+    } else if (message == Message::DataRequest && parameters.Get<DataType>() == DataType::Server) {
+        Send(parameters.Get<DataKey>(), parameters);
+    } else if (message == Message::DataResponse && parameters.Get<DataType>() == DataType::Server) {
+        Start(AnswerNextFrame(parameters));
+    }
+}
+
+void DataHandler::Send(DataKey key, const Parameters& parameters) {
+    const RequestFields fields = ReadFields(key, parameters);
+    const auto route = m_routes.find(key);
+    if (route == m_routes.end()) {
+        m_logger->Error("TranfersDictionary is not contains {}", key);
+        Start(AnswerNextFrame(MakeDataResponse(key, false, nullptr, fields)));
+        return;
+    }
+    if (m_logger->IsVerboseEnabled()) {
+        m_logger->Verbose("{} send to server {}! Parameters: {}", Owner().Name(), key,
+                          Listed(fields.ints) + Listed(fields.texts) + Listed(fields.objects));
+    }
+    m_logger->Log("{} Send To Local/Server: {}, json: {}!", Owner().Name(), key,
+                  fields.objects ? CountOf(fields.objects) : " none");
+    route->second->Send(fields);
+}
+
+RequestFields DataHandler::ReadFields(DataKey key, const Parameters& parameters) const {
+    RequestFields fields{.objects = MapIn<ValueMap>(parameters)};
+    const auto name = parameters.Get<std::string>(0);
+    const auto text = parameters.Get<std::string>(1);
+    const int number = parameters.Get<int>();
+    if (name.empty()) {
+        fields.ints = MapIn<IntFields>(parameters);
+        fields.texts = MapIn<TextFields>(parameters);
+        m_logger->Log("send as <intDictionary, stringDictionary>() - {}: {}, {}", key, CountOf(fields.ints),
+                      CountOf(fields.texts));
+    } else if (text.empty()) {
+        fields.ints = IntFields{{name, number}};
+        m_logger->Log("{} send as <string, int>() - {}: {}", Owner().Name(), name, number);
+    } else {
+        fields.texts = TextFields{{name, text}};
+        m_logger->Log("{} send as <string, sting>() - [{}:] {}", Owner().Name(), name, number);
+    }
+    return fields;
+}
+
+Routine DataHandler::AnswerNextFrame(Parameters response) {
+    co_await NextFrame();
+    Event(Message::DataResponse, response);
+}
+
+}  // namespace Orv

@@ -1,0 +1,80 @@
+#include "game/server_link/http/e_mail.h"
+
+#include "engine/inject/container.h"
+#include "game/contracts/hangar/i_screen_locker.h"
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/hangar/type_external_platform.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/social/i_social_settings.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/events/dispatcher.h"
+#include "game/server_link/http/i_data_handler.h"
+
+namespace Orv {
+
+void EMail::Inject(Container& services) {
+    services.Fill(m_profile, m_dataHandler, m_socialSettings, m_ui);
+    m_screenLocker = services.TryGet<IScreenLocker>();
+}
+
+void EMail::OnFirstFrame() {
+    m_ui->AddSubscriber(*this);
+    m_dataHandler->AddSubscriber(*this);
+    if (m_screenLocker) AddSubscriber(*m_screenLocker);
+    AddSubscriber(*m_ui);
+    AddSubscriber(*m_dataHandler);
+    AddSubscriber(*m_profile);
+}
+
+void EMail::Reaction(Message message, const Parameters& parameters) {
+    switch (message) {
+    case Message::PlatformRegister: return SendCredentials(DataKey::Register, parameters);
+    case Message::PlatformLogin: return SendCredentials(DataKey::Login, parameters);
+    case Message::RequestPassRecoveryFromEmail: return RecoverPassword(parameters.Get<std::string>());
+    case Message::DataInited: m_dataInited = true; return;
+    case Message::DataResponse:
+        if (IsServerData(parameters, DataKey::Register)) OnRegistered(parameters.Get<bool>());
+        if (IsServerData(parameters, DataKey::Login)) OnLoggedIn(parameters.Get<bool>());
+        return;
+    default: return;
+    }
+}
+
+void EMail::SendCredentials(DataKey key, const Parameters& parameters) {
+    if (parameters.Get<TypeExternalPlatform>() != TypeExternalPlatform::Mail) return;
+    const TextFields fields = {{"email", parameters.Get<std::string>(0)}, {"password", parameters.Get<std::string>(1)}};
+    Event(Message::DataRequest, {DataType::Server, key, Box(fields)});
+}
+
+void EMail::RecoverPassword(const std::string& address) {
+    Event(Message::DataRequest, {DataType::Server, DataKey::RecoverPassForEmail, Box(TextFields{{"email", address}})});
+    Event(Message::MessageBox, {MessageBoxType::Notification, "UI_Email_Registration", "UI_MB_ForgotPassword", "UI_OK"});
+}
+
+void EMail::OnRegistered(bool success) {
+    Log::Info("E-mail registration {}; the profile has '{}', confirmed: {}", success ? "succeeded" : "failed",
+              m_profile->PlayerEmail(), m_profile->PlayerEmailConfirmed());
+    if (!success) return Event(Message::RegistrationByEmailRejected);
+    Event(Message::MessageBox, {MessageBoxType::Notification, "", "UI_RegConfirmationSended"});
+    Event(Message::SentConfirmationRequestByEmail);
+}
+
+void EMail::OnLoggedIn(bool success) {
+    if (!success) {
+        Log::Info("E-mail login failed");
+        return Event(Message::MessageBox, {MessageBoxType::Notification, "Warning", "Email or password incorret!"});
+    }
+    m_socialSettings->SetAfterWebPlatformDefinedSended(true);
+    Dispatcher::Send(EventId::AfterWebPlatformDefined);
+    Start(SaveAndAnnounce());
+}
+
+Routine EMail::SaveAndAnnounce() {
+    co_await Until([this] { return m_dataInited; });
+    m_profile->SaveToServer(WhileAlive(*this, [this](const auto&, bool) {
+        Event(Message::PlatformUserPreLoginned);
+        Event(Message::PlatformUserLoginned);
+    }));
+}
+
+}  // namespace Orv

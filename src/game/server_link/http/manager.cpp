@@ -1,0 +1,76 @@
+#include "game/server_link/http/manager.h"
+
+#include "engine/core/crypto.h"
+#include "engine/scene/world.h"
+#include "engine/window/window.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/foundation/launch_settings.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/server_link/http/credentials.h"
+
+namespace Http {
+
+using namespace Orv;
+
+Manager& Manager::Instance() {
+    return Container::Project().Get<Manager>();
+}
+
+void Manager::Inject(Container& services) {
+    m_signingKey = services.Get<LaunchSettings>().signingKey;
+    m_requestsFactory = services;
+    m_logger = &services.Get<ILogger>("http");
+}
+
+std::shared_ptr<Request> Manager::CreateRequest(std::string_view path) {
+    const Manager& manager = Instance();
+    return manager.m_requestsFactory.Create(manager.server + std::string(path));
+}
+
+RoutineHandle Manager::StartAsyncRequest(std::shared_ptr<Request> request, Request::WWWResultCallback success,
+                                         Request::WWWResultCallback failure, int retries) {
+    Manager& manager = Instance();
+    return manager.Start(manager.Send(std::move(request), std::move(success), std::move(failure), retries));
+}
+
+Routine Manager::Send(std::shared_ptr<Request> request, Request::WWWResultCallback success, Request::WWWResultCallback failure,
+                      int retries) {
+    co_await request->Call(std::move(success), std::move(failure), retries);
+}
+
+void Manager::ReportStats(std::string location, std::string action, const TextFields& query) {
+    const auto request = CreateRequest("/player/log");
+    request->AddField("location", std::move(location));
+    request->AddField("action", std::move(action));
+    request->AddField("timestamp", std::to_string(static_cast<std::int64_t>(IGameData::CurrentTimeStamp())));
+    for (const auto& [name, value] : query) request->AddField(name, MaskJson(value));
+    StartAsyncRequest(request, nullptr, nullptr, 1);
+}
+
+void Manager::ReportException(std::string action, const std::exception& exception) {
+    // An exception here knows its class, but not the calls that led to it.
+    ReportStats("Exception", std::move(action),
+                {{"Message", exception.what()}, {"Source", TypeName(typeid(exception))}, {"StackTrace", ""}});
+}
+
+void Manager::OpenDirectURL(const std::string& address) {
+    const ILogger& logger = *Instance().m_logger;
+    const std::string shown = MaskAddress(address);
+    logger.Warning("Try to open url: '{}'", shown);
+    if (IsWebAddress(address) && System<Window>().OpenUrl(address)) {
+        logger.Log("Opening URL: {}", shown);
+    } else {
+        logger.Error("Cannot open '{}' in the browser", shown);
+    }
+}
+
+void Manager::OpenURL(std::string_view path) {
+    const Manager& manager = Instance();
+    OpenDirectURL(fmt::format("{}{}?token={}", manager.server, path, EscapeUriData(manager.sessionToken)));
+}
+
+std::string Manager::ComputeHash(std::string_view text) {
+    return Sha512Hex(text);
+}
+
+}  // namespace Http
