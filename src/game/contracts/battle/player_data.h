@@ -125,4 +125,11 @@ using PlayerList = std::vector<SharedPlayer>;
 /// By team number.
 using TeamLists = std::array<PlayerList, 2>;
 
+constexpr bool IsTeam(int number) {
+    return number == 0 || number == 1;
+}
+constexpr int OtherTeam(int team) {
+    return 1 - team;
+}
+
 }  // namespace Orv

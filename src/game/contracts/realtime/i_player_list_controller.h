@@ -3,9 +3,12 @@
 #include "game/contracts/battle/player_data.h"
 #include "game/foundation/bus/static_container.h"
 
+namespace Engine {
+class Asset;
+}  // namespace Engine
+
 namespace Orv {
 
-class MapZones;
 class PlayerController;
 
 /// The players of the battle room, their teams, and the handshake that starts the battle.
@@ -20,6 +23,8 @@ public:
     int MyPlayerID() const { return Me() ? Me()->ID() : -1; }
     /// Who destroyed the local player's unit last; -1 for nobody.
     virtual int MyKiller() const = 0;
+    /// The map's cover zones, which only the bots can read; null when it has none.
+    virtual const std::shared_ptr<Asset>& MapZones() const = 0;
 
     virtual const PlayerList& Players() const = 0;
     virtual const TeamLists& GetTeams() const = 0;

@@ -25,4 +25,14 @@ inline constexpr char kBotConsumables[] = "bs\u0441";   ///< vector of int. The 
 
 }  // namespace RoomKey
 
+/// The keys of a player's properties, all of them ints.
+namespace PlayerKey {
+
+inline constexpr char kGraphicsMemory[] = "gram";    ///< Megabytes.
+inline constexpr char kMemory[] = "ram";             ///< Megabytes.
+inline constexpr char kDeviceType[] = "deviceType";  ///< 0 unknown, 1 handheld, 2 console, 3 desktop.
+inline constexpr char kPing[] = "ping";              ///< Milliseconds.
+
+}  // namespace PlayerKey
+
 }  // namespace Orv
