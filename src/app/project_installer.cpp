@@ -2,6 +2,7 @@
 
 #include "app/pending/pending_services.h"
 #include "engine/core/broker.h"
+#include "game/contracts/profile/i_profile.h"
 #include "game/debug/console/cheats_handler.h"
 #include "game/foundation/components/routine_manager.h"
 #include "game/foundation/events/room_event_transport.h"
@@ -31,6 +32,7 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<ISender>().WithId("SenderConsumablesCoolDown").ToNew<SenderBase>();
 
     // The catalogue, the profile and the server.
+    services.Bind<IProfile>().ToTemplate("_ProjectContext/Profile").AtStart();
     services.Bind<IConsole>().ToTemplate("_ProjectContext/RealtimeConsole");
     services.Bind<CheatsHandler>().ToNew<CheatsHandler>().AtStart();
     services.Bind<IDataHandler>().ToTemplate("_ProjectContext/DataHandler").AtStart();

@@ -12,6 +12,7 @@
 #include "engine/window/register_window.h"
 #include "game/debug/register_debug.h"
 #include "game/foundation/register_foundation.h"
+#include "game/profile/register_profile.h"
 #include "game/server_link/register_server_link.h"
 
 namespace Orv {
@@ -33,6 +34,7 @@ void RegisterClasses(World& world) {
     // The game.
     RegisterFoundation(classes);
     RegisterServerLink(classes);
+    RegisterProfile(classes);
     RegisterDebug(classes);
 
     classes.Add<HangarInstaller>();

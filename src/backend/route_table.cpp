@@ -1,10 +1,16 @@
 #include "backend/route_table.h"
 
 #include "backend/routes/accounts.h"
+#include "backend/routes/armoury.h"
+#include "backend/routes/bank.h"
 #include "backend/routes/battles.h"
 #include "backend/routes/client_reports.h"
+#include "backend/routes/presets.h"
+#include "backend/routes/production.h"
+#include "backend/routes/profile.h"
 #include "backend/routes/realtime_settings.h"
 #include "backend/routes/site.h"
+#include "backend/routes/unit_shop.h"
 
 namespace Backend {
 namespace {
@@ -17,6 +23,40 @@ constexpr Route kRoutes[] = {
     {"/account/login", LogIn, Access::Signed},
     {"/account/recover", RecoverPassword, Access::Signed},
     {"/account/confirm", ConfirmAddress, Access::Page},
+    {"/player/save", SaveProfile},
+    {"/player/nickname", ChangeNickname},
+    {"/player/skipNickname", SkipNickname},
+    {"/player/faction", ChooseFaction},
+    {"/player/dailyBonus", ClaimDailyBonus},
+    {"/player/levelAward", ClaimLevelAward},
+    {"/player/rate", RateGame},
+    {"/player/task", UpdateTask},
+    {"/units/research", ResearchUnit},
+    {"/units/unlock", UnlockUnits},
+    {"/units/buy", BuyUnit},
+    {"/units/sell", SellUnit},
+    {"/units/order", SaveUnitsOrder},
+    {"/units/buySlot", BuyHangarSlot},
+    {"/modules/upgrade", UpgradeModule},
+    {"/modules/boost", BoostModule},
+    {"/weapons/buy", BuyWeapon},
+    {"/weapons/sell", SellWeapon},
+    {"/consumables/trade", TradeConsumables},
+    {"/consumables/install", InstallConsumables},
+    {"/consumables/autoRefill", ChooseAutoRefill},
+    {"/presets/list", ListPresets},
+    {"/presets/add", AddPreset},
+    {"/presets/update", UpdatePreset},
+    {"/presets/updateAll", UpdatePresets},
+    {"/presets/remove", RemovePreset},
+    {"/presets/status", SetPresetStatus},
+    {"/presets/apply", ApplyPreset},
+    {"/bank/buy", BuyBankProduct},
+    {"/bank/credit", CreditStorePurchase},
+    {"/production/start", StartProduction},
+    {"/production/take", TakeProduction},
+    {"/production/bonus", BuyBonus},
+    {"/production/collect", CollectMine},
     {"/battle/start", StartBattle},
     {"/battle/events", RecordBattleEvents},
     {"/battle/end", EndBattle},

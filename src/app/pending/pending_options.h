@@ -5,6 +5,10 @@
 namespace Orv {
 
 /// Does nothing, until the service is written.
-class PendingOptions final : public SenderBase, public SubscriberBase, public IOptions {};
+class PendingOptions final : public SenderBase, public SubscriberBase, public IOptions {
+public:
+    bool SyncFrames() const override { return false; }
+    int LanguageIndex() const override { return 0; }
+};
 
 }  // namespace Orv

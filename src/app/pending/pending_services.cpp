@@ -1,17 +1,22 @@
 #include "app/pending/pending_services.h"
 
 #include "app/pending/pending_advertising_controller.h"
+#include "app/pending/pending_app_metrica.h"
 #include "app/pending/pending_awards.h"
+#include "app/pending/pending_bank.h"
 #include "app/pending/pending_battle_statistics.h"
 #include "app/pending/pending_game_data.h"
 #include "app/pending/pending_input.h"
 #include "app/pending/pending_localization.h"
+#include "app/pending/pending_mail_box.h"
 #include "app/pending/pending_main_data.h"
 #include "app/pending/pending_match_maker.h"
+#include "app/pending/pending_notification_dispatcher.h"
+#include "app/pending/pending_offers_controller.h"
 #include "app/pending/pending_options.h"
 #include "app/pending/pending_photon_controller.h"
-#include "app/pending/pending_profile.h"
 #include "app/pending/pending_social_settings.h"
+#include "app/pending/pending_store.h"
 #include "app/pending/pending_third_party_ads.h"
 #include "app/pending/pending_ui.h"
 #include "engine/inject/container.h"
@@ -20,17 +25,22 @@ namespace Orv {
 
 void BindPendingServices(Container& services) {
     services.Bind<IAdvertisingController>().ToNew<PendingAdvertisingController>();
+    services.Bind<IAppMetrica>().ToNew<PendingAppMetrica>();
     services.Bind<IAwards>().ToNew<PendingAwards>();
+    services.Bind<IBank>().ToNew<PendingBank>();
     services.Bind<IBattleStatistics>().ToNew<PendingBattleStatistics>();
     services.Bind<IGameData>().ToNew<PendingGameData>();
     services.Bind<IInput>().ToNew<PendingInput>();
     services.Bind<ILocalization>().ToNew<PendingLocalization>();
+    services.Bind<IMailBox>().ToNew<PendingMailBox>();
     services.Bind<IMainData>().ToNew<PendingMainData>();
     services.Bind<IMatchMaker>().ToNew<PendingMatchMaker>();
+    services.Bind<INotificationDispatcher>().ToNew<PendingNotificationDispatcher>();
+    services.Bind<IOffersController>().ToNew<PendingOffersController>();
     services.Bind<IOptions>().ToNew<PendingOptions>();
     services.Bind<IPhotonController>().ToNew<PendingPhotonController>();
-    services.Bind<IProfile>().ToNew<PendingProfile>();
     services.Bind<ISocialSettings>().ToNewComponent<PendingSocialSettings>().AtStart();
+    services.Bind<IStore>().ToNew<PendingStore>();
     services.Bind<IThirdPartyAds>().ToNew<PendingThirdPartyAds>();
     services.Bind<IUI>().ToNew<PendingUI>();
 }

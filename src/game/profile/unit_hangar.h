@@ -12,7 +12,9 @@ namespace Orv {
 class IDataContainer;
 class IDataHandler;
 class IProfile;
+class INotificationDispatcher;
 class ISceneManager;
+class IStore;
 enum class StoreActionType : int;
 
 /// One unit's asset: it joins its own fixed data, the catalogue's record and the player's state. Inject it before use.
@@ -115,7 +117,7 @@ public:
     std::shared_ptr<IConsumable> GetBoughtConsumable(int id) const override;
     void AddBoughtConsumable(std::shared_ptr<IConsumable> consumable, double deathTime) override;
     void RemoveBoughtConsumable(int id);
-    void ClearBoughtConsumable() override { m_boughtConsumables.clear(); }
+    void ClearBoughtConsumable() override { m_boughtIds.clear(); }
     int ConsumableDeathTime(int id) const override;
 
     AutoBuySlots GetAutoBuy(Orv::EntityType type) const override { return m_autoBuy.ValueOr(type, {}); }
@@ -135,6 +137,7 @@ private:
         bool isFraction = false;
     };
 
+    void ApplyBaseSettings() { m_settings = BaseSettings(); }
     void CalculateSettings();
     std::vector<AttachmentGain> AttachmentGains(int coUnitId, Setting setting, WeaponModuleType exception) const;
     Clamper BareCoUnitParameter(int coUnitId, Setting setting) const;
@@ -176,7 +179,8 @@ private:
     VehicleModules m_modules;
     Orv::Consumables m_installedConsumables;
     CoUnitsInventory m_installedCoUnits;
-    OrderedMap<int, std::shared_ptr<IConsumable>> m_boughtConsumables;
+    std::vector<int> m_boughtIds;
+    std::vector<std::shared_ptr<IConsumable>> m_boughtConsumables;
     OrderedMap<int, Expiry> m_expiries;
     RoutineHandle m_lifeTimeRoutine;
     OrderedMap<Orv::EntityType, AutoBuySlots> m_autoBuy{{Orv::EntityType::Ammunition, {{8, true}, {9, true}, {2, true}}},
@@ -188,6 +192,8 @@ private:
     IProfile* m_profile = nullptr;
     IMainData* m_mainData = nullptr;
     ISceneManager* m_sceneManager = nullptr;
+    IStore* m_store = nullptr;
+    INotificationDispatcher* m_notificationDispatcher = nullptr;
     ILogger* m_logger = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 namespace Orv {
 
+class IConsumableEffects;
 class ILogger;
 class IProfile;
 class ISender;
@@ -66,6 +67,7 @@ public:
     const std::vector<UserBuff>& Buffs() const override { return *m_buffs; }
     bool HasBuff(const BuffData& buff) const override;
     void AddBuff(const UserBuff& buff) override { m_buffs->push_back(buff); }
+    void RemoveBuff(const BuffData& buff) override;
 
     void Apply(IUnitHangar& unit) const override { m_entity->Apply(unit); }
     Clamper GetDelta(Setting name, const Clamper& value) const override { return m_entity->GetDelta(name, value); }
@@ -101,9 +103,10 @@ public:
 
 private:
     Clamper& CooldownTimer() const;
-    std::shared_ptr<IUseConsumable> MakeUnitChanger(IBuffDispatcher* buffs) const;
+    std::shared_ptr<IUseConsumable> MakeUnitChanger(IBuffDispatcher* buffs);
     void UseOnShells(IBattleController& battle, int viewId);
-    void Begin(const Clamper& duration, IBattleController* battle);
+    void UseOnUnit(IBattleController& battle, IUseConsumable* action, int viewId);
+    void Begin(IBattleController& battle, bool isTimed);
     void PlaySound(int soundId) const;
     void AnnounceUse();
     void AnnounceCooldown() const;
@@ -127,10 +130,10 @@ private:
     bool m_isActive = false;
     bool m_isCooldown = false;
     bool m_isUsed = false;
-    std::shared_ptr<IUseConsumable> m_action;
     std::function<void()> m_onThrow;
 
-    Container* m_services = nullptr;
+    IConsumableEffects* m_effects = nullptr;
+    ISender* m_senderCoolDown = nullptr;
     IProfile* m_profile = nullptr;
     ILogger* m_logger = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/foundation/json/extract.h"
 
 namespace Orv {
@@ -101,7 +102,7 @@ void Clan::ReadConsumables(const Json& entries) {
 }
 
 SharedSprite Clan::Sprite() const {
-    return nullptr;
+    return LoadSprite(m_image);
 }
 
 std::vector<int> Clan::SizeValues() const {

@@ -1,6 +1,7 @@
 #include "game/contracts/clans/clan_item.h"
 
 #include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/ui_layer/ui_sprites.h"
 
 namespace Orv {
 
@@ -21,7 +22,7 @@ std::string ClanBuff::Description() const {
 }
 
 SharedSprite ClanBuff::Sprite() const {
-    return nullptr;
+    return LoadSprite(m_buff.iconHangar);
 }
 
 const std::vector<LevelInfo>& ClanBuff::Levels() const {

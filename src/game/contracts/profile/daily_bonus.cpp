@@ -1,5 +1,6 @@
 #include "game/contracts/profile/daily_bonus.h"
 
+#include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/foundation/json/extract.h"
 
 namespace Orv {
@@ -16,7 +17,7 @@ DailyBonus::DailyBonus(const Json& record)
       m_isCurrent(m_day == kProvisionalToday) {}
 
 SharedSprite DailyBonus::Sprite() const {
-    return nullptr;
+    return LoadSprite(m_spriteName);
 }
 
 void DailyBonus::SetSprite(int index) {

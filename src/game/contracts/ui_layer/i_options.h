@@ -6,6 +6,11 @@
 namespace Orv {
 
 /// The player's settings. It announces each change with `SettingsChanged` [GameSettingsParameter].
-class IOptions : public virtual ISender, public virtual ISubscriber {};
+class IOptions : public virtual ISender, public virtual ISubscriber {
+public:
+    virtual bool SyncFrames() const = 0;
+    /// The position of the chosen language among the available ones.
+    virtual int LanguageIndex() const = 0;
+};
 
 }  // namespace Orv

@@ -1,0 +1,132 @@
+#include "backend/routes/profile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/rules/daily_tasks.h"
+#include "backend/rules/holdings.h"
+#include "backend/rules/passing_time.h"
+#include "backend/rules/wallet.h"
+#include "engine/core/crypto.h"
+#include "engine/core/text.h"
+
+namespace Backend {
+namespace {
+
+constexpr int kShortestNickname = 4;
+constexpr int kLongestNickname = 20;
+constexpr int kFactionCount = 2;
+
+constexpr std::string_view kClientNumbers[] = {"LaunchesCount", "TutorialIndex", "ClanTutorial1",
+                                               "ClanTutorial2", "ClanTutorial3", "ClanTutorial4",
+                                               "ClanTutorial5", "LanguageIndex", "GameMode"};
+
+/// A session's first save comes from an empty profile, and the first after a sign-in from another player's.
+bool IsFromThisProfile(Call& call, const std::string& session) {
+    Player& me = call.Me();
+    return call.form.Text("lastTimestamp", "0") != "0" && me.ledger["profileSentTo"] == session &&
+           me.profile["NickName"] == call.form.Text("nickName", "");
+}
+
+void KeepClientValues(Json& profile, const Json& saved) {
+    for (const std::string_view key : kClientNumbers) {
+        if (saved[key].IsInt()) profile[key] = saved[key].AsInt();
+    }
+    if (saved["CompletedTutorials"].IsArray()) profile["CompletedTutorials"] = saved["CompletedTutorials"];
+    if (saved["Achievements"].IsObject()) profile["Achievements"] = saved["Achievements"];
+    const auto statistics = Json::Parse(saved["OverallBattleStatisticsJson"].AsString());
+    if (statistics && statistics->IsObject()) profile["OverallBattleStatistics"] = *statistics;
+}
+
+bool IsFitNickname(const std::string& nickname) {
+    // Angle brackets would be read as markup, and the lists cut a name at "#".
+    const auto isBanned = [](unsigned char c) { return c < ' ' || c == '<' || c == '>' || c == '#'; };
+    const int length = TextLength(nickname);
+    return length >= kShortestNickname && length <= kLongestNickname && std::ranges::none_of(nickname, isBanned);
+}
+
+}  // namespace
+
+void SaveProfile(Call& call) {
+    Player& me = call.Me();
+    const std::string session = Sha512Hex(call.form.Text("token"));
+    if (IsFromThisProfile(call, session)) KeepClientValues(me.profile, call.form.Document("data"));
+    me.ledger["profileSentTo"] = session;
+
+    CatchUp(call);
+    UnlockSuccessors(call);
+    me.profile["LastVisit"] = call.Now();
+    call.answer["profile"] =
+        Json::Object({{"playerId", me.id}, {"timestamp", call.Now() - kProtocolEpoch}, {"data", me.profile}});
+}
+
+void ChangeNickname(Call& call) {
+    const std::string& nickname = call.form.Text("nick");
+    Require(nickname == Trim(nickname) && IsFitNickname(nickname), Error::InvalidNickname);
+    Player& me = call.Me();
+    if (me.profile["NickEntered"].AsBool() && me.profile["NickName"] != nickname) {
+        Pay(me, Money::From(Option(call, "GameData")["changeNickPrice"]));
+    }
+    me.profile["NickName"] = nickname;
+    me.profile["NickEntered"] = true;
+}
+
+void SkipNickname(Call& call) {
+    call.Me().profile["NickRejected"] = true;
+}
+
+void ChooseFaction(Call& call) {
+    const int faction = call.form.Int("blocId");
+    Require(faction >= 0 && faction < kFactionCount);
+    call.Me().profile["BlocId"] = faction;
+}
+
+void ClaimDailyBonus(Call& call) {
+    CatchUp(call);
+    Player& me = call.Me();
+    call.Report("DailyBonusIsObtained");
+    if (me.profile["DailyBonusIsObtained"].AsBool()) return;
+    Earn(me, Money::From(Option(call, "DailyBonus")[me.profile["DailyBonusIndex"].AsInt()]["price"]));
+    me.profile["DailyBonusIsObtained"] = true;
+}
+
+void ClaimLevelAward(Call& call) {
+    Player& me = call.Me();
+    const int paidFor = me.profile["LastLevelUpAward"].AsInt(1);
+    if (paidFor >= LevelOf(me)) return;
+    const Json& rates = Option(call, "GameData");
+    const float gold = rates["levelUpAwardCoeffGold"].AsFloat() * static_cast<float>(paidFor);
+    Earn(me, {"Silver", rates["levelUpAwardCoeffSilver"].AsInt64() * paidFor});
+    Earn(me, {"Gold", static_cast<std::int64_t>(std::ceil(gold))});
+    me.profile["LastLevelUpAward"] = paidFor + 1;
+}
+
+void RateGame(Call& call) {
+    const Json& reward = Option(call, "GameData")["rateGame"];
+    if (call.FirstTime("rate") && reward["enabled"].AsBool()) Earn(call.Me(), Money::From(reward["price"]));
+    call.Me().profile["IsGameRated"] = true;
+}
+
+void UpdateTask(Call& call) {
+    CatchUp(call);
+    Player& me = call.Me();
+    Json& daily = me.profile["DailyTasks"];
+    const std::string slot = std::to_string(call.form.Int("slot"));
+    Require(daily["tasks"].Contains(slot));
+    const Json task = daily["tasks"][slot];
+
+    if (task["isRewardReceived"].AsBool()) {
+        Pay(me, Money::From(task["reward"]["replaceFinishedPrice"]));
+    } else if (task["progress"].AsInt() >= task["amount"].AsInt()) {
+        for (const Json& price : task["reward"]["prices"].Items()) Earn(me, Money::From(price));
+        daily["tasks"][slot]["isRewardReceived"] = true;
+        return;
+    } else if (daily["freeReplaces"].AsInt() > 0) {
+        daily["freeReplaces"] = daily["freeReplaces"].AsInt() - 1;
+    } else {
+        Pay(me, Money::From(task["reward"]["replaceActivePrice"]));
+    }
+    DealTask(call, slot);
+}
+
+}  // namespace Backend

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "backend/rules/catalogue.h"
+
+/// The player's "Presets": which weapons each unit carries, and which attachments are on them.
+namespace Backend {
+
+/// The numbers are a preset's "status".
+enum class PresetStatus { Disabled = 0, Active = 1, Current = 2 };
+
+/// Rebuilds a unit preset that a client sent from the keys that are known. Refuses one that names anything not owned.
+Json CheckedPreset(Call& call, const Json& sent, int presetId);
+int NextPresetId(Player& player);
+/// Makes this the one current preset of its unit.
+void MakeCurrent(Player& player, int presetId);
+
+/// Drops from the presets what the player no longer owns, and fills the gaps: every owned unit has one current preset,
+/// with one current weapon of each class.
+void TidyPresets(Call& call);
+
+/// The weapons of the unit's current preset.
+std::vector<int> CarriedWeapons(const Player& player, int unitId);
+
+}  // namespace Backend

@@ -1,0 +1,43 @@
+#include "backend/rules/passing_time.h"
+
+#include <algorithm>
+
+#include "backend/rules/daily_tasks.h"
+#include "backend/rules/holdings.h"
+
+namespace Backend {
+namespace {
+
+void BeginDay(Call& call) {
+    Json& profile = call.Me().profile;
+    const std::int64_t dayStart = profile["NextDayServerTime"].AsInt64();
+    if (call.Now() < dayStart) return;
+
+    const bool wasHereYesterday = call.Now() < dayStart + kSecondsPerDay;
+    const int bonusDays = std::max(1, static_cast<int>(Option(call, "DailyBonus").Size()));
+    const int nextBonus = profile["DailyBonusIndex"].AsInt() + (profile["DailyBonusIsObtained"].AsBool() ? 1 : 0);
+    profile["DailyBonusIndex"] = wasHereYesterday ? nextBonus % bonusDays : 0;
+    profile["DailyBonusIsObtained"] = false;
+    profile["DaysInARow"] = wasHereYesterday ? profile["DaysInARow"].AsInt() + 1 : 1;
+    profile["NextDayServerTime"] = (call.Now() / kSecondsPerDay + 1) * kSecondsPerDay;
+    RenewTasks(call);
+}
+
+void DropExpired(Json& list, std::int64_t now) {
+    std::erase_if(list.Items(),
+                  [&](const Json& item) { return item["deathTime"].AsInt64() > 0 && item["deathTime"].AsInt64() <= now; });
+}
+
+}  // namespace
+
+void CatchUp(Call& call) {
+    BeginDay(call);
+    for (auto& [id, unit] : call.Me().profile["Zerez"].Members()) {
+        const bool isDue = unit["moduleReadyTime"].AsInt64() + kProtocolEpoch <= call.Now();
+        if (unit["awaitedModule"] != "None" && isDue) FinishUpgrade(unit);
+        DropExpired(unit["consumables"], call.Now());
+    }
+    DropExpired(call.Me().profile["IndividualProductions"], call.Now());
+}
+
+}  // namespace Backend

@@ -1,0 +1,166 @@
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/window/window.h"
+#include "game/contracts/clans/clan_action.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/i_clan_tutorial.h"
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/social/i_universal_analitic_module.h"
+#include "game/contracts/social/player_action_request.h"
+#include "game/contracts/ui_layer/controls.h"
+#include "game/contracts/ui_layer/game_settings.h"
+#include "game/contracts/ui_layer/i_options.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/profile/profile.h"
+#include "game/server_link/http/data_exchange.h"
+#include "game/server_link/http/i_web_page_manager.h"
+#include "game/ui_framework/core/kel_window.h"
+
+namespace Orv {
+namespace {
+
+constexpr auto kVictoriesToRateKey = "VictoriesToRate";
+constexpr auto kVictoriesCountKey = "VictoriesCount";
+constexpr int kVictoriesToRate = 3;
+constexpr int kVictoriesToAskAgain = 10;
+constexpr int kStarsForMarket = 3;
+
+/// A missing value must not pass for the enumeration's zero.
+template <class Enum>
+bool Names(const Parameters& parameters, Enum wanted) {
+    return parameters.Has<Enum>() && parameters.Get<Enum>() == wanted;
+}
+
+}  // namespace
+
+void Profile::Reaction(Message message, const Parameters& parameters) {
+    switch (message) {
+    case Message::Button:
+        if (Names(parameters, ButtonKey::Support)) m_webPageManager->OpenPage(Page::Support);
+        break;
+    case Message::DataRequest:
+        if (Names(parameters, DataType::UI)) OnUIRequest(parameters.Get<DataKey>(), parameters);
+        break;
+    case Message::DataResponse:
+        if (Names(parameters, DataType::Server)) OnServerAnswer(parameters.Get<DataKey>(), parameters);
+        break;
+    case Message::ServerDataReceived: return OnServerData(parameters);
+    case Message::WindowClosed:
+        if (Names(parameters, KelWindow::RankUp)) OnRankUpClosed();
+        break;
+    case Message::WindowOpened:
+        if (Names(parameters, KelWindow::Clans) && !World::Current().FindComponent<IClanTutorial>())
+            Instantiate(IClanTutorial::kTemplate);
+        break;
+    case Message::SettingsChanged:
+        if (Names(parameters, GameSettingsParameter::SyncFrames))
+            World::Current().Get<Window>().SetFrameSync(m_options->SyncFrames() ? 2 : 1);
+        break;
+    case Message::AnyKeyPressed:
+        LogReaction(message, parameters);
+        m_anyKeyPressed = true;
+        return LeaveLoader();
+    case Message::LicenseAccepted: m_state.licenseAccepted = true; return LeaveLoader();
+    case Message::PlatformUserLoginned:
+        LogReaction(message, parameters);
+        if (m_isAtLogin) CheckBloc();
+        break;
+    case Message::PlayerActionRequest:
+        if (Names(parameters, PlayerActionRequest::RateGame)) OnRateGame(parameters);
+        break;
+    case Message::ClanAction: return OnClanAction(parameters);
+    case Message::ClanTutorialComplete:
+        if (const int step = parameters.Get<int>(); step >= 0 && step < std::ssize(m_state.clanTutorials))
+            m_state.clanTutorials[step] = true;
+        break;
+    default: break;
+    }
+}
+
+void Profile::LogReaction(Message message, const Parameters& parameters) const {
+    m_logger->Log("{}: reacton on '{}' with parameters '{}'", Owner().Name(), message, parameters.Values().size());
+}
+
+void Profile::Request(DataKey key, Value fields) {
+    Event(Message::DataRequest, fields.IsNull() ? Parameters{DataType::Server, key} : Parameters{DataType::Server, key, fields});
+}
+
+void Profile::OnUIRequest(DataKey key, const Parameters& parameters) {
+    if (key == DataKey::SkipNickName) {
+        Request(key);
+    } else if (key == DataKey::ChangeNickName) {
+        Request(key, Box(TextFields{{"nick", parameters.Get<std::string>()}}));
+    } else if (key == DataKey::FactionSelected) {
+        m_state.blocId = static_cast<int>(parameters.Get<GameFaction>());
+        Request(key, Box(IntFields{{"blocId", m_state.blocId}}));
+    }
+}
+
+void Profile::OnServerAnswer(DataKey key, const Parameters& parameters) {
+    const bool success = parameters.Get<bool>();
+    switch (key) {
+    case DataKey::ChangeNickName:
+        LogReaction(Message::DataResponse, parameters);
+        if (!success) {
+            m_logger->Error("Some error on server! May be incorrect nick name?");
+            return Event(Message::MessageBox,
+                         {MessageBoxType::Notification, "UI_MB_IncorrectNickTitle", "UI_MB_IncorrectNickText", "UI_Ok"});
+        }
+        SetPlayerName(parameters.Get<TextFields>().ValueOr("nick", PlayerName()));
+        return CheckBloc();
+    case DataKey::SkipNickName: LogReaction(Message::DataResponse, parameters); return CheckBloc();
+    case DataKey::FactionSelected:
+        LogReaction(Message::DataResponse, parameters);
+        if (!success) {
+            m_state.blocId = ProfileState::kNoBloc;
+            return NextWindow({KelWindow::FactionSelection});
+        }
+        SaveToServer();
+        return m_mainData->BeforeHangarEnter();
+    case DataKey::RateGameConfirm:
+        if (m_starNumberRateGame >= kStarsForMarket) m_gameData->OpenMarket();
+        break;
+    default: break;
+    }
+}
+
+void Profile::OnServerData(const Parameters& parameters) {
+    if (Names(parameters, ServerDataType::ProfileData)) return OnProfileData(parameters);
+    if (!Names(parameters, ServerDataType::Slots)) return;
+    m_state.startSlots = parameters.Get<int>();
+    m_state.purchaseableSlots = static_cast<int>(parameters.Get<std::vector<CurrencyValue>>().size());
+}
+
+void Profile::OnRankUpClosed() {
+    Request(DataKey::GetLevelUpAward);
+    if (m_universalAnalitic) m_universalAnalitic->TrackLevelAchieved(ID(), LevelCalculator().Level());
+}
+
+void Profile::OnClanAction(const Parameters& parameters) {
+    const Value item = Box(IntFields{{"id", parameters.Get<int>()}});
+    if (Names(parameters, ClanAction::ReplaceBonus)) Request(DataKey::ClanActionBuffSelect, item);
+    if (Names(parameters, ClanAction::Upgrade))
+        Request(parameters.Get<bool>() ? DataKey::ClanActionBuffLevelUp : DataKey::ClanActionConsumableLevelUp, item);
+}
+
+void Profile::OnRateGame(const Parameters& parameters) {
+    if (const bool isPostponed = parameters.Get<int>(0) != 0; !isPostponed) {
+        m_starNumberRateGame = parameters.Get<int>(1);
+        return Request(DataKey::RateGameConfirm);
+    }
+    KeyValueStore& store = KeyValueStore::Current();
+    store.SetInt(kVictoriesToRateKey, store.GetInt(kVictoriesToRateKey, kVictoriesToRate) + kVictoriesToAskAgain);
+    store.SetInt(kVictoriesCountKey, 0);
+    store.Save();
+}
+
+void Profile::CheckRate() {
+    if (IsGameRated()) return;
+    KeyValueStore& store = KeyValueStore::Current();
+    store.SetInt(kVictoriesCountKey, store.GetInt(kVictoriesCountKey) + 1);
+    store.Save();
+}
+
+}  // namespace Orv

@@ -1,0 +1,65 @@
+#include "game/contracts/clans/clan_action.h"
+#include "game/contracts/economy/i_offers_controller.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/daily_bonus.h"
+#include "game/contracts/profile/ranks.h"
+#include "game/contracts/social/i_mail_box.h"
+#include "game/contracts/social/i_social_service.h"
+#include "game/contracts/social/i_social_settings.h"
+#include "game/contracts/ui_layer/page.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/profile/profile.h"
+#include "game/server_link/assets/i_scene_manager.h"
+#include "game/ui_framework/core/kel_window.h"
+
+namespace Orv {
+
+void Profile::LeaveLoader() {
+    const ISocialService* social = m_socialSettings->GetSocialService();
+    const bool isLoggedIn = social && social->IsLoggedIn();
+    m_logger->Log("newUser: {}, skipLogin: {}, IsLoggedIn: {}", m_state.newUser, m_state.skipLogin, isLoggedIn);
+    if (!m_state.licenseAccepted) return NextWindow({KelWindow::License});
+    if (!NewUser() || isLoggedIn) return CheckBloc();
+    m_isAtLogin = true;
+    NextWindow({KelWindow::Login, PlayerName()});
+}
+
+void Profile::CheckBloc() {
+    if (m_debug) m_logger->Error("Check Block!");
+    if (!m_anyKeyPressed) return;
+    m_isAtLogin = false;
+    if (m_state.blocId == ProfileState::kNoBloc) return NextWindow({KelWindow::FactionSelection});
+    if (!m_state.licenseAccepted) return NextWindow({KelWindow::License});
+    EnterHangar();
+}
+
+void Profile::EnterHangar() {
+    NextWindow({BKPage::Hangar});
+    CheckDaily();
+    CheckRankUps();
+    m_bank->SendEventuiFullScreenSaleBankOffers(true);
+    m_mailBox->CheckNotifications();
+    Event(Message::ClanAction, {ClanAction::CheckNotificationClan, m_clanNotification});
+    if (!m_tournamentAwards.empty()) NextWindow({KelWindow::TorneioAward, m_tournamentAwards});
+    m_offersController->CheckShowOffers(m_bank->SaleItems());
+}
+
+void Profile::CheckDaily() {
+    const std::shared_ptr<DailyAwards> awards = m_mainData->Rewards();
+    if (!awards || awards->Obtained()) return;
+    if (m_sceneManager->InBattle()) return m_logger->Error("Request for daily 'false' - player in battle!");
+    NextWindow({BKPage::DailyBonus, awards});
+    awards->SetObtained(true);
+}
+
+void Profile::CheckRankUps() {
+    const ServerOptions& options = IGameData::Options();
+    for (int level = m_state.lastLevelUp + 1; level <= LevelCalculator().Level(); ++level) {
+        const int silver = options.levelUpAwardCoefficientSilver * (level - 1);
+        const int gold = CeilToInt(options.levelUpAwardCoefficientGold * float(level - 1));
+        NextWindow({KelWindow::RankUp, Box(RankUp(level, silver, gold))});
+    }
+}
+
+}  // namespace Orv
