@@ -5,6 +5,7 @@
 #include "app/pending/pending_awards.h"
 #include "app/pending/pending_bank.h"
 #include "app/pending/pending_battle_statistics.h"
+#include "app/pending/pending_data_container.h"
 #include "app/pending/pending_game_data.h"
 #include "app/pending/pending_input.h"
 #include "app/pending/pending_localization.h"
@@ -29,6 +30,7 @@ void BindPendingServices(Container& services) {
     services.Bind<IAwards>().ToNew<PendingAwards>();
     services.Bind<IBank>().ToNew<PendingBank>();
     services.Bind<IBattleStatistics>().ToNew<PendingBattleStatistics>();
+    services.Bind<IDataContainer>().ToNew<PendingDataContainer>();
     services.Bind<IGameData>().ToNew<PendingGameData>();
     services.Bind<IInput>().ToNew<PendingInput>();
     services.Bind<ILocalization>().ToNew<PendingLocalization>();
