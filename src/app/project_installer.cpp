@@ -15,6 +15,7 @@
 #include "game/server_link/http/i_server_list.h"
 #include "game/server_link/http/manager.h"
 #include "game/server_link/http/web_page_manager.h"
+#include "game/ui_framework/animation/tween_adapter.h"
 
 namespace Orv {
 
@@ -38,6 +39,7 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<IDataHandler>().ToTemplate("_ProjectContext/DataHandler").AtStart();
 
     // The stores and the services around the hangar.
+    services.Bind<ITweenAnimation>().ToNew<TweenAdapter>();
     services.Bind<IRoutineManager>().ToNewComponent<RoutineManager>();
 
     // Input, options and start-up.

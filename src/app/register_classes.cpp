@@ -14,6 +14,7 @@
 #include "game/foundation/register_foundation.h"
 #include "game/profile/register_profile.h"
 #include "game/server_link/register_server_link.h"
+#include "game/ui_framework/register_ui_framework.h"
 
 namespace Orv {
 
@@ -33,6 +34,7 @@ void RegisterClasses(World& world) {
 
     // The game.
     RegisterFoundation(classes);
+    RegisterUiFramework(world);
     RegisterServerLink(classes);
     RegisterProfile(classes);
     RegisterDebug(classes);

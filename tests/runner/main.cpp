@@ -3,6 +3,19 @@
 
 #include "engine/storage/files.h"
 #include "runner/playthrough.h"
+#include "runner/screen_steps.h"
+
+namespace {
+
+void ReportScreen(Testing::Playthrough& play) try {
+    fmt::print(stderr, "{}\n", Testing::DescribeScreen(play));
+    play.log.TakeErrors("");
+    play.Play("shot failure");
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "  no picture: {}\n", failure.what());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     Testing::Playthrough play;
@@ -28,6 +41,7 @@ int main(int argc, char** argv) {
         play.Play("");
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}: {}\n", file.string(), failure.what());
+        if (play.IsRunning()) ReportScreen(play);
         return 1;
     }
     fmt::print("{}: passed\n", file.string());

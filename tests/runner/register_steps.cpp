@@ -5,6 +5,7 @@ namespace Testing {
 // Each is defined in the file of its name.
 Steps RunSteps();
 Steps DeviceSteps();
+Steps ScreenSteps();
 
 const Steps& AllSteps() {
     static const Steps steps = [] {
@@ -12,6 +13,7 @@ const Steps& AllSteps() {
         const auto add = [&](const Steps& more) { all.insert(all.end(), more.begin(), more.end()); };
         add(RunSteps());
         add(DeviceSteps());
+        add(ScreenSteps());
         return all;
     }();
     return steps;

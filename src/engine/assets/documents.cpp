@@ -14,13 +14,20 @@ constexpr int kDeepestBase = 32;
     throw DataError(fmt::format("{}: {}", file, reason));
 }
 
-/// Hands every text that is `sign` and a name to `replace`, with that name.
+/// Hands every text or key that is `sign` and a name to `replace`, with that name.
 template <class Replace>
 void Substitute(Json& json, char sign, const Replace& replace) {
     if (json.IsArray()) {
         for (Json& item : json.Items()) Substitute(item, sign, replace);
     } else if (json.IsObject()) {
-        for (auto& [key, member] : json.Members()) Substitute(member, sign, replace);
+        Json::MemberMap members;
+        for (auto& [key, member] : json.Members()) {
+            Json name = key;
+            Substitute(name, sign, replace);
+            Substitute(member, sign, replace);
+            members.Set(name.AsString(), std::move(member));
+        }
+        json = std::move(members);
     } else if (const std::string& text = json.AsString(); text.size() > 1 && text[0] == sign && std::isalpha(text[1] & 0x7F)) {
         json = replace(text.substr(1));
     }

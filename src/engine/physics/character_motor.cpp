@@ -38,9 +38,9 @@ public:
 
     void LeaveOverlaps() {
         for (int push = 0; push < kMaxPushes; ++push) {
-            Touch deepest{kCharacterSkin / 2, {}, {}};
+            SolidTouch deepest{kCharacterSkin / 2, {}, {}};
             for (const Solid& obstacle : m_obstacles) {
-                const Touch touch = Separation(obstacle, m_capsule);
+                const SolidTouch touch = Separation(obstacle, m_capsule);
                 if (touch.distance < deepest.distance) deepest = touch;
             }
             if (deepest.normal == Vec3(0)) return;
@@ -84,7 +84,7 @@ private:
     enum class Walls { AsTheyLean, Upright };
 
     struct Contact {
-        Touch touch;
+        SolidTouch touch;
         Vec3 rest;  ///< The part of the motion not yet made.
         bool isWalkable = false;
     };

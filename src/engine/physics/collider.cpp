@@ -34,9 +34,9 @@ const std::vector<Solid>& Collider::Solids() {
 }
 
 Vec3 Collider::ClosestPoint(Vec3 point) {
-    Touch nearest{kInfinity, point, {}};
+    SolidTouch nearest{kInfinity, point, {}};
     for (const Solid& solid : Solids()) {
-        const Touch touch = Separation(solid, {point, point, 0});
+        const SolidTouch touch = Separation(solid, {point, point, 0});
         if (touch.distance < nearest.distance) nearest = touch;
     }
     return nearest.distance > 0 ? nearest.point : point;

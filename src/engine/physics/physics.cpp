@@ -76,10 +76,10 @@ std::optional<RaycastHit> Physics::Cast(const Ray& ray, float radius, float maxD
                                         const Test& test) {
     const Vec3 direction = Normalized(ray.direction);
     if (direction == Vec3(0)) return std::nullopt;
-    Touch first{std::min(maxDistance, kLongestCast), {}, {}};
+    SolidTouch first{std::min(maxDistance, kLongestCast), {}, {}};
     Collider* struck = nullptr;
     for (const auto& [collider, solid] : m_index.Near({ray.origin, Vec3(radius)}, direction * first.distance, layers, triggers)) {
-        const std::optional<Touch> touch = test(*solid, direction, first.distance);
+        const std::optional<SolidTouch> touch = test(*solid, direction, first.distance);
         if (!touch) continue;
         first = *touch;
         struck = collider;

@@ -70,17 +70,17 @@ Vec3 NearestOnSegment(Vec3 from, Vec3 to, const Closest& closest) {
 
 /// Nothing when the segment itself reaches the set, which leaves no direction to tell.
 template <class Closest>
-std::optional<Touch> SegmentGap(Vec3 from, Vec3 to, const Closest& closest) {
+std::optional<SolidTouch> SegmentGap(Vec3 from, Vec3 to, const Closest& closest) {
     const Vec3 nearest = NearestOnSegment(from, to, closest);
     const Vec3 point = closest(nearest);
     const float distance = Length(nearest - point);
     if (distance < kTiny) return std::nullopt;
-    return Touch{distance, point, (nearest - point) / distance};
+    return SolidTouch{distance, point, (nearest - point) / distance};
 }
 
 /// The shortest way out for a segment that pierces a box, in the box's space. Never downwards, where the floor is.
-Touch WayOut(const BoxSolid& box, Vec3 from, Vec3 to) {
-    Touch best{-kInfinity, glm::clamp(from, -box.halfSize, box.halfSize), Axis(1)};
+SolidTouch WayOut(const BoxSolid& box, Vec3 from, Vec3 to) {
+    SolidTouch best{-kInfinity, glm::clamp(from, -box.halfSize, box.halfSize), Axis(1)};
     for (int axis = 0; axis < 3; ++axis) {
         for (const float sign : {1.0f, -1.0f}) {
             const float gap = std::min(from[axis] * sign, to[axis] * sign) - box.halfSize[axis];
@@ -92,22 +92,22 @@ Touch WayOut(const BoxSolid& box, Vec3 from, Vec3 to) {
     return best;
 }
 
-Touch CoreGap(const BoxSolid& box, Vec3 from, Vec3 to) {
+SolidTouch CoreGap(const BoxSolid& box, Vec3 from, Vec3 to) {
     from = ToLocal(box, from);
     to = ToLocal(box, to);
     const auto gap = SegmentGap(from, to, [&](Vec3 point) { return glm::clamp(point, -box.halfSize, box.halfSize); });
-    const Touch local = gap ? *gap : WayOut(box, from, to);
+    const SolidTouch local = gap ? *gap : WayOut(box, from, to);
     return {local.distance, box.center + box.rotation * local.point, box.rotation * local.normal};
 }
 
-Touch CoreGap(const CapsuleSolid& capsule, Vec3 from, Vec3 to) {
-    const Touch gap = SegmentGap(from, to, [&](Vec3 point) {
-                          return ClosestOnSegment(capsule.from, capsule.to, point);
-                      }).value_or(Touch{0, capsule.from, Axis(0)});
+SolidTouch CoreGap(const CapsuleSolid& capsule, Vec3 from, Vec3 to) {
+    const SolidTouch gap = SegmentGap(from, to, [&](Vec3 point) {
+                               return ClosestOnSegment(capsule.from, capsule.to, point);
+                           }).value_or(SolidTouch{0, capsule.from, Axis(0)});
     return {gap.distance - capsule.radius, gap.point + gap.normal * capsule.radius, gap.normal};
 }
 
-Touch CoreGap(const TriangleSolid& triangle, Vec3 from, Vec3 to) {
+SolidTouch CoreGap(const TriangleSolid& triangle, Vec3 from, Vec3 to) {
     const Vec3 face = FaceNormal(triangle);
     if (const auto gap = SegmentGap(from, to, [&](Vec3 point) { return ClosestOnTriangle(triangle, face, point); })) return *gap;
     const Vec3 normal = Facing(face, (from + to) * 0.5f - triangle.a);
@@ -115,7 +115,7 @@ Touch CoreGap(const TriangleSolid& triangle, Vec3 from, Vec3 to) {
     return {depth, ClosestOnTriangle(triangle, face, from), normal};
 }
 
-std::optional<Touch> Pierce(const BoxSolid& box, Vec3 origin, Vec3 direction) {
+std::optional<SolidTouch> Pierce(const BoxSolid& box, Vec3 origin, Vec3 direction) {
     const Vec3 start = ToLocal(box, origin);
     const Vec3 heading = glm::conjugate(box.rotation) * direction;
     float enter = -1, leave = kInfinity;
@@ -133,7 +133,7 @@ std::optional<Touch> Pierce(const BoxSolid& box, Vec3 origin, Vec3 direction) {
         normal = Axis(axis, side);
     }
     if (enter < 0 || enter > leave) return std::nullopt;
-    return Touch{enter, origin + direction * enter, box.rotation * normal};
+    return SolidTouch{enter, origin + direction * enter, box.rotation * normal};
 }
 
 /// When a line first comes within `radius` of the origin.
@@ -159,7 +159,7 @@ std::optional<float> EnterShaft(const CapsuleSolid& capsule, Vec3 origin, Vec3 d
     return height >= 0 && height <= length ? time : std::nullopt;
 }
 
-std::optional<Touch> Pierce(const CapsuleSolid& capsule, Vec3 origin, Vec3 direction) {
+std::optional<SolidTouch> Pierce(const CapsuleSolid& capsule, Vec3 origin, Vec3 direction) {
     if (Distance(origin, ClosestOnSegment(capsule.from, capsule.to, origin)) < capsule.radius) return std::nullopt;
     std::optional<float> first = EnterShaft(capsule, origin, direction);
     for (const Vec3& end : {capsule.from, capsule.to}) {
@@ -168,17 +168,17 @@ std::optional<Touch> Pierce(const CapsuleSolid& capsule, Vec3 origin, Vec3 direc
     }
     if (!first) return std::nullopt;
     const Vec3 point = origin + direction * *first;
-    return Touch{*first, point, Normalized(point - ClosestOnSegment(capsule.from, capsule.to, point))};
+    return SolidTouch{*first, point, Normalized(point - ClosestOnSegment(capsule.from, capsule.to, point))};
 }
 
-std::optional<Touch> Pierce(const TriangleSolid& triangle, Vec3 origin, Vec3 direction) {
+std::optional<SolidTouch> Pierce(const TriangleSolid& triangle, Vec3 origin, Vec3 direction) {
     const Vec3 face = FaceNormal(triangle);
     const float approach = Dot(direction, face);
     if (approach == 0) return std::nullopt;
     const float distance = Dot(triangle.a - origin, face) / approach;
     const Vec3 point = origin + direction * distance;
     if (distance < 0 || Distance(point, ClosestOnTriangle(triangle, face, point)) > kTiny) return std::nullopt;
-    return Touch{distance, point, Facing(face, -direction)};
+    return SolidTouch{distance, point, Facing(face, -direction)};
 }
 
 Bounds Enclose(const BoxSolid& box) {
@@ -204,31 +204,32 @@ Bounds BoundsOf(const Solid& solid) {
     return std::visit([](const auto& shape) { return Enclose(shape); }, solid);
 }
 
-std::optional<Touch> CastRay(const Solid& solid, Vec3 origin, Vec3 direction, float maxDistance) {
+std::optional<SolidTouch> CastRay(const Solid& solid, Vec3 origin, Vec3 direction, float maxDistance) {
     const auto touch = std::visit([&](const auto& shape) { return Pierce(shape, origin, direction); }, solid);
     return touch && touch->distance <= maxDistance ? touch : std::nullopt;
 }
 
-Touch Separation(const Solid& solid, const CapsuleSolid& capsule) {
-    Touch touch = std::visit([&](const auto& shape) { return CoreGap(shape, capsule.from, capsule.to); }, solid);
+SolidTouch Separation(const Solid& solid, const CapsuleSolid& capsule) {
+    SolidTouch touch = std::visit([&](const auto& shape) { return CoreGap(shape, capsule.from, capsule.to); }, solid);
     touch.distance -= capsule.radius;
     return touch;
 }
 
-std::optional<Touch> SweepCapsule(const Solid& solid, const CapsuleSolid& capsule, Vec3 direction, float maxDistance, float gap) {
+std::optional<SolidTouch> SweepCapsule(const Solid& solid, const CapsuleSolid& capsule, Vec3 direction, float maxDistance,
+                                       float gap) {
     // The gap is convex in the distance travelled, so advancing along its tangent never overshoots.
     float travelled = 0;
     for (int advance = 0;; ++advance) {
-        const Touch touch = Separation(solid, capsule.Moved(direction * travelled));
+        const SolidTouch touch = Separation(solid, capsule.Moved(direction * travelled));
         const float approach = -Dot(direction, touch.normal);
         if (approach < kGrazing) return std::nullopt;
-        if (touch.distance < gap + kTiny || advance == kMaxAdvances) return Touch{travelled, touch.point, touch.normal};
+        if (touch.distance < gap + kTiny || advance == kMaxAdvances) return SolidTouch{travelled, touch.point, touch.normal};
         travelled += (touch.distance - gap) / approach;
         if (travelled > maxDistance) return std::nullopt;
     }
 }
 
-Vec3 UpmostFaceNormal(const Solid& solid, const Touch& touch) {
+Vec3 UpmostFaceNormal(const Solid& solid, const SolidTouch& touch) {
     if (const auto* triangle = std::get_if<TriangleSolid>(&solid)) return Facing(FaceNormal(*triangle), touch.normal);
     const auto* box = std::get_if<BoxSolid>(&solid);
     if (!box) return touch.normal;

@@ -34,7 +34,7 @@ struct TriangleSolid {
 using Solid = std::variant<BoxSolid, CapsuleSolid, TriangleSolid>;
 
 /// Where a ray, a sweep or a capsule at rest meets a solid.
-struct Touch {
+struct SolidTouch {
     float distance = 0;  ///< Metres travelled; for a capsule at rest its gap, negative when it overlaps.
     Vec3 point;          ///< On the solid.
     Vec3 normal;         ///< Away from the solid.
@@ -43,16 +43,16 @@ struct Touch {
 Bounds BoundsOf(const Solid& solid);
 
 /// Nothing when the ray starts inside. `direction` is a unit vector.
-std::optional<Touch> CastRay(const Solid& solid, Vec3 origin, Vec3 direction, float maxDistance);
+std::optional<SolidTouch> CastRay(const Solid& solid, Vec3 origin, Vec3 direction, float maxDistance);
 
 /// The gap between the two and the way in which the capsule gets clear soonest.
-Touch Separation(const Solid& solid, const CapsuleSolid& capsule);
+SolidTouch Separation(const Solid& solid, const CapsuleSolid& capsule);
 
 /// Moves the capsule until it is `gap` from the solid. One that is already closer is stopped at once unless it is leaving.
-std::optional<Touch> SweepCapsule(const Solid& solid, const CapsuleSolid& capsule, Vec3 direction, float maxDistance,
-                                  float gap = 0);
+std::optional<SolidTouch> SweepCapsule(const Solid& solid, const CapsuleSolid& capsule, Vec3 direction, float maxDistance,
+                                       float gap = 0);
 
 /// The normal of the most upward face at a touch. On the edge of a step this is the tread, whatever the touch's own normal.
-Vec3 UpmostFaceNormal(const Solid& solid, const Touch& touch);
+Vec3 UpmostFaceNormal(const Solid& solid, const SolidTouch& touch);
 
 }  // namespace Engine

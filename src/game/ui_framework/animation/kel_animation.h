@@ -25,7 +25,8 @@ public:
     /// The property that a step changes.
     NESTED_ENUM(Type, Alpha = 0, Scale = 1, Move = 2, Spin = 3, Color = 4, Size = 5, Preset = 6);
 
-    /// One step. In data its type is the key of its value: `{"alpha": 1, "target": "Icon", "time": 0.1}`. Times are seconds.
+    /// One step. In data its type is the key of its value: `{"alpha": 1, "target": "Icon", "time": 0.1}`, and "from" puts
+    /// a step of no time before it. Times are seconds.
     struct Item {
         Type type = Type::Alpha;
         std::string target = "Entire";  ///< A widget, or the whole view.
@@ -99,6 +100,9 @@ public:
 private:
     using Track = std::pair<std::string, Type>;
 
+    friend void ReadField(const Field& field, KelAnimation& set);
+
+    void ReadSet(const Field& field);
     void ReadSteps(const Field& steps);
     std::optional<KelTweenable> CalcTarget(const Item& item) const;
     void CalculateValues(int index);

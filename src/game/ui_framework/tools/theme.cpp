@@ -1,0 +1,13 @@
+#include "game/ui_framework/tools/theme.h"
+
+#include "engine/assets/resources.h"
+
+namespace Orv {
+
+Color ThemeColor(std::string_view name) {
+    const auto color = Color::Parse(Resources::Current().Documents().Theme()[name].AsString());
+    if (!color) throw DataError(fmt::format("The theme has no colour \"{}\"", name));
+    return *color;
+}
+
+}  // namespace Orv

@@ -1,0 +1,265 @@
+#include "runner/screen_steps.h"
+
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/controls/slider.h"
+#include "engine/canvas/events/dispatch.h"
+#include "engine/canvas/text.h"
+#include "engine/input/input.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_manager.h"
+#include "runner/steps.h"
+
+namespace Testing {
+namespace {
+
+using namespace Orv;
+
+constexpr float kTargetPatience = 3;  ///< Seconds that a control may take to come within reach.
+constexpr int kDragFrames = 10;
+
+/// Something that a step points at.
+struct Target {
+    SceneObject* object = nullptr;
+    Rect pixels;
+};
+
+CanvasSystem& Canvases(Playthrough& play) {
+    return play.Game().GetWorld().Get<CanvasSystem>();
+}
+
+bool Shows(Playthrough& play, const std::string& words) {
+    return std::ranges::any_of(Canvases(play).VisibleTexts(),
+                               [&](const auto& text) { return ContainsIgnoreCase(text.content, words); });
+}
+
+/// Front to back, and those that are nothing but these words before those that contain them.
+std::vector<Target> TextTargets(Playthrough& play, const std::string& words) {
+    std::vector<VisibleText> texts = Canvases(play).VisibleTexts();
+    std::ranges::reverse(texts);
+    const bool hasExact = std::ranges::any_of(texts, [&](const auto& text) { return EqualsIgnoreCase(text.content, words); });
+    std::vector<Target> targets;
+    for (const VisibleText& text : texts) {
+        if ((hasExact ? EqualsIgnoreCase : ContainsIgnoreCase)(text.content, words))
+            targets.push_back({&text.text->Owner(), text.pixels});
+    }
+    return targets;
+}
+
+/// Each name of the path lies at any depth below the one before; "Name#2" is the second of that name.
+std::vector<Target> NodeTargets(Playthrough& play, const std::string& path) {
+    World& world = play.Game().GetWorld();
+    std::vector<SceneObject*> found{&world.PersistentScene().Top()};
+    for (const auto& scene : world.Scenes()) found.push_back(&scene->Top());
+    for (const std::string& part : Split(path, '/')) {
+        const std::vector<std::string> words = Split(part, '#');
+        const int wanted = words.size() > 1 ? ParseInt(words[1]).value_or(-1) : 0;
+        int count = 0;
+        for (SceneObject* above : std::exchange(found, {})) {
+            for (SceneObject* object : above->Subtree(Search::ActiveOnly)) {
+                if (object == above || object->Name() != words[0] || object->IsDoomed()) continue;
+                if (++count == wanted || wanted == 0) found.push_back(object);
+            }
+        }
+    }
+    std::vector<Target> targets;
+    for (SceneObject* object : found) {
+        if (const RectTransform* rect = RectTransform::Find(*object)) targets.push_back({object, rect->ScreenRect()});
+    }
+    return targets;
+}
+
+std::vector<Target> Targets(Playthrough& play, const Arguments& arguments) {
+    return (arguments.IsQuoted(0) ? TextTargets : NodeTargets)(play, arguments.Text(0));
+}
+
+/// A pixel at which the pointer meets the target's own control, or with `anyPart` whatever is inside the target.
+std::optional<Vec2> Reach(Playthrough& play, const Target& target, bool anyPart) {
+    for (const float x : {0.5f, 0.1f, 0.9f}) {
+        const Vec2 pixel = target.pixels.Min() + target.pixels.Size() * Vec2(x, 0.5f);
+        SceneObject* hit = Canvases(play).HitAt(pixel);
+        if (!hit) continue;
+        if (anyPart ? hit->IsInside(*target.object)
+                    : NearestWith<IPointerHandler>(hit) == NearestWith<IPointerHandler>(target.object)) {
+            return pixel;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> ReachAny(Playthrough& play, const std::vector<Target>& targets) {
+    for (const bool anyPart : {false, true}) {
+        for (const Target& target : targets) {
+            if (const auto pixel = Reach(play, target, anyPart)) return pixel;
+        }
+    }
+    return std::nullopt;
+}
+
+void Send(Playthrough& play, InputEvent event) {
+    play.Game().GetWorld().Get<Input>().Inject(std::move(event));
+    play.RunFrames(1);
+}
+
+/// Moves the mouse onto the step's target once that is within reach and at rest.
+Vec2 PointAt(Playthrough& play, const Arguments& arguments) {
+    std::optional<Vec2> pixel;
+    const auto isAtRest = [&] {
+        const auto before = std::exchange(pixel, ReachAny(play, Targets(play, arguments)));
+        return pixel && pixel == before;
+    };
+    play.RunUntil(isAtRest, kTargetPatience);
+    Require(pixel.has_value(), Targets(play, arguments).empty() ? "it is not on the screen" : "it is covered or off the screen");
+    Send(play, PointerEvent{*pixel});
+    return *pixel;
+}
+
+void Hover(Playthrough& play, const Arguments& arguments) {
+    PointAt(play, arguments);
+}
+
+void Click(Playthrough& play, const Arguments& arguments) {
+    PointAt(play, arguments);
+    Send(play, KeyEvent{Key::MouseLeft, true});
+    Send(play, KeyEvent{Key::MouseLeft, false});
+}
+
+/// Drags by so many pixels, right and up.
+void Drag(Playthrough& play, const Arguments& arguments) {
+    Vec2 pixel = PointAt(play, arguments);
+    const Vec2 step = Vec2(arguments.Number(1), arguments.Number(2)) / static_cast<float>(kDragFrames);
+    Send(play, KeyEvent{Key::MouseLeft, true});
+    for (int frame = 0; frame < kDragFrames; ++frame) Send(play, PointerEvent{pixel += step, step});
+    Send(play, KeyEvent{Key::MouseLeft, false});
+}
+
+/// Turns the wheel; positive notches go down a list.
+void Scroll(Playthrough& play, const Arguments& arguments) {
+    PointAt(play, arguments);
+    Send(play, ScrollEvent{{0, -arguments.Number(1)}});
+}
+
+KelWindow WindowOf(const Arguments& arguments) {
+    const auto window = ParseEnum<KelWindow>(arguments.Text(0));
+    Require(window.has_value(), "there is no such window");
+    return *window;
+}
+
+const KelView* ShownView(Playthrough& play, KelWindow window) {
+    play.Game();
+    if (!KelGUI::ManagerExists() || !KelGUI::WindowExists(window)) return nullptr;
+    const KelView& view = KelGUI::GetWindowController(window)->View();
+    return view.IsOpened() && view.IsEnabled() ? &view : nullptr;
+}
+
+void WaitWindow(Playthrough& play, const Arguments& arguments) {
+    const auto hasAppeared = [&, window = WindowOf(arguments)] {
+        const KelView* view = ShownView(play, window);
+        return view && !view->IsAnimating();
+    };
+    Require(play.RunUntil(hasAppeared, arguments.Number(1, Playthrough::kPatience)), "the window did not appear");
+}
+
+void WaitNoWindow(Playthrough& play, const Arguments& arguments) {
+    const auto isGone = [&, window = WindowOf(arguments)] { return !ShownView(play, window); };
+    Require(play.RunUntil(isGone, arguments.Number(1, Playthrough::kPatience)), "the window stayed");
+}
+
+void ExpectWindow(Playthrough& play, const Arguments& arguments) {
+    Require(ShownView(play, WindowOf(arguments)), "the window is not shown");
+}
+
+void ExpectNoWindow(Playthrough& play, const Arguments& arguments) {
+    Require(!ShownView(play, WindowOf(arguments)), "the window is shown");
+}
+
+void WaitText(Playthrough& play, const Arguments& arguments) {
+    const auto appears = [&] { return Shows(play, arguments.Text(0)); };
+    Require(play.RunUntil(appears, arguments.Number(1, Playthrough::kPatience)), "the text did not appear");
+}
+
+void WaitNoText(Playthrough& play, const Arguments& arguments) {
+    const auto isGone = [&] { return !Shows(play, arguments.Text(0)); };
+    Require(play.RunUntil(isGone, arguments.Number(1, Playthrough::kPatience)), "the text stayed");
+}
+
+void ExpectText(Playthrough& play, const Arguments& arguments) {
+    Require(Shows(play, arguments.Text(0)), "the text is not on the screen");
+}
+
+void ExpectNoText(Playthrough& play, const Arguments& arguments) {
+    Require(!Shows(play, arguments.Text(0)), "the text is on the screen");
+}
+
+template <class T>
+const T& ControlOf(Playthrough& play, const Arguments& arguments) {
+    const std::vector<Target> targets = Targets(play, arguments);
+    const T* control = targets.empty() ? nullptr : targets.front().object->GetComponentInParent<T>();
+    Require(control, "there is no such control on the screen");
+    return *control;
+}
+
+void ExpectSelected(Playthrough& play, const Arguments& arguments) {
+    Require(ControlOf<KelView>(play, arguments).IsSelected(), "it is not selected");
+}
+
+void ExpectNotSelected(Playthrough& play, const Arguments& arguments) {
+    Require(!ControlOf<KelView>(play, arguments).IsSelected(), "it is selected");
+}
+
+void ExpectSlider(Playthrough& play, const Arguments& arguments) {
+    constexpr float kTolerance = 0.01f;
+    const float value = ControlOf<Slider>(play, arguments).Value();
+    Require(std::abs(value - arguments.Number(1)) < kTolerance, fmt::format("it stands at {}", value));
+}
+
+/// Adds a copy of a template to the active scene.
+void Spawn(Playthrough& play, const Arguments& arguments) {
+    play.Game();
+    Instantiate(arguments.Text(0));
+    play.RunFrames(1);
+}
+
+/// Opens a window behind the game's back, to look at it.
+void ShowWindow(Playthrough& play, const Arguments& arguments) {
+    play.Game();
+    KelGUI::Show(WindowOf(arguments), KelParams());
+    WaitWindow(play, arguments);
+}
+
+void PrintScreen(Playthrough& play, const Arguments&) {
+    fmt::print("{}\n", DescribeScreen(play));
+}
+
+}  // namespace
+
+std::string DescribeScreen(Playthrough& play) {
+    std::vector<std::string> texts;
+    for (const VisibleText& text : Canvases(play).VisibleTexts()) texts.push_back(fmt::format("\"{:.40}\"", text.content));
+    const auto windows = KelGUI::ManagerExists() ? KelGUI::Manager()->WindowStack().Keys() : std::vector<KelWindow>();
+    return fmt::format("  open windows: {}\n  texts: {}", Join(windows, ", "), Join(texts, " "));
+}
+
+Steps ScreenSteps() {
+    return {
+        {"click", Click},
+        {"hover", Hover},
+        {"drag", Drag},
+        {"scroll", Scroll},
+        {"wait window", WaitWindow},
+        {"wait no window", WaitNoWindow},
+        {"expect window", ExpectWindow},
+        {"expect no window", ExpectNoWindow},
+        {"wait text", WaitText},
+        {"wait no text", WaitNoText},
+        {"expect text", ExpectText},
+        {"expect no text", ExpectNoText},
+        {"expect selected", ExpectSelected},
+        {"expect not selected", ExpectNotSelected},
+        {"expect slider", ExpectSlider},
+        {"spawn", Spawn},
+        {"show window", ShowWindow},
+        {"print screen", PrintScreen},
+    };
+}
+
+}  // namespace Testing
