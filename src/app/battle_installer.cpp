@@ -1,6 +1,12 @@
 #include "app/battle_installer.h"
 
 #include "engine/inject/container.h"
+#include "game/combat/aiming/battle_data_container.h"
+#include "game/combat/hits/i_colliders_container.h"
+#include "game/combat/shells/shell_pool.h"
+#include "game/combat/triggers/action_triggers.h"
+#include "game/combat/triggers/time_dispatcher.h"
+#include "game/vehicles/navigation/gabarit_points.h"
 
 namespace Orv {
 
@@ -8,6 +14,17 @@ using namespace Engine;
 
 void BattleInstaller::InstallBindings(Container& services) {
     // The scene's own services.
+
+    // Combat.
+    services.Bind<ITimeDispatcher>().ToTemplate("_BattleContext/TimeDispatcher");
+    services.Bind<ITriggerSystem>().ToTemplate("_BattleContext/TriggerSystem");
+    services.Bind<ICollidersContainer>().ToTemplate("_BattleContext/CollidersContainer");
+    services.Bind<BattleDataContainer>().ToNew<BattleDataContainer>();
+    services.Bind<ShellPoolManager>().ToNew<ShellPoolManager>();
+    services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorFour").ToNew<GabaritPointsCalculatorFour>();
+    services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorSix").ToNew<GabaritPointsCalculatorSix>();
+    services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorEight").ToNew<GabaritPointsCalculatorEight>();
+    services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorByMove").ToNew<GabaritPointsCalculatorByMove>();
 }
 
 }  // namespace Orv

@@ -2,6 +2,8 @@
 
 #include "app/pending/pending_services.h"
 #include "engine/core/broker.h"
+#include "game/combat/buffs/buff_factory.h"
+#include "game/combat/buffs/consumable_effects.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/debug/console/cheats_handler.h"
 #include "game/foundation/components/routine_manager.h"
@@ -31,6 +33,8 @@ void ProjectInstaller::InstallBindings(Container& services) {
     // Scenes, battles and sound.
     services.Bind<ISceneManager>().ToNewComponent<Scenes>().AtStart();
     services.Bind<ISender>().WithId("SenderConsumablesCoolDown").ToNew<SenderBase>();
+    services.Bind<IConsumableEffects>().ToNew<ConsumableEffects>();
+    services.Bind<BuffFactory>().ToMethod(&BuffFactory::Load);
 
     // The catalogue, the profile and the server.
     services.Bind<IProfile>().ToTemplate("_ProjectContext/Profile").AtStart();

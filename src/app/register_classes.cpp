@@ -10,11 +10,13 @@
 #include "engine/rooms/register_rooms.h"
 #include "engine/scene/world.h"
 #include "engine/window/register_window.h"
+#include "game/combat/register_combat.h"
 #include "game/debug/register_debug.h"
 #include "game/foundation/register_foundation.h"
 #include "game/profile/register_profile.h"
 #include "game/server_link/register_server_link.h"
 #include "game/ui_framework/register_ui_framework.h"
+#include "game/vehicles/register_vehicles.h"
 
 namespace Orv {
 
@@ -37,6 +39,8 @@ void RegisterClasses(World& world) {
     RegisterUiFramework(world);
     RegisterServerLink(classes);
     RegisterProfile(classes);
+    RegisterCombat(world);
+    RegisterVehicles(world);
     RegisterDebug(classes);
 
     classes.Add<HangarInstaller>();

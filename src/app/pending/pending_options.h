@@ -8,6 +8,8 @@ namespace Orv {
 class PendingOptions final : public SenderBase, public SubscriberBase, public IOptions {
 public:
     bool SyncFrames() const override { return false; }
+    bool AutoAim() const override { return true; }
+    bool CameraVerticalControl() const override { return false; }
     int LanguageIndex() const override { return 0; }
 };
 

@@ -6,20 +6,26 @@
 #include "app/pending/pending_bank.h"
 #include "app/pending/pending_battle_statistics.h"
 #include "app/pending/pending_data_container.h"
+#include "app/pending/pending_effects.h"
 #include "app/pending/pending_game_data.h"
+#include "app/pending/pending_global_sound_system.h"
 #include "app/pending/pending_input.h"
 #include "app/pending/pending_localization.h"
 #include "app/pending/pending_mail_box.h"
 #include "app/pending/pending_main_data.h"
 #include "app/pending/pending_match_maker.h"
+#include "app/pending/pending_music_dispatcher.h"
 #include "app/pending/pending_notification_dispatcher.h"
 #include "app/pending/pending_offers_controller.h"
 #include "app/pending/pending_options.h"
 #include "app/pending/pending_photon_controller.h"
+#include "app/pending/pending_shoot_trail_system.h"
 #include "app/pending/pending_social_settings.h"
+#include "app/pending/pending_sounds.h"
 #include "app/pending/pending_store.h"
 #include "app/pending/pending_third_party_ads.h"
 #include "app/pending/pending_ui.h"
+#include "app/pending/pending_use_consumable.h"
 #include "engine/inject/container.h"
 
 namespace Orv {
@@ -31,20 +37,26 @@ void BindPendingServices(Container& services) {
     services.Bind<IBank>().ToNew<PendingBank>();
     services.Bind<IBattleStatistics>().ToNew<PendingBattleStatistics>();
     services.Bind<IDataContainer>().ToNew<PendingDataContainer>();
+    services.Bind<IEffects>().ToNew<PendingEffects>();
     services.Bind<IGameData>().ToNew<PendingGameData>();
+    services.Bind<IGlobalSoundSystem>().ToNew<PendingGlobalSoundSystem>();
     services.Bind<IInput>().ToNew<PendingInput>();
     services.Bind<ILocalization>().ToNew<PendingLocalization>();
     services.Bind<IMailBox>().ToNew<PendingMailBox>();
     services.Bind<IMainData>().ToNew<PendingMainData>();
     services.Bind<IMatchMaker>().ToNew<PendingMatchMaker>();
+    services.Bind<IMusicDispatcher>().ToNew<PendingMusicDispatcher>();
     services.Bind<INotificationDispatcher>().ToNew<PendingNotificationDispatcher>();
     services.Bind<IOffersController>().ToNew<PendingOffersController>();
     services.Bind<IOptions>().ToNew<PendingOptions>();
     services.Bind<IPhotonController>().ToNew<PendingPhotonController>();
+    services.Bind<IShootTrailSystem>().ToNew<PendingShootTrailSystem>();
     services.Bind<ISocialSettings>().ToNewComponent<PendingSocialSettings>().AtStart();
+    services.Bind<ISounds>().ToNew<PendingSounds>();
     services.Bind<IStore>().ToNew<PendingStore>();
     services.Bind<IThirdPartyAds>().ToNew<PendingThirdPartyAds>();
     services.Bind<IUI>().ToNew<PendingUI>();
+    services.Bind<IUseConsumable>().ToNew<PendingUseConsumable>();
 }
 
 }  // namespace Orv

@@ -18,8 +18,10 @@ void BuffFactory::Describe(Fields& fields) {
     fields.Optional("buffSettings", m_buffSettings);
 }
 
-void BuffFactory::Inject(Container& services) {
-    services.Fill(m_catalogue);
+std::shared_ptr<BuffFactory> BuffFactory::Load(Container& services) {
+    auto factory = Resources::Current().Load<BuffFactory>("_ProjectContext/BuffFactory");
+    services.Fill(factory->m_catalogue);
+    return factory;
 }
 
 SharedBuff BuffFactory::CreateBuff(IUnitBehaviour* creator, int buffId, int buffLevel) const {

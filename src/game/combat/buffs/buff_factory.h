@@ -19,8 +19,10 @@ public:
         std::string group;  ///< Buffs of one group replace each other.
     };
 
+    /// The project's own, ready for use.
+    static std::shared_ptr<BuffFactory> Load(Container& services);
+
     void Describe(Fields& fields) override;
-    void Inject(Container& services) override;
 
     /// VIP when the creator's clan is.
     SharedBuff CreateBuff(IUnitBehaviour* creator, int buffId, int buffLevel) const;

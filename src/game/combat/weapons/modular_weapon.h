@@ -34,7 +34,7 @@ public:
     SceneObject* IK_LeftHandHint() const { return m_ikLeftHint.Get(); }
     SceneObject* IK_Magazine() const { return m_ikMagazine.Get(); }
     SceneObject* IK_Shutter() const { return m_ikShutter.Get(); }
-    /// Where the eye is while aiming: behind the installed sight, or else behind the weapon's own.
+    /// Where the eye is while aiming: an installed sight names it.
     SceneObject* ModuleAimCameraPoint() const { return m_aimCameraPoint.Get(); }
 
     void Initialize(UnitContext& context) override;

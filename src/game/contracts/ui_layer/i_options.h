@@ -9,6 +9,8 @@ namespace Orv {
 class IOptions : public virtual ISender, public virtual ISubscriber {
 public:
     virtual bool SyncFrames() const = 0;
+    virtual bool AutoAim() const = 0;
+    virtual bool CameraVerticalControl() const = 0;
     /// The position of the chosen language among the available ones.
     virtual int LanguageIndex() const = 0;
 };

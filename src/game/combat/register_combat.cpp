@@ -1,0 +1,69 @@
+#include "game/combat/register_combat.h"
+
+#include "engine/rooms/value_codec.h"
+#include "engine/scene/world.h"
+#include "game/combat/aiming/aimer.h"
+#include "game/combat/aiming/aiming_behaviour.h"
+#include "game/combat/aiming/vehicle_marker.h"
+#include "game/combat/animation_event_bridge.h"
+#include "game/combat/bonus_points.h"
+#include "game/combat/buffs/buff_dispatcher.h"
+#include "game/combat/buffs/buff_factory.h"
+#include "game/combat/hits/colliders_container.h"
+#include "game/combat/hits/hit_points_system.h"
+#include "game/combat/hits/shell_hit_dispatcher.h"
+#include "game/combat/mounts/mount_item.h"
+#include "game/combat/mounts/mount_manager.h"
+#include "game/combat/shells/shell.h"
+#include "game/combat/triggers/action_triggers.h"
+#include "game/combat/triggers/time_dispatcher.h"
+#include "game/combat/triggers/ui_angler.h"
+#include "game/combat/triggers/unit_death_trigger.h"
+#include "game/combat/weapons/consumable_weapon.h"
+#include "game/combat/weapons/modular_weapon.h"
+#include "game/combat/weapons/weapon_assembler.h"
+#include "game/combat/zones/crit_zone_controller.h"
+#include "game/combat/zones/damage_zone_controller.h"
+
+namespace Orv {
+
+void RegisterCombat(World& world) {
+    CustomTypes::Register<ShellHitInfo>(ShellHitInfo::kTypeCode);
+
+    ClassRegistry& classes = world.GetResources().Classes();
+    classes.Add<ShellHitDispatcher>();
+    classes.Add<HitPointsSystem>();
+    classes.Add<CollidersContainer>();
+    classes.Add<DamageZoneController>();
+    classes.Add<CritZoneController>();
+    classes.Add<BuffFactory>();
+    classes.Add<BuffDispatcher>();
+
+    classes.Add<FirearmsWeapon>();
+    classes.Add<MeleeWeapon>();
+    classes.Add<ConsumableWeapon>();
+    classes.Add<WeaponAssembler>();
+    classes.Add<MountTypes>();
+    classes.Add<MountManager>();
+    classes.Add<MountItem>();
+    classes.Add<AnimationEventBridge>();
+    classes.Add<Shell>();
+    classes.Add<SACLOSMissile>();
+    classes.Add<IRCM>();
+
+    classes.Add<Aimer>();
+    classes.Add<AimingBehaviour>();
+    classes.Add<DummyAimingBehaviour>();
+    classes.Add<VehicleMarker>();
+
+    classes.Add<TimeDispatcher>();
+    classes.Add<ActionTriggerSystem>();
+    classes.Add<ActionTrigger>();
+    classes.Add<ActionTriggerCamera>();
+    classes.Add<ActionTriggerSlomo>();
+    classes.Add<UnitDeathTrigger>();
+    classes.Add<UIAngler>();
+    classes.Add<BonusPoints>();
+}
+
+}  // namespace Orv
