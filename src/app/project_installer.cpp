@@ -4,6 +4,10 @@
 #include "engine/core/broker.h"
 #include "game/combat/buffs/buff_factory.h"
 #include "game/combat/buffs/consumable_effects.h"
+#include "game/contracts/game_data/i_data_container.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/debug/console/cheats_handler.h"
 #include "game/foundation/components/routine_manager.h"
@@ -11,6 +15,7 @@
 #include "game/foundation/i_development_data.h"
 #include "game/foundation/logging/logs_manager.h"
 #include "game/foundation/logging/structured_log.h"
+#include "game/game_data/catalogue/units_db.h"
 #include "game/server_link/assets/asset_bundles_loader.h"
 #include "game/server_link/assets/scenes.h"
 #include "game/server_link/http/i_data_handler.h"
@@ -29,6 +34,7 @@ void ProjectInstaller::InstallBindings(Container& services) {
     // Logging and the screen.
     LoggersInstaller::InstallBindings(services);
     Resources::Current().Load<Tamric::Logger::LoggerInstaller>("Installers/LoggerInstaller")->InstallBindings(services);
+    services.Bind<ILocalization>().ToTemplate("_ProjectContext/Localization").AtStart();
 
     // Scenes, battles and sound.
     services.Bind<ISceneManager>().ToNewComponent<Scenes>().AtStart();
@@ -37,6 +43,10 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<BuffFactory>().ToMethod(&BuffFactory::Load);
 
     // The catalogue, the profile and the server.
+    services.Bind<UnitsDB>().ToNew<UnitsDB>();
+    services.Bind<IMainData>().ToTemplate("_ProjectContext/MainData").AtStart();
+    services.Bind<IDataContainer>().ToTemplate("_ProjectContext/DataContainer").AtStart();
+    services.Bind<IGameData>().ToTemplate("_ProjectContext/GameData").AtStart();
     services.Bind<IProfile>().ToTemplate("_ProjectContext/Profile").AtStart();
     services.Bind<IConsole>().ToTemplate("_ProjectContext/RealtimeConsole");
     services.Bind<CheatsHandler>().ToNew<CheatsHandler>().AtStart();

@@ -13,6 +13,7 @@
 #include "game/combat/register_combat.h"
 #include "game/debug/register_debug.h"
 #include "game/foundation/register_foundation.h"
+#include "game/game_data/register_game_data.h"
 #include "game/profile/register_profile.h"
 #include "game/server_link/register_server_link.h"
 #include "game/ui_framework/register_ui_framework.h"
@@ -38,6 +39,7 @@ void RegisterClasses(World& world) {
     RegisterFoundation(classes);
     RegisterUiFramework(world);
     RegisterServerLink(classes);
+    RegisterGameData(classes);
     RegisterProfile(classes);
     RegisterCombat(world);
     RegisterVehicles(world);

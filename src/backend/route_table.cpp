@@ -5,6 +5,7 @@
 #include "backend/routes/bank.h"
 #include "backend/routes/battles.h"
 #include "backend/routes/client_reports.h"
+#include "backend/routes/options.h"
 #include "backend/routes/presets.h"
 #include "backend/routes/production.h"
 #include "backend/routes/profile.h"
@@ -17,6 +18,7 @@ namespace {
 
 // clang-format off
 constexpr Route kRoutes[] = {
+    {"/options/load", LoadOptions, Access::Signed},
     {"/options/photon", DescribeRoomService, Access::Unsigned},
     {"/player/log", KeepClientReport, Access::Signed},
     {"/account/register", RegisterAccount, Access::Signed},
@@ -24,6 +26,7 @@ constexpr Route kRoutes[] = {
     {"/account/recover", RecoverPassword, Access::Signed},
     {"/account/confirm", ConfirmAddress, Access::Page},
     {"/player/save", SaveProfile},
+    {"/player/eula", AcceptAgreement},
     {"/player/nickname", ChangeNickname},
     {"/player/skipNickname", SkipNickname},
     {"/player/faction", ChooseFaction},

@@ -5,14 +5,10 @@
 #include "app/pending/pending_awards.h"
 #include "app/pending/pending_bank.h"
 #include "app/pending/pending_battle_statistics.h"
-#include "app/pending/pending_data_container.h"
 #include "app/pending/pending_effects.h"
-#include "app/pending/pending_game_data.h"
 #include "app/pending/pending_global_sound_system.h"
 #include "app/pending/pending_input.h"
-#include "app/pending/pending_localization.h"
 #include "app/pending/pending_mail_box.h"
-#include "app/pending/pending_main_data.h"
 #include "app/pending/pending_match_maker.h"
 #include "app/pending/pending_music_dispatcher.h"
 #include "app/pending/pending_notification_dispatcher.h"
@@ -36,14 +32,10 @@ void BindPendingServices(Container& services) {
     services.Bind<IAwards>().ToNew<PendingAwards>();
     services.Bind<IBank>().ToNew<PendingBank>();
     services.Bind<IBattleStatistics>().ToNew<PendingBattleStatistics>();
-    services.Bind<IDataContainer>().ToNew<PendingDataContainer>();
     services.Bind<IEffects>().ToNew<PendingEffects>();
-    services.Bind<IGameData>().ToNew<PendingGameData>();
     services.Bind<IGlobalSoundSystem>().ToNew<PendingGlobalSoundSystem>();
     services.Bind<IInput>().ToNew<PendingInput>();
-    services.Bind<ILocalization>().ToNew<PendingLocalization>();
     services.Bind<IMailBox>().ToNew<PendingMailBox>();
-    services.Bind<IMainData>().ToNew<PendingMainData>();
     services.Bind<IMatchMaker>().ToNew<PendingMatchMaker>();
     services.Bind<IMusicDispatcher>().ToNew<PendingMusicDispatcher>();
     services.Bind<INotificationDispatcher>().ToNew<PendingNotificationDispatcher>();

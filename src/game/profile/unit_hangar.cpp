@@ -10,6 +10,7 @@
 #include "game/contracts/hud/i_battle_ammunition_window.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_notification_dispatcher.h"
+#include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/foundation/bus/static_container.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
@@ -30,6 +31,7 @@ void UnitHangar::Describe(Fields& fields) {
     fields.Optional("description", m_description);
     fields.Optional("sprite", m_sprite);
     fields.Optional("icon", m_icon);
+    fields.Optional("model", m_model);
     fields.Optional("levelRequirement", m_levelRequirement);
     fields.Optional("treePos", m_treePos);
     fields.Optional("vehicleClass", m_vehicleClass);
@@ -67,6 +69,7 @@ const Unit& UnitHangar::Unit() const {
 }
 
 SharedSprite UnitHangar::Sprite() const {
+    if (!m_model.empty()) return ModelSprite(m_model, ModelFraming::Portrait);
     if (!m_sprite) m_sprite = Resources::Current().TryLoad<Engine::Sprite>("UI/Sprites/Zerez/Q2/" + m_icon);
     return m_sprite;
 }

@@ -155,6 +155,7 @@ private:
     std::string m_name = "new_vehicle";
     std::string m_description = "new_description";
     std::string m_icon = "no_icon";
+    std::string m_model;  ///< What its picture is taken of.
     mutable SharedSprite m_sprite;
     int m_levelRequirement = 1;
     float m_treePos = 0;

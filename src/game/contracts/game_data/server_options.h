@@ -106,6 +106,8 @@ struct ServerOptions {
     std::optional<Price> changeNickPrice = Price{10, PriceCurrency::Gold};
     int dailyTasksFreeReplaces = 0;
     OrderedMap<int, std::shared_ptr<Production>> individualProduction;
+    bool isSpecialOffersEnabled = false;
+    int maxOffersToShow = 0;
     Json products;
     Json bankOffersList;
     Json vehicleOffersList;

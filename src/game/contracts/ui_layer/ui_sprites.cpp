@@ -2,6 +2,8 @@
 
 #include "engine/canvas/sprite.h"
 #include "engine/catalog/asset_location.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "game/foundation/prelude.h"
 
@@ -20,6 +22,24 @@ struct SpriteIndex {
     OrderedMap<std::string, std::string> paths;
 };
 
+/// The pictures of models that have been taken. They belong to the graphics context, so they go before it does.
+struct ModelPictures : Object {
+    explicit ModelPictures(World& world) {
+        world.quitting.Subscribe(*this, [this] { sprites.clear(); });
+    }
+
+    OrderedMap<std::pair<std::string, ModelFraming>, std::shared_ptr<Sprite>> sprites;
+};
+
+PreviewOptions OptionsFor(ModelFraming framing) {
+    if (framing == ModelFraming::Side) return {};
+    return {.width = 512,
+            .height = 512,
+            .angles = {4, 205, 0},
+            .margin = 0,
+            .focus = Bounds::FromSize({0, 1.45f, 0}, {0.6f, 0.9f, 0.3f})};
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> LoadSprite(std::string_view name, bool showMissing) {
@@ -27,6 +47,16 @@ std::shared_ptr<Sprite> LoadSprite(std::string_view name, bool showMissing) {
     const std::string* path = paths.Find(name);
     if (!path) path = paths.Find(showMissing ? "Missing" : "Empty");
     return path ? std::dynamic_pointer_cast<Sprite>(Resources::Current().LoadFile(*path)) : nullptr;
+}
+
+std::shared_ptr<Sprite> ModelSprite(const std::string& path, ModelFraming framing) {
+    std::shared_ptr<Sprite>& sprite = System<ModelPictures>().sprites[{path, framing}];
+    if (sprite) return sprite;
+    SceneObject& model = Instantiate(path);
+    sprite = std::make_shared<Sprite>(System<RenderSystem>().MakePreview(model, OptionsFor(framing)));
+    model.SetActive(false);
+    model.Destroy();
+    return sprite;
 }
 
 bool HasSprite(std::string_view name) {

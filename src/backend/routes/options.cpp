@@ -1,0 +1,43 @@
+#include "backend/routes/options.h"
+
+#include "backend/server/call.h"
+
+namespace Backend {
+namespace {
+
+constexpr const char* kCatalogueTables[] = {"buffs", "tankModulesInfo", "tanks", "coUnits", "consumables"};
+
+/// Tournaments end on Mondays at midnight, UTC.
+std::int64_t EndOfWeek(std::int64_t now) {
+    constexpr std::int64_t kWeek = 7 * 86'400;
+    constexpr std::int64_t kFirstMonday = 4 * 86'400;
+    return now + kWeek - (now - kFirstMonday) % kWeek;
+}
+
+Json Options(const Call& call) {
+    Json options = call.Content("options");
+    for (const std::string table : kCatalogueTables) options["TanksData"][table] = call.Content("catalogue/" + table);
+    options["TournamentAwards"]["endTime"] = EndOfWeek(call.Now());
+    return options;
+}
+
+}  // namespace
+
+void LoadOptions(Call& call) {
+    call.answer["token"] = call.OpenSession();
+    const Player& player = call.Me();
+    call.answer["playerId"] = player.id;
+    call.answer["playerPrivilege"] = player.ledger["privilege"].AsInt();
+    call.answer["eula"] = player.profile["eula"].AsBool();
+    call.answer["time"] = call.Now();
+    // This server takes a client of any version, and does not look where it is.
+    call.answer["version"] = Json::Object({{"version", "0"}});
+    call.answer["location"] = Json::Object({{"country_code", ""}});
+    call.answer["options"] = Options(call);
+}
+
+void AcceptAgreement(Call& call) {
+    call.Me().profile["eula"] = true;
+}
+
+}  // namespace Backend

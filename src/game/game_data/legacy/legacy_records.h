@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/contracts/game_data/unit.h"
+
+/// The older form of the catalogue's records, which import tools read and write. The running game does not use them.
+namespace Orv {
+
+/// A camouflage or decal.
+class BodykitInEditor : public Component {
+public:
+    void LoadFromDictionary(const Json& record);
+    Json ToDictionary() const;
+
+    int id = 0;
+    bool isHidden = false;
+    bool isVip = false;
+    int availabilityLevel = 0;
+    int position = 0;
+    double lifetime = 0;
+    float damageGain = 0;
+    float rocketDamageGain = 0;
+    float speedGain = 0;
+    float armorGain = 0;
+    float rofGain = 0;
+    float ircmRofGain = 0;
+    std::vector<Price> pricesToGroups;
+
+private:
+    static void ForEachMember(auto& kit, auto visit);
+};
+
+/// A decal.
+class DecalInEditor final : public BodykitInEditor {};
+
+/// A vehicle.
+struct UnitInfo {
+    void LoadFromDictionary(const Json& record);
+    /// Leaves out whether it is hidden, premium or coming soon.
+    Json ToDictionary() const;
+    int GetMaxUpgradeLevel(ModuleType type) const { return static_cast<int>(upgrades.ValueOr(type, {}).size()); }
+
+    int id = 0;
+    int position = 0;
+    std::string vehicleName;
+    int vehicleGroup = 0;
+    int availabilityLevel = 0;
+    bool isHidden = false;
+    bool isVip = false;
+    bool isIgnoringCritHits = false;
+    bool isComingSoon = false;
+    Price price;
+    int baseArmor = 0;
+    int baseDamage = 0;
+    int baseRocketDamage = 0;
+    float baseSpeed = 0;
+    float baseROF = 0;
+    float baseIRCMROF = 0;
+    /// Here endurance is the engine and speed the tracks, the other way round from the server's aliases.
+    OrderedMap<ModuleType, UnitUpgrades> upgrades;
+};
+
+/// The module table.
+class TankModuleInfos final : public Component {
+public:
+    /// One kind of module.
+    struct Module {
+        /// `level` counts from 1.
+        int GetPrice(int level) const { return ToInt(prices.at(level - 1) * priceRatio); }
+
+        ModuleType type = ModuleType::None;
+        VehicleParameter primaryParameter = VehicleParameter::None;
+        VehicleParameter secondaryParameter = VehicleParameter::None;
+        float priceRatio = 0;
+        std::vector<float> prices;
+    };
+
+    /// Null while there is none.
+    static TankModuleInfos* Instance();
+
+    void LoadFromDictionary(const Json& record);
+    Json ToDictionary() const;
+    /// The gold that skips so many minutes of an upgrade.
+    int GetQuickDeliveryPrice(float minutes) const;
+
+    std::vector<float> speedupPrices;
+    std::vector<float> inventionTime;         ///< Minutes.
+    OrderedMap<std::string, Module> modules;  ///< By their keys: "cannonInfo" and so on.
+};
+
+}  // namespace Orv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace Orv {
+
+/// What the server is told of this device, once a launch.
+Json CollectSystemInfo();
+
+/// Such as "en-US"; "Error" when the device does not say.
+std::string GetLocale();
+
+}  // namespace Orv

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/foundation/bus/mono_sender_base.h"
+
+namespace Http {
+class Request;
+class Response;
+}  // namespace Http
+
+namespace Orv {
+
+class IAssetBundlesLoader;
+class IDevelopmentData;
+class ILocalization;
+class ILogger;
+class IMailRuData;
+class IMainData;
+class IProfile;
+class ISceneManager;
+class IUI;
+class UnitsDB;
+struct LaunchSettings;
+
+/// Runs the start-up: options, content, clock, profile, and then the hangar and `Login`. Whatever fails ends in a message box.
+///
+/// The options end with `ServerDataReceived` [SummaryData, Json hangar slots, `UnitsDB`, Json daily bonus, boxed `CurrencyValue`
+/// for a social sign-in].
+class GameData final : public MonoSenderBase, public virtual IGameData {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+    void Reaction(Message message, const Parameters& parameters) override;
+
+    bool Inited() const override { return m_currentGame != Game::Undefined; }
+    Game CurrentGame() const override { return m_currentGame; }
+    bool ImportantUpdate() const override { return m_importantUpdate; }
+    const std::string& AuthenticationKey() const override;
+    const std::string& GetBundleId() const override { return m_bundleId; }
+    unsigned SteamAppId() const override { return static_cast<unsigned>(m_steamAppId); }
+    const std::string& PevrinAppId() const override { return m_pevrinAppId; }
+    void OpenMarket() override;
+    std::string HangarSceneName() const override;
+
+private:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+    void ShowCriticalError(const std::string& text) override;
+    void OnMessageBoxResult(const Parameters& parameters);
+    void OfferAlternativeControls() const;
+
+    void StartInit();
+    Routine ReceiveServerData();
+    /// Null, after its message box, when it cannot be made.
+    std::shared_ptr<Http::Request> MakeOptionsRequest() const;
+    /// These two show the fitting message box when they answer false.
+    bool CheckAnswer(const Http::Response& response);
+    bool TakeAnswer(const Http::Response& response);
+    /// Gives the reason for a failure; nothing for a success.
+    std::optional<std::string> ReadAnswer(const Json& answer);
+    void CheckVersion(const Json& section);
+    bool LoadServerOptions(const Json& options);
+    Routine PreloadBundlesAsync(Json location);
+    bool StartClock();
+    void OnProfileLoaded(bool success);
+
+    std::string m_bundleId;
+    int m_steamAppId = 0;
+    std::string m_pevrinAppId;
+
+    Game m_currentGame = Game::Undefined;
+    bool m_isReceiving = false;
+    bool m_importantUpdate = false;
+    std::string m_marketURL;
+
+    LaunchSettings* m_launch = nullptr;
+    UnitsDB* m_unitsDB = nullptr;
+    IMainData* m_mainData = nullptr;
+    IProfile* m_profile = nullptr;
+    IDevelopmentData* m_developmentData = nullptr;
+    IAssetBundlesLoader* m_assetBundlesLoader = nullptr;
+    ISceneManager* m_sceneManager = nullptr;
+    ILocalization* m_localization = nullptr;
+    IUI* m_ui = nullptr;
+    IMailRuData* m_pevrinData = nullptr;  ///< Null outside the web games platform.
+    ILogger* m_logger = nullptr;
+    ILogger* m_httpLogger = nullptr;
+};
+
+}  // namespace Orv

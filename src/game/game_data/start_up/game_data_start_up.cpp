@@ -1,0 +1,188 @@
+#include "engine/storage/key_value_store.h"
+#include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/events/dispatcher.h"
+#include "game/foundation/i_development_data.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/game_data/catalogue/units_db.h"
+#include "game/game_data/start_up/device_report.h"
+#include "game/game_data/start_up/game_data.h"
+#include "game/game_data/start_up/options_reader.h"
+#include "game/server_link/assets/i_asset_bundles_loader.h"
+#include "game/server_link/assets/i_scene_manager.h"
+#include "game/server_link/http/i_mail_ru_data.h"
+#include "game/server_link/http/manager.h"
+
+namespace Orv {
+namespace {
+
+constexpr auto kServerDataError = "UI_MB_ServerDataError";
+constexpr auto kClockError = "UI_MB_NTPConnectionError";
+constexpr int kBadGateway = 502;
+
+/// How a refusal of the options is logged and shown.
+struct RefusalTexts {
+    int number;
+    std::string logKey;
+    std::string shown;
+};
+
+RefusalTexts TextsOf(const Http::Response& response, const ILocalization& localization) {
+    if (response.HttpStatusCode() == kBadGateway) return {1, "ServerUnavailable", "UI_MB_ServerUnavailable"};
+    switch (const Http::Error error = response.ServerError()) {
+    case Http::Error::PLAYER_BANNED: return {2, "lblBannedMsg", "UI_MB_BannedMsg"};
+    case Http::Error::INTERNAL_SERVERMAINTENANCE: return {3, "lblMaintenanceMsg", "UI_MB_MaintenanceMsg"};
+    default: return {4, EnumName(error), localization.Localize("UI_MB_ReceiveError", error)};
+    }
+}
+
+}  // namespace
+
+void GameData::StartInit() {
+    Dispatcher::Unsubscribe(EventId::AfterWebPlatformDefined, *this);
+    Start(ReceiveServerData());
+}
+
+Routine GameData::ReceiveServerData() {
+    if (std::exchange(m_isReceiving, true))
+        co_return m_logger->Warning("Server data already started! Break double start coroutine!");
+    co_await While([] { return Http::Manager::Instance().server.empty(); });
+    const auto request = MakeOptionsRequest();
+    if (!request) co_return;
+    co_await Http::Manager::StartAsyncRequest(request, nullptr, nullptr, 1);
+
+    m_logger->Log("ReceiveServerData!");
+    if (ServerDataReceived()) co_return m_logger->Warning("Server data already received! Break double loading!");
+    const Http::Response& response = *request->Result();
+    if (m_httpLogger->IsVerboseEnabled()) m_httpLogger->Verbose("Loaded data {}", response.MaskedText());
+    if (!CheckAnswer(response)) co_return;
+    co_await PreloadBundlesAsync(response.Data()["options"]["AssetBundles"]["baseUrl"]);
+    if (!TakeAnswer(response) || !StartClock()) co_return;
+
+    SetServerDataReceived();
+    Dispatcher::Send(EventId::ServerDataReceived);
+    const auto outcome = std::make_shared<std::optional<bool>>();
+    m_profile->SaveToServer([outcome](const Http::Response&, bool success) { *outcome = success; });
+    co_await Until([outcome] { return outcome->has_value(); });
+    OnProfileLoaded(**outcome);
+}
+
+std::shared_ptr<Http::Request> GameData::MakeOptionsRequest() const {
+    m_logger->Log("Load options from {}", Http::Manager::Instance().server);
+    try {
+        auto request = Http::Manager::CreateRequest("/options/load");
+        request->AddField("SystemInfo", CollectSystemInfo().Dump());
+        if (m_pevrinData) request->AddField("currency", m_pevrinData->Currency());
+        return request;
+    } catch (const std::exception& exception) {
+        m_logger->Warning("0. Receive Error: {}", m_localization->Localize("NTPConnectionError"));
+        Log::Exception(exception);
+        CriticalError(kClockError);
+        return nullptr;
+    }
+}
+
+bool GameData::CheckAnswer(const Http::Response& response) {
+    if (response.IsNetworkError()) {
+        m_httpLogger->Error(response.Error());
+        m_isReceiving = false;
+        m_ui->Reaction(Message::MessageBox,
+                       {MessageBoxType::Reconnect, "UI_MB_CriticalError", "UI_MB_RetryConnectQuestion", "UI_Yes", "UI_No"});
+    } else if (response.HaveErrors()) {
+        const RefusalTexts texts = TextsOf(response, *m_localization);
+        m_logger->Warning("Error from server {}", response.ServerError());
+        m_logger->Warning("{}. Receive Error: {}", texts.number, m_localization->Localize(texts.logKey));
+        CriticalError(texts.shown);
+    }
+    return !response.HaveErrors();
+}
+
+Routine GameData::PreloadBundlesAsync(Json location) {
+    if (!location.IsString()) m_logger->Error("Can't load remote catalog url");
+    m_assetBundlesLoader->LoadingAsync(location.AsString());
+    co_await Until([this] { return m_assetBundlesLoader->Loaded(); });
+}
+
+bool GameData::TakeAnswer(const Http::Response& response) {
+    try {
+        const std::optional<std::string> failure = ReadAnswer(response.Data());
+        if (!failure) return !m_importantUpdate;
+        m_logger->Error("{}, options: {}", *failure, response.MaskedText());
+    } catch (const std::exception& exception) {
+        Http::Manager::ReportException("GameData.ReceiveServerData", exception);
+        Log::Exception(exception);
+    }
+    CriticalError(kServerDataError);
+    return false;
+}
+
+std::optional<std::string> GameData::ReadAnswer(const Json& answer) {
+    if (!answer.Contains("version")) return "'Version' key in loaded options not found";
+    CheckVersion(answer["version"]);
+    if (m_importantUpdate) return std::nullopt;
+    for (const char* key : {"time", "location", "playerId", "options"}) {
+        if (!answer.Contains(key)) return fmt::format("'{}' key in loaded options not found", key);
+    }
+    Clock().Receive(ExtractOrDefault<std::int64_t>(answer, "time"));
+    m_profile->SetCountryCode(ToLower(ExtractOrDefault(answer["location"], "country_code", "")));
+    m_profile->SetID(ExtractOrDefault(answer, "playerId", 0));
+    m_profile->SetPlayerPrivilege(ExtractOrDefault(answer, "playerPrivilege", 0));
+    m_profile->SetPlayerLicense(ExtractOrDefault(answer, "eula", false));
+    Http::Manager::Instance().sessionToken = ExtractOrDefault(answer, "token", "");
+    return LoadServerOptions(answer["options"]) ? std::nullopt : std::optional("'options' load error");
+}
+
+void GameData::CheckVersion(const Json& section) {
+    constexpr auto kOfferedKey = "VersionCompared";
+    const std::string version = ExtractOrDefault(section, "version", "0");
+    m_importantUpdate = ExtractOrDefault(section, "important", 0) == 1;
+    m_marketURL = ExtractOrDefault(section, "market", "");
+
+    ValueList box = {MessageBoxType::IncorrectVersion, "UI_MB_ApplicationTitleUpdate", "UI_MB_ApplicationIncorrectVersion",
+                     "UI_Update"};
+    KeyValueStore& store = KeyValueStore::Current();
+    if (m_importantUpdate) {
+        m_ui->Reaction(Message::MessageBox, Parameters(box));
+        m_logger->Error("ImportantUpdate!");
+        SetServerDataReceived();
+    } else if (version != "0" && version != m_developmentData->Version() && store.GetInt(kOfferedKey) == 0) {
+        box.emplace_back("UI_OK");
+        m_ui->Reaction(Message::MessageBox, Parameters(box));
+        store.SetInt(kOfferedKey, 1);
+    }
+    m_ui->Reaction(Message::VersionMatches, {!m_importantUpdate});
+}
+
+bool GameData::LoadServerOptions(const Json& options) {
+    if (!OptionsReader(Options(), *m_unitsDB, *m_mainData, *m_logger, m_developmentData->Platform()).Read(options)) return false;
+    const CurrencyValue reward =
+        Price::FromDictionary(options["GameData"]["socialActivationReward"]).value_or(Price()).ToCurrencyValue();
+    Event(Message::ServerDataReceived,
+          {ServerDataType::SummaryData, options["TanksSlots"], *m_unitsDB, options["DailyBonus"], Box(reward)});
+    return true;
+}
+
+bool GameData::StartClock() {
+    if (!Clock().InitTime()) {
+        CriticalError(kClockError);
+        return false;
+    }
+    m_profile->SetLastVisit(0);
+    Clock().GameTimerTick();
+    Every(*this, 1, [] { Clock().GameTimerTick(); }, Timeline::Real);
+    return true;
+}
+
+void GameData::OnProfileLoaded(bool success) {
+    if (!success) {
+        m_logger->Error("Can't load profile from server!");
+        return CriticalError(kServerDataError);
+    }
+    m_profile->SetLaunchesCount(m_profile->LaunchesCount() + 1);
+    m_sceneManager->GoToLoadingScene();
+    Event(Message::Login);
+}
+
+}  // namespace Orv
