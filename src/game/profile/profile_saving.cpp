@@ -6,6 +6,7 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/profile/profile.h"
 #include "game/server_link/http/manager.h"
+#include "game/ui_framework/tools/kel_debug.h"
 
 namespace Orv {
 namespace {
@@ -41,6 +42,7 @@ std::string Profile::PrepareForSave() const {
 }
 
 void Profile::SaveToServer(SaveCallback callback) {
+    KelDebug::Log(KelDebug::Source::Logic, "SaveToServer");
     if (m_isSaveToServerActive) {
         m_isSaveToServerRequired = true;
         if (callback) m_awaitedSaveCallbacks.push_back(std::move(callback));

@@ -15,6 +15,7 @@ class IProfile;
 class INotificationDispatcher;
 class ISceneManager;
 class IStore;
+struct UnitInfo;
 enum class StoreActionType : int;
 
 /// One unit's asset: it joins its own fixed data, the catalogue's record and the player's state. Inject it before use.
@@ -29,6 +30,8 @@ public:
     void SetUnit(const Orv::Unit* record);
     /// Unix seconds.
     void SetSaleEndTime(std::int64_t time) { m_saleEndTime = time; }
+    /// The older record, which only `ApplyModule` reads.
+    void SetInfo(std::shared_ptr<const UnitInfo> info) { m_info = std::move(info); }
     void SetDiscount(float fraction) { m_discount = fraction; }
 
     int ID() const override { return m_id; }
@@ -134,7 +137,7 @@ private:
     /// What one attachment of a weapon does to one attribute.
     struct AttachmentGain {
         Clamper value;
-        bool isFraction = false;
+        bool isFraction = false;  ///< Of the base value, and not an amount.
     };
 
     void ApplyBaseSettings() { m_settings = BaseSettings(); }
@@ -163,6 +166,7 @@ private:
     Orv::Status m_defaultStatus = Orv::Status::Locked;
 
     const Orv::Unit* m_unit = nullptr;
+    std::shared_ptr<const UnitInfo> m_info;
     std::optional<OrderedMap<int, int>> m_capacities;  ///< Holds over the record's.
     mutable Orv::Status m_status = Orv::Status::None;
     bool m_isDestroyed = false;

@@ -3,8 +3,16 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/profile/unit_hangar.h"
+#include "game/game_data/legacy/legacy_records.h"
 
 namespace Orv {
+namespace {
+
+/// The keys of the older module table.
+const OrderedMap<ModuleType, const char*> kLegacyModules = {{ModuleType::Damage, "cannonInfo"}, {ModuleType::Health, "reloaderInfo"},
+    {ModuleType::Armor, "armorInfo"}, {ModuleType::Endurance, "engineInfo"}, {ModuleType::Speed, "tracksInfo"}};
+
+}  // namespace
 
 void UnitHangar::RefreshParameters() {
     ApplyBaseSettings();
@@ -21,7 +29,15 @@ void UnitHangar::CalculateSettings() {
     m_settings += deltas.Clone();
 }
 
-void UnitHangar::ApplyModule(OrderedMap<VehicleParameter, float>& parameters, ModuleType type, int level, bool positive) const {}
+void UnitHangar::ApplyModule(OrderedMap<VehicleParameter, float>& parameters, ModuleType type, int level, bool positive) const {
+    const TankModuleInfos* tables = TankModuleInfos::Instance();
+    if (!m_info || !tables || level < 1 || level > m_info->GetMaxUpgradeLevel(type)) return;
+    const TankModuleInfos::Module module = tables->modules.ValueOr(kLegacyModules.ValueOr(type, ""), {});
+    const UnitUpgrade gains = m_info->upgrades.At(type)[level - 1];
+    for (const auto& [parameter, gain] : {std::pair{module.primaryParameter, gains.primary}, {module.secondaryParameter, gains.secondary}}) {
+        if (parameter != VehicleParameter::None) parameters[parameter] += positive ? gain : -gain;
+    }
+}
 
 std::vector<UIParameter> UnitHangar::GetUIParameters(bool baseParameters, bool includeUpgrades) const {
     const Orv::Settings& base = Unit().settings;

@@ -1,0 +1,59 @@
+#include "support/backend_fixture.h"
+
+namespace Backend {
+namespace {
+
+constexpr double kDay = 86'400;
+
+class ServerProfile : public BackendTest {
+protected:
+    Json Save(const std::string& data, const std::string& lastTimestamp = "1") {
+        const std::string name = client.Stored().profile["NickName"].AsString();
+        return client.Post("/player/save", {{"data", data}, {"lastTimestamp", lastTimestamp}, {"nickName", name}})["profile"];
+    }
+
+    std::int64_t Stored(std::string_view key) { return client.Stored().profile[key].AsInt64(); }
+};
+
+TEST_F(ServerProfile, TheFirstSaveOnlyLoadsAndNoSaveSetsMoney) {
+    const Json first = Save(R"({"Gold": 0, "GameMode": 0, "LaunchesCount": 9})", "0");
+    EXPECT_EQ(first["timestamp"].AsDouble(), now - 365 * kDay);
+    EXPECT_EQ(first["data"]["GameMode"], 2);
+    EXPECT_EQ(first["data"]["DailyTasks"]["tasks"].Size(), 3u);
+
+    const Json second = Save(R"({"Gold": 9999, "LaunchesCount": 4, "OverallBattleStatisticsJson": "{\"BattlesCount\": 7}"})")["data"];
+    EXPECT_EQ(second["Gold"], 50);
+    EXPECT_EQ(second["LaunchesCount"], 4);
+    EXPECT_EQ(second["OverallBattleStatistics"]["BattlesCount"], 7);
+}
+
+TEST_F(ServerProfile, OnlyTheFirstNicknameIsFree) {
+    for (const char* unfit : {"abc", " Rook", "<b>Rook</b>", "a name that is much too long"}) {
+        EXPECT_EQ(client.Refusal("/player/nickname", {{"nick", unfit}}), Error::InvalidNickname) << unfit;
+    }
+    for (const auto& [name, gold] : {std::pair{"Rook", 50}, {"Rook", 50}, {"Raven", 40}}) {
+        EXPECT_EQ(client.Refusal("/player/nickname", {{"nick", name}}), std::nullopt);
+        EXPECT_EQ(Stored("Gold"), gold) << name;
+    }
+}
+
+TEST_F(ServerProfile, TheDailyBonusPaysOnceADayAndStartsOverAfterAGap) {
+    const std::pair<double, int> visits[] = {{0, 500}, {0, 0}, {kDay, 1000}, {3 * kDay, 500}};
+    for (const auto& [wait, paid] : visits) {
+        now += wait;
+        const std::int64_t before = Stored("Silver");
+        client.Post("/player/dailyBonus");
+        EXPECT_EQ(Stored("Silver") - before, paid) << wait;
+    }
+}
+
+TEST_F(ServerProfile, EachLevelPaysOnce) {
+    client.Edit([](Player& player) { player.profile["Experience"] = 915; });
+    for (int request = 0; request < 4; ++request) client.Post("/player/levelAward");
+    EXPECT_EQ(Stored("LastLevelUpAward"), 3);
+    EXPECT_EQ(Stored("Silver"), 5000 + 500 + 1000);
+    EXPECT_EQ(Stored("Gold"), 50 + 3 + 6);
+}
+
+}  // namespace
+}  // namespace Backend

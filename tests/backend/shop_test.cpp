@@ -1,0 +1,85 @@
+#include "support/backend_fixture.h"
+
+namespace Backend {
+namespace {
+
+class Shop : public BackendTest {
+protected:
+    Json Profile() { return client.Stored().profile; }
+    void Ask(const std::string& path, FormFields fields) { EXPECT_EQ(client.Refusal(path, std::move(fields)), std::nullopt) << path; }
+};
+
+TEST_F(Shop, AUnitIsResearchedBoughtArmedAndSold) {
+    const FormFields bulwark = {{"unitId", "3"}};
+    EXPECT_EQ(client.Refusal("/units/buy", bulwark), Error::InvalidParameters);
+    EXPECT_EQ(client.Refusal("/units/research", bulwark), Error::NotEnoughMoney);
+    client.Edit([](Player& player) {
+        player.profile["ExperiencePoints"] = 600;
+        player.profile["Silver"] = 6000;
+    });
+    Ask("/units/research", bulwark);
+    Ask("/units/unlock", {{"unitId", "[5]"}});
+    Ask("/units/buy", bulwark);
+    EXPECT_EQ(Profile()["UnitsOrder"], Json::Array({1, 2, 3}));
+    EXPECT_EQ(Profile()["Presets"][2]["coUnits"].Size(), 3u);
+    EXPECT_EQ(Profile()["Zerez"]["5"]["status"], 1);
+
+    Ask("/units/sell", bulwark);
+    EXPECT_EQ(Profile()["Silver"], 3000);
+    EXPECT_EQ(Profile()["Presets"].Size(), 2u);
+    EXPECT_EQ(client.Refusal("/units/sell", bulwark), Error::PlayerTankNotFound);
+}
+
+TEST_F(Shop, AnUpgradeEndsWithTimeOrForGold) {
+    const FormFields health = {{"unitId", "1"}, {"module", "Reloader"}};
+    Ask("/modules/upgrade", health);
+    EXPECT_EQ(client.Refusal("/modules/upgrade", health), Error::InvalidParameters);
+    now += 15;
+    Ask("/modules/upgrade", health);
+    now += 30;
+    Ask("/modules/boost", health);
+    EXPECT_EQ(Profile()["Zerez"]["1"]["moduleLevels"]["Reloader"], 2);
+    EXPECT_EQ(Profile()["Silver"], 5000 - 400 - 900);
+    EXPECT_EQ(Profile()["Gold"], 49);
+}
+
+TEST_F(Shop, ATradeHappensWholeOrNotAtAll) {
+    const auto trade = [&](const char* lines) { return client.Refusal("/consumables/trade", {{"unitId", "1"}, {"json", lines}}); };
+    const Json before = Profile();
+    EXPECT_EQ(trade(R"([{"consumableId": 52, "slotId": 12, "count": 1}, {"consumableId": 1, "slotId": 8, "count": 1}])"),
+              Error::CantInstallConsumable);
+    EXPECT_EQ(Profile(), before);
+
+    EXPECT_EQ(trade(R"([{"consumableId": 52, "slotId": 12, "count": 9}, {"consumableId": 51, "count": -1}])"), std::nullopt);
+    EXPECT_EQ(Profile()["Silver"], 5000 - 3 * 90 + 60);
+}
+
+TEST_F(Shop, APresetHoldsOnlyWhatIsOwned) {
+    const FormFields preset = {{"presetId", "1"}, {"data", R"({"unitId": 1, "status": 2, "coUnits": [{"unitId": 10001, "status": 2}]})"}};
+    EXPECT_EQ(client.Refusal("/presets/update", preset), Error::PlayerTankNotFound);
+    Ask("/weapons/buy", {{"coUnitId", "10001"}});
+    Ask("/presets/update", preset);
+    EXPECT_EQ(Profile()["Presets"][0]["coUnits"][0]["unitId"], 10001);
+    EXPECT_EQ(Profile()["Presets"][0]["coUnits"].Size(), 3u);
+
+    Ask("/weapons/sell", {{"coUnitId", "10001"}});
+    EXPECT_EQ(Profile()["Presets"][0]["coUnits"][2]["unitId"], 10000);
+    EXPECT_EQ(client.Refusal("/weapons/sell", {{"coUnitId", "12000"}}), Error::InvalidParameters);
+}
+
+TEST_F(Shop, AReceiptPaysOnceAndAProductionTakesItsTime) {
+    for (int attempt = 0; attempt < 2; ++attempt) Ask("/bank/credit", {{"productCode", "gold_small"}, {"receipt", "r1"}});
+    EXPECT_EQ(Profile()["Gold"], 150);
+
+    const FormFields kits = {{"id", "2"}, {"tankId", "1"}};
+    client.Edit([](Player& player) { player.profile["Zerez"]["1"]["consumables"][0]["count"] = 0; });
+    Ask("/production/start", kits);
+    EXPECT_EQ(client.Refusal("/production/take", kits), Error::ProductionReceivingNotAllowed);
+    now += 900;
+    Ask("/production/take", kits);
+    EXPECT_EQ(Profile()["Zerez"]["1"]["consumables"][0]["count"], 3);
+    EXPECT_EQ(client.Refusal("/production/take", kits), Error::ProductionNotPurchased);
+}
+
+}  // namespace
+}  // namespace Backend

@@ -1,0 +1,240 @@
+#include "backend/game_server.h"
+#include "backend/server/call.h"
+#include "backend/server/router.h"
+#include "engine/storage/key_value_store.h"
+#include "game/contracts/clans/clan.h"
+#include "game/contracts/economy/purchased_production.h"
+#include "game/contracts/economy/store_action.h"
+#include "game/contracts/profile/co_units_inventory.h"
+#include "game/contracts/profile/consumables.h"
+#include "game/contracts/profile/daily_bonus.h"
+#include "game/contracts/social/i_rewards.h"
+#include "game/contracts/social/player_action_request.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/profile/profile_fixture.h"
+#include "game/server_link/http/manager.h"
+#include "game/ui_framework/core/kel_window.h"
+
+namespace Orv {
+namespace {
+
+using testing::ElementsAre;
+
+/// The way from the loader to the hangar, heard but not shown.
+class StartUpChain : public ProfileTest {
+protected:
+    void SetUp() override {
+        StartUp();
+        Player().RemoveSubscriber(Get<IUI>());
+    }
+
+    /// The screens that the profile asks for in answer to a message.
+    std::string Tell(Message message, const Parameters& parameters = {}) {
+        Player().Reaction(message, parameters);
+        RunSeconds(0.5f);
+        std::vector<Value> screens;
+        for (const Parameters& request : Take(Message::LayoutRequest)) screens.push_back(request.Values().at(0));
+        return Join(screens, " ");
+    }
+
+    std::string Choose(DataKey key, const Value& choice = 0) { return Tell(Message::DataRequest, {DataType::UI, key, choice}); }
+};
+
+/// A bonus calendar whose day has not been taken.
+struct DueBonus final : Component, IRewards {
+    std::shared_ptr<DailyAwards> DailyRewards() const override { return awards; }
+
+    std::shared_ptr<DailyAwards> awards = std::make_shared<DailyAwards>(DailyBonusList());
+};
+
+/// Sets a member of the profile that the server keeps.
+void Store(Testing::Playthrough& game, std::string_view key, const Json& value) {
+    game.Game().EmbeddedServer()->Requests().Run("", EncodeForm({{"token", Http::Manager::Instance().sessionToken}}),
+                                                 [&](Backend::Call& call) { call.Me().profile[key] = value; });
+}
+
+/// The envelope that the server sends now.
+Json Envelope(Testing::Playthrough& game) {
+    Json envelope;
+    game.Get<IProfile>().SaveToServer([&](const Http::Response& answer, bool) { envelope = answer.Data()["profile"]; });
+    game.RunUntil([&] { return !envelope.IsNull(); });
+    return envelope;
+}
+
+TEST_F(ProfileTest, ANewPlayerOwnsTwoArmedSoldiers) {
+    EXPECT_EQ(Player().Balance().Silver(), 5000);
+    EXPECT_TRUE(Player().NewUser());
+    EXPECT_EQ(Player().EmptySlots(), 1);
+    EXPECT_EQ(Player().MaxSlots(), 5);
+    EXPECT_EQ(Player().HangarSlotPrice().ToString(), "Gold: 40");
+    EXPECT_EQ(Player().DailyTasks().size(), 3u);
+    ASSERT_THAT(Catalogue().State().installedUnitsOrder, ElementsAre(1, 2));
+    for (IUnitHangar* soldier : Catalogue().OwnedUnits()) {
+        EXPECT_GE(soldier->HP().Max(), 100);
+        EXPECT_EQ(soldier->InstalledConsumables().GetBySlot(11)->Amount().Whole(), 3);
+        ASSERT_EQ(soldier->InstalledCoUnits().Count(), 3);
+        ICoUnit* weapon = soldier->InstalledCoUnits().GetBySlotType(CoUnitSlotType::Main);
+        EXPECT_GE(weapon->InstalledConsumables().GetByID(1)->Amount().Whole(), 1800);
+    }
+}
+
+TEST_F(StartUpChain, LeadsANewPlayerThroughAllScreensAndIsRemembered) {
+    EXPECT_EQ(Tell(Message::AnyKeyPressed), "License");
+    EXPECT_EQ(Tell(Message::LicenseAccepted), "Login");
+    EXPECT_EQ(Choose(DataKey::ChangeNickName, "<>"), "");
+    EXPECT_EQ(Take(Message::MessageBox).at(0).Get<std::string>(), "UI_MB_IncorrectNickTitle");
+    EXPECT_TRUE(log.TakeErrors(""));
+    EXPECT_EQ(Choose(DataKey::ChangeNickName, "Rook"), "FactionSelection");
+    EXPECT_EQ(Choose(DataKey::FactionSelected, static_cast<GameFaction>(7)), "FactionSelection");
+    EXPECT_TRUE(log.TakeErrors(""));
+    EXPECT_EQ(Choose(DataKey::SkipNickName), "FactionSelection");
+    Choose(DataKey::FactionSelected, GameFaction::MAF);
+    Choose(DataKey::ChangeNickName, "Raven");
+    Tell(Message::ClanTutorialComplete, {2});
+    Envelope(*this);
+    Store(*this, "Experience", 915);
+
+    Quit();
+    SetUp();
+    EXPECT_EQ(Player().PlayerName(), "Raven");
+    EXPECT_EQ(Player().Balance().Gold(), 40);
+    EXPECT_THAT(Player().ClanTutorialsCompleted(), ElementsAre(false, false, true, false, false));
+    Player().SetPlayerLicense(true);
+    dynamic_cast<Component&>(Catalogue()).Owner().AddComponent<DueBonus>();
+    EXPECT_EQ(Tell(Message::AnyKeyPressed), "Hangar DailyBonus RankUp RankUp");
+    Tell(Message::WindowClosed, {KelWindow::RankUp});
+    EXPECT_EQ(Player().Balance().Gold(), 43);
+    EXPECT_EQ(Tell(Message::AnyKeyPressed), "Hangar RankUp");
+}
+
+TEST_F(StartUpChain, ASignInMovesOnOnlyFromTheLoginWindow) {
+    Player().SetPlayerLicense(true);
+    EXPECT_EQ(Tell(Message::AnyKeyPressed), "Login");
+    EXPECT_EQ(Tell(Message::PlatformUserLoginned), "FactionSelection");
+    EXPECT_EQ(Tell(Message::PlatformUserLoginned), "");
+}
+
+TEST_F(StartUpChain, RatingIsPostponedOrConfirmed) {
+    Player().CheckRate();
+    Tell(Message::PlayerActionRequest, {PlayerActionRequest::RateGame, 1, 0});
+    EXPECT_EQ(KeyValueStore::Current().GetInt("VictoriesToRate"), 13);
+    EXPECT_EQ(KeyValueStore::Current().GetInt("VictoriesCount"), 0);
+    Tell(Message::PlayerActionRequest, {PlayerActionRequest::RateGame, 0, 2});
+    EXPECT_TRUE(Player().IsGameRated());
+}
+
+TEST_F(ProfileTest, SavesAskedForMeanwhileShareOneRequest) {
+    const int before = Http::Manager::Instance().requestNum;
+    std::vector<std::string> calls;
+    const auto note = [&](const char* name) {
+        return [&, name](const Http::Response&, bool) { calls.push_back(fmt::format("{}@{}", name, Http::Manager::Instance().requestNum - before)); };
+    };
+    Player().SaveToServer(note("one"));
+    Player().SaveToServer(note("two"));
+    Player().SaveToServer([&](const Http::Response& answer, bool success) {
+        note("three")(answer, success);
+        Player().SaveToServer(note("four"));
+    });
+    RunSeconds(1);
+    EXPECT_THAT(calls, ElementsAre("one@1", "two@2", "three@2", "four@3"));
+}
+
+TEST_F(ProfileTest, ADocumentThatLacksAnythingRequiredChangesNothing) {
+    Json good = Envelope(*this);
+    good["playerId"] = 77;
+    good["data"]["Gold"] = 1;
+    for (const char* key : {"NickName", "Experience", "LastVisit", "CurrentTank", "Zerez", "timestamp"}) {
+        Json bad = good;
+        bad.Erase(key);
+        bad["data"].Erase(key);
+        EXPECT_FALSE(Player().LoadProfile(bad)) << key;
+        EXPECT_TRUE(log.TakeErrors(key)) << key;
+        EXPECT_EQ(Player().Balance().Gold(), 50);
+        EXPECT_NE(Player().ID(), 77);
+    }
+    EXPECT_TRUE(Player().LoadProfile(good));
+    EXPECT_EQ(Player().Balance().Gold(), 1);
+}
+
+TEST_F(ProfileTest, AnAnswerThatDoesNotLoadFailsTheSaveAndLeaksNoAddress) {
+    Store(*this, "Email", "rook@example.org");
+    Store(*this, "Gold", 1);
+    Store(*this, "CurrentTank", -1);
+    std::optional<bool> outcome;
+    Player().SaveToServer([&](const Http::Response&, bool success) { outcome = success; });
+    RunSeconds(1);
+    EXPECT_EQ(outcome, false);
+    EXPECT_EQ(Player().Balance().Gold(), 50);
+    EXPECT_TRUE(log.TakeErrors("Can't read CurrentTank value"));
+    EXPECT_TRUE(log.TakeErrors("Can't load profile!"));
+    EXPECT_THAT(log.Lines(), testing::Each(testing::Not(testing::HasSubstr("rook@"))));
+
+    Store(*this, "CurrentTank", 1);
+    Envelope(*this);
+    EXPECT_EQ(Player().Balance().Gold(), 1);
+}
+
+TEST_F(ProfileTest, ChangesTouchOnlyWhatTheyCanRead) {
+    Change(R"({"Chat": {"channel": [{"nickName": "Rook", "message": "hi"}]}})");
+    EXPECT_EQ(Player().LastChatMessage(), "Rook: hi");
+    EXPECT_TRUE(Take(Message::ProfileUpdated).empty());
+
+    Change(R"({"Gold": "lots", "Silver": null, "TanksSlots": [], "Presets": []})");
+    EXPECT_EQ(Player().Balance().ToString(), "Currency: Gold 50; Silver 5000; Exp 0; ");
+    EXPECT_EQ(Take(Message::ProfileUpdated).at(0).Get<int>(), 3);
+    EXPECT_TRUE(Take(Message::BalanceChanged).empty());
+    EXPECT_EQ(Soldier(1).InstalledCoUnits().Count(), 3);
+
+    Change(R"({"Gold": "7", "UnitsOrder": [2, 5, 1], "TamricOffers": {"a": {"status": "installed"}, "b": {"status": "done"}},
+               "IndividualProductions": [{"id": 2, "type": "buyingConsumable", "timeToReceive": 9}, {"id": 99}]})");
+    EXPECT_EQ(Take(Message::BalanceChanged).size(), 1u);
+    EXPECT_THAT(Take(Message::UnitsOrderUpdate).at(0).Get<std::vector<int>>(), ElementsAre(2, 1));
+    EXPECT_THAT(Player().TamricOffers().Keys(), ElementsAre("a"));
+    EXPECT_EQ(Player().IndividualProduct().at(0)->TimestampToTake(), 9);
+    EXPECT_TRUE(log.TakeErrors("id: 99"));
+}
+
+TEST_F(ProfileTest, TheStoreIsAskedToMendMissingPresets) {
+    Change(R"({"Presets": [{"presetId": 9, "unitId": 1, "status": 1, "coUnits": [{"unitId": 10301, "status": 2}, {"unitId": 10000, "status": 1}]}]})");
+    const std::vector<Parameters> asked = Take(Message::StoreAction);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[0].Get<Preset>().IsCurrent());
+    EXPECT_EQ(asked[1].Get<StoreActionType>(), StoreActionType::PresetCreate);
+    EXPECT_THAT(Soldier(1).InstalledCoUnits().GetList(), ElementsAre(Catalogue().GetCoUnitByID(10301)));
+}
+
+TEST_F(ProfileTest, OnlyADocumentMakesAClanAndItsLevelsReachConsumables) {
+    const Json clan = Json::Object({{"maintenanceEnds", ToInt(IGameData::CorrectedCurrentTimeStamp()) + 5},
+                                    {"maintenancePremium", true},
+                                    {"members", Json::Array({Json::Object({{"id", Player().ID()}})})}});
+    Player().ApplyProfileChanges(Json::Object({{"ClanInfo", clan}}));
+    EXPECT_EQ(Player().Clan(), nullptr);
+
+    Json envelope = Envelope(*this);
+    envelope["data"]["ClanInfo"] = clan;
+    Player().LoadProfile(envelope);
+    EXPECT_TRUE(Catalogue().GetConsumableByID(51)->GetWorkConsumable()->IsPremium());
+    RunSeconds(7);
+    EXPECT_FALSE(Catalogue().GetConsumableByID(51)->GetWorkConsumable()->IsPremium());
+
+    Change(R"({"ClanInfo": {"members": []}})");
+    EXPECT_EQ(Player().Clan(), nullptr);
+    EXPECT_EQ(Take(Message::ClanRefresh).size(), 2u);
+}
+
+TEST_F(ProfileTest, OnlyImplausibleTimesOfAwaitedModulesAreRepaired) {
+    const double now = IGameData::CurrentTimeStamp();
+    const auto record = [&](int id, const char* awaited, double days) {
+        return Json::Object({{"tankId", id}, {"status", 3}, {"awaitedModule", awaited}, {"moduleReadyTime", now + days * 86'400},
+                             {"moduleLevels", Json::Object({{"Cannon", 2}})}});
+    };
+    Player().ApplyProfileChanges(Json::Object(
+        {{"Zerez", Json::Object({{"1", record(1, "Cannon", 20)}, {"2", record(2, "Cannon", 10)}, {"3", record(3, "None", 20)}})}}));
+    Player().ClampModuleReadyTimes();
+    for (const auto& [id, seconds] : {std::pair{1, 180}, {2, 864'000}, {3, 1'728'000}}) {
+        EXPECT_NEAR(Player().VehiclesUpgrades().At(id).moduleReadyTime - now, seconds, 1) << id;
+    }
+}
+
+}  // namespace
+}  // namespace Orv
