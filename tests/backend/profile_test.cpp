@@ -21,7 +21,8 @@ TEST_F(ServerProfile, TheFirstSaveOnlyLoadsAndNoSaveSetsMoney) {
     EXPECT_EQ(first["data"]["GameMode"], 2);
     EXPECT_EQ(first["data"]["DailyTasks"]["tasks"].Size(), 3u);
 
-    const Json second = Save(R"({"Gold": 9999, "LaunchesCount": 4, "OverallBattleStatisticsJson": "{\"BattlesCount\": 7}"})")["data"];
+    const Json second =
+        Save(R"({"Gold": 9999, "LaunchesCount": 4, "OverallBattleStatisticsJson": "{\"BattlesCount\": 7}"})")["data"];
     EXPECT_EQ(second["Gold"], 50);
     EXPECT_EQ(second["LaunchesCount"], 4);
     EXPECT_EQ(second["OverallBattleStatistics"]["BattlesCount"], 7);

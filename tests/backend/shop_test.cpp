@@ -6,7 +6,9 @@ namespace {
 class Shop : public BackendTest {
 protected:
     Json Profile() { return client.Stored().profile; }
-    void Ask(const std::string& path, FormFields fields) { EXPECT_EQ(client.Refusal(path, std::move(fields)), std::nullopt) << path; }
+    void Ask(const std::string& path, FormFields fields) {
+        EXPECT_EQ(client.Refusal(path, std::move(fields)), std::nullopt) << path;
+    }
 };
 
 TEST_F(Shop, AUnitIsResearchedBoughtArmedAndSold) {
@@ -44,7 +46,9 @@ TEST_F(Shop, AnUpgradeEndsWithTimeOrForGold) {
 }
 
 TEST_F(Shop, ATradeHappensWholeOrNotAtAll) {
-    const auto trade = [&](const char* lines) { return client.Refusal("/consumables/trade", {{"unitId", "1"}, {"json", lines}}); };
+    const auto trade = [&](const char* lines) {
+        return client.Refusal("/consumables/trade", {{"unitId", "1"}, {"json", lines}});
+    };
     const Json before = Profile();
     EXPECT_EQ(trade(R"([{"consumableId": 52, "slotId": 12, "count": 1}, {"consumableId": 1, "slotId": 8, "count": 1}])"),
               Error::CantInstallConsumable);
@@ -55,7 +59,8 @@ TEST_F(Shop, ATradeHappensWholeOrNotAtAll) {
 }
 
 TEST_F(Shop, APresetHoldsOnlyWhatIsOwned) {
-    const FormFields preset = {{"presetId", "1"}, {"data", R"({"unitId": 1, "status": 2, "coUnits": [{"unitId": 10001, "status": 2}]})"}};
+    const FormFields preset = {{"presetId", "1"},
+                               {"data", R"({"unitId": 1, "status": 2, "coUnits": [{"unitId": 10001, "status": 2}]})"}};
     EXPECT_EQ(client.Refusal("/presets/update", preset), Error::PlayerTankNotFound);
     Ask("/weapons/buy", {{"coUnitId", "10001"}});
     Ask("/presets/update", preset);

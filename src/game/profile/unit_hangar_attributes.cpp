@@ -2,15 +2,18 @@
 #include "game/contracts/game_data/weapon_module_settings.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/foundation/logging/i_logger.h"
-#include "game/profile/unit_hangar.h"
 #include "game/game_data/legacy/legacy_records.h"
+#include "game/profile/unit_hangar.h"
 
 namespace Orv {
 namespace {
 
 /// The keys of the older module table.
-const OrderedMap<ModuleType, const char*> kLegacyModules = {{ModuleType::Damage, "cannonInfo"}, {ModuleType::Health, "reloaderInfo"},
-    {ModuleType::Armor, "armorInfo"}, {ModuleType::Endurance, "engineInfo"}, {ModuleType::Speed, "tracksInfo"}};
+const OrderedMap<ModuleType, const char*> kLegacyModules = {{ModuleType::Damage, "cannonInfo"},
+                                                            {ModuleType::Health, "reloaderInfo"},
+                                                            {ModuleType::Armor, "armorInfo"},
+                                                            {ModuleType::Endurance, "engineInfo"},
+                                                            {ModuleType::Speed, "tracksInfo"}};
 
 }  // namespace
 
@@ -34,7 +37,8 @@ void UnitHangar::ApplyModule(OrderedMap<VehicleParameter, float>& parameters, Mo
     if (!m_info || !tables || level < 1 || level > m_info->GetMaxUpgradeLevel(type)) return;
     const TankModuleInfos::Module module = tables->modules.ValueOr(kLegacyModules.ValueOr(type, ""), {});
     const UnitUpgrade gains = m_info->upgrades.At(type)[level - 1];
-    for (const auto& [parameter, gain] : {std::pair{module.primaryParameter, gains.primary}, {module.secondaryParameter, gains.secondary}}) {
+    for (const auto& [parameter, gain] :
+         {std::pair{module.primaryParameter, gains.primary}, {module.secondaryParameter, gains.secondary}}) {
         if (parameter != VehicleParameter::None) parameters[parameter] += positive ? gain : -gain;
     }
 }

@@ -31,9 +31,11 @@ TEST_F(ClanTest, APartialDocumentKeepsSomeValuesAndResetsOthers) {
 }
 
 TEST_F(ClanTest, UpkeepCountsFromTheServersClock) {
-    IGameData::Options().clanSettings = std::make_shared<ClanSettings>(Parsed(R"({"disbandClanInterval": 7, "maintenanceInterval": 3})"));
+    IGameData::Options().clanSettings =
+        std::make_shared<ClanSettings>(Parsed(R"({"disbandClanInterval": 7, "maintenanceInterval": 3})"));
     const int now = ToInt(IGameData::CorrectedCurrentTimeStamp());
-    const std::tuple<int, bool, int, int> cases[] = {{100, true, 0, 100 + 3 * kDay}, {0, false, 7, 3 * kDay}, {-kDay, false, 6, 3 * kDay}};
+    const std::tuple<int, bool, int, int> cases[] = {
+        {100, true, 0, 100 + 3 * kDay}, {0, false, 7, 3 * kDay}, {-kDay, false, 6, 3 * kDay}};
     for (const auto& [left, isActive, daysToRemoval, nextEnd] : cases) {
         const Clan clan(Json::Object({{"maintenanceEnds", now + left}}));
         EXPECT_EQ(clan.IsMaintenanceActive(), isActive) << left;
@@ -44,7 +46,8 @@ TEST_F(ClanTest, UpkeepCountsFromTheServersClock) {
 
 TEST_F(ClanTest, LeaguesAreReadByNumberAndTakeTheirStandings) {
     Clans clans;
-    clans.SetAwards(Parsed(R"({"2": {"id": 2}, "1": {"id": 1, "places": [{"price": {"currency": "Gold", "value": 9}}]}, "4": {"id": 4}})"));
+    clans.SetAwards(
+        Parsed(R"({"2": {"id": 2}, "1": {"id": 1, "places": [{"price": {"currency": "Gold", "value": 9}}]}, "4": {"id": 4}})"));
     ASSERT_EQ(clans.LeaguesPrevious().size(), 2u);
     EXPECT_EQ(clans.LeaguesCurrent()[0].awards.at(0).ToString(), "Gold: 9");
 

@@ -18,7 +18,8 @@ protected:
     }
 
     void Install(int id, int slot, int count) {
-        unit->Reaction(Message::StoreCallBack, {StoreActionType::Install, StoreItemType::Consumable, std::vector{UniversalParams{id, slot, count}}});
+        unit->Reaction(Message::StoreCallBack,
+                       {StoreActionType::Install, StoreItemType::Consumable, std::vector{UniversalParams{id, slot, count}}});
     }
 
     UnitHangar* unit = nullptr;
@@ -113,7 +114,9 @@ TEST_F(OwnedUnit, AutoBuyReachesTheServer) {
 }
 
 TEST_F(OwnedUnit, AttachmentsOfTheCurrentPresetChangeAWeapon) {
-    const auto magazine = [&](WeaponModuleType without) { return unit->GetCoUnitFinalParameterValue(10000, Setting::Cage, without).Current(); };
+    const auto magazine = [&](WeaponModuleType without) {
+        return unit->GetCoUnitFinalParameterValue(10000, Setting::Cage, without).Current();
+    };
     const float bare = magazine(WeaponModuleType::None);
     Player().Presets().GetCurrentPreset(1, 10000)->consumablePresets.PresetsList().push_back({.ownerID = 3600});
     EXPECT_FLOAT_EQ(magazine(WeaponModuleType::None), bare * 1.5f);

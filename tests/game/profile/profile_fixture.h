@@ -9,7 +9,9 @@
 
 namespace Orv {
 
-inline Json Parsed(std::string_view text) { return Json::Parse(text).value(); }
+inline Json Parsed(std::string_view text) {
+    return Json::Parse(text).value();
+}
 
 /// The real game with a new player, whose profile has been loaded and is listened to.
 class ProfileTest : public Testing::GameTest {

@@ -127,7 +127,9 @@ TEST_F(ProfileTest, SavesAskedForMeanwhileShareOneRequest) {
     const int before = Http::Manager::Instance().requestNum;
     std::vector<std::string> calls;
     const auto note = [&](const char* name) {
-        return [&, name](const Http::Response&, bool) { calls.push_back(fmt::format("{}@{}", name, Http::Manager::Instance().requestNum - before)); };
+        return [&, name](const Http::Response&, bool) {
+            calls.push_back(fmt::format("{}@{}", name, Http::Manager::Instance().requestNum - before));
+        };
     };
     Player().SaveToServer(note("one"));
     Player().SaveToServer(note("two"));
@@ -195,7 +197,8 @@ TEST_F(ProfileTest, ChangesTouchOnlyWhatTheyCanRead) {
 }
 
 TEST_F(ProfileTest, TheStoreIsAskedToMendMissingPresets) {
-    Change(R"({"Presets": [{"presetId": 9, "unitId": 1, "status": 1, "coUnits": [{"unitId": 10301, "status": 2}, {"unitId": 10000, "status": 1}]}]})");
+    Change(
+        R"({"Presets": [{"presetId": 9, "unitId": 1, "status": 1, "coUnits": [{"unitId": 10301, "status": 2}, {"unitId": 10000, "status": 1}]}]})");
     const std::vector<Parameters> asked = Take(Message::StoreAction);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_TRUE(asked[0].Get<Preset>().IsCurrent());
@@ -225,11 +228,15 @@ TEST_F(ProfileTest, OnlyADocumentMakesAClanAndItsLevelsReachConsumables) {
 TEST_F(ProfileTest, OnlyImplausibleTimesOfAwaitedModulesAreRepaired) {
     const double now = IGameData::CurrentTimeStamp();
     const auto record = [&](int id, const char* awaited, double days) {
-        return Json::Object({{"tankId", id}, {"status", 3}, {"awaitedModule", awaited}, {"moduleReadyTime", now + days * 86'400},
+        return Json::Object({{"tankId", id},
+                             {"status", 3},
+                             {"awaitedModule", awaited},
+                             {"moduleReadyTime", now + days * 86'400},
                              {"moduleLevels", Json::Object({{"Cannon", 2}})}});
     };
     Player().ApplyProfileChanges(Json::Object(
-        {{"Zerez", Json::Object({{"1", record(1, "Cannon", 20)}, {"2", record(2, "Cannon", 10)}, {"3", record(3, "None", 20)}})}}));
+        {{"Zerez",
+          Json::Object({{"1", record(1, "Cannon", 20)}, {"2", record(2, "Cannon", 10)}, {"3", record(3, "None", 20)}})}}));
     Player().ClampModuleReadyTimes();
     for (const auto& [id, seconds] : {std::pair{1, 180}, {2, 864'000}, {3, 1'728'000}}) {
         EXPECT_NEAR(Player().VehiclesUpgrades().At(id).moduleReadyTime - now, seconds, 1) << id;

@@ -9,7 +9,9 @@
 namespace Orv {
 namespace {
 
-Json Read(std::string_view text) { return Json::Parse(text).value(); }
+Json Read(std::string_view text) {
+    return Json::Parse(text).value();
+}
 
 TEST(Money, AddSetsWhileChangeAndSumAdd) {
     Currency balance;
@@ -37,7 +39,8 @@ TEST(Money, APriceNeedsAKnownCurrency) {
 
 TEST(Levels, FollowTheCurve) {
     LevelCalculator levels;
-    const std::pair<int, int> cases[] = {{-900, 1}, {499, 1}, {500, 2}, {914, 2}, {915, 3}, {1500, 4}, {7500, 8}, {1'000'000'000, 34}};
+    const std::pair<int, int> cases[] = {{-900, 1}, {499, 1},  {500, 2},  {914, 2},
+                                         {915, 3},  {1500, 4}, {7500, 8}, {1'000'000'000, 34}};
     for (const auto& [experience, level] : cases) EXPECT_EQ(levels.GetLevelFromExpa(experience), level) << experience;
     EXPECT_EQ(levels.ExperienceForLevel(35), 92'681'400);
 
@@ -50,7 +53,8 @@ TEST(Levels, FollowTheCurve) {
 
 TEST(DailyAwards, MarkTheDaysByPosition) {
     DailyBonusList days;
-    for (int day = 0; day < 3; ++day) days.push_back(std::make_shared<DailyBonus>(Read(R"({"day": 3, "price": {"currency": "Gold"}})")));
+    for (int day = 0; day < 3; ++day)
+        days.push_back(std::make_shared<DailyBonus>(Read(R"({"day": 3, "price": {"currency": "Gold"}})")));
     DailyAwards(days).SetIndex(1);
     std::string marks;
     for (const auto& day : days) marks += day->Completed() ? 'x' : day->Current() ? '*' : '.';
@@ -77,13 +81,15 @@ TEST(Presets, AreWrittenAsTheServerReadsThem) {
                              R"("unitId":4001,"parentUnitId":"","consumables":[{"presetId":0,"type":2,"status":2,)"
                              R"("consumableId":55,"slotId":30}]}],"consumables":[]}])";
     EXPECT_EQ(Presets::FromJson(Read(text)).ToJSON().Dump(), text);
-    EXPECT_EQ((UniversalParams{PresetType::Unit, 55, 30, 2}.ToConsumableJson().Dump()), R"({"consumableId":55,"slotId":30,"count":2})");
+    EXPECT_EQ((UniversalParams{PresetType::Unit, 55, 30, 2}.ToConsumableJson().Dump()),
+              R"({"consumableId":55,"slotId":30,"count":2})");
 }
 
 TEST(Task, TakesItsStatusFromProgressAndReward) {
-    const std::pair<const char*, Status> cases[] = {{R"({"progress": 1, "amount": 2, "isRewardReceived": false})", Status::InProgress},
-                                                    {R"({"progress": 2, "amount": 2, "isRewardReceived": false})", Status::Completed},
-                                                    {R"({"progress": 1, "amount": 2})", Status::Awarded}};
+    const std::pair<const char*, Status> cases[] = {
+        {R"({"progress": 1, "amount": 2, "isRewardReceived": false})", Status::InProgress},
+        {R"({"progress": 2, "amount": 2, "isRewardReceived": false})", Status::Completed},
+        {R"({"progress": 1, "amount": 2})", Status::Awarded}};
     for (const auto& [record, status] : cases) EXPECT_EQ(Task(0, Read(record)).Status(), status) << record;
     EXPECT_EQ(Task(0, Read(R"({"action": "kill"})")).Icon(), "Objective_08");
 }

@@ -10,6 +10,7 @@ namespace {
 
 // The device id opens its player's account as well as a token does.
 constexpr std::array<std::string_view, 4> kCredentials = {"password", "token", "mailruGCOTP", "device"};
+constexpr std::array<std::string_view, 2> kAddresses = {"Email", "email"};
 
 /// Where the JSON value that starts at `start` ends; a text that is never closed runs to the end.
 size_t EndOfValue(std::string_view text, size_t start) {
@@ -38,6 +39,7 @@ bool IsCredential(std::string_view name) {
 std::string MaskJson(std::string_view text) {
     std::string masked(text);
     for (std::string_view name : kCredentials) MaskMembers(masked, name);
+    for (std::string_view name : kAddresses) MaskMembers(masked, name);
     return masked;
 }
 

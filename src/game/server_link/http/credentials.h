@@ -11,7 +11,7 @@ inline constexpr auto kMask = "***";
 /// Whether a form field or a JSON member of this name would let its reader into the player's account.
 bool IsCredential(std::string_view name);
 
-/// Hides the credentials in a JSON text, also in one that is malformed or cut off.
+/// Hides the credentials and the e-mail address in a JSON text, also in one that is malformed or cut off.
 std::string MaskJson(std::string_view text);
 
 /// Hides the credentials in the query of an address.
