@@ -12,6 +12,8 @@
 #include "game/combat/hits/colliders_container.h"
 #include "game/combat/hits/hit_points_system.h"
 #include "game/combat/hits/shell_hit_dispatcher.h"
+#include "game/combat/modules/weapon_laser_module.h"
+#include "game/combat/modules/weapon_sight_module.h"
 #include "game/combat/mounts/mount_item.h"
 #include "game/combat/mounts/mount_manager.h"
 #include "game/combat/shells/shell.h"
@@ -43,6 +45,12 @@ void RegisterCombat(World& world) {
     classes.Add<MeleeWeapon>();
     classes.Add<ConsumableWeapon>();
     classes.Add<WeaponAssembler>();
+    classes.Add<WeaponModule>();
+    classes.Add<WeaponCasingModule>();
+    classes.Add<WeaponLaserModule>();
+    classes.Add<WeaponMuzzleModule>();
+    classes.Add<WeaponOpticalSightModule>();
+    classes.Add<WeaponSightModule>();
     classes.Add<MountTypes>();
     classes.Add<MountManager>();
     classes.Add<MountItem>();
