@@ -13,6 +13,7 @@ public:
 
     UnitData data;
     Consumables consumables;
+    IUnitOptions* options = nullptr;
 
 private:
     std::string Name() const override { return {}; }
@@ -49,7 +50,7 @@ private:
     int CalcDamage(int damage, const Collider* collider, int performer) override { return {}; }
     void ChangeHitPoints(int attackerID, int delta, const Vec3& hitPoint, ShellType shellType, bool crit) override {}
     Orv::UnitContext* UnitContext() const override { return {}; }
-    IUnitOptions* UnitOptions() const override { return {}; }
+    IUnitOptions* UnitOptions() const override { return options; }
     IUnitPreloader* Preloader() const override { return {}; }
     IUnitIndicator* Indicator() const override { return {}; }
     IHPSystem* HPSystem() const override { return {}; }

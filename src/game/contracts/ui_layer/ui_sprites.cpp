@@ -37,7 +37,7 @@ PreviewOptions OptionsFor(ModelFraming framing) {
             .height = 512,
             .angles = {4, 205, 0},
             .margin = 0,
-            .focus = Bounds::FromSize({0, 1.45f, 0}, {0.6f, 0.9f, 0.3f})};
+            .focus = Bounds::FromSize({0, 1.5f, 0}, {0.6f, 0.76f, 0.3f})};
 }
 
 }  // namespace

@@ -33,6 +33,19 @@ private:
 /// A decal.
 class DecalInEditor final : public BodykitInEditor {};
 
+/// A camouflage or decal that a vehicle wears.
+struct Bodykit {
+    explicit Bodykit(int id) : id(id) {}
+    explicit Bodykit(const BodykitInEditor& source) : id(source.id) {}
+
+    int id;
+};
+
+/// A decal that a vehicle wears.
+struct Decal : Bodykit {
+    using Bodykit::Bodykit;
+};
+
 /// A vehicle.
 struct UnitInfo {
     void LoadFromDictionary(const Json& record);

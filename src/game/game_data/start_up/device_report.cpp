@@ -1,5 +1,9 @@
 #include "game/game_data/start_up/device_report.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/scene/world.h"
 #include "engine/window/device_info.h"
 #include "engine/window/window.h"
@@ -24,6 +28,15 @@ Json CollectSystemInfo() {
 std::string GetLocale() {
     const std::string& locale = DeviceInfo::Current().locale;
     return locale.empty() ? "Error" : Replace(locale, "_", "-");
+}
+
+bool IsPackageIntalled(std::string_view packageId) {
+    if (Contains(packageId, "/")) return false;
+    const char* folders = std::getenv("XDG_DATA_DIRS");
+    return std::ranges::any_of(Split(folders ? folders : "/usr/local/share:/usr/share", ':'), [&](const std::string& folder) {
+        std::error_code unreadable;
+        return std::filesystem::exists(fmt::format("{}/applications/{}.desktop", folder, packageId), unreadable);
+    });
 }
 
 }  // namespace Orv

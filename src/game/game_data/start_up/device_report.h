@@ -10,4 +10,7 @@ Json CollectSystemInfo();
 /// Such as "en-US"; "Error" when the device does not say.
 std::string GetLocale();
 
+/// Whether an application with this id has a launcher on the desktop.
+bool IsPackageIntalled(std::string_view packageId);
+
 }  // namespace Orv

@@ -3,7 +3,9 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "engine/rooms/value_codec.h"
+#include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/window/window.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_type.h"
@@ -69,6 +71,10 @@ std::string GameData::HangarSceneName() const {
     const HangarState& state = m_mainData->State();
     const char* season = state.isHalloween ? "_Halloween" : state.isNewYear ? "_New_Year" : "";
     return fmt::format("scnh_{}{}", m_profile->IsVip() ? "premium" : "standard", season);
+}
+
+void GameData::NoFullscreenForGameroom() {
+    System<Window>().SetFullScreen(false);
 }
 
 void GameData::ShowCriticalError(const std::string& text) {

@@ -22,6 +22,17 @@ class IUI;
 class UnitsDB;
 struct LaunchSettings;
 
+/// The product without the flags of its store.
+constexpr Game ClearGameFlags(Game game) {
+    return static_cast<Game>(static_cast<int>(game) &
+                             ~(static_cast<int>(Game::AmazonBuild) | static_cast<int>(Game::XiaomiBuild)));
+}
+
+/// The look that bears the product's name, if there is one.
+inline std::optional<Interface> ToInterface(Game game) {
+    return ParseEnum<Interface>(EnumName(ClearGameFlags(game)));
+}
+
 /// Runs the start-up: options, content, clock, profile, and then the hangar and `Login`. Whatever fails ends in a message box.
 ///
 /// The options end with `ServerDataReceived` [SummaryData, Json hangar slots, `UnitsDB`, Json daily bonus, boxed `CurrencyValue`
@@ -41,6 +52,7 @@ public:
     const std::string& PevrinAppId() const override { return m_pevrinAppId; }
     void OpenMarket() override;
     std::string HangarSceneName() const override;
+    static void NoFullscreenForGameroom();
 
 private:
     void OnCreated() override;
