@@ -35,6 +35,7 @@ uniform sampler2DShadow _ShadowMap;
 uniform vec4 _Shadow;
 uniform vec2 _Contact;  // The ground's height, and how much what stands on it darkens at the foot.
 uniform vec3 _EmissionColor;
+uniform vec4 _FresnelColor;
 uniform float _MainTexScale;
 uniform mat4 _LightPositions;  // A column a light: place, and 1 over the range squared.
 uniform mat4 _LightColors;
@@ -100,6 +101,11 @@ void main() {
     // A shoulder keeps bright paint from clipping, and the root stands in for the display's gamma.
     color = sqrt(color * inversesqrt(1.0 + 0.55 * color * color));
     color = mix(color, albedo, vFinish.y) + _EmissionColor;
+#ifdef _BUFF_OFF
+    // The glow of a soldier that cannot be hurt yet.
+    float edge = clamp(1.0 + dot(view, normalize(vNormal)), 0.0, 1.0);
+    color = mix(color, _FresnelColor.rgb, edge * edge * 0.7);
+#endif
     oColor = vec4(mix(color, Haze(view), FogCover(metresSquared * perMetre)), vColor.a);
 }
 #endif

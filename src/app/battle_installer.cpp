@@ -6,6 +6,11 @@
 #include "game/combat/shells/shell_pool.h"
 #include "game/combat/triggers/action_triggers.h"
 #include "game/combat/triggers/time_dispatcher.h"
+#include "game/combat/weapons/weapon_inertia_config.h"
+#include "game/contracts/soldiers/i_main_camera.h"
+#include "game/soldiers/input/player_input_controller.h"
+#include "game/soldiers/input/unit_aim_helper.h"
+#include "game/soldiers/input/unit_auto_fire.h"
 #include "game/vehicles/navigation/gabarit_points.h"
 
 namespace Orv {
@@ -14,6 +19,13 @@ using namespace Engine;
 
 void BattleInstaller::InstallBindings(Container& services) {
     // The scene's own services.
+
+    // Soldiers.
+    services.Bind<IMainCamera>().ToTemplate("System/CameraBehaviour").AtStart();
+    services.Bind<PlayerInputController>().ToTemplate("_BattleContext/PlayerInput").AtStart();
+    services.Bind<AimHelperConfig>().ToAsset<AimHelperConfig>("Entities/Weapon/AimHelperConfig");
+    services.Bind<AutoFireConfig>().ToAsset<AutoFireConfig>("Entities/Weapon/AutoFireConfig");
+    services.Bind<WeaponInertiaConfig>().ToAsset<WeaponInertiaConfig>("Entities/Weapon/WeaponInertiaConfig");
 
     // Combat.
     services.Bind<ITimeDispatcher>().ToTemplate("_BattleContext/TimeDispatcher");

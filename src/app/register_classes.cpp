@@ -4,6 +4,7 @@
 #include "app/hangar_installer.h"
 #include "engine/animation/register_animation.h"
 #include "engine/audio/audio.h"
+#include "engine/camera_rig/register_camera_rig.h"
 #include "engine/canvas/register_canvas.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
@@ -16,6 +17,7 @@
 #include "game/game_data/register_game_data.h"
 #include "game/profile/register_profile.h"
 #include "game/server_link/register_server_link.h"
+#include "game/soldiers/register_soldiers.h"
 #include "game/ui_framework/register_ui_framework.h"
 #include "game/vehicles/register_vehicles.h"
 
@@ -34,6 +36,7 @@ void RegisterClasses(World& world) {
     RegisterCanvas(world);
     RegisterPhysics(world);
     RegisterAnimation(world);
+    RegisterCameraRig(world);
 
     // The game.
     RegisterFoundation(classes);
@@ -43,6 +46,7 @@ void RegisterClasses(World& world) {
     RegisterProfile(classes);
     RegisterCombat(world);
     RegisterVehicles(world);
+    RegisterSoldiers(world);
     RegisterDebug(classes);
 
     classes.Add<HangarInstaller>();

@@ -16,6 +16,11 @@ void SkinnedMeshRenderer::SetSkeleton(Handle<SceneObject> skeleton) {
     m_boundMesh.reset();
 }
 
+void SkinnedMeshRenderer::SetBones(std::vector<Handle<SceneObject>> bones) {
+    m_givenBones = std::move(bones);
+    m_boundMesh.reset();
+}
+
 SceneObject* SkinnedMeshRenderer::FindBone(const std::string& name) const {
     if (name.empty()) return &Owner();
     for (SceneObject* top = m_skeleton ? m_skeleton.Get() : &Owner(); top; top = m_skeleton ? nullptr : top->Parent()) {
@@ -31,7 +36,10 @@ const std::vector<SkinnedMeshRenderer::Bone>& SkinnedMeshRenderer::Bones() const
     m_bones.clear();
     if (!mesh) return m_bones;
     const MeshData& data = mesh->Data();
-    for (const std::string& name : data.boneNames) m_bones.push_back({FindBone(name)});
+    for (size_t index = 0; index < data.boneNames.size(); ++index) {
+        const bool isGiven = index < m_givenBones.size() && m_givenBones[index];
+        m_bones.push_back({isGiven ? m_givenBones[index] : FindBone(data.boneNames[index])});
+    }
     for (size_t vertex = 0; vertex < data.bones.size(); ++vertex) {
         float& radius = m_bones[data.bones[vertex]].radius;
         radius = std::max(radius, Length(data.positions[vertex]));

@@ -16,6 +16,8 @@ public:
 
     /// Looks for the bones at and below `skeleton`. Without one they are looked for below this object, then below each ancestor.
     void SetSkeleton(Handle<SceneObject> skeleton);
+    /// Names the bones outright, in the mesh's order. One that is null or missing is looked for.
+    void SetBones(std::vector<Handle<SceneObject>> bones);
 
 private:
     /// An object that moves vertices, and how far from it they lie.
@@ -32,6 +34,7 @@ private:
     void OnParentChanged() override { m_boundMesh.reset(); }
 
     Handle<SceneObject> m_skeleton;
+    std::vector<Handle<SceneObject>> m_givenBones;
     mutable std::shared_ptr<Mesh> m_boundMesh;
     mutable std::vector<Bone> m_bones;
     std::vector<Mat4> m_pose;

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "engine/assets/fields.h"
+#include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_client.h"
 
 namespace Engine {
 namespace {
 
 constexpr std::size_t kMaxPoses = 64;
+constexpr float kLeastRecordsBehind = 2;
 
 }  // namespace
 
@@ -39,8 +41,10 @@ void TransformSmoother::OnFrame() {
     if (m_view->IsMine()) return m_poses.clear();
 
     const std::int32_t now = m_view->Client().ServiceTime();
+    const float backTime =
+        std::max(m_backTime, kLeastRecordsBehind / static_cast<float>(m_view->Client().Objects().StreamRate()));
     const auto playedPast = [&](const Pose& pose) {
-        return static_cast<float>(MillisecondsBetween(pose.time, now)) / 1000 - m_backTime;
+        return static_cast<float>(MillisecondsBetween(pose.time, now)) / 1000 - backTime;
     };
     while (m_poses.size() > 1 && playedPast(m_poses[1]) >= 0) m_poses.pop_front();
 

@@ -11,7 +11,7 @@ class TransformSmoother final : public Component, public StreamObserver {
 public:
     void Describe(Fields& fields) override;
 
-    /// Seconds behind the service time. Too little makes the object halt between records.
+    /// Seconds behind the service time. The playback stays at least two records behind, or it would halt between them.
     float BackTime() const { return m_backTime; }
     void SetBackTime(float seconds) { m_backTime = seconds; }
     /// Of the playback, in metres a second; zero on the owner.

@@ -1,5 +1,7 @@
 #include "game/combat/hits/shell_hit_info.h"
 
+#include "game/foundation/events/event_info.h"
+
 namespace Orv {
 
 namespace {
@@ -37,6 +39,11 @@ ShellHitInfo ShellHitInfo::Deserialize(ByteSpan bytes) {
             .lastHitDirection = ReadVector(reader),
             .universalID = reader.Read<std::int32_t>(),
             .ammoID = reader.Read<std::int32_t>()};
+}
+
+const ShellHitInfo* ShellHitOf(const EventInfo& info) {
+    const auto* items = dynamic_cast<const EventInfo_U*>(&info);
+    return items && items->Length() > 0 ? (*items)[0].Find<ShellHitInfo>() : nullptr;
 }
 
 }  // namespace Orv

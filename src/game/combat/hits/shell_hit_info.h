@@ -6,6 +6,8 @@
 
 namespace Orv {
 
+class EventInfo;
+
 /// The hits of one attacker on one victim with one kind of shell, summed. It travels in a `Box`, big-endian.
 struct ShellHitInfo {
     static constexpr std::uint8_t kTypeCode = 83;
@@ -26,5 +28,8 @@ struct ShellHitInfo {
     /// Throws `MalformedBytes` for a body that ends before its fields.
     static ShellHitInfo Deserialize(ByteSpan bytes);
 };
+
+/// The hit that an event of the dispatcher carries; null for any other payload.
+const ShellHitInfo* ShellHitOf(const EventInfo& info);
 
 }  // namespace Orv

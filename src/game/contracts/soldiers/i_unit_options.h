@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/object.h"
 #include "game/contracts/game_data/kinds.h"
+#include "game/foundation/prelude.h"
 
 namespace Engine {
 class CharacterController;

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace Engine {
+
+class CameraRig;
+
+/// Where a camera stands and how much it sees.
+struct CameraView {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    float fieldOfView = 60;
+};
+
+/// How a virtual camera is shaken by an impulse of strength 1 on any of some channels.
+struct ImpulseListener {
+    void Describe(Fields& fields);
+
+    int channelMask = 1;
+    Vec3 shift{0};          ///< Metres, along the camera's own axes.
+    Vec3 turn{0};           ///< Degrees.
+    float duration = 0.2f;  ///< Seconds.
+    float swings = 1;       ///< Half waves within the duration.
+};
+
+/// A way of looking at the scene, which draws nothing itself. The rig above it shows the one that was switched on last.
+class VirtualCamera : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// None while there is nothing to follow.
+    virtual std::optional<CameraView> View() = 0;
+
+    Handle<SceneObject> follow;
+    float fieldOfView = 60;  ///< Vertical, in degrees.
+    float blendTime = 0;     ///< Seconds that the change from another virtual camera to this one takes.
+    std::vector<ImpulseListener> listeners;
+
+protected:
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
+
+private:
+    Handle<CameraRig> m_rig;
+};
+
+/// Takes the pose of what it follows.
+class FollowCamera final : public VirtualCamera {
+public:
+    std::optional<CameraView> View() override;
+};
+
+/// Circles what it follows, starting in front of it, and comes closer where scenery is in the way.
+class OrbitCamera final : public VirtualCamera {
+public:
+    void Describe(Fields& fields) override;
+    std::optional<CameraView> View() override;
+
+    Handle<SceneObject> lookAt;
+    Vec2 input{0};  ///< Degrees to turn in this frame, to the right and down.
+
+private:
+    void OnSwitchedOn() override;
+    void OnFrame() override;
+
+    float m_distance = 3.5f;
+    float m_height = 1.3f;  ///< Of the centre above the targets.
+    float m_startYaw = 150;
+    float m_startPitch = 10;
+    Vec2 m_pitchRange{-10, 60};
+    LayerMask m_obstacles;
+
+    float m_yaw = 0;
+    float m_pitch = 0;
+};
+
+}  // namespace Engine

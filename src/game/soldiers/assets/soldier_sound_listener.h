@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/scene/component.h"
+#include "game/foundation/prelude.h"
+
+namespace Orv {
+
+class IBattleController;
+class ITeamManager;
+class IUnitBehaviour;
+class IUnitClassIndicators;
+
+/// Lets a soldier hear the enemies that join the battle after it: a noise within range marks them as detected for a while.
+class SoldierSoundListener final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+    void Initialize(IBattleController& battleController, IUnitBehaviour& soldier);
+
+private:
+    void OnFrame() override;
+    void ListenTo(IUnitBehaviour& enemy);
+    void OnStep(IUnitBehaviour& enemy);
+    void OnNoise(IUnitBehaviour& enemy, double range);
+
+    double m_walkListenDistance = 5;  ///< Metres, like the next three.
+    double m_runListenDistance = 10;
+    double m_shotListenDistance = 20;
+    double m_reloadListenDistance = 5;
+    float m_displayTimeByListen = 2;  ///< Seconds.
+
+    ITeamManager* m_teamManager = nullptr;
+    IUnitClassIndicators* m_classIndicators = nullptr;
+    IBattleController* m_battleController = nullptr;
+    Handle<IUnitBehaviour> m_currentSoldier;
+    OrderedMap<int, float> m_heardUntil;  ///< Game time, by player id.
+};
+
+}  // namespace Orv

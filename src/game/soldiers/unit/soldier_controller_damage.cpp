@@ -1,0 +1,115 @@
+#include "game/combat/buffs/i_buff_controller.h"
+#include "game/combat/hits/i_damage_processor.h"
+#include "game/combat/hits/i_hp_system.h"
+#include "game/combat/hits/shell_hit_dispatcher.h"
+#include "game/combat/hits/shell_hit_info.h"
+#include "game/combat/zones/i_damage_zone_controller.h"
+#include "game/contracts/battle/i_base_dispatcher.h"
+#include "game/contracts/battle/statistic_parameter.h"
+#include "game/contracts/combat/i_unit_weapon.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/events/dispatcher.h"
+#include "game/game_data/weapons/weapon_parameters.h"
+#include "game/soldiers/unit/soldier_controller.h"
+
+namespace Orv {
+namespace {
+
+constexpr int kNobody = -1;
+
+int PlayerOf(const Handle<IUnitBehaviour>& unit) {
+    return unit ? unit->PlayerID() : kNobody;
+}
+
+}  // namespace
+
+void SoldierController::OnUnitGotHit(const EventInfo& info) {
+    const ShellHitInfo* hit = ShellHitOf(info);
+    if (!hit || hit->victimId != PlayerID() || m_isDead || !IsEnabled()) return;
+    const auto dealt = static_cast<float>(hit->damage);
+    // Absorptions add up, and past the whole they must not heal.
+    const float absorbed = std::min(1.0f, Settings()[Setting::DefaultDamageAbsorption].Current()) * dealt;
+    ShellHitInfo taken = *hit;
+    taken.damage = ToInt(Processed(dealt - absorbed, &IDamageProcessor::BeforeDamageTaken));
+    taken.lastHitPosition = Owner().TransformPoint(hit->lastHitPosition);
+    Dispatcher::Send(EventId::UnitTakesDamage, EventInfo_U{Box(taken), false, std::vector<int>()}, EventTargetType::ToAll);
+}
+
+void SoldierController::OnDamageEvent(const EventInfo& info) {
+    if (const ShellHitInfo* hit = ShellHitOf(info)) OnUnitTakesDamage(*hit);
+}
+
+void SoldierController::OnUnitTakesDamage(const ShellHitInfo& hit) {
+    if (hit.attackerId < 0 || hit.victimId != PlayerID()) return;
+    m_hpSystem->ChangeHealth(hit.damage, hit.attackerId, false);
+    if (OwnsView() && !m_isDead && m_hpSystem->HitPoints() < 1) {
+        Dispatcher::Send(EventId::UnitKilled, EventInfo_U{Box(hit)}, EventTargetType::ToAll);
+    }
+}
+
+void SoldierController::OnHitPointsChanged(const Parameters& change) {
+    const Parameters hit{*this,
+                         change.Get<int>(0),
+                         change.Get<int>(1),
+                         change.Get<Vec3>(),
+                         Box(change.Get<Clamper>()),
+                         change.Get<bool>(),
+                         change.Get<float>()};
+    m_ui->Reaction(Message::Hit, hit);
+    Event(Message::Hit, hit);
+}
+
+void SoldierController::Death(int attackerID) {
+    if (IsDoomed()) return;
+    if (m_baseDispatcher) m_baseDispatcher->RemoveCapturer(*this);
+    SetIsDead(true);
+    m_buffController->RemoveAllBuffs();
+    if (IsMine()) {
+        Event(Message::StatisticUpdate,
+              {StatisticParameter::Deaths, m_unitData.unitId, m_currentWeapon->Parameters().BaseInfo().ID()});
+        for (const auto& consumable : m_installedBattleConsumables.GetBattleList()) consumable->Reset();
+        if (m_isAiming) m_messageBroker.Publish(AimingChangedSignal{false});
+    }
+    m_ui->Reaction(Message::Death, {attackerID});
+    m_messageBroker.Publish(UnitDeadSignal{this});
+    // The skeleton goes on to another soldier, and must not take any part of this one's weapon along.
+    if (m_currentWeapon) m_currentWeapon->DisableWeapon();
+    OnUnitDeath.Emit(*this);
+    Owner().SetActive(false);
+    Owner().Destroy();
+}
+
+void SoldierController::AddDamageProcessor(Handle<IDamageProcessor> processor) {
+    std::erase(m_damageProcessors, nullptr);
+    m_damageProcessors.insert(
+        std::ranges::upper_bound(m_damageProcessors, processor->Order(), {}, [](const auto& each) { return each->Order(); }),
+        processor);
+}
+
+float SoldierController::Processed(float damage, DamageHook hook) {
+    for (const auto& processor : std::vector(m_damageProcessors)) {
+        if (processor && std::invoke(hook, *processor, *this, damage)) break;
+    }
+    return damage;
+}
+
+void SoldierController::OnBuffDamage(const BuffDamageSignal& tick) {
+    if (!OwnsView()) return;
+    ShellHitDispatcher::AccumulateDamage(*this, PlayerOf(tick.FromUnit), tick.Damage, Vec3(0), ShellType::Buff, Vec3(0), nullptr,
+                                         tick.BuffId, -1);
+}
+
+void SoldierController::OnHeal(const HealSignal& tick) {
+    if (OwnsView()) m_hpSystem->ChangeHealth(-tick.Heal, PlayerOf(tick.FromUnit), false);
+}
+
+int SoldierController::CalcDamage(int damage, const Collider* collider, int) {
+    return ToInt(DamageZoneController()->GetCoefficient(collider) * static_cast<float>(damage));
+}
+
+void SoldierController::ChangeHitPoints(int attackerID, int delta, const Vec3& hitPoint, ShellType shellType, bool) {
+    ShellHitDispatcher::AccumulateDamage(*this, attackerID, delta, Owner().InverseTransformPoint(hitPoint), shellType, Vec3(0),
+                                         nullptr, -1, -1);
+}
+
+}  // namespace Orv

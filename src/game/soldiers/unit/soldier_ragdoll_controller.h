@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/foundation/prelude.h"
+
+namespace Engine {
+class RigidBody;
+class SkinnedMeshRenderer;
+}  // namespace Engine
+
+namespace Orv {
+
+class SkinBuilder;
+class SoldierModelController;
+
+/// The limp body that takes a dead soldier's place, in its skin and its last pose.
+class SoldierRagdollController final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetSkin(const SkinnedMeshRenderer& skin);
+    void SetPose(const SoldierModelController& model);
+    /// Takes the pose of the first model below `target`.
+    void Test(const SceneObject& target);
+    /// An inactive ragdoll is hidden, out of the simulation and far below the map.
+    void SetActive(bool isActive);
+
+private:
+    void OnCreated() override { Prepare(); }
+    void Prepare();
+
+    Handle<SceneObject> m_root;
+    Handle<SkinBuilder> m_skinBuilder;
+    std::vector<Handle<SceneObject>> m_ragdollTransforms;  ///< Parents first.
+    std::vector<Handle<RigidBody>> m_modelRigidbodies;
+};
+
+}  // namespace Orv
