@@ -2,6 +2,8 @@
 
 #include "engine/inject/container.h"
 #include "game/combat/aiming/battle_data_container.h"
+#include "game/combat/buffs/buff_dispatcher.h"
+#include "game/combat/hits/shell_hit_dispatcher.h"
 #include "game/combat/hits/i_colliders_container.h"
 #include "game/combat/shells/shell_pool.h"
 #include "game/combat/triggers/action_triggers.h"
@@ -28,6 +30,8 @@ void BattleInstaller::InstallBindings(Container& services) {
     services.Bind<WeaponInertiaConfig>().ToAsset<WeaponInertiaConfig>("Entities/Weapon/WeaponInertiaConfig");
 
     // Combat.
+    services.Bind<ShellHitDispatcher>().ToNewComponent<ShellHitDispatcher>().AtStart();
+    services.Bind<IBuffDispatcher>().ToNewComponent<BuffDispatcher>().AtStart();
     services.Bind<ITimeDispatcher>().ToTemplate("_BattleContext/TimeDispatcher");
     services.Bind<ITriggerSystem>().ToTemplate("_BattleContext/TriggerSystem");
     services.Bind<ICollidersContainer>().ToTemplate("_BattleContext/CollidersContainer");

@@ -4,6 +4,8 @@
 #include "engine/inject/container.h"
 #include "game/combat/aiming/battle_data_container.h"
 #include "game/combat/buffs/battle_buff.h"
+#include "game/combat/buffs/buff_factory.h"
+#include "game/combat/buffs/i_buff_controller.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -41,25 +43,28 @@ Routine RunDelay(std::shared_ptr<BattleBuff> buff, SharedClamper seconds) {
 
 void BuffDispatcher::Inject(Container& services) {
     m_services = &services;
-    services.Fill(m_ui, m_battleController, m_dataContainer, m_battleDataContainer);
+    services.Fill(m_ui, m_battleController, m_dataContainer, m_battleDataContainer, m_buffFactory);
     m_logger = &services.Get<ILogger>("battle");
 }
 
 bool BuffDispatcher::AddBuff(IBuffController* unit, int performerID, int buffID, int level, bool isPremium, bool) {
-    const Handle<IUnitBehaviour> performer = m_battleController->Units().ValueOr(performerID, nullptr);
-    return AddBuff(unit, performerID, performer ? performer->PlayerID() : -1, buffID, level, isPremium, false);
+    return AddBuff(unit, performerID, performerID, buffID, level, isPremium, false);
 }
 
-bool BuffDispatcher::AddBuff(IBuffController* unit, int performerID, int performerUnitId, int buffID, int level, bool isPremium,
+bool BuffDispatcher::AddBuff(IBuffController* unit, int performerID, int, int buffID, int level, bool isPremium,
                              bool) {
     if (!unit) {
         m_logger->Error("AddBuff: target vehicle == NULL, buff id: {}", buffID);
         return false;
     }
-    const auto buff = CreateBattleBuff(buffID, level, isPremium);
-    buff->SetPerformer(performerID, performerUnitId);
-    buff->Settings()[Setting::Duration].Refresh();
+    if (AnswersFor(unit) && BuffFactory::CanCreate(m_dataContainer->GetBuff(buffID))) {
+        unit->AddBuff(m_buffFactory->CreateBuff(m_battleController->GetUnitByPlayerID(performerID), buffID, level, isPremium));
+    }
     return true;
+}
+
+void BuffDispatcher::RemoveBuff(IBuffController* unit, int buffId) {
+    if (AnswersFor(unit)) unit->RemoveBuff(unit->AllActiveBuffs().ValueOr(buffId, nullptr));
 }
 
 RoutineHandle BuffDispatcher::StartBuff(std::shared_ptr<BattleBuff> buff) {
@@ -85,6 +90,12 @@ std::shared_ptr<BattleBuff> BuffDispatcher::CreateBattleBuff(const UserBuff& buf
 
 bool BuffDispatcher::IsThisPlayerResponsibleFor(const BattleBuff& buff) const {
     return buff.Unit() && buff.Unit()->IsMineForEvents();
+}
+
+bool BuffDispatcher::AnswersFor(const IBuffController* controller) const {
+    return controller && std::ranges::any_of(m_battleController->Units().Values(), [&](const Handle<IUnitBehaviour>& unit) {
+        return unit && unit->BuffController() == controller && unit->IsMineForEvents();
+    });
 }
 
 void BuffDispatcher::OnFirstFrame() {

@@ -6,13 +6,14 @@
 namespace Orv {
 
 class BattleDataContainer;
+class BuffFactory;
 class IBattleController;
 class IDataContainer;
 class ILogger;
 class IUI;
 
-/// Accepts the requests for vehicle buffs and times the buffs that are begun. No battle has vehicles, so it keeps none: a
-/// request is checked and changes nothing, and there is never one to list or to stop.
+/// Takes the buffs that consumables and zones ask for, and times the vehicle buffs that are begun. It keeps none itself: a
+/// request goes on to the unit's own controller, on the client that answers for the unit, and a vehicle's ignores it.
 class BuffDispatcher final : public MonoSenderBase, public SubscriberBase, public virtual IBuffDispatcher {
 public:
     void Inject(Container& services) override;
@@ -20,7 +21,7 @@ public:
     bool AddBuff(IBuffController* unit, int performerID, int buffID, int level, bool isPremium, bool fake) override;
     bool AddBuff(IBuffController* unit, int performerID, int performerUnitId, int buffID, int level, bool isPremium,
                  bool fake) override;
-    void RemoveBuff(IBuffController*, int) override {}
+    void RemoveBuff(IBuffController* unit, int buffId) override;
     void StopBuffsByVehicle(IBuffController*) override {}
     RoutineHandle StartBuff(std::shared_ptr<BattleBuff> buff) override;
 
@@ -36,12 +37,14 @@ public:
 
 private:
     void OnFirstFrame() override;
+    bool AnswersFor(const IBuffController* controller) const;
 
     Container* m_services = nullptr;
     IUI* m_ui = nullptr;
     IBattleController* m_battleController = nullptr;
     IDataContainer* m_dataContainer = nullptr;
     BattleDataContainer* m_battleDataContainer = nullptr;
+    BuffFactory* m_buffFactory = nullptr;
     ILogger* m_logger = nullptr;
 };
 

@@ -14,6 +14,10 @@ void BuffFactory::BuffSetting::Describe(Fields& fields) {
     fields.Optional("group", group);
 }
 
+bool BuffFactory::CanCreate(const BuffData& data) {
+    return data.impactType != ImpactType::BuffDestroyer && data.impactType != ImpactType::PeriodicWithWaitingFirst;
+}
+
 void BuffFactory::Describe(Fields& fields) {
     fields.Optional("buffSettings", m_buffSettings);
 }

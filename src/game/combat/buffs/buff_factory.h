@@ -22,6 +22,9 @@ public:
     /// The project's own, ready for use.
     static std::shared_ptr<BuffFactory> Load(Container& services);
 
+    /// Whether soldiers have a buff for its impact type.
+    static bool CanCreate(const BuffData& data);
+
     void Describe(Fields& fields) override;
 
     /// VIP when the creator's clan is.

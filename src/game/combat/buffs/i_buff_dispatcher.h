@@ -11,10 +11,10 @@ class IBuffController;
 struct BuffData;
 struct UserBuff;
 
-/// Takes the requests for buffs on vehicles. Soldiers keep theirs in their own `IBuffController`.
+/// Takes the requests for buffs by id, and makes and times those of vehicles.
 class IBuffDispatcher : public virtual ISender, public virtual ISubscriber {
 public:
-    /// False without a unit. The first form looks the performer's unit up.
+    /// False without a unit.
     virtual bool AddBuff(IBuffController* unit, int performerID, int buffID, int level, bool isPremium, bool fake) = 0;
     virtual bool AddBuff(IBuffController* unit, int performerID, int performerUnitId, int buffID, int level, bool isPremium,
                          bool fake) = 0;
