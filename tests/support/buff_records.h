@@ -12,13 +12,16 @@ struct BuffAttribute {
 };
 
 /// A buff's record as the server would send it.
-inline Orv::BuffData BuffRecord(int id, Orv::ImpactType type = Orv::ImpactType::Permanent, std::vector<BuffAttribute> attributes = {}) {
+inline Orv::BuffData BuffRecord(int id, Orv::ImpactType type = Orv::ImpactType::Permanent,
+                                std::vector<BuffAttribute> attributes = {}) {
     std::string settings;
     for (const auto& [name, value, level] : attributes) {
-        settings += fmt::format(R"({}{{"setting": {}, "level": {}, "value": {{"min": {}, "current": {}, "max": {}}}}})",
-                                settings.empty() ? "" : ",", static_cast<int>(name), level, value.Min(), value.Current(), value.Max());
+        settings +=
+            fmt::format(R"({}{{"setting": {}, "level": {}, "value": {{"min": {}, "current": {}, "max": {}}}}})",
+                        settings.empty() ? "" : ",", static_cast<int>(name), level, value.Min(), value.Current(), value.Max());
     }
-    return Orv::BuffData(*Orv::Json::Parse(fmt::format(R"({{"id": {}, "impactType": "{}", "settings": [{}]}})", id, type, settings)));
+    return Orv::BuffData(
+        *Orv::Json::Parse(fmt::format(R"({{"id": {}, "impactType": "{}", "settings": [{}]}})", id, type, settings)));
 }
 
 }  // namespace Testing

@@ -1,4 +1,5 @@
 #include "support/dummy_unit.h"
+
 #include "game/combat/hits/hit_points_system.h"
 #include "game/combat/zones/i_damage_zone_controller.h"
 #include "game/contracts/vehicles/i_turret_controller.h"

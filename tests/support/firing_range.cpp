@@ -1,4 +1,5 @@
 #include "support/firing_range.h"
+
 #include "engine/animation/register_animation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/register_physics.h"

@@ -48,7 +48,9 @@ protected:
     }
 
     AimingBehaviour& Vehicle() {
-        DummyUnit& unit = range->Spawn(1, Control::Mine, R"({"components": {"AimingBehaviour": {}, "TurretController": {"turret": ".", "shotPoint": "."}}})");
+        DummyUnit& unit =
+            range->Spawn(1, Control::Mine,
+                         R"({"components": {"AimingBehaviour": {}, "TurretController": {"turret": ".", "shotPoint": "."}}})");
         unit.Owner().SetPosition(kOrigin);
         auto& aiming = *unit.GetComponent<AimingBehaviour>();
         aiming.Init(unit);
@@ -99,7 +101,8 @@ TEST_F(Aiming, AVehicleIsOfferedLivingEnemiesAheadButNotOneThatItHasJustLetGo) {
 TEST_F(Aiming, ATargetIsInSightWhileAnyOfItsProbesIs) {
     const AimingBehaviour& aiming = Vehicle();
     const DummyUnit& target = Target(2, 1, {0, 0, 20});
-    SceneObject& post = range->Make(R"({"layer": "Terrain", "position": [0, 500, 15], "scale": [0.5, 9, 1], "components": {"BoxCollider": {}}})");
+    SceneObject& post =
+        range->Make(R"({"layer": "Terrain", "position": [0, 500, 15], "scale": [0.5, 9, 1], "components": {"BoxCollider": {}}})");
     EXPECT_TRUE(aiming.CheckTarget(&target));
     EXPECT_FALSE(aiming.CheckTarget(&Target(3, 1, {5, 0, 20})));
     post.SetLocalScale({5, 9, 1});

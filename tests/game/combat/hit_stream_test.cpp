@@ -27,7 +27,8 @@ Collider* Part(DummyUnit& unit, std::string_view name) {
 class HitStream : public RangeTest {
 protected:
     HitStream() {
-        Dispatcher::Subscribe(EventId::ShellHit, range, [this](const EventInfo_U& info) { local.push_back(info[0].Get<ShellHitInfo>()); });
+        Dispatcher::Subscribe(EventId::ShellHit, range,
+                              [this](const EventInfo_U& info) { local.push_back(info[0].Get<ShellHitInfo>()); });
         range.Make(R"({"components": {"ShellHitDispatcher": {}}})");
         RunFrames(1);
     }
@@ -88,8 +89,8 @@ TEST_F(HitStream, ASecondDispatcherRemovesItself) {
 
 TEST(ShellHitInfo, TravelsAsThirteenBigEndianValues) {
     const ShellHitInfo hit{1, -1, 258, ShellType::Knife, CritZoneType::Legs, {1, 2, 0}, {0, 0, -1}, 12000, 3};
-    const Bytes bytes{0,    0,    0, 1, 255,  255, 255, 255, 0, 0, 1, 2, 0, 0, 0, 7, 0, 0, 0, 2,              //
-                      0x3F, 0x80, 0, 0, 0x40, 0,   0,   0,   0, 0, 0, 0,                                      //
+    const Bytes bytes{0,    0,    0, 1, 255,  255, 255, 255, 0,    0,    1, 2, 0, 0, 0,    7,    0, 0, 0, 2,  //
+                      0x3F, 0x80, 0, 0, 0x40, 0,   0,   0,   0,    0,    0, 0,                                //
                       0,    0,    0, 0, 0,    0,   0,   0,   0xBF, 0x80, 0, 0, 0, 0, 0x2E, 0xE0, 0, 0, 0, 3};
     EXPECT_EQ(hit.Serialize(), bytes);
     EXPECT_EQ(ShellHitInfo::Deserialize(bytes), hit);

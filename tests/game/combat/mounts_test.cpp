@@ -17,7 +17,8 @@ protected:
             {{"name": "Rail", "layer": "Preview", "position": [0, 1, 0]}},
             {{"name": "IronSight"}},
             {{"name": "Scope", "layer": "Default", "components": {{"MountItem": {{{}}}}}, "children": [
-                {{"name": "Seat", "position": [0, 0, 2], "scale": 3}}]}}]}})", fields));
+                {{"name": "Seat", "position": [0, 0, 2], "scale": 3}}]}}]}})",
+                                                    fields));
         return *rifle.Find("Scope")->GetComponent<MountItem>();
     }
 };

@@ -12,7 +12,8 @@ class Shells : public CatalogueRangeTest {
 protected:
     /// The pools of a battle whose shell "Round" has this component.
     ShellPoolManager& Pools(std::string_view component) {
-        WriteWholeFile(m_folder / ("resources/" + ShellPool::GetShellResPath("Round") + ".json"), fmt::format(R"({{"components": {{{}}}}})", component));
+        WriteWholeFile(m_folder / ("resources/" + ShellPool::GetShellResPath("Round") + ".json"),
+                       fmt::format(R"({{"components": {{{}}}}})", component));
         Resources::Current().Files().Overlay(m_folder / "");
         range->services.Bind<ShellPoolManager>().ToNew<ShellPoolManager>();
         return range->services.Get<ShellPoolManager>();

@@ -1,6 +1,7 @@
+#include "game/combat/buffs/soldier_buffs.h"
+
 #include "game/combat/buffs/buff_factory.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
-#include "game/combat/buffs/soldier_buffs.h"
 #include "game/contracts/combat/i_use_consumable.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/soldiers/unit_signals.h"
@@ -68,7 +69,8 @@ TEST_F(SoldierBuffs, ABlockedOneIsRemovedAndKeptAwayUntilItsLastBlockerIsGone) {
 }
 
 TEST_F(SoldierBuffs, PercentagesAreOfTheUnbuffedValueAndDeathTakesAllBack) {
-    const BuffData flat = BuffRecord(1, ImpactType::Permanent, {{Setting::MovingSpeed, Clamper(10)}, {Setting::Jump, Clamper(1)}});
+    const BuffData flat =
+        BuffRecord(1, ImpactType::Permanent, {{Setting::MovingSpeed, Clamper(10)}, {Setting::Jump, Clamper(1)}});
     BuffData percent = BuffRecord(2, ImpactType::Permanent, {{Setting::MovingSpeed, Clamper(0.5f)}});
     percent.isAppliedByPercents = true;
     Add(flat);
@@ -83,8 +85,10 @@ TEST_F(SoldierBuffs, PercentagesAreOfTheUnbuffedValueAndDeathTakesAllBack) {
 
 TEST_F(SoldierBuffs, ATimedOneHasTheAmountsOfTheFirstLevelAndTheDurationOfItsOwn) {
     const BuffData data = BuffRecord(1, ImpactType::Timer,
-                                     {{Setting::Duration, Clamper(1)}, {Setting::MovingSpeed, Clamper(1)},
-                                      {Setting::Duration, Clamper(3), 3}, {Setting::MovingSpeed, Clamper(9), 3}});
+                                     {{Setting::Duration, Clamper(1)},
+                                      {Setting::MovingSpeed, Clamper(1)},
+                                      {Setting::Duration, Clamper(3), 3},
+                                      {Setting::MovingSpeed, Clamper(9), 3}});
     Add<TemporaryBuff>(data, 3);
     RunSeconds(2.9f);
     EXPECT_EQ(unit.settings[Setting::MovingSpeed].Current(), 21);

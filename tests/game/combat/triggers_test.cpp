@@ -30,7 +30,8 @@ protected:
 
 TEST_F(Triggers, AKillZoneTellsTheRoomOnceOfEachLivingUnitThatThisClientAnswersFor) {
     std::vector<int> killedHere;
-    Dispatcher::Subscribe(EventId::UnitKilled, range, [&](const EventInfo_U& info) { killedHere.push_back(info[0].Get<ShellHitInfo>().victimId); });
+    Dispatcher::Subscribe(EventId::UnitKilled, range,
+                          [&](const EventInfo_U& info) { killedHere.push_back(info[0].Get<ShellHitInfo>().victimId); });
     Volume(R"("UnitDeathTrigger": {})");
     range.Spawn(902, Control::MyBot, kWalker).isDead = true;
     Enter(1, Control::Mine);

@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(VehicleBuffs, PercentagesSpareProbabilitiesAndAreTakenBackAtTheEnd) {
-    BuffData data = BuffRecord(1, ImpactType::Timer, {{Setting::MovingSpeed, {0.1f, 0.1f, 0.1f}}, {Setting::BurnProbability, {0.2f, 0.2f, 0.2f}}});
+    BuffData data = BuffRecord(1, ImpactType::Timer,
+                               {{Setting::MovingSpeed, {0.1f, 0.1f, 0.1f}}, {Setting::BurnProbability, {0.2f, 0.2f, 0.2f}}});
     data.isAppliedByPercents = data.addParameters = true;
     DummyUnit& unit = range->Spawn(1);
 

@@ -51,7 +51,9 @@ protected:
     /// A rifle fires 600 rounds a minute from a magazine of 30, reloads in 2 seconds and aims in 0.3.
     void Draw(int rounds, std::string_view json = R"({"base": "Weapons/Tern"})", int id = kTern) {
         ICoUnit& entry = *Get<IMainData>().GetCoUnitByID(id);
-        entry.Parameters().Replace({{Setting::RPM, Clamper(600)}, {Setting::Cage, Clamper(30)}, {Setting::Cooldown, Clamper(2)},
+        entry.Parameters().Replace({{Setting::RPM, Clamper(600)},
+                                    {Setting::Cage, Clamper(30)},
+                                    {Setting::Cooldown, Clamper(2)},
                                     {Setting::AimCooldown, Clamper(0.3f)}});
         weapon = range->Make(json).GetComponent<ModularWeapon>();
         weapon->ApplyParameters(entry, nullptr);
@@ -139,7 +141,8 @@ TEST_F(Weapons, AKnifeStrikesWithoutAmmunitionAndCannotAim) {
 TEST_F(Weapons, RiseToTheEyeInTheirAimingTimeAndOnlyWhileInHand) {
     Draw(30);
     std::vector<float> progress;
-    const auto listening = unit->broker.Subscribe<AimingProgressChangeSignal>([&](const auto& s) { progress.push_back(s.Progress); });
+    const auto listening =
+        unit->broker.Subscribe<AimingProgressChangeSignal>([&](const auto& s) { progress.push_back(s.Progress); });
     unit->broker.Publish(AimingChangedSignal{true});
     RunSeconds(1);
     EXPECT_NEAR(static_cast<double>(progress.size()), 18, 1);
@@ -152,7 +155,8 @@ TEST_F(Weapons, RiseToTheEyeInTheirAimingTimeAndOnlyWhileInHand) {
 }
 
 TEST_F(Weapons, EveryOneMovesBetweenTheTwoModelsAndLeavesNothingBehind) {
-    for (const char* name : {"Tern", "Badger", "Lynx", "Bison", "Heron", "Osprey", "Wasp", "Shrike", "Mastiff", "Boar", "Finch", "Magpie", "Talon"}) {
+    for (const char* name : {"Tern", "Badger", "Lynx", "Bison", "Heron", "Osprey", "Wasp", "Shrike", "Mastiff", "Boar", "Finch",
+                             "Magpie", "Talon"}) {
         SCOPED_TRACE(name);
         Show(ModelLookModeType::ThirdLook);
         Draw(30, fmt::format(R"({{"base": "Weapons/{}"}})", name));

@@ -34,8 +34,10 @@ protected:
     }
 
     Settings settings{{Setting::TurretSpeed, Clamper(50)}};
-    TurretController& turret = *range.Make(R"({"components": {"TurretController": {}}, "children": [{"name": "Body", "children": [
-        {"name": "Turret", "children": [{"name": "Cannon"}, {"name": "ShotPoint"}]}]}]})").GetComponent<TurretController>();
+    TurretController& turret = *range
+                                    .Make(R"({"components": {"TurretController": {}}, "children": [{"name": "Body", "children": [
+        {"name": "Turret", "children": [{"name": "Cannon"}, {"name": "ShotPoint"}]}]}]})")
+                                    .GetComponent<TurretController>();
 };
 
 TEST_F(Turret, TurnsAtItsSpeedsAndStopsOnTheTargetOrAtItsLimits) {
@@ -43,7 +45,8 @@ TEST_F(Turret, TurnsAtItsSpeedsAndStopsOnTheTargetOrAtItsLimits) {
         float yaw, pitch;
         int steps;
         Vec2 expected;
-    } cases[] = {{30, 0, 1, {0.7f, 0}}, {0, 10, 1, {0, 1}}, {0, 0.4f, 1, {0, 0.4f}}, {-120, -20, 300, {-120, -20}}, {0, 40, 99, {0, 15}}, {0, -80, 99, {0, -60}}};
+    } cases[] = {{30, 0, 1, {0.7f, 0}},         {0, 10, 1, {0, 1}},   {0, 0.4f, 1, {0, 0.4f}},
+                 {-120, -20, 300, {-120, -20}}, {0, 40, 99, {0, 15}}, {0, -80, 99, {0, -60}}};
     for (const auto& [yaw, pitch, steps, expected] : cases) {
         EXPECT_LT(Distance(Aim(yaw, pitch, steps), expected), 0.01f) << yaw << ", " << pitch;
     }
@@ -77,7 +80,8 @@ TEST_F(Obstacles, KnowWhatIsInsideAndWhatCrossesAnEdge) {
 TEST_F(Obstacles, MoveAndTurnUntilTheyAreMerged) {
     ObstaclePolygon hull = Hull();
     hull.Move({5, 0, 0}, kRight);
-    EXPECT_THAT(hull.Points(), ElementsAre(IsNear(Vec3(7, 0, -1)), IsNear(Vec3(7, 0, 1)), IsNear(Vec3(3, 0, 1)), IsNear(Vec3(3, 0, -1))));
+    EXPECT_THAT(hull.Points(),
+                ElementsAre(IsNear(Vec3(7, 0, -1)), IsNear(Vec3(7, 0, 1)), IsNear(Vec3(3, 0, 1)), IsNear(Vec3(3, 0, -1))));
 
     const ObstaclePolygon other = Hull(-10);
     EXPECT_FLOAT_EQ(hull.SqrDistance(&other), 145);
@@ -109,7 +113,8 @@ struct Driven final : DummyUnit, IVehicleLogic {
 };
 
 TEST_F(Obstacles, AVehiclesOutlineFollowsItsPoseAndReachesAheadOfItsMotion) {
-    auto& vehicle = range.Make(R"({"position": [10, 1, 0], "rotation": [0, 90, 0]})").AddComponent<Driven>(1, DummyUnit::Control::Mine);
+    auto& vehicle =
+        range.Make(R"({"position": [10, 1, 0], "rotation": [0, 90, 0]})").AddComponent<Driven>(1, DummyUnit::Control::Mine);
     vehicle.bounds = Bounds::FromSize(Vec3(0), {2, 1, 4});
     EXPECT_THAT(*GabaritPointsCalculatorSix().Calculate(&vehicle),
                 ElementsAre(IsNear(Vec3(12.6f, 1, -1.3f)), IsNear(Vec3(12.6f, 1, 1.3f)), IsNear(Vec3(10, 1, -1.3f)),

@@ -51,8 +51,7 @@ bool BuffDispatcher::AddBuff(IBuffController* unit, int performerID, int buffID,
     return AddBuff(unit, performerID, performerID, buffID, level, isPremium, false);
 }
 
-bool BuffDispatcher::AddBuff(IBuffController* unit, int performerID, int, int buffID, int level, bool isPremium,
-                             bool) {
+bool BuffDispatcher::AddBuff(IBuffController* unit, int performerID, int, int buffID, int level, bool isPremium, bool) {
     if (!unit) {
         m_logger->Error("AddBuff: target vehicle == NULL, buff id: {}", buffID);
         return false;
@@ -94,8 +93,8 @@ bool BuffDispatcher::IsThisPlayerResponsibleFor(const BattleBuff& buff) const {
 
 bool BuffDispatcher::AnswersFor(const IBuffController* controller) const {
     return controller && std::ranges::any_of(m_battleController->Units().Values(), [&](const Handle<IUnitBehaviour>& unit) {
-        return unit && unit->BuffController() == controller && unit->IsMineForEvents();
-    });
+               return unit && unit->BuffController() == controller && unit->IsMineForEvents();
+           });
 }
 
 void BuffDispatcher::OnFirstFrame() {
