@@ -9,6 +9,7 @@
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/ui_layer/i_ui.h"
 #include "game/debug/console/cheats_handler.h"
 #include "game/foundation/components/routine_manager.h"
 #include "game/foundation/events/room_event_transport.h"
@@ -23,6 +24,7 @@
 #include "game/server_link/http/manager.h"
 #include "game/server_link/http/web_page_manager.h"
 #include "game/ui_framework/animation/tween_adapter.h"
+#include "game/ui_layer/windows/screen_locker.h"
 
 namespace Orv {
 
@@ -34,6 +36,7 @@ void ProjectInstaller::InstallBindings(Container& services) {
     // Logging and the screen.
     LoggersInstaller::InstallBindings(services);
     Resources::Current().Load<Tamric::Logger::LoggerInstaller>("Installers/LoggerInstaller")->InstallBindings(services);
+    services.Bind<IUI>().ToTemplate("Entities/UI/UIRoot").AtStart();
     services.Bind<ILocalization>().ToTemplate("_ProjectContext/Localization").AtStart();
 
     // Scenes, battles and sound.
@@ -54,6 +57,7 @@ void ProjectInstaller::InstallBindings(Container& services) {
 
     // The stores and the services around the hangar.
     services.Bind<ITweenAnimation>().ToNew<TweenAdapter>();
+    services.Bind<ScreenLocker>().ToTemplate("_ProjectContext/ScreenLocker").AtStart();
     services.Bind<IRoutineManager>().ToNewComponent<RoutineManager>();
 
     // Input, options and start-up.

@@ -15,10 +15,13 @@
 #include "game/debug/register_debug.h"
 #include "game/foundation/register_foundation.h"
 #include "game/game_data/register_game_data.h"
+#include "game/hangar/register_hangar.h"
+#include "game/hud/register_hud.h"
 #include "game/profile/register_profile.h"
 #include "game/server_link/register_server_link.h"
 #include "game/soldiers/register_soldiers.h"
 #include "game/ui_framework/register_ui_framework.h"
+#include "game/ui_layer/register_ui_layer.h"
 #include "game/vehicles/register_vehicles.h"
 
 namespace Orv {
@@ -47,6 +50,9 @@ void RegisterClasses(World& world) {
     RegisterCombat(world);
     RegisterVehicles(world);
     RegisterSoldiers(world);
+    RegisterUILayer(classes);
+    RegisterHud(classes);
+    RegisterHangar(classes);
     RegisterDebug(classes);
 
     classes.Add<HangarInstaller>();

@@ -63,6 +63,8 @@ constexpr Route kRoutes[] = {
     {"/battle/start", StartBattle},
     {"/battle/events", RecordBattleEvents},
     {"/battle/end", EndBattle},
+    {"/legal/agreement", ShowAgreement, Access::Page},
+    {"/legal/privacy", ShowPrivacyPolicy, Access::Page},
     {"/public/*", ShowSitePage, Access::Page},
 };
 // clang-format on

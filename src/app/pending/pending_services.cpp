@@ -18,9 +18,9 @@
 #include "app/pending/pending_shoot_trail_system.h"
 #include "app/pending/pending_social_settings.h"
 #include "app/pending/pending_sounds.h"
+#include "app/pending/pending_statistics.h"
 #include "app/pending/pending_store.h"
 #include "app/pending/pending_third_party_ads.h"
-#include "app/pending/pending_ui.h"
 #include "app/pending/pending_use_consumable.h"
 #include "engine/inject/container.h"
 
@@ -45,9 +45,9 @@ void BindPendingServices(Container& services) {
     services.Bind<IShootTrailSystem>().ToNew<PendingShootTrailSystem>();
     services.Bind<ISocialSettings>().ToNewComponent<PendingSocialSettings>().AtStart();
     services.Bind<ISounds>().ToNew<PendingSounds>();
+    services.Bind<IStatistics>().ToNew<PendingStatistics>();
     services.Bind<IStore>().ToNew<PendingStore>();
     services.Bind<IThirdPartyAds>().ToNew<PendingThirdPartyAds>();
-    services.Bind<IUI>().ToNew<PendingUI>();
     services.Bind<IUseConsumable>().ToNew<PendingUseConsumable>();
 }
 

@@ -107,6 +107,23 @@ std::vector<glm::ivec2> Window::Resolutions() const {
     return sizes;
 }
 
+ScreenOrientation Window::Orientation() const {
+    switch (IsOnScreen() ? SDL_GetDisplayOrientation(0) : SDL_ORIENTATION_UNKNOWN) {
+    case SDL_ORIENTATION_LANDSCAPE: return ScreenOrientation::LandscapeRight;
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return ScreenOrientation::LandscapeLeft;
+    case SDL_ORIENTATION_UNKNOWN: return ScreenOrientation::Unknown;
+    default: return ScreenOrientation::Portrait;
+    }
+}
+
+float Window::SafeInset() const {
+    SDL_Rect whole{};
+    SDL_Rect usable{};
+    if (!IsOnScreen() || !IsFullScreen() || SDL_GetDisplayBounds(0, &whole) != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return 0;
+    return static_cast<float>(usable.x - whole.x);
+}
+
 void Window::SetCursorLocked(bool isLocked) {
     m_isCursorLocked = isLocked;
     if (IsOnScreen()) SDL_SetRelativeMouseMode(isLocked ? SDL_TRUE : SDL_FALSE);

@@ -11,6 +11,9 @@ namespace Engine {
 
 class Input;
 
+/// Which way up a hand-held screen is.
+enum class ScreenOrientation { Unknown, Portrait, LandscapeLeft, LandscapeRight };
+
 /// How a window starts.
 struct WindowOptions {
     std::string title{};
@@ -36,6 +39,9 @@ public:
     int Height() const { return m_options.height; }
     Vec2 Size() const { return Vec2(Width(), Height()); }
     void SetSize(int width, int height);
+    ScreenOrientation Orientation() const;
+    /// How much of the display's left side cannot be used.
+    float SafeInset() const;
     bool IsFullScreen() const { return m_options.isFullScreen; }
     void SetFullScreen(bool isOn);
     /// The sizes that the display offers, smallest first.

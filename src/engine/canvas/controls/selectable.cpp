@@ -23,6 +23,11 @@ void Selectable::SetIsInteractable(bool isInteractable) {
     ShowHighlight();
 }
 
+void Selectable::SetHighlight(SceneObject& highlight) {
+    m_highlight = highlight;
+    ShowHighlight();
+}
+
 bool Selectable::IsFocused() const {
     return System<CanvasSystem>().Focus().Current() == this;
 }

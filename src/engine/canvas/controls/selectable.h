@@ -18,6 +18,7 @@ public:
     /// Whether keys and gamepad can move the focus here.
     bool IsNavigable() const { return m_isInteractable && m_isNavigable; }
     void SetIsNavigable(bool isNavigable) { m_isNavigable = isNavigable; }
+    void SetHighlight(SceneObject& highlight);
     bool IsFocused() const;
     void Select();
     void Deselect();

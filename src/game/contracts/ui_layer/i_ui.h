@@ -23,9 +23,9 @@ class IIndicator;
 class IMainCamera;
 class IUIEntity;
 class IUIFullScreenSale;
-class IUIModule;
 class IUIUnit;
 class IUnitBehaviour;
+class VehicleModule;
 struct UIParameter;
 enum class KelWindow : int;
 
@@ -126,7 +126,7 @@ public:
     virtual std::vector<int> ConsumablesSlotGroupStartIndex() const = 0;
 
     /// What the current unit carries.
-    virtual std::vector<IUIModule*> UnitModules() = 0;
+    virtual std::vector<std::shared_ptr<VehicleModule>> UnitModules() = 0;
     virtual std::vector<IUIEntity*> UnitCoUnits() = 0;
     virtual std::vector<IUIEntity*> UnitConsumables() = 0;
     virtual std::vector<IUIEntity*> GetUnitConsumablesOfType(EntityType type) = 0;

@@ -1,0 +1,20 @@
+#include "game/hangar/register_hangar.h"
+
+#include "engine/assets/class_registry.h"
+#include "game/hangar/start_up/set_safe_area.h"
+#include "game/hangar/start_up/webgl_button.h"
+#include "game/hangar/start_up/wnd_faction.h"
+#include "game/hangar/start_up/wnd_license.h"
+#include "game/hangar/start_up/wnd_loader.h"
+
+namespace Orv {
+
+void RegisterHangar(ClassRegistry& classes) {
+    classes.Add<SetSafeArea>();
+    classes.Add<WEBGLButton>();
+    classes.Add<WndFaction>();
+    classes.Add<WndLicense>();
+    classes.Add<WndLoader>();
+}
+
+}  // namespace Orv

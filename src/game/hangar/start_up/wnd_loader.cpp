@@ -1,0 +1,68 @@
+#include "game/hangar/start_up/wnd_loader.h"
+
+#include "engine/assets/fields.h"
+#include "game/contracts/ui_layer/i_input.h"
+#include "game/ui_framework/core/kel_gui.h"
+
+namespace Orv {
+
+using enum KelAnimationEvent;
+
+void WndLoader::Describe(Fields& fields) {
+    BKDissolveController::Describe(fields);
+    fields.Required("spinner", m_spinner);
+    fields.Required("child", m_prompt);
+}
+
+void WndLoader::OnSetup(const KelParams& param) {
+    if (param.Get<bool>(0)) Count(m_isPreloaded);
+    if (param.Get<bool>(1)) Count(m_versionMatches);
+}
+
+void WndLoader::KelEventHandler(KelEvent e, const KelParams& param) {
+    BKDissolveController::KelEventHandler(e, param);
+    if (e == KelEvent::VersionMatches && param.Bool()) Count(m_versionMatches);
+    if (e == KelEvent::DataInited) Count(m_isDataInited);
+    if (e == KelEvent::PreLoading) ShowProgress(param.Float(), param.String());
+    if (e == KelEvent::Input) Tap();
+}
+
+void WndLoader::OnWindowOpened(KelWindow window) {
+    // A box that asks whether to try again has to be answered before the loader can go on.
+    if (!KelGUI::WindowExists(KelWindow::MessageBox)) BringToFront();
+}
+
+void WndLoader::ShowProgress(float progress, const std::string& status) {
+    SetWidget("Loader", progress);
+    SetWidget("Value", fmt::format("{}%", static_cast<int>(progress * 100)));
+    SetWidget("Type", status.empty() ? "" : '[' + KelGUI::Localize(status) + ']');
+    if (progress != 1) {
+        if (!std::exchange(m_isBarShown, true)) View().PlayAnimation(Custom2);
+    } else if (!m_isPreloaded) {
+        View().PlayAnimation(m_versionMatches && m_isDataInited ? Custom3 : Custom4);
+        Count(m_isPreloaded);
+    }
+}
+
+void WndLoader::Count(bool& signal) {
+    if (std::exchange(signal, true) || !IsReady()) return;
+    m_spinner->View().Close();
+    m_prompt->SetWidget("Text", m_input->IsMobile() ? "UI_PressAnyKey_Mobile" : "UI_PressAnyKey");
+    m_prompt->View().PlayAnimation(Custom1);
+    KelGUI::Event(KelEvent::AnyKeyReady);
+}
+
+void WndLoader::Tap() {
+    if (!IsReady() || std::exchange(m_isDone, true)) return;
+    m_prompt->View().StopCyclicAnimations();
+    m_prompt->View().Close();
+    View().PlayAnimation(Custom1);
+}
+
+void WndLoader::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
+    if (e != Custom1) return;
+    if (&controller == this) KelGUI::Event(KelEvent::AnyKeyPressed);
+    if (m_prompt == &controller && !m_isDone) m_prompt->View().PlayAnimation(Custom1);
+}
+
+}  // namespace Orv

@@ -1,0 +1,53 @@
+#include "game/hud/loading/wnd_map_loader.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/sprite.h"
+#include "game/contracts/game_data/i_map_entity.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_random.h"
+
+namespace Orv {
+
+using enum KelAnimationEvent;
+
+void WndMapLoader::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("tipsCount", m_tipsCount);
+    fields.Required("animGO", m_decoration);
+}
+
+void WndMapLoader::OnSetup(const KelParams& param) {
+    const auto* map = param.Get<IMapEntity>();
+    if (!map) return;
+    SetWidget("Background", map->LoadingScreen());
+    SetWidget("Text", map->Name());
+}
+
+void WndMapLoader::Init() {
+    BringToFront();
+    if (const KelController* spinner = GetChild(0)) spinner->View().PlayAnimation(Custom1);
+    SetWidget("Tip", fmt::format("UI_Tip_{}", KelTools::GetRandom(m_tipsCount)));
+}
+
+void WndMapLoader::OnViewOpen() {
+    SteadyOneDecoration();
+    if (KelTools::GetRandom(3) == 0) SteadyOneDecoration();
+    for (const auto set : {Custom1, Custom2, Custom3, Custom4, Custom5}) m_decoration->View().PlayAnimation(set);
+}
+
+void WndMapLoader::SteadyOneDecoration() {
+    const auto chosen = KelTools::GetRnd<KelAnimationEvent>({Custom2, Custom3, Custom4});
+    if (KelAnimation* set = m_decoration->View().GetSet(chosen)) set->SetRndTimeForItem(1, 0);
+}
+
+void WndMapLoader::OnWindowOpened(KelWindow) {
+    // The notice of a lost connection has to be answered from here.
+    if (!KelGUI::WindowExists(KelWindow::MessageBox)) BringToFront();
+}
+
+void WndMapLoader::KelEventHandler(KelEvent e, const KelParams& param) {
+    BKController::KelEventHandler(e, param);
+    if (e == KelEvent::LayoutRequest) KelGUI::Hide(KelWindow::MapLoader);
+}
+
+}  // namespace Orv

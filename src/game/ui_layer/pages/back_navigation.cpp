@@ -1,0 +1,83 @@
+#include "engine/scene/world.h"
+#include "game/contracts/clans/clan_action.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/i_ui_statistics.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/window_statics.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/windows/wnd_message_box.h"
+
+namespace Orv {
+
+void BKGUEManager::NavigateBack() {
+    BKGUEManager* self = Instance();
+    if (!self || self->WindowExists(KelWindow::Locker)) return;
+    self->m_isBattle ? self->NavigateBackBattle() : self->NavigateBackHangar();
+}
+
+void BKGUEManager::NavigateBackBattle() {
+    if (WindowExists(KelWindow::UnitSelection)) {
+        Layout(KelParams{KelWindow::UnitSelection, WindowShowCause::UserInput});
+    } else if (WindowExists(KelWindow::BattleTasks)) {
+        Hide(KelWindow::BattleTasks);
+    } else if (WindowExists(KelWindow::Settings) && !WindowExists(KelWindow::MessageBox)) {
+        Layout(BKPage::Battle);
+    } else if (!WindowExists(KelWindow::EndBattle) && !System<WindowStatics>().isBattleChatOpened) {
+        Layout(BKPage::Settings);
+    }
+}
+
+void BKGUEManager::NavigateBackHangar() {
+    if (WindowExists(KelWindow::TutorialClans)) return;
+    if (WindowExists(KelWindow::Ranks) && AnyExists({KelWindow::Stat, KelWindow::StatPlayer})) {
+        return Layout(BKPage::Stat, {System<WindowStatics>().statContent});
+    }
+    switch (m_page) {
+    case BKPage::Hangar: return WindowExists(KelWindow::Social) ? Hide(KelWindow::Social) : WndMessageBox::MB_ConfirmQuit();
+    case BKPage::Stat: return LeaveStat();
+    case BKPage::Social: return LeaveSocial();
+    case BKPage::Mail: return HideAndReturn(KelWindow::Mail, BKPage::Social);
+    case BKPage::SocialCapWebGL: return LeaveOverlay(KelWindow::SocialCapWebGL);
+    case BKPage::SelectPlatformCapWebGL: return LeaveOverlay(KelWindow::SelectPlatformCapWebGL);
+    case BKPage::WeaponModules: ui->SetCurrentEntityType(EntityType::WeaponMain); return ReturnToStorage();
+    case BKPage::Ammo: return System<WindowStatics>().isAmmunitionFromHangar ? Layout(BKPage::Hangar) : ReturnToStorage();
+    case BKPage::Storage:
+        if (ui->CurrentEntityType() == EntityType::UnitModule) {
+            ui->SetCurrentEntityType(EntityType::Unit);
+            Event(KelEvent::UpgradesMode, {false});
+        }
+        return Layout(m_beforeStorage);
+    default: Layout(BKPage::Hangar); return m_profile->Event(Message::ClanAction, {ClanAction::CheckMaintenanceEndsClan});
+    }
+}
+
+void BKGUEManager::LeaveStat() {
+    if (WindowExists(KelWindow::Chat)) return HideAndReturn(KelWindow::Stat, BKPage::Chat);
+    // Another player's card opens in the same window as the player's own.
+    const KelWindows cards{KelWindow::StatPlayer, KelWindow::Stat};
+    if (WindowExists(KelWindow::Rating)) return HideAndReturn(cards, BKPage::Rating);
+    if (WindowExists(KelWindow::Clans)) return HideAndReturn(cards, BKPage::Clan);
+    Layout(BKPage::Hangar);
+}
+
+void BKGUEManager::LeaveSocial() {
+    if (WindowExists(KelWindow::Stat)) return HideAndReturn(KelWindow::Social, BKPage::Stat);
+    if (WindowExists(KelWindow::Settings)) return HideAndReturn(KelWindow::Social, BKPage::Settings);
+    WindowExists(KelWindow::BattleResult) ? Hide(KelWindow::Social) : Layout(BKPage::Hangar);
+}
+
+void BKGUEManager::LeaveOverlay(KelWindow window) {
+    WindowExists(window) ? HideAndReturn(window, BKPage::Hangar) : Layout(BKPage::Hangar);
+}
+
+void BKGUEManager::HideAndReturn(const KelWindows& windows, BKPage pageBelow) {
+    m_page = pageBelow;
+    Hide(windows);
+}
+
+void BKGUEManager::ReturnToStorage() {
+    Layout(BKPage::Storage);
+    m_beforeStorage = BKPage::Loadout;
+}
+
+}  // namespace Orv

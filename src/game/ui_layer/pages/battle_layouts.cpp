@@ -1,0 +1,92 @@
+#include "engine/scene/world.h"
+#include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/ui_layer/i_input.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/window_statics.h"
+#include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+
+namespace Orv {
+namespace {
+
+using enum KelWindow;
+
+const KelWindows kFightingWindows{
+    BattleIndicators,     BattleCenter, BattleLog,          BattleJoystick,   BattleJoystickTurret, BattleTeams, BattleEquipment,
+    BattleScoreOfCommand, BattleChat,   BattleCaptureBases, BattleAmmunition, BattleMiniMap,        BattleDebuff};
+const KelWindows kSpectatingWindows{BattleIndicators, BattleCaptureBases, BattleScoreOfCommand, BattleTeams,
+                                    BattleLog,        BattleSpectator,    BattleCenter,         BattleJoystickTurret};
+const KelWindows kUnitWindows{BattleEquipment,      BattleAmmunition, BattleControls,  BattleJoystick,
+                              BattleJoystickTurret, BattleDebuff,     BattleBinoculars};
+const KelWindows kFieldWindows{BattleIndicators, BattleCaptureBases, BattleScoreOfCommand, BattleTeams,
+                               BattleMiniMap,    BattleLog,          BattleSpectator,      BattleCenter};
+
+}  // namespace
+
+void BKGUEManager::BattleLayout(BattleLayoutMode mode) {
+    if (mode == BattleLayoutMode::Spectator || (mode == BattleLayoutMode::Normal && m_isSpectator)) {
+        mode = BattleLayoutMode::Spectator;
+        m_isSpectator = true;
+        m_dontShowUiAfterUnitSelection = false;
+    }
+    m_battleLayoutMode = mode;
+    if (mode != BattleLayoutMode::Normal) return HideBattleLayout();
+
+    const IPlayerListInfo* players = m_mainData->PlayerListInfo();
+    if (!players || !players->MyPlayer() || !players->MyPlayer()->CurrentUnit()) return;
+    KelDebug::Log(KelDebug::Source::Temp, "BattleLayout {0}", mode);
+    Hide({KelWindow::Settings, Background, UnitSelection, PlayersLoading});
+    EnableOrShowAll(kFightingWindows);
+    Event(KelEvent::BattleUIInited);
+    ui->Event(Message::BattleUnitControl, {true});
+}
+
+void BKGUEManager::HideBattleLayout() {
+    const bool isSpectating = m_battleLayoutMode == BattleLayoutMode::Spectator;
+    if (isSpectating) Hide({KelWindow::Settings, Background, UnitSelection});
+    DisableWindows(kUnitWindows);
+    Hide(BattleChat);
+    isSpectating ? EnableOrShowAll(kSpectatingWindows) : DisableWindows(kFieldWindows);
+}
+
+void BKGUEManager::EnableOrShow(KelWindow window) {
+    if (!m_lockedWindows.Contains(window) && IsBuilt(window)) KelManager::EnableOrShow(window);
+}
+
+void BKGUEManager::EnableOrShowAll(const KelWindows& windows) {
+    for (const KelWindow window : windows) {
+        if (window != BattleJoystickTurret || m_input->IsMobile()) EnableOrShow(window);
+    }
+}
+
+void BKGUEManager::DisableWindows(const KelWindows& windows) {
+    for (const KelWindow window : windows) {
+        if (WindowExists(window)) GetWindowController(window)->View().Disable();
+    }
+}
+
+void BKGUEManager::ToggleUnitSelection(const KelParams& request) {
+    if (!WindowExists(UnitSelection)) {
+        if (WindowExists(EndBattle) || m_mainData->State().battleEnded) return;
+        BattleLayout(BattleLayoutMode::PlayersTable);
+        Open(UnitSelection, request);
+        Hide(KelWindow::Settings);
+        m_isBattleUIInited = true;
+        return;
+    }
+
+    const WindowShowCause cause = System<WindowStatics>().unitSelectionCause;
+    if (cause == WindowShowCause::UnitSelection || cause == WindowShowCause::UnitSelectionFirst ||
+        cause == WindowShowCause::BattleEnd) {
+        return;
+    }
+    Hide(UnitSelection);
+    if (request.Get<WindowShowCause>() == WindowShowCause::UnitSelection) {
+        Open(UnitSelection, request);
+    } else if (!m_dontShowUiAfterUnitSelection) {
+        BattleLayout(BattleLayoutMode::Normal);
+    }
+}
+
+}  // namespace Orv

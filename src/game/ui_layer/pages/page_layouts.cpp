@@ -1,0 +1,196 @@
+#include "engine/scene/world.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/i_ui_statistics.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/window_statics.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+namespace {
+
+using enum KelWindow;
+
+/// What a page shows and hides.
+struct PageLayout {
+    BKPage page;
+    std::optional<KelWindows> hidesAllBut;  ///< Without it nothing is hidden.
+    KelWindows shows;                       ///< In this order.
+    KelWindow main = None;                  ///< The one that the page is about.
+    bool passesRequest = false;             ///< The request's values set that one up.
+};
+
+const KelWindows kNothing;
+
+// Pages with only a main window have their own function; those that are missing show nothing.
+const PageLayout kPages[] = {
+    {BKPage::Hangar, {}, {}, Hangar},
+    {BKPage::Settings, {}, {}, KelWindow::Settings},
+    {BKPage::Donation, {}, {}, Shop},
+    {BKPage::Stat, {}, {}, Stat},
+    {BKPage::BattleLoader, {}, {MapLoader}, MapLoader, true},
+    {BKPage::Tree, {{TanksTree, Background}}, {TanksTree, Background}, TanksTree, true},
+    {BKPage::MatchMaker, kNothing, {MatchMaker, Background}, MatchMaker},
+    {BKPage::Calendar, kNothing, {Calendar}, Calendar},
+    {BKPage::Kit, {}, {Kit}, Kit, true},
+    {BKPage::Rating, {{PanelTop, Rating}}, {Rating}, Rating, true},
+    {BKPage::DailyBonus, kNothing, {Background, KelWindow::DailyBonus}, KelWindow::DailyBonus, true},
+    {BKPage::Chat, PanelTop, {Background, Chat}, Chat},
+    {BKPage::Clan, {{PanelTop, KelWindow::Clans}}, {KelWindow::Clans}, KelWindow::Clans},
+    {BKPage::OurGames, kNothing, {Background, OurGames}, OurGames, true},
+    {BKPage::Ranks, {{Stat, StatPlayer, Background, Chat}}, {Background, Ranks}, Ranks, true},
+    {BKPage::Map, kNothing, {Background, GlobalMap}, GlobalMap, true},
+    {BKPage::Social, {}, {Background, Social}, Social},
+    {BKPage::Mail, {}, {Mail}, Mail},
+    {BKPage::CapWebGL, kNothing, {Background, CapWebGL}, CapWebGL},
+    {BKPage::SocialCapWebGL, {}, {SocialCapWebGL}, SocialCapWebGL},
+    {BKPage::SelectPlatformCapWebGL, {}, {SelectPlatformCapWebGL}, SelectPlatformCapWebGL},
+    {BKPage::Platoon, kNothing, {Platoon}, Platoon, true},
+    {BKPage::Loadout, PanelTop, {Loadout}, Loadout},
+    {BKPage::WeaponModules, EntityInfo, {WeaponModules}, WeaponModules},
+    {BKPage::Storage, {{EntityInfo, PanelBot}}, {EntityInfo, PanelBot}, PanelBot, true},
+    {BKPage::Ammo, PanelBot, {Ammunition}, Ammunition, true},
+    {BKPage::GameMode, kNothing, {GameModeSelection}, GameModeSelection},
+};
+
+const PageLayout* LayoutOf(BKPage page) {
+    const auto* layout = std::ranges::find(kPages, page, &PageLayout::page);
+    return layout != std::end(kPages) ? layout : nullptr;
+}
+
+}  // namespace
+
+bool BKGUEManager::IsOffered(BKPage page) {
+    const PageLayout* layout = LayoutOf(page);
+    return Instance() && (!layout || Instance()->IsBuilt(layout->main));
+}
+
+void BKGUEManager::Layout(BKPage page, const KelParams& param) {
+    if (BKGUEManager* self = Instance()) self->Layout(KelParams::New(param, page));
+}
+
+void BKGUEManager::Layout(const KelParams& request) {
+    request.Contains<KelWindow>() ? SetWindow(request) : SetPage(request);
+}
+
+void BKGUEManager::SetPage(const KelParams& request) {
+    const auto page = request.Get<BKPage>();
+    if (page == BKPage::Crew) {
+        return Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_Crew_Title", "UI_MB_Crew_Text", "UI_OK"});
+    }
+    const BKPage previous = m_page;
+    Event(KelEvent::Page, request.Add(previous));
+    m_page = page;
+
+    switch (page) {
+    case BKPage::Hangar: return HangarLayout();
+    case BKPage::Settings: return SettingsLayout();
+    case BKPage::Donation: return DonationLayout(request);
+    case BKPage::Stat: return StatLayout(request);
+    case BKPage::Battle: return BattleLayout(BattleLayoutMode::Normal);
+    case BKPage::BattleLoader:
+        HideAllBut();
+        KillAllBut();
+        break;
+    case BKPage::Ranks:
+        if (AnyExists({KelWindow::BattleResult, KelWindow::RankUp})) m_requestedWindow = None;
+        break;
+    case BKPage::Social: Hide(Mail); break;
+    case BKPage::Storage: m_beforeStorage = previous; break;
+    case BKPage::CapWebGL:
+        if (WindowExists(CapWebGL)) return;
+        break;
+    default: break;
+    }
+
+    const PageLayout* layout = LayoutOf(page);
+    if (!layout) return;
+    if (layout->hidesAllBut) HideAllBut(*layout->hidesAllBut);
+    for (const KelWindow window : layout->shows) {
+        window == layout->main && layout->passesRequest ? Open(window, request) : Open(window);
+    }
+    if (page == BKPage::Chat) SetWindowSiblingIndex(PanelTop, Owner().ChildCount());
+}
+
+void BKGUEManager::HangarLayout() {
+    System<WindowStatics>().dragItemOrder = 0;
+    m_isSpectator = false;
+    m_afterHangarLayout = true;
+    m_layoutCompletion = {PanelBot, PanelTop, Loadout, Hangar};
+    HideAllBut(Hangar);
+    Open(PanelTop);
+    Open(Hangar);
+    BKGUETools::EnableCursor(true);
+}
+
+void BKGUEManager::SettingsLayout() {
+    if (m_isBattle) {
+        if (m_mainData->State().battleEnded) return;
+        BattleLayout(BattleLayoutMode::Hidden);
+        ui->Event(Message::BattleUnitControl, {false});
+    } else {
+        HideAllBut();
+    }
+    Open(KelWindow::Settings);
+    Open(Background);
+}
+
+void BKGUEManager::DonationLayout(const KelParams& request) {
+    if (!WindowExists(Shop)) {
+        if (WindowExists(KelWindow::BattleResult)) m_requestedWindow = None;
+        HideAllBut();
+    }
+    OpenOrSetUp(Shop, request);
+}
+
+void BKGUEManager::StatLayout(const KelParams& request) {
+    if (const auto* card = request.Get<IUIStatistics>(); card && card->Me()) {
+        HideAllBut({Background, Stat});
+        Open(Background);
+    } else {
+        HideAllBut({Background, StatPlayer, Chat, Rating, KelWindow::Clans});
+    }
+    Open(Stat, request);
+}
+
+void BKGUEManager::SetWindow(const KelParams& request) {
+    switch (const auto window = request.Get<KelWindow>()) {
+    case Loader: return Open(window, KelParams{m_bundlesLoaded, m_versionMatches});
+    case Rating: m_page = BKPage::Rating; return Open(window, request);
+    case UnitSelection: return ToggleUnitSelection(request);
+    case Login: Hide(Loader); return Open(window, request);
+    case License: Hide(Loader); return Open(window);
+    case FactionSelection: HideAllBut(); return Open(window);
+    case EndBattle:
+        m_isEndBattle = true;
+        BattleLayout(BattleLayoutMode::Hidden);
+        Hide({UnitSelection, BattleTutorialTask, KelWindow::Settings});
+        return Open(window, request);
+    case Tutorial:
+    case TutorialClans: return OpenOrSetUp(window, request);
+    case BattleSpectator: return;
+    case AdvertisingModule: return Event(KelEvent::AdvertisingStart, {true});
+    case SmileGroup: return WindowExists(window) ? Hide(window) : Open(window, request);
+    default: return Open(window, request);
+    }
+}
+
+void BKGUEManager::Open(KelWindow window, const std::optional<KelParams>& param) {
+    if (!IsBuilt(window)) {
+        Log::Info("The game has no window '{}'", window);
+    } else if (param) {
+        Show(window, *param);
+    } else {
+        Show(window);
+    }
+}
+
+void BKGUEManager::OpenOrSetUp(KelWindow window, const KelParams& param) {
+    WindowExists(window) ? GetWindowController(window)->Setup(param) : Open(window, param);
+}
+
+bool BKGUEManager::AnyExists(const KelWindows& windows) const {
+    return std::ranges::any_of(windows, [this](KelWindow window) { return WindowExists(window); });
+}
+
+}  // namespace Orv

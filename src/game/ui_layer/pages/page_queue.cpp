@@ -1,0 +1,99 @@
+#include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+
+namespace Orv {
+
+using Source = KelDebug::Source;
+
+void BKGUEManager::KelEventPostHandler(KelEvent e, const KelParams& param) {
+    if (e == KelEvent::LayoutRequest) {
+        LayoutRequest(param);
+    } else if (e == KelEvent::WindowOpened) {
+        if (param.Get<KelWindow>() == KelWindow::MatchMaker) m_layoutQueue.clear();
+    } else if (e == KelEvent::WindowInited) {
+        if (std::erase(m_layoutCompletion, param.Get<KelWindow>()) > 0 && m_layoutCompletion.empty()) {
+            Event(KelEvent::LayoutComplete, {BKPage::Hangar});
+        }
+    }
+}
+
+void BKGUEManager::LayoutRequest(const KelParams& request) {
+    const bool isPage = request.Contains<BKPage>();
+    const auto page = request.Get<BKPage>();
+    const auto window = request.Get<KelWindow>();
+    const std::string name = isPage ? EnumName(page) : EnumName(window);
+    if (!request.Bool() && LayoutToQueue(request.Contains<KelWindow>(), window)) {
+        KelDebug::Log(Source::Temp, "<color=green>{0} {1} added to queue</color>", isPage ? "Page" : "Window", name);
+        m_layoutQueue.push_back(request);
+        return;
+    }
+
+    KelDebug::Log(Source::Temp, "<color=green>Instant layout {0}</color>", name);
+    if (!isPage) {
+        m_requestedWindow = window;
+    } else if (page == BKPage::Hangar && WindowExists(KelWindow::Hangar)) {
+        ForgetRequest();
+    } else {
+        m_requestedPage = page;
+    }
+    Layout(request);
+}
+
+bool BKGUEManager::LayoutToQueue(bool isWindow, KelWindow window) const {
+    if (m_isBattle || window == KelWindow::TutorialClans || AnyExists({KelWindow::Tutorial, KelWindow::TutorialClans})) {
+        return false;
+    }
+    KelDebug::Log(Source::Temp, "{0} {1} {2} {3} {4}", m_afterHangarLayout, m_hangarLayoutCompleted, m_requestedPage, m_page,
+                  m_requestedWindow);
+    if (!m_afterHangarLayout) return false;
+    const bool isLastRequestShown = isWindow ? WindowExists(m_requestedWindow) : m_requestedPage == m_page;
+    return !m_hangarLayoutCompleted || isLastRequestShown || AnyExists({KelWindow::BattleResult, KelWindow::MatchMaker});
+}
+
+void BKGUEManager::ProceedLayoutQueue() {
+    KelDebug::Log(Source::Manager, "<color=green>ProceedLayoutQueue</color> {0}", !m_layoutQueue.empty());
+    if (m_layoutQueue.empty()) return;
+    // Taken off first: the layout may empty the queue, or serve the next request.
+    const KelParams request = m_layoutQueue.front();
+    m_layoutQueue.pop_front();
+    if (request.Contains<KelWindow>()) {
+        m_requestedWindow = request.Get<KelWindow>();
+        KelDebug::Log(Source::Manager, "<color=green>RequestedWindow</color> {0}", m_requestedWindow);
+    } else {
+        m_requestedPage = request.Get<BKPage>();
+        KelDebug::Log(Source::Manager, "<color=green>RequestedPage</color> {0}", m_requestedPage);
+    }
+    Layout(request);
+    KelDebug::Log(Source::Manager, "QUEUE: {0}", KelTools::ToStringF(std::vector(m_layoutQueue.begin(), m_layoutQueue.end())));
+}
+
+void BKGUEManager::OnWindowOpened(KelWindow window) {
+    if (!GetWindowController(window)->View().GetSet(KelAnimationEvent::Open)) Event(KelEvent::WindowAppeared, {window});
+}
+
+void BKGUEManager::OnWindowAnimated(KelWindow window, KelAnimationEvent e) {
+    using enum KelAnimationEvent;
+    if (e == Open || e == Enable || e == Actuate) Event(KelEvent::WindowAppeared, {window});
+    if (e == Close && window == m_requestedWindow) OnRequestedWindowGone();
+}
+
+void BKGUEManager::OnWindowClosing(KelWindow window) {
+    if (window == KelWindow::MessageBox) m_shownBox = MessageBoxType::None;
+    if (window != m_requestedWindow) return;
+    const KelController& closing = *GetWindowController(window);
+    m_hasRequestedWindowVanished = !closing.View().GetSet(KelAnimationEvent::Close);
+}
+
+void BKGUEManager::OnRequestedWindowGone() {
+    m_requestedWindow = KelWindow::None;
+    ProceedLayoutQueue();
+}
+
+void BKGUEManager::ForgetRequest() {
+    m_requestedWindow = KelWindow::None;
+    m_requestedPage = BKPage::None;
+    m_hasRequestedWindowVanished = false;
+}
+
+}  // namespace Orv

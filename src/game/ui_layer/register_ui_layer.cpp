@@ -1,0 +1,62 @@
+#include "game/ui_layer/register_ui_layer.h"
+
+#include "engine/assets/class_registry.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/screens/bk_dissolve_controller.h"
+#include "game/ui_layer/service/bkgue_hangar_data.h"
+#include "game/ui_layer/service/bkgue_static.h"
+#include "game/ui_layer/tools/bk_resource_sprites.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/widgets/bk_input.h"
+#include "game/ui_layer/widgets/bk_scroll_buttons.h"
+#include "game/ui_layer/widgets/bk_slider.h"
+#include "game/ui_layer/widgets/bk_sprite_sheet_animation.h"
+#include "game/ui_layer/widgets/button_price.h"
+#include "game/ui_layer/widgets/cheat_button.h"
+#include "game/ui_layer/widgets/dissolve_effect.h"
+#include "game/ui_layer/widgets/instantiator.h"
+#include "game/ui_layer/widgets/item_map.h"
+#include "game/ui_layer/widgets/item_tab.h"
+#include "game/ui_layer/widgets/panel_switch.h"
+#include "game/ui_layer/widgets/panel_tabs.h"
+#include "game/ui_layer/widgets/scroll_arrows.h"
+#include "game/ui_layer/windows/loader_3d.h"
+#include "game/ui_layer/windows/screen_locker.h"
+#include "game/ui_layer/windows/wnd_background.h"
+#include "game/ui_layer/windows/wnd_locker.h"
+#include "game/ui_layer/windows/wnd_message_box.h"
+
+namespace Orv {
+
+void RegisterUILayer(ClassRegistry& classes) {
+    classes.Add<BKGUEManager>();
+    classes.Add<BKGUEStatic>();
+    classes.Add<BKGUEHangarData>();
+    classes.Add<BKGUETools>();
+    classes.Add<BKResourceSprites>();
+    classes.Add<BKController>();
+    classes.Add<BKDissolveController>();
+    classes.Add<BKInput>();
+    classes.Add<BKScrollButtons>();
+    classes.Add<BKSlider>();
+    classes.Add<BKSpriteSheetAnimation>();
+    classes.Add<ButtonPrice>();
+    classes.Add<CheatButton>();
+    classes.Add<DissolveEffect>();
+    classes.Add<Instantiator>();
+    classes.Add<ItemMap>();
+    classes.Add<ItemTab>();
+    classes.Add<ItemTabRating>();
+    classes.Add<PanelSwitch>();
+    classes.Add<PanelTabs>();
+    classes.Add<PanelTabsRating>();
+    classes.Add<ItemScrollArrow>();
+    classes.Add<ScrollSetArrows>();
+    classes.Add<Loader3D>();
+    classes.Add<ScreenLocker>();
+    classes.Add<WndBackground>();
+    classes.Add<WndLocker>();
+    classes.Add<WndMessageBox>();
+}
+
+}  // namespace Orv

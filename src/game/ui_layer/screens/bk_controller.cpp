@@ -1,0 +1,192 @@
+#include "game/ui_layer/screens/bk_controller.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/controls/selectable.h"
+#include "engine/canvas/sprite.h"
+#include "engine/inject/container.h"
+#include "engine/scene/world.h"
+#include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/ui_layer/i_input.h"
+#include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/window_statics.h"
+#include "game/server_link/assets/asset_manager.h"
+#include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/screens/bkgue_input.h"
+#include "game/ui_layer/tools/atlas_name_converter.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+namespace {
+
+const std::string kJoyFrame = "JoyFrame";
+constexpr float kTutorialStepDelay = 0.1f;
+
+BKController* AsGamepadTarget(KelController* controller) {
+    auto* screen = dynamic_cast<BKController*>(controller);
+    return screen && screen->GamepadTarget() ? screen : nullptr;
+}
+
+}  // namespace
+
+ITweenAnimation& BKController::TweenService() {
+    return KelGUI::TweenService();
+}
+
+void BKController::Describe(Fields& fields) {
+    KelController::Describe(fields);
+    fields.Optional("sound", sound);
+    fields.Optional("soundDeselect", soundDeselect);
+    fields.Optional("soundAlways", soundAlways);
+    fields.Optional("soundOnClick", soundOnClick);
+    fields.Optional("cameraLock", cameraLock);
+    fields.Optional("tutorialID", tutorialID);
+    fields.Optional("tutorialInput", tutorialInput);
+    fields.Optional("tutorialShine", tutorialShine);
+    fields.Optional("monopolist", monopolist);
+    fields.Optional("gamePadHotKeys", gamePadHotKeys);
+}
+
+void BKController::Inject(Container& services) {
+    KelController::Inject(services);
+    if (ui) services.Fill(m_input, m_profile, m_options, m_localization, m_mainData);
+}
+
+void BKController::OnAwake() {
+    if (cameraLock && ui) ui->SetIsCameraLocked(true);
+    AddSelectable();
+}
+
+void BKController::Teardown() {
+    KelController::Teardown();
+    for (const SpriteLoad& load : std::exchange(m_spriteLoads, {})) load.handle.Release();
+    // When the whole game ends, the root and its services go first.
+    if (!KelGUI::ManagerExists()) return;
+    ClearTweens();
+    if (cameraLock && ui) ui->SetIsCameraLocked(false);
+}
+
+int BKController::AddTween(int id) {
+    std::erase_if(m_tweens, [id](int owned) { return owned == id || !TweenService().GetByID(owned); });
+    m_tweens.push_back(id);
+    return id;
+}
+
+void BKController::ClearTweens() {
+    for (const int id : std::exchange(m_tweens, {})) TweenService().Kill(id);
+}
+
+void BKController::DelayedAction(float delay, std::function<void()> action) {
+    const int timer = AddTween(TweenService().To<float>([] { return 0.0f; }, [](float) {}, 0, delay));
+    TweenService().OnComplete(timer, std::move(action));
+}
+
+void BKController::SetAlpha(float alpha) {
+    CanvasGroup().SetAlpha(alpha);
+}
+
+void BKController::BringToFront() {
+    Owner().SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+void BKController::OnViewClick(const KelViewEventArgs& e) {
+    if (e.IsSimulated()) return;
+    if (tutorialInput && tutorialID != kNone && tutorialID == System<WindowStatics>().tutorialStepID) {
+        KelGUI::Event(KelEvent::TutorialStepComplete, {tutorialID}, kTutorialStepDelay);
+    }
+    if (soundOnClick && SoundsOnPointer()) BKGUETools::PlaySound(sound);
+}
+
+void BKController::OnViewMouseDown(const KelViewEventArgs& e) {
+    if (!e.IsSimulated() && !soundOnClick && SoundsOnPointer()) BKGUETools::PlaySound(sound);
+}
+
+void BKController::OnViewSelect(const KelViewEventArgs& e) {
+    if (!e.IsSimulated() && !soundAlways) BKGUETools::PlaySound(sound);
+}
+
+void BKController::OnViewDeselect() {
+    BKGUETools::PlaySound(soundDeselect);
+}
+
+KelController& BKController::AddChild(KelItem type, const Placement& parent, const std::string& name, bool isMonopolist) {
+    m_isAddingMonopolist = isMonopolist;
+    return AddChild(type, parent, name);
+}
+
+void BKController::OnChildAdded(KelController& child) {
+    const bool isMonopolist = std::exchange(m_isAddingMonopolist, false);
+    if (BKController* target = AsGamepadTarget(&child)) {
+        target->monopolist |= isMonopolist;
+        BKGUEInput::AddController(*target);
+    }
+    for (const auto& grandchild : child.Children()) {
+        if (BKController* target = AsGamepadTarget(grandchild.Get())) BKGUEInput::AddController(*target);
+    }
+}
+
+void BKController::OnUnregistering() {
+    if (GamepadTarget()) BKGUEInput::RemoveControllers({this}, false);
+}
+
+bool BKController::GamepadSelectable() const {
+    return GetWidget(kJoyFrame) != nullptr;
+}
+
+void BKController::AddSelectable() {
+    if (m_selectable || !BKGUEManager::IsGamepad() || !GamepadSelectable()) return;
+    m_selectable = Owner().GetOrAddComponent<Engine::Selectable>();
+    m_selectable->SetHighlight(GetWidget(kJoyFrame)->Owner());
+}
+
+void BKController::JoyFocus() {
+    if (m_selectable) m_selectable->Select();
+}
+
+bool BKController::LoadEntitySpriteAsync(KelView& view, const std::string& widgetName, EntityType entityType, int entityId,
+                                         const std::string& defaultSpriteName) {
+    const std::string key = fmt::format("{}[{}]", AtlasNameConverter::GetAtlasName(EnumName(entityType) + "Previews"), entityId);
+    SpriteLoad& load = LoadOf(view, widgetName);
+    if (load.key == key && load.handle.IsValid()) {
+        if (load.handle.Succeeded()) SpriteLoadCallback(view, widgetName, false);
+        return false;
+    }
+    StartLoad(load, key, defaultSpriteName, false);
+    return true;
+}
+
+void BKController::EntitySpriteReset() {
+    for (SpriteLoad& load : m_spriteLoads) load.key.clear();
+}
+
+BKController::SpriteLoad& BKController::LoadOf(KelView& view, const std::string& widgetName) {
+    const auto known = std::ranges::find_if(
+        m_spriteLoads, [&](const SpriteLoad& load) { return load.view == &view && load.widgetName == widgetName; });
+    return known != m_spriteLoads.end() ? *known : m_spriteLoads.emplace_back(SpriteLoad{view, widgetName, {}, {}});
+}
+
+void BKController::StartLoad(SpriteLoad& load, const std::string& key, const std::string& defaultKey, bool isDefault) {
+    load.handle.Release();
+    load.key = key;
+    load.handle = AssetManager::LoadAsync<Sprite>(key);
+    load.handle.OnCompleted(*this, [this, started = load, defaultKey, isDefault] {
+        if (!started.view) return;
+        if (started.handle.Succeeded()) {
+            started.view->SetWidget(started.widgetName, started.handle.Result());
+            SpriteLoadCallback(*started.view, started.widgetName, isDefault);
+        } else if (!defaultKey.empty()) {
+            StartLoad(LoadOf(*started.view, started.widgetName), defaultKey, {}, true);
+        }
+    });
+}
+
+void BKController::SpriteLoadCallback(KelView& view, const std::string& widgetName, bool) {
+    view.EnableWidget(widgetName);
+}
+
+}  // namespace Orv

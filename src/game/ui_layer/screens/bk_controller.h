@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/canvas/events/handlers.h"
+#include "engine/catalog/load_handle.h"
+#include "game/contracts/game_data/kinds.h"
+#include "game/contracts/ui_layer/controls.h"
+#include "game/ui_framework/core/kel_controller.h"
+
+namespace Engine {
+class Selectable;
+}
+
+namespace Orv {
+
+class IInput;
+class ILocalization;
+class IMainData;
+class IOptions;
+class IProfile;
+class ITweenAnimation;
+
+/// The base of every window, panel and item of the game: click sounds, tutorial steps, gamepad focus, tweens that end with it
+/// and previews that load in the background. An override of `Describe`, `Inject`, `OnAwake`, `Teardown` or one of the view's
+/// hooks calls its base.
+class BKController : public KelController, public IFocusHandler {
+public:
+    static constexpr int kNone = -1;
+
+    int sound = kNone;  ///< Of a plain view's click, or a selectable one's selection.
+    int soundDeselect = kNone;
+    bool soundAlways = false;  ///< Sounds on the click even when the view is selectable.
+    bool soundOnClick = true;  ///< Else on the press.
+    bool cameraLock = false;   ///< Holds the hangar's camera still for as long as this exists.
+    int tutorialID = kNone;
+    bool tutorialInput = true;  ///< A click completes that step of the tutorial.
+    bool tutorialShine = true;
+    bool monopolist = false;  ///< While one is shown, only monopolists can have the gamepad's focus.
+    std::vector<ButtonKey> gamePadHotKeys;
+
+    Signal<BKController&> OnJoySelect;
+    Signal<BKController&> OnEnabled;
+    Signal<BKController&> OnDisabled;
+
+    static ITweenAnimation& TweenService();
+
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+    /// The tween is killed with this controller.
+    int AddTween(int id);
+    void ClearTweens();
+    /// Runs once after `delay` seconds of game time, unless the tweens are cleared first.
+    void DelayedAction(float delay, std::function<void()> action);
+    void SetAlpha(float alpha);
+    void BringToFront();
+
+    using KelController::AddChild;
+    KelController& AddChild(KelItem type, const Placement& parent, const std::string& name, bool isMonopolist);
+
+    /// Whether its view has a "JoyFrame" to show the focus with.
+    bool GamepadSelectable() const;
+    bool GamePadHotKey() const { return !gamePadHotKeys.empty(); }
+    bool GamepadTarget() const { return GamepadSelectable() || GamePadHotKey(); }
+    /// Lets it take the focus, if a gamepad is in use.
+    void AddSelectable();
+    /// Null until then.
+    Engine::Selectable* Selectable() const { return m_selectable.Get(); }
+    void JoyFocus();
+
+    /// Shows an entity's preview in a widget, or failing that the sprite of the default name. False when it is there or on its
+    /// way already.
+    bool LoadEntitySpriteAsync(KelView& view, const std::string& widgetName, EntityType entityType, int entityId,
+                               const std::string& defaultSpriteName = {});
+    /// Makes the next request load again.
+    void EntitySpriteReset();
+
+    bool AnswersTutorialStep(int id) const override { return id == tutorialID; }
+    void OnFocused() override { OnJoySelect.Emit(*this); }
+
+protected:
+    virtual void SpriteLoadCallback(KelView& view, const std::string& widgetName, bool defaultSpriteLoaded);
+
+    void OnAwake() override;
+    void Teardown() override;
+    void OnSwitchedOn() override { OnEnabled.Emit(*this); }
+    void OnSwitchedOff() override { OnDisabled.Emit(*this); }
+    void OnChildAdded(KelController& child) override;
+    void OnUnregistering() override;
+    void OnViewClick(const KelViewEventArgs& e) override;
+    void OnViewMouseDown(const KelViewEventArgs& e) override;
+    void OnViewSelect(const KelViewEventArgs& e) override;
+    void OnViewDeselect() override;
+
+    IInput* m_input = nullptr;
+    IProfile* m_profile = nullptr;
+    IOptions* m_options = nullptr;
+    ILocalization* m_localization = nullptr;
+    IMainData* m_mainData = nullptr;
+
+private:
+    /// The one live load of a widget. Releasing its handle also keeps a late result from being shown.
+    struct SpriteLoad {
+        Handle<KelView> view;
+        std::string widgetName;
+        std::string key;
+        AssetHandle<Sprite> handle;
+    };
+
+    bool SoundsOnPointer() const { return soundAlways || !View().isSelectable; }
+    SpriteLoad& LoadOf(KelView& view, const std::string& widgetName);
+    void StartLoad(SpriteLoad& load, const std::string& key, const std::string& defaultKey, bool isDefault);
+
+    std::vector<int> m_tweens;
+    std::vector<SpriteLoad> m_spriteLoads;
+    Handle<Engine::Selectable> m_selectable;
+    bool m_isAddingMonopolist = false;
+};
+
+}  // namespace Orv

@@ -1,0 +1,265 @@
+#include "game/ui_layer/screens/bkgue_input.h"
+
+#include "engine/canvas/controls/selectable.h"
+#include "engine/inject/container.h"
+#include "engine/scene/world.h"
+#include "game/contracts/ui_layer/i_input.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/widgets/bk_input.h"
+
+namespace Orv {
+namespace {
+
+using Source = KelDebug::Source;
+
+struct Navigation {
+    Handle<BKGUEInput> instance;
+    bool isComponentSelected = false;
+};
+
+bool Holds(const BKGUEInput::Controls& controls, const BKController* control) {
+    return std::find(controls.begin(), controls.end(), control) != controls.end();
+}
+
+bool IsShown(const Handle<BKController>& control) {
+    return control && control->Owner().IsActiveInHierarchy();
+}
+
+BKGUEInput::Controls GamepadTargetsOf(const KelController& window) {
+    BKGUEInput::Controls targets;
+    for (const auto& child : window.GetChildren()) {
+        if (auto control = child.As<BKController>(); control && control->GamepadTarget()) targets.push_back(control);
+    }
+    return targets;
+}
+
+bool IsKeyAllowed(ButtonKey key) {
+    if (BKGUEManager::IsTutorial()) return key == ButtonKey::Esc && BKGUEManager::IsBattle();
+    return !BKGUEManager::IsBattle() || BKGUEManager::BattleUIInited();
+}
+
+}  // namespace
+
+BKGUEInput* BKGUEInput::Instance() {
+    return System<Navigation>().instance.Get();
+}
+
+void BKGUEInput::SetUIComponentSelected(bool isSelected) {
+    System<Navigation>().isComponentSelected = isSelected;
+}
+
+void BKGUEInput::AddController(BKController& control) {
+    if (BKGUEInput* self = Instance()) self->Add(control);
+}
+
+void BKGUEInput::AddControllers(const Controls& controls) {
+    if (!Instance()) return;
+    for (const auto& control : controls) {
+        control->AddSelectable();
+        AddController(*control);
+    }
+}
+
+void BKGUEInput::RemoveController(BKController& control, bool clearing) {
+    if (BKGUEInput* self = Instance()) self->Remove(control, clearing, true);
+}
+
+void BKGUEInput::RemoveControllers(const Controls& controls, bool clearing) {
+    BKGUEInput* self = Instance();
+    if (!self) return;
+    for (const auto& control : controls) self->Remove(*control, clearing, false);
+    self->SelectNew();
+}
+
+void BKGUEInput::Inject(Container& services) {
+    services.Fill(m_input);
+}
+
+void BKGUEInput::OnFirstFrame() {
+    System<Navigation>().instance = this;
+    KelManager::AddSubscriber(*this);
+    m_input->AddSubscriber(*this);
+}
+
+void BKGUEInput::Reaction(Message message, const Parameters& parameters) {
+    if (message != Message::Button || parameters.Get<ButtonMode>() != ButtonMode::Down) return;
+    const auto key = parameters.Get<ButtonKey>();
+    if (!IsKeyAllowed(key)) return;
+    const bool isBlocked = KelGUI::BlockingAnimationExists();
+    KelDebug::Log(Source::BKGUEInput, "<color=magenta>INPUT {0}{1} </color>", isBlocked ? "BLOCKED; " : "", key);
+    if (isBlocked) return;
+    KelGUI::Event(KelEvent::Input, {key});
+    BKGUEManager::IsBattle() ? JoyInputBattle(key) : JoyInputHangar(key);
+}
+
+void BKGUEInput::JoyInputHangar(ButtonKey key) {
+    const auto field = m_current.As<BKInput>();
+    if (key == ButtonKey::UIFocus) {
+        KelDebug::Log(Source::Temp, "JoyInputHangar UIFocus");
+        if (System<Navigation>().isComponentSelected || !m_current) return;
+        m_current->View().Click();
+        if (field) field->ActivateInput();
+    } else if (key == ButtonKey::UIAction) {
+        KelDebug::Log(Source::Temp, "JoyInputHangar UIAction");
+        field ? field->DeactivateInput() : CheckForHotkey(key);
+    } else if (key == ButtonKey::Esc) {
+        CheckForHotkey(key);
+    }
+}
+
+void BKGUEInput::JoyInputBattle(ButtonKey key) {
+    if (key == ButtonKey::Esc || key == ButtonKey::UIAction || key == ButtonKey::MiniMap) {
+        CheckForHotkey(key);
+    } else if (key == ButtonKey::UIFocus && m_current) {
+        m_current->View().Click();
+    } else if (key == ButtonKey::BattleChat && KelGUI::WindowExists(KelWindow::BattleChat)) {
+        ProceedWindow(*KelGUI::GetWindowController(KelWindow::BattleChat));
+    }
+}
+
+void BKGUEInput::CheckForHotkey(ButtonKey key) {
+    if (KelGUI::WindowExists(KelWindow::Locker)) return;
+    const auto newest = std::find_if(m_actionable.rbegin(), m_actionable.rend(), [key](const Handle<BKController>& control) {
+        return control && std::ranges::count(control->gamePadHotKeys, key) > 0 && control->View().IsOpened() &&
+               control->View().IsEnabled();
+    });
+    if (newest == m_actionable.rend()) return;
+    BKController& control = **newest;
+    KelDebug::Log(Source::Temp, "HOT KEY FOUND: {0} {1}", control.Owner().Name(), control.Owner().Parent()->Name());
+    control.View().Click();
+}
+
+void BKGUEInput::KelEventHandler(KelEvent e, const KelParams& param) {
+    if (e == KelEvent::InputTypeChanged) return OnInputTypeChanged(param.Get<ControlsType>() == ControlsType::Gamepad);
+    if (e != KelEvent::WindowOpened && e != KelEvent::WindowClosed) return;
+    const KelController* window = param.Get<KelController>();
+    if (!window) return;
+    e == KelEvent::WindowOpened ? ProceedWindow(*window) : RemoveControllers(GamepadTargetsOf(*window), false);
+}
+
+void BKGUEInput::OnInputTypeChanged(bool isGamepad) {
+    if (!isGamepad) {
+        if (BKGUETools::NeedsCursor()) BKGUETools::EnableCursor(true);
+        Clear();
+        return;
+    }
+    for (const KelWindow window : EnumValues<KelWindow>()) {
+        if (!KelGUI::WindowExists(window)) continue;
+        ProceedWindow(*KelGUI::GetWindowController(window));
+        if (!BKGUEManager::IsBattle()) BKGUETools::EnableCursor(false);
+    }
+}
+
+void BKGUEInput::ProceedWindow(const KelController& window) {
+    Controls targets = GamepadTargetsOf(window);
+    AddControllers(targets);
+    if (!BKGUEManager::IsGamepad()) return;
+    std::erase_if(targets, [](const auto& control) { return !control->GamepadSelectable(); });
+    m_lastWindowControllers = targets;
+    if (!targets.empty()) ActivateControllerManually(*targets.front());
+}
+
+void BKGUEInput::Add(BKController& control) {
+    if (control.GamePadHotKey() && !Holds(m_actionable, &control)) m_actionable.emplace_back(control);
+    if (!BKGUEManager::IsGamepad() || !control.GamepadSelectable() || Holds(m_selectable, &control)) return;
+    control.AddSelectable();
+    m_selectable.emplace_back(control);
+    const auto listen = [this](Signal<BKController&>& signal, void (BKGUEInput::*handler)(BKController&)) {
+        signal.Unsubscribe(*this);
+        signal.Subscribe(*this, [this, handler](BKController& sender) { (this->*handler)(sender); });
+    };
+    listen(control.OnJoySelect, &BKGUEInput::OnJoySelect);
+    listen(control.OnEnabled, &BKGUEInput::OnContEnabled);
+    listen(control.OnDisabled, &BKGUEInput::OnContDisabled);
+    KelDebug::Log(Source::BKGUEInput, "new GAMEPAD controller: {0}; TOTAL: {1} {2}",
+                  control.Owner().Parent()->Name() + control.View().FullName(), m_selectable.size(), control.monopolist);
+
+    if (control.monopolist && IsShown(control)) {
+        ActivateControllerManually(control);
+        SetPriorityMode(true);
+    } else {
+        control.Selectable()->SetIsInteractable(!m_isPriorityMode);
+    }
+    if (!m_current) SelectNew();
+}
+
+void BKGUEInput::Remove(BKController& control, bool clearing, bool choosesAnew) {
+    std::erase(m_actionable, &control);
+    if ((!clearing && !BKGUEManager::IsGamepad()) || !Holds(m_selectable, &control)) return;
+    std::erase(m_selectable, &control);
+    std::erase(m_lastWindowControllers, &control);
+    if (m_current != &control) return;
+    if (clearing && control.Selectable()) control.Selectable()->Deselect();
+    if (choosesAnew) SelectNew();
+}
+
+void BKGUEInput::Clear() {
+    for (const Controls* list : {&m_actionable, &m_selectable, &m_lastWindowControllers}) {
+        const Controls controls = *list;
+        for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+            if (*control) Remove(**control, true, true);
+        }
+    }
+    m_current = nullptr;
+}
+
+void BKGUEInput::ActivateControllerManually(BKController& control) {
+    if (m_current == &control) return;
+    KelDebug::Log(Source::BKGUEInput, control.View(), "ActivateControllerManually");
+    control.JoyFocus();
+}
+
+void BKGUEInput::OnJoySelect(BKController& control) {
+    KelDebug::Log(Source::BKGUEInput, "JOY: {0}", control.View().FullName());
+    m_current = control;
+    m_story.emplace_back(control);
+}
+
+void BKGUEInput::SelectNew() {
+    const bool hasPriority = PriorityExists();
+    SetPriorityMode(hasPriority);
+    KelDebug::Log(Source::BKGUEInput, "SelectNew; monopolists presented: {0}", hasPriority);
+    std::erase_if(m_story, [this](const auto& control) { return !control || !Holds(m_selectable, control.Get()); });
+
+    Controls candidates = m_lastWindowControllers;
+    candidates.insert(candidates.end(), m_story.rbegin(), m_story.rend());
+    candidates.insert(candidates.end(), m_selectable.begin(), m_selectable.end());
+    for (const auto& control : candidates) {
+        if (IsShown(control) && (!hasPriority || control->monopolist)) return ActivateControllerManually(*control);
+    }
+}
+
+bool BKGUEInput::PriorityExists() const {
+    return std::ranges::any_of(m_selectable, [](const auto& control) { return IsShown(control) && control->monopolist; });
+}
+
+void BKGUEInput::SetPriorityMode(bool isOn) {
+    if (std::exchange(m_isPriorityMode, isOn) == isOn) return;
+    KelDebug::Log(Source::BKGUEInput, "SetPriorityMode {0}", isOn);
+    for (const auto& control : m_selectable) {
+        if (control && control->Selectable()) control->Selectable()->SetIsInteractable(!isOn || control->monopolist);
+    }
+}
+
+void BKGUEInput::OnContEnabled(BKController& control) {
+    if (!BKGUEManager::IsGamepad()) return;
+    if (!Holds(m_selectable, &control)) m_selectable.emplace_back(control);
+    if (!control.monopolist) return;
+    if (!m_isPriorityMode) SelectNew();
+    SetPriorityMode(true);
+}
+
+void BKGUEInput::OnContDisabled(BKController& control) {
+    if (std::erase(m_selectable, &control) > 0) {
+        KelDebug::Log(Source::BKGUEInput, control.View(), "cont disabled and removed from list; {0} left", m_selectable.size());
+    }
+    std::erase(m_lastWindowControllers, &control);
+    if (m_current != &control) return;
+    KelDebug::Log(Source::BKGUEInput, "current GAMEPAD cont was disabled");
+    SelectNew();
+}
+
+}  // namespace Orv

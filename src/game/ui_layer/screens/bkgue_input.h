@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/contracts/ui_layer/controls.h"
+#include "game/foundation/bus/sender.h"
+#include "game/ui_framework/core/kel_signals.h"
+
+namespace Orv {
+
+class BKController;
+class IInput;
+class KelController;
+
+/// Lets a gamepad drive the screens: it chooses the focus when controls come and go, and turns keys into clicks. Moving the focus
+/// to a neighbour is the canvas's work. The static members do nothing until there is one.
+class BKGUEInput final : public Component, public virtual IKelEventHandler, public virtual ISubscriber {
+public:
+    using Controls = std::vector<Handle<BKController>>;
+
+    static BKGUEInput* Instance();
+    static void AddController(BKController& control);
+    static void AddControllers(const Controls& controls);
+    /// Without `clearing`, the focus is kept track of only while a gamepad is in use.
+    static void RemoveController(BKController& control, bool clearing);
+    static void RemoveControllers(const Controls& controls, bool clearing);
+    /// A slider has the focus, so the confirming key is not a click.
+    static void SetUIComponentSelected(bool isSelected);
+
+    BKController* Current() const { return m_current.Get(); }
+    void ActivateControllerManually(BKController& control);
+    void SelectNew();
+    /// Registers the window's controls, and focuses its first.
+    void ProceedWindow(const KelController& window);
+    /// Clicks the newest live control that lists the key.
+    void CheckForHotkey(ButtonKey key);
+    void Clear();
+
+    std::string Description() const override { return "BKGUEInput"; }
+    void Inject(Container& services) override;
+    void Reaction(Message message, const Parameters& parameters) override;
+    void KelEventHandler(KelEvent e, const KelParams& param) override;
+
+private:
+    void OnFirstFrame() override;
+
+    void Add(BKController& control);
+    void Remove(BKController& control, bool clearing, bool choosesAnew);
+    void JoyInputHangar(ButtonKey key);
+    void JoyInputBattle(ButtonKey key);
+    void OnInputTypeChanged(bool isGamepad);
+    void OnJoySelect(BKController& control);
+    void OnContEnabled(BKController& control);
+    void OnContDisabled(BKController& control);
+    bool PriorityExists() const;
+    void SetPriorityMode(bool isOn);
+
+    IInput* m_input = nullptr;
+    Controls m_actionable;  ///< Those with hot keys, oldest first.
+    Controls m_selectable;
+    Controls m_lastWindowControllers;
+    Controls m_story;  ///< Who has had the focus, oldest first.
+    Handle<BKController> m_current;
+    bool m_isPriorityMode = false;
+};
+
+}  // namespace Orv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/ui_layer/screens/bk_controller.h"
+
+namespace Engine {
+class InputField;
+}
+
+namespace Orv {
+
+/// A line to type into, set up with its text. A gamepad first focuses the item, and then enters and leaves the field.
+class BKInput : public BKController {
+public:
+    void Describe(Fields& fields) override;
+    InputField& Field() const { return *m_field; }
+    void ActivateInput();
+    void DeactivateInput();
+
+protected:
+    void OnSetup(const KelParams& param) override;
+    void Init() override;
+
+private:
+    Handle<InputField> m_field;
+    bool m_isInputActive = false;
+};
+
+}  // namespace Orv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/foundation/bus/mono_sender_base.h"
+#include "game/foundation/i_console.h"
+
+namespace Orv {
+
+class IUI;
+
+/// A developer's button: it hands a cheat and its value to the UI.
+class CheatButton final : public MonoSenderBase {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+    void Click() { Event(m_messageOnUse, {m_cheat, m_value}); }
+
+private:
+    void OnFirstFrame() override;
+
+    IUI* m_ui = nullptr;
+    Message m_messageOnUse = Message::Cheat;
+    Cheat m_cheat = Cheat::None;
+    float m_value = 0;
+};
+
+}  // namespace Orv

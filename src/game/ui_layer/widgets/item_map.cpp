@@ -1,0 +1,19 @@
+#include "game/ui_layer/widgets/item_map.h"
+
+#include "engine/canvas/sprite.h"
+#include "engine/core/log.h"
+#include "game/contracts/game_data/i_map_entity.h"
+
+namespace Orv {
+
+void ItemMap::OnSetup(const KelParams& param) {
+    m_map = param.Get<std::shared_ptr<IMapEntity>>();
+    if (!m_map) return Log::Error("MAP is NULL");
+    SetWidget("Text", m_map->Name());
+    if (const SharedSprite picture = m_map->Sprite() ? m_map->Sprite() : m_map->LoadingScreen()) {
+        EnableWidget("Image");
+        SetWidget("Image", picture);
+    }
+}
+
+}  // namespace Orv

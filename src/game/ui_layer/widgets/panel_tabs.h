@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/contracts/game_data/clamper.h"
+#include "game/ui_layer/screens/bk_controller.h"
+
+namespace Orv {
+
+/// An enumeration whose values are tabs.
+struct TabEnum {
+    std::string typeName;
+    const EnumInfo* values = nullptr;
+};
+
+template <NamedEnum E>
+Value TabsOf() {
+    return Box(TabEnum{TypeName(typeid(E)), &EnumInfoOf(E{})});
+}
+
+/// A strip of tabs, of which the selected one is the widest. Its owner hears their clicks, with the tab's number as the index.
+///
+/// `Set` takes `TabsOf<E>()`, whose tabs read "UI_<first text or Tab_E>_<value>" and show the sprites "E_<value>"; or a list of
+/// names, read as "UI_<name>", with the sprites "<first text>_<name>" or a second list of sprites. The first int is the tab to
+/// start on, and the first list of ints those that are disabled.
+class PanelTabs : public BKController {
+public:
+    void Describe(Fields& fields) override;
+    void Set(const KelParams& param) override;
+
+    /// Past the end it is the last.
+    void ChangeTab(int index);
+    void Show(bool show);
+    const std::vector<Handle<BKController>>& Items() const { return m_items; }
+    float Width();
+    /// The tabs follow at the next selection.
+    void SetWidth(float width);
+
+protected:
+    void OnChildSelect(const KelViewEventArgs& e, bool selected) override;
+
+private:
+    struct Tab {
+        std::string text;
+        std::string icon;
+    };
+
+    static std::optional<std::vector<Tab>> ReadTabs(const KelParams& param);
+    void Rebuild(const std::vector<Tab>& tabs, const std::vector<int>& disabled);
+    BKController& AddTab(int index, const Tab& tab);
+    void ArrangeAround(const KelView& selected);
+
+    Handle<SceneObject> m_parentRect;
+    KelItem m_itemType = KelItem::Tab;
+    Clamper m_authoredSizes{200, 800, 800};
+    /// An unselected tab's width, the selected one's, and the most that that may be.
+    SharedClamper m_tabSizes = std::make_shared<Clamper>();
+    int m_count = 0;
+    int m_autoClick = 0;
+    float m_width = 0;  ///< 0 until it is first needed.
+    std::vector<Handle<BKController>> m_items;
+};
+
+/// A strip whose set-up gives each tab a place and its change, as two lists of ints.
+class PanelTabsRating final : public PanelTabs {
+private:
+    void OnSetup(const KelParams& param) override;
+};
+
+}  // namespace Orv

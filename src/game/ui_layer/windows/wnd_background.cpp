@@ -1,0 +1,37 @@
+#include "game/ui_layer/windows/wnd_background.h"
+
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+
+namespace Orv {
+namespace {
+
+using enum KelAnimationEvent;
+
+constexpr int kBelowAllWindows = 2;
+constexpr int kShadeStep = 1;
+
+}  // namespace
+
+void WndBackground::Init() {
+    if (KelGUI::WindowExists(KelWindow::FactionSelection)) View().PlayAnimation(Custom3);
+    if (BKGUEManager::IsBattle() && KelGUI::WindowExists(KelWindow::Settings)) {
+        Owner().SetSiblingIndex(KelGUI::GetWindowSiblingIndex(KelWindow::Settings));
+        GetWidget("Gradient1")->SetPos({0, 0});
+    } else {
+        Owner().SetSiblingIndex(kBelowAllWindows);
+    }
+    const EntityType type = ui->CurrentEntityType();
+    if (KelGUI::WindowExists(KelWindow::EntityInfo) && (type == EntityType::Camouflage || type == EntityType::Decal)) {
+        View().SetAnimationValue(Open, kShadeStep, Vec4(0));
+    }
+}
+
+void WndBackground::KelEventHandler(KelEvent e, const KelParams& param) {
+    BKController::KelEventHandler(e, param);
+    if (e == KelEvent::Preview) View().PlayAnimation(param.Bool() ? Custom1 : Custom2);
+    if (e == KelEvent::TankTreePreview) View().PlayAnimation(param.Bool() ? Custom4 : Custom5);
+}
+
+}  // namespace Orv

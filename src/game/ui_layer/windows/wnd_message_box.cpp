@@ -1,0 +1,150 @@
+#include "game/ui_layer/windows/wnd_message_box.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/sprite.h"
+#include "game/contracts/economy/donation_type.h"
+#include "game/contracts/ui_layer/i_options.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/screens/bkgue_input.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+namespace {
+
+using enum MessageBoxType;
+
+constexpr int kSellSound = 20;
+
+// The steps of the template's Open sets that put things in their places.
+constexpr int kPlaceStep = 1;
+constexpr int kPlateSizeStep = 7;
+constexpr int kMessageStep = 9;
+constexpr int kPriceIconStep = 10;
+
+void Aim(const BKController& part, int step, Vec2 value) {
+    part.View().SetAnimationValue(KelAnimationEvent::Open, step, Vec4(value, 0, 0));
+}
+
+void Ask(MessageBoxType type, const char* title, const char* text) {
+    KelGUI::Event(KelEvent::MessageBox, {type, title, text, "UI_OK", "UI_Cancel"});
+}
+
+}  // namespace
+
+void WndMessageBox::MB_QuitToHangar() {
+    Ask(QuitToHangar, "UI_MB_ToHangar_Title", "UI_MB_ToHangar_Text");
+}
+
+void WndMessageBox::MB_QuitTheGame() {
+    Ask(Quit, "UI_QuitTheGame", "UI_MB_QuitConfirmation_Text");
+}
+
+void WndMessageBox::MB_ConfirmQuit() {
+    Ask(Quit, "UI_MB_QuitConfirmation_Title", "UI_MB_QuitConfirmation_Text");
+}
+
+void WndMessageBox::Describe(Fields& fields) {
+    BKDissolveController::Describe(fields);
+    fields.Required("main", m_main);
+    fields.Required("buttonAccept", m_accept);
+    fields.Required("buttonCancel", m_cancel);
+    fields.Required("btnBack", m_close);
+    fields.Optional("soundNEM", m_notEnoughMoneySound);
+}
+
+void WndMessageBox::OnSetup(const KelParams& param) {
+    m_type = param.Get<MessageBoxType>();
+    const auto texts = param.GetList<std::string>();
+    m_main->SetWidget("Title", param.Get<std::string>(0));
+    m_main->SetWidget("Message", param.Get<std::string>(1));
+    m_accept->SetWidget("Text", param.Get<std::string>(2, "UI_OK"));
+    m_cancel->SetWidget("Text", param.Get<std::string>(3));
+    if (texts.size() <= 3) ShowOneButton();
+    ShowPrices(param);
+    ShowParticulars(param);
+}
+
+void WndMessageBox::ShowOneButton() {
+    m_cancel->Owner().SetActive(false);
+    Aim(*m_accept, kPlaceStep, {0, 70});
+    m_accept->View().PlayAnimation(KelAnimationEvent::Custom1);
+    m_accept->SetWidget("Background", BKGUETools::LoadSprite("Button_Basic"));
+    m_accept->gamePadHotKeys.push_back(ButtonKey::Esc);
+    BKGUEInput::AddController(*m_accept);
+}
+
+void WndMessageBox::ShowPrices(const KelParams& param) {
+    if (param.Contains<Currency>()) {
+        const auto amounts = param.Get<Currency>();
+        ShowPrice(1, amounts[CurrencyType::Silver]);
+        if (amounts.Gold() > 0) ShowPrice(2, amounts[CurrencyType::Gold]);
+    } else if (param.Contains<CurrencyValue>()) {
+        KelDebug::Log(KelDebug::Source::Temp, "CurrencyValue {0}", param.Get<CurrencyValue>());
+        ShowPrice(1, param.Get<CurrencyValue>());
+    }
+}
+
+void WndMessageBox::ShowPrice(int slot, const CurrencyValue& price) {
+    m_cost = price;
+    KelWidget& icon = *m_main->GetWidget(fmt::format("PriceType_{}", slot));
+    KelWidget& value = *m_main->GetWidget(fmt::format("PriceValue_{}", slot));
+    icon.Owner().SetActive(price.Amount() != 0);
+    value.Owner().SetActive(true);
+    const bool isIncome = m_type == UnitSell || m_type == UnitMax || m_type == Loyalty;
+    BKGUETools::ShowPriceInfo(icon, value, price, isIncome ? "+" : "");
+}
+
+void WndMessageBox::ShowParticulars(const KelParams& param) {
+    switch (m_type) {
+    case NotEnoughMoney: return BKGUETools::PlaySound(m_notEnoughMoneySound);
+    case UnitSell: m_accept->sound = kSellSound; return MakeRoomForUnit();
+    case Loyalty:
+        m_main->View().SetWidget("Image", param.Sprite(), true);
+        return m_main->View().PlayAnimation(KelAnimationEvent::Custom2);
+    case Reconnect: m_main->SetWidget("Tip", "UI_ServerList"); return Aim(*m_main, kPlaceStep, {2500, -80});
+    case ClanGet: m_cancel->gamePadHotKeys.clear(); [[fallthrough]];
+    case ClanLevel: m_close->Owner().SetActive(true); return Aim(*m_close, kPlaceStep, {40, -40});
+    default: return;
+    }
+}
+
+void WndMessageBox::MakeRoomForUnit() {
+    Aim(*m_main, kPlateSizeStep, {700, 530});
+    Aim(*m_main, kMessageStep, {0, -300});
+    Aim(*m_main, kPriceIconStep, {-26, -350});
+    m_main->GetWidget("PriceValue_1")->SetPosY(-350);
+    m_main->View().PlayAnimation(KelAnimationEvent::Custom1);
+}
+
+void WndMessageBox::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
+    // A click that was meant for the screen below must not answer a box that is only just appearing.
+    if (e == KelAnimationEvent::Open && controller.View().item == KelItem::Button) controller.View().Enable();
+}
+
+void WndMessageBox::OnViewClick(const KelViewEventArgs&) {
+    if (m_type == ClanGet) KelGUI::Hide(KelWindow::MessageBox);
+}
+
+void WndMessageBox::OnChildClick(const KelViewEventArgs& e) {
+    if (e.IsFrom(m_accept)) {
+        Accept();
+    } else if (e.IsFrom(m_cancel) && m_type != LeavePlatoon) {
+        KelGUI::Event(KelEvent::MessageBoxResult, {m_type, false});
+    } else if (e.IsFrom(m_close)) {
+        KelGUI::Hide(KelWindow::MessageBox);
+    }
+}
+
+void WndMessageBox::Accept() {
+    const KelParams result{m_type, true};
+    if (m_type == NotEnoughMoney) {
+        // The bank sells no experience.
+        if (m_cost.Type() == CurrencyType::Exp) result.Set(false);
+        result.AddIf(m_cost.IsGold(), DonationType::Gold).AddIf(m_cost.IsSilver(), DonationType::Silver);
+    }
+    if (m_type == ServerSelect) m_options->Event(Message::SettingsChanged, {GameSettingsParameter::Server});
+    KelGUI::Event(KelEvent::MessageBoxResult, result);
+}
+
+}  // namespace Orv
