@@ -6,9 +6,12 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
+#include "game/contracts/game_data/i_co_unit.h"
+#include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -20,6 +23,7 @@
 #include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/tools/atlas_name_converter.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/entity_kinds.h"
 
 namespace Orv {
 namespace {
@@ -30,6 +34,12 @@ constexpr float kTutorialStepDelay = 0.1f;
 BKController* AsGamepadTarget(KelController* controller) {
     auto* screen = dynamic_cast<BKController*>(controller);
     return screen && screen->GamepadTarget() ? screen : nullptr;
+}
+
+const IUIItem* FindEntity(IMainData& catalogue, EntityType type, int id) {
+    if (type == EntityType::Unit) return catalogue.GetUnitHangar(id);
+    if (IsWeapon(type)) return catalogue.GetCoUnitByID(id);
+    return catalogue.GetConsumableByID(id);
 }
 
 }  // namespace
@@ -156,7 +166,12 @@ bool BKController::LoadEntitySpriteAsync(KelView& view, const std::string& widge
         if (load.handle.Succeeded()) SpriteLoadCallback(view, widgetName, false);
         return false;
     }
-    StartLoad(load, key, defaultSpriteName, false);
+    // Most entities have no sheet: their pictures are drawn from their models.
+    const IUIItem* entity =
+        m_mainData && !AssetManager::IsAssetExist<Sprite>(key) ? FindEntity(*m_mainData, entityType, entityId) : nullptr;
+    const SharedSprite own = entity ? entity->Sprite() : nullptr;
+    StartLoad(load, key, own ? AssetManager::CreateCompleted(own) : AssetManager::LoadAsync<Sprite>(key), defaultSpriteName,
+              false);
     return true;
 }
 
@@ -170,17 +185,19 @@ BKController::SpriteLoad& BKController::LoadOf(KelView& view, const std::string&
     return known != m_spriteLoads.end() ? *known : m_spriteLoads.emplace_back(SpriteLoad{view, widgetName, {}, {}});
 }
 
-void BKController::StartLoad(SpriteLoad& load, const std::string& key, const std::string& defaultKey, bool isDefault) {
+void BKController::StartLoad(SpriteLoad& load, std::string key, AssetHandle<Sprite> handle, const std::string& defaultKey,
+                             bool isDefault) {
     load.handle.Release();
-    load.key = key;
-    load.handle = AssetManager::LoadAsync<Sprite>(key);
+    load.key = std::move(key);
+    load.handle = std::move(handle);
     load.handle.OnCompleted(*this, [this, started = load, defaultKey, isDefault] {
         if (!started.view) return;
         if (started.handle.Succeeded()) {
             started.view->SetWidget(started.widgetName, started.handle.Result());
             SpriteLoadCallback(*started.view, started.widgetName, isDefault);
         } else if (!defaultKey.empty()) {
-            StartLoad(LoadOf(*started.view, started.widgetName), defaultKey, {}, true);
+            StartLoad(LoadOf(*started.view, started.widgetName), defaultKey, AssetManager::LoadAsync<Sprite>(defaultKey), {},
+                      true);
         }
     });
 }

@@ -108,7 +108,7 @@ private:
 
     bool SoundsOnPointer() const { return soundAlways || !View().isSelectable; }
     SpriteLoad& LoadOf(KelView& view, const std::string& widgetName);
-    void StartLoad(SpriteLoad& load, const std::string& key, const std::string& defaultKey, bool isDefault);
+    void StartLoad(SpriteLoad& load, std::string key, AssetHandle<Sprite> handle, const std::string& defaultKey, bool isDefault);
 
     std::vector<int> m_tweens;
     std::vector<SpriteLoad> m_spriteLoads;

@@ -8,6 +8,7 @@
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
 #include "game/ui_layer/service/bkgue_static.h"
+#include "game/ui_layer/tools/entity_kinds.h"
 
 namespace Orv {
 namespace {
@@ -38,10 +39,6 @@ std::vector<Base*> SeenAs(const std::vector<Item*>& items) {
 
 IUIEntity* MainWeaponOf(IUIUnit* unit) {
     return unit ? unit->InstalledCoUnits().GetBySlotType(CoUnitSlotType::Main) : nullptr;
-}
-
-bool IsWeapon(EntityType type) {
-    return type == EntityType::WeaponMain || type == EntityType::WeaponAdditional || type == EntityType::WeaponMelee;
 }
 
 }  // namespace

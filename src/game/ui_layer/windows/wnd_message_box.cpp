@@ -15,6 +15,7 @@ namespace {
 using enum MessageBoxType;
 
 constexpr int kSellSound = 20;
+constexpr float kTwoPricesShift = -108;  ///< Brings the pair to the middle.
 
 // The steps of the template's Open sets that put things in their places.
 constexpr int kPlaceStep = 1;
@@ -78,7 +79,9 @@ void WndMessageBox::ShowPrices(const KelParams& param) {
     if (param.Contains<Currency>()) {
         const auto amounts = param.Get<Currency>();
         ShowPrice(1, amounts[CurrencyType::Silver]);
-        if (amounts.Gold() > 0) ShowPrice(2, amounts[CurrencyType::Gold]);
+        if (amounts.Gold() <= 0) return;
+        ShowPrice(2, amounts[CurrencyType::Gold]);
+        m_main->GetWidget("Prices")->SetPosX(kTwoPricesShift);
     } else if (param.Contains<CurrencyValue>()) {
         KelDebug::Log(KelDebug::Source::Temp, "CurrencyValue {0}", param.Get<CurrencyValue>());
         ShowPrice(1, param.Get<CurrencyValue>());

@@ -1,0 +1,184 @@
+#include "engine/scene/world.h"
+#include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/ui_layer/window_statics.h"
+#include "game/foundation/i_development_data.h"
+#include "game/ui_framework/tools/kel_resolution_params.h"
+#include "game/ui_layer/windows/loader_3d.h"
+#include "support/screens_fixture.h"
+
+namespace Testing {
+namespace {
+
+using namespace Orv;
+
+using Pages = ScreensTest;
+
+TEST_F(Pages, EachShowsItsWindowsAndLeadsBackToTheHangar) {
+    const std::pair<BKPage, std::string> cases[] = {
+        {BKPage::Settings, "Background Settings"},
+        {BKPage::Calendar, "Calendar"},
+        {BKPage::Donation, "Shop"},
+        {BKPage::Rating, "PanelTop Rating"},
+        {BKPage::Loadout, "Loadout PanelTop"},
+        {BKPage::Chat, "Background Chat PanelTop"},
+        {BKPage::Kit, "Hangar Kit PanelTop"},
+        {BKPage::Storage, "EntityInfo PanelBot"},
+        {BKPage::Shop, "Hangar PanelTop"},
+    };
+    EnterHangar();
+    for (const auto& [page, windows] : cases) {
+        Request({page, true});
+        EXPECT_EQ(OpenWindows(), windows) << EnumName(page);
+        EXPECT_EQ(heard.events[KelEvent::Page].back().GetList<BKPage>(), (std::vector{page, BKPage::Hangar}));
+        Back();
+        EXPECT_EQ(OpenWindows(), "Hangar PanelTop") << EnumName(page);
+    }
+    Back();
+    Play("click \"OK\"");
+    EXPECT_TRUE(World::Current().WantsToQuit());
+}
+
+TEST_F(Pages, TheBackgroundLiesBehindAPageThatOpenedBeforeIt) {
+    EnterHangar();
+    Request({BKPage::Settings});
+    EXPECT_LT(KelGUI::GetWindowSiblingIndex(KelWindow::Background), KelGUI::GetWindowSiblingIndex(KelWindow::Settings));
+}
+
+TEST_F(Pages, RequestsWaitForTheHangarAndAreServedOneAtATime) {
+    KelGUI::Event(KelEvent::LayoutRequest, {BKPage::Hangar});
+    KelGUI::Event(KelEvent::LayoutRequest, {BKPage::DailyBonus});
+    for (const auto window : {KelWindow::RankUp, KelWindow::RateGame, KelWindow::Notification}) {
+        KelGUI::Event(KelEvent::LayoutRequest, {window});
+    }
+    EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
+    RunSeconds(1);
+    EXPECT_EQ(OpenWindows(), "Background DailyBonus");
+    Back();
+    EXPECT_EQ(OpenWindows(), "Hangar PanelTop RankUp");
+    KelGUI::Hide(KelWindow::RankUp);
+    RunSeconds(1);
+    EXPECT_EQ(OpenWindows(), "Hangar PanelTop RateGame");
+    KelGUI::Hide(KelWindow::RateGame);
+    RunSeconds(1);
+    EXPECT_EQ(OpenWindows(), "Hangar Notification PanelTop") << "a window without a Close set must not stall the queue";
+}
+
+TEST_F(Pages, AnInstantRequestPassesTheQueueAndTheMatchMakerEmptiesIt) {
+    EnterHangar();
+    Request({KelWindow::RankUp});
+    Request({KelWindow::Notification});
+    Request({KelWindow::Invitation, true});
+    EXPECT_EQ(OpenWindows(), "Hangar Invitation PanelTop RankUp");
+    Request({BKPage::MatchMaker});
+    Back();
+    EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
+}
+
+TEST_F(Pages, BackRetracesTheWayThroughTheStorageAndWaitsForTheLocker) {
+    EnterHangar();
+    for (const auto page : {BKPage::Loadout, BKPage::Storage, BKPage::WeaponModules}) Request({page, true});
+    Raise(KelEvent::LockUI, {true});
+    Back();
+    EXPECT_EQ(Manager().CurrentPage(), BKPage::WeaponModules);
+    Raise(KelEvent::LockUI, {false});
+    for (const auto page : {BKPage::Storage, BKPage::Loadout, BKPage::Hangar}) {
+        Back();
+        EXPECT_EQ(Manager().CurrentPage(), page);
+    }
+}
+
+TEST_F(Pages, BackClosesAnotherPlayersCardOverTheRatings) {
+    EnterHangar();
+    Request({BKPage::Rating});
+    Request({BKPage::Stat, true});
+    EXPECT_EQ(OpenWindows(), "Rating Stat");
+    Back();
+    EXPECT_EQ(OpenWindows(), "Rating");
+    EXPECT_EQ(Manager().CurrentPage(), BKPage::Rating);
+}
+
+TEST_F(Pages, TheCrewPageIsOnlyANotice) {
+    EnterHangar();
+    Request({BKPage::Crew});
+    EXPECT_EQ(OpenWindows(), "Hangar MessageBox PanelTop");
+    EXPECT_EQ(Manager().CurrentPage(), BKPage::Hangar);
+}
+
+TEST_F(Pages, TheMapLoaderReplacesEverythingAppearsOnceAndGoesAtTheNextRequest) {
+    EnterHangar();
+    Raise(KelEvent::LockUI, {true});
+    heard.messages.clear();
+    Raise(KelEvent::LoadMapResponse, {Resources::Current().Load<IMapEntity>("Entities/Maps/Arena")});
+    EXPECT_EQ(OpenWindows(), "MapLoader");
+    ASSERT_EQ(heard.messages[Message::WindowAppeared].size(), 1U);
+    EXPECT_EQ(heard.messages[Message::WindowAppeared][0].Get<KelWindow>(), KelWindow::MapLoader);
+
+    Raise(KelEvent::MessageBox, {MessageBoxType::Notification, "Lost", "The link is down.", "UI_OK"});
+    Play("click \"OK\"");
+    Request({BKPage::Hangar});
+    EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
+}
+
+TEST_F(Pages, InBattleTabAndEscSwapTheMenusAndTheCursor) {
+    KelGUI::Hide(KelWindow::Loader);
+    LoadMap("Arena");
+    input->Press(ButtonKey::Tab);
+    EXPECT_EQ(OpenWindows(), "") << "keys wait for the first unit selection";
+
+    System<WindowStatics>().unitSelectionCause = WindowShowCause::UnitSelectionFirst;
+    Request({KelWindow::UnitSelection});
+    input->Press(ButtonKey::Tab);
+    EXPECT_EQ(OpenWindows(), "UnitSelection") << "a choice that is due cannot be closed";
+    EXPECT_FALSE(input->isCursorLocked);
+    System<WindowStatics>().unitSelectionCause = WindowShowCause::UserInput;
+    input->Press(ButtonKey::Tab);
+    EXPECT_EQ(OpenWindows(), "");
+    EXPECT_TRUE(input->isCursorLocked);
+
+    Raise(KelEvent::Button, {ButtonKey::Spectator});
+    const KelView& teams = KelGUI::GetWindowController(KelWindow::BattleTeams)->View();
+    input->Press(ButtonKey::Esc);
+    RunSeconds(1);
+    EXPECT_TRUE(KelGUI::WindowExists(KelWindow::Settings));
+    EXPECT_FALSE(teams.IsEnabled());
+    input->Press(ButtonKey::Esc);
+    EXPECT_FALSE(KelGUI::WindowExists(KelWindow::Settings));
+    EXPECT_TRUE(teams.IsEnabled());
+    EXPECT_FALSE(KelGUI::WindowExists(KelWindow::BattleEquipment)) << "a spectator stays one";
+
+    LoadMap("Hangar");
+    EXPECT_FALSE(BKGUEManager::IsBattle());
+    EXPECT_EQ(OpenWindows(), "");
+}
+
+TEST_F(Pages, TheDeveloperKeysNeedTheDebugFlagAndAFreeKeyboard) {
+    struct Build final : SenderBase, SubscriberBase, IDevelopmentData {
+        std::string Version() const override { return {}; }
+        std::string FullVersionInfo() const override { return {}; }
+        std::string Platform() const override { return {}; }
+        std::string Market() const override { return {}; }
+        std::string PhotonVersion() const override { return {}; }
+        bool DebugOn() const override { return isDebug; }
+        bool isDebug = false;
+    };
+    const auto build = std::make_shared<Build>();
+    Container::Project().Bind<IDevelopmentData>().ToInstance(build);
+    Manager().Inject(Container::Project());
+    EnterHangar();
+    Play("key 8\nkey 9");
+    build->isDebug = true;
+    Place(R"({"base": "UI/Items/Common/Input"})");
+    Play("click Field\nkey 8\nkey Escape");
+    EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
+    Play("key 9");
+    EXPECT_EQ(OpenWindows(), "ClanAward Hangar PanelTop");
+}
+
+TEST_F(Pages, AWideScreenNeedsNoBackdrop) {
+    World::Current().FindComponent<Loader3D>()->Owner().Destroy();
+    RunFrames(1);
+    EXPECT_NO_THROW(Raise(KelEvent::ResolutionChanged, KelParams::New(KelResolutionParams({2560, 1080}, {1920, 1080}))));
+}
+
+}  // namespace
+}  // namespace Testing
