@@ -10,7 +10,8 @@ class Material;
 
 namespace Orv {
 
-/// Plays the cells of an image's picture, row by row from the top left. All sheets follow the game's clock, not their own start.
+/// Plays the cells of an image's picture, which is a texture and no drawing, row by row from the top left. All sheets follow the
+/// game's clock, not their own start.
 class BKSpriteSheetAnimation final : public Component {
 public:
     void Describe(Fields& fields) override;
