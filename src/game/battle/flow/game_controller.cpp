@@ -1,0 +1,141 @@
+#include "game/battle/flow/game_controller.h"
+
+#include "engine/rooms/room_client.h"
+#include "engine/scene/world.h"
+#include "game/battle/flow/hit_events.h"
+#include "game/battle/flow/unit_select_controller.h"
+#include "game/battle/flow/wiring.h"
+#include "game/battle/teams/score_counter.h"
+#include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/battle/i_battle_statistics.h"
+#include "game/contracts/battle/i_game_manager.h"
+#include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/i_statistics.h"
+#include "game/contracts/battle/i_team_manager.h"
+#include "game/contracts/battle/i_winner_pedestal.h"
+#include "game/contracts/bots/i_bot_dispatcher.h"
+#include "game/contracts/effects/i_music_dispatcher.h"
+#include "game/contracts/effects/voice_event_key.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/i_battle_tutorial.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/contracts/social/i_analytics.h"
+#include "game/contracts/ui_layer/i_input.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/foundation/i_console.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/server_link/http/i_battle_server.h"
+#include "game/ui_framework/core/kel_window.h"
+
+namespace Orv {
+namespace {
+
+constexpr int kBeforeOtherHandlers = 1;
+
+bool CanStillFight(const SharedPlayer& player) {
+    const bool isAlive = player->CurrentUnit() && !player->IsDestroyed();
+    return !player->IsLeave() && (isAlive || player->GetStatisticItem(StatisticParameter::RespawnsCount) >= 1);
+}
+
+}  // namespace
+
+void GameController::Inject(Container& services) {
+    m_services = &services;
+    services.Fill(m_mainData, m_profile, m_ui, m_playerListInfo, m_playerListController, m_battleController, m_unitSelect);
+    m_logger = &services.Get<ILogger>("battle");
+}
+
+void GameController::OnFirstFrame() {
+    SendTo<IUI, IPlayerListController, ITeamManager, IBattleStatistics, IMusicDispatcher, IBattleServer, IStatistics, IMainData, IInput, IAnalytics, IBotDispatcher>(*this, *m_services);
+    ListenTo<IGameManager, IUI, IInput, IConsole>(*this, *m_services);
+    SubscribeToHit(EventId::UnitKilled, *this, &GameController::OnUnitKilled, kBeforeOtherHandlers);
+    Dispatcher::Subscribe(EventId::PlayerDied, *this, &GameController::CheckOnDefeat, kBeforeOtherHandlers);
+    Dispatcher::Subscribe(EventId::PlayerDisconnected, *this, &GameController::CheckOnDefeat, Dispatcher::kMaxPriority);
+    m_unitSelect->OnUnitSelected.Subscribe(*this, [this](int) { m_autoChoose.Stop(); });
+    RequestUnitSelection(WindowShowCause::UnitSelectionFirst);
+}
+
+void GameController::Reaction(Message message, const Parameters& parameters) {
+    switch (message) {
+    case Message::Timeout: return EndBattle({.winningTeam = ScoreCounter::GetWinnerTeam()});
+    case Message::MessageBoxResult: return OnMessageBoxResult(parameters.Get<MessageBoxType>(), parameters.Get<bool>());
+    case Message::CapturedBase: return OnBaseCaptured(parameters.Get<int>(0), parameters.Get<int>(1));
+    case Message::QuitToHangar:
+        if (m_mainData->State().battleEndFinished) m_battleController->ExitToHangarAfterDisconnect();
+        return;
+    case Message::Button:
+        if (parameters.Get<ButtonKey>() != ButtonKey::Cursor || parameters.Get<ButtonMode>() == ButtonMode::Press) return;
+        return Event(Message::EnableCursor, {parameters.Get<ButtonMode>() == ButtonMode::Down});
+    default: return;
+    }
+}
+
+void GameController::OnUnitKilled(const ShellHitInfo& hit) {
+    IUnitBehaviour* victim = m_battleController->GetUnitByPlayerID(hit.victimId);
+    if (!victim) return m_logger->Error("Victim '{}' is null!", hit.victimId);
+    std::erase(m_fallen, nullptr);
+    if (std::ranges::count(m_fallen, Handle(victim)) > 0) return;
+    m_fallen.emplace_back(victim);
+
+    if (IUnitBehaviour* attacker = m_battleController->GetUnitByPlayerID(hit.attackerId)) {
+        AnnounceKill(*attacker, *victim, hit);
+    } else {
+        Event(Message::Destroy, {*victim, *victim, victim->Team()});
+    }
+    if (const auto& player = victim->PlayerData()) player->ChangeStatisticItem(StatisticParameter::RespawnsCount, -1, false);
+}
+
+void GameController::AnnounceKill(IUnitBehaviour& attacker, IUnitBehaviour& victim, const ShellHitInfo& hit) {
+    if (victim.IsMine()) Event(Message::LayoutRequest, {KelWindow::BattleSpectator});
+    if (&attacker == &victim) return;
+    ValueList kill{attacker, victim, attacker.Team()};
+    if (attacker.IsMine() && hit.victimId == m_playerListController->MyKiller()) kill.emplace_back("Revenge");
+    kill.insert(kill.end(), {hit.shellType, hit.universalID});
+    Event(Message::Destroy, Parameters(std::move(kill)));
+}
+
+void GameController::CheckOnDefeat() {
+    if (!Rooms().InRoom() || !m_playerListController->BattleStarted() || m_mainData->State().battleEnded) return;
+    if (!m_profile->BattleTutorialCompleted()) return;
+    if (const int winner = GetWinnerTeamNumber(); IsTeam(winner)) EndBattle({.winningTeam = winner});
+}
+
+int GameController::GetWinnerTeamNumber() const {
+    const TeamLists& teams = m_playerListController->GetTeams();
+    for (int team = 0; IsTeam(team); ++team) {
+        if (!teams[team].empty() && std::ranges::none_of(teams[team], CanStillFight)) return OtherTeam(team);
+    }
+    return -1;
+}
+
+void GameController::OnMessageBoxResult(MessageBoxType box, bool isAccepted) {
+    if (box == MessageBoxType::Disconnect) return EndBattle({.winningTeam = BattleOutcome::kAbandoned, .connectionError = true});
+    if (box != MessageBoxType::QuitToHangar || !isAccepted) return;
+    if (auto* tutorial = m_services->TryGet<IBattleTutorial>()) return tutorial->Skip(true);
+    EndBattle({.winningTeam = BattleOutcome::kAbandoned});
+}
+
+void GameController::OnBaseCaptured(int team, int buffId) const {
+    if (team != m_playerListInfo->MyTeam()) return;
+    m_logger->Log("My team won base capture!");
+    if (buffId >= 0 && m_battleController->CurrentUnit()) m_logger->Log("Apply buff with id {} to my unit", buffId);
+}
+
+void GameController::EndBattle(const BattleOutcome& outcome) {
+    m_logger->Log("End battle");
+    if (std::exchange(m_mainData->State().battleEnded, true)) return m_logger->Warning("Battle already ended");
+    if (World::Current().FindComponent<IWinnerPedestal>()) {
+        return Event(Message::WinnersPedestal, {outcome.winningTeam, outcome.captured, outcome.connectionError});
+    }
+    Start(EndBattleRoutine(outcome));
+}
+
+Routine GameController::EndBattleRoutine(BattleOutcome outcome) {
+    co_await Seconds(BattleOutcome::kAftermathSeconds);
+    const bool hasWon = ConcludeBattle(outcome, *m_services) == BattleResult::Victory;
+    StaticContainer::Instance().Event(Message::VoiceRequest, {hasWon ? VoiceEventKey::Victory : VoiceEventKey::Defeat});
+}
+
+}  // namespace Orv

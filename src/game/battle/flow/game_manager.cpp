@@ -1,0 +1,179 @@
+#include "game/battle/flow/game_manager.h"
+
+#include "engine/inject/container.h"
+#include "engine/rooms/network_objects.h"
+#include "engine/rooms/room_client.h"
+#include "engine/scene/world.h"
+#include "game/battle/spawning/unit_spawner.h"
+#include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/i_spawn_points.h"
+#include "game/contracts/battle/i_statistics.h"
+#include "game/contracts/effects/i_music_dispatcher.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/contracts/realtime/i_match_maker.h"
+#include "game/contracts/realtime/room_keys.h"
+#include "game/contracts/soldiers/i_main_camera.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/events/dispatcher.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/realtime/master/master_controller.h"
+#include "game/realtime/matchmaking/room_info_manager.h"
+#include "game/realtime/players/local_player.h"
+#include "game/server_link/assets/i_scene_manager.h"
+#include "game/server_link/http/i_battle_server.h"
+
+namespace Orv {
+namespace {
+
+constexpr auto kOpeningViewTag = "CameraBehaviourPoint";
+
+/// The order stays cached for as long as its view's owner is there, or until the unit is destroyed.
+void Raise(SpawnOrder order) {
+    order.viewId = Rooms().Objects().AllocateViewId(order.botBehaviour ? ViewOwner::Room : ViewOwner::Player);
+    const Caching caching = order.botBehaviour ? Caching::WhileRoomLives : Caching::WhileSenderStays;
+    Rooms().RaiseEvent(SpawnOrder::InstantiateUnitEvent, order.Content(), {.receivers = Receivers::All, .caching = caching, .cacheKey = order.viewId});
+}
+
+void AnnounceClan(int clanId) {
+    auto clans = Rooms().RoomProperty(RoomKey::kClans).Get<std::vector<int>>();
+    clans.push_back(clanId);
+    Rooms().SetRoomProperty(RoomKey::kClans, clans);
+}
+
+}  // namespace
+
+void GameManager::Inject(Container& services) {
+    services.Fill(m_sceneManager, m_mainData, m_playerListInfo, m_statistics, m_matchMaker, m_profile, m_ui);
+    m_logger = &services.Get<ILogger>("battle");
+}
+
+void GameManager::OnFirstFrame() {
+    Dispatcher::Subscribe(EventId::NowImMaster, *this, [this](const EventInfo_B& created) { m_isRoomCreator = created.bool1; }, 2);
+    Rooms().AddListener(*this);
+    AddSubscriber(*m_ui);
+    AddSubscriber(Container::Project().Get<IMusicDispatcher>());
+    AddSubscriber(*m_statistics);
+    m_sceneManager->AddSubscriber(*this);
+}
+
+void GameManager::Reaction(Message message, const Parameters&) {
+    if (message != Message::LoadMapComplete) return;
+    m_logger->Log("Reaction on LoadMapComplete");
+    Init();
+}
+
+void GameManager::Init() {
+    m_ownFirstSpawnRoutine.Stop();
+    if (!m_sceneManager->InBattle()) return;
+    m_mapId = m_sceneManager->CurrentMap()->ServerID();
+    m_timeInRoom = -1;
+    m_isRoomCreator = false;
+    m_battleOptionsReceived = false;
+}
+
+void GameManager::OnJoinedLobby() {
+    if (m_sceneManager->InBattle()) JoinInBattleRoom();
+}
+
+void GameManager::JoinInBattleRoom() {
+    std::string name = RoomInfoManager::SelectedRooms().ValueOr(m_mapId, {});
+    if (!m_matchMaker->CanJoin(name)) name = m_matchMaker->SelectRoom(m_mapId, true, m_mainData->Group());
+    m_logger->Log("Join in battle room '{}'", name);
+    if (name.empty()) return m_logger->Log("Selected room = null");
+    Rooms().JoinRoom(name);
+}
+
+void GameManager::OnJoinRoomFailed(EntryRefusal) {
+    m_logger->Log("[{} OnJoinRoomFailed!]", Owner().Name());
+    m_logger->Warning("Join room failed. Try to reselect new room");
+    RoomInfoManager::ForgetRooms();
+    if (!m_matchMaker->CreateRoom(m_mapId, m_mainData->Group())) GiveUp();
+}
+
+void GameManager::OnCreateRoomFailed(EntryRefusal) {
+    GiveUp();
+}
+
+void GameManager::GiveUp() {
+    m_logger->Warning("No room could be created for the battle");
+    if (auto* battle = Container::Active().TryGet<IBattleController>()) battle->ExitToHangarAfterDisconnect();
+}
+
+void GameManager::OnJoinedRoom() {
+    m_logger->Log("Joined the room '{}'", Rooms().Room()->name);
+    Rooms().SyncTime();
+    m_timeInRoom = Rooms().ServiceSeconds();
+    m_ownFirstSpawnRoutine.Stop();
+    AnnounceClan(ClanIdOf(*m_profile));
+    m_ownFirstSpawnRoutine = Start(OwnFirstSpawn());
+}
+
+Routine GameManager::OwnFirstSpawn() {
+    m_logger->Log("OwnFirstSpawn");
+    if (!Rooms().OfflineMode() && Rooms().IsMaster() && !World::Current().FindComponent<MasterController>()) {
+        m_logger->Log("Instantiate master object");
+        Rooms().Objects().Instantiate(MasterController::kTemplate, Vec3(0), Quat(), ViewOwner::Room);
+    }
+    if (m_profile->BattleTutorialCompleted()) {
+        m_logger->Log("Send start battle to server");
+        StartBattleReport(IGameData::Options().isBotsEnabled);
+        co_await Until([this] { return m_battleOptionsReceived; });
+    }
+    if (!Rooms().InRoom()) co_return IGameData::CriticalError("UI_MB_NTPConnectionError");
+    ShowOpeningView();
+}
+
+void GameManager::StartBattleReport(bool roomWasFulled) {
+    m_logger->Log("StartBattleReport");
+    Container::Active().Get<IBattleServer>().StartBattle(*Rooms().Room(), m_isRoomCreator, roomWasFulled,
+                                                         WhileAlive(*this, [this](bool isAccepted) { OnStartAnswered(isAccepted); }));
+}
+
+void GameManager::OnStartAnswered(bool isAccepted) {
+    m_battleOptionsReceived = isAccepted;
+    if (!isAccepted) {
+        m_ui->Reaction(Message::MessageBox, {MessageBoxType::Disconnect, "UI_MB_ApplicationErrorTitle", "UI_MB_StartBattleFailed", "UI_Quit"});
+        return m_ownFirstSpawnRoutine.Stop();
+    }
+    auto* master = World::Current().FindComponent<MasterController>();
+    if (!m_isRoomCreator || !master) return;
+    Rooms().SetRoomOpen(true);
+    master->SetStage(Stage::OpenRoom);
+}
+
+void GameManager::ShowOpeningView() {
+    const auto points = World::Current().FindWithTag(kOpeningViewTag);
+    const SceneObject& point = points.empty() ? World::Current().CreateObject(kOpeningViewTag) : *points.front();
+    if (auto* camera = Container::Active().TryGet<IMainCamera>()) camera->CameraHolderTransform().SetPose(point.Position(), point.Rotation());
+}
+
+void GameManager::SetMainVehicle(IUnitBattle& unit) {
+    m_logger->Log("Try SetMainVehicle as IVehicleBattle in GameManager - '{}'", unit.Name());
+    if (!m_sceneManager->InBattle()) return;
+    Event(Message::UnitBattleGot, {Rooms().LocalPlayer().nickname, unit, unit.Sprite(), m_playerListInfo->MyTeam(), unit.UnitClass(), unit.ID()});
+}
+
+void GameManager::CreateVehicle(const UnitData& unitData, int team, int spawnPoint) {
+    const SceneObject& point = Container::Active().Get<ISpawnPoints>().GetPoint(team, unitData.playerId, spawnPoint);
+    m_logger->Log("CreateVehicle for {}, unit {}, spawn point {}", Rooms().LocalPlayer().nickname, unitData.unitId, point.Position());
+    Raise({.position = point.Position(), .rotation = point.Rotation(), .unit = unitData});
+}
+
+void GameManager::CreateBotVehicle(const UnitData& unitData, const Vec3& position, const Quat& rotation, BotBehaviours behaviour) {
+    Raise({.position = position, .rotation = rotation, .unit = unitData, .botBehaviour = behaviour});
+}
+
+void GameManager::OnRoomEvent(const RoomEvent& event) {
+    if (event.code != SpawnOrder::InstantiateUnitEvent) return;
+    auto order = SpawnOrder::Read(event);
+    if (!order) return m_logger->Warning("Dropped a spawn order of player {}", event.sender);
+    Container::Active().Get<UnitSpawner>().SpawnUnit(std::move(*order));
+}
+
+}  // namespace Orv

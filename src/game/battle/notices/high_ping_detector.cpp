@@ -1,0 +1,63 @@
+#include "game/battle/notices/high_ping_detector.h"
+
+#include "engine/inject/container.h"
+#include "engine/rooms/room_client.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/events/dispatcher.h"
+#include "game/foundation/logging/i_logger.h"
+
+namespace Orv {
+
+PingTolerance PingTolerance::For(float period, float interval) {
+    const int checks = interval > 0 ? RoundToInt(period / interval) : 0;
+    return {checks, checks < 4 ? 1 : checks / 2 - 1};
+}
+
+void HighPingDetector::Inject(Container& services) {
+    services.Fill(m_ui);
+    m_logger = &services.Get<ILogger>("ping");
+}
+
+void HighPingDetector::OnCreated() {
+    Dispatcher::Subscribe(EventId::MainTankAppeared, *this, [this] {
+        if (!Rooms().OfflineMode() && !std::exchange(m_hasStarted, true)) Start(Detect());
+    });
+}
+
+Routine HighPingDetector::Detect() {
+    const float interval = IGameData::Options().pingDetectionInterval;
+    const auto [checks, maxFailures] = PingTolerance::For(IGameData::Options().pingDetectionPeriod, interval);
+    m_logger->Log("[HighPingDetector] Start detecting with parameters: detectionCount {}, maxFailureCount {}, pingDetectionInterval {}", checks, maxFailures, interval);
+
+    while (checks > 0 && Rooms().IsConnected()) {
+        int failures = 0;
+        for (int check = 1; check <= checks && Rooms().IsConnected(); ++check) {
+            const int limit = IGameData::MaxPing(Rooms().IsMaster());
+            if (const int ping = Rooms().Ping(); ping > limit) {
+                m_logger->Warning("[HighPingDetector] High ping detected ({} > {}), failed {} of {}", ping, limit, ++failures, maxFailures);
+            }
+            if (failures > maxFailures) {
+                m_logger->Error("[HighPingDetector] High ping detected {} of {} times. Disconnect!", failures, check);
+                co_return GiveUp();
+            }
+            UpdateAlert(check, failures);
+            co_await Seconds(interval);
+        }
+    }
+}
+
+void HighPingDetector::UpdateAlert(int check, int failures) {
+    if (!(m_isAlertOn && check >= 2) && failures <= check / 2) return;
+    m_isAlertOn = !m_isAlertOn;
+    m_logger->Warning(m_isAlertOn ? "[HighPingDetector] Show ping alert!" : "[HighPingDetector] Hide ping alert!");
+}
+
+void HighPingDetector::GiveUp() {
+    // A slow master holds up everybody, so it does not wait for its player's answer.
+    if (Rooms().IsMaster()) return Rooms().Disconnect();
+    m_ui->Reaction(Message::MessageBox, {MessageBoxType::Disconnect, "UI_MB_ApplicationErrorTitle", "UI_MB_HighPing", "UI_Quit"});
+}
+
+}  // namespace Orv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/foundation/prelude.h"
+
+namespace Orv {
+
+class ILogger;
+class IUI;
+
+/// How often the ping is measured in one window, and how many of those times it may be too high.
+struct PingTolerance {
+    /// Both in seconds.
+    static PingTolerance For(float period, float interval);
+
+    int checks = 0;
+    int maxFailures = 0;
+};
+
+/// Takes the player out of a battle whose connection stays too slow.
+class HighPingDetector final : public Component {
+public:
+    void Inject(Container& services) override;
+
+private:
+    void OnCreated() override;
+    Routine Detect();
+    void UpdateAlert(int check, int failures);
+    void GiveUp();
+
+    IUI* m_ui = nullptr;
+    ILogger* m_logger = nullptr;
+    bool m_hasStarted = false;
+    bool m_isAlertOn = false;
+};
+
+}  // namespace Orv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/scene/component.h"
+#include "game/battle/spawning/spawn_order.h"
+
+namespace Orv {
+
+class BuffFactory;
+class IBotDispatcher;
+class IGameManager;
+class ILogger;
+class IMainData;
+class IPlayerListController;
+class SoldierController;
+class UnitConfig;
+class UnitRagdollSystem;
+
+/// Builds the units of one battle from their spawn orders, and keeps the skeletons of the fallen for the next ones.
+class UnitSpawner final : public Component {
+public:
+    void Inject(Container& services) override;
+
+    void SpawnUnit(SpawnOrder order);
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    Routine Build(SpawnOrder order);
+    std::string NameOf(const SpawnOrder& order) const;
+    Routine Assemble(SpawnOrder order, std::string name, Handle<SceneObject> body, Handle<SceneObject> skeleton);
+    SoldierController& AddController(SceneObject& body, const SpawnOrder& order);
+    void EquipLocalUnit(SoldierController& unit);
+    void AddSpawnBuffs(SoldierController& unit) const;
+    Routine SendEventRoutine(Handle<SoldierController> unit);
+
+    Handle<SceneObject> TakeSkeleton();
+    void ParkSkeleton(SceneObject& skeleton);
+
+    Container* m_services = nullptr;
+    IGameManager* m_gameManager = nullptr;
+    IMainData* m_mainData = nullptr;
+    IPlayerListController* m_playerListController = nullptr;
+    BuffFactory* m_buffFactory = nullptr;
+    IBotDispatcher* m_bots = nullptr;
+    ILogger* m_logger = nullptr;
+
+    std::shared_ptr<UnitRagdollSystem> m_ragdolls;
+    std::deque<Handle<SceneObject>> m_skilletPool;
+};
+
+}  // namespace Orv

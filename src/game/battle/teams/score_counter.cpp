@@ -1,0 +1,49 @@
+#include "game/battle/teams/score_counter.h"
+
+#include "engine/core/log.h"
+#include "engine/inject/container.h"
+#include "engine/rooms/room_client.h"
+#include "game/battle/flow/hit_events.h"
+#include "game/contracts/battle/i_game_controller.h"
+#include "game/contracts/battle/i_player_list_info.h"
+
+namespace Orv {
+
+int ScoreCounter::GetWinnerTeam() {
+    const auto [first, second] = Container::Active().Get<ScoreCounter>().m_scoreByTeams;
+    return first == second ? -1 : second > first ? 1 : 0;
+}
+
+void ScoreCounter::Inject(Container& services) {
+    services.Fill(m_playerListInfo, m_gameController);
+}
+
+void ScoreCounter::OnFirstFrame() {
+    SubscribeToHit(EventId::UnitTakesDamage, *this, &ScoreCounter::OnUnitTakesDamage);
+    Dispatcher::Subscribe(EventId::TeamScoreChanged, *this, [this](const EventInfo_II& totals) { TeamScoreUpdate({totals.int1, totals.int2}); });
+    Dispatcher::Subscribe(EventId::UnitJoinedBattle, *this, [this](const EventInfo_I& player) {
+        if (const SharedPlayer me = m_playerListInfo->MyPlayer(); me && me->ID() == player.int1) TeamScoreUpdate(m_scoreByTeams);
+    });
+}
+
+void ScoreCounter::OnUnitTakesDamage(const ShellHitInfo& hit) {
+    if (hit.attackerId < 0 || hit.attackerId == hit.victimId || hit.damage < 0) return;
+    const SharedPlayer attacker = m_playerListInfo->GetPlayer(hit.attackerId);
+    if (!attacker) return Log::Error("[ScoreCounter] performer == NULL, id: {}", hit.attackerId);
+    if (Rooms().IsMaster()) RecalcTeamScore(attacker->Team(), hit.damage);
+}
+
+void ScoreCounter::RecalcTeamScore(int teamId, int delta) {
+    if (!IsTeam(teamId)) return Log::Error("[ScoreCounter] teamID: {}", teamId);
+    int& score = m_scoreByTeams[teamId];
+    score = ToInt(static_cast<double>(score) + delta);
+    Dispatcher::Send(EventId::TeamScoreChanged, EventInfo_II(m_scoreByTeams[0], m_scoreByTeams[1]), EventTargetType::ToOthers);
+    TeamScoreUpdate(m_scoreByTeams);
+}
+
+void ScoreCounter::TeamScoreUpdate(Scores scores) {
+    m_scoreByTeams = scores;
+    m_gameController->Event(Message::ScoreUpdate, {scores[0], scores[1]});
+}
+
+}  // namespace Orv

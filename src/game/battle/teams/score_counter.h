@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/component.h"
+#include "game/foundation/prelude.h"
+
+namespace Orv {
+
+class IGameController;
+class IPlayerListInfo;
+struct ShellHitInfo;
+
+/// The teams' scores: the damage that their players have dealt. The master counts, and the others copy its totals.
+class ScoreCounter final : public Component {
+public:
+    /// The team that leads; -1 when the scores are equal.
+    static int GetWinnerTeam();
+
+    void Inject(Container& services) override;
+
+private:
+    using Scores = std::array<int, 2>;
+
+    void OnFirstFrame() override;
+    void OnUnitTakesDamage(const ShellHitInfo& hit);
+    void RecalcTeamScore(int teamId, int delta);
+    void TeamScoreUpdate(Scores scores);
+
+    IPlayerListInfo* m_playerListInfo = nullptr;
+    IGameController* m_gameController = nullptr;
+    Scores m_scoreByTeams{};
+};
+
+}  // namespace Orv
