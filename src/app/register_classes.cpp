@@ -6,6 +6,8 @@
 #include "engine/audio/audio.h"
 #include "engine/camera_rig/register_camera_rig.h"
 #include "engine/canvas/register_canvas.h"
+#include "engine/decisions/decision_maker.h"
+#include "engine/navigation/register_navigation.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
 #include "engine/rooms/register_rooms.h"
@@ -40,6 +42,8 @@ void RegisterClasses(World& world) {
     RegisterPhysics(world);
     RegisterAnimation(world);
     RegisterCameraRig(world);
+    RegisterNavigation(world);
+    RegisterDecisions(world);
 
     // The game.
     RegisterFoundation(classes);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+/// Leads a walker along a path: it moves a point just ahead of its object, and leaves following that point to the walker.
+class NavAgent final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// False, with the path as it was, when there is no way.
+    bool SetDestination(Vec3 destination);
+    void ResetPath() { m_path = {}; }
+    /// False again once the object has arrived, or has been held up for good.
+    bool HasPath() const { return !m_path.corners.empty(); }
+    /// What is left of the path, from the next position on.
+    NavPath Path() const;
+    Vec3 NextPosition() const { return HasPath() ? m_nextPosition : Owner().Position(); }
+    /// The corner that it is heading for.
+    Vec3 SteeringTarget() const { return HasPath() ? m_path.corners[m_corner] : Owner().Position(); }
+
+    float radius = 0.35f;    ///< Metres; arriving is coming this near.
+    float speed = 3.5f;      ///< Metres a second. A faster walker pushes the point along, and a slower one holds it back.
+    float acceleration = 8;  ///< Metres a second, each second.
+
+private:
+    void OnFrame() override;
+    void OnSwitchedOff() override { ResetPath(); }
+
+    float Lead() const;
+    void Advance(float distance);
+    void NoteProgress();
+
+    NavPath m_path;
+    size_t m_corner = 0;
+    Vec3 m_nextPosition{0};
+    float m_velocity = 0;
+    Vec3 m_lastHeadway{0};  ///< Where the object was when it last got somewhere.
+    float m_heldSeconds = 0;
+};
+
+}  // namespace Engine
