@@ -19,6 +19,11 @@ const NavMesh* NavMeshSurface::Current() {
     return surface ? &surface->Mesh() : nullptr;
 }
 
+std::optional<Vec3> NavMeshSurface::Nearest(Vec3 point, float maxDistance) {
+    const NavMesh* mesh = Current();
+    return mesh ? mesh->Nearest(point, maxDistance) : std::nullopt;
+}
+
 void NavMeshSurface::Describe(Fields& fields) {
     fields.Optional("walker", m_settings);
     fields.Optional("layers", m_layers);

@@ -11,6 +11,8 @@ class NavMeshSurface final : public Component {
 public:
     /// Null while no map has one.
     static const NavMesh* Current();
+    /// On the current mesh; none without one.
+    static std::optional<Vec3> Nearest(Vec3 point, float maxDistance);
 
     void Describe(Fields& fields) override;
 

@@ -46,10 +46,11 @@ BotNames BotNames::GetDummyNames(const ILocalization& localization, IMainData& m
 }
 
 BotName BotNames::GetName(bool uniqueForBattle) {
-    if (m_names.empty()) return {"Bot", kNoCountry};
-    auto next =
-        std::ranges::find_if(m_names, [&](const BotName& each) { return !uniqueForBattle || CheckBotNameForUnique(each.name); });
-    if (next == m_names.end()) next = m_names.begin();
+    const auto isFree = [&](const BotName& each) { return !uniqueForBattle || CheckBotNameForUnique(each.name); };
+    const auto next = std::ranges::find_if(m_names, isFree);
+    for (int number = 1; next == m_names.end(); ++number) {
+        if (BotName madeUp{fmt::format("Recruit {}", number), kNoCountry}; isFree(madeUp)) return madeUp;
+    }
     std::ranges::rotate(m_names, next + 1);
     return m_names.back();
 }

@@ -22,7 +22,7 @@ public:
     BotNames(std::vector<BotName> names, IMainData& mainData, bool forTutor);
     static BotNames GetDummyNames(const ILocalization& localization, IMainData& mainData);
 
-    /// The next name that is free, or the next of all when none is. An empty list gives a plain "Bot".
+    /// The next name that is free, or a made-up one when none is.
     BotName GetName(bool uniqueForBattle);
     bool CheckBotNameForUnique(std::string_view name) const;
 

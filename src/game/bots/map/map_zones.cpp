@@ -1,0 +1,83 @@
+#include "game/bots/map/map_zones.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/log.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
+
+namespace Orv {
+namespace {
+
+constexpr float kDegreesPerRay = 360.f / MapPoint::kRaysCount;
+constexpr int kTooEnclosed = 80;  ///< Rays that end a metre or more away.
+constexpr float kFarthest = 255;
+
+}  // namespace
+
+bool MapPoint::HidesFrom(Vec3 enemy) const {
+    const float angle = Repeat(SignedAngle(kRight, ProjectOnPlane(enemy - Ground(), kUp), kUp) + kDegreesPerRay / 2, 360);
+    return Distance(position, enemy) >= distances[ToInt(angle / kDegreesPerRay) % kRaysCount];
+}
+
+void MapZones::Describe(Fields& fields) {
+    fields.Required("zoneRowCount", m_rowCount);
+    fields.Required("zoneColumnCount", m_columnCount);
+    fields.Optional("obstacles", m_obstacles);
+    if (m_rowCount < 1 || m_columnCount < 1) fields.Fail("the grid needs a row and a column");
+}
+
+void MapZones::CalculateMapZones(std::span<const Vec3> vertices) {
+    if (vertices.empty()) return;
+    Bounds bounds{vertices.front()};
+    for (const Vec3& vertex : vertices) bounds.Encapsulate(vertex);
+    m_bottomLeftCorner = bounds.Min();
+    m_zoneSize = Vec2(bounds.Size().x, bounds.Size().z) / Vec2(m_columnCount, m_rowCount);
+
+    m_zones.clear();
+    for (int column = 0; column < m_columnCount; ++column) {
+        for (int row = 0; row < m_rowCount; ++row) m_zones.push_back({.neighbourIndexes = NeighboursOf({column, row})});
+    }
+    int standing = 0, sitting = 0;
+    for (const Vec3& vertex : vertices) {
+        const glm::ivec2 cell = CellOf(vertex);
+        if (cell.x >= m_columnCount || cell.y >= m_rowCount) continue;
+        auto point = Measure(vertex, false);
+        if (!point) point = Measure(vertex, true);
+        if (!point) continue;
+        ++(point->forSittingOnly ? sitting : standing);
+        m_zones[IndexOf(cell)].mapPoints.push_back(*point);
+    }
+    Log::Info("Of {} places, {} give cover standing and {} crouching", vertices.size(), standing, sitting);
+}
+
+const MapZones::MapZone& MapZones::ZoneAt(Vec3 position) const {
+    return m_zones.at(IndexOf(glm::clamp(CellOf(position), {0, 0}, {m_columnCount - 1, m_rowCount - 1})));
+}
+
+glm::ivec2 MapZones::CellOf(Vec3 position) const {
+    const Vec3 offset = position - m_bottomLeftCorner;
+    return {ToInt(offset.x / m_zoneSize.x), ToInt(offset.z / m_zoneSize.y)};
+}
+
+std::vector<int> MapZones::NeighboursOf(glm::ivec2 cell) const {
+    std::vector<int> indexes;
+    for (int column = std::max(cell.x - 1, 0); column <= std::min(cell.x + 1, m_columnCount - 1); ++column) {
+        for (int row = std::max(cell.y - 1, 0); row <= std::min(cell.y + 1, m_rowCount - 1); ++row) indexes.push_back(IndexOf({column, row}));
+    }
+    std::erase(indexes, IndexOf(cell));
+    return indexes;
+}
+
+std::optional<MapPoint> MapZones::Measure(Vec3 vertex, bool sitting) const {
+    MapPoint point{vertex + kUp * (sitting ? MapPoint::kSittingHeight : MapPoint::kStandingHeight), sitting};
+    Physics& physics = System<Physics>();
+    for (int ray = 0, blocked = 0; ray < MapPoint::kRaysCount; ++ray) {
+        const float angle = static_cast<float>(ray) * kDegreesPerRay * kDegToRad;
+        const auto hit = physics.Raycast({point.position, {std::cos(angle), 0, -std::sin(angle)}}, kInfinity, m_obstacles);
+        point.distances[ray] = hit ? static_cast<std::uint8_t>(std::min(hit->distance, kFarthest)) : 0;
+        if (point.distances[ray] != 0 && ++blocked == kTooEnclosed) return std::nullopt;
+    }
+    return point;
+}
+
+}  // namespace Orv
