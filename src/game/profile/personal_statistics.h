@@ -6,11 +6,11 @@
 
 namespace Orv {
 
-class IUIStatItem;
+class StatisticItem;
 
 /// The statistics card of one player, the local one or another.
 struct PersonalStatistics final : virtual Object {
-    using Items = std::vector<std::shared_ptr<IUIStatItem>>;
+    using Items = std::vector<std::shared_ptr<StatisticItem>>;
 
     static constexpr int kHighestChevron = 35;
     static constexpr auto RankStr = "Rank_Name";

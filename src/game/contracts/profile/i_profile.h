@@ -83,6 +83,7 @@ public:
     int CurrentVehicle() const { return m_state.currentVehicle; }
     const OrderedMap<int, VehicleUpgrades>& VehiclesUpgrades() const { return m_state.vehiclesUpgrades; }
     const std::vector<int>& DoubleExpVehicles() const { return m_state.doubleExpVehicles; }
+    void SpendDoubleExp(int unitId) { std::erase(m_state.doubleExpVehicles, unitId); }
     /// Replaced whenever the server sends presets: keep no pointer into it.
     Orv::Presets& Presets() { return m_state.presets; }
 

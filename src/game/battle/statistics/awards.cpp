@@ -1,0 +1,108 @@
+#include "game/battle/statistics/awards.h"
+
+#include "engine/assets/fields.h"
+#include "engine/inject/container.h"
+#include "game/contracts/battle/i_statistics.h"
+#include "game/contracts/battle/request_scores_type.h"
+#include "game/contracts/clans/clan.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/contracts/social/i_mail_box.h"
+#include "game/contracts/social/appmetrica_event.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/page.h"
+#include "game/foundation/events/dispatcher.h"
+#include "game/foundation/i_development_data.h"
+#include "game/server_link/http/data_key.h"
+#include "game/ui_framework/core/kel_window.h"
+
+namespace Orv {
+namespace {
+
+bool TookPart(const SharedPlayer& player) {
+    return player->IsMe() && std::ranges::any_of(player->CommonItems().Values(), [](int value) { return value != 0; });
+}
+
+}  // namespace
+
+void Awards::Describe(Fields& fields) { fields.Optional("awardCurrencies", m_awardCurrencies); }
+
+void Awards::Inject(Container& services) {
+    m_services = &services;
+    services.Fill(m_profile, m_statistics, m_mainData);
+}
+
+void Awards::OnFirstFrame() {
+    m_statistics->AddSubscriber(*this);
+    AddSubscriber(m_services->Get<IUI>());
+}
+
+void Awards::Reaction(Message message, const Parameters& parameters) {
+    if (message != Message::StatisticsCalculated) return;
+    Event(Message::LayoutRequest, {BKPage::Hangar});
+    ShowResult(*parameters.Find<StatisticItems>(), parameters);
+    LastServer().rating.reset();
+    LastServer().ammo.reset();
+    LastServer().award.reset();
+    RunChecks(parameters.Get<BattleResult>());
+}
+
+void Awards::ShowResult(const StatisticItems& deeds, const Parameters& parameters) {
+    const auto summary = std::make_shared<StatisticsSummary>(*parameters.Get<StatisticsSummary>());
+    if (summary->players.empty()) return;
+    if (std::ranges::any_of(summary->players, TookPart)) {
+        CalculateResultParams(deeds, *summary);
+        Event(Message::LayoutRequest, {KelWindow::BattleResult, summary, LastServer().battleID});
+    }
+    if (IGameData::AdsIsEnabled()) Event(Message::LayoutRequest, {KelWindow::AdvertisingModule});
+}
+
+void Awards::CalculateResultParams(const StatisticItems& deeds, StatisticsSummary& summary) {
+    const AwardTables tables(IGameData::Options().awards);
+    const auto basePoints = CalculateBasePoints(deeds, tables);
+    if (LastServer().award) tables.TakePaid(LastServer(), summary);
+    else tables.Estimate(basePoints, deeds, summary);
+    Settle(summary.normal, LastServer(), ClanFee());
+    Settle(summary.premium, LastServer(), ClanFee());
+    for (const CurrencyValue& cost : summary.normal.consumables) {
+        if (cost.Amount() != 0) Dispatcher::Send(EventId::UniversalAnalyticEvent, EventInfo_U{AppmetricaEvent::ConsumableAutoBuy, Box(cost * -1)});
+    }
+}
+
+BattleAccount::Values Awards::CalculateBasePoints(const StatisticItems& deeds, const AwardTables& tables) const {
+    BattleAccount::Values points;
+    for (const CurrencyType type : m_awardCurrencies) points.emplace_back(type, 0);
+    OrderedMap<int, float> factors;
+    for (const StatisticItem& deed : deeds) {
+        IUnitHangar* unit = deed.UnitID() > 0 ? m_mainData->GetUnitHangar(deed.UnitID()) : nullptr;
+        if (!unit) continue;
+        if (factors.TryAdd(unit->ID(), unit->ExpaFactor())) {
+            m_profile->SpendDoubleExp(unit->ID());
+            unit->SetExpaFactor(1);
+        }
+        const auto ownRules = unit->AwardsDictionary();
+        const AwardParameter* rule = (ownRules.empty() ? tables.AwardsDictionary() : ownRules).Find(deed.Parameter());
+        if (!rule) continue;
+        for (CurrencyValue& sum : points)
+            sum.ChangeAmount((*rule)[sum.Type()] * Decimal(deed.Value()) * Decimal(static_cast<double>(factors[unit->ID()])));
+    }
+    return points;
+}
+
+std::optional<int> Awards::ClanFee() const {
+    if (!m_profile->Clan()) return std::nullopt;
+    const ClanMember* me = m_profile->Clan()->GetMember(m_profile->ID());
+    return me ? me->fee : 0;
+}
+
+void Awards::RunChecks(BattleResult result) const {
+    m_profile->CheckRankUps();
+    m_profile->CheckDaily();
+    m_statistics->Reaction(Message::DataRequest, {DataType::UI, DataKey::GetScore, RequestScoresType::EndBattle});
+    m_services->Get<IMailBox>().CheckNotifications();
+    if (result == BattleResult::Victory && m_services->Get<IDevelopmentData>().Market() != "mailruGC") m_profile->CheckRate();
+}
+
+}  // namespace Orv

@@ -1,0 +1,81 @@
+#include "game/battle/statistics/statistics.h"
+
+#include "engine/assets/fields.h"
+#include "engine/inject/container.h"
+#include "engine/rooms/room_client.h"
+#include "game/battle/statistics/statistics_summary.h"
+#include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/server_link/assets/i_scene_manager.h"
+
+namespace Orv {
+
+void Statistics::Describe(Fields& fields) { fields.Optional("parametersInBattleResult", m_parametersInBattleResult); }
+
+void Statistics::Inject(Container& services) {
+    m_services = &services;
+    services.Fill(m_profile, m_playerList);
+}
+
+void Statistics::OnFirstFrame() {
+    m_services->Get<ISceneManager>().AddSubscriber(*this);
+    m_services->Get<IUI>().AddSubscriber(*this);
+}
+
+void Statistics::Reaction(Message message, const Parameters& parameters) {
+    switch (message) {
+        case Message::LoadMapComplete:
+            if (parameters.Get<IMapEntity>()->MapType() == MapType::Battle) m_summaryStats.clear();
+            break;
+        case Message::UnitBattleSelected: m_playerId = Rooms().LocalPlayer().actor; break;
+        case Message::UnitBattleGot: AddItem(StatisticParameter::Spawns, {parameters.Get<int>(1), -1, 1.f}); break;
+        case Message::StatisticUpdate: AddItem(parameters.Get<StatisticParameter>(), parameters); break;
+        case Message::ToHangar: TakeRecords(parameters); break;
+        case Message::PrepareToEndBattle:
+            m_lastBattleResult = parameters.Get<BattleResult>();
+            TakeRecords(parameters);
+            WritePlayerRecord();
+            break;
+        case Message::BattleResult: FinishBattle(); break;
+        default: break;
+    }
+}
+
+float Statistics::GetStatByParameter(StatisticParameter parameter) const {
+    double sum = 0;
+    for (const StatisticItem& item : m_summaryStats) sum += item.Parameter() == parameter ? item.Value() : 0;
+    return static_cast<float>(sum);
+}
+
+void Statistics::AddItem(StatisticParameter parameter, const Parameters& values) {
+    const auto item = std::make_shared<StatisticItem>(parameter, values);
+    Event(Message::StatisticsRedirect, {item});
+    m_summaryStats.push_back(*item);
+}
+
+void Statistics::TakeRecords(const Parameters& parameters) {
+    if (const auto* records = parameters.Find<PlayerStats>()) m_records = *records;
+}
+
+void Statistics::WritePlayerRecord() const {
+    const SharedPlayer me = m_records.Contains(m_playerId) ? m_playerList->MyPlayer() : nullptr;
+    if (!me) return;
+    auto parameters = m_parametersInBattleResult;
+    std::ranges::stable_partition(parameters, [this](StatisticParameter parameter) {
+        return std::ranges::find(m_summaryStats, parameter, &StatisticItem::Parameter) != m_summaryStats.end();
+    });
+    me->ClearStatistics();
+    for (const auto parameter : parameters) me->ChangeStatisticItem(parameter, ToInt(GetStatByParameter(parameter)), true);
+}
+
+void Statistics::FinishBattle() {
+    AddItem(m_lastBattleResult == BattleResult::Victory ? StatisticParameter::Victories : StatisticParameter::Defeats, {1.f});
+    AddItem(StatisticParameter::Battles, {1.f});
+    WritePlayerRecord();
+    const auto summary = std::make_shared<StatisticsSummary>(m_lastBattleResult, *m_profile, *m_playerList);
+    Event(Message::StatisticsCalculated, {m_lastBattleResult, Box(m_summaryStats), summary});
+}
+
+}  // namespace Orv

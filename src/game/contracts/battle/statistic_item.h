@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "game/contracts/battle/statistic_parameter.h"
+#include "game/foundation/prelude.h"
+
+namespace Orv {
+
+class Parameters;
+
+/// Whom a statistic item speaks of, or how it is shown.
+ENUM(StatisticItemType, None, Empty, Simple, Self, Target, BigNumber);
+
+/// One counted value: a deed of the local player in a battle, a sum of deeds, or a figure on a player's card.
+class StatisticItem final : public virtual Object {
+public:
+    /// What a deed tells beyond its value. Each kind of deed fills only its own.
+    struct Details {
+        int victimUnitId = -1;
+        int victimPlayerId = 0;  ///< The profile id.
+        int consumableId = 0;
+        int weaponId = 0;
+        int damage = 0;  ///< Of a shot.
+        int buffId = 0;  ///< Of a captured base.
+        std::vector<int> debuffs;
+        std::vector<int> performerBuffs;
+        std::vector<int> victimBuffs;
+    };
+
+    StatisticItem(StatisticParameter parameter, float value, StatisticItemType type = StatisticItemType::Simple, int unitId = -1);
+    /// A deed, from the values of a `StatisticUpdate` message.
+    StatisticItem(StatisticParameter parameter, const Parameters& values);
+
+    StatisticParameter Parameter() const { return m_parameter; }
+    StatisticItemType Type() const { return m_type; }
+    /// -1 for none.
+    int UnitID() const { return m_unitId; }
+    float Value() const { return m_value; }
+    int ValueInt() const;
+    /// Game time.
+    float Time() const { return m_time; }
+    const Details& More() const { return m_details; }
+
+    /// The value is a share of 1.
+    bool Percented() const;
+    std::string Postfix() const { return Percented() ? "%" : ""; }
+    /// "38%", "12 345", or for a big number "1 234 K".
+    std::string ValueStr() const;
+    std::string ToString() const;
+
+private:
+    StatisticParameter m_parameter;
+    StatisticItemType m_type;
+    int m_unitId;
+    float m_value;
+    float m_time;
+    Details m_details;
+};
+
+using StatisticItems = std::vector<StatisticItem>;
+
+/// One sum for each parameter, in the order of their first appearance.
+StatisticItems SummStatByParameter(const StatisticItems& items);
+/// The same for each unit and parameter.
+StatisticItems SummStatByUnitID(const StatisticItems& items);
+
+}  // namespace Orv

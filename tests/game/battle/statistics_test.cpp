@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "game/battle/statistics/award_tables.h"
+#include "game/contracts/battle/battle_event.h"
+#include "game/contracts/battle/i_battle_statistics.h"
+#include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/profile/i_profile.h"
+#include "support/game_fixture.h"
+
+namespace Orv {
+namespace {
+
+using enum CurrencyType;
+
+struct StatisticsTest : Testing::GameTest {
+    StatisticsTest() { Game(); }
+
+    StatisticsSummary Summary(BattleResult result, bool isVip = false) {
+        StatisticsSummary summary(result, Get<IProfile>(), Get<IPlayerListInfo>());
+        summary.isVip = isVip;
+        return summary;
+    }
+
+    const AwardTables tables{*Json::Parse(R"({
+        "awardRatios": [{"parameter": 11, "value": 0.25}, {"parameter": 6, "value": 0.1}],
+        "currencyRatios": [{"currency": "Silver", "value": 1.5}], "currencyVIPRatios": [{"currency": "Silver", "value": 1.5}]})")};
+};
+
+TEST_F(StatisticsTest, ValuesAreShownGroupedCutOrInPercent) {
+    using enum StatisticItemType;
+    const std::tuple<StatisticParameter, StatisticItemType, float, std::string> cases[] = {
+        {StatisticParameter::Accuracy, Simple, 0.125f, "12%"},     {StatisticParameter::Accuracy, BigNumber, 0.375f, "38%"},
+        {StatisticParameter::Damage, Simple, 1234567, "1 234 567"}, {StatisticParameter::Damage, BigNumber, 12345.9f, "12 345"},
+        {StatisticParameter::Damage, BigNumber, 1234999, "1 234 K"}, {StatisticParameter::Damage, BigNumber, 123456789.f, "123 M"},
+    };
+    for (const auto& [parameter, type, value, text] : cases) EXPECT_EQ(StatisticItem(parameter, value, type).ValueStr(), text);
+}
+
+TEST_F(StatisticsTest, DeedsBecomeTheServersRecords) {
+    const StatisticItem kill(StatisticParameter::Kills, {40, 5, 12, 77, 1});
+    EXPECT_EQ(BattleEvent(kill, BattleEventType::Kill).data.Dump(),
+              R"({"type":7,"time":0,"parameterId":6,"unitId":40,"victimPlayerId":77,"victimId":12,"damage":0})");
+    const StatisticItem hit(StatisticParameter::Damage, {40, 12, 22.f, 1, 77, 10000, std::vector{3}, std::vector<int>(), std::vector{302}});
+    EXPECT_EQ(BattleEvent(hit, BattleEventType::Hit).data.Dump(),
+              R"({"type":2,"time":0,"parameterId":0,"unitId":40,"victimId":12,"victimPlayerId":77,"consumableId":1,"damage":22.0,)"
+              R"("debuffs":[3],"buffs":[],"victimBuffs":[302],"coUnitId":10000,"parentUnitId":null,"critZoneMultiplier":0})");
+}
+
+TEST_F(StatisticsTest, WithoutAnAnswerTheAwardIsReckonedFromTheRatios) {
+    const StatisticItems deeds{{StatisticParameter::Kills, 1}, {StatisticParameter::Kills, 1}, {StatisticParameter::Victories, 1}};
+    for (const auto [result, silver] : {std::pair{BattleResult::Victory, 225}, {BattleResult::Draw, 180}}) {
+        auto summary = Summary(result);
+        tables.Estimate({{Silver, 100}}, deeds, summary);
+        EXPECT_EQ(summary.normal.earned.at(0), CurrencyValue(Silver, silver));
+        EXPECT_EQ(summary.premium.earned.at(0), CurrencyValue(Silver, silver * 3 / 2));
+    }
+}
+
+TEST_F(StatisticsTest, TheServersAwardIsShownWithAndWithoutVip) {
+    const ServerAwards server{.award = {{{Silver, 600}, {Silver, 400}}}};
+    for (const auto [isVip, normal, premium] : {std::tuple{true, 666, 1000}, {false, 1000, 1500}}) {
+        auto summary = Summary(BattleResult::Defeat, isVip);
+        tables.TakePaid(server, summary);
+        EXPECT_EQ(summary.normal.earned.at(0).Amount(), normal);
+        EXPECT_EQ(summary.premium.earned.at(0).Amount(), premium);
+    }
+}
+
+TEST_F(StatisticsTest, CostsAndTheClansFeeComeOffTheAward) {
+    BattleAccount account{.earned = {{Silver, 1300}}};
+    Settle(account, {.ammo = {{{Silver, 66}}}, .consumed = {{{Gold, 2}}}}, 10);
+    EXPECT_EQ(account.ammo, (BattleAccount::Values{{Silver, -66}, {Gold, 0}}));
+    EXPECT_EQ(account.fee, (BattleAccount::Values{{Silver, -123}, {Gold, 0}}));
+    EXPECT_EQ(account.result, (BattleAccount::Values{{Silver, 1111}, {Gold, -2}}));
+}
+
+TEST_F(StatisticsTest, ABattleIsAddedToTheTotalsOnce) {
+    auto& counters = Get<IBattleStatistics>();
+    counters.SetOverallStats(*Json::Parse(R"({"TotalShoots": 5, "TotalHits": "many", "BattlesCount": 2})"));
+    counters.BattleStats()["Shoots"] = 3;
+    counters.BattleStats()["Hits"] = 1;
+    counters.BattleStats()["MaxKillsInARowPerBattle"] = 3;
+    counters.Reaction(Message::PrepareToEndBattle, {BattleResult::Victory});
+    counters.Reaction(Message::QuitToHangar, {});
+
+    const std::pair<std::string, std::uint64_t> totals[] = {{"TotalShoots", 8}, {"TotalHits", 1},  {"OverralAccuracy", 12},
+                                                            {"BattlesCount", 3}, {"Victories", 1}, {"MaxKillsInARow", 3}};
+    for (const auto& [name, total] : totals) EXPECT_EQ(counters.OverallBattleStats().ValueOr(name, 99), total) << name;
+}
+
+}  // namespace
+}  // namespace Orv
