@@ -1,6 +1,16 @@
 #include "app/battle_installer.h"
 
+#include "engine/assets/fields.h"
 #include "engine/inject/container.h"
+#include "game/battle/flow/closing_scene_notifier.h"
+#include "game/battle/flow/game_controller.h"
+#include "game/battle/flow/unit_select_controller.h"
+#include "game/battle/teams/team_manager.h"
+#include "game/bots/map/bot_ai_manager.h"
+#include "game/bots/roster/bot_chooser_consumables.h"
+#include "game/bots/roster/bot_chooser_unit.h"
+#include "game/bots/roster/bot_dispatcher.h"
+#include "game/bots/vehicle/bot_settings.h"
 #include "game/combat/aiming/battle_data_container.h"
 #include "game/combat/buffs/buff_dispatcher.h"
 #include "game/combat/hits/i_colliders_container.h"
@@ -9,7 +19,11 @@
 #include "game/combat/triggers/action_triggers.h"
 #include "game/combat/triggers/time_dispatcher.h"
 #include "game/combat/weapons/weapon_inertia_config.h"
+#include "game/contracts/battle/destroyed_vehicles_info.h"
+#include "game/contracts/battle/i_battle_event_queue.h"
+#include "game/contracts/hangar/i_battle_tutorial.h"
 #include "game/contracts/soldiers/i_main_camera.h"
+#include "game/server_link/http/battle_server.h"
 #include "game/soldiers/input/player_input_controller.h"
 #include "game/soldiers/input/unit_aim_helper.h"
 #include "game/soldiers/input/unit_auto_fire.h"
@@ -19,8 +33,38 @@ namespace Orv {
 
 using namespace Engine;
 
+void BattleInstaller::Describe(Fields& fields) {
+    fields.Optional("giveBotsConsumables", m_giveBotsConsumables);
+}
+
+void BattleInstaller::BindBotConsumables(Container& services) const {
+    const bool isTutorial = services.TryGet<IBattleTutorial>() != nullptr;
+    Binding& chooser = services.Bind<IBotChooserConsumables>();
+    if (isTutorial)
+        chooser.ToNew<BotChooserConsumablesTutor>();
+    else if (!m_giveBotsConsumables.empty())
+        chooser.ToNew<BotChooserConsumablesTest>(m_giveBotsConsumables);
+    else
+        chooser.ToNew<BotChooserConsumablesByWeights>();
+}
+
 void BattleInstaller::InstallBindings(Container& services) {
-    // The scene's own services.
+    // The course of the battle. The scene has bound the services that are placed in it.
+    services.Bind<ClosingSceneNotifier>().ToNewComponent<ClosingSceneNotifier>().AtStart();
+    services.Bind<IGameController>().ToNewComponent<GameController>().AtStart();
+    services.Bind<IBattleServer>().ToNewComponent<Http::BattleServer>();
+    services.Bind<ITeamManager>().ToNewComponent<TeamManager>();
+    services.Bind<IBattleEventQueue>().ToTemplate("_BattleContext/BattleEventQueue").AtStart();
+    services.Bind<UnitSelectController>().ToNew<UnitSelectController>();
+    services.Bind<DestroyedVehiclesInfo>().ToNew<DestroyedVehiclesInfo>();
+
+    // Bots.
+    services.Bind<IBotAIManager, BotAIManager>().ToNew<BotAIManager>();
+    services.Bind<IBotDispatcher, BotDispatcher>().ToTemplate("_BattleContext/BotDispatcher").AtStart();
+    services.Bind<IBotSettings>().ToTemplate("_BattleContext/BotSettings");
+    services.Bind<BotSettingsNew>().ToAsset<BotSettingsNew>("_BattleContext/NormalBotSettings");
+    services.Bind<IBotChooserUnit>().ToNew<BotChooserUnitByRandom>();
+    BindBotConsumables(services);
 
     // Soldiers.
     services.Bind<IMainCamera>().ToTemplate("System/CameraBehaviour").AtStart();

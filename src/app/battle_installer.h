@@ -7,7 +7,13 @@ namespace Orv {
 /// Declares the services that live as long as a battle scene is loaded.
 class BattleInstaller final : public Engine::Installer {
 public:
+    void Describe(Engine::Fields& fields) override;
     void InstallBindings(Engine::Container& services) override;
+
+private:
+    void BindBotConsumables(Engine::Container& services) const;
+
+    std::vector<int> m_giveBotsConsumables;  ///< For trying consumables out; empty for the server's weights.
 };
 
 }  // namespace Orv

@@ -2,13 +2,19 @@
 
 #include "app/pending/pending_services.h"
 #include "engine/core/broker.h"
+#include "game/battle/flow/game_manager.h"
 #include "game/combat/buffs/buff_factory.h"
 #include "game/combat/buffs/consumable_effects.h"
+#include "game/contracts/battle/i_awards.h"
+#include "game/contracts/battle/i_battle_statistics.h"
+#include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/realtime/i_match_maker.h"
+#include "game/contracts/realtime/master_chooser_by_score.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/debug/console/cheats_handler.h"
 #include "game/foundation/components/routine_manager.h"
@@ -17,6 +23,8 @@
 #include "game/foundation/logging/logs_manager.h"
 #include "game/foundation/logging/structured_log.h"
 #include "game/game_data/catalogue/units_db.h"
+#include "game/realtime/connection/photon_controller.h"
+#include "game/realtime/players/player_list_info.h"
 #include "game/server_link/assets/asset_bundles_loader.h"
 #include "game/server_link/assets/scenes.h"
 #include "game/server_link/http/i_data_handler.h"
@@ -71,6 +79,14 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<Http::Manager>().ToNewComponent<Http::Manager>().AtStart();
 
     // Rooms.
+    services.Bind<IPhotonController>().ToNew<PhotonController>().AtStart();
+    services.Bind<IMatchMaker>().ToTemplate("_ProjectContext/MatchMaker").AtStart();
+    services.Bind<IGameManager>().ToNewComponent<GameManager>().AtStart();
+    services.Bind<IPlayerListInfo>().ToNew<PlayerListInfo>();
+    services.Bind<MasterChooserByScore>().ToNew<MasterChooserByScore>();
+    services.Bind<IStatistics>().ToTemplate("_ProjectContext/Statistics").AtStart();
+    services.Bind<IAwards>().ToTemplate("_ProjectContext/Awards").AtStart();
+    services.Bind<IBattleStatistics>().ToTemplate("_ProjectContext/BattleStatistics").AtStart();
     services.Bind<RoomEventTransport>().ToNew<RoomEventTransport>().AtStart();
 }
 

@@ -13,6 +13,9 @@
 #include "engine/rooms/register_rooms.h"
 #include "engine/scene/world.h"
 #include "engine/window/register_window.h"
+#include "game/battle/register_battle.h"
+#include "game/battle/statistics/register_statistics.h"
+#include "game/bots/register_bots.h"
 #include "game/combat/register_combat.h"
 #include "game/debug/register_debug.h"
 #include "game/foundation/register_foundation.h"
@@ -20,6 +23,7 @@
 #include "game/hangar/register_hangar.h"
 #include "game/hud/register_hud.h"
 #include "game/profile/register_profile.h"
+#include "game/realtime/register_realtime.h"
 #include "game/server_link/register_server_link.h"
 #include "game/soldiers/register_soldiers.h"
 #include "game/ui_framework/register_ui_framework.h"
@@ -54,6 +58,10 @@ void RegisterClasses(World& world) {
     RegisterCombat(world);
     RegisterVehicles(world);
     RegisterSoldiers(world);
+    RegisterRealtime(classes);
+    RegisterBattle(classes);
+    RegisterStatistics(classes);
+    RegisterBots(classes);
     RegisterUILayer(classes);
     RegisterHud(classes);
     RegisterHangar(classes);

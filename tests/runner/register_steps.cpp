@@ -6,6 +6,7 @@ namespace Testing {
 Steps RunSteps();
 Steps DeviceSteps();
 Steps ScreenSteps();
+Steps BattleSteps();
 
 const Steps& AllSteps() {
     static const Steps steps = [] {
@@ -14,6 +15,7 @@ const Steps& AllSteps() {
         add(RunSteps());
         add(DeviceSteps());
         add(ScreenSteps());
+        add(BattleSteps());
         return all;
     }();
     return steps;

@@ -2,23 +2,18 @@
 
 #include "app/pending/pending_advertising_controller.h"
 #include "app/pending/pending_app_metrica.h"
-#include "app/pending/pending_awards.h"
 #include "app/pending/pending_bank.h"
-#include "app/pending/pending_battle_statistics.h"
 #include "app/pending/pending_effects.h"
 #include "app/pending/pending_global_sound_system.h"
 #include "app/pending/pending_input.h"
 #include "app/pending/pending_mail_box.h"
-#include "app/pending/pending_match_maker.h"
 #include "app/pending/pending_music_dispatcher.h"
 #include "app/pending/pending_notification_dispatcher.h"
 #include "app/pending/pending_offers_controller.h"
 #include "app/pending/pending_options.h"
-#include "app/pending/pending_photon_controller.h"
 #include "app/pending/pending_shoot_trail_system.h"
 #include "app/pending/pending_social_settings.h"
 #include "app/pending/pending_sounds.h"
-#include "app/pending/pending_statistics.h"
 #include "app/pending/pending_store.h"
 #include "app/pending/pending_third_party_ads.h"
 #include "app/pending/pending_use_consumable.h"
@@ -29,23 +24,18 @@ namespace Orv {
 void BindPendingServices(Container& services) {
     services.Bind<IAdvertisingController>().ToNew<PendingAdvertisingController>();
     services.Bind<IAppMetrica>().ToNew<PendingAppMetrica>();
-    services.Bind<IAwards>().ToNew<PendingAwards>();
     services.Bind<IBank>().ToNew<PendingBank>();
-    services.Bind<IBattleStatistics>().ToNew<PendingBattleStatistics>();
     services.Bind<IEffects>().ToNew<PendingEffects>();
     services.Bind<IGlobalSoundSystem>().ToNew<PendingGlobalSoundSystem>();
     services.Bind<IInput>().ToNew<PendingInput>();
     services.Bind<IMailBox>().ToNew<PendingMailBox>();
-    services.Bind<IMatchMaker>().ToNew<PendingMatchMaker>();
     services.Bind<IMusicDispatcher>().ToNew<PendingMusicDispatcher>();
     services.Bind<INotificationDispatcher>().ToNew<PendingNotificationDispatcher>();
     services.Bind<IOffersController>().ToNew<PendingOffersController>();
     services.Bind<IOptions>().ToNew<PendingOptions>();
-    services.Bind<IPhotonController>().ToNew<PendingPhotonController>();
     services.Bind<IShootTrailSystem>().ToNew<PendingShootTrailSystem>();
     services.Bind<ISocialSettings>().ToNewComponent<PendingSocialSettings>().AtStart();
     services.Bind<ISounds>().ToNew<PendingSounds>();
-    services.Bind<IStatistics>().ToNew<PendingStatistics>();
     services.Bind<IStore>().ToNew<PendingStore>();
     services.Bind<IThirdPartyAds>().ToNew<PendingThirdPartyAds>();
     services.Bind<IUseConsumable>().ToNew<PendingUseConsumable>();

@@ -15,7 +15,9 @@ std::unique_ptr<Decisions::Action> DecisionGraph::Instantiate() const {
     return Field(m_root, scope).As<std::unique_ptr<Decisions::Action>>();
 }
 
-float DecisionGraph::DrawInterval() const { return Random::Logic().Range(m_interval.x, m_interval.y); }
+float DecisionGraph::DrawInterval() const {
+    return Random::Logic().Range(m_interval.x, m_interval.y);
+}
 
 void DecisionMaker::Describe(Fields& fields) {
     std::vector<std::shared_ptr<DecisionGraph>> graphs;

@@ -47,12 +47,16 @@ void NavAgent::OnFrame() {
 
     const float lead = Lead();
     if (m_nextPosition == m_path.corners.back() && lead <= radius) return ResetPath();
-    if (lead > kStrayed) SetDestination(m_path.corners.back());
-    else if (lead < kLongestLead) Advance(Clamp(m_velocity * Time::Delta(), kShortestLead - lead, kLongestLead - lead));
+    if (lead > kStrayed)
+        SetDestination(m_path.corners.back());
+    else if (lead < kLongestLead)
+        Advance(Clamp(m_velocity * Time::Delta(), kShortestLead - lead, kLongestLead - lead));
     NoteProgress();
 }
 
-float NavAgent::Lead() const { return Length(ProjectOnPlane(m_nextPosition - Owner().Position(), kUp)); }
+float NavAgent::Lead() const {
+    return Length(ProjectOnPlane(m_nextPosition - Owner().Position(), kUp));
+}
 
 void NavAgent::Advance(float distance) {
     for (;; ++m_corner) {

@@ -41,7 +41,9 @@ void AddFaces(const CapsuleSolid& capsule, Triangles& triangles) {
     AddFaces(BoxSolid{bounds.center, Quat(1, 0, 0, 0), bounds.extents}, triangles);
 }
 
-void AddFaces(const TriangleSolid& face, Triangles& triangles) { triangles.insert(triangles.end(), {face.a, face.b, face.c}); }
+void AddFaces(const TriangleSolid& face, Triangles& triangles) {
+    triangles.insert(triangles.end(), {face.a, face.b, face.c});
+}
 
 /// Turns triangles into walkable polygons, by way of voxels.
 class Baker {
@@ -99,7 +101,8 @@ private:
             const float tilt = Angle(Plane::FromPoints(triangles[at], triangles[at + 1], triangles[at + 2]).normal, kUp);
             areas.push_back(std::min(tilt, 180 - tilt) <= m_settings.slopeLimit ? RC_WALKABLE_AREA : RC_NULL_AREA);
         }
-        Require(rcRasterizeTriangles(&m_context, &triangles[0].x, areas.data(), static_cast<int>(areas.size()), *voxels, m_climb));
+        Require(
+            rcRasterizeTriangles(&m_context, &triangles[0].x, areas.data(), static_cast<int>(areas.size()), *voxels, m_climb));
         rcFilterLowHangingWalkableObstacles(&m_context, m_climb, *voxels);
         rcFilterLedgeSpans(&m_context, m_height, m_climb, *voxels);
         rcFilterWalkableLowHeightSpans(&m_context, m_height, *voxels);
@@ -110,7 +113,8 @@ private:
         constexpr int kSmallestRegion = 16, kMergedRegion = 400;  // Cells.
         Require(rcBuildCompactHeightfield(&m_context, m_height, m_climb, voxels, *m_space) &&
                 rcErodeWalkableArea(&m_context, CeilToInt(m_settings.radius / m_settings.cellSize), *m_space) &&
-                rcBuildDistanceField(&m_context, *m_space) && rcBuildRegions(&m_context, *m_space, 0, kSmallestRegion, kMergedRegion));
+                rcBuildDistanceField(&m_context, *m_space) &&
+                rcBuildRegions(&m_context, *m_space, 0, kSmallestRegion, kMergedRegion));
     }
 
     void Outline() {
@@ -183,7 +187,8 @@ struct NavMesh::Native {
     dtQueryFilter filter;
 };
 
-NavMesh::NavMesh(std::span<const Solid> solids, const NavMeshSettings& settings, Vec3 origin) : m_native(std::make_unique<Native>()) {
+NavMesh::NavMesh(std::span<const Solid> solids, const NavMeshSettings& settings, Vec3 origin)
+    : m_native(std::make_unique<Native>()) {
     Triangles triangles;
     for (const Solid& solid : solids) std::visit([&](const auto& shape) { AddFaces(shape, triangles); }, solid);
     const auto tile = Baker(triangles, settings).MakeTile();
@@ -219,12 +224,14 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to) const {
     const dtNavMeshQuery& query = m_native->query;
     dtPolyRef polygons[kMostPolygons];
     int count = 0;
-    query.findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &m_native->filter, polygons, &count, kMostPolygons);
+    query.findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &m_native->filter, polygons, &count,
+                   kMostPolygons);
     if (count == 0) return {};
 
     float corners[kMostPolygons * 3];
     int cornerCount = 0;
-    query.findStraightPath(&start->point.x, &goal->point.x, polygons, count, corners, nullptr, nullptr, &cornerCount, kMostPolygons);
+    query.findStraightPath(&start->point.x, &goal->point.x, polygons, count, corners, nullptr, nullptr, &cornerCount,
+                           kMostPolygons);
     NavPath path{polygons[count - 1] == goal->polygon ? NavPath::Status::Complete : NavPath::Status::Partial};
     for (int corner = 0; corner < cornerCount; ++corner) path.corners.push_back(glm::make_vec3(corners + corner * 3));
     return path;

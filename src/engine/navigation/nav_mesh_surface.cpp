@@ -29,7 +29,9 @@ void NavMeshSurface::Describe(Fields& fields) {
     fields.Optional("layers", m_layers);
 }
 
-void NavMeshSurface::OnCreated() { System<CurrentSurface>().surface = this; }
+void NavMeshSurface::OnCreated() {
+    System<CurrentSurface>().surface = this;
+}
 
 const NavMesh& NavMeshSurface::Mesh() {
     if (m_mesh) return *m_mesh;

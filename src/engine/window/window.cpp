@@ -79,6 +79,9 @@ void Window::RequireContext() {
 
 void Window::Poll(Input& input) {
     if (IsOnScreen()) {
+        SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_APP_WILLENTERBACKGROUND)) paused.Emit(true);
+        if (SDL_HasEvent(SDL_APP_DIDENTERFOREGROUND)) paused.Emit(false);
         m_wantsToClose |= !ForwardSystemEvents(input, Size());
         SDL_GetWindowSize(m_native->window.get(), &m_options.width, &m_options.height);
     }

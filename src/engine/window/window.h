@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/signal.h"
 
 namespace Engine {
 
@@ -68,6 +69,9 @@ public:
     /// Opens an http or https address in the browser, and refuses any other. A headless window only records it.
     bool OpenUrl(const std::string& url);
     const std::string& LastOpenedUrl() const { return m_lastOpenedUrl; }
+
+    /// The system has sent the program to the background, or brought it back. Losing the focus is not that.
+    Signal<bool> paused;
 
 private:
     struct Native;

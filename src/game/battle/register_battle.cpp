@@ -10,6 +10,7 @@
 #include "game/battle/map/map.h"
 #include "game/battle/map/map_object.h"
 #include "game/battle/notices/high_ping_detector.h"
+#include "game/battle/notices/killstreaks_system.h"
 #include "game/battle/spawning/spawn_points.h"
 #include "game/battle/spawning/unit_spawner.h"
 #include "game/battle/teams/score_counter.h"
@@ -21,6 +22,7 @@ void RegisterBattle(ClassRegistry& classes) {
     classes.Add<BattleController>();
     classes.Add<CheckPoint>();
     classes.Add<HighPingDetector>();
+    classes.Add<Killstreaks>();
     classes.Add<Map>();
     classes.Add<MapObject>();
     classes.Add<MapObjectInstantiator>();

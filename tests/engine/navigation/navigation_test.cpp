@@ -21,7 +21,9 @@ struct NavigationTest : Testing::WorldTest {
             {"position": [0, 0, -10], "components": {"NavMeshSurface": {}}}]})");
     }
 
-    NavAgent& MakeWalker() { return *Make(R"({"position": [1, 0, -6], "components": {"NavAgent": {}}})").GetComponent<NavAgent>(); }
+    NavAgent& MakeWalker() {
+        return *Make(R"({"position": [1, 0, -6], "components": {"NavAgent": {}}})").GetComponent<NavAgent>();
+    }
 };
 
 TEST_F(NavigationTest, PathsGoRoundWhatIsSolidAndThroughTriggers) {

@@ -29,9 +29,12 @@ struct StatisticsTest : Testing::GameTest {
 TEST_F(StatisticsTest, ValuesAreShownGroupedCutOrInPercent) {
     using enum StatisticItemType;
     const std::tuple<StatisticParameter, StatisticItemType, float, std::string> cases[] = {
-        {StatisticParameter::Accuracy, Simple, 0.125f, "12%"},     {StatisticParameter::Accuracy, BigNumber, 0.375f, "38%"},
-        {StatisticParameter::Damage, Simple, 1234567, "1 234 567"}, {StatisticParameter::Damage, BigNumber, 12345.9f, "12 345"},
-        {StatisticParameter::Damage, BigNumber, 1234999, "1 234 K"}, {StatisticParameter::Damage, BigNumber, 123456789.f, "123 M"},
+        {StatisticParameter::Accuracy, Simple, 0.125f, "12%"},
+        {StatisticParameter::Accuracy, BigNumber, 0.375f, "38%"},
+        {StatisticParameter::Damage, Simple, 1234567, "1 234 567"},
+        {StatisticParameter::Damage, BigNumber, 12345.9f, "12 345"},
+        {StatisticParameter::Damage, BigNumber, 1234999, "1 234 K"},
+        {StatisticParameter::Damage, BigNumber, 123456789.f, "123 M"},
     };
     for (const auto& [parameter, type, value, text] : cases) EXPECT_EQ(StatisticItem(parameter, value, type).ValueStr(), text);
 }
@@ -40,14 +43,17 @@ TEST_F(StatisticsTest, DeedsBecomeTheServersRecords) {
     const StatisticItem kill(StatisticParameter::Kills, {40, 5, 12, 77, 1});
     EXPECT_EQ(BattleEvent(kill, BattleEventType::Kill).data.Dump(),
               R"({"type":7,"time":0,"parameterId":6,"unitId":40,"victimPlayerId":77,"victimId":12,"damage":0})");
-    const StatisticItem hit(StatisticParameter::Damage, {40, 12, 22.f, 1, 77, 10000, std::vector{3}, std::vector<int>(), std::vector{302}});
-    EXPECT_EQ(BattleEvent(hit, BattleEventType::Hit).data.Dump(),
-              R"({"type":2,"time":0,"parameterId":0,"unitId":40,"victimId":12,"victimPlayerId":77,"consumableId":1,"damage":22.0,)"
-              R"("debuffs":[3],"buffs":[],"victimBuffs":[302],"coUnitId":10000,"parentUnitId":null,"critZoneMultiplier":0})");
+    const StatisticItem hit(StatisticParameter::Damage,
+                            {40, 12, 22.f, 1, 77, 10000, std::vector{3}, std::vector<int>(), std::vector{302}});
+    EXPECT_EQ(
+        BattleEvent(hit, BattleEventType::Hit).data.Dump(),
+        R"({"type":2,"time":0,"parameterId":0,"unitId":40,"victimId":12,"victimPlayerId":77,"consumableId":1,"damage":22.0,)"
+        R"("debuffs":[3],"buffs":[],"victimBuffs":[302],"coUnitId":10000,"parentUnitId":null,"critZoneMultiplier":0})");
 }
 
 TEST_F(StatisticsTest, WithoutAnAnswerTheAwardIsReckonedFromTheRatios) {
-    const StatisticItems deeds{{StatisticParameter::Kills, 1}, {StatisticParameter::Kills, 1}, {StatisticParameter::Victories, 1}};
+    const StatisticItems deeds{
+        {StatisticParameter::Kills, 1}, {StatisticParameter::Kills, 1}, {StatisticParameter::Victories, 1}};
     for (const auto [result, silver] : {std::pair{BattleResult::Victory, 225}, {BattleResult::Draw, 180}}) {
         auto summary = Summary(result);
         tables.Estimate({{Silver, 100}}, deeds, summary);
@@ -83,7 +89,7 @@ TEST_F(StatisticsTest, ABattleIsAddedToTheTotalsOnce) {
     counters.Reaction(Message::PrepareToEndBattle, {BattleResult::Victory});
     counters.Reaction(Message::QuitToHangar, {});
 
-    const std::pair<std::string, std::uint64_t> totals[] = {{"TotalShoots", 8}, {"TotalHits", 1},  {"OverralAccuracy", 12},
+    const std::pair<std::string, std::uint64_t> totals[] = {{"TotalShoots", 8},  {"TotalHits", 1}, {"OverralAccuracy", 12},
                                                             {"BattlesCount", 3}, {"Victories", 1}, {"MaxKillsInARow", 3}};
     for (const auto& [name, total] : totals) EXPECT_EQ(counters.OverallBattleStats().ValueOr(name, 99), total) << name;
 }

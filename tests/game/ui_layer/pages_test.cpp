@@ -108,7 +108,7 @@ TEST_F(Pages, TheMapLoaderReplacesEverythingAppearsOnceAndGoesAtTheNextRequest) 
     EnterHangar();
     Raise(KelEvent::LockUI, {true});
     heard.messages.clear();
-    Raise(KelEvent::LoadMapResponse, {Resources::Current().Load<IMapEntity>("Entities/Maps/Arena")});
+    Raise(KelEvent::LoadMapResponse, {Resources::Current().Load<IMapEntity>("Entities/Maps/Depot")});
     EXPECT_EQ(OpenWindows(), "MapLoader");
     ASSERT_EQ(heard.messages[Message::WindowAppeared].size(), 1U);
     EXPECT_EQ(heard.messages[Message::WindowAppeared][0].Get<KelWindow>(), KelWindow::MapLoader);
@@ -121,7 +121,7 @@ TEST_F(Pages, TheMapLoaderReplacesEverythingAppearsOnceAndGoesAtTheNextRequest) 
 
 TEST_F(Pages, InBattleTabAndEscSwapTheMenusAndTheCursor) {
     KelGUI::Hide(KelWindow::Loader);
-    LoadMap("Arena");
+    LoadMap("Depot");
     input->Press(ButtonKey::Tab);
     EXPECT_EQ(OpenWindows(), "") << "keys wait for the first unit selection";
 

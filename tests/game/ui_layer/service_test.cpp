@@ -104,7 +104,7 @@ TEST_F(UITools, AMapsPackTakesOnlyItsOwnSpritesAway) {
     EXPECT_TRUE(log.TakeErrors("SPRITE DUPLICATE Icon_Gold"));
     EXPECT_TRUE(BKGUETools::HasSprite("Own"));
 
-    LoadMap("Arena");
+    LoadMap("Depot");
     EXPECT_EQ(BKGUETools::GetPriceIcon(CurrencyType::Gold), gold);
     EXPECT_EQ(BKGUETools::LoadSprite("Own"), BKGUETools::LoadSprite("Missing"));
     EXPECT_EQ(BKGUETools::LoadSprite("Own", false), BKGUETools::EmptySprite());

@@ -1,5 +1,6 @@
 #include "game/battle/bases/base_checker.h"
 
+#include "engine/core/clock.h"
 #include "engine/rooms/room_client.h"
 #include "engine/scene/component.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
@@ -27,7 +28,8 @@ std::string BaseChecker::Description() const {
 void BaseChecker::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::Hit) return OnHit(parameters.Get<int>(0), parameters.Get<int>(1));
     if (message == Message::CapturedBase && m_unit && m_unit->IsMine() && m_unit->Team() == parameters.Get<int>()) {
-        m_logger.Log(*this, "Send capture stats. Timer {}, captureTime {}, capture {}", m_timer, m_bases.CaptureTime(), Clamp01(Share()));
+        m_logger.Log(*this, "Send capture stats. Timer {}, captureTime {}, capture {}", m_timer, m_bases.CaptureTime(),
+                     Clamp01(Share()));
     }
 }
 
@@ -43,7 +45,8 @@ const IBaseIndicator* BaseChecker::FindBase() const {
         return nullptr;
     }
     for (const auto& base : m_bases.TeamBases()) {
-        if (base->BaseID() != m_unit->Team() && Distance(base->Position(), m_unit->Transform().Position()) < m_bases.BaseRadius()) return base.Get();
+        if (base->BaseID() != m_unit->Team() && Distance(base->Position(), m_unit->Transform().Position()) < m_bases.BaseRadius())
+            return base.Get();
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "game/battle/bases/team_base.h"
 
 #include "engine/assets/fields.h"
+#include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "game/battle/bases/team_base_states.h"
 #include "game/contracts/battle/i_game_manager.h"
@@ -34,9 +35,11 @@ void TeamBase::Inject(Container& services) {
 }
 
 void TeamBase::OnCreated() {
-    for (CaptureState to : EnumValues<CaptureState>()) BindTransition(to, [this, to](CaptureState from) { return Enter(from, to); });
+    for (CaptureState to : EnumValues<CaptureState>())
+        BindTransition(to, [this, to](CaptureState from) { return Enter(from, to); });
     BindState(CaptureState::Capturing, [this] { ShowProgress(); });
-    if (const auto* capturing = m_statesObjects.Find(CaptureState::Capturing)) m_capturingState = capturing->go->GetComponent<TeamBaseStateCapturing>();
+    if (const auto* capturing = m_statesObjects.Find(CaptureState::Capturing))
+        m_capturingState = capturing->go->GetComponent<TeamBaseStateCapturing>();
 }
 
 void TeamBase::OnFirstFrame() {
@@ -58,7 +61,8 @@ void TeamBase::Reaction(Message message, const Parameters& parameters) {
         return m_ui->Reaction(Message::RemoveIndicator, {*this, std::vector{KelWindow::BattleMiniMap}});
     case Message::UnitBattleCreated:
         if (std::exchange(m_isMapIndicatorCreated, true)) return;
-        return m_ui->Reaction(Message::AddIndicator, {*this, std::vector{KelWindow::BattleMiniMap, KelWindow::BattleCaptureBases}});
+        return m_ui->Reaction(Message::AddIndicator,
+                              {*this, std::vector{KelWindow::BattleMiniMap, KelWindow::BattleCaptureBases}});
     default: return;
     }
 }

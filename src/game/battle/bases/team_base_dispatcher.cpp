@@ -25,7 +25,7 @@ namespace {
 
 constexpr auto kCapturingCall = "ReceiveCapturing";
 constexpr auto kCapturedCall = "ReceiveCaptured";
-constexpr float kSendingInterval = 1;    ///< Seconds.
+constexpr float kSendingInterval = 1;     ///< Seconds.
 constexpr float kAlarmingAmount = 0.99f;  ///< Seconds.
 
 int DrawCaptureBuff() {
@@ -150,18 +150,19 @@ void TeamBaseDispatcher::ReceiveCaptured(int team, int buffId) {
     StopAlarm();
     m_logger->Log("Received PRC ReceiveCaptured, team: {}", team);
     Event(Message::CapturedBase, {team, buffId});
-    m_ui->Reaction(Message::BattleCentralNotification, {team == m_playerListInfo->MyTeam() ? BaseCaptureSuccess : BaseCaptureFail});
+    m_ui->Reaction(Message::BattleCentralNotification,
+                   {team == m_playerListInfo->MyTeam() ? BaseCaptureSuccess : BaseCaptureFail});
 }
 
 void TeamBaseDispatcher::SoundAlarm() {
     if (m_alarmSource) return m_alarmSource->Play();
     if (m_alarmSound < 0) return;
     m_sounds->Play(m_alarmSound, {true}, WhileAlive(*this, [this](AudioSource* source) {
-        m_alarmSource = source;
-        if (!source) return;
-        source->loop = true;
-        source->volume = 1;
-    }));
+                       m_alarmSource = source;
+                       if (!source) return;
+                       source->loop = true;
+                       source->volume = 1;
+                   }));
 }
 
 void TeamBaseDispatcher::StopAlarm() {

@@ -1,6 +1,7 @@
 #include "game/battle/flow/battle_controller.h"
 
 #include "engine/assets/fields.h"
+#include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
 #include "game/battle/flow/battle_ending.h"
@@ -36,7 +37,8 @@ constexpr int kUnknownCloseTime = 9999;   ///< Seconds.
 
 bool TellsTheOthers(EndBattleCause cause) {
     using enum EndBattleCause;
-    return std::ranges::count(std::array{Timeouted, ApplicationPaused, TeamDefeated, AllTanksDestroyed, BaseWasCaptured}, cause) > 0;
+    return std::ranges::count(std::array{Timeouted, ApplicationPaused, TeamDefeated, AllTanksDestroyed, BaseWasCaptured}, cause) >
+           0;
 }
 
 }  // namespace
@@ -74,7 +76,8 @@ void BattleController::OnCreated() {
 
 void BattleController::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::Button) {
-        m_spectatorMode |= parameters.Get<ButtonKey>() == ButtonKey::Spectator && parameters.Get<ButtonMode>() == ButtonMode::Down;
+        m_spectatorMode |=
+            parameters.Get<ButtonKey>() == ButtonKey::Spectator && parameters.Get<ButtonMode>() == ButtonMode::Down;
     } else if (message == Message::UnitBattleDestroyed) {
         if (const auto* unit = parameters.Get<IUnitBehaviour>()) RemoveUnit(*unit);
     }

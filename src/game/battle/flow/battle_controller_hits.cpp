@@ -29,7 +29,8 @@ void BattleController::OnUnitTakesDamage(const ShellHitInfo& hit) {
     const IUnitBehaviour* victim = GetUnitByPlayerID(hit.victimId);
     const IUnitBehaviour* attacker = GetUnitByPlayerID(hit.attackerId);
     if (!victim || !attacker || victim == attacker || !attacker->IsMine()) return;
-    Event(Message::StatisticUpdate, {StatisticParameter::Damage, attacker->Data().unitId, victim->Data().unitId, static_cast<float>(hit.damage), hit.ammoID,
+    Event(Message::StatisticUpdate,
+          {StatisticParameter::Damage, attacker->Data().unitId, victim->Data().unitId, static_cast<float>(hit.damage), hit.ammoID,
            victim->Data().innerId, WeaponOf(*attacker), DebuffsOf(*victim), DebuffsOf(*attacker), BuffsOf(*victim)});
 }
 

@@ -48,7 +48,8 @@ void GameController::Inject(Container& services) {
 }
 
 void GameController::OnFirstFrame() {
-    SendTo<IUI, IPlayerListController, ITeamManager, IBattleStatistics, IMusicDispatcher, IBattleServer, IStatistics, IMainData, IInput, IAnalytics, IBotDispatcher>(*this, *m_services);
+    SendTo<IUI, IPlayerListController, ITeamManager, IBattleStatistics, IMusicDispatcher, IBattleServer, IStatistics, IMainData,
+           IInput, IAnalytics, IBotDispatcher>(*this, *m_services);
     ListenTo<IGameManager, IUI, IInput, IConsole>(*this, *m_services);
     SubscribeToHit(EventId::UnitKilled, *this, &GameController::OnUnitKilled, kBeforeOtherHandlers);
     Dispatcher::Subscribe(EventId::PlayerDied, *this, &GameController::CheckOnDefeat, kBeforeOtherHandlers);

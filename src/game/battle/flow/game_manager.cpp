@@ -37,7 +37,8 @@ constexpr auto kOpeningViewTag = "CameraBehaviourPoint";
 void Raise(SpawnOrder order) {
     order.viewId = Rooms().Objects().AllocateViewId(order.botBehaviour ? ViewOwner::Room : ViewOwner::Player);
     const Caching caching = order.botBehaviour ? Caching::WhileRoomLives : Caching::WhileSenderStays;
-    Rooms().RaiseEvent(SpawnOrder::InstantiateUnitEvent, order.Content(), {.receivers = Receivers::All, .caching = caching, .cacheKey = order.viewId});
+    Rooms().RaiseEvent(SpawnOrder::InstantiateUnitEvent, order.Content(),
+                       {.receivers = Receivers::All, .caching = caching, .cacheKey = order.viewId});
 }
 
 void AnnounceClan(int clanId) {
@@ -54,7 +55,8 @@ void GameManager::Inject(Container& services) {
 }
 
 void GameManager::OnFirstFrame() {
-    Dispatcher::Subscribe(EventId::NowImMaster, *this, [this](const EventInfo_B& created) { m_isRoomCreator = created.bool1; }, 2);
+    Dispatcher::Subscribe(
+        EventId::NowImMaster, *this, [this](const EventInfo_B& created) { m_isRoomCreator = created.bool1; }, 2);
     Rooms().AddListener(*this);
     AddSubscriber(*m_ui);
     AddSubscriber(Container::Project().Get<IMusicDispatcher>());
@@ -131,14 +133,16 @@ Routine GameManager::OwnFirstSpawn() {
 
 void GameManager::StartBattleReport(bool roomWasFulled) {
     m_logger->Log("StartBattleReport");
-    Container::Active().Get<IBattleServer>().StartBattle(*Rooms().Room(), m_isRoomCreator, roomWasFulled,
-                                                         WhileAlive(*this, [this](bool isAccepted) { OnStartAnswered(isAccepted); }));
+    Container::Active().Get<IBattleServer>().StartBattle(
+        *Rooms().Room(), m_isRoomCreator, roomWasFulled,
+        WhileAlive(*this, [this](bool isAccepted) { OnStartAnswered(isAccepted); }));
 }
 
 void GameManager::OnStartAnswered(bool isAccepted) {
     m_battleOptionsReceived = isAccepted;
     if (!isAccepted) {
-        m_ui->Reaction(Message::MessageBox, {MessageBoxType::Disconnect, "UI_MB_ApplicationErrorTitle", "UI_MB_StartBattleFailed", "UI_Quit"});
+        m_ui->Reaction(Message::MessageBox,
+                       {MessageBoxType::Disconnect, "UI_MB_ApplicationErrorTitle", "UI_MB_StartBattleFailed", "UI_Quit"});
         return m_ownFirstSpawnRoutine.Stop();
     }
     auto* master = World::Current().FindComponent<MasterController>();
@@ -150,22 +154,26 @@ void GameManager::OnStartAnswered(bool isAccepted) {
 void GameManager::ShowOpeningView() {
     const auto points = World::Current().FindWithTag(kOpeningViewTag);
     const SceneObject& point = points.empty() ? World::Current().CreateObject(kOpeningViewTag) : *points.front();
-    if (auto* camera = Container::Active().TryGet<IMainCamera>()) camera->CameraHolderTransform().SetPose(point.Position(), point.Rotation());
+    if (auto* camera = Container::Active().TryGet<IMainCamera>())
+        camera->CameraHolderTransform().SetPose(point.Position(), point.Rotation());
 }
 
 void GameManager::SetMainVehicle(IUnitBattle& unit) {
     m_logger->Log("Try SetMainVehicle as IVehicleBattle in GameManager - '{}'", unit.Name());
     if (!m_sceneManager->InBattle()) return;
-    Event(Message::UnitBattleGot, {Rooms().LocalPlayer().nickname, unit, unit.Sprite(), m_playerListInfo->MyTeam(), unit.UnitClass(), unit.ID()});
+    Event(Message::UnitBattleGot,
+          {Rooms().LocalPlayer().nickname, unit, unit.Sprite(), m_playerListInfo->MyTeam(), unit.UnitClass(), unit.ID()});
 }
 
 void GameManager::CreateVehicle(const UnitData& unitData, int team, int spawnPoint) {
     const SceneObject& point = Container::Active().Get<ISpawnPoints>().GetPoint(team, unitData.playerId, spawnPoint);
-    m_logger->Log("CreateVehicle for {}, unit {}, spawn point {}", Rooms().LocalPlayer().nickname, unitData.unitId, point.Position());
+    m_logger->Log("CreateVehicle for {}, unit {}, spawn point {}", Rooms().LocalPlayer().nickname, unitData.unitId,
+                  point.Position());
     Raise({.position = point.Position(), .rotation = point.Rotation(), .unit = unitData});
 }
 
-void GameManager::CreateBotVehicle(const UnitData& unitData, const Vec3& position, const Quat& rotation, BotBehaviours behaviour) {
+void GameManager::CreateBotVehicle(const UnitData& unitData, const Vec3& position, const Quat& rotation,
+                                   BotBehaviours behaviour) {
     Raise({.position = position, .rotation = rotation, .unit = unitData, .botBehaviour = behaviour});
 }
 

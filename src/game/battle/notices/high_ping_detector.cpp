@@ -29,14 +29,17 @@ void HighPingDetector::OnCreated() {
 Routine HighPingDetector::Detect() {
     const float interval = IGameData::Options().pingDetectionInterval;
     const auto [checks, maxFailures] = PingTolerance::For(IGameData::Options().pingDetectionPeriod, interval);
-    m_logger->Log("[HighPingDetector] Start detecting with parameters: detectionCount {}, maxFailureCount {}, pingDetectionInterval {}", checks, maxFailures, interval);
+    m_logger->Log(
+        "[HighPingDetector] Start detecting with parameters: detectionCount {}, maxFailureCount {}, pingDetectionInterval {}",
+        checks, maxFailures, interval);
 
     while (checks > 0 && Rooms().IsConnected()) {
         int failures = 0;
         for (int check = 1; check <= checks && Rooms().IsConnected(); ++check) {
             const int limit = IGameData::MaxPing(Rooms().IsMaster());
             if (const int ping = Rooms().Ping(); ping > limit) {
-                m_logger->Warning("[HighPingDetector] High ping detected ({} > {}), failed {} of {}", ping, limit, ++failures, maxFailures);
+                m_logger->Warning("[HighPingDetector] High ping detected ({} > {}), failed {} of {}", ping, limit, ++failures,
+                                  maxFailures);
             }
             if (failures > maxFailures) {
                 m_logger->Error("[HighPingDetector] High ping detected {} of {} times. Disconnect!", failures, check);

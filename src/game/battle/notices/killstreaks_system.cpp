@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
+#include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "game/battle/flow/hit_events.h"
 #include "game/contracts/realtime/i_player_list_controller.h"

@@ -15,12 +15,13 @@ struct SeriesStep {
 };
 
 const OrderedMap<int, SeriesStep> kBySeries{{2, {DoubleKill, 5}}, {3, {TripleKill, 8}}, {4, {UltraKill, 8}}, {5, {Riot, 8}}};
-const OrderedMap<int, KillstreaksNames> kByKills{{1, FirstBlood}, {10, Ferocious}, {15, Merciless}, {20, Rampage}, {25, Superior}};
+const OrderedMap<int, KillstreaksNames> kByKills{
+    {1, FirstBlood}, {10, Ferocious}, {15, Merciless}, {20, Rampage}, {25, Superior}};
 const OrderedMap<int, KillstreaksNames> kByHeadshots{{1, Sniper}, {2, Cutthroat}, {3, Hunter}, {4, Predator}, {5, Skullmouth}};
 const OrderedMap<int, KillstreaksNames> kByBuff{{214, EMP}, {3, Molotova}};
 const OrderedMap<ShellType, KillstreaksNames> kByShell{
-    {ShellType::Knife, FromTheBack}, {ShellType::ThrownKnife, ThroughFabric}, {ShellType::Mine, Bombardier},
-    {ShellType::Grenade, Bomber}, {ShellType::StickyGrenade, Sticky}, {ShellType::Turret, Turret},
+    {ShellType::Knife, FromTheBack},       {ShellType::ThrownKnife, ThroughFabric}, {ShellType::Mine, Bombardier},
+    {ShellType::Grenade, Bomber},          {ShellType::StickyGrenade, Sticky},      {ShellType::Turret, Turret},
     {ShellType::DroneKiller, DroneKiller}, {ShellType::SuicideDrone, SuicideDrone},
 };
 

@@ -12,7 +12,8 @@ constexpr auto kDataKey = "data";
 bool MaySpawn(int sender, const SpawnOrder& order) {
     if (NetworkObjects::AllocatorOf(order.viewId) != sender) return false;
     const int owner = NetworkObjects::OwnerOf(order.viewId);
-    return order.botBehaviour ? owner == 0 && order.unit.playerId >= kActorLimit : owner == sender && order.unit.playerId == sender;
+    return order.botBehaviour ? owner == 0 && order.unit.playerId >= kActorLimit
+                              : owner == sender && order.unit.playerId == sender;
 }
 
 }  // namespace

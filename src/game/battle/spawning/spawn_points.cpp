@@ -47,14 +47,16 @@ void SpawnPoints::OnCreated() {
 
 void SpawnPoints::OnFirstFrame() {
     m_teamManager->AddSubscriber(*this);
-    Dispatcher::Subscribe(EventId::PlayerTeamChanged, *this, [this](const EventInfo_IIII& change) { MirrorReservation(change.int2, change.int1, change.int4); });
+    Dispatcher::Subscribe(EventId::PlayerTeamChanged, *this,
+                          [this](const EventInfo_IIII& change) { MirrorReservation(change.int2, change.int1, change.int4); });
 }
 
 void SpawnPoints::CollectPoints() {
     const SceneObject* first = Owner().Find("0");
     const SceneObject* second = Owner().Find("1");
     if (!first || (!second && IGameData::IsTeamMode())) {
-        return Log::Error("SpawnPoints Parent not found! The object SpawnPoints must contains object <0> in both modes and object <1> only in team mode.");
+        return Log::Error("SpawnPoints Parent not found! The object SpawnPoints must contains object <0> in both modes and "
+                          "object <1> only in team mode.");
     }
     m_points.push_back(first->Children());
     if (second) m_points.push_back(second->Children());
@@ -62,18 +64,16 @@ void SpawnPoints::CollectPoints() {
 
 void SpawnPoints::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::BattleStarted:
-        After(*this, kReservationSeconds, [this] { m_reservedPoints.clear(); });
-        return;
+    case Message::BattleStarted: After(*this, kReservationSeconds, [this] { m_reservedPoints.clear(); }); return;
     case Message::PlayerConnected:
-        if (const auto* player = parameters.Get<PlayerController>()) MirrorReservation(player->Team(), player->ID(), player->ReservedSpawnPoint());
+        if (const auto* player = parameters.Get<PlayerController>())
+            MirrorReservation(player->Team(), player->ID(), player->ReservedSpawnPoint());
         return;
-    case Message::Disconnected:
-        m_reservedPoints.erase({parameters.Get<int>(0), parameters.Get<int>(1)});
-        return;
+    case Message::Disconnected: m_reservedPoints.erase({parameters.Get<int>(0), parameters.Get<int>(1)}); return;
     case Message::UnitBattleDestroyed:
         if (!parameters.Has<int>()) return;
-        if (const auto* unit = m_battleController->GetUnitByPlayerID(parameters.Get<int>())) CheckPointsOnBlock(unit->Transform().Position());
+        if (const auto* unit = m_battleController->GetUnitByPlayerID(parameters.Get<int>()))
+            CheckPointsOnBlock(unit->Transform().Position());
         return;
     default: return;
     }
@@ -85,7 +85,8 @@ void SpawnPoints::MirrorReservation(int teamId, int playerId, int index) {
 
 void SpawnPoints::CheckPointsOnBlock(const Vec3& position) {
     for (auto& team : m_points) {
-        const auto near = std::ranges::find_if(team, [&](const auto& point) { return Distance(point->Position(), position) <= kBlockingDistance; });
+        const auto near = std::ranges::find_if(
+            team, [&](const auto& point) { return Distance(point->Position(), position) <= kBlockingDistance; });
         if (near != team.end()) team.erase(near);
     }
 }
@@ -119,7 +120,8 @@ int SpawnPoints::GetRandomIndex(int teamId, int playerId, bool reserve) {
 }
 
 SceneObject& SpawnPoints::GetRandomPoint(int teamId, int playerId) {
-    if (!m_profile->BattleTutorialCompleted() && !std::exchange(m_didSpawnForTutorial, true)) return *m_points[UsableTeam(0)].front();
+    if (!m_profile->BattleTutorialCompleted() && !std::exchange(m_didSpawnForTutorial, true))
+        return *m_points[UsableTeam(0)].front();
     const int team = UsableTeam(teamId);
     return *m_points[team][GetRandomIndex(team, playerId, false)];
 }

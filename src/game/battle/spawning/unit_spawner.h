@@ -14,6 +14,7 @@ class ILogger;
 class IMainData;
 class IPlayerListController;
 class SoldierController;
+class SoldierPreloader;
 class UnitConfig;
 class UnitRagdollSystem;
 
@@ -30,13 +31,13 @@ private:
 
     Routine Build(SpawnOrder order);
     std::string NameOf(const SpawnOrder& order) const;
-    Routine Assemble(SpawnOrder order, std::string name, Handle<SceneObject> body, Handle<SceneObject> skeleton);
+    void Assemble(const SpawnOrder& order, const UnitConfig& config, std::shared_ptr<SoldierPreloader> preloader);
     SoldierController& AddController(SceneObject& body, const SpawnOrder& order);
     void EquipLocalUnit(SoldierController& unit);
     void AddSpawnBuffs(SoldierController& unit) const;
     Routine SendEventRoutine(Handle<SoldierController> unit);
 
-    Handle<SceneObject> TakeSkeleton();
+    SceneObject& TakeSkeleton(const UnitConfig& config, SceneObject& body);
     void ParkSkeleton(SceneObject& skeleton);
 
     Container* m_services = nullptr;

@@ -19,12 +19,15 @@ Decimal AmountIn(const Values& values, CurrencyType type) {
     return found == values.rend() ? Decimal() : found->Amount();
 }
 
-Decimal Widened(float factor) { return Decimal(static_cast<double>(factor)); }
+Decimal Widened(float factor) {
+    return Decimal(static_cast<double>(factor));
+}
 
 }  // namespace
 
 AwardTables::AwardTables(const Json& section)
-    : m_currencyRatios(ReadCurrencyRatios(section["currencyRatios"])), m_vipRatios(ReadCurrencyRatios(section["currencyVIPRatios"])) {
+    : m_currencyRatios(ReadCurrencyRatios(section["currencyRatios"])),
+      m_vipRatios(ReadCurrencyRatios(section["currencyVIPRatios"])) {
     for (const AwardParameter& rule : GetAwardParameters(section["awardParameters"])) {
         if (rule.parameterType != StatisticParameter::None) m_awards[rule.parameterType] = rule;
     }

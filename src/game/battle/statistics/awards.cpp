@@ -9,8 +9,8 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
-#include "game/contracts/social/i_mail_box.h"
 #include "game/contracts/social/appmetrica_event.h"
+#include "game/contracts/social/i_mail_box.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/foundation/events/dispatcher.h"
@@ -27,7 +27,9 @@ bool TookPart(const SharedPlayer& player) {
 
 }  // namespace
 
-void Awards::Describe(Fields& fields) { fields.Optional("awardCurrencies", m_awardCurrencies); }
+void Awards::Describe(Fields& fields) {
+    fields.Optional("awardCurrencies", m_awardCurrencies);
+}
 
 void Awards::Inject(Container& services) {
     m_services = &services;
@@ -62,12 +64,15 @@ void Awards::ShowResult(const StatisticItems& deeds, const Parameters& parameter
 void Awards::CalculateResultParams(const StatisticItems& deeds, StatisticsSummary& summary) {
     const AwardTables tables(IGameData::Options().awards);
     const auto basePoints = CalculateBasePoints(deeds, tables);
-    if (LastServer().award) tables.TakePaid(LastServer(), summary);
-    else tables.Estimate(basePoints, deeds, summary);
+    if (LastServer().award)
+        tables.TakePaid(LastServer(), summary);
+    else
+        tables.Estimate(basePoints, deeds, summary);
     Settle(summary.normal, LastServer(), ClanFee());
     Settle(summary.premium, LastServer(), ClanFee());
     for (const CurrencyValue& cost : summary.normal.consumables) {
-        if (cost.Amount() != 0) Dispatcher::Send(EventId::UniversalAnalyticEvent, EventInfo_U{AppmetricaEvent::ConsumableAutoBuy, Box(cost * -1)});
+        if (cost.Amount() != 0)
+            Dispatcher::Send(EventId::UniversalAnalyticEvent, EventInfo_U{AppmetricaEvent::ConsumableAutoBuy, Box(cost * -1)});
     }
 }
 

@@ -37,29 +37,37 @@ void BattleEventQueue::OnFirstFrame() {
     m_gameManager->AddSubscriber(*this);
 }
 
-void BattleEventQueue::OnDestroyed() { Event(Message::SubscriberDestroy, {*this}); }
+void BattleEventQueue::OnDestroyed() {
+    Event(Message::SubscriberDestroy, {*this});
+}
 
 void BattleEventQueue::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::UnitBattleGot) OnUnitTaken(*parameters.Get<IUIUnit>(), parameters.Get<int>());
-    else if (message == Message::StatisticsRedirect) OnDeed(*parameters.Get<StatisticItem>());
-    else if (message == Message::DataResponse && IsServerData(parameters, DataKey::BattleEvents)) OnAnswer(parameters);
+    if (message == Message::UnitBattleGot)
+        OnUnitTaken(*parameters.Get<IUIUnit>(), parameters.Get<int>());
+    else if (message == Message::StatisticsRedirect)
+        OnDeed(*parameters.Get<StatisticItem>());
+    else if (message == Message::DataResponse && IsServerData(parameters, DataKey::BattleEvents))
+        OnAnswer(parameters);
 }
 
 void BattleEventQueue::OnUnitTaken(IUIUnit& unit, int team) {
     const bool isRespawn = m_unitSelect->NeedRespawnUnit(unit.ID());
-    const StatisticItem item(isRespawn ? StatisticParameter::RespawnsCount : StatisticParameter::UnitID, 0, StatisticItemType::Self, unit.ID());
+    const StatisticItem item(isRespawn ? StatisticParameter::RespawnsCount : StatisticParameter::UnitID, 0,
+                             StatisticItemType::Self, unit.ID());
     const auto event = std::make_shared<BattleEvent>(item, isRespawn ? BattleEventType::RespawnUnit : BattleEventType::SetUnit);
     if (!isRespawn) {
         event->data["team"] = team;
         Json& weapons = event->data["coUnits"] = Json::Array();
-        for (const IUIEntity* weapon : unit.CoUnits()) weapons.Push(Json::Object({{"coUnitId", weapon->ID()}, {"parentUnitId", Json()}}));
+        for (const IUIEntity* weapon : unit.CoUnits())
+            weapons.Push(Json::Object({{"coUnitId", weapon->ID()}, {"parentUnitId", Json()}}));
     }
     AddEvent(event);
     if (!std::exchange(m_sending, true)) Start(SendNowAndThen());
 }
 
 void BattleEventQueue::OnDeed(const StatisticItem& item) {
-    if (const auto type = BattleEvent::TypeOf(item.Parameter()); type != BattleEventType::None) AddEvent(std::make_shared<BattleEvent>(item, type));
+    if (const auto type = BattleEvent::TypeOf(item.Parameter()); type != BattleEventType::None)
+        AddEvent(std::make_shared<BattleEvent>(item, type));
 }
 
 void BattleEventQueue::AddEvent(std::shared_ptr<BattleEvent> event) {

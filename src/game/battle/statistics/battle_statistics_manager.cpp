@@ -17,11 +17,32 @@
 namespace Orv {
 namespace {
 
-constexpr const char* kBattleCounters[] = {
-    "EarnedReloadSpeedBoosters", "EarnedMoveSpeedBoosters", "EarnedAttackBoosters", "EarnedHeals", "EarnedMines", "EarnedGold",
-    "EarnedSilver", "EarnedExperience", "EarnedMissiles", "Shoots", "Shoots_IRCM", "Hits", "GivenDamage", "TakenHits", "TakenDamage",
-    "Deaths", "Frags", "Accuracy", "Mileage", "MyPlayerId", "RoomLevel", "ProperEndBattle", "PhotonDisconnect",
-    "TanksInRoomQuantity", "MaxKillsInARowPerBattle", "ConnectionFailed"};
+constexpr const char* kBattleCounters[] = {"EarnedReloadSpeedBoosters",
+                                           "EarnedMoveSpeedBoosters",
+                                           "EarnedAttackBoosters",
+                                           "EarnedHeals",
+                                           "EarnedMines",
+                                           "EarnedGold",
+                                           "EarnedSilver",
+                                           "EarnedExperience",
+                                           "EarnedMissiles",
+                                           "Shoots",
+                                           "Shoots_IRCM",
+                                           "Hits",
+                                           "GivenDamage",
+                                           "TakenHits",
+                                           "TakenDamage",
+                                           "Deaths",
+                                           "Frags",
+                                           "Accuracy",
+                                           "Mileage",
+                                           "MyPlayerId",
+                                           "RoomLevel",
+                                           "ProperEndBattle",
+                                           "PhotonDisconnect",
+                                           "TanksInRoomQuantity",
+                                           "MaxKillsInARowPerBattle",
+                                           "ConnectionFailed"};
 
 /// Each has a total, named "Total" and its name.
 constexpr const char* kTotalledCounters[] = {"EarnedExperience", "Shoots", "Hits", "GivenDamage", "Deaths", "Frags", "Mileage"};
@@ -31,7 +52,9 @@ constexpr std::pair<const char*, StatisticParameter> kMainValues[] = {{"EarnedEx
                                                                       {"Deaths", StatisticParameter::Deaths},
                                                                       {"Damage", StatisticParameter::Damage}};
 
-std::uint64_t Unsigned(std::int64_t count) { return static_cast<std::uint64_t>(std::max<std::int64_t>(count, 0)); }
+std::uint64_t Unsigned(std::int64_t count) {
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(count, 0));
+}
 
 }  // namespace
 
@@ -60,7 +83,8 @@ void BattleStatisticsManager::OnCreated() {
         if (player.int1 == MyId()) MarkProperEnd();
     });
     Dispatcher::Subscribe(EventId::TroubleDisconnect, *this, &BattleStatisticsManager::MarkProperEnd);
-    Dispatcher::Subscribe(EventId::MainTankAppeared, *this, [this] { m_battle["RoomLevel"] = Rooms().RoomProperty(RoomKey::kLevel).Get<int>(); });
+    Dispatcher::Subscribe(EventId::MainTankAppeared, *this,
+                          [this] { m_battle["RoomLevel"] = Rooms().RoomProperty(RoomKey::kLevel).Get<int>(); });
 }
 
 void BattleStatisticsManager::OnFirstFrame() {

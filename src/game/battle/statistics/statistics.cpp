@@ -12,7 +12,9 @@
 
 namespace Orv {
 
-void Statistics::Describe(Fields& fields) { fields.Optional("parametersInBattleResult", m_parametersInBattleResult); }
+void Statistics::Describe(Fields& fields) {
+    fields.Optional("parametersInBattleResult", m_parametersInBattleResult);
+}
 
 void Statistics::Inject(Container& services) {
     m_services = &services;
@@ -26,20 +28,20 @@ void Statistics::OnFirstFrame() {
 
 void Statistics::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-        case Message::LoadMapComplete:
-            if (parameters.Get<IMapEntity>()->MapType() == MapType::Battle) m_summaryStats.clear();
-            break;
-        case Message::UnitBattleSelected: m_playerId = Rooms().LocalPlayer().actor; break;
-        case Message::UnitBattleGot: AddItem(StatisticParameter::Spawns, {parameters.Get<int>(1), -1, 1.f}); break;
-        case Message::StatisticUpdate: AddItem(parameters.Get<StatisticParameter>(), parameters); break;
-        case Message::ToHangar: TakeRecords(parameters); break;
-        case Message::PrepareToEndBattle:
-            m_lastBattleResult = parameters.Get<BattleResult>();
-            TakeRecords(parameters);
-            WritePlayerRecord();
-            break;
-        case Message::BattleResult: FinishBattle(); break;
-        default: break;
+    case Message::LoadMapComplete:
+        if (parameters.Get<IMapEntity>()->MapType() == MapType::Battle) m_summaryStats.clear();
+        break;
+    case Message::UnitBattleSelected: m_playerId = Rooms().LocalPlayer().actor; break;
+    case Message::UnitBattleGot: AddItem(StatisticParameter::Spawns, {parameters.Get<int>(1), -1, 1.f}); break;
+    case Message::StatisticUpdate: AddItem(parameters.Get<StatisticParameter>(), parameters); break;
+    case Message::ToHangar: TakeRecords(parameters); break;
+    case Message::PrepareToEndBattle:
+        m_lastBattleResult = parameters.Get<BattleResult>();
+        TakeRecords(parameters);
+        WritePlayerRecord();
+        break;
+    case Message::BattleResult: FinishBattle(); break;
+    default: break;
     }
 }
 

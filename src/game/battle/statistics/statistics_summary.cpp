@@ -8,13 +8,23 @@
 namespace Orv {
 
 StatisticsSummary::StatisticsSummary(BattleResult result, const IProfile& profile, IPlayerListInfo& playerList)
-    : battleResult(result), players(playerList.PlayersData()), isVip(profile.IsVip()), m_profile(profile), m_playerList(playerList) {}
+    : battleResult(result),
+      players(playerList.PlayersData()),
+      isVip(profile.IsVip()),
+      m_profile(profile),
+      m_playerList(playerList) {}
 
-int StatisticsSummary::Place() const { return m_playerList.Pedestal(); }
+int StatisticsSummary::Place() const {
+    return m_playerList.Pedestal();
+}
 
-int StatisticsSummary::Level() const { return m_profile.LevelCalculator().Level(); }
+int StatisticsSummary::Level() const {
+    return m_profile.LevelCalculator().Level();
+}
 
-Clamper StatisticsSummary::Exp() const { return m_profile.LevelCalculator().Clamper(); }
+Clamper StatisticsSummary::Exp() const {
+    return m_profile.LevelCalculator().Clamper();
+}
 
 int StatisticsSummary::PreviousExp() const {
     constexpr auto kKey = "Exp_Previous";

@@ -20,7 +20,8 @@ void ScoreCounter::Inject(Container& services) {
 
 void ScoreCounter::OnFirstFrame() {
     SubscribeToHit(EventId::UnitTakesDamage, *this, &ScoreCounter::OnUnitTakesDamage);
-    Dispatcher::Subscribe(EventId::TeamScoreChanged, *this, [this](const EventInfo_II& totals) { TeamScoreUpdate({totals.int1, totals.int2}); });
+    Dispatcher::Subscribe(EventId::TeamScoreChanged, *this,
+                          [this](const EventInfo_II& totals) { TeamScoreUpdate({totals.int1, totals.int2}); });
     Dispatcher::Subscribe(EventId::UnitJoinedBattle, *this, [this](const EventInfo_I& player) {
         if (const SharedPlayer me = m_playerListInfo->MyPlayer(); me && me->ID() == player.int1) TeamScoreUpdate(m_scoreByTeams);
     });

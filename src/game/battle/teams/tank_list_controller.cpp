@@ -42,7 +42,8 @@ void TankListController::UnitDetected(IUnitBehaviour* detected, IUnitBehaviour* 
 void TankListController::UnitUndetected(IUnitBehaviour* target, int detectability) {
     if (!target || !target->IsMineForEvents()) return;
     const bool appliesHere = target->IsBot() && detectability != kSpotted;
-    PhotonView().Call(kSetVisibleCall, appliesHere ? Receivers::All : Receivers::Others, {target->PlayerID(), kNobody, detectability});
+    PhotonView().Call(kSetVisibleCall, appliesHere ? Receivers::All : Receivers::Others,
+                      {target->PlayerID(), kNobody, detectability});
 }
 
 void TankListController::UnitDestroyed(int playerID, int unitID) {

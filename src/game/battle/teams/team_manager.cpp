@@ -84,7 +84,8 @@ void TeamManager::UnitBattleDestroyed(IUnitBehaviour& destroyed) {
         for (int other : m_visibleUnitsOnMap.Keys()) RemoveViewer(other, id);
     }
     destroyed.SetIsDetected(false);
-    SendIndicator(Message::RemoveIndicator, destroyed, IndicationReason::Destroyed, {BattleIndicators, BattleMiniMap, BattleTeams});
+    SendIndicator(Message::RemoveIndicator, destroyed, IndicationReason::Destroyed,
+                  {BattleIndicators, BattleMiniMap, BattleTeams});
 }
 
 void TeamManager::SendIndicator(Message message, IUnitBehaviour& unit, IndicationReason reason, std::vector<KelWindow> windows) {

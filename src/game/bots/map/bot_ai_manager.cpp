@@ -20,12 +20,14 @@ float WayLength(const NavMesh& mesh, Vec3 from, Vec3 to) {
 
 bool IBotAIManager::CheckPointStillSafe(const MapPoint* mapPoint, std::span<const Vec3> knownEnemyPositions) {
     if (!mapPoint) return false;
-    return knownEnemyPositions.empty() || std::ranges::any_of(knownEnemyPositions, [&](Vec3 enemy) { return mapPoint->HidesFrom(enemy); });
+    return knownEnemyPositions.empty() ||
+           std::ranges::any_of(knownEnemyPositions, [&](Vec3 enemy) { return mapPoint->HidesFrom(enemy); });
 }
 
 float IBotAIManager::CalculateDistanceForPath(const NavPath& path) {
     float length = 0;
-    for (size_t corner = 1; corner < path.corners.size(); ++corner) length += Distance(path.corners[corner - 1], path.corners[corner]);
+    for (size_t corner = 1; corner < path.corners.size(); ++corner)
+        length += Distance(path.corners[corner - 1], path.corners[corner]);
     return length;
 }
 

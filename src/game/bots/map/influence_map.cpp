@@ -6,10 +6,13 @@
 
 namespace Orv {
 
-void GridDisplay::Describe(Fields& fields) { fields.Optional("material", m_material); }
+void GridDisplay::Describe(Fields& fields) {
+    fields.Optional("material", m_material);
+}
 
 void GridDisplay::CreateMesh(const InfluenceMap& grid, float gridSize) {
-    const Color kCornerColors[] = {Color::FromHex(0xFFFFFF), Color::FromHex(0x00FF00), Color::FromHex(0x0000FF), Color::FromHex(0xFF0000)};
+    const Color kCornerColors[] = {Color::FromHex(0xFFFFFF), Color::FromHex(0x00FF00), Color::FromHex(0x0000FF),
+                                   Color::FromHex(0xFF0000)};
     const float height = Owner().Position().y;
     MeshData data;
     for (int cell = 0; cell < grid.width * grid.height; ++cell) {

@@ -62,7 +62,8 @@ glm::ivec2 MapZones::CellOf(Vec3 position) const {
 std::vector<int> MapZones::NeighboursOf(glm::ivec2 cell) const {
     std::vector<int> indexes;
     for (int column = std::max(cell.x - 1, 0); column <= std::min(cell.x + 1, m_columnCount - 1); ++column) {
-        for (int row = std::max(cell.y - 1, 0); row <= std::min(cell.y + 1, m_rowCount - 1); ++row) indexes.push_back(IndexOf({column, row}));
+        for (int row = std::max(cell.y - 1, 0); row <= std::min(cell.y + 1, m_rowCount - 1); ++row)
+            indexes.push_back(IndexOf({column, row}));
     }
     std::erase(indexes, IndexOf(cell));
     return indexes;

@@ -27,8 +27,10 @@ std::vector<int> IdsOf(const std::vector<IConsumableEntity*>& entries) {
 WeightsOfChoiceConsumables::WeightsOfChoiceConsumables(OrderedMap<int, int> weights, IMainData& mainData)
     : m_weights(std::move(weights)) {
     for (const int id : m_weights.Keys()) {
-        if (const IConsumableEntity* entry = mainData.GetConsumableByID(id)) m_slotTypes[id] = entry->EntityType();
-        else Log::Error("Bot can't use consumable {}. Consumable not found!", id);
+        if (const IConsumableEntity* entry = mainData.GetConsumableByID(id))
+            m_slotTypes[id] = entry->EntityType();
+        else
+            Log::Error("Bot can't use consumable {}. Consumable not found!", id);
     }
 }
 
@@ -117,7 +119,9 @@ BotChooserConsumablesTest::BotChooserConsumablesTest(std::vector<int> ids) : m_i
     m_ids.resize(std::min(m_ids.size(), kMostTestConsumables));
 }
 
-void BotChooserConsumablesTest::Inject(Container& services) { services.Fill(m_mainData); }
+void BotChooserConsumablesTest::Inject(Container& services) {
+    services.Fill(m_mainData);
+}
 
 BotConsumables BotChooserConsumablesTest::Choose(int, const TypeCounts& typeCount) {
     BotConsumables chosen;

@@ -7,7 +7,9 @@
 
 namespace Orv {
 
-void BotChooserUnitByRandom::Inject(Container& services) { services.Fill(m_dispatcher); }
+void BotChooserUnitByRandom::Inject(Container& services) {
+    services.Fill(m_dispatcher);
+}
 
 IUnitBattle* BotChooserUnitByRandom::ChooseUnit(const BotController& bot) {
     BotUnitPool& pool = m_dispatcher->UnitPool();
@@ -16,6 +18,8 @@ IUnitBattle* BotChooserUnitByRandom::ChooseUnit(const BotController& bot) {
     return units.empty() ? nullptr : Random::Logic().Pick(units);
 }
 
-std::span<const int> BotChooserUnitByClass::Excluded(const BotController& bot) const { return bot.UsedUnits(); }
+std::span<const int> BotChooserUnitByClass::Excluded(const BotController& bot) const {
+    return bot.UsedUnits();
+}
 
 }  // namespace Orv

@@ -22,9 +22,15 @@ namespace {
 constexpr int kLeastRespawnMilliseconds = 2000;
 constexpr int kMostRespawnMilliseconds = 4000;
 
-TypeCounts AllButShells() { return {{EntityType::Consumable, 3}, {EntityType::Decal, 1}, {EntityType::Camouflage, 1}}; }
-TypeCounts OnlyShells() { return {{EntityType::Ammunition, 1}}; }
-TypeCounts AllWeapons() { return {{EntityType::WeaponMain, 1}, {EntityType::WeaponAdditional, 1}, {EntityType::WeaponMelee, 1}}; }
+TypeCounts AllButShells() {
+    return {{EntityType::Consumable, 3}, {EntityType::Decal, 1}, {EntityType::Camouflage, 1}};
+}
+TypeCounts OnlyShells() {
+    return {{EntityType::Ammunition, 1}};
+}
+TypeCounts AllWeapons() {
+    return {{EntityType::WeaponMain, 1}, {EntityType::WeaponAdditional, 1}, {EntityType::WeaponMelee, 1}};
+}
 
 TypeCounts AllConsumables() {
     TypeCounts all = AllButShells();
@@ -63,7 +69,9 @@ int BotController::GetSelectedConsumable(EntityType type) const {
     return found == m_consumables.end() ? -1 : (*found)->ID();
 }
 
-void BotController::ToBattle(bool selectNewUnit, float delaySeconds) { Start(EnterBattle(selectNewUnit, delaySeconds)); }
+void BotController::ToBattle(bool selectNewUnit, float delaySeconds) {
+    Start(EnterBattle(selectNewUnit, delaySeconds));
+}
 
 Routine BotController::EnterBattle(bool selectNewUnit, float delaySeconds) {
     co_await Seconds(delaySeconds);
@@ -99,12 +107,12 @@ int BotController::SelectUnit() {
 
 void BotController::SelectConsumables(ConsumablesForBattle mode) {
     switch (mode) {
-        case ConsumablesForBattle::TakeNew: m_consumables = m_chooserConsumables->Choose(m_selectedUnit, AllConsumables()); break;
-        case ConsumablesForBattle::TakeNewButShells: ReplaceConsumables(AllButShells()); break;
-        case ConsumablesForBattle::TakeSelected: return;
-        case ConsumablesForBattle::NotTake: m_consumables.clear(); break;
-        case ConsumablesForBattle::OnlyShells: ReplaceConsumables(OnlyShells()); break;
-        case ConsumablesForBattle::Weapons: ReplaceConsumables(AllWeapons()); break;
+    case ConsumablesForBattle::TakeNew: m_consumables = m_chooserConsumables->Choose(m_selectedUnit, AllConsumables()); break;
+    case ConsumablesForBattle::TakeNewButShells: ReplaceConsumables(AllButShells()); break;
+    case ConsumablesForBattle::TakeSelected: return;
+    case ConsumablesForBattle::NotTake: m_consumables.clear(); break;
+    case ConsumablesForBattle::OnlyShells: ReplaceConsumables(OnlyShells()); break;
+    case ConsumablesForBattle::Weapons: ReplaceConsumables(AllWeapons()); break;
     }
     std::vector<int> ids;
     for (const auto& item : m_consumables) ids.push_back(item->ID());
@@ -123,7 +131,8 @@ void BotController::DropConsumables(EntityType type) {
 
 void BotController::OnUnitTakesDamage(const EventInfo_U& info) {
     const auto* hit = info[0].Find<ShellHitInfo>();
-    if (hit && hit->attackerId == ID() && hit->damage > 0) PlayerInfo()->ChangeStatisticItem(StatisticParameter::Damage, hit->damage, false);
+    if (hit && hit->attackerId == ID() && hit->damage > 0)
+        PlayerInfo()->ChangeStatisticItem(StatisticParameter::Damage, hit->damage, false);
 }
 
 void BotController::OnUnitKilled(const EventInfo_U& info) {

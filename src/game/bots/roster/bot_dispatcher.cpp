@@ -29,7 +29,9 @@ const Vec3 kOutOfSight{10000, 0, 0};
 
 }  // namespace
 
-int BotDispatcher::RoomLevel() { return Rooms().RoomProperty(RoomKey::kLevel).Get<int>(); }
+int BotDispatcher::RoomLevel() {
+    return Rooms().RoomProperty(RoomKey::kLevel).Get<int>();
+}
 
 void BotDispatcher::Describe(Fields& fields) {
     fields.Optional("enable", m_enable);
@@ -107,7 +109,9 @@ Routine BotDispatcher::CheckIfBotsRequired() {
     m_waitingForBotsInProgress = false;
 }
 
-int BotDispatcher::PlayerCount() const { return static_cast<int>(m_playerList->Players().size()); }
+int BotDispatcher::PlayerCount() const {
+    return static_cast<int>(m_playerList->Players().size());
+}
 
 int BotDispatcher::CountMissingBots() const {
     const ServerOptions& options = IGameData::Options();
@@ -115,7 +119,9 @@ int BotDispatcher::CountMissingBots() const {
     return Clamp(missing, 0, options.maxBotCount);
 }
 
-void BotDispatcher::CreateNextBot() { CreateBot(m_botTest ? m_testBotBehavior : SelectRandomBotType()); }
+void BotDispatcher::CreateNextBot() {
+    CreateBot(m_botTest ? m_testBotBehavior : SelectRandomBotType());
+}
 
 BotBehaviours BotDispatcher::SelectRandomBotType() const {
     const auto& chances = m_matchMaker->BotBehaviourChances();
@@ -134,8 +140,10 @@ BotController* BotDispatcher::CreateBot(BotBehaviours behaviour) {
     const SceneObject* object = Rooms().Objects().Instantiate(path, kOutOfSight, Euler(0, 0, 0), ViewOwner::Room,
                                                               {std::make_shared<PlayerData>(MakeUpPlayer()), behaviour});
     BotController* bot = object ? object->GetComponent<BotController>() : nullptr;
-    if (bot) m_allBots[bot->ID()] = bot;
-    else m_logger->Error("Bot: {} not found!", path);
+    if (bot)
+        m_allBots[bot->ID()] = bot;
+    else
+        m_logger->Error("Bot: {} not found!", path);
     return bot;
 }
 

@@ -38,7 +38,8 @@ Routine BotDispatcher::SpawnUnits() {
 void BotDispatcher::SpawnBotUnit(BotController& bot, IUnitBattle& unit) {
     m_logger->Verbose("Spawn bot's unit: {}", bot.Name());
     const SceneObject& point = m_spawnPoints->GetPoint(bot.Team(), bot.ID(), bot.ReservedSpawnPoint());
-    m_gameManager->CreateBotVehicle(m_outfitter->CreateUnitData(bot, unit), point.Position(), point.Rotation(), bot.BotBehaviour());
+    m_gameManager->CreateBotVehicle(m_outfitter->CreateUnitData(bot, unit), point.Position(), point.Rotation(),
+                                    bot.BotBehaviour());
 }
 
 SoldierController& BotDispatcher::AddBotController(SceneObject& body, BotBehaviours) {
@@ -47,7 +48,8 @@ SoldierController& BotDispatcher::AddBotController(SceneObject& body, BotBehavio
 
 void BotDispatcher::PreloadBots() {
     for (const IUnitBattle* unit : m_unitPool->GetAccessiblesBotUnits(RoomLevel())) Start(Preload(unit->ID()));
-    const std::span<const int> weapons[] = {BotOutfitter::kMainForBots, BotOutfitter::kSecondaryForBots, BotOutfitter::kKnifeForBots};
+    const std::span<const int> weapons[] = {BotOutfitter::kMainForBots, BotOutfitter::kSecondaryForBots,
+                                            BotOutfitter::kKnifeForBots};
     for (const int id : weapons | std::views::join) Start(Preload(id));
 }
 
@@ -70,7 +72,8 @@ std::vector<Vec3> BotDispatcher::PositionsOfSide(bool friends) const {
     std::vector<Vec3> positions;
     if (m_battleController->Units().size() == 1) {
         const int myTeam = m_playerList->Me()->Team();
-        for (const auto& point : m_spawnPoints->Points().at(friends ? myTeam : OtherTeam(myTeam))) positions.push_back(point->Position());
+        for (const auto& point : m_spawnPoints->Points().at(friends ? myTeam : OtherTeam(myTeam)))
+            positions.push_back(point->Position());
         return positions;
     }
     for (const auto& [id, unit] : m_battleController->Units()) {
@@ -82,7 +85,8 @@ std::vector<Vec3> BotDispatcher::PositionsOfSide(bool friends) const {
 void BotDispatcher::MoveEpicenter(Vec3& epicenter, const std::vector<Vec3>& positions) const {
     if (positions.empty()) return;
     epicenter = std::accumulate(positions.begin(), positions.end(), Vec3(0)) / static_cast<float>(positions.size());
-    const auto ground = System<Physics>().Raycast({epicenter + kUp * kProbeHeight, -kUp}, kInfinity, m_battleController->TerrainLayerMask());
+    const auto ground =
+        System<Physics>().Raycast({epicenter + kUp * kProbeHeight, -kUp}, kInfinity, m_battleController->TerrainLayerMask());
     epicenter.y = ground ? ground->point.y : 0;
 }
 

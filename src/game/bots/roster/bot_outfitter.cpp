@@ -18,12 +18,12 @@ namespace {
 std::vector<VehicleParameter> RaisedBy(ModuleType type) {
     using enum VehicleParameter;
     switch (type) {
-        case ModuleType::Damage: return {Damage, RocketDamage};
-        case ModuleType::Health: return {RoF, IRCMRoF};
-        case ModuleType::Armor: return {Armor};
-        case ModuleType::Endurance:
-        case ModuleType::Speed: return {MovingSpeed};
-        default: return {};
+    case ModuleType::Damage: return {Damage, RocketDamage};
+    case ModuleType::Health: return {RoF, IRCMRoF};
+    case ModuleType::Armor: return {Armor};
+    case ModuleType::Endurance:
+    case ModuleType::Speed: return {MovingSpeed};
+    default: return {};
     }
 }
 
@@ -35,7 +35,9 @@ int ModuleLevelSum(IUnitHangar& unit) {
 
 }  // namespace
 
-BotOutfitter::BotOutfitter(IMainData& mainData) : m_mainData(mainData) { FindStrongestUnit(); }
+BotOutfitter::BotOutfitter(IMainData& mainData) : m_mainData(mainData) {
+    FindStrongestUnit();
+}
 
 void BotOutfitter::FindStrongestUnit() {
     std::pair best{std::numeric_limits<int>::min(), 0};
@@ -45,7 +47,8 @@ void BotOutfitter::FindStrongestUnit() {
         best = strength;
         m_strongestUnit = unit;
     }
-    if (m_strongestUnit) KelDebug::Log(KelDebug::Source::Logic, "TargetUnit set to {0} with {1} upgrades", m_strongestUnit->Name(), best.second);
+    if (m_strongestUnit)
+        KelDebug::Log(KelDebug::Source::Logic, "TargetUnit set to {0} with {1} upgrades", m_strongestUnit->Name(), best.second);
 }
 
 UnitData BotOutfitter::CreateUnitData(const BotController& bot, IUnitBattle& unit) const {
@@ -73,7 +76,8 @@ void BotOutfitter::UpgradeBot(IUnitBattle& unit, Settings& settings, ModuleType 
     const VehicleUpgrades* upgrades = m_strongestUnit->Upgrades();
     const int playersIndex = (upgrades ? upgrades->GetModuleLevel(moduleType) : 0) - 1;
     const int delta = DrawLevelDelta(unit.UnitClass());
-    KelDebug::Log(KelDebug::Source::Logic, "Upgrading {0} of {1} to ({2} + {3})", EnumName(moduleType), unit.Name(), playersIndex, delta);
+    KelDebug::Log(KelDebug::Source::Logic, "Upgrading {0} of {1} to ({2} + {3})", EnumName(moduleType), unit.Name(), playersIndex,
+                  delta);
 
     VehicleModule& module = unit.Modules()[moduleType];
     const int index = std::min(playersIndex + delta, module.LevelsAmount() - 1);
@@ -96,7 +100,8 @@ Settings BotOutfitter::GetConsumableDeltas(const BotController& bot, int unitId)
     for (const auto& consumable : bot.Consumables()) {
         using enum EntityType;
         const EntityType type = consumable->EntityType();
-        if (unit && (type == Provision || type == Decal || type == Camouflage || type == Equipment)) sum += consumable->GetDeltas(*unit);
+        if (unit && (type == Provision || type == Decal || type == Camouflage || type == Equipment))
+            sum += consumable->GetDeltas(*unit);
     }
     return sum;
 }

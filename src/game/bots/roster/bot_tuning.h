@@ -13,8 +13,8 @@ struct BotSettingsNew final : Asset {
     int fireInSeries = 3;                   ///< Shots after which a bot decides anew whether to hit a human.
     float pauseAfterChangeAimPoint = 0.2f;  ///< Seconds.
     bool debugEnabled = false;
-    float fireAccuracy = 0;  ///< The share of bursts at humans that are meant to hit.
-    float fireRadius = 20;   ///< The most metres by which the others miss.
+    float fireAccuracy = 0;       ///< The share of bursts at humans that are meant to hit.
+    float fireRadius = 20;        ///< The most metres by which the others miss.
     float excludeFireRadius = 2;  ///< The least.
     Vec3 zoneShift{0};            ///< Added to every miss.
     float rotationSpeed = 90;     ///< Degrees a second.

@@ -13,7 +13,9 @@ constexpr int kNewbieGroup = 100;
 
 }  // namespace
 
-void UnitsForBotsScenario::Describe(Fields& fields) { fields.Optional("unitClasses", unitClasses); }
+void UnitsForBotsScenario::Describe(Fields& fields) {
+    fields.Optional("unitClasses", unitClasses);
+}
 
 BotUnitPool::BotUnitPool(IMainData& mainData, const std::vector<UnitsForBotsScenario>& scenarios) {
     for (IUnitHangar* unit : mainData.Units()) {
@@ -38,7 +40,8 @@ BotUnitPool::Units BotUnitPool::GetAccessiblesBotUnits(int roomLevel, std::span<
 BotUnitPool::Units BotUnitPool::GetMatchMakedBotUnits(const Units& from, std::span<const int> excluded) {
     ++m_lastSelectedUnitClass;
     if (m_scenario.unitClasses.empty()) return {};
-    for (const UnitClass wanted : {m_scenario.At(m_lastSelectedUnitClass), UnitClass::Heavy, UnitClass::Medium, UnitClass::Light}) {
+    for (const UnitClass wanted :
+         {m_scenario.At(m_lastSelectedUnitClass), UnitClass::Heavy, UnitClass::Medium, UnitClass::Light}) {
         Units units;
         std::ranges::copy_if(from, std::back_inserter(units), [&](const IUnitBattle* unit) {
             return unit->UnitClass() == wanted && std::ranges::find(excluded, unit->ID()) == excluded.end();

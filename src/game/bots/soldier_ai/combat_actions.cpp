@@ -17,7 +17,8 @@ class AimForward final : public SoldierAction {
 /// Looks the target in the eye.
 class AimTargetAction final : public SoldierAction {
     void Act(SoldierAIContext& context) override {
-        if (const IUnitBehaviour* target = context.LivingTarget()) context.bot.SetLookTarget(target->ModelController()->FirstLookRoot());
+        if (const IUnitBehaviour* target = context.LivingTarget())
+            context.bot.SetLookTarget(target->ModelController()->FirstLookRoot());
     }
 };
 
@@ -32,7 +33,8 @@ class ReloadWeaponAction final : public SoldierAction {
 class SwitchWeaponAction final : public SoldierAction {
     void Describe(Fields& fields) override { fields.Optional("coUnitSlot", m_slot); }
     void Act(SoldierAIContext& context) override {
-        if (m_slot != CoUnitSlotType::None) context.bot.SwitchWeaponTo(static_cast<int>(m_slot) - static_cast<int>(CoUnitSlotType::Main));
+        if (m_slot != CoUnitSlotType::None)
+            context.bot.SwitchWeaponTo(static_cast<int>(m_slot) - static_cast<int>(CoUnitSlotType::Main));
     }
 
     CoUnitSlotType m_slot = CoUnitSlotType::None;

@@ -121,7 +121,8 @@ class MoveToRandomPointAction final : public SoldierAction {
     }
 
     static std::optional<Vec3> DrawInfluencePosition(const SoldierAIContext& context) {
-        const InfluencePoint* point = context.influencePointManager ? context.influencePointManager->GetRandomInfluencePoint() : nullptr;
+        const InfluencePoint* point =
+            context.influencePointManager ? context.influencePointManager->GetRandomInfluencePoint() : nullptr;
         return point ? std::optional(point->Position()) : std::nullopt;
     }
 
@@ -155,7 +156,8 @@ class MoveToRandomPointAroundRandomEnemyAction final : public SoldierAction {
     std::optional<Vec3> DrawPlace(const SoldierAIContext& context) const {
         Random& random = Random::Logic();
         const auto known = context.KnownUnits();
-        const SoldierAIContext::Units enemies = m_onlyKnowEnemy ? SoldierAIContext::Units(known.begin(), known.end()) : context.enemyList;
+        const SoldierAIContext::Units enemies =
+            m_onlyKnowEnemy ? SoldierAIContext::Units(known.begin(), known.end()) : context.enemyList;
         if (enemies.empty()) return std::nullopt;
         return SampleAround(random.Pick(enemies)->Transform().Position(), m_radius, [&] {
             const float distance = random.Range(m_radius * kMinRadiusShare, m_radius);

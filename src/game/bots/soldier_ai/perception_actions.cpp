@@ -43,7 +43,8 @@ class ForgetCheckAction final : public SoldierAction {
         for (const int id : context.knownEnemy.Keys()) {
             auto& known = context.knownEnemy[id];
             if (now - known.lastTimeAttackMe > m_secondsForForgetAttack) known.isAttackMe = false;
-            if (now - known.seeTime > m_secondsForForgetEnemy || !known.unit || known.unit->IsDead()) context.knownEnemy.Erase(id);
+            if (now - known.seeTime > m_secondsForForgetEnemy || !known.unit || known.unit->IsDead())
+                context.knownEnemy.Erase(id);
         }
         if (now - context.timeTargetSelected > m_secondsForLostTarget) context.SetCurrentTarget(nullptr);
     }

@@ -14,7 +14,9 @@ namespace Orv {
 namespace {
 
 /// In 0..1; all of nothing is 1.
-float Share(float part, float whole) { return whole == 0 ? 1 : Clamp01(part / whole); }
+float Share(float part, float whole) {
+    return whole == 0 ? 1 : Clamp01(part / whole);
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ struct TargetVisibleScorer final : SoldierScorer {
     float Rate(SoldierAIContext& context) override {
         const IUnitBehaviour* target = context.LivingTarget();
         const auto isTarget = [target](const auto& enemy) { return enemy.Get() == target; };
-        return When(target && context.knownEnemy.Contains(target->PlayerID()) && std::ranges::any_of(context.visibleEnemy, isTarget));
+        return When(target && context.knownEnemy.Contains(target->PlayerID()) &&
+                    std::ranges::any_of(context.visibleEnemy, isTarget));
     }
 };
 
@@ -138,7 +141,8 @@ struct HealthScorer final : SoldierScorer {
     float Rate(SoldierAIContext& context) override {
         const IHPSystem& health = *context.bot.HPSystem();
         const float influence = context.behaviourConfig ? context.behaviourConfig->healthInfluence : 1;
-        return influence * Falling(Share(static_cast<float>(health.Health()), static_cast<float>(health.MaxHitPoints() + health.MaxArmor())));
+        return influence *
+               Falling(Share(static_cast<float>(health.Health()), static_cast<float>(health.MaxHitPoints() + health.MaxArmor())));
     }
 };
 
@@ -150,7 +154,8 @@ struct AmmoScorer final : SoldierScorer {
     }
     float Rate(SoldierAIContext& context) override {
         const IUnitWeapon* weapon = context.bot.CurrentWeapon();
-        const float left = weapon ? Share(static_cast<float>(weapon->AmountLeft()), weapon->Parameters()[Setting::Cage].Current()) : 1;
+        const float left =
+            weapon ? Share(static_cast<float>(weapon->AmountLeft()), weapon->Parameters()[Setting::Cage].Current()) : 1;
         return Falling(Clamp01(std::pow(left, formulaCoefficient) * formulaCoefficient));
     }
 

@@ -18,7 +18,9 @@ namespace {
 
 constexpr float kWaitTimeForRunAfterFire = 2;
 
-Vec3 EyeOf(const IUnitBehaviour& unit) { return unit.ModelController()->FirstLookRoot().Position(); }
+Vec3 EyeOf(const IUnitBehaviour& unit) {
+    return unit.ModelController()->FirstLookRoot().Position();
+}
 
 }  // namespace
 
@@ -58,7 +60,9 @@ void SoldierAIContext::OnUnitDied(int playerId) {
     if (isGone(m_currentTarget)) m_currentTarget = nullptr;
 }
 
-IUnitBehaviour* SoldierAIContext::CurrentTarget() const { return m_currentTarget.Get(); }
+IUnitBehaviour* SoldierAIContext::CurrentTarget() const {
+    return m_currentTarget.Get();
+}
 
 IUnitBehaviour* SoldierAIContext::LivingTarget() const {
     return m_currentTarget && !m_currentTarget->IsDead() ? m_currentTarget.Get() : nullptr;
@@ -69,7 +73,9 @@ void SoldierAIContext::SetCurrentTarget(IUnitBehaviour* target) {
     if (target) timeTargetSelected = Time::Now();
 }
 
-bool SoldierAIContext::CanRun() const { return Time::Now() >= m_canRunTime; }
+bool SoldierAIContext::CanRun() const {
+    return Time::Now() >= m_canRunTime;
+}
 
 SoldierAIContext::EnemyUnit& SoldierAIContext::AddKnownEnemy(IUnitBehaviour& enemy) {
     EnemyUnit& known = knownEnemy[enemy.PlayerID()];

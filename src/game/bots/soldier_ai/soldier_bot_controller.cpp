@@ -39,7 +39,9 @@ void SoldierBotController::Inject(Container& services) {
     services.Fill(m_aiManager, m_connector, m_development);
 }
 
-Decisions::Context* SoldierBotController::GetContext() { return CheckStatus() ? m_aiContext.get() : nullptr; }
+Decisions::Context* SoldierBotController::GetContext() {
+    return CheckStatus() ? m_aiContext.get() : nullptr;
+}
 
 void SoldierBotController::InitComponents() {
     SoldierController::InitComponents();
@@ -97,8 +99,10 @@ void SoldierBotController::NormalUpdate() {
     SoldierController::NormalUpdate();
     MoveBot();
     RotateBot();
-    if (BotFireHandle()) Fire(IsFiring() ? ButtonMode::Press : ButtonMode::Down);
-    else if (IsFiring()) Fire(ButtonMode::Up);
+    if (BotFireHandle())
+        Fire(IsFiring() ? ButtonMode::Press : ButtonMode::Down);
+    else if (IsFiring())
+        Fire(ButtonMode::Up);
     m_aiContext->Update();
 }
 
@@ -121,9 +125,13 @@ void SoldierBotController::SetMoveTargetPosition(Vec3 point) {
     if (const auto destination = NavMeshSurface::Nearest(point, kDestinationReach)) m_agent->SetDestination(*destination);
 }
 
-void SoldierBotController::StopMove() { m_agent->ResetPath(); }
+void SoldierBotController::StopMove() {
+    m_agent->ResetPath();
+}
 
-bool SoldierBotController::MoveEnded() const { return !m_agent->HasPath(); }
+bool SoldierBotController::MoveEnded() const {
+    return !m_agent->HasPath();
+}
 
 void SoldierBotController::SetPointToHide() {
     FreeHidePoint();

@@ -84,7 +84,7 @@ private:
     Vec3 m_fireShift{0};  ///< By how much this burst is meant to miss.
     bool m_needMissFire = false;
     bool m_canChangeLookPoint = false;
-    int m_fireTryCounter = 0;          ///< Shots of this burst.
+    int m_fireTryCounter = 0;             ///< Shots of this burst.
     float m_afterChangeAimPointTime = 0;  ///< Seconds until the next may begin.
 };
 

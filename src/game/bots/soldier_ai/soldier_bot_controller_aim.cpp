@@ -24,7 +24,9 @@ float CalculateRotationAngleForPlane(Vec3 direction, Vec3 forward, Vec3 normal, 
 
 }  // namespace
 
-SceneObject& SoldierBotController::Eye() const { return ModelController()->FirstLookRoot(); }
+SceneObject& SoldierBotController::Eye() const {
+    return ModelController()->FirstLookRoot();
+}
 
 void SoldierBotController::SetLookTarget(Handle<SceneObject> target) {
     if (target != m_lookTarget) {
@@ -46,8 +48,8 @@ void SoldierBotController::RotateBot() {
     const Vec3 toPoint = ChooseLookPoint() - eye.Position();
     const Vec3 facing = Transform().Forward();
     const float yaw = CalculateRotationAngleForPlane(toPoint, eye.Forward(), kUp, m_botSettings->rotationSpeed * Time::Delta());
-    const float pitch = CalculateRotationAngleForPlane(Dot(facing, toPoint) < kLeastAhead ? facing : toPoint, eye.Forward(), eye.Right(),
-                                                       m_botSettings->verticalRotationSpeed * Time::Delta());
+    const float pitch = CalculateRotationAngleForPlane(Dot(facing, toPoint) < kLeastAhead ? facing : toPoint, eye.Forward(),
+                                                       eye.Right(), m_botSettings->verticalRotationSpeed * Time::Delta());
     MessageBroker().Publish(RotationAxisChangedSignal{{yaw, pitch}});
 }
 
@@ -78,7 +80,8 @@ bool SoldierBotController::BotFireHandle() {
     const IUnitBehaviour* target = m_aiContext->LivingTarget();
     if (m_afterChangeAimPointTime > 0 || !target || !m_aiContext->targetIsVisible) return false;
     const Vec3 center = target->Transform().Position() + target->UnitOptions()->CharacterController().Center();
-    const Vec3 size = m_needMissFire ? Vec3(m_botSettings->fireRadius * kMissBoxScale) : target->ModelController()->BoundsModel().Size();
+    const Vec3 size =
+        m_needMissFire ? Vec3(m_botSettings->fireRadius * kMissBoxScale) : target->ModelController()->BoundsModel().Size();
     return Bounds::FromSize(center, size).Raycast(AimingBehaviour()->AimingRay()).has_value();
 }
 

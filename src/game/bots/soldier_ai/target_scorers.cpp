@@ -48,7 +48,9 @@ struct HealthScorerOption : BaseUnitScoreOption {
         const auto left = static_cast<float>(option.HPSystem()->Health() + option.HPSystem()->Armor());
         return inverse ? Whole(option) - left : left;
     }
-    static float Whole(const IUnitBehaviour& unit) { return static_cast<float>(unit.HPSystem()->MaxHitPoints() + unit.HPSystem()->MaxArmor()); }
+    static float Whole(const IUnitBehaviour& unit) {
+        return static_cast<float>(unit.HPSystem()->MaxHitPoints() + unit.HPSystem()->MaxArmor());
+    }
 };
 
 /// The same as a share of the score.

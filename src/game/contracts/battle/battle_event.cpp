@@ -48,12 +48,12 @@ BattleEvent::BattleEvent(const StatisticItem& item, BattleEventType type)
     data["parameterId"] = static_cast<int>(parameter);
     data["unitId"] = unitId;
     switch (type) {
-        case BattleEventType::Shot: WriteShot(item.More(), data); break;
-        case BattleEventType::Hit: WriteHit(item.More(), item.Value(), data); break;
-        case BattleEventType::Kill: WriteKill(item.More(), data); break;
-        case BattleEventType::SetUnit: data["setUnitId"] = unitId; break;
-        case BattleEventType::RespawnUnit: data["instant"] = true; break;
-        default: break;
+    case BattleEventType::Shot: WriteShot(item.More(), data); break;
+    case BattleEventType::Hit: WriteHit(item.More(), item.Value(), data); break;
+    case BattleEventType::Kill: WriteKill(item.More(), data); break;
+    case BattleEventType::SetUnit: data["setUnitId"] = unitId; break;
+    case BattleEventType::RespawnUnit: data["instant"] = true; break;
+    default: break;
     }
 }
 
@@ -63,15 +63,15 @@ bool BattleEvent::Exists(BattleEventType type) {
 
 BattleEventType BattleEvent::TypeOf(StatisticParameter parameter) {
     switch (parameter) {
-        case StatisticParameter::Damage: return BattleEventType::Hit;
-        case StatisticParameter::Shots: return BattleEventType::Shot;
-        case StatisticParameter::Kills: return BattleEventType::Kill;
-        case StatisticParameter::Crits: return BattleEventType::Crit;
-        case StatisticParameter::Deaths: return BattleEventType::Death;
-        case StatisticParameter::Capture: return BattleEventType::Capture;
-        case StatisticParameter::Defense: return BattleEventType::Defence;
-        case StatisticParameter::Detection: return BattleEventType::Detection;
-        default: return BattleEventType::None;
+    case StatisticParameter::Damage: return BattleEventType::Hit;
+    case StatisticParameter::Shots: return BattleEventType::Shot;
+    case StatisticParameter::Kills: return BattleEventType::Kill;
+    case StatisticParameter::Crits: return BattleEventType::Crit;
+    case StatisticParameter::Deaths: return BattleEventType::Death;
+    case StatisticParameter::Capture: return BattleEventType::Capture;
+    case StatisticParameter::Defense: return BattleEventType::Defence;
+    case StatisticParameter::Detection: return BattleEventType::Detection;
+    default: return BattleEventType::None;
     }
 }
 

@@ -10,8 +10,8 @@ namespace Orv {
 class StatisticItem;
 
 /// The kinds of record that a battle sends to the game server.
-ENUM(BattleEventType, None, Shot, Hit, Capture, Defence, Distance, SetUnit, Kill, Death, UseConsumable, Crit, Detection, TeamChange,
-     MasterChange, BattlePause, RespawnUnit, BeforeSetUnit, OfflineBattle, ApplyBuffs);
+ENUM(BattleEventType, None, Shot, Hit, Capture, Defence, Distance, SetUnit, Kill, Death, UseConsumable, Crit, Detection,
+     TeamChange, MasterChange, BattlePause, RespawnUnit, BeforeSetUnit, OfflineBattle, ApplyBuffs);
 
 /// One deed of the local player, as the game server is told of it.
 struct BattleEvent final : virtual Object {

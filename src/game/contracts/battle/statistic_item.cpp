@@ -16,7 +16,8 @@ StatisticItems Summed(const StatisticItems& items, bool byUnit) {
     OrderedMap<std::pair<int, StatisticParameter>, double> sums;
     for (const StatisticItem& item : items) sums[{byUnit ? item.UnitID() : -1, item.Parameter()}] += item.Value();
     StatisticItems summed;
-    for (const auto& [key, sum] : sums) summed.emplace_back(key.second, static_cast<float>(sum), StatisticItemType::None, key.first);
+    for (const auto& [key, sum] : sums)
+        summed.emplace_back(key.second, static_cast<float>(sum), StatisticItemType::None, key.first);
     return summed;
 }
 
@@ -30,39 +31,46 @@ StatisticItem::StatisticItem(StatisticParameter parameter, const Parameters& val
     const auto number = [&](int index) { return values.Get<int>(index); };
     const auto list = [&](int index) { return values.Get<std::vector<int>>(index); };
     switch (parameter) {
-        case StatisticParameter::Damage:
-            m_type = StatisticItemType::Target;
-            m_details = {.victimUnitId = number(1), .victimPlayerId = number(3), .consumableId = number(2), .weaponId = number(4),
-                         .debuffs = list(0), .performerBuffs = list(1), .victimBuffs = list(2)};
-            break;
-        case StatisticParameter::Kills:
-            m_type = StatisticItemType::Target;
-            m_value = static_cast<float>(number(4));
-            m_details = {.victimUnitId = number(2), .victimPlayerId = number(3)};
-            break;
-        case StatisticParameter::Crits:
-            m_type = StatisticItemType::Target;
-            m_details.victimUnitId = number(1);
-            break;
-        case StatisticParameter::Shots:
-            m_details = {.consumableId = number(1), .weaponId = number(3), .damage = number(2), .performerBuffs = list(0)};
-            break;
-        case StatisticParameter::Deaths:
-            m_value = 1;
-            m_details.weaponId = number(1);
-            break;
-        case StatisticParameter::Battles:
-        case StatisticParameter::Victories:
-            m_type = StatisticItemType::Empty;
-            m_unitId = -1;
-            break;
-        case StatisticParameter::Experience: m_value = static_cast<float>(number(1)); break;
-        case StatisticParameter::Capture: m_details.buffId = number(1); break;
-        default: break;
+    case StatisticParameter::Damage:
+        m_type = StatisticItemType::Target;
+        m_details = {.victimUnitId = number(1),
+                     .victimPlayerId = number(3),
+                     .consumableId = number(2),
+                     .weaponId = number(4),
+                     .debuffs = list(0),
+                     .performerBuffs = list(1),
+                     .victimBuffs = list(2)};
+        break;
+    case StatisticParameter::Kills:
+        m_type = StatisticItemType::Target;
+        m_value = static_cast<float>(number(4));
+        m_details = {.victimUnitId = number(2), .victimPlayerId = number(3)};
+        break;
+    case StatisticParameter::Crits:
+        m_type = StatisticItemType::Target;
+        m_details.victimUnitId = number(1);
+        break;
+    case StatisticParameter::Shots:
+        m_details = {.consumableId = number(1), .weaponId = number(3), .damage = number(2), .performerBuffs = list(0)};
+        break;
+    case StatisticParameter::Deaths:
+        m_value = 1;
+        m_details.weaponId = number(1);
+        break;
+    case StatisticParameter::Battles:
+    case StatisticParameter::Victories:
+        m_type = StatisticItemType::Empty;
+        m_unitId = -1;
+        break;
+    case StatisticParameter::Experience: m_value = static_cast<float>(number(1)); break;
+    case StatisticParameter::Capture: m_details.buffId = number(1); break;
+    default: break;
     }
 }
 
-int StatisticItem::ValueInt() const { return ToInt(m_value); }
+int StatisticItem::ValueInt() const {
+    return ToInt(m_value);
+}
 
 bool StatisticItem::Percented() const {
     using enum StatisticParameter;
@@ -77,10 +85,16 @@ std::string StatisticItem::ValueStr() const {
     return Grouped(digits.substr(0, digits.size() - (isMillions ? 6 : 3))) + (isMillions ? " M" : " K");
 }
 
-std::string StatisticItem::ToString() const { return fmt::format("[{}] {}: {}; From: {}", m_time, m_parameter, m_value, m_unitId); }
+std::string StatisticItem::ToString() const {
+    return fmt::format("[{}] {}: {}; From: {}", m_time, m_parameter, m_value, m_unitId);
+}
 
-StatisticItems SummStatByParameter(const StatisticItems& items) { return Summed(items, false); }
+StatisticItems SummStatByParameter(const StatisticItems& items) {
+    return Summed(items, false);
+}
 
-StatisticItems SummStatByUnitID(const StatisticItems& items) { return Summed(items, true); }
+StatisticItems SummStatByUnitID(const StatisticItems& items) {
+    return Summed(items, true);
+}
 
 }  // namespace Orv

@@ -56,6 +56,7 @@ public:
     virtual void SetAppGUID(std::string guid) = 0;
     bool IsModerator() const { return m_state.playerPrivilege == PlayerPrivileges::Moderator; }
     void SetPlayerPrivilege(int privilege) { m_state.playerPrivilege = static_cast<PlayerPrivileges>(privilege); }
+    bool PlayerLicense() const { return m_state.licenseAccepted; }
     void SetPlayerLicense(bool accepted) { m_state.licenseAccepted = accepted; }
     bool SendConversionAllowed() const { return m_state.sendConversionAllowed && m_state.licenseAccepted; }
     bool IsServerLogsEnabled() const { return m_state.isServerLogsEnabled; }
@@ -81,6 +82,9 @@ public:
     /// -1 gold when no slot is left to buy.
     virtual CurrencyValue HangarSlotPrice() const = 0;
     int CurrentVehicle() const { return m_state.currentVehicle; }
+    void CountBattleOfCurrentVehicle() {
+        if (auto* record = m_state.vehiclesUpgrades.Find(CurrentVehicle())) ++record->battlesCount;
+    }
     const OrderedMap<int, VehicleUpgrades>& VehiclesUpgrades() const { return m_state.vehiclesUpgrades; }
     const std::vector<int>& DoubleExpVehicles() const { return m_state.doubleExpVehicles; }
     void SpendDoubleExp(int unitId) { std::erase(m_state.doubleExpVehicles, unitId); }

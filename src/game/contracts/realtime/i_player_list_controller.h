@@ -44,7 +44,7 @@ public:
     /// Copies kills, deaths and damage from the statistics into the local player's record.
     virtual void RefreshMyStat() = 0;
     /// This client has become the master.
-    virtual void OnMasterSwitched() = 0;
+    virtual void OnBecameMaster() = 0;
 };
 
 }  // namespace Orv

@@ -1,5 +1,6 @@
 #include "game/realtime/connection/battle_connect_manager.h"
 
+#include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
 #include "engine/scene/world.h"
@@ -24,7 +25,8 @@
 namespace Orv {
 
 void BattleConnectManager::Inject(Container& services) {
-    services.Fill(m_ui, m_sceneManager, m_matchMaker, m_profile, m_battleController, m_battleServer, m_battleStatistics, m_chooserMaster);
+    services.Fill(m_ui, m_sceneManager, m_matchMaker, m_profile, m_battleController, m_battleServer, m_battleStatistics,
+                  m_chooserMaster);
     m_logger = &services.Get<ILogger>("realtime");
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/rooms/room_client.h"
 #include "game/contracts/realtime/master_chooser_by_score.h"
 #include "game/contracts/realtime/room_keys.h"
@@ -64,7 +65,8 @@ Routine BattleConnectManager::SetMaster(Handle<PlayerController> newcomer) {
 
 void BattleConnectManager::AnnounceMaster(const std::string& label, Value wasHandedHere) {
     const RoomPlayer& local = Rooms().LocalPlayer();
-    Event(Message::MasterSwitched, {Box(m_chooserMaster->GetFactorsValue(local)), m_chooserMaster->GetScores(local), label, wasHandedHere});
+    Event(Message::MasterSwitched,
+          {Box(m_chooserMaster->GetFactorsValue(local)), m_chooserMaster->GetScores(local), label, wasHandedHere});
 }
 
 }  // namespace Orv

@@ -1,6 +1,7 @@
 #include "game/realtime/master/master_controller.h"
 
 #include "engine/assets/fields.h"
+#include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "engine/rooms/network_view.h"
 #include "engine/rooms/room_client.h"
@@ -94,7 +95,8 @@ void MasterController::EnableControls(bool isOn) {
     using enum ButtonKey;
     m_logger->Log("EnableControls: {}", Value(isOn));
     for (Axis axis : {Axis::Horizontal, Axis::Vertical}) Event(Message::EnableAxis, {axis, isOn});
-    for (ButtonKey key : {Fire1, CruiseControl, Slot_1, Slot_2, Slot_3, Slot_4, Slot_5}) Event(Message::EnableButton, {key, isOn});
+    for (ButtonKey key : {Fire1, CruiseControl, Slot_1, Slot_2, Slot_3, Slot_4, Slot_5})
+        Event(Message::EnableButton, {key, isOn});
 }
 
 void MasterController::OnBecameMaster(bool hasCreatedRoom) {
@@ -102,13 +104,14 @@ void MasterController::OnBecameMaster(bool hasCreatedRoom) {
     if (!hasCreatedRoom && previous.Is<int>() && !Rooms().FindPlayer(previous.Get<int>())) {
         m_playersListController->RemovePlayer(previous.Get<int>());
     }
-    m_playersListController->OnMasterSwitched();
+    m_playersListController->OnBecameMaster();
     if (m_bots) m_bots->OnMasterSwitched(hasCreatedRoom);
 }
 
 void MasterController::ShowRoomProperties() const {
     int index = 0;
-    for (const auto& [key, value] : Rooms().Room()->properties) KelGUI::Debug(fmt::format("RP{}", index++), fmt::format("{}: {};", key, value));
+    for (const auto& [key, value] : Rooms().Room()->properties)
+        KelGUI::Debug(fmt::format("RP{}", index++), fmt::format("{}: {};", key, value));
 }
 
 }  // namespace Orv

@@ -123,7 +123,8 @@ bool MatchMaker::CanJoin(const std::string& roomName) const {
 int MatchMaker::GetMatchmakingGroup(int vehicleGroup) {
     PlayerStanding standing{m_profile->LevelCalculator().Level(), vehicleGroup, m_mainData->Group()};
     for (int unitId : m_mainData->MaxLevelUnitID()) {
-        if (const auto* upgrades = m_profile->VehiclesUpgrades().Find(unitId)) standing.battles = std::max(standing.battles, upgrades->battlesCount);
+        if (const auto* upgrades = m_profile->VehiclesUpgrades().Find(unitId))
+            standing.battles = std::max(standing.battles, upgrades->battlesCount);
     }
     GroupDraw draw = GroupDraw::For(standing, IGameData::Options());
     m_botChances = std::move(draw.botChances);

@@ -15,7 +15,8 @@ bool RoomWish::Fits(const RoomInfo& room) const {
     if (room.Property(kLevel) != Value(group) || room.Property(kGameMode) != Value(static_cast<int>(mode))) return false;
     const Value map = room.Property(kMap);
     if (!map.Is<int>() || (mapId && map.Get<int>() != *mapId)) return false;
-    return !outlives || (static_cast<float>(room.Property(kCloseTime).Get<int>()) > *outlives && room.properties.Contains(kClans));
+    return !outlives ||
+           (static_cast<float>(room.Property(kCloseTime).Get<int>()) > *outlives && room.properties.Contains(kClans));
 }
 
 int RoomWish::CountClanmates(const RoomInfo& room) const {
@@ -38,10 +39,21 @@ RoomOptions BattleRoomOptions(int mapId, int group) {
     return {
         .isOpen = false,
         .maxPlayers = IGameData::Options().maxPlayers,
-        .properties = {{kLevel, group}, {kMap, mapId}, {kGameMode, static_cast<int>(IGameData::Mode())}, {kRealPlayers, 0}, {kBotCount, 0},
-                       {kCloseTime, 0}, {kClans, noNumbers}, {kEntityId, 1}, {kLastMaster, kNoActor}, {kPreviousMaster, kNoActor},
-                       {kBotSelectedUnits, noBots}, {kBotUsedUnitCounts, noBots}, {kBotUsedUnits, noNumbers},
-                       {kBotConsumableCounts, noBots}, {kBotConsumables, noNumbers}},
+        .properties = {{kLevel, group},
+                       {kMap, mapId},
+                       {kGameMode, static_cast<int>(IGameData::Mode())},
+                       {kRealPlayers, 0},
+                       {kBotCount, 0},
+                       {kCloseTime, 0},
+                       {kClans, noNumbers},
+                       {kEntityId, 1},
+                       {kLastMaster, kNoActor},
+                       {kPreviousMaster, kNoActor},
+                       {kBotSelectedUnits, noBots},
+                       {kBotUsedUnitCounts, noBots},
+                       {kBotUsedUnits, noNumbers},
+                       {kBotConsumableCounts, noBots},
+                       {kBotConsumables, noNumbers}},
         .listedKeys = {kLevel, kMap, kGameMode, kRealPlayers, kBotCount, kCloseTime, kClans},
     };
 }

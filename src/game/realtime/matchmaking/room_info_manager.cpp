@@ -39,7 +39,8 @@ void RoomInfoManager::Inject(Container& services) {
 void RoomInfoManager::OnCreated() {
     ForgetRooms();
     Rooms().AddListener(*this);
-    Dispatcher::Subscribe(EventId::MapSelectionAppeared, *this, [this](const EventInfo_B& shown) { OnMapSelectionAppeared(shown.bool1); });
+    Dispatcher::Subscribe(EventId::MapSelectionAppeared, *this,
+                          [this](const EventInfo_B& shown) { OnMapSelectionAppeared(shown.bool1); });
     Dispatcher::Subscribe(EventId::GameModeChanged, *this, &RoomInfoManager::CheckSelectedUnit);
 }
 

@@ -9,7 +9,8 @@
 namespace Orv {
 namespace {
 
-constexpr StatisticParameter kStreamedStatistics[] = {StatisticParameter::Kills, StatisticParameter::Deaths, StatisticParameter::Damage};
+constexpr StatisticParameter kStreamedStatistics[] = {StatisticParameter::Kills, StatisticParameter::Deaths,
+                                                      StatisticParameter::Damage};
 
 bool MayCarry(const NetworkView& view, const PlayerData& player) {
     return player.IsBot() ? view.IsRoomView() && player.ID() >= kActorLimit : view.OwnerActor() == player.ID();
@@ -78,7 +79,8 @@ void PlayerController::ReadStanding(StreamReader& stream) {
 
 void PlayerController::OnDestroyed() {
     if (!m_playerInfo || m_playerInfo->IsMe()) return;
-    m_battleController->Event(Message::Disconnected, {Name(), Team(), ID(), m_playerListController->BattleStarted(), m_playerListController->RoomClose()});
+    m_battleController->Event(Message::Disconnected, {Name(), Team(), ID(), m_playerListController->BattleStarted(),
+                                                      m_playerListController->RoomClose()});
 }
 
 }  // namespace Orv

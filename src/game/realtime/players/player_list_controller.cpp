@@ -47,7 +47,8 @@ void PlayerListController::OnCreated() {
 void PlayerListController::OnFirstFrame() {
     AddSubscriber(*m_ui);
     AddSubscriber(*m_spawnPoints);
-    for (ISender* sender : std::initializer_list<ISender*>{m_gameController, m_battleController, m_gameManager, m_teamManager, m_ui}) {
+    for (ISender* sender :
+         std::initializer_list<ISender*>{m_gameController, m_battleController, m_gameManager, m_teamManager, m_ui}) {
         sender->AddSubscriber(*this);
     }
     Dispatcher::Subscribe(EventId::PlayerTeamChanged, *this, &PlayerListController::OnPlayerTeamChanged);
@@ -134,14 +135,16 @@ void PlayerListController::AddPlayer(PlayerController& player) {
         Assign(*record, -1, ChooseTeam(*record));
         StartReadinessLoop();
     } else if (record->Team() >= 0 && !record->IsMe()) {
-        Dispatcher::Send(EventId::PlayerTeamChanged, EventInfo_IIII(record->ID(), record->Team(), -1, player.ReservedSpawnPoint()));
+        Dispatcher::Send(EventId::PlayerTeamChanged,
+                         EventInfo_IIII(record->ID(), record->Team(), -1, player.ReservedSpawnPoint()));
     }
     if (record->CurrentUnitID() > 0) OnUnitSelected(record->ID(), record->CurrentUnitID());
 
     RefreshMyStat();
     Event(Message::PlayerConnected, {player, Players()});
     Event(Message::Connected, {record->Name(), record->Team(), record->ID()});
-    m_logger->Log("AddPlayer: {}, id: {}, team: {}, unit: {}, total: {}", record->Name(), record->ID(), record->Team(), record->CurrentUnitID(), Players().size());
+    m_logger->Log("AddPlayer: {}, id: {}, team: {}, unit: {}, total: {}", record->Name(), record->ID(), record->Team(),
+                  record->CurrentUnitID(), Players().size());
 }
 
 void PlayerListController::RemovePlayer(int id) {
@@ -154,7 +157,8 @@ void PlayerListController::RemovePlayer(int id) {
     m_controllers.Erase(id);
     std::erase(m_playerListInfo->PlayersData(), player);
     for (PlayerList& team : m_playerListInfo->Teams()) {
-        if (std::erase(team, player) > 0) m_logger->Log("{} disconnected, {}, count: {}", player->Name(), player->Team(), team.size());
+        if (std::erase(team, player) > 0)
+            m_logger->Log("{} disconnected, {}, count: {}", player->Name(), player->Team(), team.size());
     }
 }
 
@@ -165,7 +169,7 @@ void PlayerListController::RefreshMyStat() {
     }
 }
 
-void PlayerListController::OnMasterSwitched() {
+void PlayerListController::OnBecameMaster() {
     if (Rooms().IsMaster() && m_me && m_playerListInfo->MyTeam() < 0) Assign(*m_me, -1, ClanStrategyForTwo(GetTeams(), *m_me));
     StartReadinessLoop();
 }

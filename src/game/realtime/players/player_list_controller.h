@@ -53,7 +53,7 @@ public:
     void RemovePlayer(int id) override;
     void ChooseUnit(int unitId) override;
     void RefreshMyStat() override;
-    void OnMasterSwitched() override;
+    void OnBecameMaster() override;
 
 private:
     void OnCreated() override;

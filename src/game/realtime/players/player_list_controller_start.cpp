@@ -29,7 +29,8 @@ bool HasSpawnedOrLeft(const SharedPlayer& player) {
 }  // namespace
 
 void PlayerListController::SubscribeToStart() {
-    Dispatcher::Subscribe(EventId::UnitSelected, *this, [this](const EventInfo_II& choice) { OnUnitSelected(choice.int1, choice.int2); });
+    Dispatcher::Subscribe(EventId::UnitSelected, *this,
+                          [this](const EventInfo_II& choice) { OnUnitSelected(choice.int1, choice.int2); });
     Dispatcher::Subscribe(EventId::StartUnitsSpawn, *this, &PlayerListController::OnStartUnitsSpawn);
     Dispatcher::Subscribe(EventId::BattleStart, *this, [this] {
         m_battleStarted = true;

@@ -50,7 +50,8 @@ void PlayerListController::OnPlayerTeamChanged(const EventInfo_IIII& change) {
 
     if (!player->IsBot()) {
         const std::string deed = oldTeam == -1 ? "назначен в команду" : fmt::format("сменил команду {} ->", oldTeam);
-        m_logger->Log("'{}' {} {}, spawnPoint: {}, my: {}", player->Name(), deed, newTeam, spawnPoint, m_playerListInfo->MyTeam());
+        m_logger->Log("'{}' {} {}, spawnPoint: {}, my: {}", player->Name(), deed, newTeam, spawnPoint,
+                      m_playerListInfo->MyTeam());
     }
     Event(Message::PlayerTeamChanged, {player->ID(), newTeam, oldTeam});
 }

@@ -42,7 +42,9 @@ int PlayerListInfo::GetPlayerPlace(int playerID) const {
         return 0;
     }
     const PlayerList team = GetPlayersByTeam(player->Team());
-    const auto countAbove = [&](int damage) { return std::ranges::count_if(team, [=](int dealt) { return dealt > damage; }, DamageOf); };
+    const auto countAbove = [&](int damage) {
+        return std::ranges::count_if(team, [=](int dealt) { return dealt > damage; }, DamageOf);
+    };
     if (team.size() > 1 && countAbove(0) == 0) return 0;
     return 1 + static_cast<int>(countAbove(DamageOf(player)));
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "game/foundation/prelude.h"
+
+namespace Orv {
+
+/// Leads a new player through a first battle. Only a tutorial map has one.
+class IBattleTutorial : public virtual Object {
+public:
+    virtual void Skip(bool quitToHangar) = 0;
+};
+
+}  // namespace Orv

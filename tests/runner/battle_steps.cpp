@@ -1,0 +1,79 @@
+#include "game/battle/flow/unit_select_controller.h"
+#include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/battle/i_game_controller.h"
+#include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/contracts/realtime/i_match_maker.h"
+#include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/server_link/assets/i_scene_manager.h"
+#include "game/server_link/http/data_key.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "runner/steps.h"
+
+namespace Testing {
+namespace {
+
+using namespace Orv;
+
+constexpr float kAnswerSeconds = 0.3f;
+
+/// Reaches the hangar past the screens, as a new player if the profile has agreed to nothing yet.
+void SkipToHangar(Playthrough& play, const Arguments&) {
+    play.Play("wait text \"Click to start\"");
+    IProfile& profile = play.Get<IProfile>();
+    const auto tell = [&](Message message, const Parameters& parameters = {}) {
+        profile.Reaction(message, parameters);
+        play.RunSeconds(kAnswerSeconds);
+    };
+    const bool isNew = !profile.PlayerLicense();
+    tell(Message::AnyKeyPressed);
+    if (isNew) {
+        tell(Message::LicenseAccepted);
+        tell(Message::DataRequest, {DataType::UI, DataKey::ChangeNickName, fmt::format("Rook{}", profile.ID())});
+        tell(Message::DataRequest, {DataType::UI, DataKey::FactionSelected, GameFaction::SDT});
+    }
+    play.RunSeconds(1);
+}
+
+/// Goes from the start or the hangar to the player's first soldier on the field. With "alone" the room gets no bots.
+void EnterBattle(Playthrough& play, const Arguments& arguments) {
+    if (!play.IsRunning() || !play.Get<IProfile>().Inited()) SkipToHangar(play, arguments);
+    IGameData::Options().isBotsEnabled = arguments.Count() == 0;
+    play.Get<IMatchMaker>().Reaction(Message::WindowOpened, {KelWindow::MatchMaker});
+    Require(play.RunUntil([&] { return play.Get<ISceneManager>().InBattle() && play.Get<IPlayerListInfo>().MyTeam() >= 0; }),
+            "no room is joined");
+
+    play.RunSeconds(kAnswerSeconds);
+    const IUnitHangar* unit = play.Get<UnitSelectController>().GetFirstAliveUnit();
+    play.Get<UnitSelectController>().SelectUnit(unit);
+    KelGUI::Event(KelEvent::UnitBattleSelected, {unit->ID()});
+    KelGUI::Hide(KelWindow::UnitSelection);
+    const auto hasControl = [&] {
+        return play.Get<IPlayerListController>().BattleStarted() && play.Get<IBattleController>().CurrentUnit();
+    };
+    Require(play.RunUntil(hasControl), "the battle does not start");
+    play.RunSeconds(1);
+}
+
+/// Prints each player's team, kills and deaths.
+void PrintScore(Playthrough& play, const Arguments&) {
+    for (const SharedPlayer& player : play.Get<IPlayerListInfo>().PlayersData()) {
+        fmt::print("team {} {:16} {:2} kills {:2} deaths\n", player->Team(), player->Name(),
+                   player->GetStatisticItem(StatisticParameter::Kills), player->GetStatisticItem(StatisticParameter::Deaths));
+    }
+}
+
+}  // namespace
+
+Steps BattleSteps() {
+    return {
+        {"skip to hangar", SkipToHangar},
+        {"enter battle", EnterBattle},
+        {"print score", PrintScore},
+    };
+}
+
+}  // namespace Testing
