@@ -34,6 +34,8 @@ endfunction()
 brakmoor_tests(engine_tests engine_support tests/engine)
 brakmoor_tests(backend_tests backend_support tests/backend)
 brakmoor_tests(game_tests game_support tests/game tests/app)
+# One of them plays against the server in a process of its own.
+add_dependencies(game_tests brakmoor-server)
 
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.scenario)
 if(TARGET brakmoor-scenario)

@@ -65,7 +65,7 @@ void ProjectInstaller::InstallBindings(Container& services) {
 
     // The stores and the services around the hangar.
     services.Bind<ITweenAnimation>().ToNew<TweenAdapter>();
-    services.Bind<ScreenLocker>().ToTemplate("_ProjectContext/ScreenLocker").AtStart();
+    services.Bind<ScreenLocker, IScreenLocker>().ToTemplate("_ProjectContext/ScreenLocker").AtStart();
     services.Bind<IRoutineManager>().ToNewComponent<RoutineManager>();
 
     // Input, options and start-up.

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "game/ui_framework/core/kel_gui.h"
 #include "runner/steps.h"
 
 namespace Testing {
@@ -59,6 +60,8 @@ void Look(Playthrough& play, const Arguments& arguments) {
 
 void Shot(Playthrough& play, const Arguments& arguments) {
     RenderSystem& render = SystemOf<RenderSystem>(play);
+    // A picture shows what players see, without a debug build's list.
+    Orv::KelGUI::ClearDebug();
     const auto file = play.shotFolder / (arguments.Text(0) + ".png");
     std::filesystem::create_directories(play.shotFolder);
     Require(render.Screenshot().SavePng(file), "cannot write " + file.string());

@@ -36,6 +36,7 @@ void ApplyLook(ImGuiStyle& style) {
     style.Colors[ImGuiCol_WindowBg] = Tint(panel);
     for (const auto part : {ImGuiCol_TitleBg, ImGuiCol_TitleBgActive, ImGuiCol_FrameBg}) style.Colors[part] = Tint(raised);
     for (const auto part : {ImGuiCol_Border, ImGuiCol_Button}) style.Colors[part] = Tint(hairline);
+    style.FrameRounding = 4;
 }
 
 std::shared_ptr<Texture> FontTexture(ImFontAtlas& atlas) {

@@ -8,6 +8,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/helpers/math_helpers.h"
 #include "game/server_link/http/i_server_list.h"
+#include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
 
@@ -29,7 +30,11 @@ void DevelopmentData::OnFirstFrame() {
     WriteVersionLines();
 }
 
-void DevelopmentData::Reaction(Message, const Parameters&) {}
+void DevelopmentData::Reaction(Message message, const Parameters&) {
+    if (message != Message::AnyKeyPressed) return;
+    KelGUI::ClearDebug();
+    WriteVersionLines();
+}
 
 std::string DevelopmentData::FullVersionInfo() const {
     return fmt::format("{0}.{1}({2})", m_currentVersion, m_commit, ToUpper(Platform()));
@@ -40,7 +45,13 @@ std::string DevelopmentData::PhotonVersion() const {
 }
 
 void DevelopmentData::WriteVersionLines() const {
-    Log::Info("{}", FullVersionInfo());
+    if (!m_commit.empty()) KelGUI::Debug(m_serverList->ShortServerName(), FullVersionInfo(), true);
+    if (!DebugOn()) return;
+    const DeviceInfo& device = DeviceInfo::Current();
+    KelGUI::Debug("CPU", fmt::format("{} x{} {}Hz", device.processor, device.processorCount, device.processorMegahertz), false);
+    KelGUI::Debug("RAM", fmt::format("{} Mb", device.memoryMegabytes), false);
+    KelGUI::Debug("VGA", fmt::format("{} {} Mb", System<Window>().GraphicsDeviceName(), device.graphicsMemoryMegabytes), false);
+    KelGUI::Debug("DATE", m_dateTime, false);
 }
 
 Routine DevelopmentData::MeasureFrameRate() {
@@ -49,6 +60,7 @@ Routine DevelopmentData::MeasureFrameRate() {
         const float elapsed = Time::Unscaled() - last;
         last = Time::Unscaled();
         if (elapsed > 0) m_currentFPS = ExtensionMethods::Round(static_cast<float>(m_frameCount) / elapsed, 2);
+        if (DebugOn()) KelGUI::Debug("FPS", Format("{0}", m_currentFPS), false);
         m_frameCount = 0;
         co_await RealSeconds(m_fpsUpdate);
     }

@@ -1,9 +1,9 @@
 #include "engine/scene/world.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/ui_layer/window_statics.h"
-#include "game/foundation/i_development_data.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/windows/loader_3d.h"
+#include "support/fake_build.h"
 #include "support/screens_fixture.h"
 
 namespace Testing {
@@ -152,16 +152,7 @@ TEST_F(Pages, InBattleTabAndEscSwapTheMenusAndTheCursor) {
 }
 
 TEST_F(Pages, TheDeveloperKeysNeedTheDebugFlagAndAFreeKeyboard) {
-    struct Build final : SenderBase, SubscriberBase, IDevelopmentData {
-        std::string Version() const override { return {}; }
-        std::string FullVersionInfo() const override { return {}; }
-        std::string Platform() const override { return {}; }
-        std::string Market() const override { return {}; }
-        std::string PhotonVersion() const override { return {}; }
-        bool DebugOn() const override { return isDebug; }
-        bool isDebug = false;
-    };
-    const auto build = std::make_shared<Build>();
+    const auto build = std::make_shared<FakeBuild>();
     Container::Project().Bind<IDevelopmentData>().ToInstance(build);
     Manager().Inject(Container::Project());
     EnterHangar();

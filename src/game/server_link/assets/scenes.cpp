@@ -149,6 +149,8 @@ Routine Scenes::ChangeScene() {
         m_logger->Error("MapType '{}' was not found!", MapType::Hangar);
         co_return IGameData::CriticalError("UI_MB_SceneLoadError");
     }
+    // The change that is loading this map will report it.
+    if (target == m_currentMap && !m_currentSceneHandle.IsDone()) co_return;
     if (!m_mapToLoad && target == m_currentMap && !m_currentSceneHandle.Failure()) co_return AnnounceChange(wasInBattle);
 
     // A change that starts while this one waits takes its place; two would leave two maps open.

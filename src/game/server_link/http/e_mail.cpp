@@ -14,13 +14,13 @@ namespace Orv {
 
 void EMail::Inject(Container& services) {
     services.Fill(m_profile, m_dataHandler, m_socialSettings, m_ui);
-    m_screenLocker = services.TryGet<IScreenLocker>();
+    m_screenLocker = &services.Get<IScreenLocker>();
 }
 
 void EMail::OnFirstFrame() {
     m_ui->AddSubscriber(*this);
     m_dataHandler->AddSubscriber(*this);
-    if (m_screenLocker) AddSubscriber(*m_screenLocker);
+    AddSubscriber(*m_screenLocker);
     AddSubscriber(*m_ui);
     AddSubscriber(*m_dataHandler);
     AddSubscriber(*m_profile);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/contracts/hangar/i_screen_locker.h"
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/server_link/http/data_key.h"
 
@@ -12,7 +13,7 @@ class IUnitHangar;
 
 /// Keeps the player from acting while a request is on its way: it sends `LockUI` [true] at a request to the server and [false] at
 /// the first answer. In battle it locks nothing.
-class ScreenLocker final : public MonoSenderBase, public virtual ISubscriber {
+class ScreenLocker final : public MonoSenderBase, public IScreenLocker {
 public:
     bool IsLocked() const { return m_isLocked; }
 

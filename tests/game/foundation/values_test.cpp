@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "game/foundation/geometry/areas.h"
+#include "game/foundation/helpers/collection_helpers.h"
+#include "game/foundation/helpers/enum_helpers.h"
+#include "game/foundation/helpers/material_quality.h"
+#include "game/foundation/helpers/math_helpers.h"
+#include "game/foundation/helpers/random_helpers.h"
+#include "game/foundation/helpers/rich_text.h"
+#include "game/foundation/helpers/smoothed_average_float.h"
+#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/json/json_prefs.h"
+
+namespace Orv {
+namespace {
+
+using namespace ExtensionMethods;
+using testing::ElementsAre;
+
+TEST(JsonReaders, FollowPathsConvertLenientlyAndFallBack) {
+    JsonPrefs prefs(R"({"units": [{"id": "7", "mass": 2.5, "level": "mobilemax"}], "big": 5000000000, "none": null})");
+    EXPECT_EQ(prefs.ValueInt("units/0/id"), 7);
+    EXPECT_EQ(prefs.ValueInt("units/0/mass"), 2);
+    EXPECT_EQ(prefs.Value<MaterialQualityLevel>("units/0/level"), MaterialQualityLevel::MobileMax);
+    for (const char* path : {"units/1/id", "units/-1/id", "units/x", "units/0", "big", "none"})
+        EXPECT_EQ(prefs.ValueInt(path, -9), -9) << path;
+
+    EXPECT_THAT(prefs.ChildGroups(), ElementsAre("units"));
+    prefs.BeginGroup("units/0");
+    EXPECT_THAT(prefs.ChildKeys(), ElementsAre("id", "mass", "level"));
+    prefs.EndGroup();
+    EXPECT_EQ(prefs.ValueString("0/id"), "7");
+
+    int kept = 4;
+    const Json record = Json::Object({{"n", "many"}});
+    EXPECT_FALSE(Extract(record, "n", kept));
+    EXPECT_TRUE(Extract(record, "n", kept, false));
+    EXPECT_EQ(kept, 4);
+}
+
+TEST(TextHelpers, MarkUpAndRename) {
+    EXPECT_EQ(FormatString("x", "style:b,i;size:12;weight:3;COLOR:red"), "<i><b><size=12><color=red>x</color></size></b></i>");
+    EXPECT_EQ(ToHex({1, 0.5f, 0}), "#FF7F00");
+    for (const auto& [name, words] : {std::pair("UIWindow", "UI Window"), {"Tier10Tank", "Tier 10 Tank"}, {"A_B", "A _ B"}}) {
+        EXPECT_EQ(EnumExtensions::ToFriendlyString(name), words);
+    }
+    EXPECT_EQ(GetMaterialName(MaterialQualityLevel::MobileMax, "Rock_mat (Instance)"), "Rock_max");
+    EXPECT_EQ(GetMaterialName(MaterialQualityLevel::MobileDefault, "Rock_umax"), "Rock_mat");
+
+    MaterialQualityLevel level{};
+    for (const char* text : {"mobilemax", "1"}) EXPECT_FALSE(HelpTools::TryParseToEnum(text, level)) << text;
+}
+
+TEST(MathHelpers, RoundAndWrapTheirOwnWay) {
+    EXPECT_EQ(ExtensionMethods::Round(0.125f, 2), 0.12f);
+    for (const auto [value, step, rounded] : {std::tuple(17, 5, 15), {18, 5, 20}, {15, 10, 10}, {16, 10, 20}, {-19, 10, -10}}) {
+        EXPECT_EQ(MiscTools::Round(value, step), rounded) << value;
+    }
+    for (const auto [value, wrapped] : {std::pair(7, 2), {-3, 2}, {-5, 5}}) EXPECT_EQ(IntExtensions::Repeat(value, 5), wrapped);
+    EXPECT_EQ(IntExtensions::Repeat(-1, 2, 5), 4);
+    EXPECT_NEAR(AngleSigned(kRight, kForward, kUp), -90, 1e-3);
+    EXPECT_EQ(VectorsExtensions::AverageComponent(Vec3(1, 2, 4), true, false, true), 2.5f);
+    EXPECT_EQ(SafeLinq::Max(std::vector<int>()), 0);
+}
+
+TEST(WeightedChoice, DrawsOverTheWholeSum) {
+    Random::Reseed(1);
+    std::array<int, 4> drawn{};
+    for (int draw = 0; draw < 2000; ++draw) ++drawn.at(MiscTools::GetRandomIndex(std::array{1, 0, 1, 0}));
+    EXPECT_NEAR(drawn[2], 1000, 100);
+    EXPECT_EQ(drawn[1] + drawn[3], 0);
+    EXPECT_THAT(MiscTools::GetRandomFromSeveral(std::array{0, 0}, std::vector{'x', 'y'}, 2), ElementsAre('y', 'y'));
+}
+
+TEST(SmoothedAverage, DistrustsOutliersAndSurvivesZeroes) {
+    SmoothedAverageFloat average(3);
+    average.AddValue(0);
+    EXPECT_EQ(average.Average(), 0);
+    average.AddValue(12);
+    EXPECT_FLOAT_EQ(average.Average(), 1);
+}
+
+TEST(Geometry, LinesAndSegments) {
+    const Line2D floor({0, 0}, {10, 0});
+    EXPECT_TRUE(floor.PointLiesOnTheLine({5, 0.02f}));
+    EXPECT_FALSE(floor.PointLiesOnTheLine({5, 0.03f}));
+    EXPECT_EQ(Line2D({0, 0}, {1, 1}).GetIntersect({{0, 1}, {1, 0}}), Vec2(0.5f));
+    EXPECT_TRUE(Line2D(2, 4, 1).IsParallelLine({1, 2, 7}));
+
+    const Line2D axis(0, 1, 0);
+    EXPECT_THAT(axis.GetPointsIntersectCircle({{0, 0}, 1}), ElementsAre(Vec2(1, 0), Vec2(-1, 0)));
+    EXPECT_THAT(axis.GetPointsIntersectCircle({{0, 1}, 1}), ElementsAre(Vec2(0)));
+    EXPECT_THAT(axis.GetPointsIntersectCircle({{0, 2}, 1}), ElementsAre());
+
+    const Segment unit({0, 0}, {1, 0});
+    EXPECT_EQ(unit.GetRelativePos({0.5f, 1}), RelativePos::Left);
+    EXPECT_EQ(unit.GetRelativePos({5, 0.05f}), RelativePos::On);
+    EXPECT_EQ(unit.IntersectSection({{1, 0}, {1, 3}}), Vec2(1, 0));
+    EXPECT_FALSE(unit.IntersectSection({{2, -1}, {2, 3}}));
+}
+
+TEST(Geometry, Areas) {
+    using enum RelativeAreaPos;
+    const Sphere ball(Vec3(0), 2, 0.1f);
+    for (const auto [distance, place] : {std::pair(1.97f, Inside), {1.99f, On}, {2.01f, On}, {2.03f, Outside}}) {
+        EXPECT_EQ(ball.GetRelativePos(kUp * distance), place) << distance;
+    }
+
+    Square square({0, 0}, {2, 2});
+    for (const auto& [point, place] : {std::pair(Vec2(1, 1), Inside), {{3, 1}, Outside}, {{0, 1}, On}, {{0, 5}, On}}) {
+        EXPECT_EQ(square.GetRelativePos(point), place) << point.x << " " << point.y;
+    }
+    EXPECT_EQ(square.Intersect({{-1, 1}, {1, 1}}).value().point, Vec2(0, 1));
+    square.Replace({10, 10});
+    EXPECT_THAT(square.Corners(), ElementsAre(Vec2(9, 9), Vec2(9, 11), Vec2(11, 11), Vec2(11, 9)));
+}
+
+}  // namespace
+}  // namespace Orv
