@@ -38,15 +38,8 @@ void SkipToHangar(Playthrough& play, const Arguments&) {
     play.RunSeconds(1);
 }
 
-/// Goes from the start or the hangar to the player's first soldier on the field. With "alone" the room gets no bots.
-void EnterBattle(Playthrough& play, const Arguments& arguments) {
-    if (!play.IsRunning() || !play.Get<IProfile>().Inited()) SkipToHangar(play, arguments);
-    IGameData::Options().isBotsEnabled = arguments.Count() == 0;
-    play.Get<IMatchMaker>().Reaction(Message::WindowOpened, {KelWindow::MatchMaker});
-    Require(play.RunUntil([&] { return play.Get<ISceneManager>().InBattle() && play.Get<IPlayerListInfo>().MyTeam() >= 0; }),
-            "no room is joined");
-
-    play.RunSeconds(kAnswerSeconds);
+/// Picks the first soldier that has lives left, past the screens, and waits until it is on the field.
+void ChooseSoldier(Playthrough& play, const Arguments&) {
     const IUnitHangar* unit = play.Get<UnitSelectController>().GetFirstAliveUnit();
     play.Get<UnitSelectController>().SelectUnit(unit);
     KelGUI::Event(KelEvent::UnitBattleSelected, {unit->ID()});
@@ -56,6 +49,18 @@ void EnterBattle(Playthrough& play, const Arguments& arguments) {
     };
     Require(play.RunUntil(hasControl), "the battle does not start");
     play.RunSeconds(1);
+}
+
+/// Goes from the start or the hangar to the player's first soldier on the field. With "alone" the room gets no bots.
+void EnterBattle(Playthrough& play, const Arguments& arguments) {
+    if (!play.IsRunning() || !play.Get<IProfile>().Inited()) SkipToHangar(play, arguments);
+    IGameData::Options().isBotsEnabled = arguments.Count() == 0;
+    play.Get<IMatchMaker>().Reaction(Message::WindowOpened, {KelWindow::MatchMaker});
+    Require(play.RunUntil([&] { return play.Get<ISceneManager>().InBattle() && play.Get<IPlayerListInfo>().MyTeam() >= 0; }),
+            "no room is joined");
+
+    play.RunSeconds(kAnswerSeconds);
+    ChooseSoldier(play, arguments);
 }
 
 /// Prints each player's team, kills and deaths.
@@ -72,6 +77,7 @@ Steps BattleSteps() {
     return {
         {"skip to hangar", SkipToHangar},
         {"enter battle", EnterBattle},
+        {"choose soldier", ChooseSoldier},
         {"print score", PrintScore},
     };
 }

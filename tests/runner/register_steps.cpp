@@ -7,6 +7,7 @@ Steps RunSteps();
 Steps DeviceSteps();
 Steps ScreenSteps();
 Steps BattleSteps();
+Steps SoldierSteps();
 
 const Steps& AllSteps() {
     static const Steps steps = [] {
@@ -16,6 +17,7 @@ const Steps& AllSteps() {
         add(DeviceSteps());
         add(ScreenSteps());
         add(BattleSteps());
+        add(SoldierSteps());
         return all;
     }();
     return steps;
