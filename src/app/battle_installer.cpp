@@ -5,8 +5,10 @@
 #include "game/battle/flow/closing_scene_notifier.h"
 #include "game/battle/flow/game_controller.h"
 #include "game/battle/flow/unit_select_controller.h"
+#include "game/battle/spawning/spawn_points.h"
 #include "game/battle/teams/team_manager.h"
 #include "game/bots/map/bot_ai_manager.h"
+#include "game/bots/map/influence_points.h"
 #include "game/bots/roster/bot_chooser_consumables.h"
 #include "game/bots/roster/bot_chooser_unit.h"
 #include "game/bots/roster/bot_dispatcher.h"
@@ -57,8 +59,13 @@ void BattleInstaller::InstallBindings(Container& services) {
     services.Bind<IBattleEventQueue>().ToTemplate("_BattleContext/BattleEventQueue").AtStart();
     services.Bind<UnitSelectController>().ToNew<UnitSelectController>();
     services.Bind<DestroyedVehiclesInfo>().ToNew<DestroyedVehiclesInfo>();
+    for (const auto& points : Owner().GetComponentsInChildren<SpawnPoints>()) {
+        if (points->FitsGameMode()) services.Bind<ISpawnPoints>().ToInstance(*points);
+    }
 
     // Bots.
+    if (auto* points = Owner().GetComponentInChildren<InfluencePointManager>())
+        services.Bind<InfluencePointManager>().ToInstance(*points);
     services.Bind<IBotAIManager, BotAIManager>().ToNew<BotAIManager>();
     services.Bind<IBotDispatcher, BotDispatcher>().ToTemplate("_BattleContext/BotDispatcher").AtStart();
     services.Bind<IBotSettings>().ToTemplate("_BattleContext/BotSettings");

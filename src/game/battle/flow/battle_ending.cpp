@@ -5,6 +5,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
 #include "game/ui_framework/core/kel_window.h"
 
@@ -38,6 +39,7 @@ BattleResult ConcludeBattle(const BattleOutcome& outcome, Container& services) {
     const auto& players = services.Get<IPlayerListInfo>();
     const BattleResult result = outcome.ResultFor(players.MyTeam());
 
+    services.Get<IPlayerListController>().RefreshMyStat();
     game.Event(Message::PrepareToEndBattle, {result, outcome.captured, Box(battle.GameStat())});
     TrackBattleComplete(services);
     battle.EndBattle(outcome.CauseFor(players.MyTeam()), true);

@@ -69,9 +69,10 @@ Routine UnitSpawner::Build(SpawnOrder order) {
 
     const auto preloader = m_services->Make<SoldierPreloader>();
     co_await preloader->PreloadAsync(order.unit);
-    // A player who has left meanwhile takes no unit along.
-    const SharedPlayer player = m_playerListController->GetPlayer(order.unit.playerId);
-    if (Rooms().InRoom() && !(player && player->IsLeave())) Assemble(order, *config, preloader);
+    // A late joiner gets the order before the stream that tells it of the unit's player.
+    const auto player = [this, id = order.unit.playerId] { return m_playerListController->GetPlayer(id); };
+    co_await Until([player] { return player() != nullptr; });
+    if (Rooms().InRoom() && !player()->IsLeave()) Assemble(order, *config, preloader);
 }
 
 std::string UnitSpawner::NameOf(const SpawnOrder& order) const {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
+#include "engine/scene/world.h"
 #include "game/battle/flow/hit_events.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
@@ -10,7 +11,7 @@
 namespace Orv {
 
 int ScoreCounter::GetWinnerTeam() {
-    const auto [first, second] = Container::Active().Get<ScoreCounter>().m_scoreByTeams;
+    const auto [first, second] = Handle(World::Current().FindComponent<ScoreCounter>())->m_scoreByTeams;
     return first == second ? -1 : second > first ? 1 : 0;
 }
 

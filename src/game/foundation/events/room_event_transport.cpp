@@ -7,16 +7,6 @@
 namespace Orv {
 namespace {
 
-/// An event's id and payload, as `Dispatcher::Pack` gives them.
-struct PhotonEventAdapter {
-    static constexpr std::uint8_t kTypeCode = 68;
-
-    Bytes packed;
-
-    Bytes Serialize() const { return packed; }
-    static PhotonEventAdapter Deserialize(ByteSpan bytes) { return {Bytes(bytes.begin(), bytes.end())}; }
-};
-
 void Raise(Bytes content, const EventOptions& options) {
     Rooms().RaiseEvent(Dispatcher::kEventCode, Box(PhotonEventAdapter{std::move(content)}), options);
 }

@@ -6,6 +6,16 @@
 
 namespace Orv {
 
+/// An event's id and payload, as `Dispatcher::Pack` gives them.
+struct PhotonEventAdapter {
+    static constexpr std::uint8_t kTypeCode = 68;
+
+    Bytes packed;
+
+    Bytes Serialize() const { return packed; }
+    static PhotonEventAdapter Deserialize(ByteSpan bytes) { return {Bytes(bytes.begin(), bytes.end())}; }
+};
+
 /// Carries the dispatcher's events through the room service, from its initialisation on.
 class RoomEventTransport final : public IEventTransport, public RoomListener, public IInitializable {
 public:

@@ -1,0 +1,82 @@
+#include "game/battle/bases/team_base.h"
+#include "game/combat/hits/shell_hit_info.h"
+#include "game/contracts/battle/i_base_dispatcher.h"
+#include "game/contracts/battle/i_spawn_points.h"
+#include "game/contracts/battle/i_team_manager.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/ui_framework/core/kel_window.h"
+#include "support/battle_fixture.h"
+
+namespace Orv {
+namespace {
+
+using FieldTest = Testing::BattleTest;
+using testing::ElementsAre;
+
+TEST_F(FieldTest, AnUnbrokenStayCapturesTheEnemysBaseWithoutEndingTheBattle) {
+    IGameData::Options().baseCaptureTime = 4;
+    Testing::Guest& guest = StartDuel();
+    auto& bases = Get<IBaseDispatcher>();
+    const auto own = bases.TeamBases().at(0).As<TeamBase>();
+    const auto enemy = bases.TeamBases().at(1).As<TeamBase>();
+    SceneObject& soldier = Battle().CurrentUnit()->Transform();
+
+    soldier.SetPosition(own->Position() + kRight);
+    RunSeconds(5);
+    EXPECT_EQ(own->State(), CaptureState::Idle);
+
+    soldier.SetPosition(enemy->Position() + kRight);
+    RunSeconds(3);
+    EXPECT_EQ(enemy->State(), CaptureState::Capturing);
+    guest.Send(EventId::UnitTakesDamage, EventInfo_U{Box(ShellHitInfo{.victimId = Me(), .attackerId = guest.ID(), .damage = 5})});
+    RunSeconds(3);
+    EXPECT_FALSE(bases.CaptureDone()) << "a hit starts the time anew";
+
+    RunSeconds(1.5f);
+    EXPECT_TRUE(bases.CaptureDone());
+    EXPECT_EQ(std::pair(own->State(), enemy->State()), std::pair(CaptureState::Blocked, CaptureState::Captured));
+    EXPECT_FALSE(Get<IMainData>().State().battleEnded);
+}
+
+TEST_F(FieldTest, AnEnemyIsShownUntilItsLastViewerFalls) {
+    Testing::Guest& guest = StartDuel();
+    auto& teams = Get<ITeamManager>();
+    IUnitBehaviour* enemy = Battle().GetUnitByPlayerID(guest.ID());
+    IUnitBehaviour* me = Battle().CurrentUnit();
+    teams.AddSubscriber(heard);
+    ASSERT_FALSE(enemy->IsDetected());
+
+    for (int time = 0; time < 2; ++time) teams.UnitDetected(enemy, me, IndicationReason::Listened);
+    teams.UnitDetected(me, enemy, IndicationReason::Aimed);
+    EXPECT_TRUE(enemy->IsDetected());
+    ASSERT_EQ(heard.Of(Message::AddIndicator).size(), 1);
+
+    Kill(Me(), guest.ID());
+    EXPECT_FALSE(enemy->IsDetected());
+    const Parameters lost = heard.Of(Message::RemoveIndicator).at(0);
+    EXPECT_EQ(lost.Get<IUnitIndicator>(), enemy->Indicator());
+    EXPECT_THAT(lost.Get<std::vector<KelWindow>>(), ElementsAre(KelWindow::BattleMiniMap, KelWindow::BattleIndicators));
+}
+
+TEST_F(FieldTest, SpawnPointsAreHandedOutOnceAndNeverUnderASoldier) {
+    Testing::Guest& guest = StartDuel();
+    auto& points = Get<ISpawnPoints>();
+    RunSeconds(10.5f);
+    const Vec3 standing = Battle().GetUnitByPlayerID(guest.ID())->Transform().Position();
+
+    std::set<int> reserved;
+    const int count = static_cast<int>(points.Points()[1].size());
+    for (int player = 1; player < count; ++player) {
+        const int index = points.GetRandomIndex(1, 100 + player, true);
+        EXPECT_TRUE(reserved.insert(index).second);
+        EXPECT_GT(Distance(points.GetPoint(1, player, index).Position(), standing), 4);
+    }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    points.GetRandomIndex(1, 99, true);
+    EXPECT_TRUE(log.TakeErrors("There are no free points for team 1"));
+    EXPECT_TRUE(points.GetPoint(0, 99, count).IsInside(*points.Points()[0][0]->Parent()));
+}
+
+}  // namespace
+}  // namespace Orv

@@ -1,0 +1,228 @@
+#include "engine/http/http_client.h"
+#include "engine/rooms/network_objects.h"
+#include "engine/rooms/network_view.h"
+#include "game/contracts/battle/i_game_controller.h"
+#include "game/contracts/battle/i_game_manager.h"
+#include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/realtime/i_photon_controller.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/realtime/master/master_controller.h"
+#include "game/realtime/matchmaking/group_draw.h"
+#include "game/realtime/matchmaking/room_choice.h"
+#include "game/server_link/assets/i_scene_manager.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "support/battle_fixture.h"
+
+namespace Orv {
+namespace {
+
+using Testing::Guest;
+
+/// The way into a room, its start, and what can go wrong with the connection.
+class RoomTest : public Testing::BattleTest {
+protected:
+    /// A guest that has opened a room of the player's group, and waits there in team 0.
+    Guest& Host(int secondsLeft = 30) {
+        Guest& host = Connect();
+        RoomOptions options = BattleRoomOptions(1, GroupDraw::kSandboxGroup);
+        options.isOpen = true;
+        host.client.CreateRoom(options);
+        EXPECT_TRUE(RunUntil([&] { return host.client.InRoom(); }));
+        host.client.SetRoomProperties({{"ct", secondsLeft}, {"lm", host.ID()}, {"Stage", static_cast<int>(Stage::OpenRoom)}});
+        host.client.Objects().Instantiate(MasterController::kTemplate, Vec3(0), Quat(), ViewOwner::Room);
+        host.team = host.spawnPoint = 0;
+        host.Appear();
+        return host;
+    }
+
+    bool AwaitBox(const std::string& text) {
+        const auto shows = [&](const Parameters& box) { return box.Get<std::string>(1) == text; };
+        return RunUntil([&] { return std::ranges::any_of(heard.Of(Message::MessageBox), shows); });
+    }
+
+    /// Answers every box about the connection, and leaves through the end window if that comes.
+    bool LeaveByTheBox() {
+        Get<IUI>().Event(Message::MessageBoxResult, {MessageBoxType::Disconnect, true});
+        RunSeconds(3);
+        return Get<ISceneManager>().InBattle() ? ReturnToHangar() : AwaitHangar();
+    }
+};
+
+TEST_F(RoomTest, TheRoomCountsDownAndWaitsForEverybodyWhoStays) {
+    EnterRoom();
+    Guest& eager = Invite();
+    Guest& idle = Invite();
+    EXPECT_EQ(std::pair(eager.team, idle.team), std::pair(1, 0));
+    EXPECT_EQ(Rooms().RoomProperty("cl"), Value(std::vector{-1}));
+    EXPECT_EQ(eager.client.RoomProperty("ct"), Value(8));
+    for (int unit : {1, 2}) eager.Choose(unit);
+    for (int time = 0; time < 2; ++time) ChooseFirstUnit();
+
+    RunSeconds(12);
+    EXPECT_EQ(eager.client.RoomProperty("ct"), Value(1));
+    EXPECT_FALSE(eager.client.Room()->isOpen);
+    EXPECT_EQ(eager.TimesHeard(EventId::RoomClose), 1);
+    EXPECT_EQ(eager.TimesHeard(EventId::StartUnitsSpawn), 0);
+
+    idle.client.Disconnect();
+    ASSERT_TRUE(AwaitStart());
+    RunFrames(2);
+    EXPECT_EQ(eager.TimesHeard(EventId::BattleStart), 1);
+    EXPECT_TRUE(Players().GetPlayer(idle.ID())->IsLeave());
+    EXPECT_EQ(Battle().Units().size(), 2);
+    const IUnitBehaviour& other = *Battle().GetUnitByPlayerID(eager.ID());
+    EXPECT_EQ(other.Data().unitId, 2);
+    EXPECT_NEAR(Angle(other.Transform().Rotation(), Euler(0, 90, 0)), 0, 0.1f);
+}
+
+TEST_F(RoomTest, TeamsThatLeaversHaveThinnedAreEvenedOut) {
+    EnterRoom();
+    std::vector<Guest*> guests;
+    for (int count = 0; count < 4; ++count) guests.push_back(&Invite());
+    for (Guest* guest : guests) guest->team == 1 ? guest->client.Disconnect() : guest->Choose(1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Players().Players().size(), 3);
+
+    ASSERT_TRUE(AwaitStart());
+    EXPECT_EQ(std::pair(Players().GetTeams()[0].size(), Players().GetTeams()[1].size()), std::pair(2ul, 1ul));
+    EXPECT_EQ(guests.back()->team, 1);
+}
+
+TEST_F(RoomTest, APlayerJoinsAListedRoomAndFollowsItsMaster) {
+    Guest& host = Host();
+    host.Choose(2);
+    host.Spawn(host.ID());
+    LoadBattle();
+    ASSERT_TRUE(RunUntil([&] { return Players().Players().size() == 2; }));
+    EXPECT_EQ(Rooms().Room()->name, host.client.Room()->name);
+    EXPECT_EQ(Get<IPlayerListInfo>().MyTeam(), -1);
+
+    host.damage = 77;
+    host.Send(EventId::PlayerTeamChanged, EventInfo_IIII(Me(), 1, -1, 2));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Get<IPlayerListInfo>().MyTeam(), 1);
+    EXPECT_EQ(Players().GetTeams()[0].at(0)->GetStatisticItem(StatisticParameter::Damage), 77);
+    EXPECT_EQ(Battle().GetUnitByPlayerID(host.ID())->Team(), 0) << "its spawn was cached";
+
+    ChooseFirstUnit();
+    host.Spawn(Me());
+    RunSeconds(0.5f);
+    EXPECT_EQ(Battle().Units().size(), 1);
+    for (int time = 0; time < 2; ++time) host.Send(EventId::StartUnitsSpawn);
+    host.Send(EventId::BattleStart, EventInfo_I(0));
+    ASSERT_TRUE(AwaitStart());
+    EXPECT_EQ(host.TimesHeard(EventId::UnitSelected), 1);
+    EXPECT_EQ(CountLines("Skip double spawn my unit"), 1);
+}
+
+TEST_F(RoomTest, AJoinerAfterAnOwnBattleDoesNotReopenTheRoom) {
+    EnterRoom();
+    QuitBattle();
+    ASSERT_TRUE(ReturnToHangar());
+
+    Guest& host = Host();
+    LoadBattle();
+    ASSERT_TRUE(RunUntil([] { return Rooms().InRoom(); }));
+    host.client.SetRoomOpen(false);
+    ASSERT_TRUE(RunUntil([&] { return Get<IGameManager>().BattleOptionsReceived(); }));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(host.client.Room()->isOpen);
+}
+
+TEST_F(RoomTest, WhenTheMasterLeavesThePlayerStartsTheBattleItself) {
+    IGameData::Options().isBotsEnabled = true;
+    Guest& host = Host();
+    LoadBattle();
+    ASSERT_TRUE(RunUntil([&] { return Players().Players().size() == 2; }));
+    host.client.Disconnect();
+    ASSERT_TRUE(AwaitStart());
+    EXPECT_EQ(std::pair(Rooms().RoomProperty("pm"), Rooms().RoomProperty("lm")), std::pair(Value(host.ID()), Value(Me())));
+    EXPECT_EQ(Players().GetPlayer(host.ID()), nullptr);
+    EXPECT_EQ(Battle().Units().size(), 10);
+}
+
+TEST_F(RoomTest, TheMastersRoleIsPassedOnToAStrongerDevice) {
+    Guest& host = Host();
+    Rooms().LocalPlayer().properties = {};
+    line.ping = 250;
+    LoadBattle();
+    ASSERT_TRUE(RunUntil([] { return Rooms().InRoom(); }));
+    Guest& strong = Connect();
+    strong.client.LocalPlayer().properties = {{"gram", 8192}, {"ram", 16384}, {"ping", 5}, {"deviceType", 3}};
+    strong.client.JoinRoom(Rooms().Room()->name);
+    RunSeconds(0.5f);
+
+    host.client.Disconnect();
+    EXPECT_TRUE(RunUntil([&] { return strong.client.IsMaster(); }));
+    EXPECT_EQ(heard.Of(Message::MasterSwitched).at(0).Get<std::string>(), "gave master Guest#7");
+}
+
+TEST_F(RoomTest, ARoomThatClosesWhileTheMapLoadsGivesWayToANewOne) {
+    Guest& host = Host();
+    LoadBattle();
+    host.client.SetRoomOpen(false);
+    ASSERT_TRUE(RunUntil([] { return Rooms().IsMaster() && Rooms().Room()->isOpen; }));
+    EXPECT_TRUE(log.TakeErrors("Room was destroyed while reconnecting"));
+}
+
+TEST_F(RoomTest, ARefusedRoomLeadsBackToTheHangar) {
+    EnterRoom();
+    dynamic_cast<RoomListener&>(Get<IGameManager>()).OnCreateRoomFailed(EntryRefusal::TooManyRooms);
+    EXPECT_TRUE(AwaitHangar());
+}
+
+TEST_F(RoomTest, ClosingTheWindowCancelsTheSearch) {
+    KelGUI::Event(KelEvent::WindowOpened, {KelWindow::MatchMaker});
+    RunSeconds(1);
+    EXPECT_TRUE(Rooms().InLobby());
+    KelGUI::Event(KelEvent::WindowClosed, {KelWindow::MatchMaker});
+    EXPECT_FALSE(RunUntil([&] { return Get<ISceneManager>().InBattle(); }, 5));
+}
+
+TEST_F(RoomTest, ABrokenConnectionIsTriedThreeTimes) {
+    line.health = Link::Health::Broken;
+    dynamic_cast<ISubscriber&>(Get<IPhotonController>()).Reaction(Message::WindowOpened, {KelWindow::MatchMaker});
+    RunSeconds(1);
+    EXPECT_EQ(line.timesOpened, 3);
+}
+
+TEST_F(RoomTest, AConnectionLostBeforeTheFirstSpawnShowsABox) {
+    EnterRoom();
+    line.health = Link::Health::TimedOut;
+    ASSERT_TRUE(AwaitBox("ConnectionTimeout"));
+    EXPECT_TRUE(LeaveByTheBox());
+}
+
+TEST_F(RoomTest, AConnectionLostWhileDeadShowsABox) {
+    const int enemy = StartDuel().ID();
+    Kill(Me(), enemy);
+    RunSeconds(0.5f);
+    line.health = Link::Health::HungUp;
+    ASSERT_TRUE(AwaitBox("ClosedByHost"));
+    EXPECT_TRUE(LeaveByTheBox());
+}
+
+TEST_F(RoomTest, AStartThatTheServerRefusesKeepsTheRoomClosed) {
+    System<HttpClient>().AddFault({.urlPart = "/battle/start"});
+    LoadBattle();
+    Play("expect error /battle/start");
+    Play("wait text \"The server did not let this battle start.\"");
+    EXPECT_FALSE(Rooms().Room()->isOpen);
+    EXPECT_TRUE(LeaveByTheBox());
+}
+
+TEST_F(RoomTest, AMasterWhosePingStaysHighLeavesAndRespawnsDoNotHurryThat) {
+    StartDuel();
+    for (int time = 0; time < 3; ++time) Dispatcher::Send(EventId::MainTankAppeared);
+    line.ping = 900;
+    ASSERT_TRUE(AwaitBox("Requested"));
+    EXPECT_EQ(CountLines("High ping detected (900 > 300)"), 4);
+    EXPECT_TRUE(log.TakeErrors("Disconnect!"));
+    EXPECT_TRUE(LeaveByTheBox());
+}
+
+}  // namespace
+}  // namespace Orv
