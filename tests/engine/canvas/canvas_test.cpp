@@ -1,0 +1,164 @@
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/controls/scroll_view.h"
+#include "engine/canvas/register_canvas.h"
+#include "engine/canvas/text.h"
+#include "engine/input/input.h"
+#include "engine/window/register_window.h"
+#include "engine/window/window.h"
+#include "support/engine_world.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
+
+class CanvasTest : public Testing::WorldTest {
+protected:
+    CanvasTest() {
+        RegisterWindow(world);
+        RegisterCanvas(world);
+        world.Get<Window>().SetSize(1920, 1080);
+    }
+
+    void Show(const std::string& children) {
+        root = Make(R"({"name": "Root", "components": {"Canvas": {}}, "children": [)" + children + "]}");
+        RunFrames(1);
+    }
+
+    template <class T>
+    T& Get(const std::string& name) {
+        return root->FindDescendant(name)->GetOrAddComponent<T>();
+    }
+
+    void ExpectPixels(const std::string& name, std::array<float, 4> expected) {
+        const Rect rect = Get<RectTransform>(name).ScreenRect();
+        EXPECT_THAT((std::array{rect.x, rect.y, rect.width, rect.height}), Pointwise(FloatNear(0.01f), expected)) << name;
+    }
+
+    void Send(InputEvent event) {
+        world.Get<Input>().Inject(std::move(event));
+        RunFrames(1);
+    }
+
+    void Tap(Key key) {
+        Send(KeyEvent{key, true});
+        Send(KeyEvent{key, false});
+    }
+
+    void DragMouse(Vec2 from, Vec2 to) {
+        Send(PointerEvent{from});
+        Send(KeyEvent{Key::MouseLeft, true});
+        Send(PointerEvent{to, to - from});
+        Send(KeyEvent{Key::MouseLeft, false});
+    }
+
+    Handle<SceneObject> root;
+};
+
+TEST_F(CanvasTest, RectanglesKeepToTheirAnchorsOnAnyScreen) {
+    Show(R"({"name": "Corner", "components": {"Rect": {"anchor": "top-right", "size": [200, 100], "margin": 20}}},
+            {"name": "Bar", "components": {"Rect": {"anchor": "bottom", "height": 50, "margin": [10, 0, 30, 0]}}})");
+    ExpectPixels("Corner", {1700, 960, 200, 100});
+    ExpectPixels("Bar", {10, 0, 1880, 50});
+    world.Get<Window>().SetSize(1280, 540);
+    ExpectPixels("Corner", {1170, 480, 100, 50});
+    world.Get<Window>().SetSize(960, 720);
+    ExpectPixels("Corner", {850, 660, 100, 50});
+}
+
+TEST_F(CanvasTest, LayoutsShareSpareRoomAndFitsFollowTheirContent) {
+    Show(
+        R"({"name": "Row", "components": {"Rect": {"anchor": "bottom-left", "size": [440, 60]}, "Row": {"spacing": 10, "padding": 10}},
+             "children": [{"name": "Fixed", "components": {"Rect": {"width": 100}}}, {"name": "Off", "active": false},
+                          {"name": "One"}, {"name": "Two", "components": {"Rect": {"grow": 2}}}]},
+            {"name": "Grid", "components": {"Rect": {"anchor": "top-left", "width": 250}, "Grid": {"cell": [100, 40], "spacing": 10},
+                                            "Fit": {"height": true}},
+             "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]})");
+    ExpectPixels("One", {120, 10, 100, 40});
+    ExpectPixels("Two", {230, 10, 200, 40});
+    ExpectPixels("C", {0, 990, 100, 40});
+    EXPECT_EQ(Get<RectTransform>("Grid").Height(), 90);
+
+    root->FindDescendant("A")->Destroy();
+    Get<RectTransform>("Grid").ForceLayout();
+    EXPECT_EQ(Get<RectTransform>("Grid").Height(), 40);
+}
+
+TEST(Markup, ShowsWhatIsNoTagAndWhatWasEscaped) {
+    EXPECT_EQ(StripMarkup("<b>a</b> <color=#ff0000>b</color><br><size=30>c</size>"), "a b\nc");
+    for (const std::string text : {"1 < 2 > 0", "<blink>x", "<color=nonsense>x", "<b"}) EXPECT_EQ(StripMarkup(text), text);
+    for (const std::string typed : {"<b>x</b>", "</noparse><size=900>x"}) EXPECT_EQ(StripMarkup(EscapeMarkup(typed)), typed);
+}
+
+TEST_F(CanvasTest, TextWrapsAtBlanksAndShrinksOrIsCutToFit) {
+    Show(R"({"name": "Label", "components": {"Rect": {"size": [100, 200]}, "Text": {"text": "alpha bravo delta", "wrap": true}}},
+            {"name": "Shrunk", "components": {"Rect": {"size": [100, 30]}, "Text": {"text": "alpha bravo", "minSize": 10}}},
+            {"name": "Cut", "components": {"Rect": {"size": [100, 30]}, "Text": {"text": "alpha bravo", "ellipsis": true}}})");
+    EXPECT_EQ(Get<Text>("Label").LineCount(), 3);
+    for (const char* name : {"Shrunk", "Cut"}) {
+        EXPECT_GT(Get<Text>(name).PreferredWidth(), 100);
+        EXPECT_LE(Get<Text>(name).Layout().Size().x, 100);
+    }
+    EXPECT_EQ(Get<Text>("Shrunk").Layout().Characters().back().code, U'o');
+    EXPECT_EQ(Get<Text>("Cut").Layout().Characters().back().code, U'…');
+}
+
+TEST_F(CanvasTest, ThePointerMeetsTheFrontmostTargetThatIsNeitherClippedNorFadedOut) {
+    Show(R"({"name": "Back", "components": {"Image": {"hit": true}}},
+            {"name": "Clip", "components": {"Rect": {"size": [100, 100]}, "Clip": {}},
+             "children": [{"name": "Inside", "components": {"Rect": {"margin": -200}, "Image": {"hit": true, "alpha": 0}}}]},
+            {"name": "Faded", "components": {"Group": {"alpha": 0}, "Image": {"hit": true}}},
+            {"name": "Decoration", "components": {"Image": {}}})");
+    EXPECT_EQ(world.Get<CanvasSystem>().HitAt({960, 540})->Name(), "Inside");
+    EXPECT_EQ(world.Get<CanvasSystem>().HitAt({1060, 540})->Name(), "Back");
+}
+
+TEST_F(CanvasTest, DraggingAListScrollsItAndClicksNothing) {
+    Show(R"({"name": "List", "base": "UI/ScrollList", "components": {"Rect": {"size": [400, 200]}}, "children": [
+              {"name": "Viewport/Content", "children": [
+                {"name": "Entry", "components": {"Rect": {"height": 400}, "Image": {"hit": true}, "Button": {}}}]}]})");
+    int clicks = 0;
+    Get<Button>("Entry").clicked.Subscribe(*root, [&] { ++clicks; });
+    DragMouse({960, 500}, {960, 503});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Get<ScrollView>("List").VerticalNormalizedPosition(), 1);
+    DragMouse({960, 450}, {960, 2000});
+    RunFrames(60);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Get<ScrollView>("List").VerticalNormalizedPosition(), 0);
+}
+
+TEST_F(CanvasTest, AFieldCountsCharactersAndHidesAPassword) {
+    Show(R"({"name": "Field", "base": "UI/InputField", "components": {"InputField": {"limit": 4, "contentType": "Password"}}})");
+    InputField& field = Get<InputField>("Field");
+    std::vector<std::string> submitted;
+    field.submitted.Subscribe(field, [&](const std::string& text) { submitted.push_back(text); });
+    field.Select();
+    Send(TextEvent{"añbñc"});
+    Tap(Key::Left);
+    Tap(Key::Backspace);
+    field.SelectAll();
+    EXPECT_EQ(field.SelectedText(), "");
+    EXPECT_THAT(field.Label().Content(), testing::Not(testing::HasSubstr("a")));
+    Tap(Key::Enter);
+    EXPECT_THAT(submitted, ElementsAre("aññ"));
+}
+
+TEST_F(CanvasTest, TheFocusMovesToTheNearestControlThatWay) {
+    Show(R"({"name": "Middle", "components": {"Rect": {"size": [100, 50]}, "Button": {}}},
+            {"name": "Dead", "components": {"Rect": {"size": [100, 50], "pos": [150, 0]}, "Button": {"interactable": false}}},
+            {"name": "Right", "components": {"Rect": {"size": [100, 50], "pos": [300, 0]}, "Button": {}}},
+            {"name": "Above", "components": {"Rect": {"size": [100, 50], "pos": [0, 100]}, "Button": {}}})");
+    Get<Button>("Middle").Select();
+    Tap(Key::PadRight);
+    EXPECT_TRUE(Get<Button>("Right").IsFocused());
+    Tap(Key::PadRight);
+    EXPECT_TRUE(Get<Button>("Right").IsFocused());
+}
+
+}  // namespace
+}  // namespace Engine
