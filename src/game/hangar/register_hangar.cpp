@@ -1,6 +1,7 @@
 #include "game/hangar/register_hangar.h"
 
 #include "engine/assets/class_registry.h"
+#include "game/hangar/start_up/item_license.h"
 #include "game/hangar/start_up/set_safe_area.h"
 #include "game/hangar/start_up/webgl_button.h"
 #include "game/hangar/start_up/wnd_faction.h"
@@ -14,6 +15,7 @@ void RegisterHangar(ClassRegistry& classes) {
     classes.Add<WEBGLButton>();
     classes.Add<WndFaction>();
     classes.Add<WndLicense>();
+    classes.Add<ItemLicense>();
     classes.Add<WndLoader>();
 }
 

@@ -20,6 +20,7 @@
 #include "game/ui_layer/widgets/panel_switch.h"
 #include "game/ui_layer/widgets/panel_tabs.h"
 #include "game/ui_layer/widgets/scroll_arrows.h"
+#include "game/ui_layer/widgets/tamric_text_box.h"
 #include "game/ui_layer/windows/loader_3d.h"
 #include "game/ui_layer/windows/screen_locker.h"
 #include "game/ui_layer/windows/wnd_background.h"
@@ -52,6 +53,7 @@ void RegisterUILayer(ClassRegistry& classes) {
     classes.Add<PanelTabsRating>();
     classes.Add<ItemScrollArrow>();
     classes.Add<ScrollSetArrows>();
+    classes.Add<TamricTextBox>();
     classes.Add<Loader3D>();
     classes.Add<ScreenLocker>();
     classes.Add<WndBackground>();

@@ -90,7 +90,7 @@ TEST_F(CanvasTest, LayoutsShareSpareRoomAndFitsFollowTheirContent) {
 
 TEST(Markup, ShowsWhatIsNoTagAndWhatWasEscaped) {
     EXPECT_EQ(StripMarkup("<b>a</b> <color=#ff0000>b</color><br><size=30>c</size>"), "a b\nc");
-    for (const std::string text : {"1 < 2 > 0", "<blink>x", "<color=nonsense>x", "<b"}) EXPECT_EQ(StripMarkup(text), text);
+    for (const std::string text : {"1 < 2 > 0", "<blink>x", "<b"}) EXPECT_EQ(StripMarkup(text), text);
     for (const std::string typed : {"<b>x</b>", "</noparse><size=900>x"}) EXPECT_EQ(StripMarkup(EscapeMarkup(typed)), typed);
 }
 

@@ -219,6 +219,7 @@ TEST_F(KelViewTest, TheShineGetsItsOwnMaterialAndPlacesWithinThePicture) {
     object.GetComponent<AbsoluteUV2>()->ModifyMesh(mesh);
     for (const CanvasVertex& vertex : mesh.vertices) EXPECT_EQ(vertex.uv2, vertex.position / 9.0f);
 
+    Classes().Add<Material>();
     auto& shine = *object.GetComponent<ShineLineController>();
     const auto base = world.GetResources().Load<Material>("UI/Materials/Shine");
     EXPECT_EQ(shine.GetModifiedMaterial(base)->GetFloat("_Position"), 0.25f);

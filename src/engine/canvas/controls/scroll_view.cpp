@@ -78,9 +78,10 @@ void ScrollView::Shift(Vec2 distance) {
 void ScrollView::Reveal(const RectTransform& target) {
     const Rect view = Viewport().LocalRect();
     const Rect pixels = target.ScreenRect();
-    const Vec2 tooLow = glm::max(view.Min() - Viewport().ScreenToLocal(pixels.Min()), 0.0f);
-    const Vec2 tooHigh = glm::max(Viewport().ScreenToLocal(pixels.Max()) - view.Max(), 0.0f);
-    if (std::isfinite(tooHigh.x)) Shift(tooLow - tooHigh);
+    const Vec2 toLow = view.Min() - Viewport().ScreenToLocal(pixels.Min());
+    const Vec2 toHigh = view.Max() - Viewport().ScreenToLocal(pixels.Max());
+    // Any shift between the two shows all of a small target, and fills the view with a large one.
+    if (std::isfinite(toHigh.x)) Shift(glm::clamp(Vec2(0), glm::min(toLow, toHigh), glm::max(toLow, toHigh)));
 }
 
 void ScrollView::OnBeginDrag(const PointerState&) {
