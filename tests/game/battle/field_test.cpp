@@ -3,10 +3,12 @@
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_spawn_points.h"
 #include "game/contracts/battle/i_team_manager.h"
+#include "game/contracts/battle/killstreak.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
-#include "game/ui_framework/core/kel_window.h"
+#include "game/ui_framework/core/kel_manager.h"
 #include "support/battle_fixture.h"
+#include "support/screens_fixture.h"
 
 namespace Orv {
 namespace {
@@ -57,6 +59,24 @@ TEST_F(FieldTest, AnEnemyIsShownUntilItsLastViewerFalls) {
     const Parameters lost = heard.Of(Message::RemoveIndicator).at(0);
     EXPECT_EQ(lost.Get<IUnitIndicator>(), enemy->Indicator());
     EXPECT_THAT(lost.Get<std::vector<KelWindow>>(), ElementsAre(KelWindow::BattleMiniMap, KelWindow::BattleIndicators));
+}
+
+TEST_F(FieldTest, NotableKillsAreShownOneAtATimeForAsLongAsTheSoldierLives) {
+    const int enemy = StartDuel(3).ID();
+    Testing::Overheard screens;
+    KelManager::AddSubscriber(screens);
+    const auto& notices = screens.events[KelEvent::KillstreakDone];
+
+    const ShellHitInfo stab{
+        .victimId = enemy, .attackerId = Me(), .shellType = ShellType::Knife, .hitDamageZone = CritZoneType::Head};
+    Dispatcher::Send(EventId::UnitKilled, EventInfo_U{Box(stab)});
+    RunSeconds(1.9f);
+    EXPECT_EQ(notices.size(), 1);
+    RunSeconds(0.5f);
+    Kill(Me(), Me());
+    RunSeconds(5);
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[1].Get<Killstreak>().name, KillstreaksNames::Sniper);
 }
 
 TEST_F(FieldTest, SpawnPointsAreHandedOutOnceAndNeverUnderASoldier) {

@@ -209,6 +209,10 @@ void BattleController::AnnounceOwnResult(bool layoutRequest) {
     if (layoutRequest) RequestEndWindow(*this, result, 1, *m_statistics);
 }
 
+void BattleController::ShowRoomInfo() const {
+    if (const RoomInfo* room = Rooms().Room()) m_logger->Log(room->ToString());
+}
+
 void BattleController::ExitToHangarAfterDisconnect() {
     m_logger->Log("ExitToHangarAfterDisconnect");
     m_sceneManager->GoToLoadingScene();

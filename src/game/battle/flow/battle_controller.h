@@ -55,6 +55,9 @@ public:
     bool NormalDisconnect() const override { return m_normalDisconnect; }
     bool IsEnoughPlayers() const override { return m_isEnoughPlayers; }
 
+    /// Logs all that is known of the room.
+    void ShowRoomInfo() const;
+
 private:
     void OnCreated() override;
     void OnFrame() override;

@@ -23,6 +23,7 @@
 #include "game/realtime/players/local_player.h"
 #include "game/realtime/players/player_controller.h"
 #include "game/realtime/players/team_choice.h"
+#include "game/server_link/http/manager.h"
 
 namespace Orv {
 
@@ -160,6 +161,11 @@ void PlayerListController::RemovePlayer(int id) {
         if (std::erase(team, player) > 0)
             m_logger->Log("{} disconnected, {}, count: {}", player->Name(), player->Team(), team.size());
     }
+}
+
+void PlayerListController::DisconnectFor(const std::string& cause) {
+    Http::Manager::ReportStats("battle", "disconnect", {{"cause", cause}});
+    Dispatcher::Send(EventId::PhotonDisconnectWithCause, EventInfo_S(cause));
 }
 
 void PlayerListController::RefreshMyStat() {

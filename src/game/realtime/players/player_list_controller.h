@@ -54,6 +54,8 @@ public:
     void ChooseUnit(int unitId) override;
     void RefreshMyStat() override;
     void OnBecameMaster() override;
+    /// Tells the game server and this client why the player drops out.
+    void DisconnectFor(const std::string& cause);
 
 private:
     void OnCreated() override;
