@@ -1,6 +1,8 @@
 #include "app/app.h"
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "app/project_installer.h"
 #include "app/register_classes.h"
@@ -61,7 +63,15 @@ App::App(AppOptions options) : m_options(std::move(options)), m_world(FindData()
 App::~App() = default;
 
 void App::Run() {
-    while (!m_world.WantsToQuit()) RunFrame();
+    // Not every driver waits for the display, and few wait for more than one refresh.
+    const Window& window = m_world.Get<Window>();
+    auto due = std::chrono::steady_clock::now();
+    while (!m_world.WantsToQuit()) {
+        RunFrame();
+        due += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(window.FrameSeconds()));
+        due = std::max(due, std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(due);
+    }
 }
 
 Backend::GameServer* App::EmbeddedServer() {

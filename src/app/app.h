@@ -20,7 +20,7 @@ public:
     explicit App(AppOptions options);
     ~App();
 
-    /// Runs frames until the player quits.
+    /// Runs frames until the player quits, no faster than the window shows them.
     void Run();
     void RunFrame() { m_world.RunFrame(); }
 

@@ -15,6 +15,8 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_match_maker.h"
 #include "game/contracts/realtime/master_chooser_by_score.h"
+#include "game/contracts/ui_layer/i_input.h"
+#include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/debug/console/cheats_handler.h"
 #include "game/foundation/components/routine_manager.h"
@@ -69,6 +71,8 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<IRoutineManager>().ToNewComponent<RoutineManager>();
 
     // Input, options and start-up.
+    services.Bind<IInput>().ToTemplate("_ProjectContext/Input").AtStart();
+    services.Bind<IOptions>().ToTemplate("_ProjectContext/Options").AtStart();
     services.Bind<Broker>().ToNew<Broker>();
     services.Bind<IServerList>().ToTemplate("_ProjectContext/ServerList").AtStart();
     services.Bind<IDevelopmentData>().ToTemplate("_ProjectContext/DevelopmentData").AtStart();

@@ -5,12 +5,10 @@
 #include "app/pending/pending_bank.h"
 #include "app/pending/pending_effects.h"
 #include "app/pending/pending_global_sound_system.h"
-#include "app/pending/pending_input.h"
 #include "app/pending/pending_mail_box.h"
 #include "app/pending/pending_music_dispatcher.h"
 #include "app/pending/pending_notification_dispatcher.h"
 #include "app/pending/pending_offers_controller.h"
-#include "app/pending/pending_options.h"
 #include "app/pending/pending_shoot_trail_system.h"
 #include "app/pending/pending_social_settings.h"
 #include "app/pending/pending_sounds.h"
@@ -27,12 +25,10 @@ void BindPendingServices(Container& services) {
     services.Bind<IBank>().ToNew<PendingBank>();
     services.Bind<IEffects>().ToNew<PendingEffects>();
     services.Bind<IGlobalSoundSystem>().ToNew<PendingGlobalSoundSystem>();
-    services.Bind<IInput>().ToNew<PendingInput>();
     services.Bind<IMailBox>().ToNew<PendingMailBox>();
     services.Bind<IMusicDispatcher>().ToNew<PendingMusicDispatcher>();
     services.Bind<INotificationDispatcher>().ToNew<PendingNotificationDispatcher>();
     services.Bind<IOffersController>().ToNew<PendingOffersController>();
-    services.Bind<IOptions>().ToNew<PendingOptions>();
     services.Bind<IShootTrailSystem>().ToNew<PendingShootTrailSystem>();
     services.Bind<ISocialSettings>().ToNewComponent<PendingSocialSettings>().AtStart();
     services.Bind<ISounds>().ToNew<PendingSounds>();

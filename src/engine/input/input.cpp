@@ -18,7 +18,14 @@ void Input::BeginFrame(bool isCursorLocked) {
     m_isCursorLocked = isCursorLocked;
     m_events = std::exchange(m_waiting, {});
     for (const InputEvent& event : m_events) std::visit([this](const auto& kind) { Apply(kind); }, event);
+    HideTypedKeys();
     m_actions.Update(*this);
+}
+
+void Input::HideTypedKeys() {
+    m_hidden &= m_held;
+    if (!m_isTyping) return;
+    for (size_t index = 0; index < Index(Key::MouseLeft); ++index) m_hidden[index] = index != Index(Key::Escape);
 }
 
 void Input::ForgetLastFrame() {

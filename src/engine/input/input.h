@@ -32,15 +32,21 @@ public:
     /// Applies the waiting events and updates the actions. While the cursor is free, a left-button drag is also a touch.
     void BeginFrame(bool isCursorLocked = false);
 
-    bool IsHeld(Key key) const { return m_held[Index(key)]; }
+    /// While a text is typed, the keyboard but for Escape shows only in `Events`, `Text` and the modifiers. A key that is held
+    /// when the typing ends stays hidden until it is let go.
+    void SetIsTyping(bool isTyping) { m_isTyping = isTyping; }
+
+    bool IsHeld(Key key) const { return Shows(m_held, key); }
     /// A tap within one frame is both pressed and released.
-    bool WasPressed(Key key) const { return m_pressed[Index(key)]; }
-    bool WasReleased(Key key) const { return m_released[Index(key)]; }
+    bool WasPressed(Key key) const { return Shows(m_pressed, key); }
+    bool WasReleased(Key key) const { return Shows(m_released, key); }
     /// Pressed, or repeated by being held.
-    bool WasTyped(Key key) const { return m_typed[Index(key)]; }
-    bool WasAnyKeyPressed() const { return m_pressed.any(); }
-    bool IsShiftHeld() const { return IsHeld(Key::LeftShift) || IsHeld(Key::RightShift); }
-    bool IsControlHeld() const { return IsHeld(Key::LeftControl) || IsHeld(Key::RightControl); }
+    bool WasTyped(Key key) const { return Shows(m_typed, key); }
+    /// `WasPressed`, for whoever edits text.
+    bool WentDown(Key key) const { return m_pressed[Index(key)]; }
+    bool WasAnyKeyPressed() const { return (m_pressed & ~m_hidden).any(); }
+    bool IsShiftHeld() const { return m_held[Index(Key::LeftShift)] || m_held[Index(Key::RightShift)]; }
+    bool IsControlHeld() const { return m_held[Index(Key::LeftControl)] || m_held[Index(Key::RightControl)]; }
 
     Vec2 Pointer() const { return m_pointer; }
     Vec2 PointerDelta() const { return m_pointerDelta; }
@@ -62,7 +68,9 @@ private:
     using KeySet = std::bitset<static_cast<size_t>(Key::PadRightTrigger) + 1>;
 
     static size_t Index(Key key) { return static_cast<size_t>(key); }
+    bool Shows(const KeySet& keys, Key key) const { return keys[Index(key)] && !m_hidden[Index(key)]; }
     void ForgetLastFrame();
+    void HideTypedKeys();
     void Apply(const KeyEvent& event);
     void Apply(const PointerEvent& event);
     void Apply(const ScrollEvent& event);
@@ -79,6 +87,7 @@ private:
     KeySet m_pressed;
     KeySet m_released;
     KeySet m_typed;
+    KeySet m_hidden;
     Vec2 m_pointer{0};
     Vec2 m_pointerDelta{0};
     Vec2 m_scroll{0};
@@ -86,6 +95,7 @@ private:
     std::string m_text;
     std::vector<Touch> m_touches;
     bool m_isCursorLocked = false;
+    bool m_isTyping = false;
     bool m_hasFocus = true;
     InputDevice m_lastDevice = InputDevice::MouseAndKeyboard;
     InputActions m_actions;

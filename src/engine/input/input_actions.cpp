@@ -83,10 +83,10 @@ InputActions::State InputActions::Evaluate(const Action& action, const Input& in
 float InputActions::Read(const Binding& binding, const Input& input) const {
     if (const Key* key = std::get_if<Key>(&binding.source)) {
         // A tap within one frame counts as held for that frame.
-        return (m_isMouseEnabled || !IsOnMouse(*key)) && (input.IsHeld(*key) || input.WasPressed(*key));
+        return input.IsHeld(*key) || input.WasPressed(*key);
     }
     if (const Analog* analog = std::get_if<Analog>(&binding.source))
-        return m_isMouseEnabled || !IsOnMouse(*analog) ? input.Read(*analog) : 0;
+        return input.Read(*analog);
     const auto element = m_touchElements.find(std::get<int>(binding.source));
     return element == m_touchElements.end() ? 0 : element->second;
 }

@@ -28,7 +28,6 @@ public:
     /// Categories start switched on. Buttons held in one that is switched off come up in the next frame.
     void SetCategoryEnabled(std::string_view category, bool isOn);
     bool IsCategoryEnabled(std::string_view category) const { return !m_disabledCategories.contains(category); }
-    void SetMouseEnabled(bool isOn) { m_isMouseEnabled = isOn; }
     /// Sets an element of the on-screen controller; a button is pressed at 1.
     void SetTouchElement(int element, float value) { m_touchElements[element] = value; }
 
@@ -77,7 +76,6 @@ private:
     std::map<std::string, Action, std::less<>> m_actions;
     std::set<std::string, std::less<>> m_disabledCategories;
     std::map<int, float> m_touchElements;
-    bool m_isMouseEnabled = true;
 };
 
 }  // namespace Engine

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kLeastWidth = 640;
 constexpr int kLeastHeight = 360;
+constexpr int kUsualRefreshRate = 60;
+constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"};
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -152,12 +154,24 @@ void Window::SetFrameSync(int count) {
     if (IsOnScreen()) SDL_GL_SetSwapInterval(count);
 }
 
+double Window::FrameSeconds() const {
+    SDL_DisplayMode mode{};
+    if (IsOnScreen()) SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_native->window.get()), &mode);
+    // The rate is cut to a whole number, and a frame that is held back too long misses its refresh.
+    return m_frameSync / ((mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate) + 1.0);
+}
+
 void Window::SetKeepsScreenAwake(bool isOn) {
     if (IsOnScreen()) (isOn ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
 }
 
 std::string Window::GraphicsDeviceName() const {
     return m_native ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
+}
+
+bool Window::DrawsInSoftware() const {
+    const std::string device = IsOnScreen() ? GraphicsDeviceName() : "";
+    return std::ranges::any_of(kSoftwareRenderers, [&](std::string_view name) { return device.find(name) != device.npos; });
 }
 
 void Window::Present() {

@@ -58,12 +58,16 @@ public:
     /// Shows a frame at every `count`-th refresh of the display; 0 does not wait.
     void SetFrameSync(int count);
     int FrameSync() const { return m_frameSync; }
+    /// How long a frame lasts at that pace; 0 when it does not wait.
+    double FrameSeconds() const;
     void SetKeepsScreenAwake(bool isOn);
 
     /// Makes the graphics context if there is none yet. Throws when that fails.
     void RequireContext();
     /// The name of what draws; empty while there is no context.
     std::string GraphicsDeviceName() const;
+    /// Whether the processor draws, for want of a graphics card. A headless window never says so: nobody waits for its frames.
+    bool DrawsInSoftware() const;
     void Present();
 
     /// Opens an http or https address in the browser, and refuses any other. A headless window only records it.

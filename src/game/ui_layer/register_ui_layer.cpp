@@ -1,6 +1,10 @@
 #include "game/ui_layer/register_ui_layer.h"
 
 #include "engine/assets/class_registry.h"
+#include "game/ui_layer/input/base_screen_control.h"
+#include "game/ui_layer/input/input_controller.h"
+#include "game/ui_layer/input/screen_controller.h"
+#include "game/ui_layer/options/options.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/screens/bk_dissolve_controller.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
@@ -35,6 +39,10 @@ void RegisterUILayer(ClassRegistry& classes) {
     classes.Add<BKGUEHangarData>();
     classes.Add<BKGUETools>();
     classes.Add<BKResourceSprites>();
+    classes.Add<InputController>();
+    classes.Add<Tamric::ScreenControls::BaseScreenControl>();
+    classes.Add<Tamric::ScreenControls::ScreenController>();
+    classes.Add<Options>();
     classes.Add<BKController>();
     classes.Add<BKDissolveController>();
     classes.Add<BKInput>();

@@ -33,13 +33,14 @@ CanvasInput::CanvasInput(World& world, CanvasSystem& canvases)
     : m_world(world), m_canvases(canvases), m_pointers(canvases.Focus()) {}
 
 void CanvasInput::Update() {
-    const Input* input = m_world.Find<Input>();
+    Input* input = m_world.Find<Input>();
     if (!input) return;
     for (const InputEvent& event : input->Events()) std::visit([this](const auto& specific) { Apply(specific); }, event);
     if (input->PointerDelta() != Vec2(0) || Time::Frame() % kHoverFrames == 0) PlaceMouse();
     NavigateByStick();
 
     const bool isTyping = FocusedField() != nullptr;
+    input->SetIsTyping(isTyping);
     Window* window = m_world.Find<Window>();
     if (std::exchange(m_isTyping, isTyping) != isTyping && window) window->SetTextEntry(isTyping);
 }
@@ -123,7 +124,7 @@ bool CanvasInput::Edit(InputField& field, Key key) {
 void CanvasInput::Navigate(Key key) {
     if (const Vec2 direction = DirectionOf(key); direction != Vec2(0)) m_canvases.Focus().Move(direction);
     const bool confirms = key == Key::Enter || (key == Key::PadSouth && !FocusedField());
-    if (confirms && m_world.Get<Input>().WasPressed(key)) m_canvases.Focus().Submit();
+    if (confirms && m_world.Get<Input>().WentDown(key)) m_canvases.Focus().Submit();
 }
 
 void CanvasInput::NavigateByStick() {

@@ -17,4 +17,18 @@ ENUM(GameSettingsParameter, None = 0, ClippingPlanes, Effects, Shadows, Textures
 /// The tabs of the settings screen; a change is routed by its tab.
 ENUM(SettingsTabs, Main, Graphics, Controls, Sound);
 
+/// The kind of control that a line of the settings screen shows.
+ENUM(SettingType, Toggle, Slider, Picker, Button, ToggleMulti, ToggleShort, ButtonServer, PickerCycle, Input, ToggleHalf,
+     ToggleTriple);
+
+/// The graphics presets. `Manual` follows none.
+ENUM(QualitySettingLevel, Manual = -1, Low, Medium, High, Ultra);
+
+/// The labels of a unit's marker. The names are part of the stored keys.
+ENUM(UnitMarkerType, Nick = 1, Level, Flag, Class, HP, UnitName, ClanName, ClanRank, Message);
+
+/// The lines of one tab, from the top.
+using SettingsLines = OrderedMap<GameSettingsParameter, SettingType>;
+using SettingsTable = OrderedMap<SettingsTabs, SettingsLines>;
+
 }  // namespace Orv

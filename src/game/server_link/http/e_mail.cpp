@@ -6,6 +6,7 @@
 #include "game/contracts/hangar/type_external_platform.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_social_settings.h"
+#include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/server_link/http/i_data_handler.h"
@@ -15,6 +16,7 @@ namespace Orv {
 void EMail::Inject(Container& services) {
     services.Fill(m_profile, m_dataHandler, m_socialSettings, m_ui);
     m_screenLocker = &services.Get<IScreenLocker>();
+    AddSubscriber(services.Get<IOptions>());
 }
 
 void EMail::OnFirstFrame() {

@@ -2,12 +2,13 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
-#include "engine/input/input.h"
+#include "engine/input/input_actions.h"
 #include "engine/scene/world.h"
 #include "engine/window/window.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/input_player.h"
 
 namespace Orv {
 namespace {
@@ -54,8 +55,7 @@ constexpr std::pair<ButtonPhase, ButtonMode> kModes[] = {
     {ButtonPhase::Down, ButtonMode::Down}, {ButtonPhase::Held, ButtonMode::Press}, {ButtonPhase::Up, ButtonMode::Up}};
 
 Vec2 ReadAxes(Axis x, Axis y) {
-    const InputActions& actions = System<Engine::Input>().Actions();
-    return {actions.Axis(EnumName(x)), actions.Axis(EnumName(y))};
+    return {Tamric::Input::GetAxis(EnumName(x)), Tamric::Input::GetAxis(EnumName(y))};
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void PlayerInputController::Initialize(Broker& broker) {
 }
 
 void PlayerInputController::ListenToButtons() {
-    InputActions& actions = System<Engine::Input>().Actions();
+    InputActions& actions = Tamric::Input::Player();
     for (const ButtonKey key : m_buttonKeys) {
         for (const auto& [phase, mode] : kModes)
             m_buttons += actions.Listen(EnumName(key), phase, [this, key, mode] { OnButtonProcess(key, mode); });

@@ -1,0 +1,59 @@
+#include "game/contracts/ui_layer/input_player.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+
+namespace Tamric::Input {
+namespace {
+
+using Engine::InputActions;
+using Engine::System;
+
+void Enable(InputActions& actions, bool isUnitControl) {
+    actions.SetCategoryEnabled("UI", !isUnitControl);
+    actions.SetCategoryEnabled("Battle", isUnitControl);
+}
+
+/// What the running world keeps of its one player.
+struct LocalPlayer {
+    explicit LocalPlayer(Engine::World& world) : actions(world.Get<Engine::Input>().Actions()) { Enable(actions, false); }
+
+    InputActions& actions;
+    bool alwaysRuns = false;
+};
+
+}  // namespace
+
+InputActions& Player() {
+    return System<LocalPlayer>().actions;
+}
+
+void SwitchCategory(bool isUnitControl) {
+    Enable(Player(), isUnitControl);
+}
+
+bool GetButton(std::string_view actionName) {
+    return Player().IsHeld(actionName);
+}
+
+bool GetButtonDown(std::string_view actionName) {
+    return Player().WasPressed(actionName);
+}
+
+bool GetButtonUp(std::string_view actionName) {
+    return Player().WasReleased(actionName);
+}
+
+float GetAxis(std::string_view actionName) {
+    return AlwaysRun() && actionName == "Vertical" ? 1 : Player().Axis(actionName);
+}
+
+bool AlwaysRun() {
+    return System<LocalPlayer>().alwaysRuns;
+}
+
+void SetAlwaysRun(bool isOn) {
+    System<LocalPlayer>().alwaysRuns = isOn;
+}
+
+}  // namespace Tamric::Input

@@ -1,0 +1,163 @@
+#include "game/ui_layer/input/input_controller.h"
+
+#include "engine/assets/fields.h"
+#include "engine/inject/container.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/window/device_info.h"
+#include "engine/window/window.h"
+#include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/input_player.h"
+#include "game/contracts/ui_layer/page.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/server_link/assets/i_scene_manager.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+namespace {
+
+constexpr ButtonKey kScreenKeys[] = {ButtonKey::Esc,    ButtonKey::Chat,    ButtonKey::BattleChat, ButtonKey::Tab,
+                                     ButtonKey::Cursor, ButtonKey::MiniMap, ButtonKey::UIFocus,    ButtonKey::UIAction};
+
+constexpr std::pair<ButtonPhase, ButtonMode> kModes[] = {
+    {ButtonPhase::Down, ButtonMode::Down}, {ButtonPhase::Held, ButtonMode::Press}, {ButtonPhase::Up, ButtonMode::Up}};
+
+/// The gamepad confirms and goes back with the buttons that jump and crouch, so those keys mean something only in a menu.
+bool IsMeantForScreens(ButtonKey key) {
+    if (key != ButtonKey::UIFocus && key != ButtonKey::UIAction) return true;
+    return BKGUETools::NeedsCursor() || KelGUI::WindowExists(KelWindow::MessageBox);
+}
+
+template <class T>
+void Allow(std::set<T>& denied, T control, bool isAllowed) {
+    isAllowed ? void(denied.erase(control)) : void(denied.insert(control));
+}
+
+}  // namespace
+
+void InputController::Describe(Fields& fields) {
+    fields.Optional("debug", m_debug);
+    fields.Optional("axisesEnums", m_axisesEnums);
+    fields.Optional("forceGamepad", m_forceGamepad);
+}
+
+void InputController::Inject(Container& services) {
+    services.Fill(m_sceneManager, m_options, m_ui);
+    m_logger = &services.Get<ILogger>("input");
+}
+
+void InputController::OnCreated() {
+    System<Window>().SetKeepsScreenAwake(true);
+    for (const ButtonKey key : kScreenKeys) {
+        for (const auto& [phase, mode] : kModes) {
+            m_buttons += Tamric::Input::Player().Listen(EnumName(key), phase, [this, key, mode] {
+                if (IsMeantForScreens(key)) SendButton(key, mode);
+            });
+        }
+    }
+}
+
+void InputController::OnFirstFrame() {
+    m_cameraVerticalControl = m_options->CameraVerticalControl();
+    m_ui->AddSubscriber(*this);
+    AddSubscriber(*m_ui);
+
+    Input& input = System<Input>();
+    input.deviceChanged.Subscribe(*this, [this](InputDevice device) {
+        const bool isGamepad = device == InputDevice::Gamepad || m_forceGamepad;
+        SetControlsType(isGamepad ? ControlsType::Gamepad : ControlsType::MouseAndKeyboard);
+    });
+    input.focusChanged.Subscribe(*this, [this](bool hasFocus) {
+        if (hasFocus) Event(Message::Button, {ButtonKey::Cursor, ButtonMode::Up});
+    });
+}
+
+bool InputController::IsMobile() const {
+    return DeviceInfo::Current().isMobile;
+}
+
+void InputController::SetControlsType(Orv::ControlsType type) {
+    if (std::exchange(m_controlsType, type) == type) return;
+    m_logger->Log("Controls type changed to {}", type);
+    Event(Message::InputTypeChanged, {type});
+}
+
+void InputController::LockCursor(bool doLocking) {
+    m_logger->Log("Request cursor locking change ({}) to {}", doLocking, doLocking ? "Locked" : "None");
+    SetIsCursorEnabled(!doLocking);
+}
+
+void InputController::SetIsCursorEnabled(bool isEnabled) {
+    m_isCursorEnabled = isEnabled;
+    System<Window>().SetCursorLocked(!isEnabled);
+}
+
+void InputController::EnableControls(bool enable) {
+    const bool isUnitControl = enable && !m_isConsoleEnabled && !m_isWindowOpened;
+    m_logger->Log("EnableControls '{}'", isUnitControl);
+    for (const Axis axis : m_axisesEnums) SendAxis(axis, 0);
+    Tamric::Input::SwitchCategory(isUnitControl);
+    OnInputEnableChanged.Emit(isUnitControl);
+}
+
+void InputController::SendButton(ButtonKey key, ButtonMode mode) {
+    if (m_denyButtons.contains(key) || (m_isConsoleEnabled && key != ButtonKey::Cursor)) return;
+    if (key == ButtonKey::Cursor) EnableControls(mode == ButtonMode::Up);
+    Event(Message::Button, {key, mode, InputSender::Manager});
+}
+
+void InputController::SendAxis(Axis axis, float value) {
+    if (m_denyAxises.contains(axis)) return;
+    Event(Message::Axis, {axis, value, InputSender::Manager});
+    m_loggerContainer.SetAxis(InputSender::Archive, axis, value);
+}
+
+void InputController::Reaction(Message message, const Parameters& parameters) {
+    switch (message) {
+    case Message::Button: return OnButton(parameters);
+    case Message::Axis: return OnAxis(parameters);
+    case Message::WindowOpened: return OnWindow(parameters, true);
+    case Message::WindowClosed: return OnWindow(parameters, false);
+    case Message::LayoutRequest:
+        if (parameters.Get<BKPage>() == BKPage::Battle && m_sceneManager->InBattle()) EnableControls(true);
+        return;
+    case Message::SettingsChanged: m_cameraVerticalControl = m_options->CameraVerticalControl(); return;
+    case Message::PrepareToEndBattle: return EnableControls(false);
+    case Message::EnableButton: return Allow(m_denyButtons, parameters.Get<ButtonKey>(), parameters.Get<bool>());
+    case Message::EnableAxis: return OnEnableAxis(parameters.Get<Axis>(), parameters.Get<bool>());
+    case Message::BattleUnitControl:
+        m_logger->Log("Change EnableControls to '{}' in reaction on BattleUnitControl", parameters.Get<bool>());
+        return Tamric::Input::SwitchCategory(parameters.Get<bool>());
+    case Message::ConsoleStatusChanged: m_isConsoleEnabled = parameters.Get<bool>(); return EnableControls(!m_isConsoleEnabled);
+    default: return;
+    }
+}
+
+void InputController::OnButton(const Parameters& parameters) {
+    const auto mode = parameters.Get<ButtonMode>();
+    if (parameters.Get<ButtonKey>() == ButtonKey::Cursor && mode != ButtonMode::Press) EnableControls(mode == ButtonMode::Up);
+}
+
+void InputController::OnAxis(const Parameters& parameters) {
+    if (parameters.Get<InputSender>() == InputSender::Manager) return;
+    if (m_debug) m_logger->Warning("{}>>{}:{}", Owner().Name(), Message::Axis, parameters.ToFullString());
+    const auto axis = parameters.Get<Axis>();
+    if ((axis == Axis::Mouse_Y && !m_cameraVerticalControl) || m_denyAxises.contains(axis)) return;
+    m_loggerContainer.SetAxis(InputSender::UI, axis, parameters.Get<float>());
+}
+
+void InputController::OnWindow(const Parameters& parameters, bool isOpen) {
+    const auto window = parameters.Get<KelWindow>();
+    if (window != KelWindow::Settings && window != KelWindow::EndBattle) return;
+    m_isWindowOpened = isOpen;
+    if (m_sceneManager->InBattle()) EnableControls(!isOpen);
+}
+
+void InputController::OnEnableAxis(Axis axis, bool isEnabled) {
+    m_logger->Log("{} axis {}", isEnabled ? "Enable" : "Disable", axis);
+    Allow(m_denyAxises, axis, isEnabled);
+}
+
+}  // namespace Orv

@@ -1,0 +1,76 @@
+#include "game/ui_layer/options/controlls_settings_applier.h"
+
+#include "engine/assets/fields.h"
+#include "engine/storage/key_value_store.h"
+#include "game/contracts/ui_layer/i_input.h"
+
+namespace Orv {
+namespace {
+
+using enum GameSettingsParameter;
+
+constexpr GameSettingsParameter kFractions[] = {MouseSensitivityX, MouseSensitivityY, MouseSensitivityOnZoom, SmoothingCamera};
+constexpr GameSettingsParameter kPlainAmounts[] = {JoystickSensX, JoystickSensY, JoystickSensOnZoom, SensitivityAutolock};
+constexpr GameSettingsParameter kOnAtFirst[] = {AutoAim, AutoShooting, HipFire, Acceleration, JoystickMode, ControlsSimpleMode};
+constexpr GameSettingsParameter kOffAtFirst[] = {LeftHanded, SecondShootButton, DoubleTapShot, BackingReverse, CameraLock,
+                                                 CameraVerticalControl, AlternativeCamera, CompactConsumables, AlterMobileControl};
+constexpr float kAmountAtFirst = 0.5f;
+
+std::string GetKey(GameSettingsParameter setting) {
+    return fmt::format("ControlsSettings_{}", setting);
+}
+
+}  // namespace
+
+ControllsSettingsApplier::ControllsSettingsApplier() {
+    for (const auto setting : kFractions) m_amounts[setting] = kAmountAtFirst;
+    for (const auto setting : kPlainAmounts) m_amounts[setting] = kAmountAtFirst;
+    for (const auto setting : kOnAtFirst) m_switches[setting] = true;
+    for (const auto setting : kOffAtFirst) m_switches[setting] = false;
+}
+
+void ControllsSettingsApplier::Describe(Fields& fields) {
+    fields.Required("defaults", m_defaults);
+}
+
+void ControllsSettingsApplier::Init(ISender& options, IInput& input) {
+    m_options = &options;
+    m_input = &input;
+}
+
+void ControllsSettingsApplier::Apply(const Parameters& parameters) {
+    const auto setting = parameters.Get<GameSettingsParameter>();
+    if (IsAmount(setting)) return SetAmount(setting, parameters.Get<float>());
+    if (!m_switches.Contains(setting) || setting == LeftHanded || setting == SecondShootButton) return;
+    SetSwitch(setting, parameters.Get<bool>());
+    if (setting == CompactConsumables) SaveSettings();
+}
+
+void ControllsSettingsApplier::SetAmount(GameSettingsParameter setting, float value) {
+    if (std::ranges::count(kFractions, setting) > 0) value /= kSliderRange;
+    m_amounts[setting] = value;
+    m_options->Event(Message::SettingsChanged, {setting, value});
+}
+
+void ControllsSettingsApplier::SetSwitch(GameSettingsParameter setting, bool isOn) {
+    m_switches[setting] = isOn;
+    m_options->Event(Message::SettingsChanged, {setting, isOn});
+}
+
+void ControllsSettingsApplier::LoadSettings() {
+    const auto defaults = std::ranges::find(m_defaults, m_input->IsMobile(), &OptionsParameters::isMobile);
+    if (defaults == m_defaults.end()) return Log::Warning("The controls have no defaults for this kind of device");
+    const KeyValueStore& store = KeyValueStore::Current();
+    for (auto& [setting, amount] : m_amounts) amount = store.GetFloat(GetKey(setting), defaults->Get(setting).floatValue);
+    for (auto& [setting, isOn] : m_switches) isOn = store.GetInt(GetKey(setting), defaults->Get(setting).boolValue) == 1;
+    m_sliderMinValue = defaults->Get(SensitivityAutolock).sliderMinValue;
+}
+
+void ControllsSettingsApplier::SaveSettings() {
+    KeyValueStore& store = KeyValueStore::Current();
+    for (const auto& [setting, amount] : m_amounts) store.SetFloat(GetKey(setting), amount);
+    for (const auto& [setting, isOn] : m_switches) store.SetInt(GetKey(setting), isOn);
+    store.Save();
+}
+
+}  // namespace Orv

@@ -1,0 +1,38 @@
+#include "game/ui_layer/options/sound_settings_applier.h"
+
+#include "engine/storage/key_value_store.h"
+#include "game/foundation/bus/sender.h"
+
+namespace Orv {
+namespace {
+
+std::string GetKey(GameSettingsParameter setting) {
+    return fmt::format("SoundSettings_{}", setting);
+}
+
+}  // namespace
+
+void SoundSettingsApplier::Apply(const Parameters& parameters) {
+    if (const auto setting = parameters.Get<GameSettingsParameter>(); IsVolume(setting)) SetSound(setting, parameters.Get<float>());
+}
+
+void SoundSettingsApplier::SetSound(GameSettingsParameter type, float sliderPosition) {
+    m_soundsVolume[type] = sliderPosition / kSliderRange;
+    m_options->Event(Message::SettingsChanged, {type, GetSoundVolume(type)});
+}
+
+void SoundSettingsApplier::ApplySettings() {
+    for (const auto type : m_soundsVolume.Keys()) m_options->Event(Message::SettingsChanged, {type, GetSoundVolume(type)});
+}
+
+void SoundSettingsApplier::LoadSettings() {
+    for (auto& [type, volume] : m_soundsVolume) volume = KeyValueStore::Current().GetFloat(GetKey(type), 1);
+    ApplySettings();
+}
+
+void SoundSettingsApplier::SaveSettings() {
+    for (const auto& [type, volume] : m_soundsVolume) KeyValueStore::Current().SetFloat(GetKey(type), volume);
+    KeyValueStore::Current().Save();
+}
+
+}  // namespace Orv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/ui_layer/options/i_game_settings_applier.h"
+
+namespace Orv {
+
+class ISender;
+
+/// The four volumes, each from 0 to 1.
+class SoundSettingsApplier final : public IGameSettingsApplier {
+public:
+    void Init(ISender& options) { m_options = &options; }
+    void Apply(const Parameters& parameters) override;
+    void SaveSettings() override;
+    void LoadSettings() override;
+
+    bool IsVolume(GameSettingsParameter setting) const { return m_soundsVolume.Contains(setting); }
+    float GetSoundVolume(GameSettingsParameter soundsType) const { return m_soundsVolume.At(soundsType); }
+    void SetSound(GameSettingsParameter type, float sliderPosition);
+    /// Announces all four.
+    void ApplySettings();
+
+private:
+    OrderedMap<GameSettingsParameter, float> m_soundsVolume{{GameSettingsParameter::MasterVolume, 1},
+                                                            {GameSettingsParameter::MusicVolume, 1},
+                                                            {GameSettingsParameter::SpeechVolume, 1},
+                                                            {GameSettingsParameter::EffectsVolume, 1}};
+    ISender* m_options = nullptr;
+};
+
+}  // namespace Orv
