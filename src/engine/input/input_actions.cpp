@@ -85,8 +85,7 @@ float InputActions::Read(const Binding& binding, const Input& input) const {
         // A tap within one frame counts as held for that frame.
         return input.IsHeld(*key) || input.WasPressed(*key);
     }
-    if (const Analog* analog = std::get_if<Analog>(&binding.source))
-        return input.Read(*analog);
+    if (const Analog* analog = std::get_if<Analog>(&binding.source)) return input.Read(*analog);
     const auto element = m_touchElements.find(std::get<int>(binding.source));
     return element == m_touchElements.end() ? 0 : element->second;
 }

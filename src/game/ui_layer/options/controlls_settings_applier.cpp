@@ -12,8 +12,9 @@ using enum GameSettingsParameter;
 constexpr GameSettingsParameter kFractions[] = {MouseSensitivityX, MouseSensitivityY, MouseSensitivityOnZoom, SmoothingCamera};
 constexpr GameSettingsParameter kPlainAmounts[] = {JoystickSensX, JoystickSensY, JoystickSensOnZoom, SensitivityAutolock};
 constexpr GameSettingsParameter kOnAtFirst[] = {AutoAim, AutoShooting, HipFire, Acceleration, JoystickMode, ControlsSimpleMode};
-constexpr GameSettingsParameter kOffAtFirst[] = {LeftHanded, SecondShootButton, DoubleTapShot, BackingReverse, CameraLock,
-                                                 CameraVerticalControl, AlternativeCamera, CompactConsumables, AlterMobileControl};
+constexpr GameSettingsParameter kOffAtFirst[] = {LeftHanded,        SecondShootButton,  DoubleTapShot,
+                                                 BackingReverse,    CameraLock,         CameraVerticalControl,
+                                                 AlternativeCamera, CompactConsumables, AlterMobileControl};
 constexpr float kAmountAtFirst = 0.5f;
 
 std::string GetKey(GameSettingsParameter setting) {

@@ -52,7 +52,10 @@ SettingsTable AllLines() {
           {Acceleration, Kind::Toggle},
           {JoystickMode, Kind::Toggle}}},
         {SettingsTabs::Sound,
-         {{MasterVolume, Kind::Slider}, {EffectsVolume, Kind::Slider}, {MusicVolume, Kind::Slider}, {SpeechVolume, Kind::Slider}}},
+         {{MasterVolume, Kind::Slider},
+          {EffectsVolume, Kind::Slider},
+          {MusicVolume, Kind::Slider},
+          {SpeechVolume, Kind::Slider}}},
     };
 }
 

@@ -13,7 +13,8 @@ std::string GetKey(GameSettingsParameter setting) {
 }  // namespace
 
 void SoundSettingsApplier::Apply(const Parameters& parameters) {
-    if (const auto setting = parameters.Get<GameSettingsParameter>(); IsVolume(setting)) SetSound(setting, parameters.Get<float>());
+    if (const auto setting = parameters.Get<GameSettingsParameter>(); IsVolume(setting))
+        SetSound(setting, parameters.Get<float>());
 }
 
 void SoundSettingsApplier::SetSound(GameSettingsParameter type, float sliderPosition) {
