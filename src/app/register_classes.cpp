@@ -22,6 +22,7 @@
 #include "game/game_data/register_game_data.h"
 #include "game/hangar/register_hangar.h"
 #include "game/hud/register_hud.h"
+#include "game/menus/register_menus.h"
 #include "game/profile/register_profile.h"
 #include "game/realtime/register_realtime.h"
 #include "game/server_link/register_server_link.h"
@@ -64,6 +65,7 @@ void RegisterClasses(World& world) {
     RegisterBots(classes);
     RegisterUILayer(classes);
     RegisterHud(classes);
+    RegisterMenus(classes);
     RegisterHangar(classes);
     RegisterDebug(classes);
 

@@ -8,6 +8,7 @@ Steps DeviceSteps();
 Steps ScreenSteps();
 Steps BattleSteps();
 Steps SoldierSteps();
+Steps SettingsSteps();
 
 const Steps& AllSteps() {
     static const Steps steps = [] {
@@ -18,6 +19,7 @@ const Steps& AllSteps() {
         add(ScreenSteps());
         add(BattleSteps());
         add(SoldierSteps());
+        add(SettingsSteps());
         return all;
     }();
     return steps;

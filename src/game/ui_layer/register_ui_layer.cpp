@@ -9,6 +9,16 @@
 #include "game/ui_layer/screens/bk_dissolve_controller.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
 #include "game/ui_layer/service/bkgue_static.h"
+#include "game/ui_layer/settings/panel_settings_controls.h"
+#include "game/ui_layer/settings/panel_settings_graphics.h"
+#include "game/ui_layer/settings/panel_settings_main.h"
+#include "game/ui_layer/settings/panel_settings_markers.h"
+#include "game/ui_layer/settings/panel_settings_sound.h"
+#include "game/ui_layer/settings/settings_input.h"
+#include "game/ui_layer/settings/settings_line.h"
+#include "game/ui_layer/settings/settings_picker.h"
+#include "game/ui_layer/settings/settings_picker_cycled.h"
+#include "game/ui_layer/settings/settings_slider.h"
 #include "game/ui_layer/tools/bk_resource_sprites.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/bk_input.h"
@@ -62,6 +72,16 @@ void RegisterUILayer(ClassRegistry& classes) {
     classes.Add<ItemScrollArrow>();
     classes.Add<ScrollSetArrows>();
     classes.Add<TamricTextBox>();
+    classes.Add<PanelSettingsControls>();
+    classes.Add<PanelSettingsGraphics>();
+    classes.Add<PanelSettingsMain>();
+    classes.Add<PanelSettingsMarkers>();
+    classes.Add<PanelSettingsSound>();
+    classes.Add<SettingsInput>();
+    classes.Add<SettingsLine>();
+    classes.Add<SettingsPicker>();
+    classes.Add<SettingsPickerCycled>();
+    classes.Add<SettingsSlider>();
     classes.Add<Loader3D>();
     classes.Add<ScreenLocker>();
     classes.Add<WndBackground>();

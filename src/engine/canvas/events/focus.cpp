@@ -42,8 +42,9 @@ Selectable* Focus::Neighbour(const Selectable& from, Vec2 direction) const {
     float bestScore = 0;
     for (const Handle<Selectable>& control : m_controls) {
         if (!control || control.Get() == &from || !control->IsNavigable()) continue;
-        // Near wins over far, and straight ahead over off to the side.
-        const Vec2 way = control->Rect().ScreenRect().Center() - edge;
+        // Near wins over far, and straight ahead over off to the side, where a wide control counts by its nearer end.
+        const Rect target = control->Rect().ScreenRect();
+        const Vec2 way = glm::mix(glm::clamp(edge, target.Min(), target.Max()), target.Center(), glm::abs(direction)) - edge;
         const float score = Dot(way, direction) / std::max(SqrLength(way), 1.0f);
         if (score <= bestScore) continue;
         best = control.Get();

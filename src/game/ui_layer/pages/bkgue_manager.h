@@ -35,6 +35,7 @@ public:
     static bool IsTutorial();
     /// Whether the game has the window of a page. A button that leads to another page is not shown.
     static bool IsOffered(BKPage page);
+    static bool IsOffered(KelWindow window) { return Instance() && Instance()->IsBuilt(window); }
     /// At once, past the requests that wait. `KelEvent::LayoutRequest` is the way that queues.
     static void Layout(BKPage page, const KelParams& param = {});
     /// What every back button does.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+
+#include "game/ui_layer/saves/save_parameter.h"
+
+namespace Orv {
+
+/// Typed values in the device's key-value store. It remembers the parameters that it has seen, so the first default of a key holds.
+class Saves {
+public:
+    virtual ~Saves() = default;
+
+    /// The running game's, which is a `PrefsSaves`.
+    static Saves& Instance();
+    /// For an int, a float or a `std::string`.
+    template <class T>
+    static T Get(SaveKey key, T defaultValue) {
+        return std::get<T>(Instance().GetParameter({key, std::move(defaultValue)}));
+    }
+    static void Set(SaveKey key, SaveValue value) { Instance().SetParameter({key, std::move(value)}); }
+
+    /// All parameters at once.
+    virtual void Save() = 0;
+    virtual void Load() = 0;
+
+    /// By `KeyString`.
+    bool Contains(std::string_view key) const;
+    SaveValue GetParameter(const SaveParameter& parameter);
+    /// Does not flush the store.
+    void SetParameter(const SaveParameter& parameter);
+
+protected:
+    std::vector<SaveParameter> m_parameters;
+
+private:
+    SaveParameter& FindOrAdd(const SaveParameter& parameter);
+};
+
+/// Saves to the key-value store alone.
+class PrefsSaves final : public Saves {
+public:
+    void Save() override;
+    void Load() override;
+};
+
+/// Also keeps the list of parameters as a file.
+class JSONSaves final : public Saves {
+public:
+    explicit JSONSaves(const std::filesystem::path& dataFolder) : m_fullPath(dataFolder / "Saves" / "Parameters.dat") {}
+
+    const std::filesystem::path& FullPath() const { return m_fullPath; }
+    void Save() override;
+    /// A missing or damaged file changes nothing.
+    void Load() override;
+
+private:
+    std::filesystem::path m_fullPath;
+};
+
+}  // namespace Orv

@@ -1,0 +1,64 @@
+#include "game/ui_layer/settings/panel_settings_main.h"
+
+#include "engine/canvas/sprite.h"
+#include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/ui_layer/i_options.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+namespace {
+
+constexpr int kAllNotifications = 2;
+
+}  // namespace
+
+void PanelSettingsMain::Input(GameSettingsParameter type, const std::string& text) {
+    KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Main, type, text});
+}
+
+void PanelSettingsMain::FillData(bool) {
+    for (const auto& line : Lines()) {
+        switch (line->Type()) {
+        case GameSettingsParameter::Login: FillNickname(*line); break;
+        case GameSettingsParameter::Server: FillServer(*line); break;
+        case GameSettingsParameter::Language: FillLanguage(*line); break;
+        case GameSettingsParameter::Account: line->Item().SetWidget("Text", "UI_OpenAccount"); break;
+        case GameSettingsParameter::Social:
+            line->Item().SetWidget("Text", "UI_SaveAccount");
+            line->Item().View().EnableIf(BKGUEManager::IsOffered(BKPage::Social));
+            break;
+        case GameSettingsParameter::Notifications:
+            FillPicker(*line, kAllNotifications - m_shownOptions->Notifications(), {"UI_TurnOn", "UI_Important", "UI_TurnOff"});
+            break;
+        default: break;
+        }
+    }
+}
+
+void PanelSettingsMain::FillNickname(SettingsLine& line) const {
+    const KelParams bag{m_shownOptions->PlayerName(), "UI_ChangeNick"};
+    if (const CurrencyValue price = m_shownOptions->ChangeNickPrice(); price.Amount() != 0) {
+        bag.Add(price.Amount(), BKGUETools::LoadSprite("Icon_" + EnumName(price.Type())));
+    }
+    line.Item().Setup(bag);
+    line.TakeIn(line.Item().Children().front()->Owner());
+}
+
+void PanelSettingsMain::FillServer(SettingsLine& line) const {
+    KelController& button = line.Item();
+    button.SetWidget("TextC", m_shownOptions->PlayerID() + "  " + m_profile->Region());
+    line.TakeIn(button.GetWidget("TextC")->Owner());
+    button.SetWidget("Text", "UI_ChangeServer");
+    button.Owner().SetActive(!BKGUEManager::IsBattle() && BKGUEManager::IsOffered(KelWindow::PickServer));
+}
+
+void PanelSettingsMain::FillLanguage(SettingsLine& line) const {
+    std::vector<std::string> names;
+    for (const SystemLanguage language : m_localization->AvailableLanguages()) names.push_back(EnumName(language));
+    line.Item().Setup(KelParams::New(std::move(names), "UI_Opt_Language", m_shownOptions->LanguageIndex()));
+}
+
+}  // namespace Orv

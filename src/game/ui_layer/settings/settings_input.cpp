@@ -1,0 +1,60 @@
+#include "game/ui_layer/settings/settings_input.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/sprite.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/settings/settings_line.h"
+
+namespace Orv {
+namespace {
+
+constexpr int kShortestName = 4;
+
+}  // namespace
+
+void SettingsInput::Describe(Fields& fields) {
+    BKInput::Describe(fields);
+    fields.Required("button", m_button);
+}
+
+void SettingsInput::OnAwake() {
+    BKInput::OnAwake();
+    Field().valueChanged.Subscribe(*this, [this](const std::string& name) {
+        m_button->View().EnableIf(TextLength(name) >= kShortestName && name != m_profile->PlayerName());
+    });
+}
+
+void SettingsInput::OnSetup(const KelParams& param) {
+    BKInput::OnSetup(param);
+    EnableEvents();
+    m_key = param.Get<std::string>(1);
+    const bool hasPrice = param.Contains<Decimal>() && param.Sprite();
+    m_price = hasPrice ? fmt::format(" <size=50>{}</size>", param.Get<Decimal>().ToString()) : "";
+    if (hasPrice) m_button->SetWidget("Icon", param.Sprite());
+    m_button->EnableWidget("Icon", hasPrice);
+    m_button->SetWidget("Text", KelGUI::Localize(m_key) + m_price);
+}
+
+void SettingsInput::Init() {
+    BKInput::Init();
+    if (!BKGUEManager::IsBattle()) return;
+    Field().SetIsInteractable(false);
+    m_button->View().Disable();
+}
+
+void SettingsInput::KelEventHandler(KelEvent e, const KelParams& param) {
+    BKInput::KelEventHandler(e, param);
+    if (e != KelEvent::LanguageChanged) return;
+    KelDebug::Log(KelDebug::Source::Temp, "key {0} {1}", m_key, KelGUI::Localize(m_key));
+    m_button->SetWidget("Text", KelGUI::Localize(m_key) + ' ' + m_price);
+}
+
+void SettingsInput::OnChildMouseDown(const KelViewEventArgs&) {
+    if (const SettingsLine* line = SettingsLine::Of(*this)) line->Input(Field().Content());
+}
+
+}  // namespace Orv

@@ -1,0 +1,51 @@
+#include "game/ui_layer/settings/settings_slider.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/controls/slider.h"
+#include "game/ui_layer/settings/settings_line.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+namespace {
+
+constexpr float kRange = 100;
+constexpr int kMinusButton = 0;
+constexpr int kPlusButton = 1;
+
+}  // namespace
+
+void SettingsSlider::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("slider", m_slider);
+    fields.Required("sliderCont", m_sliderCont);
+}
+
+void SettingsSlider::OnAwake() {
+    BKController::OnAwake();
+    m_slider->valueChanged.Subscribe(*this, [this](float position) { OnValueChanged(position); });
+}
+
+void SettingsSlider::OnSetup(const KelParams& param) {
+    m_fraction = param.Float();
+    m_slider->SetValue(m_fraction * kRange);
+    m_sliderCont->SetWidget("Text", RoundToInt(m_slider->Value()));
+    if (param.Contains<int>()) m_slider->SetRange(static_cast<float>(param.Int()), m_slider->MaxValue());
+}
+
+void SettingsSlider::OnValueChanged(float position) {
+    m_fraction = position / kRange;
+    m_sliderCont->SetWidget("Text", RoundToInt(position));
+    if (!std::exchange(m_isFirst, false)) BKGUETools::PlaySound(sound);
+    if (const SettingsLine* line = SettingsLine::Of(*this)) line->SliderChanged(position);
+}
+
+void SettingsSlider::OnChildMouseDown(const KelViewEventArgs& e) {
+    e.IsFrom(m_sliderCont) ? BKGUETools::PlaySound(sound) : Step(e.Index());
+}
+
+void SettingsSlider::Step(int buttonIndex) {
+    if (buttonIndex == kMinusButton) m_slider->SetValue(m_fraction * kRange - 1);
+    if (buttonIndex == kPlusButton) m_slider->SetValue(m_fraction * kRange + 1);
+}
+
+}  // namespace Orv

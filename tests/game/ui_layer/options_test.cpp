@@ -1,0 +1,155 @@
+#include "engine/render/render_system.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/window/window.h"
+#include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/ui_framework/core/kel_controller.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/options/quality_system_requirements.h"
+#include "support/bus_recorder.h"
+#include "support/game_fixture.h"
+
+namespace Orv {
+namespace {
+
+using Name = GameSettingsParameter;
+using Tab = SettingsTabs;
+
+class Preferences : public Testing::GameTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    void Launch() {
+        Quit();
+        Play("wait text \"Click to start\"");
+        Options().AddSubscriber(heard);
+    }
+    IOptions& Options() { return Get<IOptions>(); }
+    static KeyValueStore& Store() { return KeyValueStore::Current(); }
+    static const Quality& Drawn() { return System<RenderSystem>().quality; }
+    static void Change(Tab tab, Name setting, const Value& value = {}) { KelGUI::Event(KelEvent::SettingsChanged, {tab, setting, value}); }
+    void CloseWindow() { Options().Reaction(Message::WindowClosed, {KelWindow::Settings}); }
+
+    Testing::BusRecorder heard;
+};
+
+TEST_F(Preferences, ControlsStartFromTheDesktopsDefaultsAndAreWrittenWhenTheWindowCloses) {
+    EXPECT_FALSE(Options().AutoShooting());
+    EXPECT_EQ(Options().MouseSensX(), 0.5f);
+
+    const std::tuple<Name, float, float, int> cases[] = {{Name::MouseSensitivityX, 12.5f, 0.125f, 12},
+                                                         {Name::SmoothingCamera, 37.5f, 0.375f, 38},
+                                                         {Name::JoystickSensX, 0.7f, 0.7f, 70}};
+    for (const auto [setting, sent, kept, shown] : cases) {
+        Change(Tab::Controls, setting, sent);
+        EXPECT_EQ(heard.Of(Message::SettingsChanged).back().Get<float>(), kept);
+        EXPECT_EQ(Options().GetParameter(setting), shown);
+    }
+    Change(Tab::Controls, Name::LeftHanded, true);
+    Change(Tab::Sound, Name::AutoAim, false);
+    EXPECT_FALSE(Options().LeftHanded());
+    EXPECT_TRUE(Options().AutoAim());
+
+    Options().Reaction(Message::WindowClosed, {KelWindow::Shop});
+    EXPECT_NE(Store().GetFloat("ControlsSettings_MouseSensitivityX"), 0.125f);
+    CloseWindow();
+    EXPECT_EQ(Store().GetFloat("ControlsSettings_MouseSensitivityX"), 0.125f);
+    EXPECT_EQ(Store().GetInt("FirstBoot"), 1);
+
+    Store().SetInt("ControlsSettings_HipFire", 2);
+    Store().SetInt("MarkersSettings_Flag", 0);
+    Store().SetInt("MarkersSettings_Message", 1);
+    Launch();
+    EXPECT_FALSE(Options().HipFire());
+    EXPECT_EQ(Options().GetParameter(Name::MarkerFlag), 0);
+    EXPECT_TRUE(Options().GetMarker(UnitMarkerType::Nick));
+    EXPECT_FALSE(Options().GetMarker(UnitMarkerType::Message));
+}
+
+TEST_F(Preferences, OneChangedValueLeavesThePresetAndComesBackAfterARestart) {
+    Change(Tab::Graphics, Name::Quality, 2);
+    EXPECT_EQ(heard.Of(Message::SettingsChanged).size(), 7u);
+    Change(Tab::Graphics, Name::ClippingPlanes, 0);
+    EXPECT_EQ(heard.Of(Message::SettingsChanged).back().Get<int>(), 10);
+    Change(Tab::Graphics, Name::Textures, 1);
+    Change(Tab::Graphics, Name::Effects, 0);
+    Change(Tab::Graphics, Name::SyncFrames, true);
+    EXPECT_EQ(heard.Of(Message::SettingsUpdate).size(), 2u);
+    CloseWindow();
+    EXPECT_EQ(Store().GetInt("GraphicsSettings_Quality"), -1);
+    EXPECT_EQ(Store().GetInt("GraphicsSettings_CurrentQuality"), 2);
+
+    Launch();
+    EXPECT_EQ(Options().VisualGraphicsQuality(), -1);
+    EXPECT_EQ(Drawn().level, 2);
+    EXPECT_EQ(Drawn().detailDistance, 10);
+    EXPECT_EQ(Drawn().textureReduction, 2);
+    EXPECT_LT(Drawn().renderScale, 1);
+    EXPECT_LT(Drawn().particleDensity, 1);
+    EXPECT_EQ(System<Window>().FrameSync(), 2);
+
+    // A stored preset wins over the single values, and one that does not exist gives the default.
+    for (const auto [stored, level] : {std::pair{3, 3}, {17, 1}}) {
+        Store().SetInt("GraphicsSettings_Quality", stored);
+        Options().Reaction(Message::DataInited, {});
+        EXPECT_EQ(Drawn().level, level);
+        EXPECT_EQ(Drawn().renderScale, 1);
+    }
+}
+
+TEST_F(Preferences, QuittingFromTheWindowKeepsWhatWasChanged) {
+    Play("skip to hangar\nshow page Settings");
+    Change(Tab::Sound, Name::MasterVolume, 35.f);
+    Launch();
+    EXPECT_EQ(Options().GetSoundVolume(Name::MasterVolume), 0.35f);
+}
+
+TEST_F(Preferences, ADestroyedPanelLeavesItsWindowAndTheBus) {
+    Play("skip to hangar\nshow page Settings\nclick GraphicsTab\nwait 0.5");
+    KelController& window = *KelGUI::GetWindowController(KelWindow::Settings);
+    const int children = window.Count();
+    window.Owner().Find("Panel/Body/Graphics")->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(window.Count(), children - 1);
+    Change(Tab::Graphics, Name::Quality, 0);
+}
+
+TEST_F(Preferences, TheNicknameIsOfferedOnlyWhenItIsNewAndLongEnough) {
+    Play("skip to hangar\nshow page Settings");
+    Get<IUI>().AddSubscriber(heard);
+    const auto asksFor = [&](const std::string& typed) {
+        const std::size_t before = heard.Of(Message::UISettingChange).size();
+        Play(fmt::format("click Login/Field\nkey LeftControl down\nkey A\nkey LeftControl up\ntype \"{}\"\nclick Change", typed));
+        const auto changes = heard.Of(Message::UISettingChange);
+        return changes.size() > before && changes[before].Get<std::string>() == typed;
+    };
+    EXPECT_FALSE(asksFor("Abc"));
+    EXPECT_FALSE(asksFor(Options().PlayerName()));
+    EXPECT_TRUE(asksFor("Abcd"));
+}
+
+TEST_F(Preferences, ALanguageOutsideTheListIsTheCurrentOne) {
+    for (const int index : {-1, 99}) {
+        Change(Tab::Main, Name::Language, index);
+        EXPECT_EQ(heard.Of(Message::SettingsChanged).back().Get<int>(), 0);
+    }
+}
+
+TEST_F(Preferences, StartUpFillsTheScreenUnlessTheCommandLineChoseAWindow) {
+    for (const bool isWindowed : {true, false}) {
+        options.isWindowed = isWindowed;
+        options.windowSize.reset();
+        Launch();
+        EXPECT_EQ(System<Window>().IsFullScreen(), !isWindowed);
+    }
+}
+
+TEST(DeviceRule, PicksTheLeastOrTheBestPresetOrNone) {
+    const std::tuple<int, int, int> cases[] = {{1499, 4000, 0}, {8000, 0, 0}, {1500, 500, -1}, {3000, 999, -1}, {3000, 1000, 2}};
+    for (const auto [memory, graphicsMemory, preset] : cases) {
+        EXPECT_EQ(QualitySystemRequirements().GetQualityByRequirements(memory, graphicsMemory), preset) << memory;
+    }
+}
+
+}  // namespace
+}  // namespace Orv

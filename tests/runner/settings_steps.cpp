@@ -1,0 +1,48 @@
+#include "engine/render/render_system.h"
+#include "engine/window/window.h"
+#include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/page.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "runner/steps.h"
+
+namespace Testing {
+namespace {
+
+using namespace Orv;
+
+void RequestPage(Playthrough& play, const Arguments& arguments) {
+    const auto page = ParseEnum<BKPage>(arguments.Text(0));
+    Require(page.has_value(), "there is no such page");
+    KelGUI::Event(KelEvent::LayoutRequest, {*page, true});
+    play.RunSeconds(1);
+}
+
+void Resize(Playthrough& play, const Arguments& arguments) {
+    play.Game().GetWorld().Get<Window>().SetSize(ToInt(arguments.Number(0)), ToInt(arguments.Number(1)));
+    play.RunFrames(2);
+}
+
+/// The number that the options service gives for a setting; volumes in percent.
+void ExpectSetting(Playthrough& play, const Arguments& arguments) {
+    const auto setting = ParseEnum<GameSettingsParameter>(arguments.Text(0));
+    Require(setting.has_value(), "there is no such setting");
+    const IOptions& options = play.Get<IOptions>();
+    const bool isVolume = arguments.Text(0).ends_with("Volume");
+    const int value = isVolume ? RoundToInt(options.GetSoundVolume(*setting) * 100) : options.GetParameter(*setting);
+    Require(value == ToInt(arguments.Number(1)), fmt::format("it is {}", value));
+}
+
+/// The renderer's level, and "shadowed" or "unshadowed".
+void ExpectQuality(Playthrough& play, const Arguments& arguments) {
+    const Quality& quality = play.Game().GetWorld().Get<RenderSystem>().quality;
+    const std::string actual = fmt::format("{} {}", quality.level, quality.shadows ? "shadowed" : "unshadowed");
+    Require(actual == arguments.Text(0) + ' ' + arguments.Text(1), "it is " + actual);
+}
+
+}  // namespace
+
+Steps SettingsSteps() {
+    return {{"show page", RequestPage}, {"resize", Resize}, {"expect setting", ExpectSetting}, {"expect quality", ExpectQuality}};
+}
+
+}  // namespace Testing
