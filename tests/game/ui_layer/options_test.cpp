@@ -27,7 +27,9 @@ protected:
     IOptions& Options() { return Get<IOptions>(); }
     static KeyValueStore& Store() { return KeyValueStore::Current(); }
     static const Quality& Drawn() { return System<RenderSystem>().quality; }
-    static void Change(Tab tab, Name setting, const Value& value = {}) { KelGUI::Event(KelEvent::SettingsChanged, {tab, setting, value}); }
+    static void Change(Tab tab, Name setting, const Value& value = {}) {
+        KelGUI::Event(KelEvent::SettingsChanged, {tab, setting, value});
+    }
     void CloseWindow() { Options().Reaction(Message::WindowClosed, {KelWindow::Settings}); }
 
     Testing::BusRecorder heard;
@@ -142,6 +144,17 @@ TEST_F(Preferences, StartUpFillsTheScreenUnlessTheCommandLineChoseAWindow) {
         Launch();
         EXPECT_EQ(System<Window>().IsFullScreen(), !isWindowed);
     }
+}
+
+TEST_F(Preferences, HalfTheFrameRateHoldsTheMainLoopBack) {
+    Change(Tab::Graphics, Name::SyncFrames, true);
+    World& world = Game().GetWorld();
+    const Subscription counting = world.On(Phase::Tick).Subscribe([&world, last = Time::Frame() + 6] {
+        if (Time::Frame() == last) world.Quit();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    Game().Run();
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(190));
 }
 
 TEST(DeviceRule, PicksTheLeastOrTheBestPresetOrNone) {

@@ -1,5 +1,6 @@
 #include "game/battle/flow/game_manager.h"
 
+#include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_client.h"

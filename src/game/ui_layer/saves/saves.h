@@ -6,7 +6,8 @@
 
 namespace Orv {
 
-/// Typed values in the device's key-value store. It remembers the parameters that it has seen, so the first default of a key holds.
+/// Typed values in the device's key-value store. It remembers the parameters that it has seen, so the first default of a key
+/// holds.
 class Saves {
 public:
     virtual ~Saves() = default;

@@ -19,8 +19,9 @@ struct SharedRow {
     float height;       ///< In rows.
 };
 
-constexpr SharedRow kSharedRows[] = {
-    {SettingType::ToggleShort, 2, 0.37f, 0.5f}, {SettingType::ToggleHalf, 2, 0.5f, 0.5f}, {SettingType::ToggleTriple, 3, 0.33f, 0.34f}};
+constexpr SharedRow kSharedRows[] = {{SettingType::ToggleShort, 2, 0.37f, 0.5f},
+                                     {SettingType::ToggleHalf, 2, 0.5f, 0.5f},
+                                     {SettingType::ToggleTriple, 3, 0.33f, 0.34f}};
 
 int RowOf(SettingType kind, int position, int othersOfItsKind) {
     switch (kind) {
@@ -98,7 +99,9 @@ void PanelSettings::FillData(bool) {
         case SettingType::Toggle:
         case SettingType::ToggleShort:
         case SettingType::ToggleHalf: line->Item().View().isSelectedOnStart = value == 1; break;
-        case SettingType::Slider: line->Item().Setup({value / kSliderRange, m_shownOptions->GetMinValueSlider(line->Type())}); break;
+        case SettingType::Slider:
+            line->Item().Setup({value / kSliderRange, m_shownOptions->GetMinValueSlider(line->Type())});
+            break;
         default: break;
         }
     }
