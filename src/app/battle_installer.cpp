@@ -25,6 +25,8 @@
 #include "game/contracts/battle/i_battle_event_queue.h"
 #include "game/contracts/hangar/i_battle_tutorial.h"
 #include "game/contracts/soldiers/i_main_camera.h"
+#include "game/effects/sound/surfaces/global_sound_system.h"
+#include "game/effects/trails/shoot_trail_system.h"
 #include "game/server_link/http/battle_server.h"
 #include "game/soldiers/input/player_input_controller.h"
 #include "game/soldiers/input/unit_aim_helper.h"
@@ -79,6 +81,10 @@ void BattleInstaller::InstallBindings(Container& services) {
     services.Bind<AimHelperConfig>().ToAsset<AimHelperConfig>("Entities/Weapon/AimHelperConfig");
     services.Bind<AutoFireConfig>().ToAsset<AutoFireConfig>("Entities/Weapon/AutoFireConfig");
     services.Bind<WeaponInertiaConfig>().ToAsset<WeaponInertiaConfig>("Entities/Weapon/WeaponInertiaConfig");
+
+    // Tracers and sounds.
+    services.Bind<IShootTrailSystem>().ToTemplate("_BattleContext/ShootTrailSystem/ShootTrailSystem").AtStart();
+    services.Bind<IGlobalSoundSystem, GlobalSoundSystem>().ToNew<GlobalSoundSystem>().AtStart();
 
     // Combat.
     services.Bind<ShellHitDispatcher>().ToNewComponent<ShellHitDispatcher>().AtStart();

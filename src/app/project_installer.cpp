@@ -8,6 +8,9 @@
 #include "game/contracts/battle/i_awards.h"
 #include "game/contracts/battle/i_battle_statistics.h"
 #include "game/contracts/battle/i_statistics.h"
+#include "game/contracts/effects/i_effects.h"
+#include "game/contracts/effects/i_music_dispatcher.h"
+#include "game/contracts/effects/i_sounds.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
@@ -54,6 +57,9 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<ISender>().WithId("SenderConsumablesCoolDown").ToNew<SenderBase>();
     services.Bind<IConsumableEffects>().ToNew<ConsumableEffects>();
     services.Bind<BuffFactory>().ToMethod(&BuffFactory::Load);
+    services.Bind<IEffects>().ToTemplate("_ProjectContext/Effects").AtStart();
+    services.Bind<ISounds>().ToTemplate("SoundsSettings/Sounds").AtStart();
+    services.Bind<IMusicDispatcher>().ToTemplate("SoundsSettings/MusicDispatcher").AtStart();
 
     // The catalogue, the profile and the server.
     services.Bind<UnitsDB>().ToNew<UnitsDB>();

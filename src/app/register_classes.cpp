@@ -18,6 +18,7 @@
 #include "game/bots/register_bots.h"
 #include "game/combat/register_combat.h"
 #include "game/debug/register_debug.h"
+#include "game/effects/register_effects.h"
 #include "game/foundation/register_foundation.h"
 #include "game/game_data/register_game_data.h"
 #include "game/hangar/register_hangar.h"
@@ -56,6 +57,7 @@ void RegisterClasses(World& world) {
     RegisterServerLink(classes);
     RegisterGameData(classes);
     RegisterProfile(classes);
+    RegisterEffects(classes);
     RegisterCombat(world);
     RegisterVehicles(world);
     RegisterSoldiers(world);

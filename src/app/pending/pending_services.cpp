@@ -3,15 +3,10 @@
 #include "app/pending/pending_advertising_controller.h"
 #include "app/pending/pending_app_metrica.h"
 #include "app/pending/pending_bank.h"
-#include "app/pending/pending_effects.h"
-#include "app/pending/pending_global_sound_system.h"
 #include "app/pending/pending_mail_box.h"
-#include "app/pending/pending_music_dispatcher.h"
 #include "app/pending/pending_notification_dispatcher.h"
 #include "app/pending/pending_offers_controller.h"
-#include "app/pending/pending_shoot_trail_system.h"
 #include "app/pending/pending_social_settings.h"
-#include "app/pending/pending_sounds.h"
 #include "app/pending/pending_store.h"
 #include "app/pending/pending_third_party_ads.h"
 #include "app/pending/pending_use_consumable.h"
@@ -23,15 +18,10 @@ void BindPendingServices(Container& services) {
     services.Bind<IAdvertisingController>().ToNew<PendingAdvertisingController>();
     services.Bind<IAppMetrica>().ToNew<PendingAppMetrica>();
     services.Bind<IBank>().ToNew<PendingBank>();
-    services.Bind<IEffects>().ToNew<PendingEffects>();
-    services.Bind<IGlobalSoundSystem>().ToNew<PendingGlobalSoundSystem>();
     services.Bind<IMailBox>().ToNew<PendingMailBox>();
-    services.Bind<IMusicDispatcher>().ToNew<PendingMusicDispatcher>();
     services.Bind<INotificationDispatcher>().ToNew<PendingNotificationDispatcher>();
     services.Bind<IOffersController>().ToNew<PendingOffersController>();
-    services.Bind<IShootTrailSystem>().ToNew<PendingShootTrailSystem>();
     services.Bind<ISocialSettings>().ToNewComponent<PendingSocialSettings>().AtStart();
-    services.Bind<ISounds>().ToNew<PendingSounds>();
     services.Bind<IStore>().ToNew<PendingStore>();
     services.Bind<IThirdPartyAds>().ToNew<PendingThirdPartyAds>();
     services.Bind<IUseConsumable>().ToNew<PendingUseConsumable>();

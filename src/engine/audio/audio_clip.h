@@ -17,6 +17,9 @@ public:
     float Length() const { return m_recipe.seconds; }
     const SoundRecipe& Recipe() const { return m_recipe; }
 
+    /// The same sound made again, with other noise and slightly out of tune: lower for odd numbers, higher for even ones.
+    std::shared_ptr<AudioClip> Take(int number) const;
+
 private:
     SoundRecipe m_recipe;
 };

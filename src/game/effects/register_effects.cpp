@@ -1,0 +1,48 @@
+#include "game/effects/register_effects.h"
+
+#include "engine/assets/class_registry.h"
+#include "game/effects/effects.h"
+#include "game/effects/music/music_dispatcher_morvid.h"
+#include "game/effects/music/sound_track_entity.h"
+#include "game/effects/pools/effect_pool_dispatcher.h"
+#include "game/effects/sound/consumables_sound_system.h"
+#include "game/effects/sound/service/sounds.h"
+#include "game/effects/sound/soldier_sound_system.h"
+#include "game/effects/sound/surfaces/material_sound_binder.h"
+#include "game/effects/sound/unit/sound_settings_continuous.h"
+#include "game/effects/sound/unit/sound_settings_simple.h"
+#include "game/effects/trails/shoot_trail_system.h"
+#include "game/effects/trails/trails.h"
+#include "game/effects/unit/effects_controller.h"
+#include "game/effects/unit/effects_settings_simple.h"
+
+namespace Orv {
+
+void RegisterEffects(ClassRegistry& classes) {
+    classes.Add<Effects>();
+    classes.Add<EffectsMaterialsContainer>();
+    classes.Add<EffectPoolDispatcher>();
+    classes.Add<EffectsSettingsSimple>();
+    classes.Add<EffectsController>();
+    classes.Add<ShootTrailSystem>();
+    classes.Add<SimpleTrail>();
+    classes.Add<LineRenderTrail>();
+    classes.Add<MorvidTrail>();
+
+    classes.Add<Sounds>();
+    classes.Add<MusicDispatcherMorvid>();
+    classes.Add<SoundTrackEntity>();
+    classes.Add<SoundSettingsSimple>();
+    classes.Add<SoundSettingsContinuous>();
+    classes.Add<SoldierSoundSystem>();
+    classes.Add<ConsumablesSoundSystem>();
+    classes.Add<MaterialSoundBinder>();
+    classes.Add<SoldierSounds>();
+    classes.Add<WeaponSounds>();
+    classes.Add<ConsumablesSounds>();
+    classes.Add<DamagedConsumablesSounds>();
+    classes.Add<GrenadeSounds>();
+    classes.Add<TurretAndDroneSounds>();
+}
+
+}  // namespace Orv

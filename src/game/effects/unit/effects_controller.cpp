@@ -1,0 +1,29 @@
+#include "game/effects/unit/effects_controller.h"
+
+#include "engine/assets/fields.h"
+#include "game/contracts/effects/effect_kinds.h"
+#include "game/contracts/game_data/clamper.h"
+#include "game/contracts/vehicles/i_unit_behaviour.h"
+
+namespace Orv {
+
+void EffectsController::Describe(Fields& fields) {
+    fields.Optional("smokeByLowHealthTreshold", m_smokeByLowHealthTreshold);
+}
+
+void EffectsController::OnFirstFrame() {
+    m_unitBehavior = GetComponent<IUnitBehaviour>();
+    if (m_unitBehavior) m_unitBehavior->AddSubscriber(*this);
+}
+
+void EffectsController::Reaction(Message message, const Parameters& parameters) {
+    if (message == Message::Hit && parameters.Has<Clamper>()) SetDamageEffects(parameters.Get<Clamper>());
+}
+
+void EffectsController::SetDamageEffects(const Clamper& hitPoints) {
+    if (!m_unitBehavior || m_unitBehavior->IsDead() || m_smokeIsActive) return;
+    m_smokeIsActive = hitPoints.Percent() <= m_smokeByLowHealthTreshold;
+    if (m_smokeIsActive) m_unitBehavior->SendMessageToFX(Message::EffectRequest, {EffectTarget::EngineSmoke, true, true});
+}
+
+}  // namespace Orv
