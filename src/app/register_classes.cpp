@@ -22,6 +22,7 @@
 #include "game/foundation/register_foundation.h"
 #include "game/game_data/register_game_data.h"
 #include "game/hangar/register_hangar.h"
+#include "game/hud/register_battle_screens.h"
 #include "game/hud/register_hud.h"
 #include "game/menus/register_menus.h"
 #include "game/profile/register_profile.h"
@@ -68,6 +69,7 @@ void RegisterClasses(World& world) {
     RegisterUILayer(classes);
     RegisterHud(classes);
     RegisterMenus(classes);
+    RegisterBattleScreens(classes);
     RegisterHangar(classes);
     RegisterDebug(classes);
 

@@ -3,6 +3,7 @@
 #include "backend/routes/accounts.h"
 #include "backend/routes/armoury.h"
 #include "backend/routes/bank.h"
+#include "backend/routes/battle_chat.h"
 #include "backend/routes/battles.h"
 #include "backend/routes/client_reports.h"
 #include "backend/routes/options.h"
@@ -63,6 +64,7 @@ constexpr Route kRoutes[] = {
     {"/battle/start", StartBattle},
     {"/battle/events", RecordBattleEvents},
     {"/battle/end", EndBattle},
+    {"/battle/chat", SendBattleChatMessage},
     {"/legal/agreement", ShowAgreement, Access::Page},
     {"/legal/privacy", ShowPrivacyPolicy, Access::Page},
     {"/public/*", ShowSitePage, Access::Page},
@@ -78,6 +80,7 @@ std::span<const Route> Routes() {
 void CreateAreaTables(Engine::Database& database) {
     CreateAccountTables(database);
     CreateBattleTables(database);
+    CreateBattleChatTables(database);
     CreateClientReportTables(database);
 }
 

@@ -51,15 +51,19 @@ void ChooseSoldier(Playthrough& play, const Arguments&) {
     play.RunSeconds(1);
 }
 
-/// Goes from the start or the hangar to the player's first soldier on the field. With "alone" the room gets no bots.
-void EnterBattle(Playthrough& play, const Arguments& arguments) {
+/// Goes from the start or the hangar into a room, past the screens. With "alone" the room gets no bots.
+void FindBattle(Playthrough& play, const Arguments& arguments) {
     if (!play.IsRunning() || !play.Get<IProfile>().Inited()) SkipToHangar(play, arguments);
     IGameData::Options().isBotsEnabled = arguments.Count() == 0;
     play.Get<IMatchMaker>().Reaction(Message::WindowOpened, {KelWindow::MatchMaker});
     Require(play.RunUntil([&] { return play.Get<ISceneManager>().InBattle() && play.Get<IPlayerListInfo>().MyTeam() >= 0; }),
             "no room is joined");
-
     play.RunSeconds(kAnswerSeconds);
+}
+
+/// The same, and on to the player's first soldier on the field.
+void EnterBattle(Playthrough& play, const Arguments& arguments) {
+    FindBattle(play, arguments);
     ChooseSoldier(play, arguments);
 }
 
@@ -75,10 +79,8 @@ void PrintScore(Playthrough& play, const Arguments&) {
 
 Steps BattleSteps() {
     return {
-        {"skip to hangar", SkipToHangar},
-        {"enter battle", EnterBattle},
-        {"choose soldier", ChooseSoldier},
-        {"print score", PrintScore},
+        {"skip to hangar", SkipToHangar},  {"find battle", FindBattle}, {"enter battle", EnterBattle},
+        {"choose soldier", ChooseSoldier}, {"print score", PrintScore},
     };
 }
 

@@ -1,0 +1,31 @@
+#include "game/hud/chat/item_battle_chat_buttons.h"
+
+#include "engine/assets/fields.h"
+#include "game/contracts/effects/voice_event_key.h"
+#include "game/ui_framework/core/kel_gui.h"
+
+namespace Orv {
+
+void ItemChatBattle::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Optional("chatByttonName", m_kind);
+    fields.Optional("testMessage", m_text);
+}
+
+void ItemChatBattle::Post() const {
+    KelGUI::Event(KelEvent::Button, {ButtonKey::Chat, ButtonMode::Up, VoiceEventKey::ChatCommandBattle, m_kind, m_text});
+}
+
+void ItemBattleChatButtons::OnChildMouseDown(const KelViewEventArgs& e) {
+    if (const auto* phrase = e.controller->GetComponent<ItemChatBattle>()) phrase->Post();
+}
+
+void ItemBattleChatButtons::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
+    if (&controller == this && e == KelAnimationEvent::Close) View().Kill();
+}
+
+void ItemBattleChatButtons::PlayOnChildren(KelAnimationEvent e) const {
+    for (const auto& child : Children()) child->View().PlayAnimation(e);
+}
+
+}  // namespace Orv

@@ -1,0 +1,56 @@
+#include "game/hud/chat/item_battle_chat_message.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/layout/layout_group.h"
+#include "engine/canvas/sprite.h"
+#include "game/contracts/social/chat_message.h"
+#include "game/hud/teams/literal_text.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+namespace {
+
+/// Its text is the name of a player of the other side.
+bool NamesVictim(ChatMessage kind) {
+    using enum ChatMessage;
+    return std::ranges::count(std::array{Destroy, Stun, Burn, TurretBlock, ReloadBlock, OneShotKill, SlowDawn}, kind) > 0;
+}
+
+SharedSprite Obituary(int universalId) {
+    const std::string name = fmt::format("Obituary_{}", universalId);
+    return BKGUETools::LoadSprite(BKGUETools::HasSprite(name) ? name : "Obituary_Other");
+}
+
+}  // namespace
+
+std::string ItemBattleChatMessage::WithoutPlayerId(const std::string& name) {
+    const std::size_t mark = name.rfind('#');
+    return mark == 0 ? name : name.substr(0, mark);
+}
+
+void ItemBattleChatMessage::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("hGroup", m_hGroup);
+    fields.Optional("colorOurTeam", m_colorOurTeam);
+    fields.Optional("colorOtherTeam", m_colorOtherTeam);
+    fields.Optional("colorNeutralTeam", m_colorNeutralTeam);
+}
+
+void ItemBattleChatMessage::OnSetup(const KelParams& param) {
+    const auto kind = param.Get<ChatMessage>();
+    const bool isOurs = param.Bool();
+    const bool isTyped = kind == ChatMessage::TextMessage;
+    ShowLiteral(*this, "TextLeft", WithoutPlayerId(param.Get<std::string>(0)));
+    if (const auto text = param.Get<std::string>(2); text.empty()) {
+        SetWidget("TextRight", "UI_BattleChatMessage_" + param.Get<std::string>(1));
+    } else {
+        ShowLiteral(*this, "TextRight", isTyped ? text : WithoutPlayerId(text));
+    }
+    View().SetWidget("Icon", Obituary(param.Get<int>(1, -1)), true);
+    EnableWidget("Icon", !isTyped);
+    EnableWidget("IconMessage", isTyped);
+    SetWidget("TextLeft", isOurs ? m_colorOurTeam : m_colorOtherTeam);
+    SetWidget("TextRight", !NamesVictim(kind) ? m_colorNeutralTeam : isOurs ? m_colorOtherTeam : m_colorOurTeam);
+}
+
+}  // namespace Orv

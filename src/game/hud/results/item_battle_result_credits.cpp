@@ -1,0 +1,30 @@
+#include "game/hud/results/item_battle_result_credits.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/sprite.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+
+void ItemBattleResultCredits::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("groupNormal", m_groupNormal);
+    fields.Required("groupVip", m_groupVip);
+}
+
+void ItemBattleResultCredits::OnSetup(const KelParams& param) {
+    SetWidget("Name", param.String());
+    for (int column = 0; const CurrencyValue& value : param.GetList<CurrencyValue>()) {
+        const std::string text = fmt::format("Value{}", ++column);
+        SetWidget(fmt::format("Icon{}", column), BKGUETools::GetPriceIcon(value.Type()));
+        SetWidget(text, BKGUETools::CurrencyFormat(value.Amount()));
+        SetWidget(text, value.Amount() < 0 ? ui->Colors().blue : ui->Colors().white);
+    }
+    const bool isVip = param.Bool();
+    m_groupNormal->SetAlpha(isVip ? kDimmed : 1);
+    m_groupVip->SetAlpha(isVip ? 1 : kDimmed);
+}
+
+}  // namespace Orv

@@ -1,0 +1,37 @@
+#include "game/hud/teams/wnd_battle_score_of_command.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/text.h"
+#include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/game_data/i_main_data.h"
+
+namespace Orv {
+
+void WndBattleScoreOfCommand::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("textAlly", m_textAlly);
+    fields.Required("textFoes", m_textFoes);
+    fields.Optional("backRect", m_backRect);
+}
+
+void WndBattleScoreOfCommand::Init() {
+    m_textAlly->SetContent("0");
+    m_textFoes->SetContent("0");
+}
+
+void WndBattleScoreOfCommand::KelEventHandler(KelEvent e, const KelParams& param) {
+    BKController::KelEventHandler(e, param);
+    if (e == KelEvent::UnitBattleGot) Init();
+    if (e != KelEvent::ScoreUpdate) return;
+    const int own = m_mainData->PlayerListInfo()->MyTeam() == 0 ? 0 : 1;
+    ShowScore(param.Get<int>(own), param.Get<int>(OtherTeam(own)));
+}
+
+void WndBattleScoreOfCommand::ShowScore(int ally, int foes) const {
+    constexpr int kStoredPerPoint = 100;
+    m_textAlly->SetContent(std::to_string(ally / kStoredPerPoint));
+    m_textFoes->SetContent(std::to_string(foes / kStoredPerPoint));
+    if (m_backRect) m_backRect->SetLocalEulerAngles({0, ally > foes ? 180 : 0, 0});
+}
+
+}  // namespace Orv

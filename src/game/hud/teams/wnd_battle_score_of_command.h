@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/hud/teams/wnd_top_indicator.h"
+
+namespace Orv {
+
+/// The score of both sides, the own on the left.
+class WndBattleScoreOfCommand final : public WndTopIndicator {
+public:
+    void Describe(Fields& fields) override;
+    void KelEventHandler(KelEvent e, const KelParams& param) override;
+
+private:
+    void Init() override;
+    void ShowScore(int ally, int foes) const;
+
+    Handle<Text> m_textAlly;
+    Handle<Text> m_textFoes;
+    Handle<SceneObject> m_backRect;  ///< Turned towards the side that leads.
+};
+
+}  // namespace Orv

@@ -1,0 +1,194 @@
+#include "game/social/chat/chat_controller.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/clock.h"
+#include "engine/inject/container.h"
+#include "engine/rooms/network_view.h"
+#include "engine/rooms/room_client.h"
+#include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/battle/i_game_controller.h"
+#include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/contracts/ui_layer/i_input.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/foundation/json/json_prefs.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/server_link/http/data_exchange.h"
+#include "game/server_link/http/i_battle_server.h"
+#include "game/server_link/http/i_data_handler.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_format.h"
+
+namespace Orv {
+namespace {
+
+constexpr int kChatMessage = static_cast<int>(Message::ChatMessage);
+
+std::string PlayerNameOf(const IUnitBehaviour* unit) {
+    return unit && unit->PlayerData() ? unit->PlayerData()->Name() : "";
+}
+
+}  // namespace
+
+void ChatController::BattleChatIcon::Describe(Fields& fields) {
+    fields.Required("messageType", messageType);
+    fields.Optional("iconName", iconName);
+}
+
+void ChatController::Describe(Fields& fields) {
+    fields.Optional("icons", m_icons);
+    fields.Optional("cooldown", m_cooldown);
+}
+
+void ChatController::Inject(Container& services) {
+    m_services = &services;
+    services.Fill(m_players, m_battleServer, m_battleController);
+    m_logger = &services.Get<ILogger>("chat");
+}
+
+void ChatController::OnCreated() {
+    PhotonView().AddRemoteCall(kLineCall, *this, &ChatController::ChatMessageRPC);
+    PhotonView().AddRemoteCall(kPingCall, *this, &ChatController::MiniMapRPC);
+}
+
+void ChatController::OnFirstFrame() {
+    auto& ui = m_services->Get<IUI>();
+    auto& dataHandler = m_services->Get<IDataHandler>();
+    AddSubscriber(ui);
+    AddSubscriber(dataHandler);
+    for (ISender* sender :
+         std::initializer_list<ISender*>{&ui, &dataHandler, m_battleController, &m_services->Get<IInput>(),
+                                         &m_services->Get<IGameController>(), &m_services->Get<IPlayerListController>()}) {
+        sender->AddSubscriber(*this);
+    }
+}
+
+std::string ChatController::GetIcon(ChatMessage kind) const {
+    const auto found = std::ranges::find(m_icons, kind, &BattleChatIcon::messageType);
+    return found != m_icons.end() ? found->iconName : "";
+}
+
+void ChatController::Reaction(Message message, const Parameters& parameters) {
+    if (!Rooms().InRoom()) return;
+    switch (message) {
+    case Message::Button: return OnButton(parameters);
+    case Message::Connected:
+    case Message::Disconnected:
+    case Message::Destroy: return OnNotice(message, parameters);
+    case Message::DataRequest:
+        if (parameters.Get<DataType>() != DataType::UI || parameters.Get<DataKey>() != DataKey::SendBattleChatMessage) return;
+        return AskServer(parameters.Get<std::string>());
+    case Message::DataResponse:
+        if (IsServerData(parameters, DataKey::SendBattleChatMessage)) OnServerAnswer(AnswerOf(parameters));
+        return;
+    default: return;
+    }
+}
+
+void ChatController::OnButton(const Parameters& parameters) {
+    const auto key = parameters.Get<ButtonKey>();
+    // The key that enlarges the minimap has the same name, and no position.
+    if (key == ButtonKey::MiniMap && parameters.Has<Vec2>()) SendMiniMapRPC(parameters);
+    if (key != ButtonKey::Chat) return;
+    if (const auto phrase = parameters.Get<std::string>(); !phrase.empty()) {
+        SendText(phrase, m_players->MyTeam(), ChatMessage::TextMessage);
+    }
+}
+
+void ChatController::OnNotice(Message message, const Parameters& parameters) {
+    if (!Rooms().IsMaster()) return;
+    Line line{.nick = parameters.Get<std::string>(), .team = parameters.Get<int>(0)};
+    if (message == Message::Connected) {
+        line.kind = ChatMessage::Connected;
+        line.playerId = parameters.Get<int>(1);
+    } else if (message == Message::Disconnected) {
+        if (parameters.Get<int>(1) == Rooms().LocalActor()) return;
+        line.kind = ChatMessage::Disconnected;
+    } else {
+        line.kind = ChatMessage::Destroy;
+        line.nick = PlayerNameOf(parameters.Get<IUnitBehaviour>(0));
+        line.text = PlayerNameOf(parameters.Get<IUnitBehaviour>(1));
+        line.universalId = parameters.Get<int>(1);
+    }
+    line.icon = GetIcon(line.kind);
+    SendRPC(line);
+}
+
+void ChatController::AskServer(const std::string& text) {
+    IntFields numbers{{"team", m_players->MyTeam()}, {"battleId", m_battleServer->BattleID()}};
+    if (m_lastTimeMess != 0) numbers.Set("createTime", m_lastTimeMess);
+    Event(Message::DataRequest,
+          {DataType::Server, DataKey::SendBattleChatMessage, Box(numbers), Box(TextFields{{"message", text}})});
+}
+
+void ChatController::OnServerAnswer(const JsonPrefs& answer) {
+    if (const int banned = ToInt(answer.ValueDouble("ban") - IGameData::CorrectedCurrentTimeStamp()); banned > 0) {
+        const std::string text =
+            KelGUI::Localize("UI_MB_Ban_Text") + ' ' + KelTools::GetTimeString(banned, 4, false, false, true);
+        Event(Message::LayoutRequest, {KelWindow::MessageBox, "UI_MB_BannedMsg", text, "UI_OK"});
+    }
+    const auto& lines = answer.ValueObjectList("messages");
+    if (answer.ValueInt("status") != 1 || lines.empty()) return;
+    const JsonPrefs last(lines.back());
+    m_lastTimeMess = last.ValueInt("createTime");
+    SendText(last.ValueString("message"), last.ValueInt("team"), ChatMessage::ChatMessage);
+}
+
+bool ChatController::TakeTurn() {
+    if (Time::Now() - m_lastSended < m_cooldown) return false;
+    m_lastSended = Time::Now();
+    return true;
+}
+
+void ChatController::SendText(const std::string& text, int team, ChatMessage iconKind) {
+    if (!TakeTurn()) return m_logger->Warning("Too more messages in {} seconds!", m_cooldown);
+    SendRPC({ChatMessage::TextMessage, Rooms().LocalPlayer().nickname, GetIcon(iconKind), text, team, Rooms().LocalActor()});
+}
+
+void ChatController::SendRPC(const Line& line) {
+    m_logger->Log("Send ChatMessage {}, player {}({}), team {}, msg {}", line.kind, line.nick, line.playerId, line.team,
+                  line.text);
+    PhotonView().Call(
+        kLineCall, Receivers::All,
+        {kChatMessage, line.nick, line.icon, line.text, line.team, line.playerId, static_cast<int>(line.kind), line.universalId});
+}
+
+void ChatController::SendMiniMapRPC(const Parameters& mark) {
+    const auto position = mark.Get<Vec2>();
+    m_logger->Log("Minimap Click: ({}, {})", position.x, position.y);
+    if (!TakeTurn()) return;
+    PhotonView().Call(kPingCall, Receivers::All,
+                      {Rooms().LocalActor(), m_players->MyTeam(), Rooms().LocalPlayer().nickname, GetIcon(ChatMessage::MiniMap),
+                       mark.Get<std::string>(0), mark.Get<std::string>(1), position});
+}
+
+void ChatController::ChatMessageRPC(int message, const std::string& nick, const std::string& icon, const std::string& text,
+                                    int team, int playerId, int kindNumber, int universalId) {
+    const auto kind = static_cast<ChatMessage>(kindNumber);
+    if (message != kChatMessage || !IsDefined(kind) || kind == ChatMessage::None) {
+        return m_logger->Warning("Dropped message {} of kind {} from a peer", message, kindNumber);
+    }
+    const bool isOwnTeam = team == m_players->MyTeam();
+    const bool isText = kind == ChatMessage::TextMessage;
+    if (isText && !isOwnTeam) return;
+    m_logger->Log("Got ChatMessage {}, player {}({}), team {}, msg {}", kind, nick, playerId, team, text);
+    Event(Message::ChatMessage, {nick, icon, text, team, UnitOf(isText ? playerId : -1), kind, isOwnTeam, universalId});
+}
+
+void ChatController::MiniMapRPC(int playerId, int team, const std::string& performer, const std::string& icon,
+                                const std::string& textKey, const std::string& addition, Vec2 position) {
+    if (team != m_players->MyTeam()) return;
+    const std::string text = KelGUI::Localize(textKey) + ' ' + addition;
+    Event(Message::ChatMessage, {performer, team, UnitOf(playerId), icon, text, position, ChatMessage::MiniMap, true});
+}
+
+Handle<IUnitBehaviour> ChatController::UnitOf(int playerId) const {
+    const auto unit = m_battleController->Units().ValueOr(playerId, {});
+    // A line can overtake its writer's respawn.
+    if (!unit && playerId >= 0) m_logger->Warning("PlayerId '{}' was not found! Check it!", playerId);
+    return unit;
+}
+
+}  // namespace Orv
