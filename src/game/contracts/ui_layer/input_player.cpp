@@ -32,6 +32,14 @@ void SwitchCategory(bool isUnitControl) {
     Enable(Player(), isUnitControl);
 }
 
+void Listen(Engine::Subscriptions& listeners, Orv::ButtonKey key, const std::function<void(Orv::ButtonMode)>& report) {
+    using Engine::ButtonPhase;
+    using Orv::ButtonMode;
+    constexpr std::pair<ButtonPhase, ButtonMode> kModes[] = {
+        {ButtonPhase::Down, ButtonMode::Down}, {ButtonPhase::Held, ButtonMode::Press}, {ButtonPhase::Up, ButtonMode::Up}};
+    for (const auto& [phase, mode] : kModes) listeners += Player().Listen(Engine::EnumName(key), phase, std::bind(report, mode));
+}
+
 bool GetButton(std::string_view actionName) {
     return Player().IsHeld(actionName);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+
+#include "engine/core/signal.h"
+#include "game/contracts/ui_layer/controls.h"
 
 namespace Engine {
 class InputActions;
@@ -13,6 +17,9 @@ namespace Tamric::Input {
 Engine::InputActions& Player();
 /// Switches on the bindings of "Battle" or those of "UI".
 void SwitchCategory(bool isUnitControl);
+
+/// Reports each moment of a button for as long as `listeners` lives.
+void Listen(Engine::Subscriptions& listeners, Orv::ButtonKey key, const std::function<void(Orv::ButtonMode)>& report);
 
 bool GetButton(std::string_view actionName);
 bool GetButtonDown(std::string_view actionName);

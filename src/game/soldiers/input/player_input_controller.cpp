@@ -2,7 +2,6 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
-#include "engine/input/input_actions.h"
 #include "engine/scene/world.h"
 #include "engine/window/window.h"
 #include "game/contracts/soldiers/unit_signals.h"
@@ -50,9 +49,6 @@ constexpr std::pair<ButtonKey, Publisher> kButtons[] = {
     {ButtonKey::Slot_5, ForSlot<ConsumableButton, 24>},
     {ButtonKey::GrenadeTactics, ForSlot<ConsumableButton, 26>},
 };
-
-constexpr std::pair<ButtonPhase, ButtonMode> kModes[] = {
-    {ButtonPhase::Down, ButtonMode::Down}, {ButtonPhase::Held, ButtonMode::Press}, {ButtonPhase::Up, ButtonMode::Up}};
 
 Vec2 ReadAxes(Axis x, Axis y) {
     return {Tamric::Input::GetAxis(EnumName(x)), Tamric::Input::GetAxis(EnumName(y))};
@@ -106,10 +102,8 @@ void PlayerInputController::Initialize(Broker& broker) {
 }
 
 void PlayerInputController::ListenToButtons() {
-    InputActions& actions = Tamric::Input::Player();
     for (const ButtonKey key : m_buttonKeys) {
-        for (const auto& [phase, mode] : kModes)
-            m_buttons += actions.Listen(EnumName(key), phase, [this, key, mode] { OnButtonProcess(key, mode); });
+        Tamric::Input::Listen(m_buttons, key, [this, key](ButtonMode mode) { OnButtonProcess(key, mode); });
     }
 }
 

@@ -21,9 +21,6 @@ namespace {
 constexpr ButtonKey kScreenKeys[] = {ButtonKey::Esc,    ButtonKey::Chat,    ButtonKey::BattleChat, ButtonKey::Tab,
                                      ButtonKey::Cursor, ButtonKey::MiniMap, ButtonKey::UIFocus,    ButtonKey::UIAction};
 
-constexpr std::pair<ButtonPhase, ButtonMode> kModes[] = {
-    {ButtonPhase::Down, ButtonMode::Down}, {ButtonPhase::Held, ButtonMode::Press}, {ButtonPhase::Up, ButtonMode::Up}};
-
 /// The gamepad confirms and goes back with the buttons that jump and crouch, so those keys mean something only in a menu.
 bool IsMeantForScreens(ButtonKey key) {
     if (key != ButtonKey::UIFocus && key != ButtonKey::UIAction) return true;
@@ -51,11 +48,9 @@ void InputController::Inject(Container& services) {
 void InputController::OnCreated() {
     System<Window>().SetKeepsScreenAwake(true);
     for (const ButtonKey key : kScreenKeys) {
-        for (const auto& [phase, mode] : kModes) {
-            m_buttons += Tamric::Input::Player().Listen(EnumName(key), phase, [this, key, mode] {
-                if (IsMeantForScreens(key)) SendButton(key, mode);
-            });
-        }
+        Tamric::Input::Listen(m_buttons, key, [this, key](ButtonMode mode) {
+            if (IsMeantForScreens(key)) SendButton(key, mode);
+        });
     }
 }
 
