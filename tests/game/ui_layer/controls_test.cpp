@@ -121,16 +121,16 @@ TEST_F(Controls, AHotKeyClicksTheNewestLiveControlUnlessTheScreenIsLocked) {
         return made;
     };
     const auto& sounds = heard.events[KelEvent::SoundRequestUI];
-    button(7);
-    BKController& newer = button(8);
+    button(1);
+    BKController& newer = button(20);
     input->Press(ButtonKey::UIAction);
     newer.View().Disable();
     input->Press(ButtonKey::UIAction);
     Raise(KelEvent::LockUI, {true});
     input->Press(ButtonKey::UIAction);
     ASSERT_EQ(sounds.size(), 2U);
-    EXPECT_EQ(sounds[0].Int(), 8);
-    EXPECT_EQ(sounds[1].Int(), 7);
+    EXPECT_EQ(sounds[0].Int(), 20);
+    EXPECT_EQ(sounds[1].Int(), 1);
 }
 
 TEST_F(Controls, TheSelectedTabTakesWhatTheOthersLeaveUpToItsLimit) {

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/render/render_system.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/window/window.h"
@@ -104,6 +105,9 @@ TEST_F(Preferences, QuittingFromTheWindowKeepsWhatWasChanged) {
     Change(Tab::Sound, Name::MasterVolume, 35.f);
     Launch();
     EXPECT_EQ(Options().GetSoundVolume(Name::MasterVolume), 0.35f);
+    EXPECT_NEAR(System<Audio>().Mixer().Parameter("MasterVolume"), -10.5f, 0.01f);
+    Change(Tab::Sound, Name::MasterVolume, 100.f);
+    EXPECT_EQ(System<Audio>().Mixer().Parameter("MasterVolume"), 0);
 }
 
 TEST_F(Preferences, ADestroyedPanelLeavesItsWindowAndTheBus) {
