@@ -3,6 +3,7 @@
 #include "app/pending/pending_services.h"
 #include "engine/core/broker.h"
 #include "game/battle/flow/game_manager.h"
+#include "game/clans/clan_controller.h"
 #include "game/combat/buffs/buff_factory.h"
 #include "game/combat/buffs/consumable_effects.h"
 #include "game/contracts/battle/i_awards.h"
@@ -18,6 +19,9 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_match_maker.h"
 #include "game/contracts/realtime/master_chooser_by_score.h"
+#include "game/contracts/social/i_mail_box.h"
+#include "game/contracts/social/i_notification_dispatcher.h"
+#include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -75,6 +79,8 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<ITweenAnimation>().ToNew<TweenAdapter>();
     services.Bind<ScreenLocker, IScreenLocker>().ToTemplate("_ProjectContext/ScreenLocker").AtStart();
     services.Bind<IRoutineManager>().ToNewComponent<RoutineManager>();
+    services.Bind<IMailBox>().ToTemplate("_ProjectContext/MailBox").AtStart();
+    services.Bind<INotificationDispatcher>().ToTemplate("_ProjectContext/NotificationDispatcher").AtStart();
 
     // Input, options and start-up.
     services.Bind<IInput>().ToTemplate("_ProjectContext/Input").AtStart();
@@ -84,6 +90,8 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<IDevelopmentData>().ToTemplate("_ProjectContext/DevelopmentData").AtStart();
 
     // Clans, outside services and production.
+    services.Bind<IClanController>().ToTemplate("_ProjectContext/ClanController").AtStart();
+    services.Bind<ISocialSettings>().ToTemplate("_ProjectContext/SocialSettings").AtStart();
     services.Bind<IWebPageManager>().ToNewComponent<WebPageManager>().AtStart();
     services.Bind<IAssetBundlesLoader>().ToNewComponent<AssetBundlesLoader>().AtStart();
     services.Bind<Http::Manager>().ToNewComponent<Http::Manager>().AtStart();

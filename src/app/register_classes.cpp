@@ -16,6 +16,7 @@
 #include "game/battle/register_battle.h"
 #include "game/battle/statistics/register_statistics.h"
 #include "game/bots/register_bots.h"
+#include "game/clans/register_clans.h"
 #include "game/combat/register_combat.h"
 #include "game/debug/register_debug.h"
 #include "game/effects/register_effects.h"
@@ -28,6 +29,7 @@
 #include "game/profile/register_profile.h"
 #include "game/realtime/register_realtime.h"
 #include "game/server_link/register_server_link.h"
+#include "game/social/register_social.h"
 #include "game/soldiers/register_soldiers.h"
 #include "game/ui_framework/register_ui_framework.h"
 #include "game/ui_layer/register_ui_layer.h"
@@ -59,6 +61,8 @@ void RegisterClasses(World& world) {
     RegisterGameData(classes);
     RegisterProfile(classes);
     RegisterEffects(classes);
+    RegisterClans(classes);
+    RegisterSocial(classes);
     RegisterCombat(world);
     RegisterVehicles(world);
     RegisterSoldiers(world);

@@ -5,14 +5,21 @@
 #include "backend/routes/bank.h"
 #include "backend/routes/battle_chat.h"
 #include "backend/routes/battles.h"
+#include "backend/routes/chat.h"
+#include "backend/routes/clan_membership.h"
+#include "backend/routes/clan_treasury.h"
 #include "backend/routes/client_reports.h"
+#include "backend/routes/friends.h"
 #include "backend/routes/options.h"
 #include "backend/routes/presets.h"
 #include "backend/routes/production.h"
 #include "backend/routes/profile.h"
 #include "backend/routes/realtime_settings.h"
 #include "backend/routes/site.h"
+#include "backend/routes/standings.h"
 #include "backend/routes/unit_shop.h"
+#include "backend/rules/clan.h"
+#include "backend/rules/community.h"
 
 namespace Backend {
 namespace {
@@ -65,8 +72,45 @@ constexpr Route kRoutes[] = {
     {"/battle/events", RecordBattleEvents},
     {"/battle/end", EndBattle},
     {"/battle/chat", SendBattleChatMessage},
+    {"/player/news", BringNews},
+    {"/player/notification", AnswerNotification},
+    {"/player/socialActivity", RecordSocialActivity},
+    {"/statistics/friends", ListFriends},
+    {"/statistics/scores", ListScores},
+    {"/statistics/player", DescribePlayer},
+    {"/friends/add", AddFriend},
+    {"/friends/remove", RemoveFriend},
+    {"/chat/get", ReadChat},
+    {"/chat/send", WriteChat},
+    {"/chat/clan/get", ReadClanChat},
+    {"/chat/clan/send", WriteClanChat},
+    {"/chat/clan/check", CountClanNews},
+    {"/chat/ban", BanFromChat},
+    {"/chat/block", BlockPlayer},
+    {"/chat/buySmileKit", BuySmileKit},
+    {"/clan/info", DescribeAnyClan},
+    {"/clan/tournament", DescribeClanTournament},
+    {"/clan/apply", ApplyToClan},
+    {"/clan/accept", AcceptApplicant},
+    {"/clan/refuse", RefuseApplicant},
+    {"/clan/invite", InviteToClan},
+    {"/clan/answerNotice", AnswerClanNotice},
+    {"/clan/exclude", ExcludeMembers},
+    {"/clan/leave", LeaveClan},
+    {"/clan/personalFee", SetPersonalFee},
+    {"/clan/commonFee", SetCommonFee},
+    {"/clan/contribute", Contribute},
+    {"/clan/upkeep", PayUpkeep},
+    {"/clan/grow", GrowClan},
+    {"/clan/shrink", ShrinkClan},
+    {"/clan/improveBuff", ImproveClanBuff},
+    {"/clan/improveConsumable", ImproveClanConsumable},
+    {"/clan/selectBuff", SelectClanBuff},
     {"/legal/agreement", ShowAgreement, Access::Page},
     {"/legal/privacy", ShowPrivacyPolicy, Access::Page},
+    {"/public/clan", ShowClanPage, Access::Page},
+    {"/public/clan/found", FoundClan, Access::Page},
+    {"/public/clan/search*", ShowClanSearchPage, Access::Page},
     {"/public/*", ShowSitePage, Access::Page},
 };
 // clang-format on
@@ -82,6 +126,9 @@ void CreateAreaTables(Engine::Database& database) {
     CreateBattleTables(database);
     CreateBattleChatTables(database);
     CreateClientReportTables(database);
+    CreateCommunityTables(database);
+    CreateChatTables(database);
+    CreateClanTables(database);
 }
 
 }  // namespace Backend

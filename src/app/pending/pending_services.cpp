@@ -3,10 +3,7 @@
 #include "app/pending/pending_advertising_controller.h"
 #include "app/pending/pending_app_metrica.h"
 #include "app/pending/pending_bank.h"
-#include "app/pending/pending_mail_box.h"
-#include "app/pending/pending_notification_dispatcher.h"
 #include "app/pending/pending_offers_controller.h"
-#include "app/pending/pending_social_settings.h"
 #include "app/pending/pending_store.h"
 #include "app/pending/pending_third_party_ads.h"
 #include "app/pending/pending_use_consumable.h"
@@ -18,10 +15,7 @@ void BindPendingServices(Container& services) {
     services.Bind<IAdvertisingController>().ToNew<PendingAdvertisingController>();
     services.Bind<IAppMetrica>().ToNew<PendingAppMetrica>();
     services.Bind<IBank>().ToNew<PendingBank>();
-    services.Bind<IMailBox>().ToNew<PendingMailBox>();
-    services.Bind<INotificationDispatcher>().ToNew<PendingNotificationDispatcher>();
     services.Bind<IOffersController>().ToNew<PendingOffersController>();
-    services.Bind<ISocialSettings>().ToNewComponent<PendingSocialSettings>().AtStart();
     services.Bind<IStore>().ToNew<PendingStore>();
     services.Bind<IThirdPartyAds>().ToNew<PendingThirdPartyAds>();
     services.Bind<IUseConsumable>().ToNew<PendingUseConsumable>();

@@ -5,6 +5,9 @@
 namespace Orv {
 
 /// Does nothing, until the service is written.
-class PendingStore final : public SenderBase, public SubscriberBase, public IStore {};
+class PendingStore final : public SenderBase, public SubscriberBase, public IStore {
+public:
+    void NotEnoughMoney(const CurrencyValue&) override {}
+};
 
 }  // namespace Orv

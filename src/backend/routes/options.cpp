@@ -1,18 +1,12 @@
 #include "backend/routes/options.h"
 
+#include "backend/rules/passing_time.h"
 #include "backend/server/call.h"
 
 namespace Backend {
 namespace {
 
 constexpr const char* kCatalogueTables[] = {"buffs", "tankModulesInfo", "tanks", "coUnits", "consumables"};
-
-/// Tournaments end on Mondays at midnight, UTC.
-std::int64_t EndOfWeek(std::int64_t now) {
-    constexpr std::int64_t kWeek = 7 * 86'400;
-    constexpr std::int64_t kFirstMonday = 4 * 86'400;
-    return now + kWeek - (now - kFirstMonday) % kWeek;
-}
 
 Json Options(const Call& call) {
     Json options = call.Content("options");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/rules/clan.h"
 #include "backend/rules/daily_tasks.h"
 #include "backend/rules/holdings.h"
 #include "backend/rules/passing_time.h"
@@ -55,6 +56,7 @@ void SaveProfile(Call& call) {
 
     CatchUp(call);
     UnlockSuccessors(call);
+    RefreshClanInfo(call, true);
     me.profile["LastVisit"] = call.Now();
     call.answer["profile"] =
         Json::Object({{"playerId", me.id}, {"timestamp", call.Now() - kProtocolEpoch}, {"data", me.profile}});

@@ -30,6 +30,11 @@ void DropExpired(Json& list, std::int64_t now) {
 
 }  // namespace
 
+std::int64_t EndOfWeek(std::int64_t now) {
+    constexpr std::int64_t kFirstMonday = 4 * kSecondsPerDay;
+    return now + kSecondsPerWeek - (now - kFirstMonday) % kSecondsPerWeek;
+}
+
 void CatchUp(Call& call) {
     BeginDay(call);
     for (auto& [id, unit] : call.Me().profile["Zerez"].Members()) {

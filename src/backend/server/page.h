@@ -16,5 +16,7 @@ std::string RenderPage(std::string_view title, const std::vector<std::string>& p
 
 /// Answers an `Access::Page` route.
 void ShowPage(Call& call, std::string_view title, const std::vector<std::string>& paragraphs);
+/// Adds text fields to the page that was shown, and a button that sends them, signed in, to `path`.
+void AddPageForm(Call& call, std::string_view path, const std::vector<std::string>& fields);
 
 }  // namespace Backend

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/json.h"
+
 namespace Backend {
 
 /// Why a request is refused. The numbers are what the client reads as "error".
@@ -72,6 +74,7 @@ enum class Error {
 /// Thrown by a handler to refuse its request. Whatever the handler had changed is undone.
 struct Refusal {
     Error error;
+    Engine::Json details = Engine::Json::Object();  ///< Further members of the answer.
 };
 
 inline void Require(bool condition, Error otherwise = Error::InvalidParameters) {

@@ -13,8 +13,10 @@ namespace {
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 
-Json Refused(Error error) {
-    return Json::Object({{"status", 0}, {"error", static_cast<int>(error)}});
+Json Refused(Error error, Json answer = Json::Object()) {
+    answer["status"] = 0;
+    answer["error"] = static_cast<int>(error);
+    return answer;
 }
 
 bool Matches(std::string_view pattern, std::string_view path) {
@@ -70,7 +72,7 @@ Json Router::Run(const std::string& path, std::string_view fields, const std::fu
         transaction.Commit();
         return std::move(call.answer);
     } catch (const Refusal& refusal) {
-        return Refused(refusal.error);
+        return Refused(refusal.error, refusal.details);
     } catch (const std::exception& exception) {
         Log::Error("The server failed on {}: {}", EscapeUriData(path), exception.what());
         return Refused(Error::ServerError);

@@ -3,13 +3,14 @@
 #include "game/contracts/game_data/i_entity.h"
 #include "game/contracts/game_data/vehicle_upgrades.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/i_ui_statistics.h"
 
 namespace Orv {
 
 class StatisticItem;
 
 /// The statistics card of one player, the local one or another.
-struct PersonalStatistics final : virtual Object {
+struct PersonalStatistics final : IUIStatistics {
     using Items = std::vector<std::shared_ptr<StatisticItem>>;
 
     static constexpr int kHighestChevron = 35;
@@ -17,6 +18,7 @@ struct PersonalStatistics final : virtual Object {
 
     explicit PersonalStatistics(const IProfile& localProfile) : m_profile(localProfile) {}
 
+    bool Me() const override { return me; }
     /// The local player's level, whoever the card shows.
     int Rank() const { return m_profile.LevelCalculator().Level(); }
     /// Also brings the rating down to the highest chevron.
@@ -28,6 +30,7 @@ struct PersonalStatistics final : virtual Object {
     SharedSprite sprite;
     int rating = 0;  ///< The player's level.
     Clamper exp;     ///< Within that level.
+    int score = 0;   ///< This week's.
     int clanID = 0;
     int time = -1;
     bool me = false;
@@ -40,7 +43,5 @@ struct PersonalStatistics final : virtual Object {
 private:
     const IProfile& m_profile;
 };
-
-using IUIStatistics = PersonalStatistics;
 
 }  // namespace Orv

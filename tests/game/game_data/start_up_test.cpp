@@ -112,6 +112,7 @@ TEST_F(StartUp, AFailureLogsNoTokenAndItsBoxQuits) {
 
 TEST_F(StartUp, TriesAgainWhenTheServerWasOutOfReach) {
     Game();
+    ASSERT_TRUE(RunUntil([] { return !Http::Manager::Instance().server.empty(); }));
     Http::Manager::Instance().server = "http://127.0.0.1:1";
     ExpectStopAt("UI_MB_RetryConnectQuestion");
     log.TakeErrors("");

@@ -7,8 +7,6 @@
 #include "game/contracts/economy/store_action.h"
 #include "game/contracts/profile/co_units_inventory.h"
 #include "game/contracts/profile/consumables.h"
-#include "game/contracts/profile/daily_bonus.h"
-#include "game/contracts/social/i_rewards.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/profile/profile_fixture.h"
@@ -38,13 +36,6 @@ protected:
     }
 
     std::string Choose(DataKey key, const Value& choice = 0) { return Tell(Message::DataRequest, {DataType::UI, key, choice}); }
-};
-
-/// A bonus calendar whose day has not been taken.
-struct DueBonus final : Component, IRewards {
-    std::shared_ptr<DailyAwards> DailyRewards() const override { return awards; }
-
-    std::shared_ptr<DailyAwards> awards = std::make_shared<DailyAwards>(DailyBonusList());
 };
 
 /// Sets a member of the profile that the server keeps.
@@ -100,10 +91,11 @@ TEST_F(StartUpChain, LeadsANewPlayerThroughAllScreensAndIsRemembered) {
     EXPECT_EQ(Player().Balance().Gold(), 40);
     EXPECT_THAT(Player().ClanTutorialsCompleted(), ElementsAre(false, false, true, false, false));
     Player().SetPlayerLicense(true);
-    dynamic_cast<Component&>(Catalogue()).Owner().AddComponent<DueBonus>();
     EXPECT_EQ(Tell(Message::AnyKeyPressed), "Hangar DailyBonus RankUp RankUp");
     Tell(Message::WindowClosed, {KelWindow::RankUp});
     EXPECT_EQ(Player().Balance().Gold(), 43);
+    Get<IUI>().Event(Message::WindowClosed, {KelWindow::DailyBonus});
+    RunSeconds(1);
     EXPECT_EQ(Tell(Message::AnyKeyPressed), "Hangar RankUp");
 }
 

@@ -9,6 +9,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
 
@@ -18,12 +19,14 @@ void Statistics::Describe(Fields& fields) {
 
 void Statistics::Inject(Container& services) {
     m_services = &services;
-    services.Fill(m_profile, m_playerList);
+    services.Fill(m_profile, m_playerList, m_ui);
 }
 
 void Statistics::OnFirstFrame() {
     m_services->Get<ISceneManager>().AddSubscriber(*this);
-    m_services->Get<IUI>().AddSubscriber(*this);
+    m_ui->AddSubscriber(*this);
+    m_services->Get<IDataHandler>().AddSubscriber(*this);
+    AddSubscriber(m_services->Get<IDataHandler>());
 }
 
 void Statistics::Reaction(Message message, const Parameters& parameters) {
@@ -41,6 +44,13 @@ void Statistics::Reaction(Message message, const Parameters& parameters) {
         WritePlayerRecord();
         break;
     case Message::BattleResult: FinishBattle(); break;
+    case Message::DataRequest:
+        if (parameters.Get<DataType>() == DataType::UI) OnStandingsRequest(parameters);
+        break;
+    case Message::DataResponse:
+        if (IsServerData(parameters, DataKey::PlayerStat)) ShowCard(parameters);
+        if (IsServerData(parameters, DataKey::GetScore)) ShowRatings(parameters);
+        break;
     default: break;
     }
 }

@@ -9,6 +9,7 @@ namespace Orv {
 class IAppsFlyerImpl : public virtual Object {
 public:
     virtual void TrackBattleComplete(int playerId, int battleCount) = 0;
+    virtual void TrackDailyBonus(int playerId) = 0;
 };
 
 }  // namespace Orv

@@ -1,17 +1,28 @@
 #pragma once
 
-#include "game/foundation/prelude.h"
+#include "game/foundation/bus/sender.h"
 
 namespace Orv {
 
-/// The channels of the hangar's chat.
+class ChatItem;
+
+/// The rooms of the hangar's chat.
 ENUM(ChatTab, Unspecified, Country, Region, City, Clan, Private, Friends);
 
-/// One channel, as the chat's screens see it.
-class IUIChat : public virtual Object {
+using ChatItems = std::vector<std::shared_ptr<ChatItem>>;
+
+/// One tab of the chat. It sends `IncomingChatMessage` [tab, `ChatItems`] before it takes new lines in.
+class IUIChat : public virtual ISender {
 public:
-    /// Why it cannot be used, localized; empty when it can.
+    /// Why the tab cannot be used; empty when it can.
     virtual const std::string& ErrorMessage() const = 0;
+    virtual void SetErrorMessage(std::string message) = 0;
+    /// In the order of their arrival.
+    virtual const ChatItems& Items() const = 0;
+    virtual void AddItems(const ChatItems& items) = 0;
+    /// The id of the last line; 0 before the first.
+    virtual int LastID() const = 0;
+    bool FirstReseived() const { return !Items().empty(); }
 };
 
 }  // namespace Orv

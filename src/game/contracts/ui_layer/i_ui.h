@@ -67,6 +67,7 @@ class IUI : public virtual ISender, public virtual ISubscriber {
 public:
     /// Lays a page out at once, past the requests that wait.
     virtual void Layout(BKPage page, const Parameters& parameters = {}) = 0;
+    virtual void NavigateBack() = 0;
 
     virtual Engine::Canvas& Canvas() const = 0;
     virtual RectTransform& CanvasRect() const = 0;

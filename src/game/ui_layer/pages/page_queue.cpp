@@ -23,6 +23,8 @@ void BKGUEManager::LayoutRequest(const KelParams& request) {
     const auto page = request.Get<BKPage>();
     const auto window = request.Get<KelWindow>();
     const std::string name = isPage ? EnumName(page) : EnumName(window);
+    // Nobody has asked for this one, and a window that cannot open would never make way for the next request.
+    if (!isPage && window == KelWindow::Rating && !IsBuilt(window)) return;
     if (!request.Bool() && LayoutToQueue(request.Contains<KelWindow>(), window)) {
         KelDebug::Log(Source::Temp, "<color=green>{0} {1} added to queue</color>", isPage ? "Page" : "Window", name);
         m_layoutQueue.push_back(request);

@@ -80,6 +80,10 @@ void BKGUEStatic::Layout(BKPage page, const Parameters& parameters) {
     BKGUEManager::Layout(page, KelParams(parameters.Values()));
 }
 
+void BKGUEStatic::NavigateBack() {
+    BKGUEManager::NavigateBack();
+}
+
 void BKGUEStatic::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::Button || message == Message::Axis) return;
     if (message == Message::UnitBattleSelected) {

@@ -23,6 +23,7 @@ public:
     void Reaction(Message message, const Parameters& parameters) override;
     void KelEventHandler(KelEvent e, const KelParams& param) override;
     void Layout(BKPage page, const Parameters& parameters) override;
+    void NavigateBack() override;
 
     Engine::Canvas& Canvas() const override { return *m_canvas; }
     RectTransform& CanvasRect() const override;

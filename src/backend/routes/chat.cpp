@@ -1,0 +1,141 @@
+#include "backend/routes/chat.h"
+
+#include <algorithm>
+
+#include "backend/rules/catalogue.h"
+#include "backend/rules/clan.h"
+#include "backend/rules/community.h"
+#include "backend/rules/wallet.h"
+#include "engine/core/text.h"
+
+namespace Backend {
+namespace {
+
+constexpr int kLinesKept = 1000;  ///< In each room.
+constexpr int kLinesPerAnswer = 50;
+constexpr int kLongestLine = 200;  ///< Characters.
+constexpr const char* kRooms[] = {"country", "friends", "private"};
+
+std::string RoomOf(const Clan& clan) {
+    return "clan " + std::to_string(clan.id);
+}
+
+/// The newest lines after that id which the caller may read, oldest first.
+Json LinesAfter(Call& call, const std::string& room, int lastId) {
+    constexpr Sql kVisibleLines = R"(
+        SELECT id, time, player, message FROM chat_lines
+        WHERE room = ?1 AND id > ?2 AND player NOT IN (SELECT blocked FROM blocks WHERE blocks.player = ?3)
+            AND (player = ?3 OR CASE room
+                WHEN 'friends' THEN player IN (SELECT friends.player FROM friends WHERE friend = ?3)
+                WHEN 'private' THEN addressee = ?3
+                ELSE 1 END)
+        ORDER BY id DESC LIMIT ?4)";
+    const auto rows = call.Db().Rows(kVisibleLines, {room, lastId, call.Me().id, kLinesPerAnswer});
+    Json lines = Json::Array();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        const Player& author = *call.FindPlayer(static_cast<int>(row->Int(2)));
+        Json& line = lines.Push(PublicRecord(author));
+        line["messageId"] = row->Int(0);
+        line["createTime"] = row->Int(1);
+        line["message"] = row->Text(3);
+        line["isModerator"] = IsModerator(author);
+        if (const auto clan = room.starts_with("clan") ? std::nullopt : Clan::Of(call, author)) {
+            line["clanId"] = clan->id;
+            line["clanName"] = clan->name;
+        }
+    }
+    return lines;
+}
+
+/// The friend with the longest name that the text begins with; 0 for none.
+int Addressee(Call& call, std::string_view text) {
+    if (text.starts_with('@')) text.remove_prefix(1);
+    std::pair<std::size_t, int> best;
+    for (const int id : FriendsOf(call)) {
+        const std::string& name = call.FindPlayer(id)->profile["NickName"].AsString();
+        if (text.starts_with(name)) best = std::max(best, {name.size(), id});
+    }
+    return best.second;
+}
+
+void Write(Call& call, const std::string& room) {
+    const Player& me = call.Me();
+    const std::string text = Trim(Substring(call.form.Text("message"), 0, kLongestLine));
+    Require(!text.empty() && LevelOf(me) >= Option(call, "Chat")["minAccessLevel"].AsInt(), Error::InvalidChatMessage);
+    if (const std::int64_t banEnd = me.ledger["chatBanEnd"].AsInt64(); banEnd > call.Now()) {
+        call.answer["ban"] = banEnd;
+        return;
+    }
+    call.Db().Run("INSERT INTO chat_lines VALUES (NULL, ?, ?, ?, ?, ?)",
+                  {room, call.Now(), me.id, room == "private" ? Addressee(call, text) : 0, text});
+    call.Db().Run("DELETE FROM chat_lines WHERE room = ?1 AND id <= "
+                  "(SELECT id FROM chat_lines WHERE room = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+                  {room, kLinesKept});
+}
+
+std::vector<int> ApplicantsShownTo(Call& call, const Clan& clan) {
+    return clan.RankOf(call.Me().id) <= ClanRank::Deputy ? clan.applicants : std::vector<int>();
+}
+
+}  // namespace
+
+void CreateChatTables(Database& database) {
+    database.RunScript(R"(
+        CREATE TABLE IF NOT EXISTS chat_lines (id INTEGER PRIMARY KEY AUTOINCREMENT, room, time, player, addressee, message);
+        CREATE INDEX IF NOT EXISTS chat_lines_by_room ON chat_lines (room, id);
+        CREATE TABLE IF NOT EXISTS complaints (player INTEGER, accused INTEGER, time, PRIMARY KEY (player, accused));
+    )");
+}
+
+void ReadChat(Call& call) {
+    for (const char* room : kRooms) call.answer["messages"][room]["messages"] = LinesAfter(call, room, call.form.Int(room, 0));
+}
+
+void WriteChat(Call& call) {
+    const std::string& room = call.form.Text("room");
+    Require(std::ranges::count(kRooms, room) > 0);
+    Write(call, room);
+    call.answer["messages"][room]["messages"] = LinesAfter(call, room, call.form.Int("lastMessageId", 0));
+}
+
+void ReadClanChat(Call& call) {
+    // The tab is polled while it is shown, even when all it says is that the player has no clan.
+    const auto clan = Clan::Of(call, call.Me());
+    if (!clan) return;
+    call.answer["messages"] = LinesAfter(call, RoomOf(*clan), call.form.Int("lastMessageId", 0));
+    for (const int id : ApplicantsShownTo(call, *clan)) call.answer["requests"].Push(DescribeMember(call, {.id = id}));
+}
+
+void WriteClanChat(Call& call) {
+    Write(call, RoomOf(Clan::OfCaller(call)));
+    ReadClanChat(call);
+}
+
+void CountClanNews(Call& call) {
+    const auto clan = Clan::Of(call, call.Me());
+    call.answer["count"] = clan ? LinesAfter(call, RoomOf(*clan), call.form.Int("lastMessageId", 0)).Size() : 0;
+    call.answer["countRequests"] = clan ? ApplicantsShownTo(call, *clan).size() : 0;
+}
+
+void BanFromChat(Call& call) {
+    const Json& rules = Option(call, "Chat");
+    Player& accused = OtherPlayer(call);
+    if (IsModerator(call.Me())) {
+        accused.ledger["chatBanEnd"] = call.Now() + rules["moderatorAvailableBanTime"].AsInt64();
+        return;
+    }
+    Require(rules["isComplaintsEnabled"].AsBool() && LevelOf(call.Me()) >= rules["minComplainLevel"].AsInt());
+    call.Db().Run("INSERT OR REPLACE INTO complaints VALUES (?, ?, ?)", {call.Me().id, accused.id, call.Now()});
+}
+
+void BuySmileKit(Call& call) {
+    const std::string& name = call.form.Text("productCode");
+    const Json* kit = FindBy(Option(call, "ChatSmileKits"), "name", name);
+    Require(kit != nullptr);
+    call.Report("ChatSmileKits");
+    if (ListHolds(call.Me().profile["ChatSmileKits"], name)) return;
+    Pay(call.Me(), Money::From((*kit)["price"]));
+    call.Me().profile["ChatSmileKits"].Push(name);
+}
+
+}  // namespace Backend

@@ -1,0 +1,50 @@
+#include "backend/rules/community.h"
+
+#include "backend/rules/passing_time.h"
+
+namespace Backend {
+
+void CreateCommunityTables(Database& database) {
+    database.RunScript(R"(
+        CREATE TABLE IF NOT EXISTS friends (player INTEGER, friend INTEGER, PRIMARY KEY (player, friend)) WITHOUT ROWID;
+        CREATE TABLE IF NOT EXISTS blocks (player INTEGER, blocked INTEGER, PRIMARY KEY (player, blocked)) WITHOUT ROWID;
+    )");
+}
+
+Player& OtherPlayer(Call& call) {
+    Player* other = call.FindPlayer(call.form.Int("playerId"));
+    Require(other && other->id != call.Me().id);
+    return *other;
+}
+
+Json PublicRecord(const Player& player) {
+    return Json::Object({{"id", player.id},
+                         {"nickName", player.profile["NickName"]},
+                         {"experience", player.profile["Experience"]},
+                         {"countryCode", ""}});
+}
+
+std::int64_t LastActive(const Player& player) {
+    return std::max(player.ledger["lastActive"].AsInt64(), player.profile["LastVisit"].AsInt64());
+}
+
+bool IsModerator(const Player& player) {
+    return player.ledger["privilege"].AsInt() > 0;
+}
+
+std::vector<int> FriendsOf(Call& call) {
+    std::vector<int> ids;
+    for (const SqlRow& row : call.Db().Rows("SELECT friend FROM friends WHERE player = ? ORDER BY friend", {call.Me().id}))
+        ids.push_back(static_cast<int>(row.Int(0)));
+    return ids;
+}
+
+std::int64_t WeeklyScore(Call& call, int playerId, int weeksAgo) {
+    const std::int64_t end = EndOfWeek(call.Now()) - weeksAgo * kSecondsPerWeek;
+    return call.Db()
+        .FirstRow("SELECT SUM(rating) FROM battles WHERE player = ? AND ended_at >= ? AND ended_at < ?",
+                  {playerId, end - kSecondsPerWeek, end})
+        ->Int(0);
+}
+
+}  // namespace Backend

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "backend/server/call.h"
+
+/// What players know of each other.
+namespace Backend {
+
+void CreateCommunityTables(Database& database);
+
+/// The player that the request's "playerId" names. Refuses the request when that is nobody, or the caller.
+Player& OtherPlayer(Call& call);
+/// {"id", "nickName", "experience", "countryCode"}.
+Json PublicRecord(const Player& player);
+/// Unix seconds.
+std::int64_t LastActive(const Player& player);
+bool IsModerator(const Player& player);
+
+/// Those whom the caller has befriended; it need not be mutual.
+std::vector<int> FriendsOf(Call& call);
+/// The rating that a player has earned in this week's battles, or in those of an earlier week.
+std::int64_t WeeklyScore(Call& call, int playerId, int weeksAgo = 0);
+
+}  // namespace Backend

@@ -1,0 +1,190 @@
+#include "game/clans/clan_controller.h"
+
+#include "engine/inject/container.h"
+#include "game/contracts/clans/clans.h"
+#include "game/contracts/game_data/i_data_container.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/server_link/http/i_data_handler.h"
+#include "game/server_link/http/i_web_page_manager.h"
+#include "game/server_link/http/refusals.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_format.h"
+
+namespace Orv {
+namespace {
+
+constexpr int kUpkeepWarningSeconds = 4 * 86'400;
+constexpr int kTournamentTab = 0;
+
+void ShowClanBox(MessageBoxType type, const std::string& text, const char* button = "UI_OK") {
+    KelGUI::Event(KelEvent::MessageBox, {type, "UI_MB_Clan_Title", text, button});
+}
+
+std::string PricesText(const std::vector<CurrencyValue>& prices) {
+    Json list = Json::Array();
+    for (const CurrencyValue& price : prices)
+        list.Push(Json::Object({{"currency", EnumName(price.Type())}, {"value", price.Amount().ToString()}}));
+    return list.Dump();
+}
+
+}  // namespace
+
+void ClanController::Inject(Container& services) {
+    services.Fill(m_dataHandler, m_dataContainer, m_mainData, m_ui, m_profile, m_webPageManager);
+    m_logger = &services.Get<ILogger>("clan");
+}
+
+void ClanController::OnFirstFrame() {
+    m_ui->AddSubscriber(*this);
+    m_dataHandler->AddSubscriber(*this);
+    m_profile->AddSubscriber(*this);
+    AddSubscriber(*m_dataHandler);
+    AddSubscriber(*m_ui);
+}
+
+void ClanController::Reaction(Message message, const Parameters& parameters) {
+    switch (message) {
+    case Message::ClanAction: return OnClanAction(parameters.Get<ClanAction>(), parameters);
+    case Message::PlayerActionRequest: return OnPlayerAction(parameters.Get<PlayerActionRequest>(), parameters);
+    case Message::DataResponse: return OnAnswer(parameters.Get<DataKey>(), parameters);
+    case Message::MessageBoxResult:
+        if (parameters.Get<MessageBoxType>() != MessageBoxType::ClanGet) return;
+        return parameters.Get<bool>() ? m_webPageManager->OpenPage(Page::ClanInfo) : m_webPageManager->OpenClansWebPage();
+    default: return;
+    }
+}
+
+void ClanController::OnClanAction(ClanAction action, const Parameters& parameters) {
+    m_logger->Verbose(*this, "{} {}", Message::ClanAction, action);
+    const std::string number = std::to_string(parameters.Get<int>());
+    const std::string fee = fmt::to_string(parameters.Get<float>());
+    switch (action) {
+    case ClanAction::Leave: return Request(DataKey::ClanActionLeave);
+    case ClanAction::Increase: return Request(DataKey::ClanActionIncrease);
+    case ClanAction::Decrease: return Request(DataKey::ClanActionDecrease);
+    case ClanAction::Exclude:
+        return Request(DataKey::ClanActionExclude, {{"playerId", Json::ArrayOf(parameters.Get<std::vector<int>>()).Dump()}});
+    case ClanAction::Contribute:
+        return Request(DataKey::ClanActionContribute, {{"prices", PricesText(parameters.Get<std::vector<CurrencyValue>>())}});
+    case ClanAction::PaymentStandard: return Request(DataKey::ClanActionProlongMaintenace, {{"maintenancePremium", "False"}});
+    case ClanAction::PaymentPremium: return Request(DataKey::ClanActionProlongMaintenace, {{"maintenancePremium", "True"}});
+    case ClanAction::CommonFee: return Request(DataKey::ClanAtionCommonFee, {{"fee", fee}});
+    case ClanAction::PersonalFee: return Request(DataKey::ClanActionPersonalFee, {{"fee", fee}});
+    case ClanAction::AcceptMember: return Request(DataKey::ClanActionAcceptMember, {{"playerId", number}});
+    case ClanAction::RefuseMember: return Request(DataKey::ClanActionRefuseMember, {{"playerId", number}});
+    case ClanAction::TabChanged:
+        if (parameters.Get<int>() == kTournamentTab) Request(DataKey::ClanActionTournament);
+        return;
+    case ClanAction::ClanDetails:
+        Event(Message::LockUI, {true});
+        return Request(DataKey::ClanActionClanInfoTop, {{"clanId", number}});
+    case ClanAction::Management:
+    case ClanAction::ToAccount:
+    case ClanAction::IconManagement: return m_webPageManager->OpenPage(Page::ClanInfo);
+    case ClanAction::BuyGift: return m_webPageManager->OpenPage(Page::Shop);
+    case ClanAction::CheckNotificationClan: return ShowNotices(parameters.Get<Json>());
+    case ClanAction::CheckMaintenanceEndsClan: return CheckMaintenanceEnds();
+    default: return;
+    }
+}
+
+void ClanController::OnPlayerAction(PlayerActionRequest action, const Parameters& parameters) {
+    const std::string number = std::to_string(parameters.Get<int>());
+    switch (action) {
+    case PlayerActionRequest::JoinClan: return m_webPageManager->OpenClansWebPage();
+    case PlayerActionRequest::InviteToClan: return Request(DataKey::ClanActionSendInvite, {{"playerId", number}});
+    case PlayerActionRequest::JoinClanRequest: return Request(DataKey::ClanActionAddRequest, {{"clanId", number}});
+    case PlayerActionRequest::OpenClans: return OpenClans();
+    case PlayerActionRequest::PostponeClan:
+    case PlayerActionRequest::RefuseClan:
+    case PlayerActionRequest::AcceptClan:
+    case PlayerActionRequest::ClanAwardReceive:
+        return Request(DataKey::ClanActionNotification, {{"id", parameters.Get<std::string>()}, {"action", EnumName(action)}});
+    default: return;
+    }
+}
+
+void ClanController::Request(DataKey key, const TextFields& body) {
+    Event(Message::DataRequest, body.empty() ? Parameters{DataType::Server, key} : Parameters{DataType::Server, key, Box(body)});
+}
+
+void ClanController::OpenClans() {
+    if (std::exchange(m_needWindowClans, true)) return;
+    Event(Message::LockUI, {true});
+    m_profile->SaveToServer(WhileAlive(*this, [this](const Http::Response&, bool) {
+        m_needWindowClans = false;
+        Event(Message::LockUI, {false});
+        if (m_profile->Clan()) return m_ui->Layout(BKPage::Clan);
+        KelGUI::Event(KelEvent::MessageBox,
+                      {MessageBoxType::ClanGet, "UI_MB_Clan_Title", "UI_MB_ClanCreateOrJoin_Text", "UI_Create", "UI_Join"});
+    }));
+}
+
+void ClanController::ShowNotices(const Json& notices) {
+    for (const Json& notice : notices.Items()) {
+        const std::string id = ExtractOrDefault(notice, "id", "");
+        if (notice["Event"] == "invite" && notice["ClanInfo"].IsObject()) {
+            const int mayPostpone = notice["IsShowHoldOverButton"].AsBool() ? 1 : 0;
+            Event(Message::LayoutRequest, {KelWindow::Invitation, std::make_shared<Clan>(notice["ClanInfo"]), mayPostpone, id});
+        } else if (notice["Event"] == "league") {
+            Event(Message::LayoutRequest, {KelWindow::ClanAward, Box(ClanAward(notice)), id});
+        }
+    }
+}
+
+void ClanController::CheckMaintenanceEnds() const {
+    const auto& clan = m_profile->Clan();
+    if (!clan || !IGameData::IsFirstLaunchTodayApp() || clan->MaintenanceEnds() >= kUpkeepWarningSeconds) return;
+    ShowClanBox(MessageBoxType::ClansWarning1, clan->IsMaintenanceActive()
+                                                   ? "UI_MB_ClansWarning1"
+                                                   : KelGUI::Localize("UI_MB_ClansWarning2", clan->DaysBeforeClanRemoval()));
+}
+
+void ClanController::OnAnswer(DataKey key, const Parameters& response) {
+    m_logger->Verbose(*this, "{} {}", key, response.Get<bool>());
+    switch (key) {
+    case DataKey::ClanActionPersonalFee:
+        if (!response.Get<bool>()) m_logger->Warning(*this, "The personal fee was not changed");
+        return;
+    case DataKey::ClanActionIncrease:
+        if (ErrorOf(response) != Http::Error::SHOP_NOT_ENOUGH_MONEY) return;
+        return m_ui->Reaction(Message::MessageBox, {MessageBoxType::NotEnoughMoneyNotification, "UI_MB_No_Money_Title",
+                                                    "UI_MB_No_Money_Text", "UI_Ok"});
+    case DataKey::ClanActionLeave:
+        if (KelGUI::WindowExists(KelWindow::Clans)) m_ui->NavigateBack();
+        return;
+    case DataKey::ClanActionTournament:
+        if (const auto& leagues = IGameData::Options().clans) leagues->SetLeagueData(AnswerOf(response).Value("tournament"));
+        return Event(Message::ClanRefresh, {m_profile->Clan()});
+    case DataKey::ClanActionClanInfoTop:
+        Event(Message::LockUI, {false});
+        if (const Json clan = AnswerOf(response).Value("clanInfo"); clan.IsObject())
+            Event(Message::ClanRefresh, {std::make_shared<Clan>(clan, m_dataContainer, m_mainData)});
+        return;
+    case DataKey::ClanActionAddRequest:
+    case DataKey::ClanActionSendInvite: return ShowJoinOutcome(key, response);
+    default: return;
+    }
+}
+
+void ClanController::ShowJoinOutcome(DataKey key, const Parameters& response) const {
+    switch (const Http::Error error = ErrorOf(response)) {
+    case Http::Error::NO_ERROR: return ShowClanBox(MessageBoxType::Notification, "UI_MB_ClanEntered", "UI_Ok");
+    case Http::Error::CLAN_PLAYER_ALREADY_ADDED_REQUEST: return ShowClanBox(MessageBoxType::Notification, "UI_MB_Clan_Request");
+    case Http::Error::CLAN_BAN_ON_ENTRY: {
+        const int banEnd = key == DataKey::ClanActionAddRequest ? m_profile->EndBanTimeForJoinClan()
+                                                                : AnswerOf(response).ValueInt("EndBanTimeForJoinClan");
+        const int seconds = static_cast<int>(banEnd - IGameData::CorrectedCurrentTimeStamp());
+        return ShowClanBox(MessageBoxType::ClanExitBan,
+                           KelGUI::Localize("UI_MB_Ban_Clan") + " \n" + KelTools::GetTimeString(seconds, 5));
+    }
+    default: return ShowRefusal(key, error);
+    }
+}
+
+}  // namespace Orv

@@ -1,0 +1,19 @@
+#include "game/server_link/http/refusals.h"
+
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/ui_framework/core/kel_gui.h"
+
+namespace Orv {
+
+Http::Error ErrorOf(const Parameters& response) {
+    const auto error = static_cast<Http::Error>(AnswerOf(response).ValueInt("error"));
+    return error == Http::Error::NO_ERROR && !response.Get<bool>() ? Http::Error::INTERNAL_SERVER_ERROR : error;
+}
+
+void ShowRefusal(DataKey key, Http::Error error) {
+    const std::string cause = fmt::format("({}){}", key, KelGUI::Localize(EnumName(error)));
+    KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Disconnect, "UI_MB_ApplicationErrorTitle",
+                                         KelGUI::Localize("UI_MB_InternalError", cause), "UI_Ok"});
+}
+
+}  // namespace Orv

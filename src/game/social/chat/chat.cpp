@@ -1,0 +1,17 @@
+#include "game/social/chat/chat.h"
+
+namespace Orv {
+
+ChatItem::ChatItem(std::shared_ptr<UIPlayerInfo> player, int id, std::string message, int createTime, SharedSprite sticker)
+    : m_player(std::move(player)),
+      m_id(id),
+      m_message(std::move(message)),
+      m_sticker(std::move(sticker)),
+      m_time(DateTime::Local(createTime)) {}
+
+void Chat::AddItems(const ChatItems& items) {
+    Event(Message::IncomingChatMessage, {m_tab, items});
+    m_items.insert(m_items.end(), items.begin(), items.end());
+}
+
+}  // namespace Orv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+
+#include "engine/scene/component.h"
+#include "game/foundation/prelude.h"
+
+namespace Orv {
+
+/// Runs actions that any thread has handed over, on the game's thread and in the next frame.
+class CallbackProcessor final : public Component {
+public:
+    /// Without a processor the action is dropped.
+    static void QueueCallback(std::function<void()> action);
+
+    ~CallbackProcessor() override;
+
+private:
+    void OnCreated() override;
+    void OnFrame() override;
+
+    static inline std::mutex s_queueLock;  ///< Guards the instance and its queue.
+    static inline CallbackProcessor* s_instance = nullptr;
+
+    std::vector<std::function<void()>> m_queuedCallbacks;
+};
+
+}  // namespace Orv

@@ -1,0 +1,24 @@
+#include "game/social/register_social.h"
+
+#include "engine/assets/class_registry.h"
+#include "game/social/chat/chat_controller_common.h"
+#include "game/social/friends/friends_manager.h"
+#include "game/social/mail/mail_box.h"
+#include "game/social/markers/notification_dispatcher.h"
+#include "game/social/platform/callback_pool.h"
+#include "game/social/platform/social_settings.h"
+#include "game/social/rewards.h"
+
+namespace Orv {
+
+void RegisterSocial(ClassRegistry& classes) {
+    classes.Add<SocialSettings>();
+    classes.Add<CallbackPool>();
+    classes.Add<Rewards>();
+    classes.Add<MailBox>();
+    classes.Add<NotificationDispatcher>();
+    classes.Add<FriendsManager>();
+    classes.Add<ChatControllerCommon>();
+}
+
+}  // namespace Orv

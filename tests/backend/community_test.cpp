@@ -1,0 +1,102 @@
+#include "support/backend_fixture.h"
+
+namespace Backend {
+namespace {
+
+/// Three veterans; the first commands the clan "Owls" once it is founded.
+class Community : public BackendTest {
+protected:
+    Community() {
+        for (TestClient* each : {&client, &second, &third}) {
+            each->Edit([](Player& player) { player.profile["Experience"] = 20'000, player.profile["Silver"] = 30'000; });
+        }
+    }
+
+    static FormFields Naming(TestClient& who) { return {{"playerId", std::to_string(who.Stored().id)}}; }
+    static std::size_t LinesSeen(TestClient& reader, const char* room) {
+        return reader.Post("/chat/get")["messages"][room]["messages"].Size();
+    }
+
+    void Found(TestClient& who, const std::string& name) {
+        server.Get("/public/clan/found", EncodeForm({{"token", who.token}, {"name", name}}));
+    }
+    void FoundWithSecond() {
+        Found(client, "Owls");
+        second.Post("/clan/apply", {{"clanId", "1"}});
+        client.Post("/clan/accept", Naming(second));
+    }
+    Json Owls() { return third.Post("/clan/info", {{"clanId", "1"}})["clanInfo"]; }
+
+    TestClient second{server};
+    TestClient third{server};
+};
+
+TEST_F(Community, ALineReachesOnlyThoseItIsFor) {
+    client.Post("/friends/add", Naming(second));
+    third.Post("/friends/add", Naming(client));
+    for (const char* room : {"country", "friends", "private"})
+        client.Post("/chat/send", {{"room", room}, {"message", "Recruit2, hi"}});
+    for (const char* room : {"friends", "private"}) {
+        EXPECT_EQ(LinesSeen(client, room), 1u) << room;
+        EXPECT_EQ(LinesSeen(second, room), 1u) << room;
+        EXPECT_EQ(LinesSeen(third, room), 0u) << room;
+    }
+    EXPECT_EQ(LinesSeen(third, "country"), 1u);
+    third.Post("/chat/block", Naming(client));
+    EXPECT_EQ(LinesSeen(third, "country"), 0u);
+
+    EXPECT_EQ(client.Refusal("/chat/send", {{"room", "clan 1"}, {"message", "hi"}}), Error::InvalidParameters);
+    EXPECT_EQ(client.Refusal("/chat/send", {{"room", "country"}, {"message", " "}}), Error::InvalidChatMessage);
+    third.Post("/chat/ban", Naming(client));
+    EXPECT_FALSE(client.Post("/chat/send", {{"room", "country"}, {"message", "A complaint is no ban"}}).Contains("ban"));
+}
+
+TEST_F(Community, AClanRoomIsForMembersAndApplicationsForLeaders) {
+    FoundWithSecond();
+    third.Post("/clan/apply", {{"clanId", "1"}});
+    EXPECT_EQ(third.Refusal("/clan/apply", {{"clanId", "1"}}), Error::ClanPlayerAlreadyAddedRequest);
+    EXPECT_EQ(third.Refusal("/chat/clan/send", {{"message", "hi"}}), Error::PlayerNotInClan);
+    EXPECT_FALSE(second.Post("/chat/clan/send", {{"message", "hi"}}).Contains("requests"));
+    EXPECT_FALSE(third.Post("/chat/clan/get").Contains("messages"));
+    const Json news = client.Post("/chat/clan/check");
+    EXPECT_TRUE(news["count"] == 1 && news["countRequests"] == 1);
+    EXPECT_EQ(second.Refusal("/clan/accept", Naming(third)), Error::ClanMemberPermissionDenied);
+}
+
+TEST_F(Community, MembersComeAndGo) {
+    FoundWithSecond();
+    Found(third, "OWLS");
+    EXPECT_EQ(third.Stored().profile["Silver"], 30'000);
+    client.Post("/clan/invite", Naming(third));
+    third.Post("/clan/answerNotice", {{"id", "1"}, {"action", "AcceptClan"}});
+    EXPECT_EQ(Owls()["membersCount"], 3);
+
+    client.Post("/clan/leave");
+    EXPECT_EQ(second.Post("/clan/invite", Naming(client))["EndBanTimeForJoinClan"], now + 86'400);
+    third.Post("/player/news");
+    second.Post("/clan/exclude", {{"playerId", "[3]"}});
+    EXPECT_EQ(third.Post("/player/news")["profileChanges"]["ClanInfo"].Dump(), R"({"members":[]})");
+
+    now += 38 * 86'400;
+    EXPECT_TRUE(Owls().IsNull());
+}
+
+TEST_F(Community, TheCoffersPayForUpkeepAndGrowth) {
+    FoundWithSecond();
+    const auto give = [&](const std::string& value) {
+        return second.Refusal("/clan/contribute", {{"prices", R"([{"currency": "Silver", "value": ")" + value + "\"}]"}});
+    };
+    const FormFields standard{{"maintenancePremium", "False"}};
+    EXPECT_EQ(client.Refusal("/clan/upkeep", standard), Error::ClanNotEnoughMoney);
+    EXPECT_EQ(client.Refusal("/clan/grow"), Error::NotEnoughMoney);
+    EXPECT_EQ(give("-5"), Error::ClanCanNotTransferMoney);
+    EXPECT_EQ(give("30001"), Error::NotEnoughMoney);
+    EXPECT_EQ(give("2500"), std::nullopt);
+    EXPECT_EQ(second.Refusal("/clan/upkeep", standard), Error::ClanMemberPermissionDenied);
+    client.Post("/clan/upkeep", standard);
+    EXPECT_EQ(Owls()["maintenanceEnds"], now + 14 * 86'400);
+    EXPECT_EQ(Owls()["coffersAccount"][0]["value"], 500);
+}
+
+}  // namespace
+}  // namespace Backend

@@ -1,0 +1,80 @@
+#include "game/social/chat/chat.h"
+
+#include "game/social/chat/chat_controller_common.h"
+#include "social_fixture.h"
+
+namespace Orv {
+namespace {
+
+using testing::ElementsAre;
+
+class HangarChat : public SocialTest {
+protected:
+    IChatControllerCommon& Service() { return Get<IChatControllerCommon>(); }
+    IUIChat& Tab(ChatTab tab) { return *Service().Chat().ValueOr(tab, nullptr); }
+    void Say(ChatTab tab, const char* text) { Tell(Message::DataRequest, {DataType::UI, DataKey::SetChatMessage, tab, text}); }
+
+    std::vector<std::string> Lines(ChatTab tab) {
+        std::vector<std::string> lines;
+        for (const auto& line : Tab(tab).Items()) lines.push_back(line->Name() + ": " + line->Message());
+        return lines;
+    }
+};
+
+TEST_F(HangarChat, LinesGoBetweenTwoPlayers) {
+    EXPECT_EQ(Tab(ChatTab::Country).ErrorMessage(), "The chat opens at level 2.");
+    EXPECT_EQ(Tab(ChatTab::Clan).ErrorMessage(), "Join a clan to use this room.");
+    EditMe([](Backend::Player& me) { me.profile["Experience"] = 600, me.profile["NickName"] = "Orlo"; });
+    EXPECT_EQ(Tab(ChatTab::Country).ErrorMessage(), "");
+
+    other->Post("/chat/send", {{"room", "country"}, {"message", "Anyone here?"}});
+    RunSeconds(6);
+    EXPECT_THAT(Lines(ChatTab::Country), ElementsAre("Vesna: Anyone here?"));
+    Say(ChatTab::Country, "Me.");
+    RunSeconds(11);
+    EXPECT_THAT(Lines(ChatTab::Country), ElementsAre("Vesna: Anyone here?", "Orlo: Me."));
+    EXPECT_EQ(Tab(ChatTab::Country).Items()[1]->Player()->type, ChatUserType::Me);
+    EXPECT_EQ(other->Post("/chat/get", {{"country", "1"}})["messages"]["country"]["messages"][0]["message"], "Me.");
+
+    Tell(Message::WindowClosed, {KelWindow::Chat});
+    EXPECT_FALSE(Tab(ChatTab::Country).FirstReseived());
+}
+
+TEST_F(HangarChat, KnownLinesAndUnknownRoomsAreSkipped) {
+    Service().Chat();
+    Answer(Service(), DataKey::SetChatMessage, true,
+           R"({"messages": {"country": {"messages": [{"messageId": 5, "nickName": "A#1", "message": "one"}]}}})");
+    Answer(Service(), DataKey::SetChatMessage, true, R"({"messages": {"moon": {"messages": []}, "city": {"messages": []},
+        "Country": {"messages": [{"messageId": 5, "message": "one"}, {"messageId": 7, "nickName": "B", "message": "two"}]}}})");
+    EXPECT_THAT(Lines(ChatTab::Country), ElementsAre("A: one", "B: two"));
+    EXPECT_EQ(Tab(ChatTab::Country).LastID(), 7);
+}
+
+TEST_F(HangarChat, TheClanRoomCountsItsNewsUntilItIsShown) {
+    Answer(Service(), DataKey::CheckForNewMessagesChat, true, R"({"count": 0, "countRequests": 2})");
+    Answer(Service(), DataKey::CheckForNewMessagesChat, true, "{}");
+    EXPECT_EQ(Service().CountNewClanMessages(), 2);
+
+    Service().Chat();
+    Tell(Message::ChatTab, {ChatTab::Clan});
+    Answer(Service(), DataKey::GetClanChatMessages, true,
+           R"({"messages": [{"messageId": 10}, {"messageId": 12}, {"messageId": 11}]})");
+    EXPECT_EQ(Service().CountNewClanMessages(), 0);
+    EXPECT_EQ(ChatControllerCommon::IdLastChatClanMessage(), 12);
+}
+
+TEST_F(HangarChat, ABannedPlayerIsToldForHowLong) {
+    EditMe([](Backend::Player& me) { me.profile["Experience"] = 600; });
+    other->Edit([](Backend::Player& player) { player.ledger["privilege"] = 1; });
+    other->Post("/chat/ban", {{"playerId", std::to_string(Me().ID())}});
+    Testing::BusRecorder sent;
+    Service().AddSubscriber(sent);
+    Service().Chat();
+    Say(ChatTab::Country, "Hello");
+    EXPECT_THAT(Lines(ChatTab::Country), testing::IsEmpty());
+    ASSERT_EQ(sent.Of(Message::LayoutRequest).size(), 1u);
+    EXPECT_THAT(sent.Of(Message::LayoutRequest)[0].Get<std::string>(1), testing::StartsWith("You can write again in "));
+}
+
+}  // namespace
+}  // namespace Orv
