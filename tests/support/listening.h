@@ -11,7 +11,8 @@ namespace Testing {
 /// The sources that are playing one of the clips.
 inline std::vector<Engine::Handle<Engine::AudioSource>> SourcesOf(const Engine::AudioClips& clips) {
     auto sources = Engine::World::Current().FindComponents<Engine::AudioSource>();
-    std::erase_if(sources, [&](const auto& source) { return !source->IsPlaying() || std::ranges::count(clips, source->clip) == 0; });
+    std::erase_if(sources,
+                  [&](const auto& source) { return !source->IsPlaying() || std::ranges::count(clips, source->clip) == 0; });
     return sources;
 }
 

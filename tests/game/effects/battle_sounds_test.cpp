@@ -2,9 +2,9 @@
 
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/soldiers/unit_signals.h"
-#include "support/listening.h"
 #include "game/effects/sound/consumables_sound_system.h"
 #include "game/effects/sound/surfaces/global_sound_system.h"
+#include "support/listening.h"
 #include "support/soldier_fixture.h"
 
 namespace Orv {
@@ -100,7 +100,9 @@ TEST_F(BattleSounds, ThePlayerStepsOnceAStride) {
 TEST_F(BattleSounds, AConsumablePlaysOnlyWhatItsKindHas) {
     const std::string set = R"({"clips": ["Sounds/Blast"], "settings": "SoundsSettings/Outputs/Hit"})";
     SceneObject& charge = Build(fmt::format(R"({{"components": {{"ConsumablesSoundSystem": {{"consumablesSounds":
-        {{"type": "DamagedConsumablesSounds", "stateSounds": {0}, "actionSounds": {0}, "shotSounds": {0}}}}}}}}})", set), {});
+        {{"type": "DamagedConsumablesSounds", "stateSounds": {0}, "actionSounds": {0}, "shotSounds": {0}}}}}}}}})",
+                                            set),
+                                {});
     auto& sounds = *charge.GetComponent<ConsumablesSoundSystem>();
     sounds.PlayThrowSound();
     sounds.PlayDestroySound();

@@ -67,11 +67,13 @@ TEST_F(VisualEffects, AVariantIsChosenByQualityAndTerrain) {
 }
 
 TEST_F(VisualEffects, AHitFitsItsSurface) {
-    const std::tuple<HitType, const char*, const char*> cases[] = {
-        {HitType::BulletSmall, "Metal", "MetalHit"},    {HitType::BulletSmall, "Wood (Instance)", "WoodHit"},
-        {HitType::BulletSmall, "Glass", "ConcreteHit"}, {HitType::BulletSmall, "", "ConcreteHit"},
-        {HitType::Melee, "Metal", "Scrape"},            {HitType::BulletHeavy, "Metal", "nothing"},
-        {HitType::None, "Metal", "nothing"}};
+    const std::tuple<HitType, const char*, const char*> cases[] = {{HitType::BulletSmall, "Metal", "MetalHit"},
+                                                                   {HitType::BulletSmall, "Wood (Instance)", "WoodHit"},
+                                                                   {HitType::BulletSmall, "Glass", "ConcreteHit"},
+                                                                   {HitType::BulletSmall, "", "ConcreteHit"},
+                                                                   {HitType::Melee, "Metal", "Scrape"},
+                                                                   {HitType::BulletHeavy, "Metal", "nothing"},
+                                                                   {HitType::None, "Metal", "nothing"}};
     for (const auto& [hit, surface, expected] : cases) {
         const auto placed = Placed(hit, surface, Vec3(1, 2, 3), kRight);
         EXPECT_EQ(placed ? placed->Name() : "nothing", expected) << surface;

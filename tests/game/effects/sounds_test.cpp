@@ -2,13 +2,13 @@
 
 #include "engine/scene/template.h"
 #include "game/contracts/ui_layer/i_options.h"
-#include "support/listening.h"
 #include "game/effects/music/music_dispatcher.h"
 #include "game/effects/music/sound_track_entity.h"
 #include "game/effects/sound/unit/sound_settings_continuous.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "support/battle_fixture.h"
+#include "support/listening.h"
 
 namespace Orv {
 namespace {
