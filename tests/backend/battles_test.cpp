@@ -39,6 +39,19 @@ TEST_F(Battles, StartGivesMoreBotNamesThanPlaces) {
     EXPECT_GT(started["bots"]["names"].Size(), 10u);
 }
 
+TEST_F(Battles, ChatAnswersWithTheLineThatItStored) {
+    const auto line = [&](std::string text, std::string battle) {
+        return FormFields{{"battleId", battle}, {"team", "1"}, {"message", text}};
+    };
+    const std::string id = started["battleId"].Dump();
+    client.Post("/battle/chat", line("first", id));
+    const Json last = client.Post("/battle/chat", line(" it's second ", id))["messages"].Items().back();
+    EXPECT_EQ(last["message"].AsString(), "it's second");
+    EXPECT_EQ(last["team"].AsInt(), 1);
+    EXPECT_EQ(client.Refusal("/battle/chat", line("  ", id)), Error::InvalidChatMessage);
+    EXPECT_EQ(client.Refusal("/battle/chat", line("hello", "77")), Error::BattleNotFound);
+}
+
 TEST_F(Battles, PaysOnceThoughABatchAndTheEndAreRepeated) {
     client.Post("/battle/events", Report(Json::Array({kHit})));
     client.Post("/battle/events", Report(Json::Array({kHit, kKill})));

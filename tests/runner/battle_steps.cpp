@@ -1,3 +1,5 @@
+#include "engine/scene/world.h"
+#include "engine/window/window.h"
 #include "game/battle/flow/unit_select_controller.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
@@ -67,6 +69,12 @@ void EnterBattle(Playthrough& play, const Arguments& arguments) {
     ChooseSoldier(play, arguments);
 }
 
+/// "captured" or "free".
+void ExpectPointer(Playthrough& play, const Arguments& arguments) {
+    const bool wantsCaptured = arguments.Text(0) == "captured";
+    Require(play.RunUntil([&] { return Engine::System<Engine::Window>().IsCursorLocked() == wantsCaptured; }, 1), "it is not");
+}
+
 /// Prints each player's team, kills and deaths.
 void PrintScore(Playthrough& play, const Arguments&) {
     for (const SharedPlayer& player : play.Get<IPlayerListInfo>().PlayersData()) {
@@ -80,7 +88,7 @@ void PrintScore(Playthrough& play, const Arguments&) {
 Steps BattleSteps() {
     return {
         {"skip to hangar", SkipToHangar},  {"find battle", FindBattle}, {"enter battle", EnterBattle},
-        {"choose soldier", ChooseSoldier}, {"print score", PrintScore},
+        {"choose soldier", ChooseSoldier}, {"print score", PrintScore}, {"expect pointer", ExpectPointer},
     };
 }
 

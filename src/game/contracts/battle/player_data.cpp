@@ -64,13 +64,14 @@ void PlayerData::SetUnitData(const IUnitHangar& unit) {
 
 void PlayerData::SetUnitBehavior(Handle<IUnitBehaviour> unit) {
     m_currentUnit = std::move(unit);
+    m_hasHadUnit = m_currentUnit != nullptr;
     if (!m_currentUnit) return;
     if (const auto* entry = dynamic_cast<IUnitHangar*>(m_currentUnit->Data().unitBattle)) return SetChosen(*entry);
     m_chosen.name.clear();
 }
 
 bool PlayerData::IsDestroyed() const {
-    return m_currentUnit && m_currentUnit->IsDead();
+    return m_currentUnit ? m_currentUnit->IsDead() : m_hasHadUnit;
 }
 
 void PlayerData::ChangeStatisticItem(StatisticParameter parameter, int value, bool replace) {

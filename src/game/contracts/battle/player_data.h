@@ -92,7 +92,7 @@ public:
     /// The unit in the scene, while there is one.
     const Handle<IUnitBehaviour>& CurrentUnit() const { return m_currentUnit; }
     void SetUnitBehavior(Handle<IUnitBehaviour> unit);
-    /// It has a unit, which is dead.
+    /// Its last unit is dead, or gone.
     bool IsDestroyed() const;
 
     const StatisticValues& CommonItems() const { return m_statistics; }
@@ -113,6 +113,7 @@ private:
     int m_team = -1;
     bool m_isMe = false;
     bool m_isLeave = false;
+    bool m_hasHadUnit = false;
     Reactive<int> m_currentUnitID;
     ChosenUnit m_chosen;
     Handle<IUnitBehaviour> m_currentUnit;

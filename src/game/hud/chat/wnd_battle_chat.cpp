@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/world.h"
+#include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -52,6 +53,8 @@ void WndBattleChat::ShowHideButtons() {
         KelGUI::SetWindowSiblingIndex(KelWindow::BattleCenter, Owner().SiblingIndex() - 1);
     }
     System<WindowStatics>().isBattleChatOpened = Opened();
+    // Else a click on a phrase would also be a shot.
+    ui->Event(Message::BattleUnitControl, {!Opened()});
     KelGUI::Event(KelEvent::EnableCursor, {Opened()}, Opened() ? 0 : kCaptureDelay);
 }
 

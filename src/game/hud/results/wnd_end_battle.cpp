@@ -31,16 +31,18 @@ void WndEndBattle::Inject(Container& services) {
 }
 
 void WndEndBattle::OnSetup(const KelParams& param) {
-    if (param.Contains<IUIEndBattle>()) m_result = param.Get<IUIEndBattle>().battleResult;
+    if (param.Contains<IUIEndBattle>()) m_stat = param.Get<IUIEndBattle>();
     EnableUpdate();
 }
 
 void WndEndBattle::Init() {
     m_button->View().Disable();
     BKGUETools::PlaySound(sound);
-    SetWidget("Image", BKGUETools::LoadResourceSprite(fmt::format("EndBattle_{}", m_result)));
-    m_title->SetWidget("Title", fmt::format("UI_EndGameCondition_{}", m_result));
-    m_title->SetWidget("Title", ColorOf(m_result));
+    SetWidget("Image", BKGUETools::LoadResourceSprite(fmt::format("EndBattle_{}", m_stat.battleResult)));
+    m_title->SetWidget("Title", fmt::format("UI_EndGameCondition_{}", m_stat.battleResult));
+    m_title->SetWidget("Title", ColorOf(m_stat.battleResult));
+    SetExp(m_stat.exp);
+    SetKills(m_stat.kills);
     m_tables.Refresh(m_playerListController->GetTeams(), m_mainData->PlayerListInfo()->MyTeam());
 }
 

@@ -13,7 +13,7 @@ public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
 
-    /// Counters for a template that has "Value1" and "Value2". Each ticks as it changes; the experience once a hundred.
+    /// The two counters; the second shows the place or the kills. Each ticks as it changes; the experience once a hundred.
     void SetExp(int exp);
     void SetPlace(int place);
     void SetKills(int kills);
@@ -29,7 +29,7 @@ private:
     Handle<KelController> m_button;
     Handle<KelController> m_title;
     TeamTables m_tables;
-    BattleResult m_result = BattleResult::Defeat;
+    EndBattle m_stat{.battleResult = BattleResult::Defeat};
     EndBattle m_shown;
 };
 

@@ -11,6 +11,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/server_link/http/i_battle_server.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -82,6 +83,8 @@ void WndUnitSelection::LayOutForCause() {
         if (m_remaining > 0) ShowCountdown(ToInt(m_remaining));
     } else if (m_cause == UserInput) {
         ShowTablesOnly();
+        // The pointer is the table's now. The battle's layout gives the soldier back.
+        ui->Event(Message::BattleUnitControl, {false});
         SetWidget("Id", fmt::format("ID {}", m_battleServer->BattleID()));
     } else if (m_cause == BattleEnd) {
         SetWidget("Title", "UI_BattleFinished");

@@ -4,6 +4,7 @@
 #include "engine/canvas/text.h"
 #include "engine/inject/container.h"
 #include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -44,7 +45,8 @@ void WndBattleTeams::Init() {
 }
 
 void WndBattleTeams::OnFrame() {
-    if (!m_battleController || !m_profile->BattleTutorialCompleted()) return;
+    // Once the room is left its time starts anew.
+    if (!m_battleController || m_mainData->State().battleEnded || !m_profile->BattleTutorialCompleted()) return;
     const int remaining = m_battleController->TimeRemaining();
     if (std::exchange(m_prevTimeRemaining, remaining) != remaining) m_timer->SetContent(CalcTimeRemaining(remaining));
 }

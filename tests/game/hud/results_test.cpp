@@ -1,0 +1,103 @@
+#include "engine/scene/world.h"
+#include "engine/storage/key_value_store.h"
+#include "game/battle/statistics/statistics_summary.h"
+#include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/clans/clan.h"
+#include "game/contracts/economy/task.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/hud/results/experience_ladder.h"
+#include "support/battle_fixture.h"
+#include "window_texts.h"
+
+namespace Testing {
+namespace {
+
+using namespace Orv;
+using testing::ElementsAre;
+
+/// The profile has no setters for what only the server changes.
+template <class T>
+T& Editable(const T& part) {
+    return const_cast<T&>(part);
+}
+
+class Results : public BattleTest {
+protected:
+    /// The result of a battle that awarded 1 000 silver, with 30 for ammunition and, in a clan, a fee of 97.
+    void ShowResult(int previousExp, int exp) {
+        if (!Get<IPlayerListInfo>().MyPlayer()) EnterRoom();
+        System<KeyValueStore>().SetInt("Exp_Previous", previousExp);
+        Editable(Get<IProfile>().LevelCalculator()).SetExperience(exp);
+        const auto summary = std::make_shared<StatisticsSummary>(BattleResult::Victory, Get<IProfile>(), Get<IPlayerListInfo>());
+        const auto silver = [](int amount) {
+            return BattleAccount::Values{{CurrencyType::Silver, amount}, {CurrencyType::Gold, 0}};
+        };
+        summary->normal = summary->premium = {silver(1000), silver(1000), silver(-30), silver(0), silver(-97), silver(873)};
+        KelGUI::Kill({KelWindow::BattleResult, KelWindow::UnitSelection});
+        KelGUI::Show(KelWindow::BattleResult, {summary, 7});
+        RunSeconds(0.5f);
+    }
+
+    void ShowTab(int tab) {
+        KelGUI::Event(KelEvent::TabClicked, {tab});
+        RunSeconds(0.3f);
+    }
+
+    static KelWidget& Bar(const std::string& widget) {
+        return *WindowOf(KelWindow::BattleResult).Owner().Find("Personal/Experience")->GetComponent<KelView>()->GetWidget(widget);
+    }
+};
+
+TEST(ExperienceLadder, PlacesExperienceOnItsStepAndFillsTheLast) {
+    const ExperienceLadder ladder{LevelCalculator()};
+    // Levels 2, 3 and 4 begin at 500, 914 and 1 500.
+    const std::tuple<int, int, float> cases[] = {{0, 0, 0}, {250, 0, 0.5f}, {500, 1, 0}, {1207, 2, 0.5f}, {2'000'000'000, 35, 1}};
+    for (auto [exp, step, fraction] : cases) {
+        EXPECT_EQ(ladder.StepOf(exp), step) << exp;
+        EXPECT_FLOAT_EQ(ladder.Fraction(step, exp), fraction) << exp;
+    }
+}
+
+TEST_F(Results, TheBarWaitsAndThenFillsLevelByLevel) {
+    ShowResult(250, 1207);
+    EXPECT_FLOAT_EQ(Bar("BarDelta").FillAmount(), 0.5f);
+    EXPECT_EQ(Bar("Rank1").Key(), "UI_NameRank_0");
+    EXPECT_EQ(Bar("Gain").Text(), "+957 experience");
+    RunSeconds(6);
+    EXPECT_EQ(Bar("Rank1").Key(), "UI_NameRank_2");
+    EXPECT_FLOAT_EQ(Bar("Bar").FillAmount(), 0);
+    EXPECT_FLOAT_EQ(Bar("BarDelta").FillAmount(), 0.5f);
+
+    ShowResult(LevelCalculator().ExperienceForLevel(35), 2'000'000'000);
+    RunSeconds(7);
+    EXPECT_FLOAT_EQ(Bar("BarDelta").FillAmount(), 1);
+}
+
+TEST_F(Results, EachCreditLineKeepsItsOwnAmounts) {
+    const auto lines = [this](const char* widget) {
+        ShowTab(2);
+        return TextsOf(KelWindow::BattleResult, KelItem::BattleResultCredits, widget);
+    };
+    ShowResult(0, 0);
+    EXPECT_THAT(lines("Name"), ElementsAre("Battle award", "Ammunition", "Total"));
+    EXPECT_THAT(lines("Value1"), ElementsAre("1 000", "-30", "873"));
+
+    Editable(Get<IProfile>().Clan()) = std::make_shared<Clan>(Json::Object());
+    ShowResult(0, 0);
+    EXPECT_THAT(lines("Name"), ElementsAre("Battle award", "Ammunition", "Clan fee", "Total"));
+    EXPECT_THAT(lines("Value3"), ElementsAre("1 000", "-30", "-97", "873"));
+}
+
+TEST_F(Results, ATaskLineShowsAFractionAndNeedsNoReward) {
+    const Json record = Json::Parse(R"({"action": "Kill", "progress": 2, "amount": 8})").value();
+    Editable(Get<IProfile>().DailyTasks()) = {std::make_shared<Task>(0, record)};
+    KelGUI::Show(KelWindow::BattleTasks, {});
+    RunSeconds(0.5f);
+    const KelController& line = *WindowOf(KelWindow::BattleTasks).GetChild(KelItem::BattleTaskLine);
+    EXPECT_FLOAT_EQ(line.GetWidget("Bar")->FillAmount(), 0.25f);
+    EXPECT_EQ(line.GetWidget("Progress")->Text(), "2 / 8");
+    EXPECT_EQ(line.GetWidget("Value")->Text(), "");
+}
+
+}  // namespace
+}  // namespace Testing
