@@ -1,3 +1,4 @@
+#include "backend/rules/catalogue.h"
 #include "support/backend_fixture.h"
 
 namespace Backend {
@@ -96,6 +97,20 @@ TEST_F(Community, TheCoffersPayForUpkeepAndGrowth) {
     client.Post("/clan/upkeep", standard);
     EXPECT_EQ(Owls()["maintenanceEnds"], now + 14 * 86'400);
     EXPECT_EQ(Owls()["coffersAccount"][0]["value"], 500);
+}
+
+TEST_F(Community, TheClanTakesItsFeeFromABattlesAward) {
+    FoundWithSecond();
+    client.Post("/clan/commonFee", {{"fee", "10"}});
+    second.Post("/clan/personalFee", {{"fee", "5"}});
+    const Json battle = second.Post("/battle/start", {{"json", R"({"room": {"name": "a"}})"}});
+    const Json end = second.Post("/battle/end", {{"battleId", battle["battleId"].Dump()},
+                                                 {"timeInBattle", "200"},
+                                                 {"json", R"({"battleResult": 2, "events": [{"type": 7, "unitId": 1}]})"}});
+    const int award = (*FindBy(end["result"]["award"], "currency", "Silver"))["value"].AsInt();
+    ASSERT_GE(award, 20);
+    EXPECT_EQ(Owls()["coffersAccount"][0]["value"], award / 10);
+    EXPECT_EQ(second.Stored().profile["Silver"], 30'000 + award - award / 10);
 }
 
 }  // namespace

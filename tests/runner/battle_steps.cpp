@@ -33,11 +33,13 @@ void SkipToHangar(Playthrough& play, const Arguments&) {
     const bool isNew = !profile.PlayerLicense();
     tell(Message::AnyKeyPressed);
     if (isNew) {
-        tell(Message::LicenseAccepted);
+        KelGUI::Event(KelEvent::LicenseAccepted);
+        play.RunSeconds(kAnswerSeconds);
         tell(Message::DataRequest, {DataType::UI, DataKey::ChangeNickName, fmt::format("Rook{}", profile.ID())});
         tell(Message::DataRequest, {DataType::UI, DataKey::FactionSelected, GameFaction::SDT});
     }
     play.RunSeconds(1);
+    if (KelGUI::WindowExists(KelWindow::DailyBonus)) play.Play("click DailyBonus/Close\nwait no window DailyBonus\nwait 0.5");
 }
 
 /// Picks the first soldier that has lives left, past the screens, and waits until it is on the field.

@@ -7,6 +7,7 @@
 
 #include "backend/battle/consumable_price.h"
 #include "backend/battle/task_progress.h"
+#include "backend/rules/clan.h"
 
 namespace Backend {
 namespace {
@@ -141,6 +142,22 @@ int Rating(const BattleDeeds& deeds) {
     return forOutcome + kRatingPerKill * deeds.Count(DeedKind::Kill);
 }
 
+/// The clan takes its share of what is left of the award once the battle's costs are paid.
+void PayClanFee(Call& call, const Settlement& settlement) {
+    auto clan = Clan::Of(call, call.Me());
+    if (!clan) return;
+    const int percent = clan->FeeOf(*std::ranges::find(clan->members, call.Me().id, &ClanMember::id));
+    for (const std::string currency : {"Silver", "Gold"}) {
+        const auto profit = settlement.award.ValueOr(currency, 0) - settlement.ammunition.ValueOr(currency, 0) -
+                            settlement.consumables.ValueOr(currency, 0);
+        const Money fee{currency, profit * percent / 100};
+        if (fee.amount <= 0) continue;
+        Earn(call.Me(), fee * -1);
+        clan->Receive(fee);
+    }
+    clan->Store(call);
+}
+
 Json ListOf(const Settlement::Amounts& amounts) {
     Json list = Json::Array();
     for (const auto& [currency, amount] : amounts) list.Push(Json::Object({{"currency", currency}, {"value", amount}}));
@@ -160,6 +177,7 @@ Settlement Settle(Call& call, const BattleDeeds& deeds) {
     Pay(call.Me().profile, settlement.award);
     ConsumeAll(call, deeds, DeedKind::Shot, settlement.ammunition);
     ConsumeAll(call, deeds, DeedKind::UseConsumable, settlement.consumables);
+    PayClanFee(call, settlement);
     CountForUnits(call.Me().profile, deeds);
     AdvanceDailyTasks(call, deeds);
     return settlement;

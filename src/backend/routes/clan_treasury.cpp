@@ -56,7 +56,7 @@ void Contribute(Call& call) {
         Require(clan.state["coffers"].Contains(gift.currency) && gift.amount >= 0, Error::ClanCanNotTransferMoney);
         if (gift.amount == 0) continue;
         Pay(call.Me(), gift);
-        clan.Pay(gift * -1);
+        clan.Receive(gift);
         auto& history = clan.state["contributions"].Items();
         history.insert(history.begin(),
                        Json::Object({{"nickName", call.Me().profile["NickName"]},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -31,12 +32,15 @@ struct Clan {
     void Store(Call& call) const;
 
     ClanRank RankOf(int playerId) const;
+    /// Percent of a battle's profit: what the member offers, and at least the common fee.
+    int FeeOf(const ClanMember& member) const { return std::max(member.fee, state["commonFee"].AsInt()); }
     /// Its row of the options' "places".
     const Json& Terms(const Call& call, int levelsAbove = 0) const;
     bool IsFull(const Call& call) const { return std::ssize(members) >= Terms(call)["places"].AsInt(); }
     Money UpkeepPrice(const Call& call, bool isPremium) const;
     /// From the coffers; refuses the request when they are short.
     void Pay(const Money& money, Error otherwise = Error::ClanNotEnoughMoney);
+    void Receive(const Money& money) { Pay(money * -1); }
 
     int id = 0;
     std::string name;

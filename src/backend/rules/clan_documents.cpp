@@ -80,7 +80,8 @@ Json DescribeClan(Call& call, const Clan& clan) {
         document[key] = clan.state[key];
     for (const auto& [currency, amount] : clan.state["coffers"].Members())
         document["coffersAccount"].Push(PriceOf({currency, amount.AsInt64()}));
-    for (const ClanMember& member : clan.members) document["members"].Push(DescribeMember(call, member));
+    for (const ClanMember& member : clan.members)
+        document["members"].Push(DescribeMember(call, {member.id, member.rank, clan.FeeOf(member)}));
     AddUpkeep(call, clan, false, document);
     AddUpkeep(call, clan, true, document);
     document["buffs"] = Improvements(call, clan, "buffs", "buffId");

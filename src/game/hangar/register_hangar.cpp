@@ -1,6 +1,8 @@
 #include "game/hangar/register_hangar.h"
 
 #include "engine/assets/class_registry.h"
+#include "game/hangar/calendar/item_daily_bonus.h"
+#include "game/hangar/calendar/wnd_daily_bonus.h"
 #include "game/hangar/start_up/item_license.h"
 #include "game/hangar/start_up/set_safe_area.h"
 #include "game/hangar/start_up/webgl_button.h"
@@ -17,6 +19,8 @@ void RegisterHangar(ClassRegistry& classes) {
     classes.Add<WndLicense>();
     classes.Add<ItemLicense>();
     classes.Add<WndLoader>();
+    classes.Add<WndDailyBonus>();
+    classes.Add<ItemDailyBonus>();
 }
 
 }  // namespace Orv

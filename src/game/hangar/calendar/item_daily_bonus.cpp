@@ -1,0 +1,30 @@
+#include "game/hangar/calendar/item_daily_bonus.h"
+
+#include "engine/assets/fields.h"
+#include "game/contracts/profile/daily_bonus.h"
+#include "game/contracts/ui_layer/ui_sprites.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_format.h"
+
+namespace Orv {
+
+void ItemDailyBonus::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("button", m_button);
+}
+
+void ItemDailyBonus::OnSetup(const KelParams& param) {
+    const auto* day = param.Get<DailyBonus>();
+    if (!day) return;
+    SetWidget("Title", fmt::format("{} {}", KelGUI::Localize("UI_Day"), day->ID()));
+    SetWidget("Image", day->Sprite());
+    SetWidget("Description", day->Description());
+    SetWidget("AwardValue", KelTools::CurrencyFormat(day->Currency().Amount()));
+    SetWidget("AwardIcon", LoadSprite("Icon_" + EnumName(day->Currency().Type())));
+
+    using enum KelAnimationEvent;
+    m_button->View().EnableIf(day->Current());
+    m_button->View().PlayAnimation(day->Completed() ? Custom1 : day->Current() ? Custom3 : Custom2);
+}
+
+}  // namespace Orv

@@ -1,0 +1,39 @@
+#include "game/hangar/calendar/wnd_daily_bonus.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/controls/scroll_view.h"
+#include "game/contracts/profile/daily_bonus.h"
+#include "game/hangar/calendar/item_daily_bonus.h"
+#include "game/hangar/calendar/scroll_to_card.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+
+namespace Orv {
+
+void WndDailyBonus::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("sRect", m_sRect);
+}
+
+void WndDailyBonus::OnSetup(const KelParams& param) {
+    const auto* awards = param.Get<DailyAwards>();
+    if (!awards) return;
+    if (KelGUI::WindowExists(KelWindow::PanelTop))
+        KelGUI::SetWindowSiblingIndex(View().window, KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop));
+
+    for (int index = 0; const auto& day : awards->Days()) {
+        auto& card = dynamic_cast<ItemDailyBonus&>(AddItem(KelItem::DailyBonus, m_sRect->Content().Owner(), index++, {day}));
+        card.Button().OnJoySelect.Subscribe(card, [this, &card](BKController&) { ScrollToCard(*m_sRect, card.View().Rect()); });
+        if (day->Current()) m_today = &card;
+    }
+}
+
+void WndDailyBonus::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
+    if (&controller == this && e == KelAnimationEvent::Open && m_today) ScrollToCard(*m_sRect, m_today->View().Rect());
+}
+
+void WndDailyBonus::OnChildClick(const KelViewEventArgs& e) {
+    if (e.Item() == KelItem::Button) BKGUEManager::NavigateBack();
+}
+
+}  // namespace Orv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/ui_layer/screens/bk_controller.h"
+
+namespace Engine {
+class ScrollView;
+}
+
+namespace Orv {
+
+/// Greets the player with the day's bonus. Closing it is what claims the bonus.
+class WndDailyBonus final : public BKController {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnSetup(const KelParams& param) override;
+    void OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) override;
+    void OnChildClick(const KelViewEventArgs& e) override;
+
+    Handle<ScrollView> m_sRect;
+    Handle<KelController> m_today;
+};
+
+}  // namespace Orv
