@@ -50,11 +50,11 @@ TEST_F(Shop, ATradeHappensWholeOrNotAtAll) {
         return client.Refusal("/consumables/trade", {{"unitId", "1"}, {"json", lines}});
     };
     const Json before = Profile();
-    EXPECT_EQ(trade(R"([{"consumableId": 52, "slotId": 12, "count": 1}, {"consumableId": 1, "slotId": 8, "count": 1}])"),
+    EXPECT_EQ(trade(R"([{"consumableId": 52, "slotId": 23, "count": 1}, {"consumableId": 1, "slotId": 8, "count": 1}])"),
               Error::CantInstallConsumable);
     EXPECT_EQ(Profile(), before);
 
-    EXPECT_EQ(trade(R"([{"consumableId": 52, "slotId": 12, "count": 9}, {"consumableId": 51, "count": -1}])"), std::nullopt);
+    EXPECT_EQ(trade(R"([{"consumableId": 52, "slotId": 23, "count": 9}, {"consumableId": 51, "count": -1}])"), std::nullopt);
     EXPECT_EQ(Profile()["Silver"], 5000 - 3 * 90 + 60);
 }
 

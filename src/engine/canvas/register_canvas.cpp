@@ -10,6 +10,7 @@
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/controls/scrollbar.h"
 #include "engine/canvas/controls/slider.h"
+#include "engine/canvas/controls/touch_controls.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout/content_fit.h"
 #include "engine/canvas/layout/grid_layout.h"
@@ -51,6 +52,8 @@ void RegisterCanvas(World& world) {
     classes.Add<Scrollbar>();
     classes.Add<ScrollView>();
     classes.Add<Slider>();
+    classes.Add<TouchButton>();
+    classes.Add<TouchJoystick>();
 }
 
 }  // namespace Engine

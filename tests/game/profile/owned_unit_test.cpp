@@ -8,7 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The first soldier of a new player, who carries three first-aid kits in slot 11.
+/// The first soldier of a new player, who carries three first-aid kits in slot 22.
 class OwnedUnit : public ProfileTest {
 protected:
     void SetUp() override {
@@ -78,10 +78,10 @@ TEST_F(OwnedUnit, ResearchAsksToUnlockOnlyWhatIsLocked) {
 
 TEST_F(OwnedUnit, InstallingAddsReplacesOrRemoves) {
     Get<IStore>().AddSubscriber(bus);
-    Install(51, 11, 2);
+    Install(51, 22, 2);
     EXPECT_EQ(unit->GetInstalledConsumable(51)->Amount().Whole(), 5);
     Install(52, 12, 1);
-    Install(53, 11, 1);
+    Install(53, 22, 1);
     EXPECT_THAT(IdsOf(unit->InstalledConsumables()), ElementsAre(53, 52));
     EXPECT_EQ(Take(Message::ConsumableDeath).at(0).Get<int>(), 51);
 

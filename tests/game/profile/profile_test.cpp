@@ -62,7 +62,7 @@ TEST_F(ProfileTest, ANewPlayerOwnsTwoArmedSoldiers) {
     ASSERT_THAT(Catalogue().State().installedUnitsOrder, ElementsAre(1, 2));
     for (IUnitHangar* soldier : Catalogue().OwnedUnits()) {
         EXPECT_GE(soldier->HP().Max(), 100);
-        EXPECT_EQ(soldier->InstalledConsumables().GetBySlot(11)->Amount().Whole(), 3);
+        EXPECT_EQ(soldier->InstalledConsumables().GetBySlot(22)->Amount().Whole(), 3);
         ASSERT_EQ(soldier->InstalledCoUnits().Count(), 3);
         ICoUnit* weapon = soldier->InstalledCoUnits().GetBySlotType(CoUnitSlotType::Main);
         EXPECT_GE(weapon->InstalledConsumables().GetByID(1)->Amount().Whole(), 1800);

@@ -51,6 +51,8 @@ SharedSprite MapEntity::LoadingScreen() const {
 
 std::shared_ptr<Texture> MapEntity::MinimapTexture() const {
     const auto drawing = LoadNamed<Asset>(kTextures, m_minimap);
+    // A map without a drawing has its plan made when it loads, as a texture of the material.
+    if (const auto material = drawing ? nullptr : MinimapMaterial()) return material->GetTexture("_MapTex");
     const auto* sprite = dynamic_cast<const Engine::Sprite*>(drawing.get());
     return sprite ? sprite->OwnTexture(ToInt(sprite->Size().x), ToInt(sprite->Size().y))
                   : std::dynamic_pointer_cast<Texture>(drawing);

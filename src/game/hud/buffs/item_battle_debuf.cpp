@@ -1,0 +1,42 @@
+#include "game/hud/buffs/item_battle_debuf.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/sprite.h"
+#include "game/combat/buffs/i_ui_buff.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+
+void ItemBattleDebuf::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("progressImage", m_progressImage);
+    fields.Required("shine", m_shine);
+}
+
+void ItemBattleDebuf::OnSetup(const KelParams& param) {
+    const IUIBuff& buff = *param.Get<IUIBuff>();
+    m_progress = Clamper(std::trunc(buff.Time()));
+    if (!m_lifeTime && IsSwitchedOn()) m_lifeTime = Start(LifeTime());
+    if (param.Bool()) return;
+
+    SetWidget("Image", BKGUETools::LoadSprite(buff.NameIcon()));
+    SetWidget("Background", BKGUETools::LoadSprite(buff.IsNegative() ? "DeBuffRed" : "DeBuffBlue"));
+    m_shine->SetActive(buff.IsNegative());
+    if (buff.IsNegative()) View().PlayAnimation(KelAnimationEvent::Custom1);
+}
+
+void ItemBattleDebuf::OnSwitchedOn() {
+    BKController::OnSwitchedOn();
+    if (!m_lifeTime) m_lifeTime = Start(LifeTime());
+}
+
+Routine ItemBattleDebuf::LifeTime() {
+    while (!m_progress.Minimum()) {
+        m_progressImage->SetFillAmount(1 - m_progress.Percent());
+        co_await Seconds(1);
+        m_progress -= 1;
+    }
+}
+
+}  // namespace Orv

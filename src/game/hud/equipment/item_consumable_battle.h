@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/hud/hud_controller.h"
+
+namespace Engine {
+class Text;
+}  // namespace Engine
+
+namespace Orv {
+
+class IConsumable;
+
+/// Which of a consumable's times is being counted down.
+ENUM(TypeCounterTime, NoTimer, ActiveTimer, CoolDownTimer);
+
+/// A consumable's slot, which counts down its active time and then its cooldown. Set up with [consumable, bool: a new unit].
+class ItemConsumableBattle final : public HudController {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnSetup(const KelParams& param) override;
+    void UpdateEventHandler(KelUpdateType type) override;
+
+    void FollowUse();
+    bool HasJustStarted() const;
+    Routine LifeTime();
+    float TimeLeft() const;
+    void TimerUpdate();
+    void ShowTimer(bool isShown);
+    void Clear();
+
+    Handle<Text> m_textTime;
+    bool m_isRadial = false;
+
+    Handle<IConsumable> m_item;
+    RoutineHandle m_lifeTime;
+    TypeCounterTime m_timerType = TypeCounterTime::NoTimer;
+};
+
+}  // namespace Orv

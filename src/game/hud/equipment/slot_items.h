@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/hud/hud_controller.h"
+
+namespace Orv {
+
+/// A slot that shows a consumable's picture. Set up with [consumable]; without one it keeps what it shows.
+class ItemEquipmentBattle final : public HudController {
+    void OnSetup(const KelParams& param) override;
+};
+
+/// A weapon's slot. Set up with [entity], or with nothing to empty it.
+class ItemBattleWeapon final : public HudController {
+    void OnSetup(const KelParams& param) override;
+    void Init() override;
+    void Clear() const;
+};
+
+}  // namespace Orv

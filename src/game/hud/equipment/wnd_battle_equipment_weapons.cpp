@@ -1,0 +1,87 @@
+#include "engine/canvas/text.h"
+#include "game/contracts/combat/i_unit_weapon.h"
+#include "game/contracts/profile/consumables.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/game_data/weapons/weapon_parameters.h"
+#include "game/hud/equipment/wnd_battle_equipment.h"
+
+namespace Orv {
+namespace {
+
+// The server chooses the ids of the weapon slots, so a slot is known by the type of weapon that it takes.
+constexpr EntityType kMainSlot = EntityType::WeaponMain;
+constexpr EntityType kSecondarySlot = EntityType::WeaponAdditional;
+constexpr EntityType kMeleeSlot = EntityType::WeaponMelee;
+
+constexpr int kMainItem = 0;
+constexpr int kFirstSideItem = 1;
+constexpr int kSecondSideItem = 2;
+
+}  // namespace
+
+void WndBattleEquipment::OnWeaponSwitched(const IUnitWeapon* weapon) {
+    const EntityType slot = weapon ? weapon->Parameters().BaseInfo().EntityType() : EntityType::None;
+    int drawnItem = kMainItem;
+    ShowWeapon(kMainItem, kMainSlot);
+    if (slot == kMainSlot) {
+        const bool keepsSecondary = m_lastSlotMode == Mode::Secondary;
+        ShowSideWeapon(keepsSecondary ? kFirstSideItem : kSecondSideItem, keepsSecondary ? kSecondarySlot : kMeleeSlot);
+    } else {
+        m_lastSlotMode = slot == kSecondarySlot ? Mode::Secondary : Mode::Melee;
+        drawnItem = slot == kSecondarySlot ? kSecondSideItem : kFirstSideItem;
+        ShowSideWeapon(drawnItem, slot);
+    }
+    for (const auto& item : m_itemsWeapons) item->View().SelectIf(item == m_itemsWeapons[drawnItem]);
+    SetMode(slot == kMainSlot ? Mode::Main : m_lastSlotMode);
+}
+
+void WndBattleEquipment::ShowWeapon(int item, EntityType slot) const {
+    const auto weapons = ui->UnitCoUnits();
+    const auto weapon = std::ranges::find(weapons, slot, &IUIEntity::EntityType);
+    m_itemsWeapons[item]->Setup(KelParams::New(weapon == weapons.end() ? nullptr : *weapon));
+}
+
+void WndBattleEquipment::ShowSideWeapon(int item, EntityType slot) const {
+    for (const int side : {kFirstSideItem, kSecondSideItem}) m_itemsWeapons[side]->Owner().SetActive(side == item);
+    ShowWeapon(item, slot);
+}
+
+void WndBattleEquipment::UpdateAmmo(const IUnitWeapon* weapon) {
+    if (!weapon) return;
+    const auto& ammunition = weapon->CurrentConsumable();
+    if (ammunition && ammunition->ID() != m_lastAmmoID) {
+        m_lastAmmoID = ammunition->ID();
+        m_btnAmmo->LoadEntitySpriteAsync(m_btnAmmo->View(), "Icon", EntityType::Equipment, m_lastAmmoID);
+        if (m_lastAmmoID == m_notifyAboutAmmoID) m_notifyAboutGoldAmmo = false;
+        ShowAmmoNotification();
+    }
+
+    // A pistol's rounds run out like any others, so only a blade goes without the count.
+    for (const auto& text : {m_textAmmoCur, m_textAmmoLeft}) text->Owner().SetActive(!weapon->IsMelee());
+    if (weapon->IsMelee()) return;
+    const float carried = ammunition ? ammunition->Amount().Current() : 0;
+    m_textAmmoCur->SetContent(std::to_string(weapon->AmountLeft()));
+    m_textAmmoLeft->SetContent(fmt::format("/ {}", carried - static_cast<float>(weapon->AmountLeft())));
+}
+
+void WndBattleEquipment::CheckForAmmoNotification(const IUnitWeapon* weapon) {
+    if (!weapon) return Log::Error("Weapon is NULL!");
+    const auto special = weapon->InstalledConsumables().GetByID(m_notifyAboutAmmoID);
+    const bool isLoaded = weapon->CurrentConsumable() && weapon->CurrentConsumable()->ID() == m_notifyAboutAmmoID;
+    if (special && !isLoaded && special->Amount().Whole() > 0) m_notifyAboutGoldAmmo = true;
+    ShowAmmoNotification();
+}
+
+void WndBattleEquipment::ShowAmmoNotification() const {
+    KelView& button = m_btnAmmo->View();
+    if (!m_notifyAboutGoldAmmo) button.StopCyclicAnimations();
+    button.PlayAnimation(m_notifyAboutGoldAmmo ? KelAnimationEvent::Custom1 : KelAnimationEvent::Custom2);
+}
+
+void WndBattleEquipment::CreateClips(int ammoCount, int clipSize) const {
+    for (int number = 1; clipSize > 0 && number < ammoCount / clipSize; ++number) {
+        Clone(*m_clipPrefab, m_clipPrefab->Parent()).SetName(fmt::format("Clip_{}", number));
+    }
+}
+
+}  // namespace Orv

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "game/contracts/hud/i_marker_preview.h"
+#include "game/contracts/vehicles/i_indicator.h"
+#include "game/ui_layer/screens/bk_controller.h"
+
+namespace Orv {
+
+class IBuffDispatcher;
+class IMainCamera;
+class IUIBuff;
+
+/// What the marker over a unit and its twin in the settings share: the place on the screen, the stack of labels and the icons of
+/// debuffs. Set up with [true, bool: show the distance, unit, the camera's object].
+class UnitMarker : public BKController, public virtual ISubscriber, public virtual IMarkerPreview {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+    /// Acts at once, so that a pooled marker can change hands before its first frame.
+    void Setup(const KelParams& param) override { OnSetup(param); }
+    void Reaction(Message message, const Parameters& parameters) override;
+    void Init() override;
+
+    /// Unless `byUpdate`, what depends on the distance is worked out anew too.
+    virtual void Refresh(bool byUpdate);
+    void SetScale(float scale);
+    /// Negative hides it.
+    void SetDistance(int metres) const;
+    /// Forgets the unit, its icons and its messages.
+    virtual void Unbind();
+
+protected:
+    static constexpr float kIndent = 25;  ///< Of a label with a badge before it.
+
+    /// A widget in the stack.
+    struct Line {
+        KelWidget* widget = nullptr;
+        float x = 0;
+        float step = 40;  ///< Its height above the stack's start for each line below it.
+    };
+    using Lines = std::vector<Line>;
+
+    void OnSetup(const KelParams& param) override;
+    void OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) override;
+
+    virtual void ShowUnit(const KelParams& param) = 0;
+    virtual void OnDistanceStep(float metres) = 0;
+    /// From the bottom up.
+    virtual Lines StackLines() = 0;
+
+    /// Adds a label with the badge before it, or the one of the two that is shown.
+    void AddLine(Lines& lines, const std::string& label, bool showsLabel, const std::string& badge, bool showsBadge,
+                 Vec2 badgePosition, float indent = kIndent) const;
+    virtual void RecalculateWidgetsPositions();
+    /// Shows the hit points of a hit on this marker's unit. False when it is another's, or has killed it.
+    bool ShowHit(const KelParams& hit) const;
+    Color SideColor() const { return m_unit->IsAlly() ? m_allyColor : m_enemyColor; }
+
+    Handle<IUnitIndicator> m_unit;
+    Color m_allyColor{0, 1, 0, 1};
+    Color m_enemyColor{1, 0, 0, 1};
+    Vec2 m_buffsPosition{0};  ///< Where the stack starts without the bar.
+    Vec2 m_hpPosition{0};     ///< And with it.
+    Vec2 m_flagPosition{0};
+    bool m_displayHP = true;
+    bool m_displayPlayerName = true;
+    bool m_displayClanName = true;
+    bool m_displayClanRank = true;
+    bool m_displayFlag = true;
+    bool m_isInited = false;
+
+private:
+    void UpdatePosition();
+    void OnDebuff(const IUIBuff& buff, bool isActive);
+    void RecalculateBuffsPositions();
+
+    Handle<SceneObject> m_cameraTransform;
+    Vec3 m_origScale{1};
+    float m_nextDistanceStep = 0;              ///< Game time.
+    Handle<IBuffDispatcher> m_buffDispatcher;  ///< These two are null outside a battle.
+    Handle<IMainCamera> m_mainCamera;
+};
+
+}  // namespace Orv

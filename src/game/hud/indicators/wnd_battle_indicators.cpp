@@ -1,0 +1,164 @@
+#include "game/hud/indicators/wnd_battle_indicators.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/clock.h"
+#include "engine/inject/container.h"
+#include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/social/chat_message.h"
+#include "game/contracts/soldiers/i_main_camera.h"
+#include "game/contracts/vehicles/i_unit_behaviour.h"
+
+namespace Orv {
+namespace {
+
+constexpr float kLowHealth = 0.2f;
+constexpr float kAttackerFollowTime = 3;  ///< Seconds.
+
+/// A unit travels as its indicator or as itself.
+IUnitIndicator* IndicatorIn(const KelParams& param) {
+    const auto* unit = param.Get<IUnitBehaviour>();
+    return unit ? unit->Indicator() : param.Get<IUnitIndicator>();
+}
+
+}  // namespace
+
+void WndBattleIndicators::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("panelTankIndicators", m_panelTankIndicators);
+    fields.Required("rectTransformAttackDirection", m_attackDirection);
+    fields.Optional("startIndicatorCount", m_startIndicatorCount);
+    fields.Optional("showDistances", m_showDistances);
+}
+
+void WndBattleIndicators::Inject(Container& services) {
+    HudController::Inject(services);
+    services.Fill(m_mainCamera);
+}
+
+void WndBattleIndicators::Init() {
+    m_pool = {KelItem::BattleTankIndicator, *m_panelTankIndicators, m_panelTankIndicators->Owner(), m_startIndicatorCount};
+    AddIndicators();
+    EnableUpdate();
+}
+
+ItemBattleTankIndicator* WndBattleIndicators::MarkerOf(const Unit& unit) const {
+    return m_items.ValueOr(unit, {}).marker.Get();
+}
+
+void WndBattleIndicators::KelEventHandler(KelEvent e, const KelParams& param) {
+    BKController::KelEventHandler(e, param);
+    switch (e) {
+    case KelEvent::Hit: return OnHit(param);
+    case KelEvent::UnitBattleGot:
+    case KelEvent::AddIndicator:
+        if (!m_battleController->SpectatorMode()) AddIndicators();
+        return;
+    case KelEvent::RemoveUnitIndicator: return RemoveIndicator(IndicatorIn(param));
+    case KelEvent::ChatMessage: return OnChatMessage(param);
+    case KelEvent::OnSpectate: return Spectate(param.Get<IUnitBehaviour>());
+    default: return;
+    }
+}
+
+void WndBattleIndicators::OnFrame() {
+    for (const Unit& unit : m_items.Keys()) {
+        if (IsGone(unit)) Release(unit);
+    }
+    if (OwnUnit()) UpdatePositionAttackDirection();
+}
+
+void WndBattleIndicators::AddIndicators() {
+    for (const Handle<IIndicator>& indicator : std::vector(Indicators())) {
+        if (!indicator || indicator->CurrentTypeMapIndicator() != TypeMapIndicator::AnyUnit) continue;
+        const Unit unit = indicator.As<IUnitIndicator>();
+        const bool isOnlyHeard = indicator->IndicationReason() == IndicationReason::Listened;
+        if (Entry* entry = m_items.Find(unit); entry && std::exchange(entry->isFading, false)) entry->marker->ShowIndicator();
+        if (!isOnlyHeard) UpdateOrAddIndicator(unit);
+    }
+}
+
+void WndBattleIndicators::UpdateOrAddIndicator(const Unit& unit) {
+    if (m_battleController->SpectatorMode() && !unit->IsAlly()) return;
+    Entry& entry = m_items[unit];
+    if (!entry.marker) entry.marker = m_pool.Take();
+    entry.marker->Setup({true, m_showDistances, unit, m_mainCamera->CameraTransform()});
+    entry.marker->Refresh(false);
+}
+
+void WndBattleIndicators::RemoveIndicator(const Unit& unit) {
+    Entry* entry = m_items.Find(unit);
+    if (entry && !std::exchange(entry->isFading, true)) entry->marker->HideIndicator([this, unit] { Release(unit); }, 0, 0);
+}
+
+void WndBattleIndicators::Release(const Unit& unit) {
+    ItemBattleTankIndicator& marker = *MarkerOf(unit);
+    m_items.Erase(unit);
+    if (m_hiddenItem == &marker) std::exchange(m_hiddenItem, {})->View().PlayAnimation(KelAnimationEvent::Enable);
+    marker.Unbind();
+    m_pool.Release(marker);
+}
+
+void WndBattleIndicators::RefreshMarkers() const {
+    for (const auto& [unit, entry] : m_items) entry.marker->Refresh(false);
+}
+
+void WndBattleIndicators::OnChatMessage(const KelParams& param) const {
+    const auto kind = param.Get<ChatMessage>();
+    if ((kind != ChatMessage::TextMessage && kind != ChatMessage::MiniMap) || param.Int() != MyTeam()) return;
+    if (auto* marker = MarkerOf(IndicatorIn(param)))
+        marker->SetDataMessageChat(param.Get<std::string>(1), param.Get<std::string>(2));
+}
+
+void WndBattleIndicators::Spectate(const IUnitBehaviour* watched) {
+    if (!m_hiddenItem) {
+        for (const Unit& unit : m_items.Keys()) {
+            const bool isListed = std::ranges::any_of(Indicators(), [&](const auto& listed) { return listed == unit; });
+            if (!unit || !unit->IsAlly() || !isListed) RemoveIndicator(unit);
+        }
+    }
+    ItemBattleTankIndicator* marker = watched ? MarkerOf(watched->Indicator()) : nullptr;
+    if (!marker) return;
+    if (m_hiddenItem && m_hiddenItem != marker) m_hiddenItem->View().PlayAnimation(KelAnimationEvent::Enable);
+    marker->View().PlayAnimation(KelAnimationEvent::Disable);
+    m_hiddenItem = marker;
+    RefreshMarkers();
+}
+
+void WndBattleIndicators::OnHit(const KelParams& hit) {
+    const Unit victim = IndicatorIn(hit);
+    if (!victim) return;
+    if (const auto* marker = MarkerOf(victim)) marker->OnHit(hit);
+    if (victim->IsDead()) return RemoveIndicator(victim);
+    if (victim->IsMine() && hit.Int() >= 1) ShowOwnDamage(hit);
+}
+
+void WndBattleIndicators::ShowOwnDamage(const KelParams& hit) {
+    SetWidget("DamageHP", hit.Int());
+    EnableWidget("GlobalAttackIndicator");
+    const float health = hit.Get<Clamper>().Percent();
+    View().PlayAnimation(KelAnimationEvent::Custom1);
+    View().PlayAnimation(health > 0 && health <= kLowHealth ? KelAnimationEvent::Custom3 : KelAnimationEvent::Custom2);
+
+    if (const auto attacker = m_battleController->Units().ValueOr(hit.Get<int>(1), nullptr)) {
+        m_attackerPosition = attacker->Transform().Position();
+    }
+    m_lastHitTime = Time::Now();
+    UpdatePositionAttackDirection();
+}
+
+void WndBattleIndicators::UpdateEventHandler(KelUpdateType type) {
+    if (type != KelUpdateType::Sec1 || !m_lastHitTime || !OwnUnit()) return;
+    // The unit is asked, and not its last wound: healing and a respawn end the warning too.
+    if (OwnUnit()->Settings()[Setting::HP].Percent() > kLowHealth) View().PlayAnimation(KelAnimationEvent::Custom4);
+}
+
+void WndBattleIndicators::UpdatePositionAttackDirection() const {
+    if (!m_lastHitTime || Time::Now() - *m_lastHitTime > kAttackerFollowTime) return;
+    const SceneObject& camera = m_mainCamera->CameraTransform();
+    const Vec3 toAttacker = m_attackerPosition - camera.Position();
+    const float angle = std::atan2(Dot(kUp, Cross(camera.Forward(), toAttacker)), Dot(camera.Forward(), toAttacker)) * kRadToDeg;
+    m_attackDirection->SetLocalEulerAngles({0, 0, -angle});
+    GetWidget("DamageHP")->Owner().SetEulerAngles(Vec3(0));
+}
+
+}  // namespace Orv
