@@ -92,10 +92,7 @@ void WndBattleEquipment::Subscribe(IUnitBehaviour& unit) {
     const auto showRounds = [this](const auto& signal) { UpdateAmmo(signal.Weapon.Get()); };
     m_weaponSignals += broker.Subscribe<WeaponFiredSignal>(showRounds);
     m_weaponSignals += broker.Subscribe<WeaponReloadedSignal>(showRounds);
-    m_weaponSignals += broker.Subscribe<DrawWeaponSignal>([this](const auto& signal) {
-        UpdateAmmo(signal.Weapon.Get());
-        OnWeaponSwitched(signal.Weapon.Get());
-    });
+    m_weaponSignals += broker.Subscribe<DrawWeaponSignal>([this](const auto& signal) { OnWeaponSwitched(signal.Weapon.Get()); });
 }
 
 void WndBattleEquipment::Unsubscribe() {
@@ -103,11 +100,10 @@ void WndBattleEquipment::Unsubscribe() {
 }
 
 void WndBattleEquipment::UpdateUI(IUnitBehaviour& unit) {
-    CheckForAmmoNotification(unit.CurrentWeapon());
     ShowHealth(unit.Settings()[Setting::HP]);
     UpdateGrenades();
     UpdateEquipment(true, kEveryConsumable);
-    UpdateAmmo(unit.CurrentWeapon());
+    // A soldier that has just spawned draws its weapon a moment later.
     if (unit.CurrentWeapon()) OnWeaponSwitched(unit.CurrentWeapon());
 }
 

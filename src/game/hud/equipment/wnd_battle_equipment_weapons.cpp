@@ -20,6 +20,8 @@ constexpr int kSecondSideItem = 2;
 }  // namespace
 
 void WndBattleEquipment::OnWeaponSwitched(const IUnitWeapon* weapon) {
+    CheckForAmmoNotification(weapon);
+    UpdateAmmo(weapon);
     const EntityType slot = weapon ? weapon->Parameters().BaseInfo().EntityType() : EntityType::None;
     int drawnItem = kMainItem;
     ShowWeapon(kMainItem, kMainSlot);
