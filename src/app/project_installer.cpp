@@ -32,6 +32,7 @@
 #include "game/foundation/logging/logs_manager.h"
 #include "game/foundation/logging/structured_log.h"
 #include "game/game_data/catalogue/units_db.h"
+#include "game/hangar/view/materials_container.h"
 #include "game/realtime/connection/photon_controller.h"
 #include "game/realtime/players/player_list_info.h"
 #include "game/server_link/assets/asset_bundles_loader.h"
@@ -59,6 +60,7 @@ void ProjectInstaller::InstallBindings(Container& services) {
     // Scenes, battles and sound.
     services.Bind<ISceneManager>().ToNewComponent<Scenes>().AtStart();
     services.Bind<ISender>().WithId("SenderConsumablesCoolDown").ToNew<SenderBase>();
+    services.Bind<IMaterialsContainerFactory>().ToNew<MaterialsContainerFactory>();
     services.Bind<IConsumableEffects>().ToNew<ConsumableEffects>();
     services.Bind<BuffFactory>().ToMethod(&BuffFactory::Load);
     services.Bind<IEffects>().ToTemplate("_ProjectContext/Effects").AtStart();

@@ -13,6 +13,7 @@
 #include "game/combat/hits/hit_points_system.h"
 #include "game/combat/hits/shell_hit_dispatcher.h"
 #include "game/combat/modules/weapon_laser_module.h"
+#include "game/combat/modules/weapon_shop_look_point_manager.h"
 #include "game/combat/modules/weapon_sight_module.h"
 #include "game/combat/mounts/mount_item.h"
 #include "game/combat/mounts/mount_manager.h"
@@ -49,6 +50,7 @@ void RegisterCombat(World& world) {
     classes.Add<WeaponCasingModule>();
     classes.Add<WeaponLaserModule>();
     classes.Add<WeaponMuzzleModule>();
+    classes.Add<WeaponShopLookPointManager>();
     classes.Add<WeaponOpticalSightModule>();
     classes.Add<WeaponSightModule>();
     classes.Add<MountTypes>();

@@ -3,12 +3,22 @@
 #include "engine/assets/class_registry.h"
 #include "game/hangar/calendar/item_daily_bonus.h"
 #include "game/hangar/calendar/wnd_daily_bonus.h"
+#include "game/hangar/page/wnd_hangar.h"
+#include "game/hangar/page/wnd_panel_top.h"
 #include "game/hangar/start_up/item_license.h"
 #include "game/hangar/start_up/set_safe_area.h"
 #include "game/hangar/start_up/webgl_button.h"
 #include "game/hangar/start_up/wnd_faction.h"
 #include "game/hangar/start_up/wnd_license.h"
 #include "game/hangar/start_up/wnd_loader.h"
+#include "game/hangar/start_up/wnd_login.h"
+#include "game/hangar/start_up/wnd_mail.h"
+#include "game/hangar/view/hangar_camera_controller.h"
+#include "game/hangar/view/hangar_controller.h"
+#include "game/hangar/view/hangar_vehicle.h"
+#include "game/hangar/view/materials_container.h"
+#include "game/hangar/view/model.h"
+#include "game/hangar/view/models_dispatcher.h"
 
 namespace Orv {
 
@@ -21,6 +31,19 @@ void RegisterHangar(ClassRegistry& classes) {
     classes.Add<WndLoader>();
     classes.Add<WndDailyBonus>();
     classes.Add<ItemDailyBonus>();
+    classes.Add<WndLogin>();
+    classes.Add<WndMail>();
+    classes.Add<ItemSocial>();
+    classes.Add<WndHangar>();
+    classes.Add<WndPanelTop>();
+    classes.Add<HangarController>();
+    classes.Add<HangarCameraController>();
+    classes.Add<ModelsDispatcher>();
+    classes.Add<Model>();
+    classes.Add<MaterialsContainer>();
+    classes.Add<HangarVehicle>();
+    classes.Add<HangarVehicleCamParams>();
+    classes.Add<CameraLookPoints>();
 }
 
 }  // namespace Orv

@@ -1,12 +1,25 @@
 #include "game/menus/register_menus.h"
 
 #include "engine/assets/class_registry.h"
+#include "game/menus/battle_entry/wnd_game_mode.h"
+#include "game/menus/battle_entry/wnd_matchmaker.h"
+#include "game/menus/offers/ui_offers_controller.h"
+#include "game/menus/ranks/wnd_rank_up.h"
+#include "game/menus/ranks/wnd_ranks.h"
+#include "game/menus/servers/wnd_pick_server.h"
 #include "game/menus/settings/wnd_settings.h"
 
 namespace Orv {
 
 void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndSettings>();
+    classes.Add<WndGameMode>();
+    classes.Add<ItemAward>();
+    classes.Add<WndMatchmaker>();
+    classes.Add<UIOffersController>();
+    classes.Add<WndRanks>();
+    classes.Add<WndRankUp>();
+    classes.Add<WndPickServer>();
 }
 
 }  // namespace Orv

@@ -15,14 +15,14 @@ using Pages = ScreensTest;
 
 TEST_F(Pages, EachShowsItsWindowsAndLeadsBackToTheHangar) {
     const std::pair<BKPage, std::string> cases[] = {
-        {BKPage::Settings, "Background Settings"},
-        {BKPage::Calendar, "Calendar"},
-        {BKPage::Donation, "Shop"},
+        {BKPage::Settings, "Background PanelTop Settings"},
+        {BKPage::Calendar, "Calendar PanelTop"},
+        {BKPage::Donation, "PanelTop Shop"},
         {BKPage::Rating, "PanelTop Rating"},
         {BKPage::Loadout, "Loadout PanelTop"},
         {BKPage::Chat, "Background Chat PanelTop"},
         {BKPage::Kit, "Hangar Kit PanelTop"},
-        {BKPage::Storage, "EntityInfo PanelBot"},
+        {BKPage::Storage, "EntityInfo PanelBot PanelTop"},
         {BKPage::Shop, "Hangar PanelTop"},
     };
     EnterHangar();
@@ -52,7 +52,7 @@ TEST_F(Pages, RequestsWaitForTheHangarAndAreServedOneAtATime) {
     }
     EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
     RunSeconds(1);
-    EXPECT_EQ(OpenWindows(), "Background DailyBonus");
+    EXPECT_EQ(OpenWindows(), "Background DailyBonus PanelTop");
     Back();
     EXPECT_EQ(OpenWindows(), "Hangar PanelTop RankUp");
     KelGUI::Hide(KelWindow::RankUp);
@@ -91,9 +91,9 @@ TEST_F(Pages, BackClosesAnotherPlayersCardOverTheRatings) {
     EnterHangar();
     Request({BKPage::Rating});
     Request({BKPage::Stat, true});
-    EXPECT_EQ(OpenWindows(), "Rating Stat");
+    EXPECT_EQ(OpenWindows(), "PanelTop Rating Stat");
     Back();
-    EXPECT_EQ(OpenWindows(), "Rating");
+    EXPECT_EQ(OpenWindows(), "PanelTop Rating");
     EXPECT_EQ(Manager().CurrentPage(), BKPage::Rating);
 }
 

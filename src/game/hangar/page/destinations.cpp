@@ -1,0 +1,40 @@
+#include "game/hangar/page/destinations.h"
+
+#include "engine/canvas/canvas_group.h"
+#include "game/server_link/http/data_key.h"
+#include "game/social/chat/i_chat_controller_common.h"
+#include "game/ui_framework/core/kel_controller.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+
+void HideUnoffered(const KelController& window, std::span<const Destination> destinations) {
+    for (const auto [index, page] : destinations) {
+        if (BKGUEManager::IsOffered(page)) continue;
+        for (const auto& button : window.FilterChildren(KelItem::Button, index)) button->Owner().SetActive(false);
+    }
+}
+
+void MuteUnoffered(const KelController& control, BKPage page) {
+    control.CanvasGroup().SetTakesPointer(BKGUEManager::IsOffered(page));
+}
+
+void RequestBankTab(DonationType tab) {
+    BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI, tab, true});
+}
+
+void RequestPlayerCard(int playerId) {
+    BKGUETools::DataRequest({DataType::UI, DataKey::PlayerStat, playerId});
+}
+
+KelParams ChatTabs(const IChatControllerCommon& chat) {
+    std::vector<std::string> names;
+    for (const ChatTab tab : EnumValues<ChatTab>()) {
+        const bool isPublic = tab != ChatTab::Private && tab != ChatTab::Friends;
+        if (isPublic && std::ranges::count(chat.Tabs(), tab) > 0) names.push_back(EnumName(tab));
+    }
+    return {names, 0, "Chat", true, false};
+}
+
+}  // namespace Orv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/contracts/economy/donation_type.h"
+#include "game/contracts/ui_layer/page.h"
+#include "game/ui_framework/core/kel_params.h"
+
+namespace Orv {
+
+class IChatControllerCommon;
+class KelController;
+
+/// A button of a window, by its index, and the page that it leads to.
+struct Destination {
+    int button = 0;
+    BKPage page = BKPage::None;
+};
+
+/// Takes away the buttons whose pages the game does not have.
+void HideUnoffered(const KelController& window, std::span<const Destination> destinations);
+/// Leaves a control in sight, but lets the pointer through it when the game does not have its page.
+void MuteUnoffered(const KelController& control, BKPage page);
+
+/// These ask for a page's content; the page opens with the answer.
+void RequestBankTab(DonationType tab);
+void RequestPlayerCard(int playerId);
+
+/// What the top panel shows over the chat.
+KelParams ChatTabs(const IChatControllerCommon& chat);
+
+}  // namespace Orv

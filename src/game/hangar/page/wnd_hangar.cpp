@@ -1,0 +1,204 @@
+#include "game/hangar/page/wnd_hangar.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/text.h"
+#include "engine/inject/container.h"
+#include "engine/scene/world.h"
+#include "game/contracts/battle/i_statistics.h"
+#include "game/contracts/economy/i_bank.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/window_statics.h"
+#include "game/hangar/page/battle_readiness.h"
+#include "game/hangar/page/destinations.h"
+#include "game/menus/offers/ui_offers_controller.h"
+#include "game/server_link/http/data_key.h"
+#include "game/social/chat/i_chat_controller_common.h"
+#include "game/social/markers/notification.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_random.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+namespace {
+
+enum Button {
+    kBattle = 0,
+    kBank = 1,
+    kLoadout = 2,
+    kChat = 3,
+    kOffers = 5,
+    kPremium = 6,
+    kClan = 7,
+    kRatings = 8,
+    kCalendar = 9,
+    kPlatoon = 10,
+    kPlayerCard = 11,
+    kFaction = 12,
+    kPreviousUnit = 97,
+    kNextUnit = 98,
+};
+
+constexpr Destination kDestinations[] = {
+    {kBank, BKPage::Donation},   {kLoadout, BKPage::Loadout},   {kChat, BKPage::Chat},
+    {kOffers, BKPage::Donation}, {kPremium, BKPage::Donation},  {kClan, BKPage::Clan},
+    {kRatings, BKPage::Rating},  {kCalendar, BKPage::Calendar}, {kPlatoon, BKPage::Platoon},
+};
+
+constexpr float kBlinkPause = 10;  ///< Seconds.
+const Vec2 kRatingLinkWithoutClans{-440, -260};
+
+void ShowBox(MessageBoxType type, const std::string& title, const std::string& text, const std::string& button) {
+    KelGUI::Event(KelEvent::MessageBox, {type, title, text, button});
+}
+
+}  // namespace
+
+void WndHangar::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("user", m_user);
+    fields.Required("buttonL", m_buttonL);
+    fields.Required("buttonR", m_buttonR);
+    fields.Required("clansLink", m_clansLink);
+    fields.Required("ratingLink", m_ratingLink);
+    fields.Required("btnRating", m_btnRating);
+    fields.Optional("noteActions", m_noteActions);
+    fields.Optional("noteTasks", m_noteTasks);
+    fields.Required("notificationTeamParent", m_notificationTeamParent);
+    fields.Required("offersController", m_offersController);
+    fields.Required("ammoParent", m_ammoParent);
+    fields.Required("taskItems", m_taskItems);
+    fields.Required("chatMessageSR", m_chatArea);
+    fields.Required("chatMessageText", m_chatText);
+}
+
+void WndHangar::Inject(Container& services) {
+    BKController::Inject(services);
+    services.Fill(m_bank, m_chat, m_statistics);
+}
+
+void WndHangar::OnStart() {
+    const KelController& notificationTeam = AddChild(KelItem::Notification, m_notificationTeamParent);
+    if (KelTools::_50x50()) notificationTeam.View().Open();
+}
+
+void WndHangar::Init() {
+    EnableUpdate();
+    if (m_mainData->OwnedUnits().size() > 1) {
+        m_buttonL->View().Open();
+        m_buttonR->View().Open();
+    }
+    InitOffers();
+    UpdatePlayerCard();
+    InitLinks();
+    UpdateTasksNotification();
+    Owner().SetSiblingIndex(0);
+    AnnounceCurrentUnit();
+    UpdateChatMessage();
+    UpdateTasks();
+    SetAmmo();
+}
+
+void WndHangar::InitOffers() {
+    if (ui->SaleMinTime() <= 0 && KitsOnSale(*m_bank).empty()) return;
+    m_offersController->View().Open();
+    m_offersController->Initialize();
+}
+
+void WndHangar::InitLinks() {
+    HideUnoffered(*this, kDestinations);
+    MuteUnoffered(*m_user, BKPage::Stat);
+    MuteUnoffered(*m_ammoParent, BKPage::Ammo);
+    if (!m_clansLink->View().puppet) m_ratingLink->SetPosition(kRatingLinkWithoutClans);
+    if (m_statistics->RatingsAvailable()) m_ratingLink->View().puppet = true;
+    if (m_btnRating->Owner().IsActive()) m_btnRating->View().PlayAnimation(KelAnimationEvent::Custom1);
+}
+
+void WndHangar::AnnounceCurrentUnit() const {
+    const std::vector<int>& order = m_mainData->State().installedUnitsOrder;
+    const int set = ui->CurrentSet();
+    const IUIUnit* unit = set >= 0 && set < std::ssize(order) ? ui->GetUnit(order[set]) : nullptr;
+    KelGUI::Event(KelEvent::UnitHangarSelected, {unit ? unit->ID() : kNone});
+}
+
+void WndHangar::KelEventHandler(KelEvent e, const KelParams& param) {
+    BKController::KelEventHandler(e, param);
+    switch (e) {
+    case KelEvent::UnitHangarSelected:
+    case KelEvent::ProfileInited: return SetAmmo();
+    case KelEvent::NickChanged: return UpdatePlayerCard();
+    case KelEvent::NotificationUpdate: return UpdateOffersNotification(param.Get<Notification>());
+    case KelEvent::DailyTasksUpdated: UpdateTasks(); return UpdateTasksNotification();
+    default: return;
+    }
+}
+
+void WndHangar::UpdateEventHandler(KelUpdateType type) {
+    if (type == KelUpdateType::Sec1) UpdateChatMessage();
+}
+
+void WndHangar::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
+    KelView& view = controller.View();
+    if (e != KelAnimationEvent::Custom1 || view.item != KelItem::Button) return;
+    if (view.index == kLoadout || view.index == kClan || view.index == kRatings) view.SetAnimationGlobalDelay(e, kBlinkPause);
+}
+
+void WndHangar::OnChildClick(const KelViewEventArgs& e) {
+    if (e.Item() == KelItem::Button) OnButton(e.Index());
+    if (e.Item() != KelItem::AmmoSlot) return;
+    System<WindowStatics>().isAmmunitionFromHangar = true;
+    BKGUEManager::Layout(BKPage::Ammo);
+}
+
+void WndHangar::OnButton(int index) {
+    switch (index) {
+    case kBattle:
+        if (CheckGameAvailability()) BKGUEManager::Layout(BKPage::GameMode);
+        return;
+    case kBank: return BKGUEManager::Layout(BKPage::Donation);
+    case kLoadout: return BKGUEManager::Layout(BKPage::Loadout);
+    case kChat: KelGUI::Event(KelEvent::UpdateTopPanel, ChatTabs(*m_chat)); return BKGUEManager::Layout(BKPage::Chat);
+    case kOffers:
+        return BKGUETools::DataRequest(
+            {DataKey::GetBankItems, DataType::UI, DonationType::Actions, true, m_offersController->CurrentID()});
+    case kPremium: return RequestBankTab(DonationType::Premium);
+    case kClan: return ShowBox(MessageBoxType::Notification, "UI_Clan", "UI_ComingSoon", "UI_Ok");
+    case kRatings: return BKGUETools::DataRequest({DataKey::GetScore, DataType::UI});
+    case kCalendar: return BKGUEManager::Layout(BKPage::Calendar);
+    case kPlatoon: return ShowBox(MessageBoxType::Notification, "UI_Platoon_Title", "UI_Platoon_ComingSoon", "UI_Ok");
+    case kPlayerCard: return RequestPlayerCard(m_profile->ID());
+    case kFaction: return KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::FactionSelection});
+    case kPreviousUnit:
+    case kNextUnit: return ChangeSet(index == kNextUnit);
+    default: return;
+    }
+}
+
+bool WndHangar::CheckGameAvailability() const {
+    for (IUnitHangar* unit : m_mainData->OwnedUnits()) {
+        switch (ReadinessOf(*unit, *ui)) {
+        case Readiness::Ready: continue;
+        case Readiness::NoWeapons:
+            ShowBox(MessageBoxType::NoWeapons, "UI_MB_NoWeapons_Title", "UI_MB_NoWeapons_Text", "UI_OK");
+            return false;
+        case Readiness::NoAmmo:
+            ShowBox(MessageBoxType::NoWeapons, "UI_MB_NoAmmo_Title", "UI_MB_NoAmmo_Text", "UI_OK");
+            return false;
+        }
+    }
+    return true;
+}
+
+void WndHangar::ChangeSet(bool right) const {
+    const std::vector<IUnitHangar*> owned = m_mainData->OwnedUnits();
+    if (owned.empty()) return;
+    const int count = static_cast<int>(owned.size());
+    const auto current = std::ranges::find(owned, ui->CurrentUnit()->ID(), &IUnitHangar::ID);
+    const int place = (current == owned.end() ? kNone : static_cast<int>(current - owned.begin())) + (right ? 1 : -1);
+    KelGUI::Event(KelEvent::UnitHangarSelected, {owned[place < 0 ? count - 1 : place % count]->ID()});
+}
+
+}  // namespace Orv

@@ -1,0 +1,208 @@
+#include "game/hangar/page/wnd_panel_top.h"
+
+#include "engine/assets/fields.h"
+#include "engine/inject/container.h"
+#include "game/contracts/clans/clan_action.h"
+#include "game/contracts/economy/i_bank.h"
+#include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/ui_layer/game_settings.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/hangar/page/destinations.h"
+#include "game/server_link/http/data_key.h"
+#include "game/social/chat/i_chat_controller_common.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/widgets/panel_tabs.h"
+
+namespace Orv {
+namespace {
+
+using enum KelAnimationEvent;
+
+enum Button { kBack, kSettings, kPlayerCard, kVip, kExperience, kGold, kSilver, kBank, kPlatoon, kChat, kSupport, kPremium };
+
+constexpr Destination kDestinations[] = {
+    {kSettings, BKPage::Settings}, {kPlayerCard, BKPage::Stat}, {kBank, BKPage::Donation}, {kChat, BKPage::Chat}};
+
+constexpr float kSpinnerStep = -40;  ///< Degrees.
+constexpr float kVipGap = 20;
+constexpr float kVipShownY = -30;
+constexpr float kVipHiddenY = 100;
+
+std::string VIPTime(const IProfile& profile) {
+    return KelTools::GetTimeString(profile.VIPTime(), 1, true);
+}
+
+/// The type at the tab's place in `types`, when the current one is among them.
+std::optional<EntityType> TypeOfTab(const std::vector<EntityType>& types, EntityType current, int tab) {
+    if (std::ranges::count(types, current) == 0) return std::nullopt;
+    return tab >= 0 && tab < std::ssize(types) ? types[tab] : EntityType::None;
+}
+
+}  // namespace
+
+std::string EnlargeVIPTime(std::string time) {
+    std::u32string letters = ToUtf32(time);
+    const std::size_t space = letters.find(U' ');
+    if (space == std::u32string::npos || space == 0) return time;
+    return "<size=40>" + ToUtf8(letters.insert(space - 1, U"</size>"));
+}
+
+void WndPanelTop::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("mainTabs", m_mainTabs);
+    fields.Required("group", m_group);
+    fields.Required("panelResources", m_panelResources);
+    fields.Required("panelButtons", m_panelButtons);
+    fields.Required("btnBack", m_btnBack);
+    fields.Required("btnDonate", m_btnDonate);
+    fields.Required("exp", m_exp);
+    fields.Required("silver", m_silver);
+    fields.Required("gold", m_gold);
+    fields.Required("vip", m_vip);
+}
+
+void WndPanelTop::Inject(Container& services) {
+    BKController::Inject(services);
+    services.Fill(m_bank, m_chat);
+}
+
+void WndPanelTop::Init() {
+    EnableUpdate();
+    HideUnoffered(*this, kDestinations);
+    m_panelResources->View().PlayAnimation(Actuate);
+    InitBankButtons();
+    UpdateBalance();
+    UpdateVIP();
+}
+
+void WndPanelTop::InitBankButtons() {
+    if (m_bank->IsInitializedProgress()) OnBankInited();
+    if (m_bank->Empty()) {
+        m_btnDonate->View().Disable();
+        m_btnDonate->View().SetAnimationValue(Open, 0, Vec4(0.1f));
+    }
+    const bool hasShop = BKGUEManager::IsOffered(BKPage::Donation);
+    m_silver->EnableWidget("Button", hasShop && m_bank->TypeExists(DonationType::Silver));
+    m_gold->EnableWidget("Button", hasShop && m_bank->TypeExists(DonationType::Gold));
+    for (const auto& item : {m_silver, m_gold, m_vip}) MuteUnoffered(*item, BKPage::Donation);
+}
+
+void WndPanelTop::OnBankInited() {
+    m_btnDonate->EnableWidget("ImageInited");
+    m_btnDonate->EnableWidget("Image", false);
+    m_bank->Empty() ? m_btnDonate->View().Disable() : m_btnDonate->View().PlayAnimation(Custom1);
+}
+
+void WndPanelTop::UpdateBalance() {
+    m_gold->SetWidget("Value", KelTools::CurrencyFormat(m_profile->Balance().Gold()));
+    m_silver->SetWidget("Value", KelTools::CurrencyFormat(m_profile->Balance().Silver()));
+    Rect().ForceLayout();
+    PlaceVIP();
+}
+
+void WndPanelTop::PlaceVIP() {
+    const float x = -kVipGap - m_panelResources->Rect().Width();
+    m_vip->SetPositionSimple({x, m_vip->Rect().AnchoredPosition().y});
+    m_vip->View().SetAnimationValue(Enable, KelAnimation::Type::Move, {x, kVipShownY, 0, 0});
+    m_vip->View().SetAnimationValue(Disable, KelAnimation::Type::Move, {x, kVipHiddenY, 0, 0});
+}
+
+void WndPanelTop::UpdateVIP() {
+    const bool isVip = m_profile->IsVip();
+    m_vip->SetWidget("Text", isVip ? EnlargeVIPTime(VIPTime(*m_profile)) : "UI_Buy");
+    m_vip->SetWidget("Icon", BKGUETools::LoadSprite(isVip ? "icon_premium" : "icon_premium_disable"));
+    m_vip->View().PlayAnimation(isVip ? Actuate : Cease);
+    // Not switched off: every return to the hangar page would switch it on again.
+    m_vip->Owner().SetLocalScale(Vec3(isVip || BKGUEManager::IsOffered(BKPage::Donation) ? 1 : 0));
+}
+
+void WndPanelTop::UpdateEventHandler(KelUpdateType type) {
+    if (type == KelUpdateType::Sec1 && m_profile->IsVip()) m_vip->SetWidget("Text", VIPTime(*m_profile));
+    if (type == KelUpdateType::Micro100 && !m_bank->IsInitializedProgress()) {
+        m_btnDonate->GetWidget("Image")->SetRot({0, 0, kSpinnerStep}, true);
+    }
+}
+
+void WndPanelTop::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
+    if (m_btnDonate == &controller && (e == Custom1 || e == Custom2)) {
+        controller.View().PlayAnimation(e == Custom1 ? Custom2 : Custom1);
+    }
+}
+
+void WndPanelTop::KelEventHandler(KelEvent e, const KelParams& param) {
+    BKController::KelEventHandler(e, param);
+    switch (e) {
+    case KelEvent::Page: return OnPage(param.Get<BKPage>(0), param.Get<BKPage>(1));
+    case KelEvent::WindowOpened: return AfterWindowOpened(param.Get<KelWindow>());
+    case KelEvent::WindowClosed: return AfterWindowClosed(param.Get<KelWindow>());
+    case KelEvent::UpdateTopPanel: return UpdatePanelStructure(param);
+    case KelEvent::ClanAction: return OnClanAction(param.Get<ClanAction>());
+    case KelEvent::UpgradesMode: return OnUpgradesMode(param.Bool());
+    case KelEvent::ModuleTypeSelected: return ChangeTextProcess("UI_WM_" + EnumName(param.Get<WeaponModuleType>()));
+    case KelEvent::LanguageChanged: return ChangeTextProcess(BKPage::Settings);
+    case KelEvent::BalanceChanged: return UpdateBalance();
+    case KelEvent::BankInited: return OnBankInited();
+    case KelEvent::TankTreePreview: m_isPreviewTank = param.Bool(); return;
+    case KelEvent::PlatformUserPreLoginned: m_socialJustLinked = true; return;
+    case KelEvent::LevelLoaded:
+        if (const auto* map = param.Get<IMapEntity>(); map && map->IsHangar()) UpdateVIP();
+        return;
+    default: return;
+    }
+}
+
+void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
+    if (e.Item() != KelItem::Button) return;
+    switch (e.Index()) {
+    case kBack: return GoBack();
+    case kSettings: return OpenWithTabs(BKPage::Settings, {TabsOf<SettingsTabs>(), 0, "Settings", true, false});
+    case kChat: return OpenWithTabs(BKPage::Chat, ChatTabs(*m_chat));
+    case kPlayerCard: return RequestPlayerCard(m_profile->ID());
+    case kVip:
+    case kPremium: return RequestBankTab(DonationType::Premium);
+    case kGold: return RequestBankTab(DonationType::Gold);
+    case kSilver: return RequestBankTab(DonationType::Silver);
+    case kBank:
+        if (KelGUI::WindowExists(KelWindow::Shop)) return BKGUEManager::NavigateBack();
+        return BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI});
+    case kExperience:
+        return KelGUI::Event(KelEvent::MessageBox,
+                             {MessageBoxType::Notification, "UI_MB_Experience_Title", "UI_MB_Experience_Text", "UI_OK"});
+    case kPlatoon: return Log::Info("Information for Platoon");
+    case kSupport: return KelGUI::Event(KelEvent::Button, {ButtonKey::Support});
+    default: return;
+    }
+}
+
+void WndPanelTop::GoBack() {
+    if (std::exchange(m_isPreviewTank, false)) return KelGUI::Event(KelEvent::TankTreePreview, {false});
+    if (KelGUI::WindowExists(KelWindow::SmileGroup)) return KelGUI::Hide(KelWindow::SmileGroup);
+    if (KelGUI::WindowExists(KelWindow::BattleResult)) return BKGUEManager::Layout(BKPage::Hangar);
+    BKGUEManager::NavigateBack();
+}
+
+void WndPanelTop::OpenWithTabs(BKPage page, const KelParams& tabs) {
+    UpdatePanelStructure(tabs);
+    BKGUEManager::Layout(page);
+}
+
+void WndPanelTop::OnChildMouseDown(const KelViewEventArgs& e) {
+    if (e.Item() != KelItem::Tab) return;
+    if (!KelGUI::WindowExists(KelWindow::Settings) && !KelGUI::WindowExists(KelWindow::BattleResult)) FilterByTab(e.Index());
+    KelGUI::Event(KelEvent::TabClicked, {e.Index()});
+}
+
+void WndPanelTop::FilterByTab(int tab) {
+    using enum EntityType;
+    const EntityType current = ui->CurrentEntityType();
+    if (const auto type = TypeOfTab({Support, Tactics, Offense, Perk}, current, tab)) ui->SetCurrentEntityType(*type);
+    if (const auto type = TypeOfTab({UnitModule, Camouflage, Decal}, current, tab)) ui->SetCurrentEntityType(*type);
+    if (current == Unit) ui->Filters().faction = static_cast<GameFaction>(tab);
+    if (current == WeaponMain) ui->Filters().mainWeapon = static_cast<UIMainWeaponTabs>(tab);
+}
+
+}  // namespace Orv

@@ -1,0 +1,255 @@
+#include "engine/canvas/canvas_group.h"
+#include "game/contracts/clans/clan_action.h"
+#include "game/contracts/game_data/i_co_unit.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/hangar/page/wnd_panel_top.h"
+#include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/widgets/panel_tabs.h"
+
+namespace Orv {
+
+/// The tabs over a battle's result.
+ENUM(BattleResultTab, Teams, Personal, Details, Tasks);
+
+/// The tabs over a unit's upgrades.
+ENUM(UIUnitTabs, None, Upgrades);
+
+namespace {
+
+using enum KelAnimationEvent;
+using KelGUI::WindowExists;
+
+constexpr float kResourcesLoweredY = -30;
+constexpr float kGap = 20;
+constexpr float kBackButtonBesideCaption = 90;
+constexpr float kResizeSeconds = 0.3f;
+
+/// By `UIMainWeaponTabs`.
+constexpr CoUnitType kWeaponsOfTab[] = {CoUnitType::Assault, CoUnitType::Sniper, CoUnitType::SubmachineGun,
+                                        CoUnitType::MachineGun, CoUnitType::Shotgun};
+
+KelParams ConsumableTabs(int tab) {
+    return {TabsOf<UIConsumableTabs>(), tab, true, true};
+}
+
+KelParams FactionTabs(GameFaction faction) {
+    return {TabsOf<GameFaction>(), static_cast<int>(faction), true, true};
+}
+
+bool CanCarryAny(IUI& ui, CoUnitType type) {
+    const IUIUnit* unit = ui.CurrentUnit();
+    return unit && std::ranges::any_of(ui.Weapons(), [&](const IUIEntity* entity) {
+               const auto& weapon = dynamic_cast<const ICoUnit&>(*entity);
+               return weapon.Type() == type && !weapon.IsHidden() && std::ranges::count(weapon.AvailableUnits(), unit->ID()) > 0;
+           });
+}
+
+}  // namespace
+
+void WndPanelTop::OnPage(BKPage page, BKPage left) {
+    if (left == BKPage::MatchMaker) {
+        for (const auto& item : {m_gold, m_silver, m_exp}) item->View().Enable();
+    }
+    page == BKPage::Hangar ? DressForHangar() : DressForPage(page);
+    PlaceVIP();
+}
+
+void WndPanelTop::DressForHangar() {
+    m_vip->View().Enable();
+    m_panelButtons->View().Enable();
+    ShowResources(kResourcesLoweredY);
+    m_group->View().Disable();
+    View().PlayAnimation(Custom4);
+}
+
+void WndPanelTop::DressForPage(BKPage page) {
+    m_group->View().Enable();
+    m_panelButtons->View().Disable();
+    KelView& back = m_btnBack->View();
+    if (page == BKPage::Donation) {
+        back.PlayAnimation(Custom3);
+    } else {
+        m_vip->View().Disable();
+        back.PlayAnimation(Custom4);
+    }
+    if (page == BKPage::Donation || page == BKPage::Rating || page == BKPage::Ammo) back.PlayAnimation(Custom5);
+    if (page == BKPage::Donation || page == BKPage::Loadout) m_lastStorageParams.reset();
+
+    switch (page) {
+    case BKPage::Storage: return DressForStorage();
+    case BKPage::Donation:
+    case BKPage::Ammo:
+    case BKPage::WeaponModules: UpdatePanelStructure({false, true, page}); break;
+    case BKPage::Calendar:
+    case BKPage::Stat:
+    case BKPage::DailyBonus:
+    case BKPage::Clan:
+    case BKPage::Ranks:
+    case BKPage::Rating:
+    case BKPage::Social:
+    case BKPage::Mail:
+    case BKPage::GameMode:
+    case BKPage::Loadout: UpdatePanelStructure(false, false); break;
+    default: break;
+    }
+    ChangeTextProcess(page);
+}
+
+void WndPanelTop::DressForStorage() {
+    const EntityType type = ui->CurrentEntityType();
+    if (type != EntityType::WeaponModule && !m_lastStorageParams) m_lastStorageParams = StorageTabs();
+    type == EntityType::WeaponModule ? UpdatePanelStructure(false, true) : UpdatePanelStructure(*m_lastStorageParams);
+    switch (type) {
+    case EntityType::Perk:
+    case EntityType::Support:
+    case EntityType::Tactics:
+    case EntityType::Offense: return ChangeTextProcess(BKPage::Loadout);
+    case EntityType::Unit:
+    case EntityType::WeaponModule:
+    case EntityType::WeaponMain:
+    case EntityType::WeaponAdditional:
+    case EntityType::WeaponMelee: return ChangeTextProcess(type);
+    default: return;
+    }
+}
+
+KelParams WndPanelTop::StorageTabs() const {
+    switch (ui->CurrentEntityType()) {
+    case EntityType::Support: return ConsumableTabs(0);
+    case EntityType::Tactics: return ConsumableTabs(1);
+    case EntityType::Offense: return ConsumableTabs(2);
+    case EntityType::Perk: return ConsumableTabs(3);
+    case EntityType::Unit: return FactionTabs(ui->Filters().faction);
+    case EntityType::WeaponMain: return MainWeaponTabs();
+    default: return {false, true};
+    }
+}
+
+KelParams WndPanelTop::MainWeaponTabs() const {
+    std::vector<int> inactive;
+    for (int tab = 0; tab < std::ssize(kWeaponsOfTab); ++tab) {
+        if (!CanCarryAny(*ui, kWeaponsOfTab[tab])) inactive.push_back(tab);
+    }
+    const bool isArmed = ui->GetCurrentMainCoUnit() != nullptr;
+    if (!isArmed)
+        Log::Error("No weapons for unit: {}", ui->CurrentUnit() ? std::to_string(ui->CurrentUnit()->ID()) : "NULL UNIT");
+    return {inactive, TabsOf<UIMainWeaponTabs>(), isArmed ? static_cast<int>(ui->Filters().mainWeapon) : 0, true, true};
+}
+
+void WndPanelTop::AfterWindowOpened(KelWindow window) {
+    switch (window) {
+    case KelWindow::Rating:
+        SwitchButtonsOff();
+        m_btnBack->View().PlayAnimation(Actuate);
+        m_btnBack->View().PlayAnimation(Custom5);
+        UpdatePanelStructure(false, false);
+        return ChangeTextProcess("UI_Page_Rating");
+    case KelWindow::BattleResult:
+        SwitchButtonsOff();
+        m_btnBack->View().PlayAnimation(Custom4);
+        UpdatePanelStructure({TabsOf<BattleResultTab>(), static_cast<int>(BattleResultTab::Personal), "Result", true, false});
+        return ChangeTextProcess("UI_BattleResult");
+    case KelWindow::Social:
+    case KelWindow::Ammunition:
+    case KelWindow::GameModeSelection:
+    case KelWindow::GlobalMap:
+    case KelWindow::Mail:
+    case KelWindow::Platoon:
+        if (!WindowExists(KelWindow::BattleResult)) BringToFront();
+        return;
+    default: return;
+    }
+}
+
+void WndPanelTop::AfterWindowClosed(KelWindow window) {
+    const auto returnToTabsOf = [this](BKPage page) {
+        UpdatePanelStructure(true, false);
+        ChangeTextProcess(page);
+    };
+    if (window == KelWindow::Mail && !m_socialJustLinked) return ChangeTextProcess(BKPage::Social);
+    if (window == KelWindow::Social) {
+        if (m_page == BKPage::Settings || m_page == BKPage::Stat) return ChangeTextProcess(m_page);
+        if (m_page == BKPage::Ranks && WindowExists(KelWindow::BattleResult)) return UpdatePanelStructure(true, false);
+        if (m_page == BKPage::Social && WindowExists(KelWindow::Settings)) return returnToTabsOf(BKPage::Settings);
+    } else if (window == KelWindow::Stat) {
+        if (WindowExists(KelWindow::Chat)) return returnToTabsOf(BKPage::Chat);
+        if (WindowExists(KelWindow::Rating)) return ChangeTextProcess(BKPage::Rating);
+        ChangeTextProcess(WindowExists(KelWindow::Clans) ? BKPage::Clan : BKPage::Hangar);
+    }
+}
+
+void WndPanelTop::OnClanAction(ClanAction action) {
+    switch (action) {
+    case ClanAction::ContributionPanelOpened:
+    case ClanAction::BasePanelOpened:
+    case ClanAction::PaymentPanelOpened:
+    case ClanAction::PopupClosed:
+        m_group->View().EnableIf(action == ClanAction::PopupClosed);
+        return UpdatePanelStructure(false, action == ClanAction::ContributionPanelOpened);
+    default: return;
+    }
+}
+
+void WndPanelTop::OnUpgradesMode(bool isOn) {
+    if (ui->CurrentEntityType() != EntityType::UnitModule) return;
+    if (!isOn) m_lastStorageParams = FactionTabs(ui->CurrentUnit()->Bloc());
+    UpdatePanelStructure(isOn ? KelParams{TabsOf<UIUnitTabs>(), 0, true, true} : *m_lastStorageParams);
+    ChangeTextProcess(EntityType::UnitModule);
+}
+
+void WndPanelTop::SwitchButtonsOff() {
+    m_panelButtons->View().Disable();
+    m_vip->View().Disable();
+    m_group->View().Enable();
+}
+
+void WndPanelTop::ShowResources(float y) {
+    KelView& resources = m_panelResources->View();
+    resources.SetAnimationValue(Actuate, KelAnimation::Type::Move, {0, y, 0, 0});
+    resources.PlayAnimation(Actuate);
+    resources.Enable();
+}
+
+void WndPanelTop::UpdatePanelStructure(const KelParams& param) {
+    m_tabsShown = param.Get<bool>(0);
+    const bool resourcesShown = param.Get<bool>(1);
+    Log::Info("UpdatePanel TABS={} RESOURCES={}", m_tabsShown, resourcesShown);
+    if (resourcesShown) {
+        ShowResources(param.Get<BKPage>() == BKPage::Donation ? kResourcesLoweredY : 0);
+    } else {
+        m_panelResources->View().Disable();
+    }
+    m_mainTabs->Show(m_tabsShown);
+    m_mainTabs->CanvasGroup().SetTakesPointer(m_tabsShown);
+    if (!m_tabsShown) return;
+    RectTransform& group = m_group->Rect();
+    group.SetOffsetMax({resourcesShown ? -2 * kGap - m_panelResources->Rect().Width() : -kGap, group.OffsetMax().y});
+    m_mainTabs->Set(param);
+}
+
+void WndPanelTop::ChangeTextProcess(BKPage page) {
+    m_page = page;
+    ChangeTextProcess("UI_Page_" + EnumName(page));
+}
+
+void WndPanelTop::ChangeTextProcess(const std::string& key) {
+    m_btnBack->SetWidget("Text", key);
+    RectTransform& back = m_btnBack->Rect();
+    RectTransform& tabs = m_mainTabs->Rect();
+    back.ForceLayout();
+    const float width = m_btnBack->GetWidget("Text")->Rect().Width() + kBackButtonBesideCaption;
+    if (m_tabsShown) m_mainTabs->SetWidth(m_group->Rect().Width() - width - kGap);
+
+    ClearTweens();
+    AddTween(TweenService().To<float>([&back] { return back.Width(); }, [&back](float size) { back.SetSize(kHorizontal, size); },
+                                      width, kResizeSeconds));
+    AddTween(TweenService().To<float>([&tabs] { return tabs.OffsetMin().x; },
+                                      [&tabs](float x) { tabs.SetOffsetMin({x, tabs.OffsetMin().y}); }, width + kGap,
+                                      kResizeSeconds));
+    m_btnBack->View().PlayAnimation(Custom1);
+    m_btnBack->View().PlayAnimation(Custom2);
+}
+
+}  // namespace Orv

@@ -1,0 +1,78 @@
+#include "game/hangar/start_up/mail_form.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/controls/input_field.h"
+#include "game/contracts/hangar/type_external_platform.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/ui_framework/core/kel_gui.h"
+
+namespace Orv {
+namespace {
+
+// In characters.
+constexpr int kShortestAddress = 4;
+constexpr int kShortestRecoverableAddress = 5;
+constexpr int kShortestPassword = 4;
+
+bool IsAddress(const std::string& text, int shortest) {
+    return Contains(text, "@") && TextLength(text) >= shortest;
+}
+
+}  // namespace
+
+void MailForm::Describe(Fields& fields) {
+    fields.Required("address", m_address);
+    fields.Required("password", m_password);
+    fields.Required("confirm", m_confirm);
+    fields.Required("recover", m_recover);
+    fields.Required("toggle", m_toggle);
+}
+
+void MailForm::Start(KelController& heading, const std::function<void()>& changed) {
+    m_heading = heading;
+    for (const auto& input : {m_address, m_password}) {
+        input->Field().valueChanged.Subscribe(heading, [changed](const std::string&) { changed(); });
+    }
+}
+
+void MailForm::ShowTab(bool isSignIn) {
+    m_isSignIn = isSignIn;
+    m_heading->SetWidget("Title", isSignIn ? "UI_Email_Login" : "UI_Email_Registration");
+    m_toggle->SetWidget("Text", isSignIn ? "UI_Registration" : "UI_Input");
+    m_toggle->SetWidget("Title", isSignIn ? "UI_Account_Not" : "UI_Account_Yes");
+    m_password->SetWidget("Placeholder", isSignIn ? "UI_Placeholder_Password" : "UI_Placeholder_Password_Think");
+    ApplyRules();
+}
+
+void MailForm::ApplyRules() const {
+    m_confirm->View().EnableIf(IsAddress(Address(), kShortestAddress) && TextLength(Password()) >= kShortestPassword);
+    m_recover->View().EnableIf(m_isSignIn && IsAddress(Address(), kShortestRecoverableAddress));
+}
+
+void MailForm::EnableFields(bool enable) const {
+    for (const auto& input : {m_address, m_password}) input->View().EnableIf(enable);
+    m_toggle->View().EnableIf(enable);
+}
+
+void MailForm::Submit() const {
+    const KelEvent request = m_isSignIn ? KelEvent::PlatformLogin : KelEvent::PlatformRegister;
+    KelGUI::Event(request, {TypeExternalPlatform::Mail, Address(), Password()});
+}
+
+void MailForm::RecoverPassword() const {
+    KelGUI::Event(KelEvent::RequestPassRecoveryFromEmail, {TypeExternalPlatform::Mail, Address()});
+}
+
+std::string MailForm::Address() const {
+    return m_address->Field().Content();
+}
+
+std::string MailForm::Password() const {
+    return m_password->Field().Content();
+}
+
+std::string RegionLine(const IProfile& profile) {
+    return KelGUI::Localize("UI_YourRegion") + ' ' + profile.Region();
+}
+
+}  // namespace Orv

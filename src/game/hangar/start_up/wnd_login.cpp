@@ -1,0 +1,129 @@
+#include "game/hangar/start_up/wnd_login.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/controls/input_field.h"
+#include "engine/inject/container.h"
+#include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/hangar/type_external_platform.h"
+#include "game/contracts/social/i_social_settings.h"
+#include "game/contracts/ui_layer/i_input.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/server_link/http/data_key.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/windows/wnd_message_box.h"
+
+namespace Orv {
+namespace {
+
+enum Button { kApple, kFacebook, kVkontakte, kMail, kOdnoklassniki, kBack = 66, kSwitchTab = 98, kLater = 99, kConfirm = 100 };
+
+constexpr int kShortestNickname = 4;  ///< Characters.
+constexpr int kSignInTab = 1;
+// On a phone the form makes room for the keyboard.
+constexpr float kMobileNameY = 10;
+constexpr float kMobileMailY = 210;
+
+void SignInWith(TypeExternalPlatform platform) {
+    KelGUI::Event(KelEvent::PlatformLogin, {platform});
+}
+
+}  // namespace
+
+void WndLogin::Describe(Fields& fields) {
+    BKDissolveController::Describe(fields);
+    fields.Required("mail", m_mail);
+    fields.Required("input", m_nickname);
+    fields.Required("buttonConfirm", m_buttonConfirm);
+    fields.Required("buttonLater", m_buttonLater);
+    fields.Required("buttonBack", m_buttonBack);
+    fields.Required("signIns", m_signIns);
+}
+
+void WndLogin::Inject(Container& services) {
+    BKDissolveController::Inject(services);
+    services.Fill(m_social);
+}
+
+void WndLogin::Init() {
+    SetWidget("Text", RegionLine(*m_profile));
+    m_nickname->Field().SetContent(m_guestName);
+    m_nickname->Field().valueChanged.Subscribe(*this, [this](const std::string&) { ApplyRules(); });
+    m_mail.Start(*this, [this] { ApplyRules(); });
+    OfferSignIns();
+    SetMailMode(false);
+}
+
+void WndLogin::OfferSignIns() {
+    const auto offer = [this](Button button, SocialPlatform platform, bool isWanted) {
+        m_signIns->GetChild(button)->Owner().SetActive(isWanted && !ui->IsSteam() && m_social->GetSocialService(platform));
+    };
+    offer(kApple, SocialPlatform::Apple, true);
+    offer(kFacebook, SocialPlatform::Facebook, true);
+    offer(kVkontakte, SocialPlatform::Vkontakte, m_localization->CurrentLanguage() == SystemLanguage::Russian);
+}
+
+void WndLogin::SetMailMode(bool isOn) {
+    KelDebug::Log(KelDebug::Source::Temp, "mail {0}", isOn);
+    m_isMailMode = isOn;
+    SetWidget("Title", isOn ? "UI_Enter_Your_Mail" : "UI_Enter_Your_Name");
+    EnableWidget("AllBackground", isOn);
+    if (m_input->IsMobile()) GetWidget("Background")->SetPosY(isOn ? kMobileMailY : kMobileNameY);
+    m_buttonLater->SetWidget("Text", isOn ? "UI_PasswordRecovery" : "UI_Later");
+    m_nickname->View().EnableIf(!isOn);
+    m_signIns->View().EnableIf(!isOn);
+    m_mail.EnableFields(isOn);
+    isOn ? m_mail.ShowTab() : ApplyRules();
+    m_buttonBack->View().PlayAnimation(KelAnimationEvent::Cease);
+}
+
+void WndLogin::ApplyRules() const {
+    if (m_isMailMode) return m_mail.ApplyRules();
+    const std::string name = m_nickname->Field().Content();
+    m_buttonConfirm->View().EnableIf(name != m_guestName && TextLength(name) >= kShortestNickname);
+    m_buttonLater->View().Enable();
+}
+
+void WndLogin::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
+    if (m_buttonBack != &controller || e != KelAnimationEvent::Cease) return;
+    controller.EnableWidget("Image1", m_isMailMode);
+    controller.EnableWidget("Image2", !m_isMailMode);
+    controller.View().PlayAnimation(KelAnimationEvent::Actuate);
+}
+
+void WndLogin::OnChildClick(const KelViewEventArgs& e) {
+    if (e.Item() == KelItem::Tab) return m_mail.ShowTab(e.Index() == kSignInTab);
+    if (e.Item() != KelItem::Button) return;
+    switch (e.Index()) {
+    case kApple: return SignInWith(TypeExternalPlatform::IOS);
+    case kFacebook: return SignInWith(TypeExternalPlatform::Facebook);
+    case kVkontakte: return SignInWith(TypeExternalPlatform::Vkontakte);
+    case kOdnoklassniki: return SignInWith(TypeExternalPlatform::Odnoklassniki);
+    case kMail: return SetMailMode(true);
+    case kBack: return m_isMailMode ? SetMailMode(false) : WndMessageBox::MB_ConfirmQuit();
+    case kSwitchTab:
+        if (m_isMailMode) m_mail.SwitchTab();
+        return;
+    case kLater: return Postpone();
+    case kConfirm: return Confirm();
+    default: return;
+    }
+}
+
+void WndLogin::Confirm() const {
+    if (m_isMailMode) return m_mail.Submit();
+    BKGUETools::DataRequest({DataKey::ChangeNickName, DataType::UI, m_nickname->Field().Content()});
+}
+
+void WndLogin::Postpone() const {
+    if (m_isMailMode) return m_mail.RecoverPassword();
+    BKGUETools::DataRequest({DataKey::SkipNickName, DataType::UI, m_guestName});
+}
+
+void ItemSocial::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("button", m_button);
+}
+
+}  // namespace Orv

@@ -1,0 +1,35 @@
+#include "game/hangar/start_up/wnd_mail.h"
+
+#include "engine/assets/fields.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/windows/wnd_message_box.h"
+
+namespace Orv {
+namespace {
+
+enum Button { kQuit = 55, kSwitchTab = 98, kRecover = 99, kConfirm = 100 };
+
+}  // namespace
+
+void WndMail::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("mail", m_mail);
+}
+
+void WndMail::Init() {
+    SetWidget("Text", RegionLine(*m_profile));
+    m_mail.Start(*this, [this] { m_mail.ApplyRules(); });
+    m_mail.ShowTab();
+}
+
+void WndMail::OnChildClick(const KelViewEventArgs& e) {
+    switch (e.Index()) {
+    case kQuit: return WndMessageBox::MB_ConfirmQuit();
+    case kSwitchTab: return m_mail.SwitchTab();
+    case kRecover: return m_mail.RecoverPassword();
+    case kConfirm: m_mail.Submit(); return BKGUEManager::Layout(BKPage::Social);
+    default: return;
+    }
+}
+
+}  // namespace Orv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/contracts/hangar/i_hangar_controller.h"
+#include "game/foundation/prelude.h"
+
+namespace Orv {
+
+class IProfile;
+
+/// Keeps house in the hangar: saves the profile when the player comes back to the window, and notes when the hangar is left.
+class HangarController final : public Component, public virtual IHangarController {
+public:
+    /// True until a hangar has been left, and again after `HangarReenter`.
+    static bool FirstEnter();
+    static void HangarReenter();
+
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+    bool ForceShadowPlaneShow() const override { return m_forceShadowPlaneShow; }
+    /// Shows the marker if the vehicle's next battle earns double experience.
+    void SetActiveDoubleExpText(int vehicleId);
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    Handle<IProfile> m_profile;
+    Handle<SceneObject> m_doubleExpWrapper;  ///< Optional.
+    bool m_forceShadowPlaneShow = false;
+};
+
+}  // namespace Orv

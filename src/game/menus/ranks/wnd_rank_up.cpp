@@ -1,0 +1,47 @@
+#include "game/menus/ranks/wnd_rank_up.h"
+
+#include "engine/assets/fields.h"
+#include "game/menus/ranks/rank_looks.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_random.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+
+void WndRankUp::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Optional("spritesIDs", m_spritesIDs);
+    fields.Required("rewardsParent", m_rewardsParent);
+}
+
+void WndRankUp::Setup(const KelParams& param) {
+    if (param.Contains<RankUp>()) m_content = param.Get<RankUp>();
+}
+
+void WndRankUp::Init() {
+    BKGUETools::PlaySound(sound);
+    if (!m_content) return;
+    if (!m_spritesIDs.empty()) LoadEntitySpriteAsync(View(), "Image", EntityType::Unit, KelTools::GetRnd(m_spritesIDs));
+    AddReward(m_content->value1);
+    AddReward(m_content->value2);
+    SetWidget("Chevron", RankChevron(m_content->chevron));
+    SetWidget("Text", RankName(m_content->chevron));
+}
+
+void WndRankUp::AddReward(const CurrencyValue& reward) {
+    const KelController& item = AddChild(KelItem::ItemRankUpReward, m_rewardsParent);
+    item.SetWidget("Icon", BKGUETools::GetPriceIcon(reward.Type()));
+    item.SetWidget("Value", BKGUETools::CurrencyFormat(reward.Amount()));
+    item.SetWidget("Image", BKGUETools::LoadResourceSprite(ToLower(reward.StringCurrency()) + "_package_4"));
+}
+
+void WndRankUp::OnViewClick(const KelViewEventArgs&) {
+    BKGUEManager::Layout(BKPage::Ranks, {m_content ? m_content->chevron : 0});
+}
+
+void WndRankUp::OnChildClick(const KelViewEventArgs& e) {
+    if (e.Item() == KelItem::Button) KelGUI::Hide(KelWindow::RankUp);
+}
+
+}  // namespace Orv
