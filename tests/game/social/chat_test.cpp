@@ -1,6 +1,8 @@
 #include "game/social/chat/chat.h"
 
+#include "engine/storage/files.h"
 #include "game/social/chat/chat_controller_common.h"
+#include "game/social/chat/smile_kit.h"
 #include "social_fixture.h"
 
 namespace Orv {
@@ -74,6 +76,36 @@ TEST_F(HangarChat, ABannedPlayerIsToldForHowLong) {
     EXPECT_THAT(Lines(ChatTab::Country), testing::IsEmpty());
     ASSERT_EQ(sent.Of(Message::LayoutRequest).size(), 1u);
     EXPECT_THAT(sent.Of(Message::LayoutRequest)[0].Get<std::string>(1), testing::StartsWith("You can write again in "));
+}
+
+class StickerKits : public HangarChat {
+protected:
+    StickerKits() {
+        WriteWholeFile(m_overlay / "resources/_HangarContext/ChatControllerCommon.json",
+                       R"({"components": {"ChatControllerCommon":
+            {"smileKits": [{"name": "medals", "status": "Locked", "items": [{"name": "Medal", "icon": "Medal"}]}]}}})");
+        options.overlays.push_back(m_overlay.Path());
+    }
+
+private:
+    Testing::TemporaryFolder m_overlay;
+};
+
+TEST_F(StickerKits, OneIsAskedForOnlyWhenTheServersPriceCanBePaid) {
+    const SmileKit& kit = *Service().SmileKits().at(0);
+    IGameData::Options().smileKitPrices = Parsed(R"([{"name": "medals", "price": {"currency": "gold", "value": 60}}])");
+    Testing::BusRecorder sent;
+    Service().AddSubscriber(sent);
+    Service().RemoveSubscriber(Get<IDataHandler>());
+    for (const int gold : {59, 60}) {
+        Me().ApplyProfileChanges(Json::Object({{"Gold", gold}}));
+        Service().Reaction(Message::BuyStickerKit, {-1});
+        Service().Reaction(Message::BuyStickerKit, {0});
+    }
+    EXPECT_EQ(kit.Status(), Status::Locked);
+    Me().ApplyProfileChanges(Parsed(R"({"ChatSmileKits": ["medals"]})"));
+    EXPECT_EQ(kit.Status(), Status::Bought);
+    EXPECT_THAT(sent.messages, ElementsAre(Message::DataRequest, Message::SmileKitBought));
 }
 
 }  // namespace

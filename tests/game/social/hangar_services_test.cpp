@@ -39,6 +39,23 @@ TEST_F(SocialTest, TheDailyBonusPaysOnceADay) {
     EXPECT_TRUE(claim());
 }
 
+using BeforeTheOptions = Testing::GameTest;
+
+TEST_F(BeforeTheOptions, NewsOfUnitsAndOfTheBonusIsSkipped) {
+    RunFrames(2);
+    Testing::BusRecorder sent;
+    INotificationDispatcher& markers = Get<INotificationDispatcher>();
+    markers.AddSubscriber(sent);
+    ASSERT_EQ(Get<IMainData>().SelectedHangarUnit(), nullptr);
+    markers.Reaction(Message::ProfileUpdated, {});
+    markers.Reaction(Message::Page, {BKPage::WeaponModules});
+    markers.Reaction(Message::Notification, {NotificationType::Module, NotificationState::Warning, false, false, 1});
+    EXPECT_THAT(sent.messages, testing::IsEmpty());
+
+    Get<IProfile>().Event(Message::ServerDataReceived, {ServerDataType::ProfileData, 2, true});
+    EXPECT_EQ(Get<IMainData>().Rewards(), nullptr);
+}
+
 TEST_F(SocialTest, TenIdleMinutesRaiseNeitherAWarningNorTheLocker) {
     Testing::BusRecorder locks;
     Get<ScreenLocker>().AddSubscriber(locks);
