@@ -6,6 +6,7 @@
 #include "game/contracts/economy/task.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/hud/results/experience_ladder.h"
+#include "game/ui_framework/tools/kel_format.h"
 #include "support/battle_fixture.h"
 #include "window_texts.h"
 
@@ -86,6 +87,22 @@ TEST_F(Results, EachCreditLineKeepsItsOwnAmounts) {
     ShowResult(0, 0);
     EXPECT_THAT(lines("Name"), ElementsAre("Battle award", "Ammunition", "Clan fee", "Total"));
     EXPECT_THAT(lines("Value3"), ElementsAre("1 000", "-30", "-97", "873"));
+}
+
+TEST_F(Results, MoneyAndExperienceRiseByWhatTheWindowShows) {
+    StartDuel();
+    IProfile& profile = Get<IProfile>();
+    const auto silver = profile.Balance().Silver();
+    Kill(Players().GetTeams()[OtherTeam(Get<IPlayerListInfo>().MyTeam())].front()->ID(), Me());
+    Play("wait window EndBattle\n wait 1\n click Return\n wait window BattleResult\n expect text \"Victory\"\n expect pointer "
+         "free");
+    EXPECT_EQ(Bar("Gain").Text(), fmt::format("+{} experience", profile.LevelCalculator().Expa()));
+
+    Play("click PanelTop/Tab#3\n wait 0.3");
+    const auto gain = profile.Balance().Silver() - silver;
+    EXPECT_GT(gain, 0);
+    EXPECT_EQ(TextsOf(KelWindow::BattleResult, KelItem::BattleResultCredits, "Value1").back(), KelTools::CurrencyFormat(gain));
+    Play("click Continue\n wait no window BattleResult");
 }
 
 TEST_F(Results, ATaskLineShowsAFractionAndNeedsNoReward) {
