@@ -3,6 +3,9 @@
 
 #ifdef VERTEX
 #include "vertex.glsl"
+#ifdef FOLIAGE
+#include "wind.glsl"
+#endif
 uniform vec4 _Color;
 uniform vec4 _TintColor;
 uniform mat4 _ShadowMatrix;
@@ -18,6 +21,9 @@ flat out vec4 vFinish;  // Gloss, glow, tint, surface.
 void main() {
     mat4 model = ModelMatrix();
     vec4 world = model * vec4(aPosition, 1.0);
+#ifdef FOLIAGE
+    world.xyz += Sway(world.xyz);
+#endif
     vNormal = normalize(mat3(model) * aNormal);
     vColor = aColor * _Color * mix(vec4(1.0), _TintColor, aUv1.z);
     vOffset = world.xyz - _CameraPosition;

@@ -7,7 +7,7 @@ uniform vec3 _SkyLight;
 uniform vec3 _GroundLight;
 uniform vec3 _FogColor;
 uniform vec3 _SunHazeColor;
-uniform vec3 _Fog;  // Start in metres, density, greatest cover.
+uniform vec2 _Fog;  // Its start in metres, and its density.
 
 // The colour of the air in a direction: warmer towards the sun.
 vec3 Haze(vec3 direction) {
@@ -18,5 +18,12 @@ vec3 Haze(vec3 direction) {
 
 float FogCover(float metres) {
     float depth = max(metres - _Fog.x, 0.0) * _Fog.y;
-    return _Fog.z * depth * inversesqrt(1.0 + depth * depth);
+#ifdef FOG_LINEAR
+    return min(depth, 1.0);
+#else
+#ifdef FOG_SQUARED
+    depth *= depth;
+#endif
+    return 1.0 - 1.0 / (1.0 + depth + 0.6 * depth * depth);  // Close to 1 - exp(-depth), and cheaper.
+#endif
 }

@@ -20,6 +20,7 @@
 #include "game/combat/register_combat.h"
 #include "game/debug/register_debug.h"
 #include "game/effects/register_effects.h"
+#include "game/effects/register_scenery.h"
 #include "game/foundation/register_foundation.h"
 #include "game/game_data/register_game_data.h"
 #include "game/hangar/register_hangar.h"
@@ -63,6 +64,7 @@ void RegisterClasses(World& world) {
     RegisterEffects(classes);
     RegisterClans(classes);
     RegisterSocial(classes);
+    RegisterScenery(classes);
     RegisterCombat(world);
     RegisterVehicles(world);
     RegisterSoldiers(world);

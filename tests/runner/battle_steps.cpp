@@ -13,6 +13,8 @@
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "runner/autopilot.h"
+#include "runner/firing_range.h"
 #include "runner/steps.h"
 
 namespace Testing {
@@ -44,10 +46,7 @@ void SkipToHangar(Playthrough& play, const Arguments&) {
 
 /// Picks the first soldier that has lives left, past the screens, and waits until it is on the field.
 void ChooseSoldier(Playthrough& play, const Arguments&) {
-    const IUnitHangar* unit = play.Get<UnitSelectController>().GetFirstAliveUnit();
-    play.Get<UnitSelectController>().SelectUnit(unit);
-    KelGUI::Event(KelEvent::UnitBattleSelected, {unit->ID()});
-    KelGUI::Hide(KelWindow::UnitSelection);
+    PickSoldier(play);
     const auto hasControl = [&] {
         return play.Get<IPlayerListController>().BattleStarted() && play.Get<IBattleController>().CurrentUnit();
     };
@@ -77,6 +76,23 @@ void ExpectPointer(Playthrough& play, const Arguments& arguments) {
     Require(play.RunUntil([&] { return Engine::System<Engine::Window>().IsCursorLocked() == wantsCaptured; }, 1), "it is not");
 }
 
+/// Plays by keys and mouse until the player has one more kill or death.
+template <StatisticParameter kWhat>
+void FightUntil(Playthrough& play, const Arguments&) {
+    const SharedPlayer me = play.Get<IPlayerListInfo>().MyPlayer();
+    const int before = me->GetStatisticItem(kWhat);
+    Autopilot autopilot(play);
+    Require(play.RunUntil([&] { return me->GetStatisticItem(kWhat) > before; }, 240), "it does not happen");
+    autopilot.Rest();
+}
+
+/// Plays by keys and mouse for some seconds.
+void FightFor(Playthrough& play, const Arguments& arguments) {
+    Autopilot autopilot(play);
+    play.RunSeconds(arguments.Number(0));
+    autopilot.Rest();
+}
+
 /// Prints each player's team, kills and deaths.
 void PrintScore(Playthrough& play, const Arguments&) {
     for (const SharedPlayer& player : play.Get<IPlayerListInfo>().PlayersData()) {
@@ -91,6 +107,9 @@ Steps BattleSteps() {
     return {
         {"skip to hangar", SkipToHangar},  {"find battle", FindBattle}, {"enter battle", EnterBattle},
         {"choose soldier", ChooseSoldier}, {"print score", PrintScore}, {"expect pointer", ExpectPointer},
+        {"fight for", FightFor},
+        {"fight until kill", FightUntil<StatisticParameter::Kills>},
+        {"fight until death", FightUntil<StatisticParameter::Deaths>},
     };
 }
 

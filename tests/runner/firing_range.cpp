@@ -6,13 +6,16 @@
 #include "engine/rooms/room_client.h"
 #include "engine/rooms/transform_smoother.h"
 #include "engine/scene/template.h"
+#include "game/battle/flow/unit_select_controller.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/profile/i_unit.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/game_data/entities/entity_configs.h"
 #include "game/soldiers/assets/soldier_preloader.h"
 #include "game/soldiers/sync/network_sync.h"
 #include "game/soldiers/unit/unit_ragdoll_system.h"
+#include "game/ui_framework/core/kel_gui.h"
 #include "runner/steps.h"
 
 namespace Testing {
@@ -85,6 +88,13 @@ SoldierController& OwnSoldier(Playthrough& play) {
     auto* soldier = dynamic_cast<SoldierController*>(play.Get<IBattleController>().CurrentUnit());
     Require(soldier != nullptr, "the player has no soldier");
     return *soldier;
+}
+
+void PickSoldier(Playthrough& play) {
+    const IUnitHangar* unit = play.Get<UnitSelectController>().GetFirstAliveUnit();
+    play.Get<UnitSelectController>().SelectUnit(unit);
+    KelGUI::Event(KelEvent::UnitBattleSelected, {unit->ID()});
+    KelGUI::Hide(KelWindow::UnitSelection);
 }
 
 void PlaceOwnSoldier(Playthrough& play, Vec3 position, float yaw) {

@@ -10,6 +10,8 @@ namespace Testing {
 /// Fails the step when the player has no soldier.
 Orv::SoldierController& OwnSoldier(Playthrough& play);
 
+/// Asks for the first soldier that has lives left, past the screens.
+void PickSoldier(Playthrough& play);
 /// Puts the player's soldier somewhere else.
 void PlaceOwnSoldier(Playthrough& play, Engine::Vec3 position, float yaw);
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/render/render_system.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -15,7 +16,11 @@ void Lighting::Publish(PropertyBlock& block) const {
     block.SetColor("_ZenithColor", zenithColor);
     block.SetColor("_FogColor", fogColor);
     block.SetColor("_SunHazeColor", sunHazeColor);
-    block.SetVector("_Fog", Vec3(fogStart, fogDensity, fogOpacity));
+    const bool isLinear = fogMode == FogMode::Linear;
+    const float perMetre = isLinear ? 1 / std::max(fogEnd - fogStart, 0.01f) : fogDensity;
+    block.SetVector("_Fog", Vec3(isLinear ? fogStart : 0, fog ? perMetre : 0, 0));
+    block.SetKeyword("FOG_LINEAR", isLinear);
+    block.SetKeyword("FOG_SQUARED", fogMode == FogMode::ExponentialSquared);
     block.SetFloat("_CloudCover", cloudCover);
     block.SetVector("_Contact", Vec3(groundLevel, contactShade, 0));
 }
@@ -30,11 +35,9 @@ void Atmosphere::Describe(Fields& fields) {
     fields.Optional("zenithColor", lighting.zenithColor);
     fields.Optional("fogColor", lighting.fogColor);
     fields.Optional("sunHazeColor", lighting.sunHazeColor);
-    fields.Optional("fogStart", lighting.fogStart);
     fields.Optional("fogDensity", lighting.fogDensity);
-    fields.Optional("fogOpacity", lighting.fogOpacity);
+    fields.Optional("reflection", lighting.reflection);
     fields.Optional("cloudCover", lighting.cloudCover);
-    fields.Optional("shadowDistance", lighting.shadowDistance);
     fields.Optional("groundLevel", lighting.groundLevel);
     fields.Optional("contactShade", lighting.contactShade);
 }

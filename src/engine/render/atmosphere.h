@@ -1,11 +1,16 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/core/enum.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
 
 class PropertyBlock;
+class Texture;
+
+/// How fog thickens with distance.
+ENUM(FogMode, Linear = 1, Exponential, ExponentialSquared);
 
 /// The sun, the sky and the haze. The defaults are a warm late afternoon.
 struct Lighting {
@@ -18,11 +23,13 @@ struct Lighting {
     Color zenithColor = Color::FromHex(0x4F86C6);
     Color fogColor = Color::FromHex(0xC3CDD8);  ///< Also the horizon's.
     Color sunHazeColor = Color::FromHex(0xFFDCAE);
-    float fogStart = 8;  ///< Metres.
-    float fogDensity = 0.0055f;
-    float fogOpacity = 0.92f;  ///< The most that fog hides; 0 switches it off.
+    bool fog = true;
+    FogMode fogMode = FogMode::Exponential;
+    float fogStart = 10;  ///< Metres, of linear fog.
+    float fogEnd = 300;
+    float fogDensity = 0.0052f;             ///< Of exponential fog.
+    std::shared_ptr<Texture> reflection{};  ///< A picture of the surroundings, if the scene has one.
     float cloudCover = 0.45f;
-    float shadowDistance = 60;  ///< Metres from the camera. A shorter one gives sharper shadows.
     float groundLevel = 0;
     float contactShade = 0.45f;  ///< How much things darken where they meet the ground level.
 

@@ -18,7 +18,7 @@ Lighting StudioLighting(float cameraYaw) {
             .sunColor = Color::FromHex(0xFFF0DC),
             .sunIntensity = 2,
             .skyLight = Color::FromHex(0xC4D2EC),
-            .fogOpacity = 0,
+            .fog = false,
             .contactShade = 0};
 }
 

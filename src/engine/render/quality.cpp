@@ -18,4 +18,9 @@ void Quality::SetLevel(int preset) {
     softShadows = antiAliasing = level >= 2;
 }
 
+std::string_view Quality::LevelName() const {
+    constexpr std::string_view kNames[] = {"Low", "Medium", "High", "Ultra"};
+    return kNames[std::clamp(level, 0, 3)];
+}
+
 }  // namespace Engine

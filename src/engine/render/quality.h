@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Engine {
 
 /// What the renderer spends time on. Every field can be changed between frames.
@@ -7,6 +9,7 @@ struct Quality {
     int level = 2;  ///< 0 low, 1 medium, 2 high, 3 ultra: the preset that the other fields began from.
     bool shadows = true;
     int shadowMapSize = 2048;
+    float shadowDistance = 60;  ///< Metres from the camera. A shorter one gives sharper shadows.
     bool softShadows = true;
     bool antiAliasing = true;
     bool postProcessing = true;  ///< Whether cameras use their `postEffect`.
@@ -19,6 +22,7 @@ struct Quality {
 
     /// Takes a preset's values, but for `shadows`, `textureReduction` and `renderScale`, which are settings of their own.
     void SetLevel(int preset);
+    std::string_view LevelName() const;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/register_render.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/lens_flare.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/point_light.h"
 #include "engine/render/render_system.h"
@@ -19,6 +20,7 @@ void RegisterRender(World& world) {
     classes.Add<Mesh>();
     classes.Add<MeshRenderer>();
     classes.Add<ParticleSystem>();
+    classes.Add<LensFlare>();
     classes.Add<PointLight>();
     classes.Add<SkinnedMeshRenderer>();
     classes.Add<StaticScenery>();

@@ -18,7 +18,7 @@ ShadowMap::ShadowMap() : m_material("Depth", {.cull = CullMode::Off, .depthOffse
 
 void ShadowMap::Update(Graphics& graphics, Stage& stage, const Viewpoint& camera, const Quality& quality) {
     const Lighting& lighting = stage.CurrentLighting();
-    const Setup setup{lighting.TowardsSun(), std::max(lighting.shadowDistance, 1.f), quality.shadowMapSize, camera.layers};
+    const Setup setup{lighting.TowardsSun(), std::max(quality.shadowDistance, 1.f), quality.shadowMapSize, camera.layers};
     if (setup.size != m_setup.size) {
         m_scenery.emplace(setup.size, setup.size, RenderTarget::Kind::ShadowMap);
         m_complete.emplace(setup.size, setup.size, RenderTarget::Kind::ShadowMap);

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <bit>
+
 #include <epoxy/gl.h>
 
 namespace Engine {
@@ -25,6 +27,10 @@ void Texture::SetPixels(Bitmap pixels) {
     m_height = pixels.height;
     m_layers.resize(1);
     EditPixels() = std::move(pixels);
+}
+
+int Texture::MipCount() const {
+    return m_sampling.mipmaps ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(m_width, m_height)))) : 1;
 }
 
 unsigned Texture::Target() const {

@@ -32,6 +32,7 @@ public:
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    int MipCount() const;
 
     const Bitmap& Pixels() const { return m_layers.at(0); }
     /// The pixels, to be changed in place without changing their size.

@@ -1,0 +1,146 @@
+// Plays seeded battles and prints a "name: value" line for each figure of the game's speed.
+
+#include <chrono>
+#include <numeric>
+
+#include <sys/resource.h>
+
+#include "engine/render/render_system.h"
+#include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/realtime/i_match_maker.h"
+#include "game/contracts/ui_layer/i_options.h"
+#include "game/server_link/assets/i_scene_manager.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "runner/autopilot.h"
+#include "runner/playthrough.h"
+
+namespace {
+
+using namespace Orv;
+using Testing::Playthrough;
+
+constexpr int kFramesPerSecond = 60;
+constexpr float kSecondsToFirstFight = 12;
+
+void Report(std::string_view name, double value) {
+    fmt::print("{}: {:.4g}\n", name, value);
+    std::fflush(stdout);
+}
+
+double SecondsOn(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Mean(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+/// The CPU time of each frame of a minute's fighting, in milliseconds and in rising order.
+std::vector<double> LogicFrames(int soldiers) {
+    Playthrough play;
+    play.Play("skip to hangar");
+    IGameData::Options().maxPlayers = soldiers;
+    play.Play("enter battle");
+    const Testing::Autopilot autopilot(play);
+    play.RunSeconds(kSecondsToFirstFight);
+    if (std::ssize(play.Get<IPlayerListInfo>().PlayersData()) != soldiers) throw std::runtime_error("The room did not fill");
+    std::vector<double> frames;
+    while (frames.size() < 60 * kFramesPerSecond) {
+        const double start = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+        play.RunFrames(1);
+        frames.push_back((SecondsOn(CLOCK_THREAD_CPUTIME_ID) - start) * 1000);
+    }
+    std::ranges::sort(frames);
+    return frames;
+}
+
+void MeasureLogic() {
+    const std::vector<double> frames = LogicFrames(10);
+    Report("logic_ms_per_frame", Mean(frames));
+    Report("logic_ms_p99", frames[frames.size() * 99 / 100]);
+    Report("logic_growth_30", Mean(LogicFrames(30)) / Mean(frames));
+}
+
+/// Draws every tenth frame of half a minute's fighting.
+void MeasureDrawing(std::string_view name, QualitySettingLevel level) {
+    Playthrough play;
+    play.options.windowSize = {1280, 720};
+    play.Play("skip to hangar");
+    play.Get<IOptions>().Reaction(Message::UISettingChange,
+                                  {SettingsTabs::Graphics, GameSettingsParameter::Quality, static_cast<int>(level)});
+    play.Play("enter battle");
+    auto& render = System<RenderSystem>();
+    if (render.quality.level != static_cast<int>(level)) throw std::runtime_error("The quality was not set");
+    const Testing::Autopilot autopilot(play);
+    render.Draw();
+    std::vector<double> seconds, calls, triangles;
+    while (seconds.size() < 3 * kFramesPerSecond) {
+        play.RunFrames(9);
+        const double start = SecondsOn(CLOCK_MONOTONIC);
+        play.RunFrames(1);
+        render.Draw();
+        seconds.push_back(SecondsOn(CLOCK_MONOTONIC) - start);
+        calls.push_back(render.Stats().drawCalls);
+        triangles.push_back(render.Stats().triangles);
+    }
+    Report(fmt::format("fps_720p_{}", name), 1 / Mean(seconds));
+    Report(fmt::format("triangles_{}", name), Mean(triangles));
+    if (level != QualitySettingLevel::High) return;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Report("draw_calls", Mean(calls));
+    Report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+/// How long a player would wait for `action`: no frame is shorter than the screen's, and slow ones count whole.
+double SecondsToSee(Playthrough& play, const std::function<void()>& action) {
+    double total = 0;
+    double last = SecondsOn(CLOCK_MONOTONIC);
+    const Object stopwatch;
+    play.beforeFrame.Subscribe(stopwatch, [&] {
+        const double now = SecondsOn(CLOCK_MONOTONIC);
+        total += std::max(now - std::exchange(last, now), 1.0 / kFramesPerSecond);
+    });
+    action();
+    return total + SecondsOn(CLOCK_MONOTONIC) - last;
+}
+
+void MeasureWaits() {
+    Playthrough play;
+    play.Play("skip to hangar");
+    play.Quit();
+    Report("launch_to_hangar_s", SecondsToSee(play, [&] {
+               play.Game();
+               play.Play("wait text \"Click to start\"\nmouse Left\nwait window Hangar");
+               System<RenderSystem>().Draw();
+           }));
+    play.Get<IMatchMaker>().Reaction(Message::WindowOpened, {KelWindow::MatchMaker});
+    play.Play("wait window MapLoader");
+    Report("map_load_s", SecondsToSee(play, [&] {
+               play.Play("wait window UnitSelection");
+               System<RenderSystem>().Draw();
+           }));
+}
+
+}  // namespace
+
+/// Measures one group of figures, so that each has a process of its own.
+int main(int argc, char** argv) try {
+    const std::string_view group = argc == 2 ? argv[1] : "";
+    if (group == "logic") {
+        MeasureLogic();
+    } else if (group == "low" || group == "high") {
+        MeasureDrawing(group, group == "low" ? QualitySettingLevel::Low : QualitySettingLevel::High);
+    } else if (group == "waits") {
+        MeasureWaits();
+    } else {
+        throw std::runtime_error("Usage: brakmoor-bench logic|low|high|waits");
+    }
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return 1;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/foundation/prelude.h"
+
+namespace Engine {
+class LensFlare;
+class Material;
+}  // namespace Engine
+
+namespace Orv {
+
+/// Holds the flare on its object at one brightness.
+class LensScale final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreated() override;
+    void OnFrame() override;
+
+    float m_nearSize = 0.4f;
+    Handle<LensFlare> m_lens;
+};
+
+/// Tells a zoom material where on the screen its object is.
+class ForZoom final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnFrame() override;
+
+    std::shared_ptr<Material> m_material;
+};
+
+}  // namespace Orv

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/decisions/decision_maker.h"
+#include "game/bots/map/bot_ai_manager.h"
+#include "game/bots/roster/bot_dispatcher.h"
+#include "game/bots/roster/items_of_bots_in_room.h"
+#include "game/bots/soldier_ai/soldier_ai_context.h"
+#include "game/bots/soldier_ai/soldier_bot_controller.h"
+#include "game/combat/hits/shell_hit_info.h"
+#include "game/contracts/bots/bot_names.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "support/battle_fixture.h"
+#include "support/fake_build.h"
+
+namespace Orv {
+namespace {
+
+using testing::ElementsAre;
+using testing::Optional;
+
+using BotRoster = Testing::BattleTest;
+
+TEST_F(BotRoster, EveryRoomLevelHasUnitsAndABotThatHasUsedThemAllStillGetsOne) {
+    const std::vector scenarios{UnitsForBotsScenario{{UnitClass::Light, UnitClass::Medium, UnitClass::Heavy}}};
+    for (const int level : {1, 2, 3, 100}) {
+        BotUnitPool pool(Get<IMainData>(), scenarios);
+        EXPECT_FALSE(pool.GetAccessiblesBotUnits(level).empty()) << level;
+        EXPECT_FALSE(pool.LastResort(level).empty()) << level;
+    }
+    EXPECT_FALSE(BotUnitPool(Get<IMainData>(), scenarios).LastResort(-5).empty());
+}
+
+TEST_F(BotRoster, ANameIsMadeUpWhenNoneIsFree) {
+    EnterRoom();
+    const std::string taken = Players().Me()->Name();
+    for (const auto& names : {std::vector<BotName>{}, std::vector<BotName>{{taken, "de"}}}) {
+        const std::string name = BotNames(names, Get<IMainData>(), false).GetName(true).name;
+        EXPECT_NE(name, "");
+        EXPECT_NE(name, taken);
+    }
+}
+
+TEST_F(BotRoster, TheRoomKeepsEachBotsChoicesForTheNextMaster) {
+    using namespace ItemsOfBotsInRoom;
+    EnterRoom();
+    const auto settle = [&] { RunFrames(3); };
+    for (const auto& [bot, items] : {std::pair{900, std::vector{1, 2}}, {901, {3}}, {900, {4}}}) {
+        Save(bot, items, kUsedUnits);
+        settle();
+    }
+    EXPECT_THAT(ItemsOfBotsInRoom::Get(900, kUsedUnits), Optional(ElementsAre(1, 2, 4)));
+    Clear(900, kUsedUnits);
+    settle();
+    EXPECT_THAT(ItemsOfBotsInRoom::Get(901, kUsedUnits), Optional(ElementsAre(3)));
+    EXPECT_EQ(ItemsOfBotsInRoom::Get(902, kUsedUnits), std::nullopt);
+}
+
+/// A battle whose bots have stopped thinking, and one of them.
+struct OneBot : Testing::GameTest {
+    void SetUp() override {
+        options.rebind = [this](Container& services) { services.Bind<IDevelopmentData>().ToInstance(build); };
+        Play("enter battle");
+        for (const auto& mind : World::Current().FindComponents<DecisionMaker>()) mind->SetEnabled(false);
+        bot = World::Current().FindComponents<SoldierBotController>().at(0);
+    }
+
+    template <class Node>
+    Node Author(std::string_view json) {
+        const Json source = *Json::Parse(json);
+        const FieldScope scope{World::Current().GetResources(), [] { return "test"; }, {}};
+        return Field(source, scope).As<Node>();
+    }
+
+    FakeBuild build;
+    Handle<SoldierBotController> bot;
+};
+
+TEST_F(OneBot, TheAltKeySendsItToThePointerOnlyInADebugBuild) {
+    for (const bool isDebug : {false, true}) {
+        build.isDebug = isDebug;
+        bot->StopMove();
+        Play("key LeftAlt");
+        EXPECT_EQ(bot->MoveEnded(), !isDebug);
+    }
+}
+
+TEST_F(OneBot, ADeadBotFreesItsCover) {
+    bot->SetPointToHide();
+    ASSERT_NE(bot->BestMapPointToHide(), nullptr);
+    const auto& busy = Get<IBotAIManager>().BusyPositions();
+    const std::size_t taken = busy.size();
+    Dispatcher::Send(EventId::UnitKilled, EventInfo_U{Box(ShellHitInfo{.victimId = bot->PlayerID(), .attackerId = 1})},
+                     EventTargetType::ToAll);
+    RunSeconds(0.5f);
+    EXPECT_EQ(busy.size(), taken - 1);
+}
+
+TEST_F(OneBot, ItDrawsTheWeaponThatItsGraphNames) {
+    for (const auto& [name, slot] : {std::pair{"Melee", 2}, {"None", 2}, {"Secondary", 1}, {"Main", 0}}) {
+        const auto action = Author<std::unique_ptr<Decisions::Action>>(
+            fmt::format(R"({{"type": "SwitchWeaponAction", "coUnitSlot": "{}"}})", name));
+        action->Execute(*bot->GetContext());
+        RunSeconds(2);
+        EXPECT_EQ(bot->CurrentWeaponSlot(), slot) << name;
+    }
+}
+
+TEST_F(OneBot, ItsHealthIsRatedWithoutABehaviourConfig) {
+    static_cast<SoldierAIContext*>(bot->GetContext())->behaviourConfig = {};
+    const auto scorer = Author<std::unique_ptr<Decisions::Scorer>>(R"({"type": "HealthScorer"})");
+    EXPECT_TRUE(std::isfinite(scorer->Score(*bot->GetContext())));
+}
+
+}  // namespace
+}  // namespace Orv

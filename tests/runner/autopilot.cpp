@@ -1,0 +1,110 @@
+#include "runner/autopilot.h"
+
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/physics.h"
+#include "game/battle/flow/unit_select_controller.h"
+#include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/combat/i_unit_weapon.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/soldiers/i_main_camera.h"
+#include "game/contracts/soldiers/i_soldier_model_controller.h"
+#include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/foundation/events/dispatcher.h"
+#include "game/soldiers/animation/soldier_model_controller.h"
+#include "runner/firing_range.h"
+#include "runner/playthrough.h"
+
+namespace Testing {
+namespace {
+
+using namespace Orv;
+
+constexpr float kPixelsPerDegree = 3;  // Less than it takes, so that the aim closes in without overshooting.
+constexpr float kFiringRange = 45;
+constexpr float kSecondsDead = 6;
+
+Vec3 ChestOf(const IUnitBehaviour& soldier) {
+    return EyesOf(soldier) - kUp * 0.3f;
+}
+
+}  // namespace
+
+Vec3 EyesOf(const IUnitBehaviour& soldier) {
+    return soldier.ModelController()->FirstLookRoot().Position();
+}
+
+Autopilot::Autopilot(Playthrough& play) : m_play(play) {
+    play.beforeFrame.Subscribe(*this, [this] { Steer(); });
+}
+
+void Autopilot::Rest() {
+    Hold(Key::W, false);
+    Hold(Key::MouseLeft, false);
+}
+
+void Autopilot::Steer() {
+    const auto* battle = Container::Active().TryGet<IBattleController>();
+    const IUnitBehaviour* me = battle ? battle->CurrentUnit() : nullptr;
+    if (!me || me->IsDead()) return Rest();
+    const Vec3 eyes = EyesOf(*me);
+    auto enemies = battle->GetUnitsByTeam(1 - me->Team());
+    if (enemies.empty()) return Rest();
+    std::ranges::sort(enemies, {}, [&](const auto& enemy) { return Distance(eyes, ChestOf(*enemy)); });
+
+    const auto seen = std::ranges::find_if(enemies, [&](const auto& enemy) {
+        return Distance(eyes, ChestOf(*enemy)) < kFiringRange &&
+               !System<Physics>().Linecast(eyes, ChestOf(*enemy), LayerMask::Of({"Default", "Terrain"}), Triggers::Ignore);
+    });
+    if (seen != enemies.end()) {
+        Hold(Key::W, false);
+        Hold(Key::MouseLeft, TurnTo(ChestOf(**seen)) < 2 && Time::Frame() % 20 < 16);
+    } else {
+        const Vec3 corner = NextCorner(*me, enemies.front()->Transform().Position());
+        Hold(Key::MouseLeft, false);
+        Hold(Key::W, TurnTo({corner.x, eyes.y, corner.z}) < 30);
+    }
+}
+
+float Autopilot::TurnTo(Vec3 point) {
+    const SceneObject& camera = m_play.Get<IMainCamera>().CameraTransform();
+    const Vec3 wanted = EulerAngles(LookRotation(point - camera.Position()));
+    const Vec3 actual = camera.EulerAngles();
+    const Vec2 turn = ClampMagnitude(Vec2(DeltaAngle(actual.y, wanted.y), DeltaAngle(wanted.x, actual.x)), 25);
+    Input& input = System<Input>();
+    input.Inject(PointerEvent{input.Pointer(), turn * kPixelsPerDegree});
+    return Angle(camera.Forward(), point - camera.Position());
+}
+
+Vec3 Autopilot::NextCorner(const IUnitBehaviour& me, Vec3 goal) {
+    const Vec3 place = me.Transform().Position();
+    if (Time::Now() > m_wayExpires) {
+        m_way = NavMeshSurface::Current()->FindPath(place, goal).corners;
+        m_wayExpires = Time::Now() + 0.5f;
+    }
+    while (!m_way.empty() && Length(ProjectOnPlane(m_way.front() - place, kUp)) < 0.5f) m_way.erase(m_way.begin());
+    return m_way.empty() ? goal : m_way.front();
+}
+
+void Autopilot::Hold(Key key, bool isDown) {
+    Input& input = System<Input>();
+    if (input.IsHeld(key) != isDown) input.Inject(KeyEvent{key, isDown});
+}
+
+bool FightToTheEnd(Playthrough& play) {
+    const Handle battle = play.Get<IBattleController>();
+    const Object listener;
+    bool isOver = false;
+    Dispatcher::Subscribe(EventId::BattleEnd, listener, [&] { isOver = true; });
+    const auto isDown = [&] { return !battle->CurrentUnit() || battle->CurrentUnit()->IsDead(); };
+    const float limit = Time::Now() + static_cast<float>(battle->TimeRemaining()) + 10;
+    while (!isOver && Time::Now() < limit) {
+        if (!play.RunUntil([&] { return isOver || isDown(); }, limit - Time::Now())) break;
+        if (play.RunUntil([&] { return isOver; }, kSecondsDead)) break;
+        if (play.Get<UnitSelectController>().AllUnitsHasLife()) PickSoldier(play);
+        play.RunUntil([&] { return isOver || !isDown(); }, kSecondsDead);
+    }
+    return isOver;
+}
+
+}  // namespace Testing
