@@ -105,8 +105,12 @@ void PrintScore(Playthrough& play, const Arguments&) {
 
 Steps BattleSteps() {
     return {
-        {"skip to hangar", SkipToHangar},  {"find battle", FindBattle}, {"enter battle", EnterBattle},
-        {"choose soldier", ChooseSoldier}, {"print score", PrintScore}, {"expect pointer", ExpectPointer},
+        {"skip to hangar", SkipToHangar},
+        {"find battle", FindBattle},
+        {"enter battle", EnterBattle},
+        {"choose soldier", ChooseSoldier},
+        {"print score", PrintScore},
+        {"expect pointer", ExpectPointer},
         {"fight for", FightFor},
         {"fight until kill", FightUntil<StatisticParameter::Kills>},
         {"fight until death", FightUntil<StatisticParameter::Deaths>},
