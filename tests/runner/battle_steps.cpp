@@ -93,6 +93,13 @@ void FightFor(Playthrough& play, const Arguments& arguments) {
     autopilot.Rest();
 }
 
+/// Plays by keys and mouse until the end screen, and leaves the choice after each death to its timer.
+void FightOn(Playthrough& play, const Arguments&) {
+    Autopilot autopilot(play);
+    play.Play(fmt::format("wait window EndBattle {}", play.Get<IBattleController>().TimeRemaining() + 10));
+    autopilot.Rest();
+}
+
 /// Prints each player's team, kills and deaths.
 void PrintScore(Playthrough& play, const Arguments&) {
     for (const SharedPlayer& player : play.Get<IPlayerListInfo>().PlayersData()) {
@@ -112,6 +119,7 @@ Steps BattleSteps() {
         {"print score", PrintScore},
         {"expect pointer", ExpectPointer},
         {"fight for", FightFor},
+        {"fight to the end", FightOn},
         {"fight until kill", FightUntil<StatisticParameter::Kills>},
         {"fight until death", FightUntil<StatisticParameter::Deaths>},
     };

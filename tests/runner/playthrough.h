@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -51,6 +52,7 @@ public:
     Orv::AppOptions options;
     std::filesystem::path shotFolder = "shots";
     LogWatch log;
+    std::map<std::string, std::int64_t> notes;  ///< What one step keeps for a later one.
     /// Runs before each frame: for steps that go on in the background, such as holding an aim.
     Engine::Signal<> beforeFrame;
 

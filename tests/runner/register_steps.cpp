@@ -7,6 +7,7 @@ Steps RunSteps();
 Steps DeviceSteps();
 Steps ScreenSteps();
 Steps BattleSteps();
+Steps RewardSteps();
 Steps SoldierSteps();
 Steps SettingsSteps();
 
@@ -18,6 +19,7 @@ const Steps& AllSteps() {
         add(DeviceSteps());
         add(ScreenSteps());
         add(BattleSteps());
+        add(RewardSteps());
         add(SoldierSteps());
         add(SettingsSteps());
         return all;
