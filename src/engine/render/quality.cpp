@@ -7,7 +7,7 @@ namespace Engine {
 void Quality::SetLevel(int preset) {
     constexpr int kShadowMapSizes[] = {1536, 2048, 2048, 4096};
     constexpr int kPointLights[] = {0, 2, 4, 4};
-    constexpr float kDetailDistances[] = {10, 18, 28, 60};
+    constexpr float kDetailDistances[] = {4, 18, 28, 60};
     constexpr float kParticleDensities[] = {0.5f, 0.75f, 1, 1};
     level = std::clamp(preset, 0, 3);
     shadowMapSize = kShadowMapSizes[level];
