@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "engine/window/device_info.h"
 #include "engine/window/window.h"
 #include "game/battle/flow/unit_select_controller.h"
 #include "game/contracts/battle/i_battle_controller.h"
@@ -26,7 +27,7 @@ constexpr float kAnswerSeconds = 0.3f;
 
 /// Reaches the hangar past the screens, as a new player if the profile has agreed to nothing yet.
 void SkipToHangar(Playthrough& play, const Arguments&) {
-    play.Play("wait text \"Click to start\"");
+    play.Play(DeviceInfo::Current().isMobile ? "wait text \"Tap to start\"" : "wait text \"Click to start\"");
     IProfile& profile = play.Get<IProfile>();
     const auto tell = [&](Message message, const Parameters& parameters = {}) {
         profile.Reaction(message, parameters);

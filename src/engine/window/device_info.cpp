@@ -42,8 +42,8 @@ DeviceInfo Detect() {
 
 }  // namespace
 
-const DeviceInfo& DeviceInfo::Current() {
-    static const DeviceInfo info = Detect();
+DeviceInfo& DeviceInfo::Current() {
+    static DeviceInfo info = Detect();
     return info;
 }
 

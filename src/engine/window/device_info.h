@@ -18,7 +18,8 @@ struct DeviceInfo {
     std::string locale;  ///< Such as "en_GB".
     bool isMobile = false;
 
-    static const DeviceInfo& Current();
+    /// A test may change it, to play another kind of device.
+    static DeviceInfo& Current();
 };
 
 }  // namespace Engine

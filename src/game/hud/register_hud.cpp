@@ -25,7 +25,7 @@
 #include "game/hud/sight/wnd_battle_binoculars.h"
 #include "game/hud/sight/wnd_battle_center.h"
 #include "game/hud/sight/wnd_battle_feedback_hit.h"
-#include "game/hud/touch/device_only.h"
+#include "game/hud/touch/touch_only.h"
 #include "game/hud/touch/ui_swipe_detector.h"
 #include "game/hud/touch/wnd_battle_controls.h"
 #include "game/hud/touch/wnd_battle_cruise_control.h"
@@ -47,7 +47,7 @@ void RegisterHud(ClassRegistry& classes) {
     classes.Add<WndBattleBinoculars>();
     classes.Add<WndBattleCenter>();
     classes.Add<WndBattleFeedbackHit>();
-    classes.Add<DeviceOnly>();
+    classes.Add<TouchOnly>();
     classes.Add<UISwipeDetector>();
     classes.Add<WndBattleControls>();
     classes.Add<WndBattleCruiseControl>();

@@ -4,7 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
 #include "game/combat/buffs/i_ui_buff.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/contracts/ui_layer/ui_sprites.h"
 
 namespace Orv {
 
@@ -20,8 +20,8 @@ void ItemBattleDebuf::OnSetup(const KelParams& param) {
     if (!m_lifeTime && IsSwitchedOn()) m_lifeTime = Start(LifeTime());
     if (param.Bool()) return;
 
-    SetWidget("Image", BKGUETools::LoadSprite(buff.NameIcon()));
-    SetWidget("Background", BKGUETools::LoadSprite(buff.IsNegative() ? "DeBuffRed" : "DeBuffBlue"));
+    SetWidget("Image", LoadSprite(buff.NameIcon()));
+    SetWidget("Background", LoadSprite(buff.IsNegative() ? "DeBuffRed" : "DeBuffBlue"));
     m_shine->SetActive(buff.IsNegative());
     if (buff.IsNegative()) View().PlayAnimation(KelAnimationEvent::Custom1);
 }

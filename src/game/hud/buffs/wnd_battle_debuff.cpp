@@ -6,8 +6,8 @@
 #include "engine/inject/container.h"
 #include "game/combat/aiming/battle_data_container.h"
 #include "game/combat/buffs/i_ui_buff.h"
+#include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/ui_framework/tools/kel_debug.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
 namespace {
@@ -57,7 +57,7 @@ void WndBattleDebuff::ShowCentralNotification(const Buff& buff, bool isAppearing
     m_isNotifying = true;
     const std::string picture = icon.substr(0, icon.size() - kIconSuffixLength);
     m_panelCenter->SetWidget("Text", buff->Description());
-    m_panelCenter->SetWidget("Icon", BKGUETools::LoadSprite(BKGUETools::HasSprite(picture) ? picture : icon));
+    m_panelCenter->SetWidget("Icon", LoadSprite(HasSprite(picture) ? picture : icon));
     using enum KelAnimationEvent;
     m_panelCenter->View().PlayAnimation(!isAppearing ? Custom2 : buff->IsNegative() ? Custom1 : Custom3);
 }

@@ -18,6 +18,7 @@ void ItemConsumableBattle::Describe(Fields& fields) {
 
 void ItemConsumableBattle::OnSetup(const KelParams& param) {
     m_item = param.Get<IUIConsumable>();
+    EnableWidget("Background", m_item != nullptr);
     if (!m_item) return Clear();
     param.Bool() ? Clear() : FollowUse();
     ShowEntity(View(), "Image", *m_item);

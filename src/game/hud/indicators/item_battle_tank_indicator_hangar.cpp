@@ -6,6 +6,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -49,7 +50,7 @@ void ItemBattleTankIndicatorHangar::ShowUnit(const KelParams& param) {
     GetWidget("TextNamePlayer")->SetTextFinal(m_unit->Nick());
     SetWidget("TextTypeTank", m_unit->ModelTank());
     SetWidget("TextLevelTank", '(' + KelTools::GetRomanNumber(m_unit->Level()) + ')');
-    SetWidget("ImageTypeTank", BKGUETools::LoadSprite(m_classSprites.at(static_cast<std::size_t>(m_unit->Class()))));
+    SetWidget("ImageTypeTank", LoadSprite(m_classSprites.at(static_cast<std::size_t>(m_unit->Class()))));
     SetCurrentColor(SideColor());
 }
 

@@ -10,10 +10,10 @@
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_layout.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
 namespace {
@@ -154,7 +154,7 @@ void UnitMarker::Reaction(Message message, const Parameters& parameters) {
 void UnitMarker::OnDebuff(const IUIBuff& buff, bool isActive) {
     KelDebug::Log(KelDebug::Source::Temp, "DEBUFF {0} {1}", buff.NameIcon(), isActive);
     if (!buff.Notification() || !buff.IsNegative() || !m_unit || m_unit != buff.Indicator()) return;
-    const SharedSprite picture = BKGUETools::LoadSprite(buff.NameIcon());
+    const SharedSprite picture = LoadSprite(buff.NameIcon());
     for (const char* icon : kDebuffIcons) {
         if (GetWidget(icon)->ImageComp()->Sprite() == picture) EnableWidget(icon, isActive);
     }

@@ -11,6 +11,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hud/central_notification.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/server_link/http/i_battle_server.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -132,7 +133,7 @@ void WndBattleCenter::OnHit(const KelParams& param) const {
 void WndBattleCenter::ShowNotification(const KelParams& param) const {
     GetWidget("CentralMessageImage")->SetRot({0, 0, kMessageTilt});
     const auto showAboutPlayer = [&](const char* key) {
-        ShowMessage(KelGUI::Localize(key) + ' ' + param.String(), BKGUETools::LoadSprite("Skull"));
+        ShowMessage(KelGUI::Localize(key) + ' ' + param.String(), LoadSprite("Skull"));
     };
     using enum TypeEventBattleCentralNotification;
     switch (param.Get<TypeEventBattleCentralNotification>()) {

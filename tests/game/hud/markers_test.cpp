@@ -1,0 +1,148 @@
+#include "engine/canvas/canvas_group.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "game/contracts/battle/i_base_dispatcher.h"
+#include "game/contracts/battle/i_team_manager.h"
+#include "game/contracts/soldiers/i_main_camera.h"
+#include "game/contracts/ui_layer/i_options.h"
+#include "game/hud/indicators/item_battle_tank_indicator_hangar.h"
+#include "game/hud/indicators/wnd_battle_indicators.h"
+#include "game/hud/minimap/wnd_battle_mini_map.h"
+#include "hud_fixture.h"
+
+namespace Orv {
+namespace {
+
+using enum KelWindow;
+
+class MarkersTest : public HudTest {
+protected:
+    static ItemBattleTankIndicator* MarkerOf(const IUnitBehaviour& unit) {
+        return Window<WndBattleIndicators>(BattleIndicators).MarkerOf(unit.Indicator());
+    }
+    static UnitMapMarker* MapMarkerOf(const IUnitBehaviour& unit) {
+        return Window<WndBattleMiniMap>(BattleMiniMap).MarkerOf(unit.Indicator());
+    }
+    void Spot(IUnitBehaviour& enemy, IndicationReason reason = IndicationReason::Aimed) {
+        Get<ITeamManager>().UnitDetected(&enemy, &Me(), reason);
+    }
+    void Lose(IUnitBehaviour& enemy) { Get<ITeamManager>().UnitUndetected(&enemy, &Me()); }
+
+    /// The point of the ground that the minimap's shader draws at a pixel.
+    static Vec2 GroundUnder(Vec2 pixel) {
+        const Image& picture = *Part(BattleMiniMap, {"Picture"}).GetComponent<Image>();
+        const Material& material = *picture.Material();
+        const Rect area = picture.Rect().ScreenRect();
+        const Vec2 offset =
+            (pixel - area.Center()) / area.Size() * material.GetFloat("_CornerSpan") / material.GetFloat("_Tilling");
+        return Vec2(material.GetVector("_moveVector") + material.GetVector("_Correct_Position_Map")) +
+               OnGround(Euler(0, material.GetFloat("_Rotation"), 0) * Vec3(offset.x, 0, offset.y));
+    }
+};
+
+TEST_F(MarkersTest, SitOnTheirSoldiersAndFadeWithDistance) {
+    const SoldierController& ahead = Dummy({30, 0, 40}, false);
+    const SoldierController& behind = Dummy({0, 0, -10}, false);
+    Play("look 60 0");
+    const Vec2 head(Get<IMainCamera>().Camera().WorldToScreenPoint(ahead.Indicator()->IndicatorPointPosition()));
+    EXPECT_LT(Distance(MarkerOf(ahead)->Rect().ScreenPosition(), head), 1.5f);
+    EXPECT_NEAR(MarkerOf(ahead)->CanvasGroup().Alpha(), 0.75f, 0.01f);
+    EXPECT_EQ(MarkerOf(behind)->Rect().AnchoredPosition(), Vec2(-3000, -3000));
+    EXPECT_EQ(MarkerOf(Me()), nullptr);
+    EXPECT_TRUE(MarkerOf(ahead)->GetWidget("TextNamePlayer")->TextComp()->IsLiteral());
+
+    KelGUI::Event(KelEvent::RemoveUnitIndicator, {Get<IBaseDispatcher>().TeamBases().front(), std::vector{BattleMiniMap}});
+    EXPECT_NE(MarkerOf(ahead), nullptr);
+}
+
+TEST_F(MarkersTest, FadeAfterALostEnemyAndComeBackClean) {
+    SoldierController& enemy = Dummy({40, 0, -60}, true);
+    SoldierController& heard = Dummy({-40, 0, -60}, true);
+    Spot(heard, IndicationReason::Listened);
+    EXPECT_TRUE(MapMarkerOf(heard) && !MarkerOf(heard));
+
+    Spot(enemy);
+    ItemBattleTankIndicator& marker = *MarkerOf(enemy);
+    const Parameters burning{std::make_shared<ShownBuff>(1, enemy.Indicator()), true};
+    const SceneObject& flame = marker.GetWidget("IconFire")->Owner();
+    enemy.Indicator()->Event(Message::DeBuff, burning);
+    EXPECT_TRUE(flame.IsActiveInHierarchy());
+
+    Lose(enemy);
+    RunSeconds(1);
+    EXPECT_EQ(MarkerOf(enemy), &marker);
+    RunSeconds(4.5f);
+    EXPECT_EQ(MarkerOf(enemy), nullptr);
+    EXPECT_FALSE(flame.IsActive());
+    EXPECT_FALSE(enemy.Indicator()->Subscribers().Contains(marker));
+
+    const Image& arrow = *MapMarkerOf(enemy)->Arrow().GetComponent<Image>();
+    EXPECT_NEAR(arrow.Alpha(), 0.5f, 0.02f);
+    Spot(enemy);
+    RunSeconds(3);
+    EXPECT_EQ(arrow.Alpha(), 1);
+    Lose(enemy);
+    RunSeconds(7.1f);
+    EXPECT_EQ(MapMarkerOf(enemy), nullptr);
+}
+
+TEST_F(MarkersTest, LieOnTheMinimapWhereItsPictureShowsTheirGround) {
+    SoldierController& ally = Dummy({0, 0, 5}, false);
+    const std::pair<Vec3, float> corners[] = {{{-40, 0, -48}, 30}, {{40, 0, -48}, 135}, {{40, 0, 48}, 200}, {{-40, 0, 48}, 290}};
+    for (const auto& [corner, heading] : corners) {
+        Testing::PlaceOwnSoldier(*this, At(corner), heading);
+        ally.Transform().SetPose(At(corner * 0.8f), Euler(0, heading + 90, 0));
+        for (const bool isFolded : {true, false}) {
+            RunSeconds(0.4f);
+            for (const IUnitBehaviour* unit : {&Me(), &ally}) {
+                SCOPED_TRACE(fmt::format("{} at {}, folded: {}", unit->Name(), corner, isFolded));
+                const Affine arrow = MapMarkerOf(*unit)->Arrow().ToScreen();
+                const Vec2 ground = GroundUnder(arrow.origin);
+                EXPECT_LT(Distance(ground, OnGround(unit->Transform().Position())), 0.2f);
+                EXPECT_LT(Angle(GroundUnder(arrow.Point({0, 10})) - ground, OnGround(unit->Transform().Forward())), 1);
+            }
+            EXPECT_EQ(Part(BattleMiniMap, {"Tasks"}).IsActive(), isFolded);
+            Play("key M");
+        }
+    }
+}
+
+TEST_F(MarkersTest, StackTheirPreviewAlikeEachTime) {
+    auto& preview =
+        *Instantiate("UI/Hud/MarkerPreview", Window(BattleCenter).Owner()).GetComponent<ItemBattleTankIndicatorHangar>();
+    preview.Init();
+    for (int time = 0; time < 2; ++time) {
+        preview.ApplyOptions(Get<IOptions>());
+        EXPECT_EQ(preview.GetWidget("TextTypeTank")->Position(), Vec2(25, 34));
+        EXPECT_EQ(preview.GetWidget("TextNamePlayer")->Position(), Vec2(25, 114));
+        EXPECT_EQ(preview.GetWidget("Flag")->Position(), Vec2(-24, 0));
+    }
+
+    SoldierController& ally = Dummy({0, 0, 5}, false);
+    preview.Setup({true, true, *ally.Indicator(), Get<IMainCamera>().CameraTransform()});
+    preview.OnHit({ally, -7, Me().PlayerID(), Box(Clamper(60, 120)), 0.1f});
+    EXPECT_EQ(TextOf(Part(BattleCenter, {"TestDistance"})), "5");
+    EXPECT_EQ(TextOf(Part(BattleCenter, {"Damage"})), "+7");
+}
+
+TEST_F(MarkersTest, ShowAGaugeForEachBaseThatIsNotFullyHeld) {
+    const auto hold = [&](int base, float share) { Get<IBaseDispatcher>().Event(Message::CaptureBase, {base, share}); };
+    hold(0, 0.989f);
+    hold(1, 0.4f);
+    RunSeconds(0.5f);
+    const auto gauges = Window(BattleCaptureBases).FilterChildren(KelItem::BattleBaseIndicator);
+    ASSERT_EQ(gauges.size(), 2U);
+    EXPECT_EQ(gauges[0]->Rect().AnchoredPosition().x, -150);
+    EXPECT_FLOAT_EQ(gauges[1]->GetWidget("Bar1")->FillAmount(), 0.6f);
+
+    hold(0, 0.99f);
+    EXPECT_FALSE(gauges[0]->View().IsOpened());
+    EXPECT_EQ(gauges[1]->Rect().AnchoredPosition().x, 0);
+
+    for (const int base : {0, 1}) hold(base, 0.1f);
+    RunSeconds(0.25f);
+    for (const int base : {0, 1}) EXPECT_EQ(gauges[base]->GetWidget("Alarm")->Alpha() > 0, base == Me().Team());
+}
+
+}  // namespace
+}  // namespace Orv
