@@ -66,16 +66,18 @@ InputActions::State InputActions::StateOf(std::string_view action) const {
 }
 
 InputActions::State InputActions::Evaluate(const Action& action, const Input& input) const {
-    float mouse = 0;
+    float unbounded = 0;
     float bounded = 0;
     float limit = 0;
     for (const Binding& binding : action.bindings) {
         if (!IsCategoryEnabled(binding.category)) continue;
         const Analog* analog = std::get_if<Analog>(&binding.source);
-        (analog && IsOnMouse(*analog) ? mouse : bounded) += Read(binding, input) * binding.scale;
+        // A finger on a pad moves as freely as the mouse.
+        const bool isFree = analog ? IsOnMouse(*analog) : std::holds_alternative<int>(binding.source);
+        (isFree ? unbounded : bounded) += Read(binding, input) * binding.scale;
         limit = std::max(limit, std::abs(binding.scale));
     }
-    const float value = mouse + Clamp(bounded, -limit, limit);
+    const float value = unbounded + Clamp(bounded, -limit, limit);
     const bool isHeld = value > 0;
     return {value, isHeld, isHeld && !action.state.isHeld, !isHeld && action.state.isHeld};
 }

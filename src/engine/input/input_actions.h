@@ -34,7 +34,7 @@ public:
     bool IsHeld(std::string_view action) const { return StateOf(action).isHeld; }
     bool WasPressed(std::string_view action) const { return StateOf(action).wasPressed; }
     bool WasReleased(std::string_view action) const { return StateOf(action).wasReleased; }
-    /// The sum of the bindings. Keys and sticks together stay within the largest of their scales; the mouse is unbounded.
+    /// The sum of the bindings. Keys and sticks together stay within the largest of their scales; mouse and touch are unbounded.
     float Axis(std::string_view action) const { return StateOf(action).value; }
     /// The keys bound to an action, for hints on screen.
     std::vector<Key> KeysOf(std::string_view action) const;
