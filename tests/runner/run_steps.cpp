@@ -20,6 +20,15 @@ void Restart(Playthrough& play, const Arguments&) {
     play.Game();
 }
 
+/// Starts again from an empty data folder, against the same server.
+void ChangeDevice(Playthrough& play, const Arguments&) {
+    play.Quit();
+    const auto before = std::exchange(play.options.dataFolder, play.options.dataFolder / "other");
+    std::filesystem::create_directory(play.options.dataFolder);
+    std::filesystem::rename(before / "server", play.options.dataFolder / "server");
+    if (play.options.seed) ++*play.options.seed;
+}
+
 /// Starts the engine on one scene, without the game's services.
 void ShowScene(Playthrough& play, const Arguments& arguments) {
     play.Quit();
@@ -79,6 +88,7 @@ Steps RunSteps() {
     return {
         {"wait", Wait},
         {"restart", Restart},
+        {"change device", ChangeDevice},
         {"scene", ShowScene},
         {"overlay", Overlay},
         {"include", Include},

@@ -168,8 +168,10 @@ void ExpectWindow(Playthrough& play, const Arguments& arguments) {
     Require(ShownView(play, WindowOf(arguments)), "the window is not shown");
 }
 
+/// With a number, in no frame of so many seconds.
 void ExpectNoWindow(Playthrough& play, const Arguments& arguments) {
-    Require(!ShownView(play, WindowOf(arguments)), "the window is shown");
+    const KelWindow window = WindowOf(arguments);
+    Require(!play.RunUntil([&] { return ShownView(play, window) != nullptr; }, arguments.Number(1, 0)), "the window is shown");
 }
 
 void WaitText(Playthrough& play, const Arguments& arguments) {

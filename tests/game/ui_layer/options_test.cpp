@@ -111,7 +111,7 @@ TEST_F(Preferences, QuittingFromTheWindowKeepsWhatWasChanged) {
 }
 
 TEST_F(Preferences, ADestroyedPanelLeavesItsWindowAndTheBus) {
-    Play("skip to hangar\nshow page Settings\nclick GraphicsTab\nwait 0.5");
+    Play("skip to hangar\nshow page Settings\nwait 0.5\nclick PanelTop/Tab#2\nwait 0.5");
     KelController& window = *KelGUI::GetWindowController(KelWindow::Settings);
     const int children = window.Count();
     window.Owner().Find("Panel/Body/Graphics")->Destroy();

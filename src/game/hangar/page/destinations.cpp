@@ -17,7 +17,9 @@ void HideUnoffered(const KelController& window, std::span<const Destination> des
 }
 
 void MuteUnoffered(const KelController& control, BKPage page) {
-    control.CanvasGroup().SetTakesPointer(BKGUEManager::IsOffered(page));
+    if (BKGUEManager::IsOffered(page)) return;
+    control.CanvasGroup().SetTakesPointer(false);
+    control.View().SetIsEnabled(false);
 }
 
 void RequestBankTab(DonationType tab) {

@@ -43,9 +43,8 @@ enum Button {
 };
 
 constexpr Destination kDestinations[] = {
-    {kBank, BKPage::Donation},   {kLoadout, BKPage::Loadout},   {kChat, BKPage::Chat},
-    {kOffers, BKPage::Donation}, {kPremium, BKPage::Donation},  {kClan, BKPage::Clan},
-    {kRatings, BKPage::Rating},  {kCalendar, BKPage::Calendar}, {kPlatoon, BKPage::Platoon},
+    {kBank, BKPage::Donation}, {kLoadout, BKPage::Loadout}, {kChat, BKPage::Chat},         {kPremium, BKPage::Donation},
+    {kClan, BKPage::Clan},     {kRatings, BKPage::Rating},  {kCalendar, BKPage::Calendar}, {kPlatoon, BKPage::Platoon},
 };
 
 constexpr float kBlinkPause = 10;  ///< Seconds.
@@ -111,7 +110,6 @@ void WndHangar::InitOffers() {
 void WndHangar::InitLinks() {
     HideUnoffered(*this, kDestinations);
     MuteUnoffered(*m_user, BKPage::Stat);
-    MuteUnoffered(*m_ammoParent, BKPage::Ammo);
     if (!m_clansLink->View().puppet) m_ratingLink->SetPosition(kRatingLinkWithoutClans);
     if (m_statistics->RatingsAvailable()) m_ratingLink->View().puppet = true;
     if (m_btnRating->Owner().IsActive()) m_btnRating->View().PlayAnimation(KelAnimationEvent::Custom1);

@@ -6,6 +6,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hangar/page/battle_readiness.h"
+#include "game/hangar/page/destinations.h"
 #include "game/hangar/page/wnd_hangar.h"
 #include "game/menus/ranks/rank_looks.h"
 #include "game/social/markers/notification.h"
@@ -60,6 +61,7 @@ void WndHangar::SetAmmo() {
 KelController& WndHangar::AmmoSlot(std::size_t index) {
     if (index == m_itemsAmmo.size()) {
         m_itemsAmmo.emplace_back(m_ammoParent->AddChild(KelItem::AmmoSlot))->View().index = static_cast<int>(index);
+        MuteUnoffered(*m_itemsAmmo.back(), BKPage::Ammo);
     }
     return *m_itemsAmmo[index];
 }

@@ -6,7 +6,6 @@
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/profile/i_profile.h"
-#include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hangar/page/destinations.h"
 #include "game/server_link/http/data_key.h"
@@ -116,8 +115,8 @@ void WndPanelTop::UpdateVIP() {
     m_vip->SetWidget("Text", isVip ? EnlargeVIPTime(VIPTime(*m_profile)) : "UI_Buy");
     m_vip->SetWidget("Icon", BKGUETools::LoadSprite(isVip ? "icon_premium" : "icon_premium_disable"));
     m_vip->View().PlayAnimation(isVip ? Actuate : Cease);
-    // Not switched off: every return to the hangar page would switch it on again.
-    m_vip->Owner().SetLocalScale(Vec3(isVip || BKGUEManager::IsOffered(BKPage::Donation) ? 1 : 0));
+    // By its parent: every return to the hangar page switches the item itself on.
+    m_vip->Owner().Parent()->SetActive(isVip || BKGUEManager::IsOffered(BKPage::Donation));
 }
 
 void WndPanelTop::UpdateEventHandler(KelUpdateType type) {
@@ -159,8 +158,8 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     switch (e.Index()) {
     case kBack: return GoBack();
-    case kSettings: return OpenWithTabs(BKPage::Settings, {TabsOf<SettingsTabs>(), 0, "Settings", true, false});
-    case kChat: return OpenWithTabs(BKPage::Chat, ChatTabs(*m_chat));
+    case kSettings: return BKGUEManager::Layout(BKPage::Settings);
+    case kChat: UpdatePanelStructure(ChatTabs(*m_chat)); return BKGUEManager::Layout(BKPage::Chat);
     case kPlayerCard: return RequestPlayerCard(m_profile->ID());
     case kVip:
     case kPremium: return RequestBankTab(DonationType::Premium);
@@ -183,11 +182,6 @@ void WndPanelTop::GoBack() {
     if (KelGUI::WindowExists(KelWindow::SmileGroup)) return KelGUI::Hide(KelWindow::SmileGroup);
     if (KelGUI::WindowExists(KelWindow::BattleResult)) return BKGUEManager::Layout(BKPage::Hangar);
     BKGUEManager::NavigateBack();
-}
-
-void WndPanelTop::OpenWithTabs(BKPage page, const KelParams& tabs) {
-    UpdatePanelStructure(tabs);
-    BKGUEManager::Layout(page);
 }
 
 void WndPanelTop::OnChildMouseDown(const KelViewEventArgs& e) {

@@ -28,7 +28,6 @@ private:
     void OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) override;
 
     void GoBack();
-    void OpenWithTabs(BKPage page, const KelParams& tabs);
     void FilterByTab(int tab);
     void InitBankButtons();
     void OnBankInited();

@@ -2,6 +2,7 @@
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hangar/page/wnd_panel_top.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
@@ -79,6 +80,7 @@ void WndPanelTop::DressForPage(BKPage page) {
 
     switch (page) {
     case BKPage::Storage: return DressForStorage();
+    case BKPage::Settings: UpdatePanelStructure({TabsOf<SettingsTabs>(), 0, "Settings", true, false}); break;
     case BKPage::Donation:
     case BKPage::Ammo:
     case BKPage::WeaponModules: UpdatePanelStructure({false, true, page}); break;
@@ -151,6 +153,7 @@ void WndPanelTop::AfterWindowOpened(KelWindow window) {
         m_btnBack->View().PlayAnimation(Custom4);
         UpdatePanelStructure({TabsOf<BattleResultTab>(), static_cast<int>(BattleResultTab::Personal), "Result", true, false});
         return ChangeTextProcess("UI_BattleResult");
+    case KelWindow::Settings:
     case KelWindow::Social:
     case KelWindow::Ammunition:
     case KelWindow::GameModeSelection:
@@ -208,8 +211,8 @@ void WndPanelTop::SwitchButtonsOff() {
 void WndPanelTop::ShowResources(float y) {
     KelView& resources = m_panelResources->View();
     resources.SetAnimationValue(Actuate, KelAnimation::Type::Move, {0, y, 0, 0});
-    resources.PlayAnimation(Actuate);
     resources.Enable();
+    resources.PlayAnimation(Actuate);
 }
 
 void WndPanelTop::UpdatePanelStructure(const KelParams& param) {

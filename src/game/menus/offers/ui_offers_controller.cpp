@@ -1,6 +1,7 @@
 #include "game/menus/offers/ui_offers_controller.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -92,6 +93,7 @@ void UIOffersController::UpdateUI() {
     m_handle->Owner().SetSiblingIndex(m_handle->Owner().Parent()->ChildCount());
     m_handle->Owner().SetActive(!m_offers.empty());
     EnableUpdate(!m_offers.empty());
+    CanvasGroup().SetTakesPointer(!m_offers.empty());
     if (m_offers.empty()) return View().Close();
     View().Open();
     m_handle->SetLocalPosition({CircleX(0), m_handle->LocalPosition().y});

@@ -25,11 +25,12 @@ void WndSettings::Describe(Fields& fields) {
     for (std::size_t i = 0; i < m_panels.size(); ++i) fields.Required(kPanelFields[i], m_panels[i]);
     fields.Required("buttonQuit", m_buttonQuit);
     fields.Required("panelTabs", m_panelTabs);
-    fields.Required("hangarTabs", m_hangarTabs);
+    fields.Required("frame", m_frame);
+    fields.Required("body", m_body);
 }
 
 void WndSettings::Init() {
-    if (BKGUEManager::IsBattle()) DressForBattle();
+    BKGUEManager::IsBattle() ? DressForBattle() : DressForHangar();
     if (auto* editor = GetChild(kLayoutEditorButton)) editor->Owner().SetActive(BKGUEManager::IsOffered(KelWindow::BattleDrag));
     ChangePanel(0);
     for (const auto& panel : m_panels) panel->Setup({*m_options});
@@ -38,8 +39,15 @@ void WndSettings::Init() {
     BKGUETools::PlaySound(sound);
 }
 
+void WndSettings::DressForHangar() {
+    // The top panel has the tabs, so their row makes way for it.
+    const Vec2 tabsRow(0, 80);
+    m_frame->SetOffsetMax(m_frame->OffsetMax() - tabsRow);
+    m_body->SetOffsetMax(m_body->OffsetMax() + tabsRow);
+    m_panelTabs->Owner().SetActive(false);
+}
+
 void WndSettings::DressForBattle() {
-    m_hangarTabs->SetActive(false);
     m_panelTabs->Show(true);
     m_panelTabs->Set({TabsOf<SettingsTabs>(), 0, "Settings"});
     m_panelTabs->SetWidth(m_panelTabs->Rect().Width());

@@ -18,13 +18,15 @@ public:
 private:
     void Init() override;
     void OnChildClick(const KelViewEventArgs& e) override;
+    void DressForHangar();
     void DressForBattle();
     void Quit() const;
 
     std::array<Handle<KelController>, 5> m_panels;
     Handle<KelController> m_buttonQuit;
     Handle<PanelTabs> m_panelTabs;
-    Handle<SceneObject> m_hangarTabs;
+    Handle<RectTransform> m_frame;
+    Handle<RectTransform> m_body;
 };
 
 }  // namespace Orv

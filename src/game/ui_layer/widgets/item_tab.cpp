@@ -49,9 +49,9 @@ void ItemTab::PlaceIconAndText() {
 
 void ItemTab::Resize(bool selected) {
     if (!m_sizes) return;
-    Replace(m_tweenSize, TweenService().To<float>([this] { return Rect().Width(); },
-                                                  [this](float width) { Rect().SetSize(kHorizontal, width); },
-                                                  selected ? m_sizes->Current() : m_sizes->Min(), kResizeSeconds));
+    Replace(m_tweenSize, TweenService().To<float>(
+                             [this] { return Rect().Width(); }, [this](float width) { Rect().SetSize(kHorizontal, width); },
+                             std::min(selected ? m_sizes->Current() : m_sizes->Min(), m_sizes->Max()), kResizeSeconds));
     // A tab without an icon would be blank.
     EnableWidget("Text", selected || m_onlyCenteredText);
 }

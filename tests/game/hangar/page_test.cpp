@@ -1,0 +1,102 @@
+#include "engine/canvas/controls/input_field.h"
+#include "game/contracts/game_data/i_co_unit.h"
+#include "game/contracts/profile/co_units_inventory.h"
+#include "game/contracts/profile/consumables.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/hangar/page/wnd_panel_top.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/widgets/panel_tabs.h"
+#include "support/hangar_fixture.h"
+
+namespace Orv {
+namespace {
+
+class HangarPage : public Testing::HangarTest {
+protected:
+    static const auto& Tabs() { return Part(KelWindow::PanelTop, "Tabs").GetComponent<PanelTabs>()->Items(); }
+
+    void OpenStorage(EntityType type) {
+        BKGUEManager::Layout(BKPage::Loadout);
+        Get<IUI>().SetCurrentEntityType(type);
+        BKGUEManager::Layout(BKPage::Storage);
+        RunSeconds(0.6f);
+    }
+};
+
+TEST_F(HangarPage, AnySoldierWithoutAmmunitionOrMainWeaponKeepsThePlayerFromBattle) {
+    CoUnitsInventory& weapons = Get<IMainData>().OwnedUnits().back()->InstalledCoUnits();
+    weapons.GetBySlotType(CoUnitSlotType::Main)->InstalledConsumables().Clear();
+    Play("click Hangar/Battle\nwait text \"Out of ammunition\"\nwait 0.6\nclick \"OK\"\nwait 0.6");
+    weapons.RemoveBySlotType(CoUnitSlotType::Main);
+    Play("click Hangar/Battle\nwait text \"Unarmed\"\nexpect no window GameModeSelection");
+}
+
+TEST_F(HangarPage, TheTopPanelFollowsTheBalance) {
+    Get<IProfile>().Balance().Add(CurrencyType::Silver, 1'234'567);
+    Get<IProfile>().ChangeBalance();
+    Play("wait text \"1 234 567\"");
+}
+
+TEST_F(HangarPage, TheStoragesTabsStartOnItsContentAndFilterIt) {
+    OpenStorage(EntityType::Perk);
+    ASSERT_EQ(Tabs().size(), 4U);
+    EXPECT_TRUE(Tabs()[3]->View().IsSelected());
+    Play("click PanelTop/Tab#2");
+    EXPECT_EQ(Get<IUI>().CurrentEntityType(), EntityType::Tactics);
+
+    OpenStorage(EntityType::Unit);
+    Play("click PanelTop/Tab#2");
+    EXPECT_EQ(Get<IUI>().Filters().faction, GameFaction::MAF);
+}
+
+TEST_F(HangarPage, BackEndsAPreviewBeforeItLeavesThePage) {
+    Play("click Hangar/Battle\nwait 0.6");
+    Raise(KelEvent::TankTreePreview, {true, 3});
+    Play("click PanelTop/Back\nexpect no window Hangar 0.6\nclick PanelTop/Back\nwait window Hangar");
+}
+
+TEST(VipTime, OnlyItsNumberIsEnlarged) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"12d ", "<size=40>12</size>d "}, {"3д ", "<size=40>3</size>д "}, {"40s", "40s"}, {"", ""}};
+    for (const auto& [time, expected] : cases) EXPECT_EQ(EnlargeVIPTime(time), expected);
+}
+
+class Login : public Testing::HangarTest {
+protected:
+    void SetUp() override { Play("include agreement"); }
+
+    static void Type(const std::string& field, const std::string& text) {
+        Part(KelWindow::Login, field).GetComponentInChildren<InputField>()->SetContent(text);
+    }
+    static bool IsEnabled(const std::string& button) { return ViewOf(KelWindow::Login, button).IsEnabled(); }
+};
+
+TEST_F(Login, ANicknameMustBeNewAndFourCharactersLong) {
+    const std::pair<std::string, bool> cases[] = {{"Moss", true}, {"Мох", false}, {"Recruit1", false}};
+    for (const auto& [name, isValid] : cases) {
+        Type("Nickname", name);
+        EXPECT_EQ(IsEnabled("Confirm"), isValid) << name;
+    }
+}
+
+TEST_F(Login, TheMailFormEnablesItsButtonsByWhatIsTyped) {
+    const std::tuple<std::string, std::string, bool, bool> cases[] = {{"a@b", "1234", false, false},
+                                                                      {"a@bc", "1234", true, false},
+                                                                      {"a@b.c", "123", false, true},
+                                                                      {"ab.cd", "1234", false, false}};
+    Play("click \"E-mail\"\nwait 0.4");
+    for (const bool isSignIn : {false, true}) {
+        for (const auto& [address, password, confirms, recovers] : cases) {
+            Type("Address", address);
+            Type("Password", password);
+            EXPECT_EQ(IsEnabled("Confirm"), confirms) << address;
+            EXPECT_EQ(IsEnabled("Later"), recovers && isSignIn) << address;
+        }
+        Play("click Toggle\nwait 0.4");
+    }
+    Play("click Login/Back\nexpect no window MessageBox 0.5\nclick \"Later\"\nwait window FactionSelection");
+}
+
+}  // namespace
+}  // namespace Orv
