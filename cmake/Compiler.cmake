@@ -7,6 +7,7 @@ endif()
 
 option(BRAKMOOR_WERROR "Treat warnings as errors" OFF)
 option(BRAKMOOR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(BRAKMOOR_FUZZ "Let libFuzzer see which branches an input takes" OFF)
 set(BRAKMOOR_ENGINE_FLAGS "" CACHE STRING "Extra compiler flags for the engine alone")
 
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
@@ -25,6 +26,9 @@ if(BRAKMOOR_SANITIZE)
     list(APPEND BRAKMOOR_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
     add_library(sanitizer_support OBJECT cmake/sanitizer_support.cpp)
+endif()
+if(BRAKMOOR_FUZZ)
+    list(APPEND BRAKMOOR_FLAGS -fsanitize=fuzzer-no-link)
 endif()
 add_compile_options(${BRAKMOOR_FLAGS})
 

@@ -37,6 +37,15 @@ brakmoor_tests(game_tests game_support tests/game tests/app)
 # One of them plays against the server in a process of its own.
 add_dependencies(game_tests brakmoor-server)
 
+# Several clients in processes of their own. They play in real time, so nothing else runs beside them.
+file(GLOB player_sources CONFIGURE_DEPENDS tests/network/player/*.cpp)
+file(GLOB network_sources CONFIGURE_DEPENDS tests/network/*.cpp)
+brakmoor_executable(brakmoor-player SOURCES ${player_sources} LINKS runner)
+brakmoor_executable(network_tests SOURCES ${network_sources} LINKS engine_support GTest::gmock_main HEADERS ${test_headers})
+add_dependencies(network_tests brakmoor-player brakmoor-server)
+gtest_discover_tests(network_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT ${headless} LABELS network RUN_SERIAL TRUE TIMEOUT 900)
+
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.scenario)
 if(TARGET brakmoor-scenario)
     foreach(scenario ${scenarios})

@@ -30,7 +30,7 @@ public:
     Backend::GameServer* EmbeddedServer();
 
 private:
-    bool IsSimulated() const { return m_options.virtualDate.has_value(); }
+    bool IsSimulated() const { return m_options.virtualDate || m_options.isHeadless; }
     void StartPlatform();
     void StartSound();
     void StartHttp();

@@ -24,6 +24,7 @@ struct AppOptions {
 
     /// For tests: no display and no sound, and a virtual clock that starts at this Unix time.
     std::optional<double> virtualDate;
+    bool isHeadless = false;  ///< For tests: no display and no sound, but real time.
     std::optional<std::uint64_t> seed;
     std::vector<std::filesystem::path> overlays;  ///< Folders whose files are found ahead of those of data/.
     std::string firstScene = "Start";

@@ -1,5 +1,3 @@
-#include <csignal>
-
 #include "engine/http/http_client.h"
 #include "engine/window/window.h"
 #include "game/contracts/hangar/message_box_type.h"
@@ -11,6 +9,7 @@
 #include "game/server_link/http/e_mail.h"
 #include "game/server_link/http/i_web_page_manager.h"
 #include "support/engine_canned_server.h"
+#include "support/engine_child_process.h"
 #include "support/link_fixture.h"
 
 namespace Orv {
@@ -24,34 +23,6 @@ using testing::Not;
 using testing::Pair;
 
 const Parameters kRecovery = {DataType::Server, DataKey::RecoverPassForEmail, "email", "ann@example.org"};
-
-/// `brakmoor-server` in a process of its own.
-class ServerProcess {
-public:
-    ServerProcess() {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brakmoor-server";
-        m_output = popen(
-            fmt::format("echo $$; exec '{}' --port 0 --data-dir '{}'", program.string(), m_folder.Path().string()).c_str(), "r");
-        m_id = ParseInt(ReadLine()).value();
-        url = Replace(ReadLine(), "Listening on ", "");
-    }
-    ~ServerProcess() {
-        kill(m_id, SIGTERM);
-        pclose(m_output);
-    }
-
-    std::string url;
-
-private:
-    std::string ReadLine() {
-        char line[256] = {};
-        return std::fgets(line, sizeof line, m_output) ? Trim(line) : "";
-    }
-
-    Testing::TemporaryFolder m_folder;
-    std::FILE* m_output;
-    int m_id;
-};
 
 class RequestsTest : public Testing::LinkTest {
 protected:
@@ -72,7 +43,7 @@ TEST_F(RequestsTest, TheEmbeddedServerAnswersOnTheBus) {
 
 TEST_F(RequestsTest, AServerInAnotherProcessAnswersOnlyWhoHasItsKey) {
     setenv("BRAKMOOR_SIGNING_KEY", "the-right-key", 1);
-    const ServerProcess server;
+    const Testing::ServerProcess server;
     options.serverUrl = server.url;
     Connect();
     EXPECT_TRUE(Ask(kRecovery).Get<bool>());

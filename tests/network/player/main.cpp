@@ -1,0 +1,116 @@
+// One client of the tests with several players: the real game without a display, in real time, for one battle.
+// It takes orders on its standard input, a line each, and says what it sees on its standard output.
+
+#include <iostream>
+#include <thread>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include "engine/core/text.h"
+#include "engine/http/url.h"
+#include "engine/rooms/room_client.h"
+#include "engine/rooms/udp_link.h"
+#include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/battle/i_game_controller.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/realtime/i_match_maker.h"
+#include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/ui_framework/core/kel_window.h"
+#include "game/realtime/master/master_controller.h"
+#include "game/server_link/assets/i_scene_manager.h"
+#include "network/player/autopilot.h"
+#include "network/player/witness.h"
+#include "runner/steps.h"
+
+namespace Testing {
+namespace {
+
+using namespace Orv;
+
+constexpr float kLongestWait = 900;  ///< Seconds. The test gives up sooner.
+constexpr float kLastSeconds = 2;
+
+/// Puts the room's clock forward, which only the master can.
+void AdvanceClock(float seconds) {
+    auto* master = World::Current().FindComponent<MasterController>();
+    if (!master || !Rooms().IsMaster()) return;
+    const ValueList record{std::max(seconds, master->Timer())};
+    StreamReader reader(record, 0);
+    master->OnReadStream(reader);
+}
+
+void Obey(Playthrough& play, std::string_view order) {
+    if (order == "search") return play.Get<IMatchMaker>().Reaction(Message::WindowOpened, {KelWindow::MatchMaker});
+    if (order == "close the room") return AdvanceClock(static_cast<float>(play.Get<IMainData>().State().timeToCloseRoom));
+    Require(order == "run out the clock", "there is no such order");
+    AdvanceClock(IGameData::BattleDuration() - kLastSeconds);
+}
+
+std::optional<std::string> NextOrder() {
+    pollfd input{STDIN_FILENO, POLLIN};
+    std::string order;
+    return poll(&input, 1, 0) > 0 && std::getline(std::cin, order) ? std::optional(order) : std::nullopt;
+}
+
+void KeepPace() {
+    static auto due = std::chrono::steady_clock::now();
+    due = std::max(due + std::chrono::microseconds(16'667), std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(due);
+}
+
+void PlayUntil(Playthrough& play, const std::function<bool()>& isDone) {
+    const auto step = [&] {
+        for (const std::string& warning : play.log.Warnings()) Say("warning: " + warning);
+        for (const std::string& error : play.log.Errors()) Say("error: " + error);
+        play.log.ForgetWarnings();
+        play.log.TakeErrors("");
+        if (const auto order = NextOrder()) Obey(play, *order);
+        return isDone();
+    };
+    Require(play.RunUntil(step, kLongestWait), "the battle does not go on");
+}
+
+void Fight(Playthrough& play) {
+    Witness witness(Container::Active());
+    PlayUntil(play, [&] {
+        witness.Look();
+        if (play.Get<IPlayerListController>().BattleStarted()) Autopilot(play.Get<IBattleController>());
+        return play.Get<IMainData>().State().battleEndFinished;
+    });
+}
+
+void PlayOneBattle(const std::string& serverUrl, int roomPort, int seed) {
+    Playthrough play;
+    play.options.serverUrl = serverUrl;
+    play.options.seed = seed;
+    play.options.virtualDate.reset();
+    play.options.isHeadless = true;
+    const Subscription pace = play.beforeFrame.Subscribe(KeepPace);
+    play.Game();
+    Rooms().UseLinks(UdpLinksTo(HostAndPortOf(serverUrl).host, static_cast<std::uint16_t>(roomPort)));
+
+    play.Play("skip to hangar");
+    Say("in the hangar");
+    PlayUntil(play, [] { return Container::Active().TryGet<IGameController>() != nullptr; });
+    Fight(play);
+    play.Get<IGameController>().Reaction(Message::QuitToHangar, {});
+    PlayUntil(play, [&] { return !play.Get<ISceneManager>().InBattle(); });
+    Say("back in the hangar");
+    play.Quit();
+    play.Play("");
+}
+
+}  // namespace
+}  // namespace Testing
+
+int main(int argc, char** argv) try {
+    Testing::Require(argc == 4, "usage: brakmoor-player SERVER_URL ROOM_PORT SEED");
+    // Buffered input would hide a second order from the poll.
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
+    Testing::PlayOneBattle(argv[1], std::stoi(argv[2]), std::stoi(argv[3]));
+} catch (const std::exception& failure) {
+    Testing::Say(fmt::format("error: {}", failure.what()));
+    return 1;
+}

@@ -1,0 +1,149 @@
+#include <deque>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/text.h"
+#include "engine/http/url.h"
+#include "network/bad_line.h"
+#include "support/engine_child_process.h"
+
+namespace Testing {
+namespace {
+
+using testing::SizeIs;
+
+constexpr int kPlayers = 3;
+constexpr double kPatience = 120;        ///< Seconds. Every wait is for a fact, so a slow machine only takes longer.
+constexpr double kBattlePatience = 420;  ///< Seconds.
+/// A round trip of 150 ms.
+constexpr BadLine::Faults kBadLine{.delay = 75, .jitter = 25, .loss = 0.05f};
+
+/// Three clients in processes of their own against `brakmoor-server`, in real time. network/player/ says what a client is told
+/// and what it reports. A wait that fails throws, and a failed test prints what each process has said.
+class SeveralPlayers : public testing::Test {
+protected:
+    SeveralPlayers() {
+        setenv("BRAKMOOR_SIGNING_KEY", "several-players", 1);
+        m_server.emplace(std::vector<std::string>{"--room-wait", "300"});
+    }
+
+    void TearDown() override {
+        if (!HasFailure() && !std::getenv("BRAKMOOR_LOG")) return;
+        fmt::print("--- server\n{}", m_server->process.Output());
+        for (const ChildProcess& player : m_processes) fmt::print("--- player\n{}", player.Output());
+    }
+
+    int RoomPort() const { return Engine::HostAndPortOf(m_server->url).port; }
+
+    /// The first player's search opens a room, which the others' searches find.
+    void Meet(int roomPort) {
+        for (int seed = 1; seed <= kPlayers; ++seed) {
+            const std::vector<std::string> arguments{m_server->url, std::to_string(roomPort), std::to_string(seed)};
+            m_players.push_back(&m_processes.emplace_back("brakmoor-player", arguments));
+        }
+        AwaitFromAll("in the hangar");
+        m_players.front()->Tell("search");
+        Await("an open room", [&] { return m_players.front()->HasSaid("in the room "); });
+        for (ChildProcess* player : m_players | std::views::drop(1)) player->Tell("search");
+        AwaitFromAll(fmt::format("players with a team: {}", kPlayers));
+        TellAll("close the room");
+        AwaitFromAll("started");
+    }
+
+    /// Streams carry the first two, and remote calls the others.
+    void WatchEachOther() {
+        for (const std::string_view deed : {"move", "shoot", "reload", "switch weapons"})
+            AwaitFromAll(fmt::format("saw a player {}: ", deed), kPlayers - 1);
+        AwaitFromAll("saw a player hurt a player");
+        AwaitFromAll("saw a kill");
+    }
+
+    void KillTheMaster() {
+        const auto isMaster = [](const ChildProcess* player) { return player->Said("master: ").back() == "me"; };
+        Await("one master", [&] { return std::ranges::count_if(m_players, isMaster) == 1; });
+        const auto master = std::ranges::find_if(m_players, isMaster);
+        (*master)->Kill();
+        m_players.erase(master);
+
+        AwaitFromAll("lost a player");
+        Await("a new master", [&] { return std::ranges::count_if(m_players, isMaster) == 1; });
+        for (const std::string_view fact : {"the clock run", "a bot move", "a bot shoot", "a bot respawn"})
+            AwaitFromAll(fmt::format("after the loss, saw {}", fact));
+    }
+
+    void ExpectOneResult() {
+        Await("the result", [&] { return AllHaveSaid("result: winner "); }, kBattlePatience);
+        const auto result = m_players.front()->Said("result: ");
+        for (const ChildProcess* player : m_players) EXPECT_EQ(player->Said("result: "), result);
+        EXPECT_THAT(m_players.front()->Said("result: player "), SizeIs(10));
+        EXPECT_FALSE(m_players.front()->HasSaid("result: score 0 to 0"));
+
+        AwaitFromAll("back in the hangar");
+        for (ChildProcess* player : m_players) {
+            EXPECT_TRUE(WaitUntil([=] { return player->ExitCode().has_value(); }, kPatience));
+            EXPECT_EQ(player->ExitCode(), 0);
+        }
+        EXPECT_FALSE(m_server->process.ExitCode());
+        for (const ChildProcess& player : m_processes) EXPECT_THAT(player.Said("error: "), testing::IsEmpty());
+    }
+
+    void TellAll(std::string_view order) const {
+        for (const ChildProcess* player : m_players) player->Tell(order);
+    }
+
+private:
+    bool AllHaveSaid(std::string_view start, std::size_t times = 1) const {
+        return std::ranges::all_of(m_players, [=](const ChildProcess* player) { return player->Said(start).size() >= times; });
+    }
+
+    void AwaitFromAll(const std::string& start, std::size_t times = 1) {
+        Await(fmt::format("'{}' from everybody", start), [&] { return AllHaveSaid(start, times); });
+    }
+
+    void Await(const std::string& what, const std::function<bool()>& condition, double seconds = kPatience) {
+        const auto hasFailed = [](ChildProcess* player) { return player->ExitCode().value_or(0) != 0; };
+        WaitUntil([&] { return condition() || std::ranges::any_of(m_players, hasFailed); }, seconds);
+        if (!condition()) throw std::runtime_error("Waited in vain for " + what);
+    }
+
+    std::optional<ServerProcess> m_server;
+    std::deque<ChildProcess> m_processes;
+    std::vector<ChildProcess*> m_players;  ///< Those that have not been killed.
+};
+
+TEST_F(SeveralPlayers, FightOneBattleAndAgreeOnItsResult) {
+    Meet(RoomPort());
+    WatchEachOther();
+    TellAll("run out the clock");
+    ExpectOneResult();
+}
+
+TEST_F(SeveralPlayers, OutliveTheirMasterOnABadLine) {
+    const BadLine line(RoomPort(), kBadLine);
+    Meet(line.Port());
+    WatchEachOther();
+    KillTheMaster();
+    TellAll("run out the clock");
+    ExpectOneResult();
+    EXPECT_GT(line.LostCount(), 0);
+}
+
+// The long forms take up to six minutes each: network_tests --gtest_also_run_disabled_tests
+
+TEST_F(SeveralPlayers, DISABLED_FightAWholeBattleOnABadLine) {
+    const BadLine line(RoomPort(), kBadLine);
+    Meet(line.Port());
+    WatchEachOther();
+    ExpectOneResult();
+}
+
+TEST_F(SeveralPlayers, DISABLED_FightAWholeBattleWithoutTheirFirstMaster) {
+    Meet(RoomPort());
+    WatchEachOther();
+    KillTheMaster();
+    ExpectOneResult();
+}
+
+}  // namespace
+}  // namespace Testing
