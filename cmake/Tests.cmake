@@ -46,6 +46,19 @@ add_dependencies(network_tests brakmoor-player brakmoor-server)
 gtest_discover_tests(network_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT ${headless} LABELS network RUN_SERIAL TRUE TIMEOUT 900)
 
+# The fuzz targets: replayed as tests in every build, and under libFuzzer in the fuzz preset (tools/fuzz.sh).
+brakmoor_sources(fuzz_sources tests/fuzz)
+list(FILTER fuzz_sources EXCLUDE REGEX "_test\\.cpp$")
+brakmoor_library(fuzz_targets SOURCES ${fuzz_sources} HEADERS ${test_headers})
+target_link_libraries(fuzz_targets PUBLIC game_support)
+brakmoor_executable(fuzz_tests SOURCES tests/fuzz/replay_test.cpp LINKS fuzz_targets GTest::gmock_main HEADERS ${test_headers})
+gtest_discover_tests(fuzz_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT ${headless} TIMEOUT 600)
+if(BRAKMOOR_FUZZ)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.fuzzer_no_main-${CMAKE_SYSTEM_PROCESSOR}.a
+        OUTPUT_VARIABLE libfuzzer OUTPUT_STRIP_TRAILING_WHITESPACE)
+    brakmoor_executable(brakmoor-fuzz SOURCES tests/fuzz/main.cpp LINKS fuzz_targets ${libfuzzer})
+endif()
+
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.scenario)
 if(TARGET brakmoor-scenario)
     foreach(scenario ${scenarios})

@@ -77,6 +77,8 @@ protected:
         const auto result = m_players.front()->Said("result: ");
         for (const ChildProcess* player : m_players) EXPECT_EQ(player->Said("result: "), result);
         EXPECT_THAT(m_players.front()->Said("result: player "), SizeIs(10));
+        const auto hasLeft = [](const std::string& line) { return line.ends_with("has left"); };
+        EXPECT_EQ(std::ranges::count_if(result, hasLeft), kPlayers - std::ssize(m_players));
         EXPECT_FALSE(m_players.front()->HasSaid("result: score 0 to 0"));
 
         AwaitFromAll("back in the hangar");

@@ -15,7 +15,7 @@
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
-#include "game/contracts/realtime/i_match_maker.h"
+#include "game/ui_framework/core/kel_gui.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/ui_framework/core/kel_window.h"
 #include "game/realtime/master/master_controller.h"
@@ -42,7 +42,7 @@ void AdvanceClock(float seconds) {
 }
 
 void Obey(Playthrough& play, std::string_view order) {
-    if (order == "search") return play.Get<IMatchMaker>().Reaction(Message::WindowOpened, {KelWindow::MatchMaker});
+    if (order == "search") return KelGUI::Event(KelEvent::WindowOpened, {KelWindow::MatchMaker});
     if (order == "close the room") return AdvanceClock(static_cast<float>(play.Get<IMainData>().State().timeToCloseRoom));
     Require(order == "run out the clock", "there is no such order");
     AdvanceClock(IGameData::BattleDuration() - kLastSeconds);

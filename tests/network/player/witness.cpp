@@ -21,13 +21,13 @@ constexpr float kWalkMetres = 3;
 constexpr float kLongestStride = 1;  ///< Metres in a frame; more is a soldier being put somewhere else.
 constexpr float kClockSeconds = 2;
 
-std::string Describe(const PlayerData& player) {
+std::string Describe(const PlayerData& player, int lives) {
     using enum StatisticParameter;
     const std::string who = fmt::format("{} {} of team {}", player.ID(), player.Name(), player.Team());
     // The last counts of a client that dies may reach only some of the others.
     if (player.IsLeave()) return who + " has left";
     return fmt::format("{}: {} kills, {} deaths, {} damage, {} lives", who, player.GetStatisticItem(Kills),
-                       player.GetStatisticItem(Deaths), player.GetStatisticItem(Damage), player.GetStatisticItem(RespawnsCount));
+                       player.GetStatisticItem(Deaths), player.GetStatisticItem(Damage), lives);
 }
 
 }  // namespace
@@ -68,6 +68,8 @@ void Witness::NoteLoss() {
 void Witness::Look() {
     if (!Rooms().InRoom()) return;
     LookAtRoom();
+    for (const SharedPlayer& player : m_players.Players())
+        m_lives[player->ID()] = player->GetStatisticItem(StatisticParameter::RespawnsCount);
     for (const auto& [id, unit] : m_battle.Units()) {
         if (unit && !unit->IsMine()) LookAt(*unit);
     }
@@ -110,7 +112,7 @@ void Witness::Reaction(Message message, const Parameters& parameters) {
 void Witness::SayResult(const Parameters& ending) const {
     PlayerList players = m_players.Players();
     std::ranges::sort(players, {}, &PlayerData::ID);
-    for (const SharedPlayer& player : players) Say("result: player " + Describe(*player));
+    for (const SharedPlayer& player : players) Say("result: player " + Describe(*player, m_lives.at(player->ID())));
     Say(fmt::format("result: score {} to {}", m_score.first, m_score.second));
 
     const auto result = ending.Get<BattleResult>();

@@ -5,6 +5,9 @@
 #include "engine/rooms/room_client.h"
 #include "engine/scene/world.h"
 #include "game/battle/flow/hit_events.h"
+#include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 
@@ -16,7 +19,7 @@ int ScoreCounter::GetWinnerTeam() {
 }
 
 void ScoreCounter::Inject(Container& services) {
-    services.Fill(m_playerListInfo, m_gameController);
+    services.Fill(m_playerListInfo, m_gameController, m_battleController, m_mainData);
 }
 
 void ScoreCounter::OnFirstFrame() {
@@ -32,7 +35,12 @@ void ScoreCounter::OnUnitTakesDamage(const ShellHitInfo& hit) {
     if (hit.attackerId < 0 || hit.attackerId == hit.victimId || hit.damage < 0) return;
     const SharedPlayer attacker = m_playerListInfo->GetPlayer(hit.attackerId);
     if (!attacker) return Log::Error("[ScoreCounter] performer == NULL, id: {}", hit.attackerId);
-    if (Rooms().IsMaster()) RecalcTeamScore(attacker->Team(), hit.damage);
+    if (Rooms().IsMaster() && !IsFinal()) RecalcTeamScore(attacker->Team(), hit.damage);
+}
+
+bool ScoreCounter::IsFinal() const {
+    // The others hear of the end a moment later, and must name the winner from the same totals.
+    return m_mainData->State().battleEnded || m_battleController->TimeAfterStartBattlePhoton() >= IGameData::BattleDuration();
 }
 
 void ScoreCounter::RecalcTeamScore(int teamId, int delta) {

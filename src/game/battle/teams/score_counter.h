@@ -7,7 +7,9 @@
 
 namespace Orv {
 
+class IBattleController;
 class IGameController;
+class IMainData;
 class IPlayerListInfo;
 struct ShellHitInfo;
 
@@ -24,11 +26,14 @@ private:
 
     void OnFirstFrame() override;
     void OnUnitTakesDamage(const ShellHitInfo& hit);
+    bool IsFinal() const;
     void RecalcTeamScore(int teamId, int delta);
     void TeamScoreUpdate(Scores scores);
 
     IPlayerListInfo* m_playerListInfo = nullptr;
     IGameController* m_gameController = nullptr;
+    IBattleController* m_battleController = nullptr;
+    IMainData* m_mainData = nullptr;
     Scores m_scoreByTeams{};
 };
 

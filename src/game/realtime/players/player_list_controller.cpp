@@ -55,6 +55,8 @@ void PlayerListController::OnFirstFrame() {
     Dispatcher::Subscribe(EventId::PlayerTeamChanged, *this, &PlayerListController::OnPlayerTeamChanged);
     Dispatcher::Subscribe(EventId::PlayerDisconnected, *this, [this](const EventInfo_I& actor) { RemovePlayer(actor.int1); });
     Dispatcher::Subscribe(EventId::RoomClose, *this, [this] { m_roomClose = true; });
+    // The own record is streamed, and the others work out the final places from it.
+    Dispatcher::Subscribe(EventId::UnitTakesDamage, *this, &PlayerListController::RefreshMyStat, Dispatcher::kMaxPriority);
     SubscribeToStart();
     m_tutorCompleted = m_profile->BattleTutorialCompleted();
 }
@@ -77,8 +79,7 @@ void PlayerListController::OnJoinedRoom() {
 void PlayerListController::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::Disconnected:
-        if (!m_mainData->State().battleEnded) RemovePlayer(parameters.Get<int>(1));
-        return;
+        return RemovePlayer(parameters.Get<int>(1));
     case Message::Destroy: return NoteKill(parameters);
     case Message::UnitBattleDestroyed:
     case Message::UnitBattleCreated: return RefreshMyStat();
@@ -150,7 +151,8 @@ void PlayerListController::AddPlayer(PlayerController& player) {
 
 void PlayerListController::RemovePlayer(int id) {
     const SharedPlayer player = GetPlayer(id);
-    if (!player) return;
+    // Everybody disconnects once the battle is decided, and whoever does so first has not deserted.
+    if (!player || m_mainData->State().battleEnded) return;
     player->SetIsLeave(true);
     if (m_roomClose) return Event(Message::PlayerDisconnected, {id});
     if (m_battleStarted) return;

@@ -1,3 +1,4 @@
+#include "game/contracts/game_data/i_main_data.h"
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/hits/i_damage_processor.h"
 #include "game/combat/hits/i_hp_system.h"
@@ -26,6 +27,8 @@ int PlayerOf(const Handle<IUnitBehaviour>& unit) {
 void SoldierController::OnUnitGotHit(const EventInfo& info) {
     const ShellHitInfo* hit = ShellHitOf(info);
     if (!hit || hit->victimId != PlayerID() || m_isDead || !IsEnabled()) return;
+    // The clients leave a decided battle one after another, so a late kill would reach only some of them.
+    if (m_mainData->State().battleEnded) return;
     const auto dealt = static_cast<float>(hit->damage);
     // Absorptions add up, and past the whole they must not heal.
     const float absorbed = std::min(1.0f, Settings()[Setting::DefaultDamageAbsorption].Current()) * dealt;
