@@ -4,3 +4,8 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+/// Fontconfig keeps its patterns by offsets, which the leak check cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}

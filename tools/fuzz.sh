@@ -8,10 +8,11 @@ cd "$(dirname "$0")/.."
 cmake --preset fuzz --log-level=WARNING
 cmake --build --preset fuzz
 
+# Leaks are looked for once, at the end: a game that runs on keeps something of nearly every input.
 fuzz() {
     local log=build/fuzz/$1.log
     mkdir -p "tests/fuzz/found/$1"
-    if build/fuzz/brakmoor-fuzz "$1" "build/fuzz/corpus/$1" -max_total_time="${FUZZ_SECONDS:-300}" -timeout=30 \
+    if build/fuzz/brakmoor-fuzz "$1" "build/fuzz/corpus/$1" -max_total_time="${FUZZ_SECONDS:-300}" -timeout=30 -detect_leaks=0 \
         -artifact_prefix="tests/fuzz/found/$1/" >"$log" 2>&1; then
         echo "$1: clean. $(grep '^Done' "$log")"
     else

@@ -66,7 +66,8 @@ void BadLine::Take(int socket, int clientPort) {
             ++m_lost;
             continue;
         }
-        Datagram datagram = socket == m_entrance ? Datagram{SocketFor(from.Port()), m_targetPort} : Datagram{m_entrance, clientPort};
+        Datagram datagram =
+            socket == m_entrance ? Datagram{SocketFor(from.Port()), m_targetPort} : Datagram{m_entrance, clientPort};
         datagram.bytes.assign(buffer, buffer + size);
         const std::chrono::milliseconds delay(m_faults.delay + m_dice.Range(-m_faults.jitter, m_faults.jitter + 1));
         m_underWay.emplace(Clock::now() + delay, std::move(datagram));

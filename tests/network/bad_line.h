@@ -42,8 +42,8 @@ private:
 
     const int m_targetPort;
     const Faults m_faults;
-    const int m_entrance;            ///< The socket that clients talk to.
-    std::map<int, int> m_exits;      ///< Each client's own socket to the target, by the client's port.
+    const int m_entrance;        ///< The socket that clients talk to.
+    std::map<int, int> m_exits;  ///< Each client's own socket to the target, by the client's port.
     std::multimap<Clock::time_point, Datagram> m_underWay;
     Engine::Random m_dice;
     std::atomic<int> m_lost = 0;

@@ -72,7 +72,9 @@ protected:
             AwaitFromAll(fmt::format("after the loss, saw {}", fact));
     }
 
+    /// Under tools/stress.sh the battle takes its whole course.
     void ExpectOneResult() {
+        if (!std::getenv("BRAKMOOR_STRESS")) TellAll("run out the clock");
         Await("the result", [&] { return AllHaveSaid("result: winner "); }, kBattlePatience);
         const auto result = m_players.front()->Said("result: ");
         for (const ChildProcess* player : m_players) EXPECT_EQ(player->Said("result: "), result);
@@ -117,7 +119,6 @@ private:
 TEST_F(SeveralPlayers, FightOneBattleAndAgreeOnItsResult) {
     Meet(RoomPort());
     WatchEachOther();
-    TellAll("run out the clock");
     ExpectOneResult();
 }
 
@@ -126,25 +127,8 @@ TEST_F(SeveralPlayers, OutliveTheirMasterOnABadLine) {
     Meet(line.Port());
     WatchEachOther();
     KillTheMaster();
-    TellAll("run out the clock");
     ExpectOneResult();
     EXPECT_GT(line.LostCount(), 0);
-}
-
-// The long forms take up to six minutes each: network_tests --gtest_also_run_disabled_tests
-
-TEST_F(SeveralPlayers, DISABLED_FightAWholeBattleOnABadLine) {
-    const BadLine line(RoomPort(), kBadLine);
-    Meet(line.Port());
-    WatchEachOther();
-    ExpectOneResult();
-}
-
-TEST_F(SeveralPlayers, DISABLED_FightAWholeBattleWithoutTheirFirstMaster) {
-    Meet(RoomPort());
-    WatchEachOther();
-    KillTheMaster();
-    ExpectOneResult();
 }
 
 }  // namespace

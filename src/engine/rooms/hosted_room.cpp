@@ -7,6 +7,7 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kMaxPropertyBytes = 32 * 1024;
+constexpr std::size_t kLengthBytes = 8;  ///< That lead a property's key and value in a packet.
 constexpr std::size_t kMaxCachedBytes = 4 * 1024 * 1024;
 
 void Write(std::vector<Protocol::Property>& properties, const Protocol::Property& property) {
@@ -20,7 +21,7 @@ void Write(std::vector<Protocol::Property>& properties, const Protocol::Property
 
 std::size_t BytesOf(const std::vector<Protocol::Property>& properties) {
     std::size_t bytes = 0;
-    for (const auto& property : properties) bytes += property.key.size() + property.value.size();
+    for (const auto& property : properties) bytes += kLengthBytes + property.key.size() + property.value.size();
     return bytes;
 }
 

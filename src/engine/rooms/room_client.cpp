@@ -24,6 +24,20 @@ DisconnectCause CauseOf(Link::Health health) {
     }
 }
 
+/// An answer is in turn only while the client waits for it, and a room must have the client in it.
+bool IsInTurn(const Protocol::Notice& notice, ClientState state) {
+    using enum ClientState;
+    const bool isEntering = state == JoiningRoom || state == CreatingRoom;
+    if (const auto* entered = std::get_if<Protocol::Entered>(&notice)) {
+        return isEntering && entered->actor > 0 && entered->actor < kActorLimit &&
+               std::ranges::count(entered->players, entered->actor, &Protocol::PlayerCard::actor) == 1;
+    }
+    if (const auto* list = std::get_if<Protocol::RoomList>(&notice)) return !list->isComplete || state == JoiningLobby;
+    if (std::holds_alternative<Protocol::Welcome>(notice)) return state == ReachingNameServer || state == ReachingMaster;
+    if (std::holds_alternative<Protocol::Refused>(notice)) return isEntering;
+    return !std::holds_alternative<Protocol::Left>(notice) || state == LeavingRoom;
+}
+
 }  // namespace
 
 RoomClient& Rooms() {
@@ -55,7 +69,7 @@ void RoomClient::ReceiveAll() {
     for (const Packet& packet : packets) {
         if (!m_link) return;
         const auto notice = Protocol::DecodeNotice(packet);
-        if (!notice) return Close(DisconnectCause::Exception);
+        if (!notice || !IsInTurn(*notice, m_state)) return Close(DisconnectCause::Exception);
         Guarded([&] { std::visit([this](const auto& body) { On(body); }, *notice); });
     }
 }

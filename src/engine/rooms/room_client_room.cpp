@@ -133,7 +133,7 @@ void RoomClient::On(const Protocol::PlayerJoined& joined) {
 }
 
 void RoomClient::On(const Protocol::PlayerLeft& left) {
-    if (!InRoom() || !FindPlayer(left.actor)) return;
+    if (!InRoom() || !FindPlayer(left.actor) || left.actor == m_local.actor) return;
     const RoomPlayer player = *FindPlayer(left.actor);
     std::erase_if(m_players, [&](const RoomPlayer& each) { return each.actor == left.actor; });
     m_room->playerCount = static_cast<int>(m_players.size());

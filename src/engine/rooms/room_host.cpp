@@ -69,8 +69,16 @@ bool RoomHost::Serve(Peer& peer, Protocol::JoinLobby) {
     if (!peer.roomName.empty()) return false;
     peer.isInLobby = true;
     Protocol::RoomList list{.isComplete = true, .rooms = {}};
+    std::size_t bytes = 0;
     for (const HostedRoom& room : m_rooms) {
-        if (room.IsListed() && room.Realm() == peer.realm) list.rooms.push_back(room.Listing());
+        if (!room.IsListed() || room.Realm() != peer.realm) continue;
+        // Players decide how large a listing is. What one packet cannot hold follows as changes.
+        const std::size_t size = Protocol::EncodeNotice(Protocol::RoomList{false, {room.Listing()}}).size();
+        if (bytes += size; bytes > Protocol::kMaxPacketBytes) {
+            Tell(peer, std::exchange(list, {}));
+            bytes = size;
+        }
+        list.rooms.push_back(room.Listing());
     }
     Tell(peer, std::move(list));
     return true;

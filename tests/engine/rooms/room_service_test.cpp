@@ -309,6 +309,17 @@ TEST_P(RoomService, HangsUpOnAPeerThatBreaksTheProtocolAndServesTheRest) {
     EXPECT_EQ(host->RoomCount(), 0u);
 }
 
+TEST_P(RoomService, BloatedRoomsDoNotShutOthersOutOfTheLobby) {
+    constexpr int kRooms = 10;
+    for (int room = 0; room < kRooms; ++room)
+        Create({.properties = {{"junk", std::string(30'000, 'x')}}, .listedKeys = {"junk"}});
+    Player& ann = Connect();
+    ann.client.JoinLobby();
+    Settle(100);
+    EXPECT_TRUE(ann.client.InLobby());
+    EXPECT_EQ(ann.listed.size(), kRooms);
+}
+
 TEST_P(RoomService, PingsItsRegionsPassAfterPass) {
     RoomClient& client = players.emplace_back(std::make_unique<Player>(world, Links()))->client;
     client.ConnectToNameServer();

@@ -62,9 +62,7 @@ public:
         if (!IsSpent() && !Battle().GetUnitByPlayerID(m_guest->ID())) Respawn();
     }
 
-    bool IsSpent() override {
-        return !Rooms().InRoom() || !m_guest->client.InRoom() || Get<IMainData>().State().battleEnded;
-    }
+    bool IsSpent() override { return !Rooms().InRoom() || !m_guest->client.InRoom() || Get<IMainData>().State().battleEnded; }
 
 private:
     void TestBody() override {}
@@ -78,7 +76,11 @@ private:
     SpawnOrder Order(int view) const {
         return {.viewId = view,
                 .position = {0, 0.05f, -33},
-                .unit = {.playerId = m_guest->ID(), .unitId = 1, .mainWeaponID = 10000, .secondaryWeaponID = 11000, .knifeID = 12000,
+                .unit = {.playerId = m_guest->ID(),
+                         .unitId = 1,
+                         .mainWeaponID = 10000,
+                         .secondaryWeaponID = 11000,
+                         .knifeID = 12000,
                          .weaponModules = {1}}};
     }
 
@@ -117,7 +119,8 @@ private:
 
     std::vector<Parcel> Objects() {
         const int roomView = m_soldierView - NetworkObjects::kFixedIdLimit;
-        const auto bot = std::make_shared<PlayerData>(PlayerDetails{.id = kActorLimit, .name = "Bot", .isBot = true, .maxRespawns = 1});
+        const auto bot =
+            std::make_shared<PlayerData>(PlayerDetails{.id = kActorLimit, .name = "Bot", .isBot = true, .maxRespawns = 1});
         SpawnOrder botOrder = Order(roomView + 1);
         botOrder.unit.playerId = kActorLimit;
         botOrder.botBehaviour = BotBehaviours::Fighter;

@@ -92,7 +92,8 @@ public:
         const Json document = ParsedOrNull(input);
         const std::string& path = document["path"].AsString();
         if (path == kEndReport)
-            Guarded([&] { Http::BattleResult(play.Get<IAwards>(), play.Get<IAdvertisingController>()).Load(document["answer"], 1); });
+            Guarded(
+                [&] { Http::BattleResult(play.Get<IAwards>(), play.Get<IAdvertisingController>()).Load(document["answer"], 1); });
         if (!m_keys.contains(path)) return;
         Answer(path, document["answer"].Dump());
         play.Get<IDataHandler>().Reaction(Message::DataRequest, {DataType::Server, m_keys[path], "id", 1});
@@ -112,7 +113,8 @@ public:
         StagedServer server;
         std::vector<std::string> seeds;
         for (const std::string& request : StagedServer::Requests()) {
-            if (std::string answer = server.Ask(request); ParsedOrNull(answer).Contains("profileChanges")) seeds.push_back(answer);
+            if (std::string answer = server.Ask(request); ParsedOrNull(answer).Contains("profileChanges"))
+                seeds.push_back(answer);
             if (request.starts_with("/player/save ") || request.starts_with("/clan/upkeep "))
                 seeds.push_back(server.Ask("/player/save data={}&lastTimestamp=0"));
         }

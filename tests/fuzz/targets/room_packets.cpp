@@ -45,7 +45,8 @@ public:
 
 private:
     PeerId Connect() {
-        return m_host.Connect([](const Packet& packet, Delivery) { Insist(DecodeNotice(packet).has_value(), "a client can read the host"); });
+        return m_host.Connect(
+            [](const Packet& packet, Delivery) { Insist(DecodeNotice(packet).has_value(), "a client can read the host"); });
     }
 
     RoomHost m_host{[] { return 0.0; }};
@@ -87,18 +88,20 @@ public:
     std::vector<std::string> Seeds() override {
         const auto after = [](Wish wish, Notice notice) { return Parcel{wish, EncodeNotice(std::move(notice))}; };
         const auto objectEvent = [&](int kind, const ValueList& content) {
-            return after(kNothing, Event{1, static_cast<std::uint8_t>(RoomClient::kFirstReservedCode + kind), EncodeValue(content)});
+            return after(kNothing,
+                         Event{1, static_cast<std::uint8_t>(RoomClient::kFirstReservedCode + kind), EncodeValue(content)});
         };
         constexpr int kView = 3 * NetworkObjects::kFixedIdLimit + 1;
         const auto pose = [&](int time) { return objectEvent(3, {time, kView, ValueList{Value(ValueList{Vec3(1), Quat()})}}); };
         const Parcel welcome = after(kNothing, Welcome{1000, {"local"}});
         const Entered entered{kRoom, {{1, "Ann", kProperties}, {2, "Bo"}}, 2, 1};
-        return {Pack({welcome, after(kJoinLobby, RoomList{true, {kRoom}}), after(kJoinRoom, Refused{}), after(kCreateRoom, entered),
-                      after(kChangeRoom, RoomChange{2, true, false, kProperties}), after(kNothing, PlayerJoined{{3, "Cy"}}),
-                      after(kNothing, MasterChange{2}), after(kHandOver, PlayerLeft{3, 1}), after(kLeaveRoom, Left{})}),
-                Pack({welcome, after(kJoinRoom, entered), objectEvent(0, {kView, "Crate", Vec3(0), Quat(), ValueList{7}}), pose(900),
-                      pose(1000), objectEvent(2, {kView, "SetBackTime", ValueList{0.1f}}), after(kNothing, Pong{1050}),
-                      objectEvent(1, {kView})})};
+        return {
+            Pack({welcome, after(kJoinLobby, RoomList{true, {kRoom}}), after(kJoinRoom, Refused{}), after(kCreateRoom, entered),
+                  after(kChangeRoom, RoomChange{2, true, false, kProperties}), after(kNothing, PlayerJoined{{3, "Cy"}}),
+                  after(kNothing, MasterChange{2}), after(kHandOver, PlayerLeft{3, 1}), after(kLeaveRoom, Left{})}),
+            Pack({welcome, after(kJoinRoom, entered), objectEvent(0, {kView, "Crate", Vec3(0), Quat(), ValueList{7}}), pose(900),
+                  pose(1000), objectEvent(2, {kView, "SetBackTime", ValueList{0.1f}}), after(kNothing, Pong{1050}),
+                  objectEvent(1, {kView})})};
     }
 
     void Feed(std::string_view input) override {

@@ -12,8 +12,9 @@ using namespace Backend;
 namespace {
 
 constexpr double kDate = 1'800'000'000;
-constexpr auto kCommonFields = "id=1&playerId=2&clanId=1&unitId=1&tankId=1&coUnitId=10000&presetId=1&slot=11&status=2&module=Engine"
-                               "&nick=Ann&name=Larks&blocId=0&fee=10&message=Hello&room=country&lastMessageId=0&battleId=1";
+constexpr auto kCommonFields =
+    "id=1&playerId=2&clanId=1&unitId=1&tankId=1&coUnitId=10000&presetId=1&slot=11&status=2&module=Engine"
+    "&nick=Ann&name=Larks&blocId=0&fee=10&message=Hello&room=country&lastMessageId=0&battleId=1";
 
 }  // namespace
 
@@ -42,8 +43,8 @@ std::vector<std::string> StagedServer::Requests() {
 
 std::string StagedServer::Ask(std::string_view request) {
     const std::string path(request.substr(0, request.find(' ')));
-    const std::string form =
-        fmt::format("{}&device={}&token={}", request.substr(std::min(path.size() + 1, request.size())), m_player.device, m_player.token);
+    const std::string form = fmt::format("{}&device={}&token={}", request.substr(std::min(path.size() + 1, request.size())),
+                                         m_player.device, m_player.token);
     if (const Reply page = m_router.Get(path, form); page.status != 404) return page.body;
 
     const std::string body = m_router.Post(path, form, Sha512Hex(m_router.Settings().signingKey + form)).body;

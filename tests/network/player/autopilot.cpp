@@ -48,8 +48,8 @@ Vec3 PlaceInLane(const IUnitBehaviour& soldier) {
 float YawToNearestEnemy(const IBattleController& battle, const IUnitBehaviour& soldier) {
     const Vec3 position = soldier.Transform().Position();
     const auto enemies = battle.GetUnitsByTeam(OtherTeam(soldier.Team()));
-    const auto nearest =
-        std::ranges::min_element(enemies, {}, [&](const auto& enemy) { return Distance(enemy->Transform().Position(), position); });
+    const auto nearest = std::ranges::min_element(
+        enemies, {}, [&](const auto& enemy) { return Distance(enemy->Transform().Position(), position); });
     return nearest == enemies.end() ? 0 : EulerAngles(LookRotation((*nearest)->Transform().Position() - position)).y;
 }
 

@@ -76,12 +76,14 @@ void Witness::Look() {
 }
 
 void Witness::LookAtRoom() {
-    if (std::exchange(m_wasMaster, Rooms().IsMaster()) != Rooms().IsMaster()) Say(Rooms().IsMaster() ? "master: me" : "master: another");
+    if (std::exchange(m_wasMaster, Rooms().IsMaster()) != Rooms().IsMaster())
+        Say(Rooms().IsMaster() ? "master: me" : "master: another");
     if (Rooms().Room()->isOpen) {
         Note("in the room " + Rooms().Room()->name);
         Note(fmt::format("players with a team: {}", std::ranges::count_if(m_players.Players(), IsTeam, &PlayerData::Team)));
     }
-    if (m_clockAtLoss && m_battle.TimeAfterStartBattlePhoton() > *m_clockAtLoss + kClockSeconds) Note("after the loss, saw the clock run");
+    if (m_clockAtLoss && m_battle.TimeAfterStartBattlePhoton() > *m_clockAtLoss + kClockSeconds)
+        Note("after the loss, saw the clock run");
 }
 
 void Witness::LookAt(IUnitBehaviour& unit) {

@@ -47,7 +47,7 @@ private:
     Orv::IPlayerListController& m_players;
     std::set<std::string> m_facts;
     std::map<int, Sighting> m_sightings;  ///< By player.
-    std::map<int, int> m_lives;  ///< By player. The own record forgets them when the battle ends.
+    std::map<int, int> m_lives;           ///< By player. The own record forgets them when the battle ends.
     std::optional<bool> m_wasMaster;
     std::optional<float> m_clockAtLoss;  ///< Set once a player has dropped out.
     std::pair<int, int> m_score;

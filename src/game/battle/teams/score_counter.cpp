@@ -6,10 +6,10 @@
 #include "engine/scene/world.h"
 #include "game/battle/flow/hit_events.h"
 #include "game/contracts/battle/i_battle_controller.h"
-#include "game/contracts/game_data/i_game_data.h"
-#include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_main_data.h"
 
 namespace Orv {
 

@@ -124,7 +124,7 @@ void DataContainer::ApplyUnit(UnitHangar& unit) {
 void DataContainer::MergeModule(UnitHangar& unit, ModuleType type, const VehicleUpgrades* progress) const {
     VehicleModule& module = unit.Modules()[type];
     module.Levels() = LevelsOf(unit.Unit(), type);
-    const int levelIndex = (progress ? progress->GetModuleLevel(type) : 0) - 1;
+    const int levelIndex = std::max(progress ? progress->GetModuleLevel(type) : 0, 0) - 1;
     module.SetLevel(levelIndex);
 
     const ModuleType awaited = progress ? progress->awaitedModule : ModuleType::None;

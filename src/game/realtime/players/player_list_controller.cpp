@@ -78,8 +78,7 @@ void PlayerListController::OnJoinedRoom() {
 
 void PlayerListController::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::Disconnected:
-        return RemovePlayer(parameters.Get<int>(1));
+    case Message::Disconnected: return RemovePlayer(parameters.Get<int>(1));
     case Message::Destroy: return NoteKill(parameters);
     case Message::UnitBattleDestroyed:
     case Message::UnitBattleCreated: return RefreshMyStat();

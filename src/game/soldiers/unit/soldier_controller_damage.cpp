@@ -1,4 +1,3 @@
-#include "game/contracts/game_data/i_main_data.h"
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/hits/i_damage_processor.h"
 #include "game/combat/hits/i_hp_system.h"
@@ -8,6 +7,7 @@
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/statistic_parameter.h"
 #include "game/contracts/combat/i_unit_weapon.h"
+#include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/game_data/weapons/weapon_parameters.h"
