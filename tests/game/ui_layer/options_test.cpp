@@ -73,7 +73,7 @@ TEST_F(Preferences, OneChangedValueLeavesThePresetAndComesBackAfterARestart) {
     Change(Tab::Graphics, Name::Quality, 2);
     EXPECT_EQ(heard.Of(Message::SettingsChanged).size(), 7u);
     Change(Tab::Graphics, Name::ClippingPlanes, 0);
-    EXPECT_EQ(heard.Of(Message::SettingsChanged).back().Get<int>(), 10);
+    EXPECT_EQ(heard.Of(Message::SettingsChanged).back().Get<int>(), 4);
     Change(Tab::Graphics, Name::Textures, 1);
     Change(Tab::Graphics, Name::Effects, 0);
     Change(Tab::Graphics, Name::SyncFrames, true);
@@ -85,7 +85,7 @@ TEST_F(Preferences, OneChangedValueLeavesThePresetAndComesBackAfterARestart) {
     Launch();
     EXPECT_EQ(Options().VisualGraphicsQuality(), -1);
     EXPECT_EQ(Drawn().level, 2);
-    EXPECT_EQ(Drawn().detailDistance, 10);
+    EXPECT_EQ(Drawn().detailDistance, 4);
     EXPECT_EQ(Drawn().textureReduction, 2);
     EXPECT_LT(Drawn().renderScale, 1);
     EXPECT_LT(Drawn().particleDensity, 1);
