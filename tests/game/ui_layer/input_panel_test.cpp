@@ -43,8 +43,9 @@ protected:
 };
 
 TEST_F(InputPanel, SendsNeitherNothingNorARepeatNorAPicture) {
-    const std::pair<const char*, bool> texts[] = {{"", false},   {"hi", true},  {"hi", false}, {"Icon_Gold", false},
-                                                  {"hi", false}, {"bye", true}, {"hi", true},  {"\U0001F600 yes", false}};
+    const std::pair<const char*, bool> texts[] = {{"", false},   {"  ", false},        {"hi", true},
+                                                  {"hi", false}, {"Icon_Gold", false}, {"hi", false},
+                                                  {"bye", true}, {"hi", true},         {"\U0001F600 yes", false}};
     for (auto [text, isSent] : texts) EXPECT_EQ(Send(text), isSent) << text;
 
     channel->SetErrorMessage("From level 2");

@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/image.h"
 #include "engine/core/clock.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "game/contracts/effects/voice_event_key.h"
 #include "game/contracts/hangar/message_box_type.h"
@@ -99,7 +100,8 @@ void BKInputPanel::OnChildClick(const KelViewEventArgs& e) {
 }
 
 void BKInputPanel::OutgoingMessage(std::string text) {
-    if (text.empty() || text == m_lastSended) return KelDebug::Log(KelDebug::Source::Temp, "EMPTY MESSAGE OR DUPLICATE IGNORED");
+    if (Trim(text).empty() || text == m_lastSended)
+        return KelDebug::Log(KelDebug::Source::Temp, "EMPTY MESSAGE OR DUPLICATE IGNORED");
     const bool isBattle = m_window == KelWindow::BattleChat;
     if (!isBattle && m_currentPanel && !m_currentPanel->ErrorMessage().empty()) {
         return KelGUI::Event(KelEvent::MessageBox,
