@@ -34,8 +34,8 @@ endfunction()
 brakmoor_tests(engine_tests engine_support tests/engine)
 brakmoor_tests(backend_tests backend_support tests/backend)
 brakmoor_tests(game_tests game_support tests/game tests/app)
-# One of them plays against the server in a process of its own.
-add_dependencies(game_tests brakmoor-server)
+# Some of them run the server or the game in a process of its own.
+add_dependencies(game_tests brakmoor-server brakmoor-scenario)
 
 # Several clients in processes of their own. They play in real time, so nothing else runs beside them.
 file(GLOB player_sources CONFIGURE_DEPENDS tests/network/player/*.cpp)

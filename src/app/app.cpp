@@ -9,6 +9,7 @@
 #include "backend/game_server.h"
 #include "engine/assets/checkout.h"
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/http/http_client.h"
@@ -19,6 +20,7 @@
 #include "engine/render/render_system.h"
 #include "engine/rooms/room_client.h"
 #include "engine/rooms/udp_link.h"
+#include "engine/storage/database.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/window/window.h"
 #include "game/foundation/launch_settings.h"
@@ -41,6 +43,9 @@ std::string FindData() {
 void MakeDataFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    // A full or protected disk is told of in the window, once a file cannot be opened.
+    using enum std::errc;
+    if (error == no_space_on_device || error == read_only_file_system || error == permission_denied) return;
     if (error) throw std::runtime_error(fmt::format("Cannot use the folder {}: {}", folder.string(), error.message()));
 }
 
@@ -118,8 +123,16 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
     if (launch->isServerEmbedded) {
         Backend::ServerSettings settings{.stateFolder = m_options.dataFolder / "server", .seed = m_options.seed};
         settings.clock = [&clock = m_world.GetClock()] { return clock.Wall(); };
-        MakeDataFolder(settings.stateFolder);
-        const auto& server = m_world.Add<Backend::GameServer>(std::move(settings));
+        try {
+            m_world.Add<Backend::GameServer>(settings);
+        } catch (const DatabaseError& error) {
+            Log::Error("Cannot use the files in {}: {}", settings.stateFolder.string(), error.what());
+            launch->areProfileFilesUnusable = true;
+            // An empty server carries the start-up as far as the message box.
+            settings.stateFolder.clear();
+            m_world.Add<Backend::GameServer>(settings);
+        }
+        const Backend::GameServer& server = *EmbeddedServer();
         launch->serverUrl = server.Url();
         launch->signingKey = server.SigningKey();
         return launch;

@@ -30,6 +30,22 @@ TEST(Router, ReportsChangesPaysADeedOnceAndUndoesARefusal) {
     EXPECT_EQ(client.Stored().profile["Gold"], 15);
 }
 
+TEST_F(BackendTest, ARetryIsAnsweredWithThePresentBalanceAndNotCarriedOutAgain) {
+    client.Edit([](Player& player) { player.profile["Gold"] = 200; });
+    const auto goldAfter = [](TestClient& buyer, FormFields numbers) {
+        numbers.emplace_back("productCode", "vip_day");
+        return buyer.Post("/bank/buy", std::move(numbers))["profileChanges"]["Gold"].AsInt();
+    };
+    EXPECT_EQ(goldAfter(client, {{"requestNum", "1"}}), 175);
+    EXPECT_EQ(goldAfter(client, {{"requestNum", "2"}}), 150);
+    EXPECT_EQ(goldAfter(client, {{"requestNum", "3"}, {"retryOf", "1"}}), 150);
+    EXPECT_EQ(goldAfter(client, {{"requestNum", "5"}, {"retryOf", "4"}}), 125) << "its first try never came";
+    EXPECT_EQ(goldAfter(client, {{"requestNum", "4"}}), 125) << "or came late";
+
+    TestClient other(server);
+    EXPECT_EQ(goldAfter(other, {{"requestNum", "2"}, {"retryOf", "1"}}), 25);
+}
+
 TEST(Router, RefusesWhatItCannotServe) {
     Router server({.signingKey = "key"}, kTestRoutes);
     TestClient client(server);

@@ -14,7 +14,8 @@ LogWatch::LogWatch() {
         if (isPrinting) Log::Print(level, text);
         const std::scoped_lock lock(m_mutex);
         m_lines.emplace_back(text);
-        if (level != LogLevel::Info) (level == LogLevel::Warning ? m_warnings : m_errors).emplace_back(text);
+        const bool isTolerated = std::ranges::any_of(m_tolerated, [&](const std::string& part) { return Contains(text, part); });
+        if (level != LogLevel::Info) (level == LogLevel::Warning || isTolerated ? m_warnings : m_errors).emplace_back(text);
     });
 }
 
@@ -40,6 +41,11 @@ std::vector<std::string> LogWatch::Lines() const {
 bool LogWatch::TakeErrors(std::string_view part) {
     const std::scoped_lock lock(m_mutex);
     return std::erase_if(m_errors, [&](const std::string& error) { return Contains(error, part); }) > 0;
+}
+
+void LogWatch::Tolerate(std::string part) {
+    const std::scoped_lock lock(m_mutex);
+    m_tolerated.push_back(std::move(part));
 }
 
 void LogWatch::ForgetWarnings() {

@@ -20,10 +20,13 @@ public:
 
     /// Takes the errors that contain the text; false when there is none.
     bool TakeErrors(std::string_view part);
+    /// From now on errors that contain the text count as warnings.
+    void Tolerate(std::string part);
     void ForgetWarnings();
 
 private:
     mutable std::mutex m_mutex;
+    std::vector<std::string> m_tolerated;
     std::vector<std::string> m_errors;
     std::vector<std::string> m_warnings;
     std::vector<std::string> m_lines;

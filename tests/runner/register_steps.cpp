@@ -10,6 +10,7 @@ Steps BattleSteps();
 Steps RewardSteps();
 Steps SoldierSteps();
 Steps SettingsSteps();
+Steps ErrandSteps();
 
 const Steps& AllSteps() {
     static const Steps steps = [] {
@@ -22,6 +23,7 @@ const Steps& AllSteps() {
         add(RewardSteps());
         add(SoldierSteps());
         add(SettingsSteps());
+        add(ErrandSteps());
         return all;
     }();
     return steps;

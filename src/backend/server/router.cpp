@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/server/call.h"
+#include "backend/server/kept_answers.h"
 #include "backend/server/page.h"
 #include "engine/core/crypto.h"
 #include "engine/core/log.h"
@@ -48,7 +49,7 @@ Reply Router::Post(const std::string& path, std::string_view body, std::string_v
     const std::string answer = Run(path, body, [route](Call& call) {
                                    Require(route != nullptr);
                                    if (route->access == Access::Player) call.Me();
-                                   route->handler(call);
+                                   if (!RepeatKeptAnswer(call)) route->handler(call);
                                }).Dump();
     return {.body = answer, .signature = Sha512Hex(key + std::string(signature) + answer)};
 }
@@ -69,6 +70,7 @@ Json Router::Run(const std::string& path, std::string_view fields, const std::fu
         Call call(m_world, path, Form(fields));
         action(call);
         call.Conclude();
+        if (transaction.HasChanges()) KeepAnswer(call);
         transaction.Commit();
         return std::move(call.answer);
     } catch (const Refusal& refusal) {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "backend/route_table.h"
+#include "backend/server/kept_answers.h"
 #include "engine/assets/checkout.h"
 #include "engine/core/crypto.h"
 #include "engine/storage/files.h"
@@ -62,6 +63,7 @@ World::World(ServerSettings settings)
       m_content(ReadContent(m_settings.contentFolder)) {
     if (m_settings.roomWait > 0) SetRoomWait(m_content["options"]["GameData"], m_settings.roomWait);
     m_database.RunScript(kTables);
+    CreateKeptAnswerTables(m_database);
     CreateAreaTables(m_database);
 }
 

@@ -83,7 +83,7 @@ struct HttpTransport::Transfer {
     void End(CURLcode result) {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        if (result == CURLE_OPERATION_TIMEDOUT) {  // However far it got, no answer came.
+        if (result != CURLE_OK) {  // However far it got, no answer came.
             status = 0;
             exchange->headers = {};
             exchange->body.clear();

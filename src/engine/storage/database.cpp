@@ -109,12 +109,17 @@ void Database::Check(int result) const {
     throw DatabaseError(sqlite3_errmsg(m_connection.get()), result == SQLITE_NOTADB || result == SQLITE_CORRUPT);
 }
 
-Transaction::Transaction(Database& database) : m_database(database) {
+Transaction::Transaction(Database& database)
+    : m_database(database), m_changesBefore(sqlite3_total_changes64(database.m_connection.get())) {
     m_database.RunScript("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
     if (m_isOpen) sqlite3_exec(m_database.m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool Transaction::HasChanges() const {
+    return sqlite3_total_changes64(m_database.m_connection.get()) != m_changesBefore;
 }
 
 void Transaction::Commit() {

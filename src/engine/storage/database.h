@@ -73,10 +73,13 @@ public:
     Transaction(const Transaction&) = delete;
     ~Transaction();
 
+    /// Whether a row has been written since its creation.
+    bool HasChanges() const;
     void Commit();
 
 private:
     Database& m_database;
+    int64_t m_changesBefore;
     bool m_isOpen = true;
 };
 

@@ -16,6 +16,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
     try {
         if (!file.empty()) Open(file);
     } catch (const std::runtime_error& error) {
+        m_isFailing = true;
         Log::Warning("Settings will not be kept: cannot use {}: {}", file.string(), error.what());
     }
     g_stores.push_back(this);
@@ -111,7 +112,9 @@ void KeyValueStore::Save() {
         for (const std::string& key : m_unsaved) Write(key);
         transaction.Commit();
         m_unsaved.clear();
+        m_isFailing = false;
     } catch (const DatabaseError& error) {
+        m_isFailing = true;
         Log::Error("Cannot save the settings: {}", error.what());
     }
 }

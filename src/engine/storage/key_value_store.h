@@ -37,6 +37,8 @@ public:
 
     /// A failure is logged, and the changes wait for the next call.
     void Save();
+    /// The file could not be opened, or the last `Save` did not reach it.
+    bool IsFailing() const { return m_isFailing; }
 
 private:
     using Entry = std::variant<int, float, std::string>;
@@ -51,6 +53,7 @@ private:
     std::map<std::string, Entry, std::less<>> m_entries;
     std::set<std::string> m_unsaved;
     std::unique_ptr<Database> m_database;
+    bool m_isFailing = false;
 };
 
 }  // namespace Engine

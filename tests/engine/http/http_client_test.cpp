@@ -49,7 +49,7 @@ TEST_F(HttpClientTest, HasHeadersExactlyWhenAnAnswerCame) {
     const CannedServer stalled(half, CannedServer::Then::KeepSilent);
     const std::string closedPort = CannedServer("").Url();
     const std::pair<HttpQuery, bool> cases[] = {
-        {{.url = host.Url() + "/broken"}, true},         {{.url = cutOff.Url()}, true},
+        {{.url = host.Url() + "/broken"}, true},         {{.url = cutOff.Url()}, false},
         {{.url = stalled.Url(), .timeout = 0.2}, false}, {{.url = closedPort}, false},
         {{.url = "file:///etc/passwd"}, false},
     };

@@ -28,6 +28,7 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_battle_server.h"
+#include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
 namespace {
@@ -39,6 +40,11 @@ bool TellsTheOthers(EndBattleCause cause) {
     using enum EndBattleCause;
     return std::ranges::count(std::array{Timeouted, ApplicationPaused, TeamDefeated, AllTanksDestroyed, BaseWasCaptured}, cause) >
            0;
+}
+
+void TellOfLostReport() {
+    KelGUI::Event(KelEvent::MessageBox,
+                  {MessageBoxType::Notification, "UI_MB_ApplicationErrorTitle", "UI_MB_BattleReportFailed", "UI_Ok"});
 }
 
 }  // namespace
@@ -197,7 +203,11 @@ void BattleController::EndBattle(EndBattleCause cause, bool layoutRequest) {
     }
     Dispatcher::Send(EventId::BattleEnd, EventInfo_I(static_cast<int>(cause)));
     m_battleStatistics->SetOtherBattleStats(*this);
-    m_battleServer->EndBattle(EnumName(cause), [mainData = m_mainData](bool) { mainData->State().battleEndFinished = true; });
+    m_battleServer->EndBattle(EnumName(cause),
+                              [mainData = m_mainData, wasStarted = m_battleServer->BattleID() >= 0](bool isAccepted) {
+                                  mainData->State().battleEndFinished = true;
+                                  if (wasStarted && !isAccepted) TellOfLostReport();
+                              });
     if (Rooms().IsConnected()) m_connector->ForcedDisconnect([] {});
     if (cause == EndBattleCause::FinishedTutorial || cause == EndBattleCause::ApplicationPaused) AnnounceOwnResult(layoutRequest);
 }

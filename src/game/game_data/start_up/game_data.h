@@ -63,6 +63,7 @@ private:
     void OfferAlternativeControls() const;
 
     void StartInit();
+    Routine WarnWhenSettingsAreNotKept();
     Routine ReceiveServerData();
     /// Null, after its message box, when it cannot be made.
     std::shared_ptr<Http::Request> MakeOptionsRequest() const;

@@ -5,6 +5,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/i_development_data.h"
+#include "game/foundation/launch_settings.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/game_data/catalogue/units_db.h"
 #include "game/game_data/start_up/device_report.h"
@@ -14,6 +15,7 @@
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_mail_ru_data.h"
 #include "game/server_link/http/manager.h"
+#include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
 namespace {
@@ -42,7 +44,20 @@ RefusalTexts TextsOf(const Http::Response& response, const ILocalization& locali
 
 void GameData::StartInit() {
     Dispatcher::Unsubscribe(EventId::AfterWebPlatformDefined, *this);
+    if (m_launch->areProfileFilesUnusable)
+        return CriticalError(m_localization->Localize("UI_MB_ProfileFilesUnusable", m_launch->dataFolder.string()));
     Start(ReceiveServerData());
+}
+
+Routine GameData::WarnWhenSettingsAreNotKept() {
+    // A notice is dropped while another box is open, and the loaders close every window.
+    co_await Until([] {
+        return KeyValueStore::Current().IsFailing() && KelGUI::ManagerExists() && KelGUI::WindowExists(KelWindow::Hangar) &&
+               !KelGUI::WindowExists(KelWindow::MessageBox);
+    });
+    m_ui->Reaction(Message::MessageBox,
+                   {MessageBoxType::Notification, "UI_MB_CriticalError",
+                    m_localization->Localize("UI_MB_SettingsNotKept", m_launch->dataFolder.string()), "UI_Ok"});
 }
 
 Routine GameData::ReceiveServerData() {
@@ -183,6 +198,7 @@ void GameData::OnProfileLoaded(bool success) {
     m_profile->SetLaunchesCount(m_profile->LaunchesCount() + 1);
     m_sceneManager->GoToLoadingScene();
     Event(Message::Login);
+    Start(WarnWhenSettingsAreNotKept());
 }
 
 }  // namespace Orv

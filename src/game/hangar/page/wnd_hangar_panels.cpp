@@ -23,9 +23,9 @@ constexpr std::size_t kCutChatLine = 294;
 constexpr float kChatEndMargin = 15;
 
 /// Blinks the slot of ammunition that the player lacks and could afford.
-void InviteToBuy(KelView& slot, const IConsumable& kind, float count, const Currency& balance) {
+void InviteToBuy(KelView& slot, const CurrencyValue& price, const Currency& balance) {
     const KelAnimation* blink = slot.GetSet(KelAnimationEvent::Custom1);
-    if (count > 0 || balance.Gold() < kind.CurrentPrice().Amount().ToInt64() || !blink || blink->isPlaying) return;
+    if (balance.Gold() < price.Amount().ToInt64() || !blink || blink->isPlaying) return;
     slot.PlayAnimation(KelAnimationEvent::Custom1);
 }
 
@@ -51,7 +51,8 @@ void WndHangar::SetAmmo() {
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         KelView& slot = AmmoSlot(i).View();
         const float count = weapon->GetConsumableCount(kinds[i]->ID()).Current();
-        if (i == kAdvertisedAmmunition) InviteToBuy(slot, *kinds[i], count, m_profile->Balance());
+        if (i == kAdvertisedAmmunition && count <= 0)
+            InviteToBuy(slot, kinds[i]->GetPrice(weapon->ID(), false, false), m_profile->Balance());
         LoadEntitySpriteAsync(slot, "Image", EntityType::Equipment, kinds[i]->ID());
         slot.SetWidget("Value", count);
     }

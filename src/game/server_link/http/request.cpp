@@ -27,9 +27,12 @@ void Request::Inject(Container& services) {
 }
 
 Routine Request::Call(WWWResultCallback success, WWWResultCallback failure, int retries) {
+    const int firstTry = Manager::Instance().requestNum + 1;
     co_await Try();
     for (; m_response->IsNetworkError() && retries > 1; --retries) {
         m_logger->Warning("Request for '{}' failed with network error '{}'. Retry...", m_url, m_response->Error());
+        // The server may have acted on a try whose answer was lost, and must not act twice.
+        AddField("retryOf", firstTry);
         co_await Try();
     }
 
