@@ -1,12 +1,14 @@
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/network_view.h"
 #include "engine/rooms/value_codec.h"
+#include "engine/scene/world.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/targets/parcels.h"
 #include "game/battle/spawning/spawn_order.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/foundation/events/room_event_transport.h"
+#include "game/realtime/master/master_controller.h"
 #include "game/soldiers/sync/network_sync.h"
 #include "support/battle_fixture.h"
 
@@ -86,20 +88,26 @@ private:
 
     std::vector<Parcel> Calls() {
         const int view = m_soldierView;
-        return {Call(view, "RPC_StartReload"),
-                Call(view, "RPC_StartJumpOver", {0.5f}),
-                Call(view, "RPC_UseConsumable", {51, 11, view + 1}),
-                Call(view, "RPC_UseConsumable", {52, 14, view + 1}),
-                Call(view, "RPC_SwungThrowable"),
-                Call(view, "RPC_Throw"),
-                Call(view, "RPC_SwitchWeapon", {1}),
-                Call(view, "RPC_SlippingChanged", {true}),
-                Call(view, "RPC_ApplyBuff", {Box(NetworkBuffData{Me(), 302, 0, false})}),
-                Call(view, "RPC_CancelBuff", {302}),
-                Call(kBasesView, "ReceiveCapturing", {0, 0.5f}),
-                Call(kBasesView, "ReceiveCaptured", {0, 302}),
-                Call(kRosterView, "SetVisibleReceive", {m_guest->ID(), Me(), 1}),
-                Call(kRosterView, "UnitDestroyedNet", {m_guest->ID(), 1})};
+        const int masterView = World::Current().FindComponent<MasterController>()->PhotonView().ViewId();
+        const int team = Players().Me()->Team();
+        return {
+            Call(view, "RPC_StartReload"),
+            Call(view, "RPC_StartJumpOver", {0.5f}),
+            Call(view, "RPC_UseConsumable", {51, 11, view + 1}),
+            Call(view, "RPC_UseConsumable", {52, 14, view + 1}),
+            Call(view, "RPC_SwungThrowable"),
+            Call(view, "RPC_Throw"),
+            Call(view, "RPC_SwitchWeapon", {1}),
+            Call(view, "RPC_SlippingChanged", {true}),
+            Call(view, "RPC_ApplyBuff", {Box(NetworkBuffData{Me(), 302, 0, false})}),
+            Call(view, "RPC_CancelBuff", {302}),
+            Call(masterView, "SetStageNet", {Stage::Battle}),
+            Call(masterView, "ChatMessageRPC", {Message::ChatMessage, "Guest", "icon", "Hello", team, m_guest->ID(), 1, 10000}),
+            Call(masterView, "MiniMapRPC", {m_guest->ID(), team, "Guest", "icon", "UI_OK", "B4", Vec2(0.5f)}),
+            Call(kBasesView, "ReceiveCapturing", {0, 0.5f}),
+            Call(kBasesView, "ReceiveCaptured", {0, 302}),
+            Call(kRosterView, "SetVisibleReceive", {m_guest->ID(), Me(), 1}),
+            Call(kRosterView, "UnitDestroyedNet", {m_guest->ID(), 1})};
     }
 
     std::vector<Parcel> Events() {

@@ -102,11 +102,13 @@ void BattleStatisticsManager::Reaction(Message message, const Parameters& parame
 
 void BattleStatisticsManager::OnDamage(const ShellHitInfo& hit) {
     if (hit.shellType != ShellType::Usual) return;
+    // The amount is another client's word, so the sum must not overflow.
+    const auto addTo = [&](int& sum) { sum = ToInt(static_cast<double>(sum) + hit.damage); };
     if (hit.victimId == MyId()) {
-        m_battle["TakenDamage"] += hit.damage;
+        addTo(m_battle["TakenDamage"]);
         ++m_battle["TakenHits"];
     } else if (hit.attackerId == MyId()) {
-        m_battle["GivenDamage"] += hit.damage;
+        addTo(m_battle["GivenDamage"]);
         ++m_battle["Hits"];
     }
 }

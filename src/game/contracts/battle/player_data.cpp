@@ -75,7 +75,7 @@ bool PlayerData::IsDestroyed() const {
 }
 
 void PlayerData::ChangeStatisticItem(StatisticParameter parameter, int value, bool replace) {
-    m_statistics.Set(parameter, replace ? value : GetStatisticItem(parameter) + value);
+    m_statistics.Set(parameter, replace ? value : ToInt(static_cast<double>(GetStatisticItem(parameter)) + value));
 }
 
 Bytes PlayerData::Serialize() const {
