@@ -6,6 +6,7 @@
 #include "game/battle/flow/game_controller.h"
 #include "game/battle/flow/unit_select_controller.h"
 #include "game/battle/spawning/spawn_points.h"
+#include "game/battle/statistics/battle_tasks_manager.h"
 #include "game/battle/teams/team_manager.h"
 #include "game/bots/map/bot_ai_manager.h"
 #include "game/bots/map/influence_points.h"
@@ -59,6 +60,7 @@ void BattleInstaller::InstallBindings(Container& services) {
     services.Bind<IBattleServer>().ToNewComponent<Http::BattleServer>();
     services.Bind<ITeamManager>().ToNewComponent<TeamManager>();
     services.Bind<IBattleEventQueue>().ToTemplate("_BattleContext/BattleEventQueue").AtStart();
+    services.Bind<IBattleTasksManager>().ToNewComponent<BattleTasksManager>().AtStart();
     services.Bind<UnitSelectController>().ToNew<UnitSelectController>();
     services.Bind<DestroyedVehiclesInfo>().ToNew<DestroyedVehiclesInfo>();
     for (const auto& points : Owner().GetComponentsInChildren<SpawnPoints>()) {

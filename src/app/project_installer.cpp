@@ -26,6 +26,7 @@
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/debug/console/cheats_handler.h"
+#include "game/economy/tasks/task_manager.h"
 #include "game/foundation/components/routine_manager.h"
 #include "game/foundation/events/room_event_transport.h"
 #include "game/foundation/i_development_data.h"
@@ -81,6 +82,7 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<ITweenAnimation>().ToNew<TweenAdapter>();
     services.Bind<ScreenLocker, IScreenLocker>().ToTemplate("_ProjectContext/ScreenLocker").AtStart();
     services.Bind<IRoutineManager>().ToNewComponent<RoutineManager>();
+    services.Bind<ITaskManager>().ToNewComponent<TaskManager>().AtStart();
     services.Bind<IMailBox>().ToTemplate("_ProjectContext/MailBox").AtStart();
     services.Bind<INotificationDispatcher>().ToTemplate("_ProjectContext/NotificationDispatcher").AtStart();
 

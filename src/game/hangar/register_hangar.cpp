@@ -2,6 +2,10 @@
 
 #include "engine/assets/class_registry.h"
 #include "game/hangar/calendar/item_daily_bonus.h"
+#include "game/hangar/calendar/item_calendar.h"
+#include "game/hangar/calendar/item_task.h"
+#include "game/hangar/calendar/panel_battle_tasks.h"
+#include "game/hangar/calendar/wnd_calendar.h"
 #include "game/hangar/calendar/wnd_daily_bonus.h"
 #include "game/hangar/page/wnd_hangar.h"
 #include "game/hangar/page/wnd_panel_top.h"
@@ -31,6 +35,10 @@ void RegisterHangar(ClassRegistry& classes) {
     classes.Add<WndLoader>();
     classes.Add<WndDailyBonus>();
     classes.Add<ItemDailyBonus>();
+    classes.Add<WndCalendar>();
+    classes.Add<ItemCalendar>();
+    classes.Add<ItemTask>();
+    classes.Add<PanelBattleTasks>();
     classes.Add<WndLogin>();
     classes.Add<WndMail>();
     classes.Add<ItemSocial>();

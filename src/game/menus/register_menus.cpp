@@ -3,6 +3,7 @@
 #include "engine/assets/class_registry.h"
 #include "game/menus/battle_entry/wnd_game_mode.h"
 #include "game/menus/battle_entry/wnd_matchmaker.h"
+#include "game/menus/chat/item_time_separator.h"
 #include "game/menus/offers/ui_offers_controller.h"
 #include "game/menus/ranks/wnd_rank_up.h"
 #include "game/menus/ranks/wnd_ranks.h"
@@ -12,6 +13,7 @@
 namespace Orv {
 
 void RegisterMenus(ClassRegistry& classes) {
+    classes.Add<ItemTimeSeparator>();
     classes.Add<WndSettings>();
     classes.Add<WndGameMode>();
     classes.Add<ItemAward>();

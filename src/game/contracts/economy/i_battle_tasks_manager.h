@@ -8,6 +8,7 @@ namespace Orv {
 class IBattleTask : public virtual Object {
 public:
     virtual const ITask& Task() const = 0;
+    virtual const Clamper& Progress() const = 0;
     virtual Orv::Status Status() const = 0;
 };
 

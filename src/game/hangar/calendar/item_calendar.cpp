@@ -1,0 +1,20 @@
+#include "game/hangar/calendar/item_calendar.h"
+
+#include "game/contracts/profile/daily_bonus.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_format.h"
+
+namespace Orv {
+
+void ItemCalendar::OnSetup(const KelParams& param) {
+    const auto* day = param.Get<DailyBonus>();
+    if (!day) return;
+    SetWidget("Text", fmt::format("{} {}", KelGUI::Localize("UI_Day"), day->ID()));
+    SetWidget("Icon", day->Sprite());
+    SetWidget("AwardValue", KelTools::CurrencyFormat(day->Currency().Amount()));
+    SetWidget("Description", day->Description());
+    EnableWidget("Today", day->Current());
+    EnableWidget("Past", day->Completed());
+}
+
+}  // namespace Orv

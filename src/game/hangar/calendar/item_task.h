@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/ui_layer/screens/bk_controller.h"
+
+namespace Orv {
+
+class ITaskManager;
+class Task;
+
+/// The card of a daily task. Its setup is [task], or [task, false] among a battle's results, where it can only be collected.
+class ItemTask final : public BKController {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+    void KelEventHandler(KelEvent e, const KelParams& param) override;
+
+private:
+    void OnStart() override;
+    void OnSetup(const KelParams& param) override;
+    void OnViewClose() override;
+    void OnChildClick(const KelViewEventArgs& e) override;
+    void OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) override;
+
+    void Fill() const;
+    void ShowHeading() const;
+    void ShowConditions() const;
+    void ShowRewards() const;
+    void UpdateActionButton() const;
+
+    ITaskManager* m_taskManager = nullptr;
+    Handle<SceneObject> m_hgroup2;  ///< The button's price.
+    Handle<KelView> m_gates;        ///< They hide the card while it changes.
+    Handle<BKController> m_actionButton;
+    std::shared_ptr<Task> m_content;
+    bool m_resultMode = false;
+};
+
+}  // namespace Orv

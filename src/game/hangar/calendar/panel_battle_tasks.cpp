@@ -1,0 +1,36 @@
+#include "game/hangar/calendar/panel_battle_tasks.h"
+
+#include "engine/assets/fields.h"
+#include "engine/inject/container.h"
+#include "game/contracts/economy/i_task_manager.h"
+#include "game/ui_framework/core/kel_gui.h"
+
+namespace Orv {
+
+void PanelBattleTasks::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("tasksParent", m_tasksParent);
+}
+
+void PanelBattleTasks::Inject(Container& services) {
+    BKController::Inject(services);
+    services.Fill(m_taskManager);
+}
+
+void PanelBattleTasks::Init() {
+    EnableEvents();
+    for (int count = 0; const auto& task : m_taskManager->ActiveTasks())
+        m_cards[task->Slot()] = AddItem(KelItem::Task, m_tasksParent, ++count, {task, false});
+    EnableWidget("Empty", m_taskManager->ActiveTasks().empty());
+}
+
+void PanelBattleTasks::KelEventHandler(KelEvent e, const KelParams& param) {
+    BKController::KelEventHandler(e, param);
+    if (e == KelEvent::TaskUpdateButton && m_cards.Contains(param.Int())) KelGUI::Event(KelEvent::TaskUpdate, {param.Int()});
+    if (e != KelEvent::DailyTasksUpdated) return;
+    for (const auto& [slot, card] : m_cards) {
+        if (const auto task = m_taskManager->TaskInSlot(slot)) card->Setup({task, false});
+    }
+}
+
+}  // namespace Orv

@@ -1,0 +1,76 @@
+#include "game/contracts/battle/statistic_item.h"
+#include "game/contracts/economy/i_task_manager.h"
+#include "game/contracts/profile/consumables.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/tasks/battle_task.h"
+#include "game/profile/profile_fixture.h"
+
+namespace Orv {
+namespace {
+
+BattleTask Tracker(std::string_view action, int progress, int amount) {
+    return BattleTask(std::make_shared<Task>(0, Json::Object({{"action", std::string(action)}, {"progress", progress}, {"amount", amount}})));
+}
+
+BattleEvent Deed(BattleEventType type, int consumableId = -1) {
+    BattleEvent event(StatisticItem(StatisticParameter::UnitID, 0, StatisticItemType::Self, 1), type);
+    event.data["consumableId"] = consumableId;
+    return event;
+}
+
+class DailyTasks : public ProfileTest {
+protected:
+    /// Whether the task in the slot is another one afterwards.
+    bool Replace(int slot) {
+        const TaskAction before = Get<ITaskManager>().TaskInSlot(slot)->Action();
+        Get<IUI>().Event(Message::TaskUpdate, {slot});
+        RunSeconds(0.5f);
+        return Get<ITaskManager>().TaskInSlot(slot)->Action() != before;
+    }
+};
+
+TEST_F(DailyTasks, ATrackerCountsOnlyItsOwnDeedsAndLeavesTheTaskAlone) {
+    BattleTask kills = Tracker("Kill", 1, 2);
+    EXPECT_FALSE(kills.UpdateProgress(Deed(BattleEventType::Hit), {}));
+    EXPECT_TRUE(kills.UpdateProgress(Deed(BattleEventType::Kill), {}));
+    EXPECT_EQ(kills.Status(), Status::Completed);
+    EXPECT_EQ(kills.Task().Progress().Current(), 1);
+
+    EXPECT_FALSE(Tracker("ShootSilver", 0, 9).UpdateProgress(Deed(BattleEventType::Shot, 7), {})) << "not installed";
+    EXPECT_FALSE(Tracker("DebuffEnemy", 0, 9).UpdateProgress(Deed(BattleEventType::Hit, 7), {})) << "no debuff";
+
+    BattleTask survival = Tracker("WinNotDie", 0, 1);
+    EXPECT_TRUE(survival.UpdateProgress(Deed(BattleEventType::Death), {}));
+    EXPECT_EQ(survival.Status(), Status::Failed);
+}
+
+TEST(BattleTask, AddsTheOdometerToTheStoredDistance) {
+    BattleTask march = Tracker("Move", 30, 100);
+    EXPECT_FALSE(march.UpdateMove(20));
+    EXPECT_FALSE(march.UpdateMove(50));
+    EXPECT_EQ(march.Progress().Current(), 80);
+    EXPECT_TRUE(march.UpdateMove(500));
+    EXPECT_EQ(march.Progress().Current(), 100);
+}
+
+TEST_F(DailyTasks, TheFirstReplacementIsFreeAndTheNextMustBePaid) {
+    const auto silver = Player().Balance().Silver();
+    EXPECT_TRUE(Replace(2));
+    EXPECT_EQ(Player().Balance().Silver(), silver);
+    EXPECT_TRUE(Replace(2));
+    EXPECT_EQ(Player().Balance().Silver(), silver - 500);
+
+    Change(R"({"Silver": 499})");
+    EXPECT_FALSE(Replace(2));
+}
+
+TEST_F(DailyTasks, ASlotIsNoPositionInTheList) {
+    Change(R"({"DailyTasks": {"freeReplaces": 1, "tasks": {"2": {"action": "Reveal", "amount": 5, "isRewardReceived": false}}}})");
+    Get<IUI>().Event(Message::TaskUpdate, {0});
+    RunSeconds(0.5f);
+    EXPECT_EQ(Player().FreeReplaces(), 1);
+    EXPECT_TRUE(Replace(2));
+}
+
+}  // namespace
+}  // namespace Orv
