@@ -1,8 +1,8 @@
 #include "game/hangar/register_hangar.h"
 
 #include "engine/assets/class_registry.h"
-#include "game/hangar/calendar/item_daily_bonus.h"
 #include "game/hangar/calendar/item_calendar.h"
+#include "game/hangar/calendar/item_daily_bonus.h"
 #include "game/hangar/calendar/item_task.h"
 #include "game/hangar/calendar/panel_battle_tasks.h"
 #include "game/hangar/calendar/wnd_calendar.h"

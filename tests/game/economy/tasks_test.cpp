@@ -9,7 +9,8 @@ namespace Orv {
 namespace {
 
 BattleTask Tracker(std::string_view action, int progress, int amount) {
-    return BattleTask(std::make_shared<Task>(0, Json::Object({{"action", std::string(action)}, {"progress", progress}, {"amount", amount}})));
+    return BattleTask(
+        std::make_shared<Task>(0, Json::Object({{"action", std::string(action)}, {"progress", progress}, {"amount", amount}})));
 }
 
 BattleEvent Deed(BattleEventType type, int consumableId = -1) {
@@ -65,7 +66,8 @@ TEST_F(DailyTasks, TheFirstReplacementIsFreeAndTheNextMustBePaid) {
 }
 
 TEST_F(DailyTasks, ASlotIsNoPositionInTheList) {
-    Change(R"({"DailyTasks": {"freeReplaces": 1, "tasks": {"2": {"action": "Reveal", "amount": 5, "isRewardReceived": false}}}})");
+    Change(
+        R"({"DailyTasks": {"freeReplaces": 1, "tasks": {"2": {"action": "Reveal", "amount": 5, "isRewardReceived": false}}}})");
     Get<IUI>().Event(Message::TaskUpdate, {0});
     RunSeconds(0.5f);
     EXPECT_EQ(Player().FreeReplaces(), 1);

@@ -24,8 +24,7 @@ void TaskManager::OnFirstFrame() {
 }
 
 void TaskManager::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::TaskUpdate)
-        RequestUpdate(parameters.Get<int>());
+    if (message == Message::TaskUpdate) RequestUpdate(parameters.Get<int>());
 }
 
 void TaskManager::RequestUpdate(int slot) {

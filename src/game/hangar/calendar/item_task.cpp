@@ -108,7 +108,8 @@ void ItemTask::ShowConditions() const {
     EnableWidget("ConditionTitle", isRunning);
 
     // A finished task lists its last two steps, and ticks off those that are taken.
-    const auto lines = isRunning ? m_content->Descriptions() : std::vector<std::string>{"UI_Task_Completed", "UI_Task_RewardReceived"};
+    const auto lines =
+        isRunning ? m_content->Descriptions() : std::vector<std::string>{"UI_Task_Completed", "UI_Task_RewardReceived"};
     const int taken = isRunning ? 0 : status == Status::Completed ? 1 : 2;
     for (int i = 0; i < kConditionLines; ++i) {
         const std::string line = fmt::format("Condition_{}", i + 1);
