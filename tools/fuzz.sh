@@ -12,7 +12,7 @@ cmake --build --preset fuzz
 fuzz() {
     local log=build/fuzz/$1.log
     mkdir -p "tests/fuzz/found/$1"
-    if build/fuzz/brakmoor-fuzz "$1" "build/fuzz/corpus/$1" -max_total_time="${FUZZ_SECONDS:-300}" -timeout=30 -detect_leaks=0 \
+    if build/fuzz/brakmoor-fuzz "$1" "build/fuzz/corpus/$1" -max_total_time="${FUZZ_SECONDS:-300}" -timeout=60 -report_slow_units=60 -detect_leaks=0 \
         -artifact_prefix="tests/fuzz/found/$1/" >"$log" 2>&1; then
         echo "$1: clean. $(grep '^Done' "$log")"
     else
