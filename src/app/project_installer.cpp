@@ -9,6 +9,9 @@
 #include "game/contracts/battle/i_awards.h"
 #include "game/contracts/battle/i_battle_statistics.h"
 #include "game/contracts/battle/i_statistics.h"
+#include "game/contracts/economy/i_bank.h"
+#include "game/contracts/economy/i_offers_controller.h"
+#include "game/contracts/economy/i_store.h"
 #include "game/contracts/effects/i_effects.h"
 #include "game/contracts/effects/i_music_dispatcher.h"
 #include "game/contracts/effects/i_sounds.h"
@@ -26,6 +29,7 @@
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/debug/console/cheats_handler.h"
+#include "game/economy/production/individual_production_controller.h"
 #include "game/economy/tasks/task_manager.h"
 #include "game/foundation/components/routine_manager.h"
 #include "game/foundation/events/room_event_transport.h"
@@ -79,6 +83,9 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<IDataHandler>().ToTemplate("_ProjectContext/DataHandler").AtStart();
 
     // The stores and the services around the hangar.
+    services.Bind<IStore>().ToTemplate("_ProjectContext/Store").AtStart();
+    services.Bind<IBank>().ToTemplate("_ProjectContext/BankController").AtStart();
+    services.Bind<IOffersController>().ToTemplate("_ProjectContext/OffersController").AtStart();
     services.Bind<ITweenAnimation>().ToNew<TweenAdapter>();
     services.Bind<ScreenLocker, IScreenLocker>().ToTemplate("_ProjectContext/ScreenLocker").AtStart();
     services.Bind<IRoutineManager>().ToNewComponent<RoutineManager>();
@@ -95,6 +102,7 @@ void ProjectInstaller::InstallBindings(Container& services) {
 
     // Clans, outside services and production.
     services.Bind<IClanController>().ToTemplate("_ProjectContext/ClanController").AtStart();
+    services.Bind<IndividualProductionController>().ToNewComponent<IndividualProductionController>().AtStart();
     services.Bind<ISocialSettings>().ToTemplate("_ProjectContext/SocialSettings").AtStart();
     services.Bind<IWebPageManager>().ToNewComponent<WebPageManager>().AtStart();
     services.Bind<IAssetBundlesLoader>().ToNewComponent<AssetBundlesLoader>().AtStart();

@@ -19,6 +19,7 @@
 #include "game/clans/register_clans.h"
 #include "game/combat/register_combat.h"
 #include "game/debug/register_debug.h"
+#include "game/economy/register_economy.h"
 #include "game/effects/register_effects.h"
 #include "game/effects/register_scenery.h"
 #include "game/foundation/register_foundation.h"
@@ -62,6 +63,7 @@ void RegisterClasses(World& world) {
     RegisterGameData(classes);
     RegisterProfile(classes);
     RegisterEffects(classes);
+    RegisterEconomy(classes);
     RegisterClans(classes);
     RegisterSocial(classes);
     RegisterScenery(classes);

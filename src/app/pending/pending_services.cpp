@@ -2,9 +2,6 @@
 
 #include "app/pending/pending_advertising_controller.h"
 #include "app/pending/pending_app_metrica.h"
-#include "app/pending/pending_bank.h"
-#include "app/pending/pending_offers_controller.h"
-#include "app/pending/pending_store.h"
 #include "app/pending/pending_third_party_ads.h"
 #include "app/pending/pending_use_consumable.h"
 #include "engine/inject/container.h"
@@ -14,9 +11,6 @@ namespace Orv {
 void BindPendingServices(Container& services) {
     services.Bind<IAdvertisingController>().ToNew<PendingAdvertisingController>();
     services.Bind<IAppMetrica>().ToNew<PendingAppMetrica>();
-    services.Bind<IBank>().ToNew<PendingBank>();
-    services.Bind<IOffersController>().ToNew<PendingOffersController>();
-    services.Bind<IStore>().ToNew<PendingStore>();
     services.Bind<IThirdPartyAds>().ToNew<PendingThirdPartyAds>();
     services.Bind<IUseConsumable>().ToNew<PendingUseConsumable>();
 }

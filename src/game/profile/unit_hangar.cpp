@@ -150,6 +150,7 @@ void UnitHangar::DropBattleWindows() {
 void UnitHangar::OnStoreCallBack(const Parameters& parameters) {
     const auto action = parameters.Get<StoreActionType>();
     const auto itemType = parameters.Get<StoreItemType>();
+    if (itemType == StoreItemType::Module && parameters.Has<int>() && parameters.Get<int>() != m_id) return;
     if (itemType == StoreItemType::Consumable) {
         if (const auto* lines = parameters.Find<std::vector<UniversalParams>>()) ConsumableStoreCallback(action, *lines);
     } else if (itemType == StoreItemType::Module && action == StoreActionType::SuccessBuy) {

@@ -64,6 +64,7 @@ public:
     bool IsInitializedProgress() const override { return true; }
     bool Empty() const override { return false; }
     bool TypeExists(DonationType) const override { return true; }
+    bool AvailabilityCheckDonationType(CurrencyType) const override { return false; }
     BankItems SaleItems() const override { return kits; }
     void SendEventuiFullScreenSaleBankOffers(bool) override {}
 };

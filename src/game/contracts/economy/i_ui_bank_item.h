@@ -15,6 +15,8 @@ public:
     /// The name of its small picture in UI/Textures.
     virtual std::string MiniIcon() const = 0;
     virtual bool IsActive() const = 0;
+    /// It may open its window by itself.
+    virtual bool Show() const { return true; }
     /// Seconds left of its sale.
     virtual int SaleTime() const = 0;
 };

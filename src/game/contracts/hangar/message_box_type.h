@@ -10,6 +10,6 @@ namespace Orv {
 ENUM(MessageBoxType, None = 0, ModuleBoost, TaskUpdate, Notification, NotEnoughMoney, UnitSell, BuySlot, Quit, UnitMax,
      TankBought, Loyalty, ServerSelect, QuitToHangar, Reconnect, Disconnect, ServerDataError, InternalError, IncorrectVersion,
      NotEnoughMoneyNotification, BankStoreReconnect, ClanLevel, ClanGet, ClansWarning1, ClansWarning2, ClanExitBan, BuyGoldMine,
-     LeavePlatoon, NoWeapons, CoUnitSell);
+     LeavePlatoon, NoWeapons, CoUnitSell, LocalStorePurchase);
 
 }  // namespace Orv

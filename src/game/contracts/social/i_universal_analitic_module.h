@@ -8,6 +8,8 @@ namespace Orv {
 class IUniversalAnaliticModule : public virtual Object {
 public:
     virtual void TrackLevelAchieved(int playerId, int level) = 0;
+    virtual void TrackVipPurchase(const std::string& productId, const std::string& price) = 0;
+    virtual void TrackPurchase(const std::string& productId, const std::string& currency, Decimal price) = 0;
 };
 
 }  // namespace Orv

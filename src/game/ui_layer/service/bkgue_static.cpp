@@ -77,6 +77,7 @@ void BKGUEStatic::OnFirstFrame() {
 }
 
 void BKGUEStatic::Layout(BKPage page, const Parameters& parameters) {
+    if (page == BKPage::Donation && !BKGUEManager::IsOffered(page)) return;
     BKGUEManager::Layout(page, KelParams(parameters.Values()));
 }
 

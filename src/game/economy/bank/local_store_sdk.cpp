@@ -1,0 +1,68 @@
+#include "game/economy/bank/local_store_sdk.h"
+
+#include <algorithm>
+
+#include "engine/core/crypto.h"
+#include "engine/inject/container.h"
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/server_link/http/i_data_handler.h"
+#include "game/server_link/http/refusals.h"
+#include "game/ui_framework/core/kel_gui.h"
+
+namespace Orv {
+
+void LocalStoreSdk::Inject(Container& services) {
+    services.Fill(m_dataHandler, m_ui);
+}
+
+void LocalStoreSdk::Initialize(std::vector<StoreProduct> products) {
+    m_products = std::move(products);
+    for (StoreProduct& product : m_products)
+        product.priceString = fmt::format("{:.2f} {}", product.price.ToDouble(), product.isoCurrencyCode);
+    Start(Connect());
+}
+
+Routine LocalStoreSdk::Connect() {
+    co_await NextFrame();
+    m_ui->AddSubscriber(*this);
+    m_dataHandler->AddSubscriber(*this);
+    AddSubscriber(*m_ui);
+    AddSubscriber(*m_dataHandler);
+    m_isStarted = true;
+    OnStarted.Emit();
+}
+
+const StoreProduct* LocalStoreSdk::Find(std::string_view id) const {
+    const auto product = std::ranges::find(m_products, id, &StoreProduct::id);
+    return product == m_products.end() ? nullptr : &*product;
+}
+
+void LocalStoreSdk::InitiatePurchase(const StoreProduct& product) {
+    if (m_pending) return OnPurchaseFailed.Emit(product, "ExistingPurchasePending");
+    m_pending = StorePurchase{product, RandomToken()};
+    Event(Message::MessageBox, {MessageBoxType::LocalStorePurchase, "UI_MB_LocalStore_Title",
+                                KelGUI::Localize("UI_MB_LocalStore_Text", product.priceString), "UI_MB_Buy", "UI_Cancel"});
+}
+
+void LocalStoreSdk::Reaction(Message message, const Parameters& parameters) {
+    if (!m_pending) return;
+    if (message == Message::MessageBoxResult && parameters.Get<MessageBoxType>() == MessageBoxType::LocalStorePurchase) {
+        OnConfirmation(parameters.Get<bool>());
+    } else if (message == Message::DataResponse && IsServerData(parameters, DataKey::BuyProductForCashFake)) {
+        OnCredit(parameters);
+    }
+}
+
+void LocalStoreSdk::OnConfirmation(bool isAccepted) {
+    if (!isAccepted) return OnDeclined.Emit(*std::exchange(m_pending, std::nullopt));
+    const TextFields fields{{"productCode", m_pending->product.id}, {"receipt", m_pending->receipt}};
+    Event(Message::DataRequest, {DataType::Server, DataKey::BuyProductForCashFake, Box(fields)});
+}
+
+void LocalStoreSdk::OnCredit(const Parameters& response) {
+    const StorePurchase purchase = *std::exchange(m_pending, std::nullopt);
+    response.Get<bool>() ? OnPurchased.Emit(purchase) : OnPurchaseFailed.Emit(purchase.product, EnumName(ErrorOf(response)));
+}
+
+}  // namespace Orv

@@ -1,0 +1,120 @@
+#include "game/economy/production/individual_production_controller.h"
+
+#include <algorithm>
+
+#include "engine/inject/container.h"
+#include "game/contracts/economy/i_bank.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/server_link/http/i_data_handler.h"
+#include "game/server_link/http/refusals.h"
+
+namespace Orv {
+namespace {
+
+/// What follows an accepted request.
+struct Outcome {
+    DataKey key;
+    Message card;
+    bool showsDeal;
+};
+
+constexpr Outcome kOutcomes[] = {
+    {DataKey::BuyingConsumGet, Message::ExchangeConsumable, false},
+    {DataKey::BuyingConsumApply, Message::ExchangeConsumable, true},
+    {DataKey::BuffGet, Message::BuyingBuffs, true},
+    {DataKey::CurrencyMine, Message::GoldMine, false},
+    {DataKey::BuyingAmmunitionGet, Message::ExchangeAmmunition, false},
+    {DataKey::BuyingAmmunitionApply, Message::ExchangeAmmunition, true},
+};
+
+constexpr std::pair<Http::Error, const char*> kRefusals[] = {
+    {Http::Error::SHOP_NOT_ENOUGH_MONEY, "UI_UI_No_Money_Tittle"},
+    {Http::Error::INDIVIDUAL_PRODUCTION_ALREADY_INSTALLED, "UI_MB_ItemProduction_ALREADY_INSTALLED"},
+    {Http::Error::INDIVIDUAL_PRODUCTION_RECEIVING_NOT_ALLOWED, "UI_MB_ItemProduction_NOT_ALLOWED"},
+    {Http::Error::INDIVIDUAL_PRODUCTION_AWARD_RECEIVED, "UI_MB_ItemProduction_AWARD_RECEIVED"},
+    {Http::Error::INDIVIDUAL_PRODUCTION_NOT_FOUND, "UI_MB_ItemProduction_NOT_FOUND"},
+    {Http::Error::INDIVIDUAL_PRODUCTION_NOT_PURCHASED, "UI_MB_ItemProduction_NOT_PURCHASED"},
+    {Http::Error::INDIVIDUAL_PRODUCTION_ALREADY_PURCHASED, "UI_MB_ItemProduction_ALREADY_PURCHASED"},
+    {Http::Error::PLAYER_TANK_NOT_FOUND, "UI_MB_PLAYER_TANK_NOT_FOUND"},
+    {Http::Error::CONSUMABLE_NOT_FOUND, "UI_MB_CONSUMABLE_NOT_FOUND"},
+    {Http::Error::CANT_INSTALL_CONSUMABLE, "UI_MB_CANT_INSTALL_CONSUMABLE"},
+};
+
+}  // namespace
+
+void IndividualProductionController::Inject(Container& services) {
+    services.Fill(m_services.ui, m_services.bank, m_services.profile, m_dataHandler);
+}
+
+void IndividualProductionController::OnFirstFrame() {
+    AddSubscriber(*m_services.ui);
+    AddSubscriber(*m_dataHandler);
+    m_services.ui->AddSubscriber(*this);
+    m_services.profile->AddSubscriber(*this);
+    m_dataHandler->AddSubscriber(*this);
+}
+
+void IndividualProductionController::Reaction(Message message, const Parameters& parameters) {
+    if (message == Message::ProfileUpdated) ShowNewMines();
+    if (message == Message::GlobalProductionSendData) Request(parameters);
+    if (message == Message::DataResponse && parameters.Get<DataType>() == DataType::Server)
+        OnAnswer(parameters.Get<DataKey>(), parameters);
+}
+
+void IndividualProductionController::Request(const Parameters& request) {
+    using enum GlobalMapTypeProduct;
+    const auto kind = request.Get<GlobalMapTypeProduct>();
+    IntFields fields;
+    if (kind == None) Log::Error("Отправлен пустой тип");
+    if (kind != None) fields.Set("id", request.Get<int>(0));
+    if (kind == buyingConsumable || kind == buyingAmmunition) fields.Set("tankId", request.Get<int>(1));
+    Event(Message::DataRequest, {DataType::Server, request.Get<DataKey>(), Box(fields)});
+    Event(Message::LockUI, {true});
+}
+
+void IndividualProductionController::OnAnswer(DataKey key, const Parameters& response) {
+    const Outcome* outcome = std::ranges::find(kOutcomes, key, &Outcome::key);
+    if (outcome == std::end(kOutcomes)) return;
+    Event(Message::LockUI, {false});
+
+    const JsonPrefs answer = AnswerOf(response);
+    if (!answer.Contains("status")) return Log::Error("Потеряна связь с сервером");
+    if (!response.Get<bool>()) {
+        for (const auto& [error, text] : kRefusals) {
+            if (error == ErrorOf(response)) ShowBox(text);
+        }
+        return;
+    }
+
+    const int id = response.Get<IntFields>().ValueOr("id", -1);
+    const auto production = IGameData::Options().individualProduction.ValueOr(id, nullptr);
+    if (!production) return;
+    // Goods that have been taken are no longer listed, and their card offers them again.
+    UiProduction::Purchase purchase;
+    for (const Json& entry : answer.ValueObjectList("profileChanges/IndividualProductions")) {
+        if (entry["id"] == id)
+            purchase = std::make_shared<PurchasedProduction>(entry, production, m_services.profile->NextDayTimestamp());
+    }
+    const auto card = UiProduction::Create(m_services, production, purchase);
+    if (!card) return Log::Error("[{}] данные не найдены", production->type);
+    Event(outcome->card, {id, card});
+    if (outcome->showsDeal) ShowBox("UI_MB_IndividProduct_Deal");
+}
+
+void IndividualProductionController::ShowNewMines() {
+    for (const auto& purchase : m_services.profile->IndividualProduct()) {
+        if (purchase->Type() != GlobalMapTypeProduct::currencyMine || purchase->DeathTimestamp() == 0 ||
+            purchase->LastGetTimestamp() != 0)
+            continue;
+        Event(Message::GoldMine, {purchase->Id(), UiProduction::Create(m_services, purchase->BaseProduction(), purchase)});
+    }
+}
+
+void IndividualProductionController::ShowBox(const char* text) {
+    Event(Message::MessageBox, {MessageBoxType::Notification, "UI_MB_IndividProduct_Title", text, "UI_Ok"});
+}
+
+}  // namespace Orv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/economy/production/ui_production.h"
+#include "game/foundation/bus/mono_sender_base.h"
+
+namespace Orv {
+
+class IDataHandler;
+
+/// Sends the workshop's requests, and turns their answers into new cards.
+class IndividualProductionController final : public MonoSenderBase, public virtual ISubscriber {
+public:
+    void Inject(Container& services) override;
+    void Reaction(Message message, const Parameters& parameters) override;
+
+private:
+    void OnFirstFrame() override;
+    void Request(const Parameters& request);
+    void OnAnswer(DataKey key, const Parameters& response);
+    void ShowNewMines();
+    void ShowBox(const char* text);
+
+    UiProduction::Services m_services;
+    IDataHandler* m_dataHandler = nullptr;
+};
+
+}  // namespace Orv

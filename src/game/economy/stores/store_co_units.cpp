@@ -1,0 +1,66 @@
+#include "game/economy/stores/store_co_units.h"
+
+#include <algorithm>
+
+#include "game/contracts/game_data/i_co_unit.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/universal_params.h"
+#include "game/contracts/social/appmetrica_event.h"
+#include "game/foundation/logging/i_logger.h"
+
+namespace Orv {
+
+void StoreCoUnits::Reaction(Message message, const Parameters& parameters) {
+    const bool isYes = parameters.Get<bool>();
+    if (message == Message::BuyCoUnit) {
+        ICoUnit* coUnit = m_mainData->GetCoUnitByID(parameters.Get<int>());
+        if (!coUnit) return m_logger->Error("There is no coUnit {}", parameters.Get<int>());
+        isYes ? Buy(*coUnit) : OfferSale(*coUnit);
+    } else if (message == Message::MessageBoxResult && parameters.Get<MessageBoxType>() == MessageBoxType::CoUnitSell) {
+        const ICoUnit* coUnit = std::exchange(m_coUnitForSale, nullptr);
+        if (coUnit && isYes) Trade(DataKey::SellCoUnit, *coUnit);
+    } else if (message == Message::DataResponse && IsServerData(parameters, DataKey::BuyCoUnit)) {
+        if (!isYes) return m_logger->Error("The server refused to sell coUnit {}", Echoed(parameters, "coUnitId"));
+        if (ICoUnit* coUnit = m_mainData->GetCoUnitByID(Echoed(parameters, "coUnitId"))) OnBought(*coUnit);
+    }
+}
+
+void StoreCoUnits::Buy(const ICoUnit& coUnit) {
+    if (!Afford(coUnit.CurrentPrice())) return;
+    Track({AppmetricaEvent::Buy, StoreItemType::CoUnit, coUnit.ID()});
+    Trade(DataKey::BuyCoUnit, coUnit);
+}
+
+void StoreCoUnits::OfferSale(ICoUnit& coUnit) {
+    Track({AppmetricaEvent::Sell, StoreItemType::CoUnit, coUnit.ID()});
+    const auto isOwnedPeer = [&](const ICoUnit* other) {
+        return other->CoUnitSlotType() == coUnit.CoUnitSlotType() && other->Status() == Status::Bought;
+    };
+    if (std::ranges::count_if(m_mainData->CoUnits(), isOwnedPeer) == 1)
+        return Notify("UI_MB_LastCoUnitSell_Title", "UI_MB_LastCoUnitSell_Text");
+    m_coUnitForSale = &coUnit;
+    m_store->Event(Message::MessageBox, {MessageBoxType::CoUnitSell, "UI_CoUnit_Sell_Title", "UI_CoUnit_Sell_Message",
+                                         "UI_MB_Sell", "UI_MB_Cancel", Box(coUnit.FullSellPrice())});
+}
+
+void StoreCoUnits::Trade(DataKey key, const ICoUnit& coUnit) const {
+    Request(key, {.ints = IntFields{{"coUnitId", coUnit.ID()}}, .objects = ValueMap{{"parentUnitId", ""}}});
+}
+
+void StoreCoUnits::OnBought(ICoUnit& coUnit) {
+    const int id = coUnit.ID();
+    m_profile->ChangeBalance();
+    m_store->Event(Message::StoreCallBack, {StoreActionType::SuccessBuy, m_itemType, std::vector{UniversalParams{id, 0, 1}}, id});
+    m_store->Event(Message::EntityBought, {std::vector{Share<IUIEntity>(coUnit)}});
+
+    const bool comesLoaded =
+        coUnit.CoUnitSlotType() == CoUnitSlotType::Secondary || coUnit.CoUnitSlotType() == CoUnitSlotType::Melee;
+    if (!comesLoaded || coUnit.MaxConsumablesCapacities().empty()) return;
+    const auto [ammunitionId, capacity] = *coUnit.MaxConsumablesCapacities().begin();
+    const int slot = m_mainData->GetSlotIDByIndexInGroup(EntityType::Ammunition, 0);
+    m_store->Reaction(Message::BuyConsumable, {id, ammunitionId, slot, capacity, EntityType::Ammunition});
+}
+
+}  // namespace Orv

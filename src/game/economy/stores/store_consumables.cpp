@@ -1,0 +1,171 @@
+#include "game/economy/stores/store_consumables.h"
+
+#include <algorithm>
+
+#include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/consumables.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/contracts/social/appmetrica_event.h"
+#include "game/foundation/bus/static_container.h"
+#include "game/foundation/logging/i_logger.h"
+
+namespace Orv {
+namespace {
+
+/// The requests for one kind of consumable.
+struct Keys {
+    DataKey trade;
+    DataKey install;
+};
+constexpr Keys kCamouflageKeys{DataKey::BuyCamouflage, DataKey::InstallCamouflage};
+constexpr Keys kDecalKeys{DataKey::BuyDecal, DataKey::InstallDecal};
+constexpr Keys kCommonKeys{DataKey::BuyConsumable, DataKey::InstallConsumable};
+constexpr Keys kAllKeys[] = {kCamouflageKeys, kDecalKeys, kCommonKeys};
+
+Keys KeysOf(EntityType kind) {
+    return kind == EntityType::Camouflage ? kCamouflageKeys : kind == EntityType::Decal ? kDecalKeys : kCommonKeys;
+}
+
+bool IsLook(EntityType kind) {
+    return kind == EntityType::Camouflage || kind == EntityType::Decal;
+}
+
+RequestFields FieldsOf(int unitId, const std::vector<UniversalParams>& lines) {
+    Json items = Json::Array();
+    for (const UniversalParams& line : lines) items.Push(line.ToConsumableJson());
+    return {IntFields{{"unitId", unitId}}, TextFields{{"json", items.Dump()}}, ValueMap{{"consumables", lines}}};
+}
+
+}  // namespace
+
+void StoreConsumables::Reaction(Message message, const Parameters& parameters) {
+    switch (message) {
+    case Message::BuyConsumable: return OnSlotAction(parameters);
+    case Message::StoreAction:
+        if (parameters.Get<StoreItemType>() != StoreItemType::Consumable || !parameters.Has<Lines>()) return;
+        return OnListAction(parameters.Get<StoreActionType>(), parameters.Get<int>(), parameters.Get<Lines>());
+    case Message::DataResponse: return OnAnswer(parameters.Get<DataKey>(), parameters);
+    default: return;
+    }
+}
+
+void StoreConsumables::OnSlotAction(const Parameters& action) {
+    const int unitId = action.Get<int>(0);
+    const int id = action.Get<int>(1);
+    const int slot = action.Get<int>(2);
+    const auto kind = action.Get<EntityType>();
+    m_store->SetCurrentConsumableID(id);
+    m_logger->Log("BuyConsumable {} for unit {}, type: {}, slot: {}", id, unitId, kind, slot);
+
+    const IUnitHangar* selected = m_mainData->SelectedHangarUnit();
+    const Status status = selected ? selected->GetConsumableStatus(id) : Status::None;
+    int count = action.Get<int>(3);
+    if (IsLook(kind)) {
+        if (status == Status::Installed) return;
+        count = status == Status::Bought ? 0 : 1;
+    } else if (count == 0) {
+        count = status == Status::Bought ? -1 : 1;
+    }
+    Track({AppmetricaEvent::Buy, StoreItemType::Consumable, unitId, std::vector{count != 0 && count != -1 ? id : 0},
+           std::vector{count == -1 ? id : 0}});
+
+    const Lines lines{UniversalParams{id, slot, count}};
+    if (count == 0) return Install(unitId, lines, kind);
+    const EntityType slotType = m_mainData->GetSlotTypeBySlotId(slot);
+    Trade(unitId, lines, IsLook(slotType) ? slotType : kind);
+}
+
+void StoreConsumables::OnListAction(StoreActionType action, int unitId, const Lines& lines) {
+    OrderedMap<EntityType, Lines> byKind;
+    for (const UniversalParams& line : lines) {
+        const int id = line.Get<int>(0);
+        int slot = line.Get<int>(1);
+        const EntityType slotType = m_mainData->GetSlotTypeBySlotId(slot);
+        const IConsumableEntity* item = m_mainData->GetConsumableByID(id);
+        if (item && item->EntityType() != slotType) slot = m_mainData->GetSlotByType(item->EntityType(), 0);
+        byKind[IsLook(slotType) ? slotType : EntityType::Consumable].push_back({id, slot, line.Get<int>(2)});
+    }
+
+    const EntityType kind = byKind.Contains(EntityType::Camouflage) ? EntityType::Camouflage
+                            : byKind.Contains(EntityType::Decal)    ? EntityType::Decal
+                                                                    : EntityType::Consumable;
+    if (action == StoreActionType::Buy) Trade(unitId, byKind[kind], kind);
+    if (action == StoreActionType::Install) Install(unitId, byKind[kind], kind);
+}
+
+void StoreConsumables::Trade(int unitId, const Lines& lines, EntityType kind) {
+    if (lines.empty()) return;
+    Lines traded;
+    Lines installed;
+    Currency lastCosts;
+    for (const UniversalParams& line : lines) {
+        const int count = line.Get<int>(2);
+        if (count == 0) {
+            installed.push_back({line.Get<int>(0), line.Get<int>(1), 1});
+        } else if (count < 0) {
+            const IConsumableEntity* item = m_mainData->GetConsumableByID(line.Get<int>(0));
+            if (!item || !IsBodyKit(*item)) traded.push_back(line);
+        } else {
+            const CurrencyValue cost = CostOf(unitId, line, kind);
+            const bool isMoney = cost.IsGold() || cost.IsSilver();
+            if (isMoney) lastCosts.Add(cost.Type(), cost.Amount().Ceil().ToInt64());
+            if (!isMoney || m_profile->Balance().HasEnough(cost)) traded.push_back(line);
+        }
+    }
+    if (traded.empty() && installed.empty())
+        return ReportNothingToTrade(lastCosts[lastCosts.Gold() > 0 ? CurrencyType::Gold : CurrencyType::Silver]);
+
+    const bool isCoUnit = m_mainData->GetCoUnitByID(unitId) != nullptr;
+    if (!isCoUnit && !m_mainData->GetUnitHangar(unitId)) return m_logger->Error("Wrong unitId");
+    if (!traded.empty()) {
+        RequestFields fields = FieldsOf(unitId, traded);
+        if (isCoUnit) fields.objects->Set("parentUnitId", "");
+        Request(KeysOf(kind).trade, fields);
+    }
+    if (!installed.empty()) Install(unitId, installed, kind);
+}
+
+CurrencyValue StoreConsumables::CostOf(int unitId, const UniversalParams& line, EntityType kind) const {
+    const IPurchaseable* item = m_mainData->GetPurchaseableByID(line.Get<int>(0));
+    CurrencyValue cost = item ? item->CurrentPrice() : CurrencyValue();
+    cost.Multiply(line.Get<int>(2));
+
+    IUnitHangar* unit = m_mainData->GetUnitHangar(unitId);
+    if (!unit || kind == EntityType::Ammunition || kind == EntityType::WeaponModule) return cost;
+    const auto replaced = unit->InstalledConsumables().GetBySlot(line.Get<int>(1));
+    if (replaced && replaced->SellPrice().Type() == cost.Type()) cost.ChangeAmount(-replaced->SellPrice().Amount());
+    return cost;
+}
+
+void StoreConsumables::ReportNothingToTrade(const CurrencyValue& cost) {
+    ISender& sender = Afford(cost) ? static_cast<ISender&>(*m_store) : StaticContainer::Get(StaticType::StaticContainer);
+    sender.Event(Message::StoreCallBack, {StoreActionType::BuyFail, StoreItemType::Consumable});
+}
+
+void StoreConsumables::Install(int unitId, const Lines& lines, EntityType kind) const {
+    Request(KeysOf(kind).install, FieldsOf(unitId, lines));
+}
+
+void StoreConsumables::OnAnswer(DataKey key, const Parameters& response) {
+    const bool isTrade = std::ranges::count(kAllKeys, key, &Keys::trade) > 0;
+    if (!isTrade && std::ranges::count(kAllKeys, key, &Keys::install) == 0) return;
+    if (!response.Get<bool>()) return m_logger->Error("The server refused {}", key);
+
+    const Lines lines = response.Get<ValueMap>()["consumables"].Get<Lines>();
+    if (isTrade) MarkWeaponModules(lines);
+    m_store->Event(Message::StoreCallBack,
+                   {isTrade ? StoreActionType::SuccessBuy : StoreActionType::Install, StoreItemType::Consumable, lines});
+}
+
+void StoreConsumables::MarkWeaponModules(const Lines& traded) const {
+    for (const UniversalParams& line : traded) {
+        IConsumableEntity* item = m_mainData->GetConsumableByID(line.Get<int>(0));
+        if (!item || item->EntityType() != EntityType::WeaponModule) continue;
+        item->SetStatus(line.Get<int>(2) < 1 ? Status::Unlocked : Status::Bought);
+        m_logger->Log("StoreCons status change: {} to {}", item->ID(), item->Status());
+    }
+}
+
+}  // namespace Orv

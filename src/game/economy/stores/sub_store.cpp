@@ -1,0 +1,43 @@
+#include "game/economy/stores/sub_store.h"
+
+#include "engine/assets/fields.h"
+#include "engine/inject/container.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/foundation/events/dispatcher.h"
+#include "game/foundation/events/event_info.h"
+#include "game/foundation/logging/i_logger.h"
+
+namespace Orv {
+
+void SubStore::Describe(Fields& fields) {
+    fields.Optional("itemType", m_itemType);
+}
+
+void SubStore::Inject(Container& services) {
+    services.Fill(m_mainData, m_profile);
+    m_logger = &services.Get<ILogger>("bank");
+}
+
+void SubStore::Request(DataKey key, const RequestFields& fields) const {
+    ValueList request{DataType::Server, key};
+    if (fields.ints) request.push_back(Box(*fields.ints));
+    if (fields.texts) request.push_back(Box(*fields.texts));
+    if (fields.objects) request.emplace_back(*fields.objects);
+    m_store->Event(Message::DataRequest, Parameters(std::move(request)));
+}
+
+void SubStore::Notify(const char* title, const char* text) const {
+    m_store->Event(Message::MessageBox, {MessageBoxType::Notification, title, text, "UI_Ok"});
+}
+
+void SubStore::Track(const ValueList& event) {
+    Dispatcher::Send(EventId::UniversalAnalyticEvent, EventInfo_U(event));
+}
+
+int SubStore::Echoed(const Parameters& response, std::string_view field) {
+    return response.Get<IntFields>().ValueOr(field, IStore::kNone);
+}
+
+}  // namespace Orv

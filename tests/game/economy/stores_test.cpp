@@ -1,0 +1,170 @@
+#include "game/contracts/economy/i_bank.h"
+#include "game/contracts/economy/i_store.h"
+#include "game/contracts/game_data/i_co_unit.h"
+#include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/profile/co_units_inventory.h"
+#include "game/contracts/profile/consumables.h"
+#include "game/contracts/profile/universal_params.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/bank/discount_offer.h"
+#include "game/economy/production/individual_production_controller.h"
+#include "game/profile/profile_fixture.h"
+#include "game/profile/vehicle_module.h"
+#include "game/server_link/http/data_exchange.h"
+
+namespace Orv {
+namespace {
+
+using testing::ElementsAre;
+
+/// A new player with 5000 silver, 50 gold and the soldiers 1 and 2, trading with the real server.
+class Stores : public ProfileTest {
+protected:
+    void SetUp() override {
+        StartUp();
+        Get<IStore>().AddSubscriber(bus);
+        Get<IBank>().AddSubscriber(bus);
+        Get<IndividualProductionController>().AddSubscriber(bus);
+        Send(Message::UnitHangarSelected, {1});
+    }
+
+    /// As a screen would.
+    void Send(Message message, const Parameters& parameters) {
+        Get<IUI>().Event(message, parameters);
+        RunSeconds(0.5f);
+    }
+    void Answer(MessageBoxType box, bool isAccepted = true) { Send(Message::MessageBoxResult, {box, isAccepted}); }
+    void Upgrade(int unitId, ModuleType type) {
+        Send(Message::StoreAction, {StoreActionType::Buy, StoreItemType::Module, unitId, std::vector{UniversalParams{type}}});
+    }
+    void BuyForMoney(const char* product, bool isAccepted = true) {
+        Send(Message::BankBuyProductId, {product});
+        Answer(MessageBoxType::LocalStorePurchase, isAccepted);
+    }
+    void ExpectRefusal() { EXPECT_TRUE(log.TakeErrors("Error on response") && log.TakeErrors("Request for")); }
+
+    std::int64_t Silver() { return Player().Balance().Silver(); }
+    std::int64_t Gold() { return Player().Balance().Gold(); }
+    std::vector<int> Order() { return Catalogue().State().installedUnitsOrder; }
+};
+
+TEST_F(Stores, SellASoldierAndBuyHimBack) {
+    Send(Message::BuyUnit, {2, false});
+    Answer(MessageBoxType::UnitSell);
+    EXPECT_EQ(Soldier(2).Status(), Status::Examined);
+    EXPECT_THAT(Order(), ElementsAre(1));
+    const auto silver = Silver();
+    EXPECT_GE(silver, 6500);
+
+    Send(Message::BuyUnit, {2, false});
+    EXPECT_EQ(Soldier(2).Status(), Status::Bought);
+    EXPECT_THAT(Order(), ElementsAre(1, 2));
+    EXPECT_EQ(Silver(), silver - 3000);
+    EXPECT_EQ(Get<IStore>().CurrentUnitID(), IStore::kNone);
+}
+
+TEST_F(Stores, ShortMoneyAndRefusalsChangeNothing) {
+    Soldier(3).ChangeStatus(Status::Examined);
+    Send(Message::BuyUnit, {3, false});
+    EXPECT_EQ(bus.Of(Message::MessageBox).at(0).Get<CurrencyValue>(), CurrencyValue(CurrencyType::Silver, 1000));
+    EXPECT_TRUE(Take(Message::DataRequest).empty());
+
+    Player().Balance().Add(CurrencyType::Silver, 9000);
+    Send(Message::BuyUnit, {3, false});
+    ExpectRefusal();
+    EXPECT_NE(Soldier(3).Status(), Status::Bought);
+    EXPECT_THAT(Order(), ElementsAre(1, 2));
+    EXPECT_EQ(Get<IStore>().CurrentUnitID(), IStore::kNone);
+
+    Get<IStore>().Reaction(Message::DataResponse,
+                           {DataType::Server, DataKey::UnlockVehicle, false, ValueMap{{"unitId", Json::Array({6})}}});
+    EXPECT_EQ(Soldier(6).Status(), Status::Locked);
+
+    const Json presets = Player().Presets().ToJSON();
+    Send(Message::InstallCoUnit, {10001});
+    ExpectRefusal();
+    EXPECT_EQ(Player().Presets().ToJSON(), presets);
+}
+
+TEST_F(Stores, UpgradeTheRequestedSoldierAndOfferABoostForASecondModule) {
+    Upgrade(2, ModuleType::Damage);
+    EXPECT_EQ(Soldier(2).WaitingModuleType(), ModuleType::Damage);
+    EXPECT_EQ(Soldier(1).WaitingModuleType(), ModuleType::None);
+    EXPECT_LT(Silver(), 5000);
+
+    Send(Message::UnitHangarSelected, {2});
+    Upgrade(2, ModuleType::Health);
+    Answer(MessageBoxType::ModuleBoost);
+    EXPECT_EQ(Soldier(2).WaitingModuleType(), ModuleType::None);
+    EXPECT_EQ(Soldier(2).Modules()[ModuleType::Damage].CurrentLevel().Whole(),
+              Soldier(1).Modules()[ModuleType::Damage].CurrentLevel().Whole() + 1);
+    EXPECT_LT(Gold(), 50);
+}
+
+TEST_F(Stores, BuyInstallAndSellWeapons) {
+    BuyForMoney("silver_medium");
+    Send(Message::BuyCoUnit, {11001, true});
+    ICoUnit& pistol = *Catalogue().GetCoUnitByID(11001);
+    ASSERT_EQ(pistol.Status(), Status::Bought);
+    EXPECT_GT(pistol.GetConsumableCount(pistol.MaxConsumablesCapacities().begin()->first).Whole(), 0);
+
+    Send(Message::InstallCoUnit, {11001});
+    EXPECT_TRUE(Soldier(1).InstalledCoUnits().Has(11001));
+
+    Send(Message::BuyCoUnit, {11001, false});
+    Answer(MessageBoxType::CoUnitSell);
+    EXPECT_NE(pistol.Status(), Status::Bought);
+    EXPECT_TRUE(Soldier(1).InstalledCoUnits().Has(11000));
+}
+
+TEST_F(Stores, BuyAnAttachmentAndPutItOnAndOff) {
+    BuyForMoney("silver_medium");
+    const int id = Catalogue().GetCoUnitByID(10000)->AvailableModulesId().at(0);
+    Send(Message::BuyConsumable, {10000, id, Catalogue().GetConsumableByID(id)->SlotID(), 1, EntityType::WeaponModule});
+    for (const bool isOn : {true, false}) {
+        Send(Message::InstallWeaponModule, {id, 10000});
+        EXPECT_EQ(Player().Presets().GetCurrentPreset(1, 10000, id) != nullptr, isOn);
+    }
+}
+
+TEST_F(Stores, TheBankCreditsOnlyAConfirmedPurchaseAndSellsVipForGold) {
+    BuyForMoney("gold_small", false);
+    EXPECT_EQ(Gold(), 50);
+    BuyForMoney("gold_small");
+    EXPECT_EQ(Gold(), 150);
+    Send(Message::BankBuyProductId, {"vip_day"});
+    EXPECT_EQ(Gold(), 125);
+    EXPECT_TRUE(Player().IsVip());
+    EXPECT_FALSE(Take(Message::LockUI).back().Get<bool>());
+}
+
+TEST_F(Stores, AnOrderInTheWorkshopIsPaidOnceAndWaitedFor) {
+    const Parameters order{GlobalMapTypeProduct::buyingConsumable, 2, DataKey::BuyingConsumGet};
+    Send(Message::GlobalProductionSendData, order);
+    const auto card = Take(Message::ExchangeConsumable).at(0).Get<std::shared_ptr<UiProduction>>();
+    EXPECT_EQ(card->State(), GlobalMapProductionState::Waiting);
+    EXPECT_EQ(card->GetFillAmountButton(), 0);
+
+    Send(Message::GlobalProductionSendData, order);
+    ExpectRefusal();
+    EXPECT_EQ(Take(Message::MessageBox).back().Get<std::string>(1), "UI_MB_ItemProduction_ALREADY_PURCHASED");
+    EXPECT_EQ(Silver(), 4800);
+}
+
+TEST(DiscountOffers, RaiseThePacksContentAndTheVipDays) {
+    PurchasableItem item;
+    const BankOffers pack(Parsed(R"({"price": {"currency": "Gold", "value": 1500}})"));
+    pack.ApplyTo(item);
+    EXPECT_EQ(item.ribbonContent.Amount(), 0);
+    item.currencyContent = {CurrencyType::Gold, 1000};
+    pack.ApplyTo(item);
+    EXPECT_EQ(item.ribbonContent, CurrencyValue(CurrencyType::Gold, Decimal(0.5)));
+
+    item.vipSeconds = 25 * 3600;
+    VipOffer(Parsed(R"({"durationDiff": 3})")).ApplyTo(item);
+    EXPECT_EQ(item.discountFullDays, 4);
+}
+
+}  // namespace
+}  // namespace Orv
