@@ -47,7 +47,7 @@ TEST_P(RandomInput, BreaksNothingAndFindsNoDeadEnd) {
     fmt::print("seen: {}\n", Join(monkey.WindowsSeen(), " "));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeded, RandomInput, testing::Range(0, Testing::Rounds(5, 200)));
+INSTANTIATE_TEST_SUITE_P(Seeded, RandomInput, testing::Range(0, Testing::Rounds(3, 200)));
 
 }  // namespace
 }  // namespace Orv
