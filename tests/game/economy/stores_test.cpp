@@ -1,4 +1,5 @@
 #include "game/contracts/economy/i_bank.h"
+#include "game/contracts/economy/i_offers_controller.h"
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
@@ -116,6 +117,50 @@ TEST_F(Stores, BuyInstallAndSellWeapons) {
     Answer(MessageBoxType::CoUnitSell);
     EXPECT_NE(pistol.Status(), Status::Bought);
     EXPECT_TRUE(Soldier(1).InstalledCoUnits().Has(11000));
+}
+
+TEST_F(Stores, TradeConsumablesAndBuyASlot) {
+    const auto kits = [&] { return Soldier(1).InstalledConsumables().GetByID(51)->Amount().Whole(); };
+    Send(Message::BuyConsumable, {1, 51, 22, -1, EntityType::Support});
+    EXPECT_EQ(kits(), 2);
+    const auto silver = Silver();
+    EXPECT_GT(silver, 5000);
+    Send(Message::StoreAction, {StoreActionType::Buy, StoreItemType::Consumable, 1, std::vector{UniversalParams{51, 8, 1}}});
+    EXPECT_EQ(kits(), 3);
+    EXPECT_LT(Silver(), silver);
+
+    Answer(MessageBoxType::BuySlot);
+    EXPECT_EQ(Player().HangarSlots(), 4);
+    EXPECT_EQ(Gold(), 10);
+}
+
+TEST_F(Stores, AUnitOnSaleIsListedUntilItsOfferClosesOnce) {
+    const int end = ToInt(IGameData::CorrectedCurrentTimeStamp()) + 3;
+    IGameData::Options().vehicleOffersList =
+        Json::Array({Json::Object({{"id", 3}, {"discountExp", 25}, {"endTime", end}, {"fullScreen", true}})});
+    Soldier(3).Init();
+    Get<IBank>().Reaction(Message::ProfileUpdated, {});
+    ASSERT_EQ(Get<IBank>().SaleItems().size(), 1u);
+    EXPECT_EQ(Get<IBank>().SaleItems().at(0)->StringID(), "3");
+
+    Get<IOffersController>().AddSubscriber(bus);
+    RunSeconds(10);
+    EXPECT_EQ(Take(Message::OfferClosed).size(), 1u);
+    EXPECT_TRUE(Get<IBank>().SaleItems().empty());
+}
+
+TEST_F(Stores, UnseenKitsOpenFirst) {
+    IGameData::Options().isSpecialOffersEnabled = true;
+    IGameData::Options().maxOffersToShow = 1;
+    Get<IOffersController>().RemoveSubscriber(Get<IUI>());
+    Get<IOffersController>().AddSubscriber(bus);
+    Change(R"({"SpecialOffers": [{"endTime": 2000000000, "show": true, "innap": {"id": "a", "type": "kit"}},
+                                 {"endTime": 2000000000, "show": true, "innap": {"id": "b", "type": "kit"}}]})");
+    for (const char* expected : {"a", "b", "a"}) {
+        Take(Message::LayoutRequest);
+        Get<IOffersController>().CheckShowOffers(Get<IBank>().SaleItems());
+        EXPECT_EQ(Take(Message::LayoutRequest).at(0).Get<IUIBankItem>()->StringID(), expected);
+    }
 }
 
 TEST_F(Stores, BuyAnAttachmentAndPutItOnAndOff) {
