@@ -10,6 +10,7 @@
 #include "game/economy/stores/store_consumables.h"
 #include "game/economy/stores/store_modules.h"
 #include "game/economy/stores/store_presets.h"
+#include "game/economy/stores/store_tasks.h"
 #include "game/economy/stores/store_vehicles.h"
 
 namespace Orv {
@@ -21,6 +22,7 @@ void RegisterEconomy(ClassRegistry& classes) {
     classes.Add<StoreModules>();
     classes.Add<StoreCoUnits>();
     classes.Add<StorePresets>();
+    classes.Add<StoreTasks>();
     classes.Add<BankController>();
     classes.Add<LocalStoreSdk>();
     classes.Add<OffersController>();
