@@ -19,6 +19,9 @@ constexpr std::string_view kOpenings[] = {
     "", "skip to hangar", "find battle", "enter battle", "enter battle\n fight for 15",
 };
 
+/// The client logs every refusal as an error, and the server is right to refuse a made-up address and password.
+constexpr std::string_view kWrongPassword = "INTERNAL_IS_NOT_MATCHED_ACCOUNTS";
+
 struct RandomInput : Testing::GameTest, testing::WithParamInterface<int> {
     /// Each start of the game loads the server's options again.
     void ShortenBattles() {
@@ -41,6 +44,7 @@ TEST_P(RandomInput, BreaksNothingAndFindsNoDeadEnd) {
     for (int action = 0; action < kActions || monkey.SecondsOnThisScreen() > 10; ++action) {
         if (!IsRunning()) ShortenBattles();
         monkey.Act();
+        log.TakeErrors(kWrongPassword);
         ASSERT_THAT(log.Errors(), testing::IsEmpty()) << "at action " << action << '\n' << Testing::DescribeScreen(*this);
         ASSERT_LT(monkey.SecondsOnThisScreen(), kDeadEndSeconds) << Testing::DescribeScreen(*this);
     }
