@@ -5,13 +5,15 @@
 
 #include <sys/resource.h>
 
+#include "engine/assets/checkout.h"
+#include "engine/storage/files.h"
+#include "game/contracts/realtime/i_player_list_controller.h"
+#include "runner/firing_range.h"
 #include "engine/render/render_system.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_game_data.h"
-#include "game/contracts/realtime/i_match_maker.h"
 #include "game/contracts/ui_layer/i_options.h"
-#include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "runner/autopilot.h"
 #include "runner/playthrough.h"
@@ -39,17 +41,36 @@ double Mean(const std::vector<double>& values) {
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
-/// The CPU time of each frame of a minute's fighting, in milliseconds and in rising order.
+/// Writes a depot that has a second spawn point beside each of its own.
+void WriteCrowdedDepot(const std::filesystem::path& folder) {
+    Json depot = Json::Parse(ReadWholeFile(CheckoutFolder() / "data/scenes/Depot.json").value()).value();
+    const auto spawns = std::ranges::find_if(depot["children"].Items(), [](const Json& node) { return node["name"] == "Spawns_T"; });
+    for (Json& team : (*spawns)["children"].Items()) {
+        for (Json point : std::vector(team["children"].Items())) {
+            point["position"][0] = point["position"][0].AsFloat() + 1;
+            team["children"].Push(std::move(point));
+        }
+    }
+    WriteWholeFile(folder / "scenes/Depot.json", depot.Dump());
+}
+
+/// The CPU time of each frame of 40 seconds' fighting, in milliseconds and in rising order.
 std::vector<double> LogicFrames(int soldiers) {
+    const Testing::TemporaryFolder overlay;
+    WriteCrowdedDepot(overlay.Path());
     Playthrough play;
+    play.options.overlays.push_back(overlay.Path());
     play.Play("skip to hangar");
     IGameData::Options().maxPlayers = soldiers;
-    play.Play("enter battle");
+    IGameData::Options().minBotCount = IGameData::Options().maxBotCount = soldiers - 1;
+    play.Play("find battle");
+    Testing::PickSoldier(play);
+    if (!play.RunUntil([&] { return play.Get<IPlayerListController>().BattleStarted(); }, 120)) throw std::runtime_error("The battle did not start");
     const Testing::Autopilot autopilot(play);
     play.RunSeconds(kSecondsToFirstFight);
     if (std::ssize(play.Get<IPlayerListInfo>().PlayersData()) != soldiers) throw std::runtime_error("The room did not fill");
     std::vector<double> frames;
-    while (frames.size() < 60 * kFramesPerSecond) {
+    while (frames.size() < 40 * kFramesPerSecond) {
         const double start = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
         play.RunFrames(1);
         frames.push_back((SecondsOn(CLOCK_THREAD_CPUTIME_ID) - start) * 1000);
@@ -111,15 +132,15 @@ double SecondsToSee(Playthrough& play, const std::function<void()>& action) {
 
 void MeasureWaits() {
     Playthrough play;
-    play.Play("skip to hangar");
+    play.Play("include new_player\n restart\n wait text \"Click to start\"\n click Loader\n wait window DailyBonus\n click \"Collect\"\n wait 1");
     play.Quit();
     Report("launch_to_hangar_s", SecondsToSee(play, [&] {
                play.Game();
-               play.Play("wait text \"Click to start\"\nmouse Left\nwait window Hangar");
+               play.Play("wait text \"Click to start\"\nclick Loader\nwait window Hangar");
                System<RenderSystem>().Draw();
            }));
-    play.Get<IMatchMaker>().Reaction(Message::WindowOpened, {KelWindow::MatchMaker});
-    play.Play("wait window MapLoader");
+    play.Play("click Hangar/Battle\n wait 0.6\n click \"Find a battle\"");
+    play.RunUntil([] { return KelGUI::WindowExists(KelWindow::MapLoader); });
     Report("map_load_s", SecondsToSee(play, [&] {
                play.Play("wait window UnitSelection");
                System<RenderSystem>().Draw();
