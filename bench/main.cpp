@@ -6,16 +6,16 @@
 #include <sys/resource.h>
 
 #include "engine/assets/checkout.h"
-#include "engine/storage/files.h"
-#include "game/contracts/realtime/i_player_list_controller.h"
-#include "runner/firing_range.h"
 #include "engine/render/render_system.h"
+#include "engine/storage/files.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "runner/autopilot.h"
+#include "runner/firing_range.h"
 #include "runner/playthrough.h"
 
 namespace {
@@ -44,7 +44,8 @@ double Mean(const std::vector<double>& values) {
 /// Writes a depot that has a second spawn point beside each of its own.
 void WriteCrowdedDepot(const std::filesystem::path& folder) {
     Json depot = Json::Parse(ReadWholeFile(CheckoutFolder() / "data/scenes/Depot.json").value()).value();
-    const auto spawns = std::ranges::find_if(depot["children"].Items(), [](const Json& node) { return node["name"] == "Spawns_T"; });
+    const auto spawns =
+        std::ranges::find_if(depot["children"].Items(), [](const Json& node) { return node["name"] == "Spawns_T"; });
     for (Json& team : (*spawns)["children"].Items()) {
         for (Json point : std::vector(team["children"].Items())) {
             point["position"][0] = point["position"][0].AsFloat() + 1;
@@ -65,7 +66,8 @@ std::vector<double> LogicFrames(int soldiers) {
     IGameData::Options().minBotCount = IGameData::Options().maxBotCount = soldiers - 1;
     play.Play("find battle");
     Testing::PickSoldier(play);
-    if (!play.RunUntil([&] { return play.Get<IPlayerListController>().BattleStarted(); }, 120)) throw std::runtime_error("The battle did not start");
+    if (!play.RunUntil([&] { return play.Get<IPlayerListController>().BattleStarted(); }, 120))
+        throw std::runtime_error("The battle did not start");
     const Testing::Autopilot autopilot(play);
     play.RunSeconds(kSecondsToFirstFight);
     if (std::ssize(play.Get<IPlayerListInfo>().PlayersData()) != soldiers) throw std::runtime_error("The room did not fill");
@@ -132,7 +134,8 @@ double SecondsToSee(Playthrough& play, const std::function<void()>& action) {
 
 void MeasureWaits() {
     Playthrough play;
-    play.Play("include new_player\n restart\n wait text \"Click to start\"\n click Loader\n wait window DailyBonus\n click \"Collect\"\n wait 1");
+    play.Play("include new_player\n restart\n wait text \"Click to start\"\n click Loader\n wait window DailyBonus\n click "
+              "\"Collect\"\n wait 1");
     play.Quit();
     Report("launch_to_hangar_s", SecondsToSee(play, [&] {
                play.Game();

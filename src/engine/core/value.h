@@ -86,6 +86,7 @@ public:
 
     template <class T>
     Value(std::shared_ptr<T> shared) {
+        static_assert(sizeof(T) > 0, "A class that is only declared would be taken for a plain record");
         if constexpr (ObjectType<T>) {
             Refer(shared.get());
         } else if (shared) {

@@ -1,5 +1,6 @@
 #include "game/hangar/calendar/item_calendar.h"
 
+#include "engine/canvas/sprite.h"
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"

@@ -1,6 +1,7 @@
 #include "game/hangar/calendar/item_daily_bonus.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/sprite.h"
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/ui_framework/core/kel_gui.h"

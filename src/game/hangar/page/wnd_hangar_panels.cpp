@@ -1,3 +1,4 @@
+#include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
 #include "game/contracts/economy/task.h"
 #include "game/contracts/game_data/i_co_unit.h"

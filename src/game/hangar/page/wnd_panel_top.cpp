@@ -1,6 +1,7 @@
 #include "game/hangar/page/wnd_panel_top.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/economy/i_bank.h"

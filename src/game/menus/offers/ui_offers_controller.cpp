@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"

@@ -1,6 +1,7 @@
 #include "game/menus/ranks/wnd_rank_up.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/sprite.h"
 #include "game/menus/ranks/rank_looks.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_random.h"

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/scroll_view.h"
+#include "engine/canvas/sprite.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/menus/ranks/rank_looks.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
