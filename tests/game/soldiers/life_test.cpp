@@ -114,6 +114,15 @@ TEST_F(SoldierLife, TheCameraShowsTheKillerAndThenLetsGoOfEverybody) {
     EXPECT_TRUE(killer.Subscribers().Contains(View())) << "the camera leaves the unit that it joined, not the killer";
 }
 
+TEST_F(SoldierLife, AnAllyStaysAnAllyWhileThePlayerIsDead) {
+    const SoldierController& ally = SpawnDummy(*this, At({5, 0, 20}), false);
+    const SoldierController& killer = SpawnDummy(*this, At({0, 0, 20}));
+    Hit(Me(), killer.PlayerID(), 500);
+    RunSeconds(1);
+    EXPECT_TRUE(ally.IsMainsFriend());
+    EXPECT_FALSE(killer.IsMainsFriend());
+}
+
 TEST_F(SoldierLife, AHealWithoutACreatorStopsAtTheMaximumAndAnUnknownConsumableOnlyWarns) {
     Me().HPSystem()->SetHitPoints(100);
     BrokerOf(Me()).Publish(HealSignal{nullptr, 50});

@@ -79,9 +79,7 @@ void SoldierController::SetIsDead(bool isDead) {
 }
 
 bool SoldierController::IsMainsFriend() const {
-    if (IsMine()) return true;
-    const IUnitBehaviour* own = m_battleController->CurrentUnit();
-    return own && m_playerListController->AreFriends(own->PlayerID(), PlayerID());
+    return IsMine() || m_playerListController->AreFriendToMe(PlayerID());
 }
 
 bool SoldierController::OwnsView() const {
