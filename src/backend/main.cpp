@@ -1,4 +1,5 @@
 #include <csignal>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 
 namespace {
 
+constexpr int kTriesForAFreePort = 20;
 constexpr int kDefaultPort = 8470;
 /// Long enough for friends who press start together to find each other's room.
 constexpr int kDefaultRoomWait = 45;
@@ -34,11 +36,19 @@ void ServeUntilStopped(Backend::ServerSettings settings) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     settings.signingKey = FindOrMakeSigningKey(settings.stateFolder);
-    const Backend::RoomServer rooms(settings.listenAddress, settings.port, settings.regions);
-    // Clients look for the rooms at the port number of the server's address.
-    settings.port = rooms.Port();
-    const Backend::GameServer server(std::move(settings));
-    fmt::print("Listening on {}\n", server.Url());
+    std::optional<Backend::RoomServer> rooms;
+    std::optional<Backend::GameServer> server;
+    // Clients look for the rooms at the port number of the server's address, and one that is free for UDP may be taken for TCP.
+    for (int triesLeft = settings.port == 0 ? kTriesForAFreePort : 1; !server;) {
+        Backend::ServerSettings chosen = settings;
+        chosen.port = rooms.emplace(settings.listenAddress, settings.port, settings.regions).Port();
+        try {
+            server.emplace(std::move(chosen));
+        } catch (const std::runtime_error&) {
+            if (--triesLeft == 0) throw;
+        }
+    }
+    fmt::print("Listening on {}\n", server->Url());
     std::fflush(stdout);
 
     int received = 0;
