@@ -59,6 +59,7 @@ public:
     void ApplyProfileChanges(const Json& changes) override;
 
     void CheckBloc() override;
+    bool ReturnToLogin() override;
     void CheckRankUps() override;
     void CheckDaily() override;
     void CheckRate() override;
@@ -124,7 +125,8 @@ private:
     std::vector<SaveCallback> m_awaitedSaveCallbacks;
 
     bool m_anyKeyPressed = false;
-    bool m_isAtLogin = false;  ///< The start-up chain waits in the login window.
+    bool m_isAtLogin = false;         ///< The start-up chain waits in the login window.
+    bool m_cameThroughLogin = false;  ///< The login window was shown in this start.
     int m_starNumberRateGame = 0;
 
     IAppMetrica* m_appMetrica = nullptr;

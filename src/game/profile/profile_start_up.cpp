@@ -21,8 +21,15 @@ void Profile::LeaveLoader() {
     m_logger->Log("newUser: {}, skipLogin: {}, IsLoggedIn: {}", m_state.newUser, m_state.skipLogin, isLoggedIn);
     if (!m_state.licenseAccepted) return NextWindow({KelWindow::License});
     if (!NewUser() || isLoggedIn) return CheckBloc();
+    m_isAtLogin = m_cameThroughLogin = true;
+    NextWindow({KelWindow::Login, PlayerName()});
+}
+
+bool Profile::ReturnToLogin() {
+    if (!m_cameThroughLogin || HasSide()) return false;
     m_isAtLogin = true;
     NextWindow({KelWindow::Login, PlayerName()});
+    return true;
 }
 
 void Profile::CheckBloc() {

@@ -84,7 +84,7 @@ TEST_F(BattleScreens, RosterAndScoreFollowADeathAndTheReturnWithAnotherSoldier) 
 
 TEST_F(BattleScreens, TheTableShowsNamesLiterallyAndMovesWhoChangesTeams) {
     StartDuel();
-    Play("key Tab\n wait window UnitSelection");
+    Play("key Tab down\n wait window UnitSelection");
     const auto rows = WindowOf(KelWindow::UnitSelection).FilterChildren(KelItem::BattlePlayer);
     ASSERT_EQ(rows.size(), 2u);
     auto& teams = Get<IPlayerListInfo>().Teams();
@@ -149,7 +149,7 @@ TEST_F(BattleScreens, AChatThatIsHiddenWhileOpenDoesNotBlockEscape) {
     StartDuel();
     Play("key T\n wait 0.3");
     ASSERT_TRUE(System<WindowStatics>().isBattleChatOpened);
-    Play("key Tab\n wait window UnitSelection\n key Tab\n wait 0.5\n key Escape\n wait window Settings 2");
+    Play("key Tab down\n wait window UnitSelection\n key Tab up\n wait 0.5\n key Escape\n wait window Settings 2");
 }
 
 }  // namespace

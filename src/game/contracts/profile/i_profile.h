@@ -31,6 +31,8 @@ public:
 
     /// Opens the first start-up screen that is still due, or else the hangar with all that waits there.
     virtual void CheckBloc() = 0;
+    /// Goes back from the choice of a side to the name form, where this start came that way; tells whether it did.
+    virtual bool ReturnToLogin() = 0;
     virtual void CheckRankUps() = 0;
     virtual void CheckDaily() = 0;
     /// Counts a victory towards the request to rate the game.
@@ -43,6 +45,7 @@ public:
     const std::string& PlayerName() const { return m_state.playerName; }
     /// The first nickname is free.
     CurrencyValue ChangeNickPrice() const;
+    bool HasSide() const { return m_state.blocId != ProfileState::kNoBloc; }
     bool NewUser() const { return m_state.newUser && !m_state.skipLogin; }
     virtual bool IsNewbie() const = 0;
     const std::string& PlayerEmail() const { return m_state.playerEmail; }

@@ -2,8 +2,11 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
+#include "engine/inject/container.h"
+#include "game/contracts/profile/i_profile.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/windows/wnd_message_box.h"
 
@@ -23,6 +26,11 @@ void WndFaction::Describe(Fields& fields) {
     BKController::Describe(fields);
     fields.Required("button", m_confirm);
     fields.Required("itemsParent", m_cards);
+}
+
+void WndFaction::Inject(Container& services) {
+    BKController::Inject(services);
+    services.Fill(m_profile);
 }
 
 void WndFaction::Init() {
@@ -47,11 +55,18 @@ void WndFaction::AddCard(GameFaction faction) {
 void WndFaction::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::Faction) return Pick(static_cast<GameFaction>(e.Index()));
     if (e.Item() != KelItem::Button) return;
-    if (e.Index() == kBackButton) WndMessageBox::MB_ConfirmQuit();
+    if (e.Index() == kBackButton) GoBack();
     if (e.Index() == kConfirmButton) {
         KelGUI::Hide(KelWindow::FactionSelection);
         BKGUETools::DataRequest({DataKey::FactionSelected, DataType::UI, m_faction});
     }
+}
+
+/// From the hangar this is a change of side that can be called off; at the first start it leads back to the name form.
+void WndFaction::GoBack() {
+    if (m_profile->HasSide()) return BKGUEManager::Layout(BKPage::Hangar);
+    if (m_profile->ReturnToLogin()) return KelGUI::Hide(KelWindow::FactionSelection);
+    WndMessageBox::MB_ConfirmQuit();
 }
 
 void WndFaction::Pick(GameFaction faction) {

@@ -66,6 +66,13 @@ void BKGUEManager::DisableWindows(const KelWindows& windows) {
     }
 }
 
+void BKGUEManager::ReleasePlayersTable() {
+    BKGUEManager* self = Instance();
+    if (!self || !self->m_isBattle || !self->WindowExists(UnitSelection)) return;
+    if (System<WindowStatics>().unitSelectionCause != WindowShowCause::UserInput) return;
+    self->Layout(KelParams{UnitSelection, WindowShowCause::UserInput});
+}
+
 void BKGUEManager::ToggleUnitSelection(const KelParams& request) {
     if (!WindowExists(UnitSelection)) {
         if (WindowExists(EndBattle) || m_mainData->State().battleEnded) return;

@@ -229,7 +229,9 @@ void BKGUEManager::OnKey(const KelParams& param) {
     if (m_isBattle && !m_isEndBattle && (m_isBattleUIInited || IsTutorial())) {
         BattleInput(key);
     } else if (key == ButtonKey::Esc) {
-        return WndMessageBox::MB_QuitTheGame();
+        // One step back, as the window's own way back goes; only where there is nowhere to go does it ask to quit.
+        if (!BKGUEInput::AnswersEsc()) NavigateBack();
+        return;
     }
     if (key == ButtonKey::Settings) Layout(BKPage::Settings);
     if (key == ButtonKey::SkipTutor) m_lockedWindows.clear();

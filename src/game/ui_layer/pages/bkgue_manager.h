@@ -40,6 +40,8 @@ public:
     static void Layout(BKPage page, const KelParams& param = {});
     /// What every back button does.
     static void NavigateBack();
+    /// The players' table that Tab opened in battle shows only while the key is held.
+    static void ReleasePlayersTable();
 
     BKPage CurrentPage() const { return m_page; }
     void Layout(const KelParams& request);

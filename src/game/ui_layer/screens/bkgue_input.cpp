@@ -85,8 +85,10 @@ void BKGUEInput::OnFirstFrame() {
 }
 
 void BKGUEInput::Reaction(Message message, const Parameters& parameters) {
-    if (message != Message::Button || parameters.Get<ButtonMode>() != ButtonMode::Down) return;
+    if (message != Message::Button) return;
     const auto key = parameters.Get<ButtonKey>();
+    if (parameters.Get<ButtonMode>() == ButtonMode::Up && key == ButtonKey::Tab) return BKGUEManager::ReleasePlayersTable();
+    if (parameters.Get<ButtonMode>() != ButtonMode::Down) return;
     if (!IsKeyAllowed(key)) return;
     const bool isBlocked = KelGUI::BlockingAnimationExists();
     KelDebug::Log(Source::BKGUEInput, "<color=magenta>INPUT {0}{1} </color>", isBlocked ? "BLOCKED; " : "", key);
@@ -104,9 +106,14 @@ void BKGUEInput::JoyInputHangar(ButtonKey key) {
         if (field) field->ActivateInput();
     } else if (key == ButtonKey::UIAction) {
         KelDebug::Log(Source::Temp, "JoyInputHangar UIAction");
-        field ? field->DeactivateInput() : CheckForHotkey(key);
+        if (field) {
+            field->DeactivateInput();
+        } else {
+            CheckForHotkey(key);
+        }
     } else if (key == ButtonKey::Esc) {
-        CheckForHotkey(key);
+        // A way back answers Esc as it answers the gamepad's back button.
+        if (!CheckForHotkey(key)) CheckForHotkey(ButtonKey::UIAction);
     }
 }
 
@@ -120,16 +127,26 @@ void BKGUEInput::JoyInputBattle(ButtonKey key) {
     }
 }
 
-void BKGUEInput::CheckForHotkey(ButtonKey key) {
-    if (KelGUI::WindowExists(KelWindow::Locker)) return;
+BKController* BKGUEInput::NewestWith(ButtonKey key) const {
+    if (KelGUI::WindowExists(KelWindow::Locker)) return nullptr;
     const auto newest = std::find_if(m_actionable.rbegin(), m_actionable.rend(), [key](const Handle<BKController>& control) {
         return control && std::ranges::count(control->gamePadHotKeys, key) > 0 && control->View().IsOpened() &&
-               control->View().IsEnabled();
+               control->View().IsEnabled() && control->Owner().IsActiveInHierarchy();
     });
-    if (newest == m_actionable.rend()) return;
-    BKController& control = **newest;
-    KelDebug::Log(Source::Temp, "HOT KEY FOUND: {0} {1}", control.Owner().Name(), control.Owner().Parent()->Name());
-    control.View().Click();
+    return newest != m_actionable.rend() ? newest->Get() : nullptr;
+}
+
+bool BKGUEInput::AnswersEsc() {
+    const BKGUEInput* self = Instance();
+    return self && (self->NewestWith(ButtonKey::Esc) || self->NewestWith(ButtonKey::UIAction));
+}
+
+bool BKGUEInput::CheckForHotkey(ButtonKey key) {
+    BKController* control = NewestWith(key);
+    if (!control) return false;
+    KelDebug::Log(Source::Temp, "HOT KEY FOUND: {0} {1}", control->Owner().Name(), control->Owner().Parent()->Name());
+    control->View().Click();
+    return true;
 }
 
 void BKGUEInput::KelEventHandler(KelEvent e, const KelParams& param) {

@@ -31,8 +31,10 @@ public:
     void SelectNew();
     /// Registers the window's controls, and focuses its first.
     void ProceedWindow(const KelController& window);
-    /// Clicks the newest live control that lists the key.
-    void CheckForHotkey(ButtonKey key);
+    /// Clicks the newest live control that lists the key, and tells whether there was one.
+    bool CheckForHotkey(ButtonKey key);
+    /// Whether a shown control takes Esc as its own: a box's answer, or a window's way back.
+    static bool AnswersEsc();
     void Clear();
 
     std::string Description() const override { return "BKGUEInput"; }
@@ -51,6 +53,7 @@ private:
     void OnJoySelect(BKController& control);
     void OnContEnabled(BKController& control);
     void OnContDisabled(BKController& control);
+    BKController* NewestWith(ButtonKey key) const;
     bool PriorityExists() const;
     void SetPriorityMode(bool isOn);
 
