@@ -8,6 +8,7 @@ Steps DeviceSteps();
 Steps ScreenSteps();
 Steps BattleSteps();
 Steps RewardSteps();
+Steps AmmunitionSteps();
 Steps SoldierSteps();
 Steps SettingsSteps();
 Steps ErrandSteps();
@@ -21,6 +22,7 @@ const Steps& AllSteps() {
         add(ScreenSteps());
         add(BattleSteps());
         add(RewardSteps());
+        add(AmmunitionSteps());
         add(SoldierSteps());
         add(SettingsSteps());
         add(ErrandSteps());

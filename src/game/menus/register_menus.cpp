@@ -4,6 +4,8 @@
 #include "game/menus/battle_entry/wnd_game_mode.h"
 #include "game/menus/battle_entry/wnd_matchmaker.h"
 #include "game/menus/chat/item_time_separator.h"
+#include "game/menus/equipment/item_ammo_line.h"
+#include "game/menus/equipment/wnd_ammunition.h"
 #include "game/menus/offers/ui_offers_controller.h"
 #include "game/menus/ranks/wnd_rank_up.h"
 #include "game/menus/ranks/wnd_ranks.h"
@@ -22,6 +24,8 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndRanks>();
     classes.Add<WndRankUp>();
     classes.Add<WndPickServer>();
+    classes.Add<ItemAmmoLine>();
+    classes.Add<WndAmmunition>();
 }
 
 }  // namespace Orv

@@ -126,6 +126,7 @@ void WndHangar::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
     case KelEvent::UnitHangarSelected:
+    case KelEvent::EntityBought:
     case KelEvent::ProfileInited: return SetAmmo();
     case KelEvent::NickChanged: return UpdatePlayerCard();
     case KelEvent::NotificationUpdate: return UpdateOffersNotification(param.Get<Notification>());
