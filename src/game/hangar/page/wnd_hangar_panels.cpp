@@ -9,6 +9,7 @@
 #include "game/hangar/page/battle_readiness.h"
 #include "game/hangar/page/destinations.h"
 #include "game/hangar/page/wnd_hangar.h"
+#include "game/menus/equipment/ammunition_kinds.h"
 #include "game/menus/ranks/rank_looks.h"
 #include "game/social/markers/notification.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
@@ -48,7 +49,7 @@ void WndHangar::SetAmmo() {
     SetWidget("WeaponName", weapon->Name());
     LoadEntitySpriteAsync(View(), "WeaponImage", EntityType::WeaponMain, weapon->ID());
 
-    const std::vector<IConsumable*> kinds = AmmunitionFor(*weapon, *ui);
+    const std::vector<IConsumable*> kinds = AmmunitionFor(weapon->ID(), *ui);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         KelView& slot = AmmoSlot(i).View();
         const float count = weapon->GetConsumableCount(kinds[i]->ID()).Current();

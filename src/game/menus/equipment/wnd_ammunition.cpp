@@ -8,6 +8,7 @@
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/profile/ui_parameter.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/menus/equipment/ammunition_kinds.h"
 #include "game/menus/equipment/item_ammo_line.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -16,7 +17,6 @@
 namespace Orv {
 namespace {
 
-constexpr int kUnlistedAmmunition = 7;
 constexpr int kCloseInfoButton = 10;
 constexpr int kBackButton = 100;
 constexpr int kBeckoningLine = 1;
@@ -72,13 +72,7 @@ void WndAmmunition::UpdateUI() {
 
 void WndAmmunition::ListAmmunition() {
     m_ammo.clear();
-    for (IUIEntity* entity : m_ui->Consumables()) {
-        auto* ammo = dynamic_cast<IConsumable*>(entity);
-        if (!ammo || ammo->EntityType() != EntityType::Ammunition || ammo->ID() == kUnlistedAmmunition) continue;
-        const auto& weapons = ammo->CoUnits();
-        if (weapons.empty() || std::ranges::count(weapons, m_coUnitId, &ICoUnit::ID) > 0) m_ammo.push_back(Share(*ammo));
-    }
-    std::ranges::stable_sort(m_ammo, {}, &IConsumable::ID);
+    for (IConsumable* ammo : AmmunitionFor(m_coUnitId, *m_ui)) m_ammo.push_back(Share(*ammo));
 }
 
 void WndAmmunition::ShowLines() {
