@@ -15,9 +15,11 @@
 #include "backend/routes/production.h"
 #include "backend/routes/profile.h"
 #include "backend/routes/realtime_settings.h"
+#include "backend/routes/reward_chains.h"
 #include "backend/routes/site.h"
 #include "backend/routes/standings.h"
 #include "backend/routes/unit_shop.h"
+#include "backend/routes/video_ads.h"
 #include "backend/rules/clan.h"
 #include "backend/rules/community.h"
 
@@ -42,6 +44,10 @@ constexpr Route kRoutes[] = {
     {"/player/levelAward", ClaimLevelAward},
     {"/player/rate", RateGame},
     {"/player/task", UpdateTask},
+    {"/player/rewardChain", ClaimChainReward},
+    {"/ads/start", StartVideoView},
+    {"/ads/end", EndVideoView},
+    {"/ads/reward", TakeVideoReward},
     {"/units/research", ResearchUnit},
     {"/units/unlock", UnlockUnits},
     {"/units/buy", BuyUnit},

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "backend/battle/settlement.h"
+#include "backend/rules/video_ads.h"
 
 namespace Backend {
 namespace {
@@ -113,6 +114,8 @@ void EndBattle(Call& call) {
     const Settlement settlement = Settle(call, deeds);
 
     call.answer["result"] = settlement.ToJson();
+    const Json offer = OfferVideoRewards(call, settlement.award.ValueOr("Silver", 0), settlement.award.ValueOr("Exp", 0));
+    if (!offer.IsNull()) call.answer["adsData"] = offer;
     call.Db().Run("UPDATE battles SET last_batch = '[]', result = ?, ended_at = ?, rating = ?, experience = ? WHERE id = ?",
                   {call.answer["result"].Dump(), call.Now(), settlement.rating, settlement.award.ValueOr("Exp", 0), battle.id});
 }

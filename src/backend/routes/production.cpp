@@ -56,13 +56,17 @@ int AmmunitionFor(const Call& call, const Json& currency) {
 bool Deliver(Call& call, const Json& production, int unitId) {
     const int percent = production["amount"].AsInt();
     if (production["type"] == "buyingConsumable") return TopUp(call, unitId, production["consumableId"].AsInt(), percent);
-    const int ammunitionId = AmmunitionFor(call, production["currency"]);
+    return TopUpAmmunition(call, unitId, production["currency"], percent);
+}
+
+}  // namespace
+
+bool TopUpAmmunition(Call& call, int unitId, const Json& currency, int percent) {
+    const int ammunitionId = AmmunitionFor(call, currency);
     bool wasNeeded = false;
     for (const int weaponId : CarriedWeapons(call.Me(), unitId)) wasNeeded |= TopUp(call, weaponId, ammunitionId, percent);
     return wasNeeded;
 }
-
-}  // namespace
 
 void StartProduction(Call& call) {
     const Json& production = RequestedProduction(call, {"buyingAmmunition", "buyingConsumable"});

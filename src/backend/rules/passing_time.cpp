@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/rules/chain_days.h"
 #include "backend/rules/daily_tasks.h"
 #include "backend/rules/holdings.h"
 
@@ -37,6 +38,7 @@ std::int64_t EndOfWeek(std::int64_t now) {
 
 void CatchUp(Call& call) {
     BeginDay(call);
+    RenewRewardChain(call);
     for (auto& [id, unit] : call.Me().profile["Zerez"].Members()) {
         const bool isDue = unit["moduleReadyTime"].AsInt64() + kProtocolEpoch <= call.Now();
         if (unit["awaitedModule"] != "None" && isDue) FinishUpgrade(unit);
