@@ -1,6 +1,8 @@
 #include "game/menus/register_menus.h"
 
 #include "engine/assets/class_registry.h"
+#include "game/menus/bank/product_card.h"
+#include "game/menus/bank/wnd_shop.h"
 #include "game/menus/battle_entry/wnd_game_mode.h"
 #include "game/menus/battle_entry/wnd_matchmaker.h"
 #include "game/menus/chat/item_time_separator.h"
@@ -26,6 +28,10 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndPickServer>();
     classes.Add<ItemAmmoLine>();
     classes.Add<WndAmmunition>();
+    classes.Add<ItemShop>();
+    classes.Add<ItemDonation>();
+    classes.Add<WndShop>();
+    classes.Add<ItemShopMenu>();
 }
 
 }  // namespace Orv

@@ -7,9 +7,9 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/daily_bonus.h"
-#include "game/hangar/calendar/scroll_to_card.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/widgets/scroll_to_card.h"
 
 namespace Orv {
 

@@ -4,9 +4,9 @@
 #include "engine/canvas/controls/scroll_view.h"
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/hangar/calendar/item_daily_bonus.h"
-#include "game/hangar/calendar/scroll_to_card.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/widgets/scroll_to_card.h"
 
 namespace Orv {
 

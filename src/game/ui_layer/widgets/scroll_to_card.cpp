@@ -1,4 +1,4 @@
-#include "game/hangar/calendar/scroll_to_card.h"
+#include "game/ui_layer/widgets/scroll_to_card.h"
 
 #include "engine/canvas/controls/scroll_view.h"
 #include "game/ui_framework/animation/i_tween_animation.h"

@@ -1,0 +1,374 @@
+#include "game/menus/bank/product_card.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/sprite.h"
+#include "engine/canvas/text.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/bank/purchasable_item.h"
+#include "game/menus/bank/price_label.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/widgets/bk_sprite_sheet_animation.h"
+
+namespace Orv {
+namespace {
+
+using enum DonationType;
+
+constexpr float kRibbonCaptionSize = 45;
+constexpr float kShownCountdownY = 125;
+
+void Show(KelView& view, const std::string& name, bool show) {
+    show ? view.ShowWidget(name, true) : view.HideWidget(name, true);
+}
+
+std::string CountdownText(int seconds) {
+    return KelTools::GetDigitTimeString(std::max(seconds, 0), 4, true, true);
+}
+
+/// "7" for a week, "30" for a month: the number in front of the day word.
+std::string PremiumDuration(const PurchasableItem& product) {
+    if (product.HasDiscount()) return std::to_string(product.discountFullDays);
+    const std::string days = KelTools::GetLocatizedDays(product.vipSeconds, true);
+    return days.substr(0, days.find(' '));
+}
+
+}  // namespace
+
+std::optional<int> UnitDiscountPercent(float price, int oldPrice) {
+    if (oldPrice == 0) return std::nullopt;
+    return 100 - RoundToInt(price * 100.f / static_cast<float>(oldPrice));
+}
+
+void ProductCard::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("button", m_button);
+    fields.Required("btnInfo", m_btnInfo);
+}
+
+void ProductCard::OnSetup(const KelParams& param) {
+    auto product = param.Get<std::shared_ptr<PurchasableItem>>();
+    if (!product) return;
+    m_button->View().index = View().index;
+    m_content = std::move(product);
+    const PurchasableItem& item = *m_content;
+
+    if (item.animated) DrawAnimated();
+    SetWidget("Title", item.Title());
+    SetWidget("Text", "");
+    Show(View(), "TitleIcon", item.IsMoney());
+    if (IsShop()) KelDebug::Log(KelDebug::Source::Temp, "contentSprite {0}", item.image);
+    DrawPicture();
+    DrawRibbonOrDiscount();
+    View().ShowWidget("Image", true);
+
+    switch (item.type) {
+    case Premium: DrawPremium(); break;
+    case Kit: DrawKit(); break;
+    case Units: DrawUnitOffer(); break;
+    default: SetWidget("TitleIcon", BKGUETools::LoadSprite("Icon_" + EnumName(item.currencyContent.Type()))); break;
+    }
+    DrawPrice();
+    if (IsShop()) DrawStorePrice();
+
+    if (item.SaleTime() > 0) {
+        TimeView().SetWidget(TimeWidget(), CountdownText(item.SaleTime()));
+        if (IsShop()) View().ShowWidget("Timer", true);
+        StartCountdown();
+    } else if (item.buyOfTimes < 0) {
+        TimeView().SetWidget(TimeWidget(), "");
+        if (IsShop()) View().HideWidget("Timer", true);
+    }
+    DrawLabel();
+}
+
+KelView& ProductCard::TimeView() const {
+    return IsShop() ? View() : m_button->View();
+}
+
+void ProductCard::StartCountdown() {
+    if (std::exchange(m_isTicking, true)) return;
+    EnableUpdate(true);
+}
+
+void ProductCard::DrawRibbonOrDiscount() {
+    const PurchasableItem& item = *m_content;
+    const std::string plus = IsShop() ? "+" : "";
+    if (item.hasRibbon) {
+        std::string value = KelTools::CurrencyFormat(item.ribbonContent.Amount());
+        SharedSprite icon;
+        if (item.type == Kit) {
+            value += "%";
+            icon = BKGUETools::EmptySprite();
+            if (!IsShop()) GetWidget("RibbonValue")->SetPosX(8);
+        } else {
+            icon = BKGUETools::LoadSprite("Icon_" + EnumName(item.ribbonContent.Type()));
+        }
+        return SetRibbon("UI_Gratis", plus + value, icon, "Ribbon_Big");
+    }
+    if (!item.HasDiscount()) return;
+
+    const bool isPremium = item.type == Premium;
+    SetWidget("DiscountIcon", isPremium ? BKGUETools::EmptySprite() : BKGUETools::GetPriceIcon(item.discountContent.Type()));
+    GetWidget("DiscountValue")->SetPosX(isPremium ? -20 : -90);
+    std::string given = KelTools::CurrencyFormat(item.discountContent.Amount());
+    if (isPremium) given += " " + KelTools::GetLocatizedDays(item.discountFullDays, false, true);
+    SetWidget("DiscountValue", given);
+
+    const Decimal bonus = item.ribbonContent.Amount();
+    std::string value;
+    if (bonus != 0) {
+        value = isPremium ? KelTools::CurrencyFormat(bonus) + " " + KelTools::GetLocatizedDays(bonus.ToInt(), false, true)
+                          : plus + std::to_string((bonus * 100).ToInt64()) + "%";
+    }
+    SetRibbon("UI_Gratis", value, BKGUETools::EmptySprite(), "Ribbon_Big_Red");
+    if (!IsShop()) GetWidget("RibbonValue")->SetPosX(8);
+    if (item.type != Actions) {
+        View().ShowWidget("TitleCross", true);
+        View().ShowWidget("Discount", true);
+        if (!IsShop()) {
+            KelWidget& title = *GetWidget("Title");
+            const float fontSize = title.TextComp() ? title.TextComp()->FontSize() : 0;
+            GetWidget("TitleCross")->SetSize({static_cast<float>(item.Title().size()) * std::floor(fontSize / 2), 4});
+        }
+    }
+    m_button->View().ShowWidget("Ribbon", true);
+}
+
+void ProductCard::SetRibbon(const std::string& text, const std::string& value, const SharedSprite& icon,
+                            const std::string& background) {
+    SetWidget("RibbonValue", value);
+    SetWidget("RibbonIcon", icon);
+    if (!IsShop() && !background.empty()) SetWidget("Ribbon", BKGUETools::LoadSprite(background));
+    if (value.empty()) {
+        KelWidget& caption = *GetWidget("RibbonText");
+        RectTransform& rect = caption.Rect();
+        rect.SetAnchorMin({0, 0});
+        rect.SetOffsetMin({0, 0});
+        if (caption.TextComp()) caption.TextComp()->SetFontSize(kRibbonCaptionSize);
+        SetWidget("RibbonText", "UI_Action");
+        rect.SetOffsetMin({0, 6});
+    } else {
+        SetWidget("RibbonText", text);
+    }
+    View().ShowWidget("Ribbon", true);
+}
+
+void ProductCard::SetLimited(const std::string& key, const std::string& value) {
+    if (value.empty()) return;
+    SetWidget("LimitedText", KelGUI::Localize(key) + ": " + value);
+    View().ShowWidget("Limited", true);
+}
+
+void ProductCard::DrawPremium() {
+    const PurchasableItem& item = *m_content;
+    IsShop() ? m_btnInfo->Owner().SetActive(true) : m_btnInfo->View().Open();
+    const std::string duration = PremiumDuration(item);
+    KelWidget& first = *GetWidget("PremiumDigit1");
+    if (duration.size() >= 2) {
+        View().SetWidget("PremiumDigit1", BKGUETools::LoadSprite(fmt::format("prem_{}", duration[0])), true);
+        View().SetWidget("PremiumDigit2", BKGUETools::LoadSprite(fmt::format("prem_{}", duration[1])), true);
+        View().ShowWidget("PremiumDigit2", true);
+        PlaceDigits(first, true);
+    } else if (!duration.empty()) {
+        first.SetPosX(0);
+        View().SetWidget("PremiumDigit1", BKGUETools::LoadSprite(fmt::format("prem_{}", duration[0])), true);
+        View().HideWidget("PremiumDigit2", true);
+        PlaceDigits(first, false);
+    }
+    const bool isSheet = !IsShop() && item.animated;
+    if (isSheet) {
+        SetWidget("Image", BKGUETools::EmptySprite());
+    } else {
+        View().HideWidget("Image", true);
+    }
+    Show(View(), "PremiumBgr", !isSheet);
+    Show(View(), "IconBig", !isSheet);
+}
+
+void ProductCard::DrawKit() {
+    const PurchasableItem& item = *m_content;
+    IsShop() ? m_btnInfo->Owner().SetActive(true) : m_btnInfo->View().Open();
+    // A kit without a limit has nothing to count down.
+    if (item.buyOfTimes >= 1) SetLimited("UI_Left", KelTools::CurrencyFormat(item.buyOfTimes - item.alreadyBuyOfTimes));
+    if (item.timeToReset <= 0) return;
+    KelView& button = m_button->View();
+    if (!IsShop()) {
+        button.GetWidget("Text")->SetPosY(kShownCountdownY);
+        button.GetWidget("Time")->SetPosY(kShownCountdownY);
+    }
+    button.ShowWidget("TextLimit", true);
+    button.ShowWidget("TimeLimit", true);
+    button.SetWidget("TextLimit", KelGUI::Localize("UI_Limited"));
+    button.SetWidget("TimeLimit", fmt::format("{} {}", item.buyOfTimes,
+                                              KelGUI::Localize(fmt::format("UI_SpecOffer_Time_{}", item.timeToReset))));
+    StartCountdown();
+}
+
+void ProductCard::DrawStorePrice() {
+    const PurchasableItem& item = *m_content;
+    KelView& button = m_button->View();
+    if (item.fakeInnap.empty()) {
+        if (item.type != Units) button.HideWidget("VOld", true);
+        return;
+    }
+    button.ShowWidget("VOld", true);
+    const PriceLabel old = PriceLabel::Of(item.fakeInnapPrice, item.fakePriceString);
+    button.SetWidget("ValueOld", old.text);
+    Show(button, "OldIcon", old.icon != nullptr);
+    if (old.icon) button.SetWidget("OldIcon", old.icon);
+}
+
+void ProductCard::UpdateEventHandler(KelUpdateType type) {
+    if (type != KelUpdateType::Sec1 || !m_content) return;
+    const int timer = m_content->SaleTime();
+    TimeView().SetWidget(TimeWidget(), CountdownText(timer));
+    if (timer >= 0 && m_content->buyOfTimes >= 0) return;
+    TimeView().SetWidget(TimeWidget(), "");
+    m_isTicking = false;
+    EnableUpdate(false);
+}
+
+void ProductCard::OnChildClick(const KelViewEventArgs& e) {
+    if (!m_content || e.Item() != KelItem::Button) return;
+    OnPress(e);
+}
+
+void ProductCard::Buy() const {
+    KelGUI::Event(KelEvent::BankBuyProductId, {m_content->stringID});
+}
+
+// The bank's card.
+
+void ItemDonation::Describe(Fields& fields) {
+    ProductCard::Describe(fields);
+    fields.Optional("arss", m_arss);
+    fields.Optional("bt", m_bt);
+}
+
+void ItemDonation::DrawAnimated() {
+    static const OrderedMap<DonationType, std::string> kBackgrounds = {{Premium, "prem_package_background_anim"},
+                                                                       {Silver, "silver_package_background_anim"},
+                                                                       {Gold, "gold_package_background_anim"}};
+    SetWidget("ImageBack", BKGUETools::LoadSprite(kBackgrounds.ValueOr(m_content->type, "")));
+    SetWidget("ImageLogo", BKGUETools::LoadSprite(m_content->image + "_anim"));
+    View().PlayAnimation(KelAnimationEvent::Custom3);
+}
+
+void ItemDonation::PlaceDigits(KelWidget& first, bool isPair) {
+    if (!m_bt) return;
+    first.SetScale(Vec2(isPair ? 0.8f : 1.f));
+    first.SetPosY(isPair ? 20 : 10);
+}
+
+void ItemDonation::DrawPicture() {
+    const bool isPremium = m_content->type == Premium;
+    if (m_arss) m_arss->Enable(isPremium && m_content->animated);
+    if (!isPremium) SetWidget("Image", m_content->Sprite());
+}
+
+void ItemDonation::DrawUnitOffer() {
+    SetWidget("Ribbon", BKGUETools::LoadSprite("Ribbon_Big_Red"));
+    View().ShowWidget("RibbonCross", true);
+    SetWidget("RibbonText", "UI_PremUnit_Sale");
+    m_button->SetWidget("Text", m_content->ribbonContent.Type() == CurrencyType::Exp ? "UI_Research" : "UI_Buy");
+}
+
+void ItemDonation::DrawPrice() {
+    KelView& button = m_button->View();
+    if (m_content->type == Actions) {
+        button.SetWidget("Text", "");
+        button.SetWidget("Icon", BKGUETools::EmptySprite());
+        button.GetWidget("Value")->SetPosX(0);
+        button.SetWidget("Value", "UI_ProceedLower");
+        return;
+    }
+    const PriceLabel price = PriceLabel::Of(m_content->price, m_content->priceString);
+    button.SetWidget("Value", price.text);
+    button.SetWidget("Icon", price.icon ? price.icon : BKGUETools::EmptySprite());
+    button.GetWidget("Value")->SetPosX(price.icon ? -32 : 0);
+}
+
+void ItemDonation::DrawLabel() {
+    const TypeProductLabel label = m_content->productLabel;
+    if (label == TypeProductLabel::None) return View().HideWidget("BackgroundPopular", true);
+    const bool isBest = label == TypeProductLabel::BestValue;
+    View().ShowWidget("BackgroundPopular", true);
+    SetWidget("BackgroundPopular", BKGUETools::LoadSprite(isBest ? "BestValue" : "MostPopular"));
+    View().ShowWidget("TextLabel", true);
+    SetWidget("TextLabel", isBest ? "UI_BestValue" : "UI_MostPopular");
+}
+
+void ItemDonation::OnPress(const KelViewEventArgs& e) {
+    // The info button, and any button of a kit, stand for the card: the window opens the info panel or the kit.
+    if (e.Sender().index == kInfoButton || e.IsFrom(*m_btnInfo) || m_content->type == Kit) return View().Click();
+    if (m_content->type == Actions) return KelGUI::Event(KelEvent::BankSpecialTransition, {Contains(m_content->image, "Decal")});
+    Buy();
+}
+
+// The shop's card.
+
+void ItemShop::DrawPicture() {
+    switch (m_content->type) {
+    case Premium: return;
+    case Units: LoadEntitySpriteAsync(View(), "Image", EntityType::Unit, m_content->unitID, "Empty"); return;
+    default: SetWidget("Image", m_content->Sprite()); return;
+    }
+}
+
+void ItemShop::DrawUnitOffer() {
+    const PurchasableItem& item = *m_content;
+    SetWidget("RibbonText", KelGUI::Localize("UI_Discount"));
+    const std::optional<int> percent = UnitDiscountPercent(item.price.Amount().ToFloat(), item.ribbonContent.Amount().ToInt());
+    if (percent) {
+        SetWidget("RibbonValue", fmt::format("{}%", *percent));
+    } else {
+        View().HideWidget("RibbonValue", true);
+    }
+    KelView& button = m_button->View();
+    button.ShowWidget("VOld", true);
+    const PriceLabel old = PriceLabel::Of(item.ribbonContent, item.fakePriceString);
+    button.SetWidget("ValueOld", old.text);
+    Show(button, "OldIcon", old.icon != nullptr);
+    if (old.icon) button.SetWidget("OldIcon", old.icon);
+}
+
+void ItemShop::DrawPrice() {
+    KelView& button = m_button->View();
+    if (m_content->type == Actions) {
+        button.SetWidget("Text", "");
+        button.SetWidget("ValueIcon", BKGUETools::EmptySprite());
+        button.SetWidget("ValueMain", "UI_ProceedLower");
+        return;
+    }
+    const PriceLabel price = PriceLabel::Of(m_content->price, m_content->priceString);
+    button.SetWidget("ValueMain", price.text);
+    Show(button, "ValueIcon", price.icon != nullptr);
+    if (price.icon) button.SetWidget("ValueIcon", price.icon);
+}
+
+void ItemShop::DrawLabel() {
+    Show(View(), "BackgroundBest", m_content->productLabel == TypeProductLabel::BestValue);
+    Show(View(), "BackgroundHot", m_content->productLabel == TypeProductLabel::MostPopular);
+}
+
+void ItemShop::OnPress(const KelViewEventArgs& e) {
+    // A kit's buttons and the info button open the card's window or panel, and never buy by themselves.
+    const bool isInfo = e.Sender().index == kInfoButton || e.IsFrom(*m_btnInfo);
+    if (isInfo || m_content->type == Kit) return View().Click();
+    if (m_content->type == Actions) return KelGUI::Event(KelEvent::BankSpecialTransition, {Contains(m_content->image, "Decal")});
+    if (m_content->type == Units) {
+        if (const IUnitHangar* unit = m_mainData->GetUnitHangar(m_content->unitID)) {
+            ui->SetCurrentEntityType(EntityType::Unit);
+            ui->Filters().faction = unit->Bloc();
+        }
+    }
+    Buy();
+}
+
+}  // namespace Orv
