@@ -1,5 +1,4 @@
 #include "game/contracts/economy/i_store.h"
-#include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/profile/unit_hangar.h"
@@ -212,7 +211,6 @@ void UnitHangar::SetAutoBuy(Orv::EntityType type, bool value, int slotID, int co
         Json::Array({Json::Object({{"slotType", static_cast<int>(type)}, {"autoRefill", value}, {"slotId", slotID}})}).Dump());
 
     SetAutoBuyResponse(type, value, kNoSlot);
-    if (ICoUnit* weapon = isAmmunition ? m_mainData->GetCoUnitByID(coUnitId) : nullptr) weapon->SetAutoBuy(slotID, value);
     const auto request = [&] { return Parameters{DataType::Server, DataKey::AutoRefill, Box(body)}; };
     Event(Message::DataRequest, request());
     m_dataHandler->Reaction(Message::DataRequest, request());

@@ -77,20 +77,22 @@ TEST_F(Ammunition, AnotherWeaponWithFewerKindsKeepsNoLineOfTheOld) {
 TEST_F(Ammunition, TheRefillToggleShowsAndChangesItsOwnWeapon) {
     constexpr int kOtherWeapon = 10301;
     IMainData& data = Get<IMainData>();
-    ICoUnit& main = *Get<IUI>().GetCurrentMainCoUnit();
-    ICoUnit& other = *data.GetCoUnitByID(kOtherWeapon);
+    const ICoUnit& main = *Get<IUI>().GetCurrentMainCoUnit();
+    const ICoUnit& other = *data.GetCoUnitByID(kOtherWeapon);
     ASSERT_NE(main.ID(), other.ID());
     const int ballSlot = data.GetSlotIDByIndexInGroup(EntityType::Ammunition, 0);
-    other.SetAutoBuy(ballSlot, false);
 
     Open();
     Raise(KelEvent::EntitySelected, {kOtherWeapon});
-    Play("expect not selected Lines/AmmoLine#1/AutoRefill\nclick Lines/AmmoLine#1/AutoRefill\nwait 1");
-    EXPECT_TRUE(other.GetAutoBuy(ballSlot));
-    EXPECT_TRUE(main.GetAutoBuy(ballSlot));
-    Play("click Lines/AmmoLine#1/AutoRefill\nwait 1");
+    Play("expect selected Lines/AmmoLine#1/AutoRefill\nclick Lines/AmmoLine#1/AutoRefill\nwait 1");
     EXPECT_FALSE(other.GetAutoBuy(ballSlot));
     EXPECT_TRUE(main.GetAutoBuy(ballSlot));
+
+    // Shown again for each weapon, the toggle tells them apart.
+    Raise(KelEvent::EntitySelected, {main.ID()});
+    Play("expect selected Lines/AmmoLine#1/AutoRefill");
+    Raise(KelEvent::EntitySelected, {kOtherWeapon});
+    Play("expect not selected Lines/AmmoLine#1/AutoRefill");
 }
 
 }  // namespace

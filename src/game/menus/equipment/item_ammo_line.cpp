@@ -157,8 +157,9 @@ void ItemAmmoLine::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button || !m_ammo) return;
     if (e.Index() == kPlusButton) return MoveSlider(1);
     if (e.Index() == kMinusButton) return MoveSlider(-1);
-    if (e.Index() != kTradeButton) return;
     const int packs = m_curPos - m_startPos;
+    // The store reads no packs as one to buy or sell.
+    if (e.Index() != kTradeButton || packs == 0) return;
     KelGUI::Event(KelEvent::BuyConsumable, {m_coUnitID, m_ammo->ID(), EntityType::Ammunition, SlotID(), packs});
     BKGUETools::PlaySound(packs > 0 ? m_soundBuy : m_soundSell);
 }
