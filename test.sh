@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Checks the form of the code, then runs every test and scenario under the sanitizers.
-# Arguments go to CTest: ./test.sh -R Scenario
+# Arguments go to CTest: ./test.sh -R Scenario. BRAKMOOR_JOBS bounds how much runs at once.
 set -euo pipefail
 cd "$(dirname "$0")"
+jobs=${BRAKMOOR_JOBS:-$(nproc)}
 
 tools/install_packages.sh
 
 find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
-    xargs -0 -P "$(nproc)" -n 64 clang-format-19 --dry-run --Werror
+    xargs -0 -P "$jobs" -n 64 clang-format-19 --dry-run --Werror
 tools/check_includes.py
 
 cmake --preset sanitize --log-level=WARNING
-cmake --build --preset sanitize
-ctest --preset sanitize --parallel "$(nproc)" "$@"
+cmake --build --preset sanitize -- -j"$jobs"
+ctest --preset sanitize --parallel "$jobs" "$@"

@@ -59,13 +59,19 @@ if(BRAKMOOR_FUZZ)
     brakmoor_executable(brakmoor-fuzz SOURCES tests/fuzz/main.cpp LINKS fuzz_targets ${libfuzzer})
 endif()
 
+# A scenario states a behaviour, so it holds on any seed: each plays on two here, and on twenty random ones under
+# tools/stress.sh.
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.scenario)
+set(scenario_seeds 1 2200)
 if(TARGET brakmoor-scenario)
     foreach(scenario ${scenarios})
         cmake_path(GET scenario STEM name)
-        add_test(NAME Scenario.${name} COMMAND brakmoor-scenario ${scenario} --shots ${PROJECT_BINARY_DIR}/shots/${name})
-        # The cost starts the long ones first.
-        set_tests_properties(Scenario.${name} PROPERTIES ENVIRONMENT ${headless} LABELS scenario COST 100 TIMEOUT 1200)
+        foreach(seed ${scenario_seeds})
+            add_test(NAME Scenario.${name}.${seed}
+                COMMAND brakmoor-scenario ${scenario} --seed ${seed} --shots ${PROJECT_BINARY_DIR}/shots/${name}.${seed})
+            # The cost starts the long ones first.
+            set_tests_properties(Scenario.${name}.${seed} PROPERTIES ENVIRONMENT ${headless} LABELS scenario COST 100 TIMEOUT 1200)
+        endforeach()
     endforeach()
 endif()
 

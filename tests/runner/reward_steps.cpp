@@ -1,4 +1,7 @@
+#include "game/contracts/economy/i_task_manager.h"
+#include "game/contracts/economy/task.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "runner/steps.h"
 
@@ -16,7 +19,8 @@ std::int64_t Experience(Playthrough& play) {
 }
 
 void NoteProfile(Playthrough& play, const Arguments&) {
-    play.notes = {{"silver", Silver(play)}, {"experience", Experience(play)}};
+    play.notes["silver"] = Silver(play);
+    play.notes["experience"] = Experience(play);
 }
 
 /// The screen shows by how much "silver" or "experience" has risen since the profile was noted.
@@ -24,13 +28,95 @@ void ExpectGainShown(Playthrough& play, const Arguments& arguments) {
     const std::string& what = arguments.Text(0);
     const std::int64_t gain = (what == "silver" ? Silver : Experience)(play)-play.notes.at(what);
     Require(gain > 0, "it has not risen");
-    play.Play(fmt::format("expect text \"{}\"",
-                          what == "silver" ? KelTools::CurrencyFormat(gain) : fmt::format("+{} experience", gain)));
+    play.Play(fmt::format("expect text \"{}\"", what == "silver"
+                                                    ? KelTools::CurrencyFormat(gain)
+                                                    : fmt::format("+{} experience", KelTools::CurrencyFormat(gain))));
+}
+
+/// Each rank that the experience gained since the note has crossed brings its window, collected here; no rank, no window.
+/// The first window is pictured under the name given, if any.
+void CollectRankUps(Playthrough& play, const Arguments& arguments) {
+    const LevelCalculator& levels = play.Get<IProfile>().LevelCalculator();
+    const int ranks = levels.Level() - levels.GetLevelFromExpa(static_cast<int>(play.notes.at("experience")));
+    if (ranks <= 0) return play.Play("wait 2\nexpect no window RankUp");
+    for (int rank = 0; rank < ranks; ++rank) {
+        play.Play("wait window RankUp\nwait 1");
+        if (rank == 0 && arguments.Count() > 0) play.Play("shot " + arguments.Text(0));
+        play.Play("click \"Collect\"\nwait no window RankUp\nwait 0.5");
+    }
 }
 
 void ExpectProfileAsNoted(Playthrough& play, const Arguments&) {
     Require(Silver(play) == play.notes.at("silver") && Experience(play) == play.notes.at("experience"),
             fmt::format("it has {} silver and {} experience", Silver(play), Experience(play)));
+}
+
+/// The daily bonus, where it is due now.
+void CollectDailyBonus(Playthrough& play, const Arguments&) {
+    play.Play("wait 1");
+    if (KelGUI::WindowExists(KelWindow::DailyBonus)) play.Play("wait 0.5\nclick \"Collect\"\nwait no window DailyBonus\nwait 1");
+}
+
+/// The card number in the calendar of the first task that is done, or 0.
+int DoneTaskCard(Playthrough& play) {
+    const auto& tasks = play.Get<ITaskManager>().ActiveTasks();
+    const auto done = std::ranges::find(tasks, Status::Completed, &ITask::Status);
+    return done == tasks.end() ? 0 : static_cast<int>(done - tasks.begin()) + 1;
+}
+
+bool IsTaskDone(Playthrough& play) {
+    return DoneTaskCard(play) > 0;
+}
+
+/// Presses the action of the task that is done, and notes its card for "click noted task".
+void ClickDoneTask(Playthrough& play, const Arguments&) {
+    const int card = DoneTaskCard(play);
+    Require(card > 0, "no task is done");
+    play.notes["task"] = card;
+    play.Play(fmt::format("click Cards/Task#{}/Action", card));
+}
+
+void ClickNotedTask(Playthrough& play, const Arguments&) {
+    play.Play(fmt::format("click Cards/Task#{}/Action", play.notes.at("task")));
+}
+
+/// The noted card holds a task that has yet to be done.
+void WaitNotedTaskNew(Playthrough& play, const Arguments&) {
+    const auto isNew = [&] {
+        const auto& tasks = play.Get<ITaskManager>().ActiveTasks();
+        const auto card = static_cast<std::size_t>(play.notes.at("task"));
+        return card <= tasks.size() && tasks[card - 1]->Status() == Status::InProgress;
+    };
+    Require(play.RunUntil(isNew), "it holds the old one");
+}
+
+/// Plays whole battles from the hangar to their result until one completes a daily task, which takes more than one on
+/// some seeds. A battle that completes none is followed back to the hangar past its rank and bonus windows.
+void FightUntilTaskDone(Playthrough& play, const Arguments&) {
+    constexpr int kMostBattles = 4;
+    for (int battle = 1;; ++battle) {
+        NoteProfile(play, Arguments(""));
+        play.Play(R"(click Hangar/Battle
+wait 0.6
+click "Find a battle"
+wait window UnitSelection
+wait 0.5
+click Choose
+wait window PlayersLoading
+wait no window PlayersLoading
+fight to the end
+wait window EndBattle
+wait 1
+click Return
+wait window BattleResult
+wait 4)");
+        if (IsTaskDone(play)) return;
+        Require(battle < kMostBattles, fmt::format("{} battles have completed no task", battle));
+        play.Play("click Continue");
+        CollectRankUps(play, Arguments(""));
+        CollectDailyBonus(play, Arguments(""));
+        play.Play("wait window Hangar\nwait 0.5");
+    }
 }
 
 }  // namespace
@@ -40,6 +126,12 @@ Steps RewardSteps() {
         {"note profile", NoteProfile},
         {"expect gain shown", ExpectGainShown},
         {"expect profile as noted", ExpectProfileAsNoted},
+        {"collect rank ups", CollectRankUps},
+        {"collect daily bonus if due", CollectDailyBonus},
+        {"fight until a task is done", FightUntilTaskDone},
+        {"click done task", ClickDoneTask},
+        {"click noted task", ClickNotedTask},
+        {"wait noted task new", WaitNotedTaskNew},
     };
 }
 
