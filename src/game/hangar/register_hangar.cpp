@@ -7,6 +7,8 @@
 #include "game/hangar/calendar/panel_battle_tasks.h"
 #include "game/hangar/calendar/wnd_calendar.h"
 #include "game/hangar/calendar/wnd_daily_bonus.h"
+#include "game/hangar/equipment/item_weapon_upgrade.h"
+#include "game/hangar/equipment/wnd_weapon_upgrades.h"
 #include "game/hangar/page/wnd_hangar.h"
 #include "game/hangar/page/wnd_panel_top.h"
 #include "game/hangar/start_up/item_license.h"
@@ -43,6 +45,8 @@ void RegisterHangar(ClassRegistry& classes) {
     classes.Add<WndMail>();
     classes.Add<ItemSocial>();
     classes.Add<WndHangar>();
+    classes.Add<WndWeaponUpgrades>();
+    classes.Add<ItemWeaponUpgrade>();
     classes.Add<WndPanelTop>();
     classes.Add<HangarController>();
     classes.Add<HangarCameraController>();

@@ -16,6 +16,7 @@ struct WindowStatics {
     bool isBattleChatOpened = false;
     std::shared_ptr<IUIStatistics> statContent;  ///< The card that the statistics window showed last.
     bool isAmmunitionFromHangar = false;         ///< Else the page was opened from an item's information.
+    bool isWeaponModulesFromHangar = false;      ///< The same for the attachments of a weapon.
     int tutorialStepID = 0;
 };
 

@@ -38,13 +38,15 @@ enum Button {
     kPlatoon = 10,
     kPlayerCard = 11,
     kFaction = 12,
+    kAttachments = 13,
     kPreviousUnit = 97,
     kNextUnit = 98,
 };
 
 constexpr Destination kDestinations[] = {
-    {kBank, BKPage::Donation}, {kLoadout, BKPage::Loadout}, {kChat, BKPage::Chat},         {kPremium, BKPage::Donation},
-    {kClan, BKPage::Clan},     {kRatings, BKPage::Rating},  {kCalendar, BKPage::Calendar}, {kPlatoon, BKPage::Platoon},
+    {kBank, BKPage::Donation},     {kLoadout, BKPage::Loadout}, {kChat, BKPage::Chat},
+    {kPremium, BKPage::Donation},  {kClan, BKPage::Clan},       {kRatings, BKPage::Rating},
+    {kCalendar, BKPage::Calendar}, {kPlatoon, BKPage::Platoon}, {kAttachments, BKPage::WeaponModules},
 };
 
 constexpr float kBlinkPause = 10;  ///< Seconds.
@@ -170,6 +172,10 @@ void WndHangar::OnButton(int index) {
     case kPlatoon: return ShowBox(MessageBoxType::Notification, "UI_Platoon_Title", "UI_Platoon_ComingSoon", "UI_Ok");
     case kPlayerCard: return RequestPlayerCard(m_profile->ID());
     case kFaction: return KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::FactionSelection});
+    case kAttachments:
+        System<WindowStatics>().isWeaponModulesFromHangar = true;
+        ui->SetCurrentEntityType(EntityType::WeaponMain);
+        return BKGUEManager::Layout(BKPage::WeaponModules);
     case kPreviousUnit:
     case kNextUnit: return ChangeSet(index == kNextUnit);
     default: return;

@@ -98,9 +98,7 @@ void ModelsDispatcher::OnPage(BKPage page) {
         DisplayModelUnit(CurrentUnitID());
         m_selectedUnitID = CurrentUnitID();
     } else if (page == BKPage::WeaponModules) {
-        UnloadAll(false);
-        const IUIEntity* weapon = m_ui->CurrentWeapon();
-        if (weapon) LoadWeapon(weapon->ID(), GetModulesForWeapon(weapon->ID(), SelectedUnitID()));
+        if (const IUIEntity* weapon = m_ui->CurrentWeapon()) DisplayModelEquipment(weapon->ID(), ModelType::Weapon);
     }
 }
 

@@ -39,7 +39,10 @@ void BKGUEManager::NavigateBackHangar() {
     case BKPage::Mail: return HideAndReturn(KelWindow::Mail, BKPage::Social);
     case BKPage::SocialCapWebGL: return LeaveOverlay(KelWindow::SocialCapWebGL);
     case BKPage::SelectPlatformCapWebGL: return LeaveOverlay(KelWindow::SelectPlatformCapWebGL);
-    case BKPage::WeaponModules: ui->SetCurrentEntityType(EntityType::WeaponMain); return ReturnToStorage();
+    case BKPage::WeaponModules:
+        ui->SetCurrentEntityType(EntityType::WeaponMain);
+        return std::exchange(System<WindowStatics>().isWeaponModulesFromHangar, false) ? Layout(BKPage::Hangar)
+                                                                                       : ReturnToStorage();
     case BKPage::Ammo: return System<WindowStatics>().isAmmunitionFromHangar ? Layout(BKPage::Hangar) : ReturnToStorage();
     case BKPage::Storage:
         if (ui->CurrentEntityType() == EntityType::UnitModule) {

@@ -1,0 +1,91 @@
+#include "game/combat/modules/weapon_shop_look_point_manager.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/presets.h"
+#include "game/hangar/equipment/item_weapon_upgrade.h"
+#include "game/hangar/equipment/wnd_weapon_upgrades.h"
+#include "game/hangar/view/i_models_dispatcher.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "support/hangar_fixture.h"
+
+namespace Orv {
+namespace {
+
+TEST(WeaponUpgrades, ShowsLinesOnlyWhileTheWeaponFacesTheViewer) {
+    const Vec3 up{0, 1, 0};
+    const struct {
+        Vec3 side;
+        Vec3 up;
+        bool isVisible;
+    } cases[] = {
+        {{0, 0, -1}, up, true},                  // Side on.
+        {{0.45f, 0, -0.89f}, up, true},          // Turned a little.
+        {{0.46f, 0, -0.89f}, up, false},         // Turned too far.
+        {{0, 0, 1}, up, false},                  // The far side.
+        {{0, 0, -1}, {0.31f, 0.95f, 0}, false},  // Tilted.
+        {{0, 0, -1}, {0, -1, 0}, false},         // Upside down.
+    };
+    for (const auto& c : cases) EXPECT_EQ(WndWeaponUpgrades::TentaclesVisible(c.side, c.up), c.isVisible) << c.side.x;
+}
+
+TEST(WeaponUpgrades, TakesTheTurnOfALookPointInDegrees) {
+    const Vec3 barrel{0, 0, 0.06f};
+    EXPECT_NEAR(WndWeaponUpgrades::CameraOffset(barrel, 0).z, -0.06f, 1e-6f);
+    EXPECT_NEAR(WndWeaponUpgrades::CameraOffset(barrel, 60).z, -0.03f, 1e-6f);
+    EXPECT_NEAR(WndWeaponUpgrades::CameraOffset(barrel, 90).z, 0, 1e-6f);
+}
+
+class AttachmentWindow : public Testing::HangarTest {
+protected:
+    WndWeaponUpgrades& Window() const {
+        return dynamic_cast<WndWeaponUpgrades&>(*KelGUI::GetWindowController(KelWindow::WeaponModules));
+    }
+    void Open() { Play("click Hangar/Weapon/Attachments\nwait window WeaponModules\nwait 1"); }
+    void Fit(int attachmentId) {
+        Preset* weapon = Get<IProfile>().Presets().GetPreset(1, 10000);
+        ASSERT_NE(weapon, nullptr);
+        weapon->consumablePresets.PresetsList().push_back(
+            {.type = PresetType::Consumable, .ownerID = attachmentId, .status = PresetStatus::Current});
+    }
+    const WeaponShopLookPointManager& Points() {
+        const SceneObject* shown = Get<IModelsDispatcher>().CurrentShopEquipmentTransform();
+        return *shown->GetComponentInChildren<WeaponShopLookPointManager>();
+    }
+};
+
+TEST_F(AttachmentWindow, EightNodesShowWhatIsFittedWithLinesThatFollowTheTurn) {
+    constexpr int kLongBarrel = 3100;
+    constexpr int kUnknownSight = 3250;
+    Fit(kLongBarrel);
+    Fit(kUnknownSight);
+    Open();
+    ASSERT_EQ(Window().Items().size(), 8);
+    for (const auto& node : Window().Items()) EXPECT_TRUE(node->IsTentacleVisible()) << node->View().index;
+    Play("expect text \"Long barrel\"\nexpect text \"None\"");
+
+    Window().RotatableTransform().SetLocalEulerAngles({0, 160, 0});
+    RunSeconds(0.5f);
+    for (const auto& node : Window().Items()) EXPECT_FALSE(node->IsTentacleVisible()) << node->View().index;
+}
+
+TEST_F(AttachmentWindow, PressingANodeAgainLeavesTheCameraWhereTheBarrelPutsIt) {
+    Fit(3100);
+    Open();
+    const auto& from = Points().WeaponLookPoints().At(WeaponModuleType::Muzzle).from;
+    const Vec3 initial = Points().InitialWeaponLookPoints().At(WeaponModuleType::Muzzle);
+    for (int press = 0; press < 3; ++press) {
+        Play("click WeaponModules/Top/WeaponModule#1/BgrUp\nwait 0.3");
+        EXPECT_NEAR(from->LocalPosition().z, initial.z - 0.06f, 1e-5f) << press;
+    }
+}
+
+TEST_F(AttachmentWindow, ClosingPutsTheModelsPointsBack) {
+    Fit(3100);
+    Open();
+    const auto& muzzle = Points().WeaponLookPoints().At(WeaponModuleType::Muzzle).to;
+    const Vec3 shifted = muzzle->LocalPosition();
+    Play("click WeaponModules/Back\nwait window Hangar\nwait 0.5");
+    EXPECT_NEAR(muzzle->LocalPosition().z, shifted.z - 0.06f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace Orv
