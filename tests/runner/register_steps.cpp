@@ -12,6 +12,7 @@ Steps AmmunitionSteps();
 Steps SoldierSteps();
 Steps SettingsSteps();
 Steps ErrandSteps();
+Steps ToolSteps();
 
 const Steps& AllSteps() {
     static const Steps steps = [] {
@@ -26,6 +27,7 @@ const Steps& AllSteps() {
         add(SoldierSteps());
         add(SettingsSteps());
         add(ErrandSteps());
+        add(ToolSteps());
         return all;
     }();
     return steps;

@@ -45,6 +45,8 @@ public:
     std::string_view CurrentState(std::string_view layer) const;
     /// Replaces the clips that the set names. The others stay as they are, also when an earlier set replaced them.
     void OverrideClips(const std::shared_ptr<const ClipSet>& clips);
+    /// Null until a graph is set.
+    const AnimatorGraph* Graph() const { return m_graph.get(); }
     /// Returns parameters, states and clips to those of a new animator.
     void Rewind();
     /// Without posing, states and events still run, at a fraction of the cost.

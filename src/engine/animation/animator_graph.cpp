@@ -43,4 +43,18 @@ const AnimationClip* AnimatorGraph::FindClip(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<std::string> ClipSet::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : m_clips) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> AnimatorGraph::ClipNames() const {
+    std::vector<std::string> names;
+    for (const auto& set : m_clipSets)
+        for (std::string& name : set->Names())
+            if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+    return names;
+}
+
 }  // namespace Engine

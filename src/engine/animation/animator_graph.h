@@ -14,6 +14,7 @@ public:
     void Describe(Fields& fields) override;
 
     const AnimationClip* Find(std::string_view name) const { return m_clips.Find(name); }
+    std::vector<std::string> Names() const;
 
 private:
     OrderedMap<std::string, AnimationClip> m_clips;
@@ -27,6 +28,8 @@ public:
     const StateMachine& Machine() const { return m_machine; }
     /// From the last set that has it.
     const AnimationClip* FindClip(std::string_view name) const;
+    /// Each name once, in the order of the sets.
+    std::vector<std::string> ClipNames() const;
 
 private:
     StateMachine m_machine;

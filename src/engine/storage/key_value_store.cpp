@@ -12,7 +12,7 @@ std::vector<KeyValueStore*> g_stores;
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
+KeyValueStore::KeyValueStore(const std::filesystem::path& file) : m_file(file) {
     try {
         if (!file.empty()) Open(file);
     } catch (const std::runtime_error& error) {

@@ -39,6 +39,8 @@ public:
     void Save();
     /// The file could not be opened, or the last `Save` did not reach it.
     bool IsFailing() const { return m_isFailing; }
+    /// Empty for a store that keeps nothing.
+    const std::filesystem::path& File() const { return m_file; }
 
 private:
     using Entry = std::variant<int, float, std::string>;
@@ -50,6 +52,7 @@ private:
     template <class T>
     T Get(std::string_view key, T fallback) const;
 
+    std::filesystem::path m_file;
     std::map<std::string, Entry, std::less<>> m_entries;
     std::set<std::string> m_unsaved;
     std::unique_ptr<Database> m_database;

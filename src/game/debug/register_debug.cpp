@@ -4,14 +4,18 @@
 #include "game/debug/console/realtime_console.h"
 #include "game/debug/development_data.h"
 #include "game/debug/tools/bone_view.h"
+#include "game/debug/tools/camera_mover.h"
 #include "game/debug/tools/memory_profiler.h"
 #include "game/debug/tools/scene_aids.h"
+#include "game/debug/tools/screen_capture.h"
 #include "game/debug/tools/time_scaler.h"
 
 namespace Orv {
 
 void RegisterDebug(ClassRegistry& classes) {
     classes.Add<BoneView>();
+    classes.Add<ButtonsController>();
+    classes.Add<CameraMover>();
     classes.Add<DevelopmentData>();
     classes.Add<FPSCalculator>();
     classes.Add<LogGameObjectStateChange>();
@@ -19,6 +23,9 @@ void RegisterDebug(ClassRegistry& classes) {
     classes.Add<MuzzleTest>();
     classes.Add<RealtimeConsole>();
     classes.Add<RotatorTransform>();
+    classes.Add<ScreenShot>();
+    classes.Add<Screenshot>();
+    classes.Add<screens>();
     classes.Add<TimeScaler>();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/foundation/json/extract.h"
+#include "game/foundation/json/json_prefs.h"
 
 namespace Orv {
 
@@ -21,6 +22,18 @@ std::string CurrencyValue::StringCurrency() const {
 
 std::string CurrencyValue::ToString() const {
     return fmt::format("{}: {}", m_type, m_amount);
+}
+
+Currency ValueCurrency(const JsonPrefs& prefs, std::string_view path) {
+    Currency balance;
+    const Json& node = prefs.Value(path);
+    if (!node.IsObject()) return balance;
+    for (const auto& [name, amount] : node.Members()) {
+        const auto type = ParseEnum<CurrencyType>(name, true);
+        const auto whole = Convert<std::int64_t>(amount);
+        if (type && whole) balance.Add(*type, *whole);
+    }
+    return balance;
 }
 
 CurrencyValue Currency::operator[](CurrencyType type) const {

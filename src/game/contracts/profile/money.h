@@ -88,6 +88,12 @@ private:
     std::vector<CurrencyValue> m_entries;
 };
 
+class JsonPrefs;
+
+/// The balance in a map of currency names, in any letter case, to whole amounts: {"gold": 5}. Entries that do not convert are
+/// passed over, and anything but a map gives the empty balance.
+Currency ValueCurrency(const JsonPrefs& prefs, std::string_view path);
+
 /// A whole number of silver or gold, as a few options give it.
 struct Price {
     int value = 0;

@@ -2,10 +2,23 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <ranges>
+#include <span>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/core/random.h"
+#include "engine/core/value.h"
+
 namespace Orv {
+
+/// Two whole numbers.
+struct IntPair {
+    IntPair(int x, int y) : x(x), y(y) {}
+    int x;
+    int y;
+};
 
 /// The greatest or least element, the earliest of equals; a default one when there is none. A map's entries are compared by key.
 namespace SafeLinq {
@@ -58,6 +71,32 @@ void EraseSwap(std::vector<T>& list, std::size_t index) {
 }
 
 }  // namespace ListExtensions
+
+namespace ExtensionMethods {
+
+/// One of the values, drawn for the game: none for no values or for a null one. A value of another type throws.
+template <class T>
+std::optional<T> RandomElement(std::span<const Engine::Value> values) {
+    if (values.empty()) return std::nullopt;
+    const Engine::Value& drawn =
+        values[static_cast<std::size_t>(Engine::Random::Logic().Range(0, static_cast<int>(values.size())))];
+    if (drawn.IsNull()) return std::nullopt;
+    const T* content = drawn.Find<T>();
+    if (content == nullptr) throw std::bad_cast();
+    return *content;
+}
+
+}  // namespace ExtensionMethods
+
+namespace HelpTools {
+
+/// True for none, and for one without elements.
+template <class Collection>
+bool IsEmptyCollection(const Collection* collection) {
+    return collection == nullptr || std::ranges::empty(*collection);
+}
+
+}  // namespace HelpTools
 
 namespace DictionaryExtensions {
 

@@ -13,6 +13,12 @@ LayerMask MiscTools::GetLayerMask(std::initializer_list<std::string_view> names)
     return mask;
 }
 
+void MiscTools::ShowMaskLayers(std::string_view maskName, LayerMask mask) {
+    Log::Info("Layers for mask '{} ({})':", maskName, mask.bits);
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        if (mask.Contains(layer)) Log::Info("{} ({})", LayerName(layer), layer);
+}
+
 void ExtensionMethods::SetLayer(SceneObject* object, int layer, LayerMask ignore) {
     if (!object) return;
     for (SceneObject* each : object->Subtree()) {

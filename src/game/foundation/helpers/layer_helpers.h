@@ -20,6 +20,13 @@ constexpr bool CheckIfLayerInMask(LayerMask mask, int layer) {
     return mask.Contains(layer & (kLayerCount - 1));
 }
 
+/// By the layer's name.
+inline bool CheckIfLayerInMask(LayerMask mask, std::string_view layerName) {
+    return mask.Contains(LayerIndex(layerName));
+}
+/// Logs the mask's name and number, then a line for each of its layers.
+void ShowMaskLayers(std::string_view maskName, LayerMask mask);
+
 inline LayerMask ExcludeLayersFromMask(LayerMask mask, std::initializer_list<std::string_view> names) {
     return mask & ~GetLayerMask(names);
 }

@@ -1,6 +1,11 @@
 #include "game/foundation/helpers/math_helpers.h"
 
+#include <bit>
+#include <limits>
+
 #include <glm/matrix.hpp>
+
+#include "engine/core/clock.h"
 
 namespace Orv {
 
@@ -11,6 +16,45 @@ float ExtensionMethods::Round(float value, int power) {
 
 float ExtensionMethods::AngleSigned(Vec3 from, Vec3 to, Vec3 normal) {
     return std::atan2(Dot(normal, Cross(from, to)), Dot(from, to)) * kRadToDeg;
+}
+
+float ExtensionMethods::AngleSigned(Vec2 direction) {
+    return -std::atan2(direction.x, direction.y) * 57.29578f;
+}
+
+int ExtensionMethods::ToColor(float channel) {
+    return std::isinf(channel) ? std::numeric_limits<int>::min() : ToInt(channel * 255);
+}
+
+float HelpTools::ApplySensitivity(float value, float sensitivity) {
+    if (std::abs(sensitivity - 0.5f) < 1e-6f) return value;
+    const float a = std::abs(1 - 2 * sensitivity);
+    if (sensitivity < 0.5f) return (1 - a) * value + a * value * value * value;
+    const auto root = static_cast<float>(PowerA(std::abs(value), 0.33333334f));
+    return Sign(value) * ((1 - a) * std::abs(value) + a * root);
+}
+
+double HelpTools::PowerA(double base, double exponent) {
+    constexpr std::int64_t kOne = 0x3FEF127F00000000;
+    constexpr double kOffset = 4606921280493453312.0;
+    const auto bits = static_cast<double>(std::bit_cast<std::int64_t>(base) - kOne);
+    return std::bit_cast<double>(static_cast<std::int64_t>(bits * exponent + kOffset));
+}
+
+float HelpTools::ClampAngle(float value, float min, float max) {
+    const auto wrap = [](float angle) {
+        angle = std::clamp(angle - std::floor(angle / 360) * 360, 0.0f, 360.0f);
+        return angle > 180 ? angle - 360 : angle;
+    };
+    if (wrap(min - value) > 0) return min;
+    if (wrap(max - value) < 0) return max;
+    return value;
+}
+
+float HelpTools::GetFadingAlpha(float interval, float minimum, float initialTime) {
+    const float half = (1 - minimum) * 0.5f;
+    const float phase = (Time::Now() / interval - initialTime) * kPi / (kPi / 2) + 1;
+    return 1 - half + half * static_cast<float>(std::cos(static_cast<double>(phase)));
 }
 
 std::int64_t MiscTools::Round(Decimal value, int step) {

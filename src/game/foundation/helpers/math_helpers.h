@@ -18,6 +18,10 @@ namespace ExtensionMethods {
 float Round(float value, int power);
 /// Degrees from one vector to the other, signed by the unit normal.
 float AngleSigned(Vec3 from, Vec3 to, Vec3 normal);
+/// Degrees of a direction on the ground map, clockwise from up: -atan2(x, y).
+float AngleSigned(Vec2 direction);
+/// A channel from 0..1 to 0..255, cut towards zero; infinite gives the smallest int.
+int ToColor(float channel);
 
 }  // namespace ExtensionMethods
 
@@ -33,6 +37,19 @@ namespace HelpTools {
 inline bool Approximately(float a, float b, float tolerance) {
     return std::abs(a - b) < tolerance;
 }
+
+/// Bends a stick's value: 0.5 leaves it as it is, lower values lean towards its cube, higher ones towards its cube root.
+float ApplySensitivity(float value, float sensitivity);
+/// A fast, rough power, by the bit patterns of doubles.
+double PowerA(double base, double exponent);
+/// The value, or the nearer limit when it lies outside them; all in degrees and compared as the shortest turn.
+float ClampAngle(float value, float min, float max);
+/// Degrees from one vector to the other about the axis.
+inline float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
+    return ExtensionMethods::AngleSigned(from, to, axis);
+}
+/// Between `minimum` and 1, breathing once every two `interval`s of game time.
+float GetFadingAlpha(float interval, float minimum, float initialTime);
 
 }  // namespace HelpTools
 

@@ -33,6 +33,11 @@ std::shared_ptr<Texture> MiscTools::GetScreenshot() {
     return std::make_shared<Texture>(System<RenderSystem>().Screenshot());
 }
 
+void ExtensionMethods::SetEffectsAlpha(std::span<ParticleSystem* const> systems, float alpha) {
+    for (ParticleSystem* system : systems)
+        if (system != nullptr) SetEffectAlpha(*system, alpha);
+}
+
 void ExtensionMethods::SetEffectAlpha(ParticleSystem& system, float alpha) {
     system.settings.color.a = alpha;
 }

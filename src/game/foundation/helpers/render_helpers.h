@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/property_block.h"
 #include "game/foundation/prelude.h"
 
@@ -45,6 +47,7 @@ namespace ExtensionMethods {
 
 /// For the particles that are still to be born.
 void SetEffectAlpha(ParticleSystem& system, float alpha);
+void SetEffectsAlpha(std::span<ParticleSystem* const> systems, float alpha);
 
 }  // namespace ExtensionMethods
 

@@ -1,5 +1,7 @@
 #include "game/foundation/helpers/scene_helpers.h"
 
+#include "engine/scene/layers.h"
+
 namespace Orv {
 namespace {
 
@@ -103,4 +105,46 @@ int GetDepth(const SceneObject& object) {
 }
 
 }  // namespace TransformExtensions
+std::string MiscTools::GetGameObjectPath(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    return (parent != nullptr ? GetGameObjectPath(*parent) : "") + "/" + object.Name();
+}
+
+SceneObject* MiscTools::GetTopParentTransform(SceneObject* object) {
+    while (object != nullptr && object->Parent() != nullptr) object = object->Parent();
+    return object;
+}
+
+void MiscTools::ChangeLayersRecursively(SceneObject& object, int layer, std::span<const std::string> ignoreTags) {
+    if (std::ranges::any_of(ignoreTags, [&](const std::string& tag) { return !tag.empty() && tag == object.Tag(); })) return;
+    object.SetLayer(layer);
+    for (const auto& child : object.Children()) ChangeLayersRecursively(*child, layer, ignoreTags);
+}
+
+void MiscTools::ChangeLayersRecursively(SceneObject& object, std::string_view layerName) {
+    ChangeLayersRecursively(object, LayerIndex(layerName), {});
+}
+
+std::string ExtensionMethods::GetName(const SceneObject* object) {
+    return object != nullptr ? object->Name() : "Null";
+}
+
+SceneObject* ExtensionMethods::FindRecursively(SceneObject& object, std::string_view name) {
+    for (int index = 0; index < object.ChildCount(); ++index)
+        if (object.Child(index).Name() == name) return &object.Child(index);
+    for (int index = 0; index < object.ChildCount(); ++index)
+        if (SceneObject* found = FindRecursively(object.Child(index), name)) return found;
+    return nullptr;
+}
+
+std::vector<SceneObject*> ExtensionMethods::FindRecursivelyArray(SceneObject* object, std::string_view name) {
+    if (object == nullptr) return {};
+    for (int index = 0; index < object->ChildCount(); ++index)
+        if (object->Child(index).Name() == name) return {&object->Child(index)};
+    std::vector<SceneObject*> found;
+    for (int index = 0; index < object->ChildCount(); ++index)
+        std::ranges::copy(FindRecursivelyArray(&object->Child(index), name), std::back_inserter(found));
+    return found;
+}
+
 }  // namespace Orv

@@ -14,6 +14,15 @@ namespace MiscTools {
 void SetObjectsActivity(std::span<const Handle<SceneObject>> objects, bool active);
 /// "root/child/grandchild", or "(null)".
 std::string GetFullTransformName(const SceneObject* object);
+/// "/root/child/grandchild": a slash before each name.
+std::string GetGameObjectPath(const SceneObject& object);
+/// The object itself when it has no parent; null for null.
+SceneObject* GetTopParentTransform(SceneObject* object);
+/// Puts the object and all below it on a layer, but stops at an object that wears one of the tags: neither it nor those below
+/// it change. Empty tags match nothing.
+void ChangeLayersRecursively(SceneObject& object, int layer, std::span<const std::string> ignoreTags);
+/// Puts the object and all below it on the named layer.
+void ChangeLayersRecursively(SceneObject& object, std::string_view layerName);
 
 }  // namespace MiscTools
 
@@ -23,6 +32,17 @@ namespace GameObjectExtensions {
 void RemoveComponents(SceneObject& object, std::initializer_list<std::type_index> ignore = {});
 
 }  // namespace GameObjectExtensions
+
+namespace ExtensionMethods {
+
+/// "Null" for no object.
+std::string GetName(const SceneObject* object);
+/// A child of that name, or else the first found below each child in turn, depth first; inactive ones too.
+SceneObject* FindRecursively(SceneObject& object, std::string_view name);
+/// The child of that name when there is one, or else all that are found below the children, in their order.
+std::vector<SceneObject*> FindRecursivelyArray(SceneObject* object, std::string_view name);
+
+}  // namespace ExtensionMethods
 
 namespace Additions {
 

@@ -1,5 +1,7 @@
 #include "game/foundation/helpers/text_helpers.h"
 
+#include "engine/core/crypto.h"
+#include "engine/core/math.h"
 #include "engine/core/regex.h"
 
 namespace Orv {
@@ -11,6 +13,42 @@ std::string ExtensionMethods::FirstLetterToUpper(std::string_view text) {
 }
 std::string ExtensionMethods::GetTimeString(const DateTime& time) {
     return time.ToString("HH:mm:ss");
+}
+
+std::string ExtensionMethods::Concat(const std::vector<std::string>* texts, int start, int count) {
+    if (texts == nullptr) return {};
+    const int length = static_cast<int>(texts->size());
+    const int end = start + std::min(count < 0 ? length : count, length - start);
+    std::string joined;
+    for (int index = start; index < end; ++index) joined += "\n" + texts->at(static_cast<std::size_t>(index));
+    return joined;
+}
+
+std::string HelpTools::To2DToolKitColorFormatString(Color color, std::string_view prefix) {
+    const auto channel = [](float value) { return ToInt(value * 255); };
+    return fmt::format("{}{:02X}{:02X}{:02X}{:02X}", prefix, channel(color.r), channel(color.g), channel(color.b),
+                       channel(color.a));
+}
+
+std::string HelpTools::MakeFirstLetterBigAndSmallAnother(std::string_view text) {
+    return ExtensionMethods::FirstLetterToUpper(ToLower(text));
+}
+
+std::string MiscTools::CheckIfNull(const void* object, std::string_view name) {
+    return fmt::format("{} {}", name, object != nullptr ? "is NOT NULL" : "is NULL");
+}
+
+std::string MiscTools::Base64Encode(std::string_view text) {
+    return ToBase64(AsBytes(text));
+}
+
+int MiscTools::FindFirstInString(std::string_view text, const std::function<bool(char32_t)>& predicate) {
+    int index = 0;
+    for (const char32_t character : ToUtf32(text)) {
+        if (predicate(character)) return index;
+        ++index;
+    }
+    return -1;
 }
 
 std::string EnumExtensions::ToFriendlyString(std::string_view name) {

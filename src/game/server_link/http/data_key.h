@@ -119,4 +119,17 @@ SPELT_ENUM(DataKey, "CurrencyMine = \u0421urrencyMine",
     RewardChainsGetReward = 568);
 // clang-format on
 
+/// The name of the field that carries a request's subject: "camouflageId", "decalId", "consumableId", or else the key's own name.
+inline std::string GetKeyParameter(DataKey key) {
+    switch (key) {
+    case DataKey::BuyCamouflage:
+    case DataKey::InstallCamouflage: return "camouflageId";
+    case DataKey::BuyDecal:
+    case DataKey::InstallDecal: return "decalId";
+    case DataKey::BuyConsumable:
+    case DataKey::InstallConsumable: return "consumableId";
+    default: return EnumName(key);
+    }
+}
+
 }  // namespace Orv

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/canvas/events/handlers.h"
+#include "engine/input/key.h"
+#include "engine/scene/component.h"
+#include "game/foundation/prelude.h"
+
+namespace Orv {
+
+/// Pictures for developers, written as PNG files into the "Captures" folder beside the player's settings. Supersizing is not
+/// offered: a picture has the window's size.
+namespace AlphaCapture {
+
+/// The folder that captures go into.
+std::filesystem::path CaptureFolder();
+/// The screen as it is drawn now. False, with a log, when the file cannot be written.
+bool CaptureScreen(const std::string& fileName);
+/// The screen with a transparent background: drawn once on black and once on white, a pixel's alpha is how little the two
+/// differ. `q` has no effect.
+bool captureScreenshot(const std::string& fileName, int q);
+
+}  // namespace AlphaCapture
+
+/// Writes "Screenshot.png" when its element is clicked.
+class Screenshot final : public Component, public IPointerHandler {
+public:
+    void OnPointerClick(const PointerState&) override;
+};
+
+/// Writes numbered pictures, "<Name>_<index>.png", when its key is let go.
+class ScreenShot final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void GetScreen();
+    void ResetIndex() { m_index = 0; }
+    const std::string& FileName() const { return m_fileName; }
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    std::string m_name = "ScreenShot";
+    int m_index = 0;    ///< The next file's number.
+    int m_quality = 1;  ///< The supersize factor; pictures always have the window's size.
+    bool m_screenOnStart = false;
+    Key m_keyScreenShot = Key::Space;
+    std::string m_fileName;  ///< The last file written.
+};
+
+/// Takes one picture of each model in turn on Space, showing only the current one; transparent ones on request.
+class screens final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Collects and logs the names of the object's animation clips.
+    void TestAllAnims();
+    const std::vector<std::string>& Animations() const { return m_animations; }
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void ShowOnly(int index);
+
+    std::vector<Handle<SceneObject>> m_models;
+    int m_nowModel = 0;
+    bool m_transparencyCapture = false;
+    int m_qs = 1;  ///< The supersize factor; pictures always have the window's size.
+    int m_width = 512;
+    int m_height = 768;
+    std::string m_model = "New Model";
+    std::vector<std::string> m_animations;
+    std::string m_fileName;
+};
+
+}  // namespace Orv
