@@ -22,6 +22,7 @@
 #include "backend/routes/video_ads.h"
 #include "backend/rules/clan.h"
 #include "backend/rules/community.h"
+#include "backend/rules/tournament.h"
 
 namespace Backend {
 namespace {
@@ -135,6 +136,7 @@ void CreateAreaTables(Engine::Database& database) {
     CreateCommunityTables(database);
     CreateChatTables(database);
     CreateClanTables(database);
+    CreateTournamentTables(database);
 }
 
 }  // namespace Backend

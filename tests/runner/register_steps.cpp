@@ -13,6 +13,7 @@ Steps SoldierSteps();
 Steps SettingsSteps();
 Steps ErrandSteps();
 Steps ToolSteps();
+Steps SocialSteps();
 
 const Steps& AllSteps() {
     static const Steps steps = [] {
@@ -28,6 +29,7 @@ const Steps& AllSteps() {
         add(SettingsSteps());
         add(ErrandSteps());
         add(ToolSteps());
+        add(SocialSteps());
         return all;
     }();
     return steps;

@@ -7,6 +7,7 @@
 #include "backend/rules/catalogue.h"
 #include "backend/rules/clan.h"
 #include "backend/rules/community.h"
+#include "backend/rules/tournament.h"
 #include "backend/server/page.h"
 #include "engine/core/text.h"
 
@@ -153,6 +154,7 @@ void AnswerClanNotice(Call& call) {
     Json& notices = call.Me().profile["ClanNotification"];
     Json* notice = FindBy(notices, "id", id);
     if (!notice) return;
+    if (action == "ClanAwardReceive") return ReceiveClanAward(call, id);
     if (action == "PostponeClan") {
         (*notice)["IsShowHoldOverButton"] = false;
         return;

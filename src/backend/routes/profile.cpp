@@ -7,6 +7,7 @@
 #include "backend/rules/daily_tasks.h"
 #include "backend/rules/holdings.h"
 #include "backend/rules/passing_time.h"
+#include "backend/rules/tournament.h"
 #include "backend/rules/wallet.h"
 #include "engine/core/crypto.h"
 #include "engine/core/text.h"
@@ -55,11 +56,14 @@ void SaveProfile(Call& call) {
     me.ledger["profileSentTo"] = session;
 
     CatchUp(call);
+    SettleFinishedWeek(call);
     UnlockSuccessors(call);
     RefreshClanInfo(call, true);
     me.profile["LastVisit"] = call.Now();
     call.answer["profile"] =
         Json::Object({{"playerId", me.id}, {"timestamp", call.Now() - kProtocolEpoch}, {"data", me.profile}});
+    // The prizes of a closed week are told once.
+    me.profile.Erase("weeklyAwards");
 }
 
 void ChangeNickname(Call& call) {

@@ -9,6 +9,9 @@
 
 namespace Backend {
 
+/// Leagues are numbered from the best, 1, to this one, where every clan starts.
+inline constexpr int kLowestLeague = 4;
+
 /// A member's standing, highest first. The numbers are the client's.
 enum class ClanRank { Commander = 1, Deputy = 2, Officer = 3, Soldier = 4, Stranger };
 
@@ -57,6 +60,8 @@ void CreateClanTables(Database& database);
 Json DescribeClan(Call& call, const Clan& clan);
 Json DescribeMember(Call& call, const ClanMember& member);
 Json DescribeTournament(Call& call);
+/// The summaries of one league's clans with their places, best first, by the week that ended `weeksAgo` weeks ago.
+Json::ItemList LeagueStandings(Call& call, int league, int weeksAgo);
 
 /// Writes the caller's clan into the profile. As a change, the end of a membership is a list of members without the player.
 void RefreshClanInfo(Call& call, bool isForWholeProfile = false);

@@ -1,12 +1,14 @@
 #include <algorithm>
 
+#include "backend/rules/catalogue.h"
 #include "backend/rules/clan.h"
 #include "backend/rules/community.h"
+#include "backend/rules/passing_time.h"
+#include "backend/rules/tournament.h"
 
 namespace Backend {
 namespace {
 
-constexpr int kLowestLeague = 4;
 constexpr std::size_t kPlacesShown = 20;
 
 Json PriceOf(const Money& money) {
@@ -90,11 +92,23 @@ Json DescribeClan(Call& call, const Clan& clan) {
     return document;
 }
 
+Json::ItemList LeagueStandings(Call& call, int league, int weeksAgo) {
+    return Standings(call, Clan::All(call), league, weeksAgo);
+}
+
 Json DescribeTournament(Call& call) {
     const std::vector<Clan> clans = Clan::All(call);
     Json tournament;
     for (const auto& [key, weeksAgo] : {std::pair{"current", 0}, std::pair{"previous", 1}}) {
+        // A closed week shows the standings with which it was closed.
+        const Json settled = SettledStandings(call, EndOfWeek(call.Now()) - weeksAgo * kSecondsPerWeek)["leagues"];
         for (int league = 1; league <= kLowestLeague; ++league) {
+            if (const Json* frozen = weeksAgo > 0 ? FindBy(settled, "leagueId", league) : nullptr) {
+                Json::ItemList table = (*frozen)["result"].Items();
+                table.resize(std::min(table.size(), kPlacesShown));
+                tournament[key].Push(Json::Object({{"leagueId", league}, {"result", std::move(table)}}));
+                continue;
+            }
             Json::ItemList table = Standings(call, clans, league, weeksAgo);
             table.resize(std::min(table.size(), kPlacesShown));
             tournament[key].Push(Json::Object({{"leagueId", league}, {"result", std::move(table)}}));

@@ -1,0 +1,162 @@
+#include <map>
+
+#include "app/app.h"
+#include "backend/game_server.h"
+#include "backend/rules/clan.h"
+#include "backend/rules/passing_time.h"
+#include "backend/rules/tournament.h"
+#include "backend/server/router.h"
+#include "engine/core/crypto.h"
+#include "engine/http/url.h"
+#include "game/contracts/profile/i_profile.h"
+#include "runner/steps.h"
+
+namespace Testing {
+namespace {
+
+using Backend::Call;
+using Engine::Json;
+constexpr std::int64_t kSecondsPerDay = 86'400;
+
+/// The other players of the week: a name, this week's rating, a clan by position in `kClans` (-1 for none) and its rank.
+struct Rival {
+    const char* name;
+    int score;
+    int clan;
+    Backend::ClanRank rank;
+};
+
+struct RivalClan {
+    const char* name;
+    const char* slogan;
+    int level;
+};
+
+using enum Backend::ClanRank;
+
+// Names as players type them: markup, patterns and text keys are theirs, and are shown as they are.
+constexpr RivalClan kClans[] = {
+    {"Iron Owls", "We hold the line", 2}, {"Salt {0} Steel", "<b>No</b> retreat", 1}, {"Nightjars", "UI_Back", 1}};
+constexpr Rival kRivals[] = {
+    {"Kestrel", 4200, 0, Commander},      {"Marla {0}", 3100, 1, Commander}, {"<i>Dusk</i>", 2600, 0, Officer},
+    {"Brannock", 1900, 2, Commander},      {"UI_OK", 1400, 1, Soldier},        {"Tamsin", 900, 0, Soldier},
+    {"Oskar_77", 640, 2, Soldier},         {"Rook", 410, -1, Soldier},         {"Vesna", 260, 1, Deputy},
+    {"Hale#Night", 120, -1, Soldier},      {"Pip", 60, 0, Soldier},            {"Ludo", 2, -1, Soldier}};
+constexpr int kPlayersOwnRating = 1;  ///< Below every rival but the last, whom any battle passes.
+constexpr char kOldLine[] = "Good hunting last night, all";
+
+Backend::Router& Server(Playthrough& play) {
+    Backend::GameServer* server = play.Game().EmbeddedServer();
+    Require(server != nullptr, "the game runs without a server of its own");
+    return server->Requests();
+}
+
+Backend::Player& NewPlayer(Call& call, const std::string& name) {
+    call.Db().Run("INSERT INTO players (profile, ledger) VALUES (?, '{}')", {call.Content("starting_profile").Dump()});
+    Backend::Player& player = *call.FindPlayer(static_cast<int>(call.Db().LastInsertedId()));
+    player.profile["NickName"] = name;
+    player.profile["NickEntered"] = true;
+    player.profile["Experience"] = 6'000 + 300 * player.id;
+    player.profile["LastVisit"] = call.Now() - 3'600;
+    return player;
+}
+
+void AddBattle(Call& call, int playerId, int rating, std::int64_t endedAt) {
+    call.Db().Run("INSERT INTO battles (player, result, ended_at, rating, experience) VALUES (?, '{}', ?, ?, 0)",
+                  {playerId, endedAt, rating});
+}
+
+/// Twelve rivals on this week's board and three clans of them, and a line in the country room from yesterday. The local
+/// player gets a battle of this week that places them last but one.
+void SeedRivals(Playthrough& play, const Arguments&) {
+    const int me = play.Get<Orv::IProfile>().ID();
+    Require(me > 0, "the player has no id yet");
+    const Json answer = Server(play).Run("", "", [&](Call& call) {
+        call.OpenSession();
+        const std::int64_t weekStart = Backend::EndOfWeek(call.Now()) - Backend::kSecondsPerWeek;
+        const std::int64_t played = std::max(weekStart, call.Now() - 2 * kSecondsPerDay);
+        std::vector<Backend::Clan> clans;
+        for (const RivalClan& each : kClans) {
+            call.Db().Run("INSERT INTO clans (name) VALUES (?)", {each.name});
+            clans.push_back({.id = static_cast<int>(call.Db().LastInsertedId()),
+                             .name = each.name,
+                             .state = Json::Object({{"slogan", each.slogan},
+                                                    {"level", each.level},
+                                                    {"commonFee", 5},
+                                                    {"maintenanceEnds", call.Now() + 7 * kSecondsPerDay},
+                                                    {"maintenancePremium", false},
+                                                    {"enabledBuff", -1},
+                                                    {"contributions", Json::Array()},
+                                                    {"coffers", Json::Object({{"Silver", 0}, {"Gold", 0}})}})});
+        }
+        std::vector<int> ids;
+        for (const Rival& rival : kRivals) {
+            const Backend::Player& player = NewPlayer(call, rival.name);
+            ids.push_back(player.id);
+            AddBattle(call, player.id, rival.score, played);
+            if (rival.clan >= 0) clans[rival.clan].members.push_back({.id = player.id, .rank = rival.rank});
+        }
+        for (const Backend::Clan& clan : clans) clan.Store(call);
+        AddBattle(call, me, kPlayersOwnRating, played);
+        call.Db().Run("INSERT INTO chat_lines VALUES (NULL, 'country', ?, ?, 0, ?)",
+                      {call.Now() - kSecondsPerDay, ids[1], kOldLine});
+    });
+    Require(answer["status"].AsInt() == 1, "the rivals could not be seeded: " + answer.Dump());
+}
+
+/// A second installation of the game, which only speaks to the server.
+class GuestClient {
+public:
+    explicit GuestClient(Backend::Router& router) : m_router(router) {
+        const Json answer = m_router.Run("", "", [this](Call& call) {
+            m_token = call.OpenSession();
+            Backend::Player& me = call.Me();
+            me.profile["NickName"] = "Wren [guest]";
+            me.profile["NickEntered"] = true;
+            me.profile["Experience"] = 9'000;
+        });
+        m_device = answer["device"].AsString();
+    }
+
+    Json Post(const std::string& path, Engine::FormFields fields) {
+        fields.insert(fields.end(), {{"application", "guest"}, {"device", m_device}, {"token", m_token}});
+        const std::string body = Engine::EncodeForm(fields);
+        const Backend::Reply reply = m_router.Post(path, body, Engine::Sha512Hex(m_router.Settings().signingKey + body));
+        return Json::Parse(reply.body).value_or(Json());
+    }
+
+private:
+    Backend::Router& m_router;
+    std::string m_device;
+    std::string m_token;
+};
+
+GuestClient& Guest(Playthrough& play) {
+    static std::map<const Playthrough*, std::unique_ptr<GuestClient>> guests;
+    auto& guest = guests[&play];
+    if (!guest) guest = std::make_unique<GuestClient>(Server(play));
+    return *guest;
+}
+
+/// `guest says "TEXT"` writes into the country room.
+void GuestSays(Playthrough& play, const Arguments& arguments) {
+    const Json answer = Guest(play).Post("/chat/send", {{"room", "country"}, {"message", arguments.Text(0)}});
+    Require(answer["status"].AsInt() == 1, "the guest could not write: " + answer.Dump());
+}
+
+/// Closes the running week as if it had ended now.
+void SettleWeek(Playthrough& play, const Arguments&) {
+    const Json answer = Server(play).Run("", "", [](Call& call) {
+        call.OpenSession();
+        Backend::SettleWeek(call, 0);
+    });
+    Require(answer["status"].AsInt() == 1, "the week could not be closed: " + answer.Dump());
+}
+
+}  // namespace
+
+Steps SocialSteps() {
+    return {{"seed rivals", SeedRivals}, {"guest says", GuestSays}, {"settle week", SettleWeek}};
+}
+
+}  // namespace Testing
