@@ -44,11 +44,20 @@ constexpr Rival kRivals[] = {
     {"Hale#Night", 120, -1, Soldier},      {"Pip", 60, 0, Soldier},            {"Ludo", 2, -1, Soldier}};
 constexpr int kPlayersOwnRating = 1;  ///< Below every rival but the last, whom any battle passes.
 constexpr char kOldLine[] = "Good hunting last night, all";
+constexpr int kVeteransExperience = 20'000;  ///< Enough to write in the chat and to found or join a clan.
 
 Backend::Router& Server(Playthrough& play) {
     Backend::GameServer* server = play.Game().EmbeddedServer();
     Require(server != nullptr, "the game runs without a server of its own");
     return server->Requests();
+}
+
+/// Brings the game's copy of the profile up to what the server holds.
+void ReloadProfile(Playthrough& play) {
+    const auto done = std::make_shared<bool>(false);
+    play.Get<Orv::IProfile>().SaveToServer([done](const auto&, bool) { *done = true; });
+    Require(play.RunUntil([&] { return *done; }), "the profile did not come");
+    play.RunSeconds(0.5f);
 }
 
 Backend::Player& NewPlayer(Call& call, const std::string& name) {
@@ -67,8 +76,10 @@ void AddBattle(Call& call, int playerId, int rating, std::int64_t endedAt) {
 }
 
 /// Twelve rivals on this week's board and three clans of them, and a line in the country room from yesterday. The local
-/// player gets a battle of this week that places them last but one.
-void SeedRivals(Playthrough& play, const Arguments&) {
+/// player becomes a veteran with a battle of this week that places them last but one; `seed rivals in clan` also makes them
+/// a soldier of the first clan.
+void SeedRivals(Playthrough& play, const Arguments& arguments) {
+    const bool joinsClan = arguments.Count() > 0 && arguments.Text(0) == "in";
     const int me = play.Get<Orv::IProfile>().ID();
     Require(me > 0, "the player has no id yet");
     const Json answer = Server(play).Run("", "", [&](Call& call) {
@@ -96,12 +107,15 @@ void SeedRivals(Playthrough& play, const Arguments&) {
             AddBattle(call, player.id, rival.score, played);
             if (rival.clan >= 0) clans[rival.clan].members.push_back({.id = player.id, .rank = rival.rank});
         }
+        if (joinsClan) clans.front().members.push_back({.id = me, .rank = Soldier});
         for (const Backend::Clan& clan : clans) clan.Store(call);
         AddBattle(call, me, kPlayersOwnRating, played);
+        call.FindPlayer(me)->profile["Experience"] = kVeteransExperience;
         call.Db().Run("INSERT INTO chat_lines VALUES (NULL, 'country', ?, ?, 0, ?)",
                       {call.Now() - kSecondsPerDay, ids[1], kOldLine});
     });
     Require(answer["status"].AsInt() == 1, "the rivals could not be seeded: " + answer.Dump());
+    ReloadProfile(play);
 }
 
 /// A second installation of the game, which only speaks to the server.

@@ -5,11 +5,16 @@
 #include "game/menus/bank/wnd_shop.h"
 #include "game/menus/battle_entry/wnd_game_mode.h"
 #include "game/menus/battle_entry/wnd_matchmaker.h"
+#include "game/menus/chat/chat_panel.h"
+#include "game/menus/chat/item_chat.h"
 #include "game/menus/chat/item_time_separator.h"
+#include "game/menus/chat/wnd_chat.h"
+#include "game/menus/chat/wnd_smile_group.h"
 #include "game/menus/equipment/item_ammo_line.h"
 #include "game/menus/equipment/wnd_ammunition.h"
 #include "game/menus/offers/ui_offers_controller.h"
 #include "game/menus/ranks/wnd_rank_up.h"
+#include "game/menus/rating/wnd_popup_player.h"
 #include "game/menus/ranks/wnd_ranks.h"
 #include "game/menus/servers/wnd_pick_server.h"
 #include "game/menus/settings/wnd_settings.h"
@@ -18,6 +23,11 @@ namespace Orv {
 
 void RegisterMenus(ClassRegistry& classes) {
     classes.Add<ItemTimeSeparator>();
+    classes.Add<ItemChat>();
+    classes.Add<ChatPanel>();
+    classes.Add<WndChat>();
+    classes.Add<WndSmileGroup>();
+    classes.Add<WndPopupPlayer>();
     classes.Add<WndSettings>();
     classes.Add<WndGameMode>();
     classes.Add<ItemAward>();

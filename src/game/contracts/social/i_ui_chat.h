@@ -20,6 +20,8 @@ public:
     /// In the order of their arrival.
     virtual const ChatItems& Items() const = 0;
     virtual void AddItems(const ChatItems& items) = 0;
+    /// Forgets the lines of one sender, as for a player who was put on the black list. Gives how many there were.
+    virtual int RemoveItemsOf(int playerId) = 0;
     /// The id of the last line; 0 before the first.
     virtual int LastID() const = 0;
     bool FirstReseived() const { return !Items().empty(); }

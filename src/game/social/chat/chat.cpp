@@ -12,6 +12,11 @@ ChatItem::ChatItem(std::shared_ptr<UIPlayerInfo> player, int id, std::string mes
 void Chat::AddItems(const ChatItems& items) {
     Event(Message::IncomingChatMessage, {m_tab, items});
     m_items.insert(m_items.end(), items.begin(), items.end());
+    if (!m_items.empty()) m_lastId = m_items.back()->ID();
+}
+
+int Chat::RemoveItemsOf(int playerId) {
+    return static_cast<int>(std::erase_if(m_items, [playerId](const auto& item) { return item->Player()->id == playerId; }));
 }
 
 }  // namespace Orv

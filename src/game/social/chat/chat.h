@@ -37,7 +37,7 @@ private:
 
 using IUIChatItem = ChatItem;
 
-/// The lines of one tab. It only grows.
+/// The lines of one tab, which grow as they come and lose those of a sender who is put on the black list.
 class Chat final : public SenderBase, public IUIChat {
 public:
     explicit Chat(ChatTab tab, std::string errorMessage = {}) : m_tab(tab), m_errorMessage(std::move(errorMessage)) {}
@@ -47,12 +47,15 @@ public:
     void SetErrorMessage(std::string message) override { m_errorMessage = std::move(message); }
     const ChatItems& Items() const override { return m_items; }
     void AddItems(const ChatItems& items) override;
-    int LastID() const override { return m_items.empty() ? 0 : m_items.back()->ID(); }
+    int RemoveItemsOf(int playerId) override;
+    /// Of the last line that came, even if it has been removed since.
+    int LastID() const override { return m_lastId; }
 
 private:
     ChatTab m_tab;
     std::string m_errorMessage;
     ChatItems m_items;
+    int m_lastId = 0;
 };
 
 }  // namespace Orv

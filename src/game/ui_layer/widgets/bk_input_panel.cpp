@@ -41,6 +41,7 @@ void BKInputPanel::Describe(Fields& fields) {
     fields.Required("darkSprite", m_darkSprite);
     fields.Required("window", m_window);
     fields.Optional("dataKey", m_dataKey);
+    fields.Optional("windowSends", m_windowSends);
 }
 
 void BKInputPanel::Init() {
@@ -48,7 +49,7 @@ void BKInputPanel::Init() {
     EnableEvents();
     Field().valueChanged.Subscribe(*this, [this](const std::string& text) { BlockAndroidSmile(text); });
     Field().submitted.Subscribe(*this, [this](const std::string& text) {
-        if (m_buttonSend->View().IsEnabled()) OutgoingMessage(text);
+        if (!m_windowSends && m_buttonSend->View().IsEnabled()) OutgoingMessage(text);
     });
 }
 
@@ -93,7 +94,7 @@ void BKInputPanel::BlockAndroidSmile(const std::string& text) const {
 
 void BKInputPanel::OnChildClick(const KelViewEventArgs& e) {
     KelDebug::Log(KelDebug::Source::Temp, "click {0}", e.Index());
-    if (e.Index() == kSendButton) OutgoingMessage(Field().Content());
+    if (e.Index() == kSendButton && !m_windowSends) OutgoingMessage(Field().Content());
     if (e.Index() == kSmileButton && m_buttonSmile && m_buttonSmile->View().IsEnabled()) {
         KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::SmileGroup, m_dataKey, m_window, m_currentTab, true});
     }

@@ -39,6 +39,7 @@ private:
     ChatTab m_currentTab = ChatTab::Unspecified;
     int m_currentTween = kNone;
     std::string m_lastSended;
+    bool m_windowSends = false;  ///< Its window sends for it, on the Return key and on the send button.
 };
 
 }  // namespace Orv

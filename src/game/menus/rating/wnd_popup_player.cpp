@@ -1,0 +1,178 @@
+#include "game/menus/rating/wnd_popup_player.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/sprite.h"
+#include "engine/canvas/controls/input_field.h"
+#include "engine/scene/world.h"
+#include "engine/window/window.h"
+#include "game/contracts/clans/clan.h"
+#include "game/contracts/clans/clan_settings.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/social/player_action_request.h"
+#include "game/menus/chat/item_chat.h"
+#include "game/server_link/http/data_key.h"
+#include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_framework/tools/theme.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/widgets/bk_input.h"
+
+namespace Orv {
+namespace {
+
+constexpr float kQuoteFlashSeconds = 0.2f;
+
+}  // namespace
+
+void WndPopupPlayer::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("itemsParent", m_itemsParent);
+    fields.Required("popupButtonPrefab", m_popupButtonPrefab);
+    fields.Required("copyColorMess", m_copyColorMess);
+}
+
+void WndPopupPlayer::Setup(const KelParams& param) {
+    m_redButton = BKGUETools::LoadSprite("Button_Orange");
+    m_blueButton = BKGUETools::LoadSprite("Button_Basic");
+    m_greenButton = BKGUETools::LoadSprite("Button_Green");
+    m_popupType = param.Get<PopupType>();
+
+    if (m_popupType == PopupType::Other) {
+        m_playerInfo = param.Get<std::shared_ptr<UIPlayerInfo>>();
+        if (!m_playerInfo) return Log::Error("Профиль не найден");
+        m_popupButtons = {PopupButton::Info, PopupButton::Friend};
+        return CreateButton();
+    }
+    if (m_popupType != PopupType::Chat) return;
+
+    ItemChat* line = param.Get<ItemChat>();
+    BKInput* input = param.Get<BKInput>();
+    const bool hasContent = line && line->Content();
+    if (!line || !input || !hasContent) {
+        return Log::Error("Элемент чата:{0}, Панель ввода:{1}, Контент чата:{2}, не найдены (true - не найдена)", !line, !input,
+                          line && !hasContent);
+    }
+    m_chatItem = *line;
+    m_input = *input;
+    m_playerInfo = line->Content()->Player();
+    m_popupButtons = {PopupButton::Write, PopupButton::Info, PopupButton::Friend, PopupButton::Clan, PopupButton::BlackList};
+    if (m_profile->IsModerator()) m_popupButtons.push_back(PopupButton::Ban);
+    const bool isTooLow = m_profile->LevelCalculator().Level() < ClanSettings::Current().minLevelRequest;
+    if (isTooLow || (HasOwnClan() && static_cast<int>(OwnRank()) > 2)) std::erase(m_popupButtons, PopupButton::Clan);
+
+    SetWidget("Portrait", BKGUETools::LoadSprite(m_playerInfo->clanImage, false));
+    SetWidget("Name", m_playerInfo->NameSImple());
+    SetWidget("ClanName", m_playerInfo->clanName);
+    SetWidget("Rank", BKGUETools::LoadSprite(fmt::format("Chevron_Small_{}", m_playerInfo->chevron)));
+    const std::string online = fmt::format("Player_{}{}", m_playerInfo->IsFriend() ? "Friend_" : "",
+                                           m_playerInfo->IsOnline() ? "Online" : "Offline");
+    View().SetWidget("Online", BKGUETools::LoadSprite(online), true);
+    CreateButton();
+}
+
+bool WndPopupPlayer::HasOwnClan() const {
+    return m_profile->Clan() != nullptr;
+}
+
+ClanRank WndPopupPlayer::OwnRank() const {
+    const auto& clan = m_profile->Clan();
+    const ClanMember* me = clan ? clan->Me(m_profile->ID()) : nullptr;
+    return me ? me->rank : ClanRank::None;
+}
+
+void WndPopupPlayer::CreateButton() {
+    for (const PopupButton kind : m_popupButtons) {
+        KelController& button = *AddChild(m_popupButtonPrefab, m_itemsParent->Owner());
+        button.View().index = static_cast<int>(kind);
+        button.View().Open();
+        m_popupButtonsList.emplace_back(button);
+    }
+    UpdateButtons();
+}
+
+void WndPopupPlayer::UpdateButtons() {
+    const bool isFriend = m_playerInfo->IsFriend();
+    for (std::size_t i = 0; i < m_popupButtonsList.size(); ++i) {
+        KelController& button = *m_popupButtonsList[i];
+        switch (m_popupButtons[i]) {
+        case PopupButton::Write: UpdateButton(button, true, m_blueButton, "Write"); break;
+        case PopupButton::Quote: {
+            const bool isText = m_chatItem && !m_chatItem->sticker->Owner().IsActive();
+            UpdateButton(button, isText, m_blueButton, "Quote");
+            break;
+        }
+        case PopupButton::Info: UpdateButton(button, true, m_blueButton, "Info"); break;
+        case PopupButton::Friend:
+            KelDebug::Log(KelDebug::Source::Temp, "Friend {0}", isFriend);
+            UpdateButton(button, true, isFriend ? m_redButton : m_greenButton, isFriend ? "Friend_Del" : "Friend_Add");
+            break;
+        case PopupButton::Clan:
+            UpdateButton(button, HasOwnClan() != m_playerInfo->HasClan(), m_greenButton,
+                         HasOwnClan() ? "Clan_Add" : "Clan_Del");
+            break;
+        case PopupButton::BlackList: UpdateButton(button, true, m_redButton, "BlackList"); break;
+        case PopupButton::Ban: UpdateButton(button, true, m_redButton, "Ban"); break;
+        }
+    }
+}
+
+void WndPopupPlayer::UpdateButton(KelController& button, bool enable, const SharedSprite& sprite,
+                                  const std::string& name) const {
+    button.SetWidget("Background", sprite);
+    // The plain background is a shape that the theme colours; the others are coloured already.
+    button.SetWidget("Background", sprite == m_blueButton ? ThemeColor("raisedBright") : Color::White());
+    button.SetWidget("Text", "UI_ChatPopup_" + name);
+    enable ? button.View().Enable() : button.View().Disable();
+}
+
+void WndPopupPlayer::OnChildClick(const KelViewEventArgs& e) {
+    if (e.Item() != KelItem::Button || !m_playerInfo) return;
+    const int id = m_playerInfo->id;
+    switch (static_cast<PopupButton>(e.Index())) {
+    case PopupButton::Write: return Write();
+    case PopupButton::Quote: return Quote();
+    case PopupButton::Info: return BKGUETools::DataRequest({DataType::UI, DataKey::PlayerStat, id});
+    case PopupButton::Friend:
+        return KelGUI::Event(KelEvent::PlayerRequest, {id, m_playerInfo->IsFriend() ? PlayerActionRequest::RemoveFriend
+                                                                                      : PlayerActionRequest::AddFriend});
+    case PopupButton::Clan: {
+        if (HasOwnClan() && static_cast<int>(OwnRank()) < 3) {
+            const bool isMember = m_profile->Clan()->HasMember(id);
+            return KelGUI::Event(KelEvent::PlayerRequest,
+                                 {id, isMember ? PlayerActionRequest::RemoveFromClan : PlayerActionRequest::InviteToClan});
+        }
+        return KelGUI::Event(KelEvent::PlayerRequest, {m_playerInfo->clanID, PlayerActionRequest::JoinClanRequest});
+    }
+    case PopupButton::BlackList: return KelGUI::Event(KelEvent::PlayerRequest, {id, PlayerActionRequest::BlackList});
+    case PopupButton::Ban: return KelGUI::Event(KelEvent::PlayerRequest, {id, PlayerActionRequest::Ban});
+    }
+}
+
+void WndPopupPlayer::Write() {
+    if (!m_chatItem || !m_input) return;
+    InputField& field = m_input->Field();
+    field.SetContent(field.Content() + m_chatItem->Content()->Name() + ", ");
+    m_input->ActivateInput();
+    field.Select();
+    DelayedAction(0, [this] {
+        if (m_input) m_input->Field().Press(EditKey::End);
+    });
+}
+
+void WndPopupPlayer::Quote() {
+    if (!m_chatItem) return;
+    const ChatItem& line = *m_chatItem->Content();
+    if (KelWidget* background = m_chatItem->GetWidget("Background2")) {
+        const Color from = background->Color();
+        ITweenAnimation& tweens = TweenService();
+        const int flash = tweens.To<Color>([from] { return from; }, [background](Color color) { background->SetColor(color); },
+                                          m_copyColorMess, kQuoteFlashSeconds);
+        tweens.SetLoops(flash, 2, TweenLoopType::Yoyo);
+        m_chatItem->AddTween(flash);
+    }
+    World::Current().Get<Window>().SetClipboard(line.Message());
+    KelGUI::Event(KelEvent::ChatQuote, {line.Name(), line.Message()});
+}
+
+}  // namespace Orv
