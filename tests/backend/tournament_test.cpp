@@ -1,5 +1,6 @@
-#include "backend/rules/clan.h"
 #include "backend/rules/tournament.h"
+
+#include "backend/rules/clan.h"
 #include "backend/rules/wallet.h"
 #include "support/backend_fixture.h"
 

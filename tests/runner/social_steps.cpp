@@ -8,7 +8,11 @@
 #include "backend/server/router.h"
 #include "engine/core/crypto.h"
 #include "engine/http/url.h"
+#include "engine/scene/world.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/menus/chat/item_chat.h"
+#include "game/menus/chat/item_time_separator.h"
+#include "game/ui_framework/core/kel_gui.h"
 #include "runner/steps.h"
 
 namespace Testing {
@@ -38,10 +42,10 @@ using enum Backend::ClanRank;
 constexpr RivalClan kClans[] = {
     {"Iron Owls", "We hold the line", 2}, {"Salt {0} Steel", "<b>No</b> retreat", 1}, {"Nightjars", "UI_Back", 1}};
 constexpr Rival kRivals[] = {
-    {"Kestrel", 4200, 0, Commander},      {"Marla {0}", 3100, 1, Commander}, {"<i>Dusk</i>", 2600, 0, Officer},
-    {"Brannock", 1900, 2, Commander},      {"UI_OK", 1400, 1, Soldier},        {"Tamsin", 900, 0, Soldier},
-    {"Oskar_77", 640, 2, Soldier},         {"Rook", 410, -1, Soldier},         {"Vesna", 260, 1, Deputy},
-    {"Hale#Night", 120, -1, Soldier},      {"Pip", 60, 0, Soldier},            {"Ludo", 2, -1, Soldier}};
+    {"Kestrel", 4200, 0, Commander},  {"Marla {0}", 3100, 1, Commander}, {"<i>Dusk</i>", 2600, 0, Officer},
+    {"Brannock", 1900, 2, Commander}, {"UI_OK", 1400, 1, Soldier},       {"Tamsin", 900, 0, Soldier},
+    {"Oskar_77", 640, 2, Soldier},    {"Rook", 410, -1, Soldier},        {"Vesna", 260, 1, Deputy},
+    {"Hale#Night", 120, -1, Soldier}, {"Pip", 60, 0, Soldier},           {"Ludo", 2, -1, Soldier}};
 constexpr int kPlayersOwnRating = 1;  ///< Below every rival but the last, whom any battle passes.
 constexpr char kOldLine[] = "Good hunting last night, all";
 constexpr int kVeteransExperience = 20'000;  ///< Enough to write in the chat and to found or join a clan.
@@ -167,10 +171,80 @@ void SettleWeek(Playthrough& play, const Arguments&) {
     Require(answer["status"].AsInt() == 1, "the week could not be closed: " + answer.Dump());
 }
 
+std::vector<Engine::SceneObject*> Tops(Playthrough& play) {
+    Engine::World& world = play.Game().GetWorld();
+    std::vector<Engine::SceneObject*> tops{&world.PersistentScene().Top()};
+    for (const auto& scene : world.Scenes()) tops.push_back(&scene->Top());
+    return tops;
+}
+
+/// The chat lines on screen that show this text or sticker, in their order.
+std::vector<Orv::ItemChat*> ChatLines(Playthrough& play, const std::string& message) {
+    std::vector<Orv::ItemChat*> lines;
+    for (Engine::SceneObject* top : Tops(play)) {
+        for (Engine::SceneObject* object : top->Subtree(Engine::Search::ActiveOnly)) {
+            auto* line = object->GetComponent<Orv::ItemChat>();
+            if (line && !object->IsDoomed() && line->Content() && line->Content()->Message() == message) lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+/// `expect chat line "TEXT" on left|right [under a date line]`, `expect chat line "TEXT" as a sticker` and
+/// `expect no chat line "TEXT"`. A line is there once.
+void ExpectChatLine(Playthrough& play, const Arguments& arguments) {
+    const std::vector<Orv::ItemChat*> lines = ChatLines(play, arguments.Text(0));
+    Require(lines.size() == 1, fmt::format("{} lines show it", lines.size()));
+    const Orv::ItemChat& line = *lines.front();
+    const std::string& how = arguments.Count() > 2 ? arguments.Text(2) : "";
+    if (how == "sticker") Require(line.sticker->Owner().IsActive() && line.Content()->Sticker(), "it is no picture");
+    if (how == "left" || how == "right") {
+        const Orv::KelItem kind = how == "left" ? Orv::KelItem::ChatL : Orv::KelItem::ChatR;
+        Require(line.View().item == kind, "it is on the other side");
+    }
+    if (arguments.Count() > 3 && arguments.Text(3) == "under") {
+        const Engine::SceneObject* parent = line.Owner().Parent();
+        const int index = line.Owner().SiblingIndex();
+        const Engine::SceneObject* above = index > 0 ? &parent->Child(index - 1) : nullptr;
+        Require(above && above->GetComponent<Orv::ItemTimeSeparator>(), "no date line is above it");
+    }
+}
+
+void ExpectNoChatLine(Playthrough& play, const Arguments& arguments) {
+    Require(ChatLines(play, arguments.Text(0)).empty(), "the line is there");
+}
+
+const Orv::KelView& ViewAt(Playthrough& play, const std::string& path) {
+    const Orv::KelView* found = nullptr;
+    for (Engine::SceneObject* top : Tops(play)) {
+        for (Engine::SceneObject* object : top->Subtree(Engine::Search::ActiveOnly)) {
+            if (object->Path().ends_with(path) && object->GetComponent<Orv::KelView>())
+                found = object->GetComponent<Orv::KelView>();
+        }
+    }
+    Require(found != nullptr, "there is no view at " + path);
+    return *found;
+}
+
+/// `expect enabled PATH` and `expect disabled PATH`, where the path ends the object's own.
+void ExpectEnabled(Playthrough& play, const Arguments& arguments) {
+    Require(ViewAt(play, arguments.Text(0)).IsEnabled(), "it is disabled");
+}
+
+void ExpectDisabled(Playthrough& play, const Arguments& arguments) {
+    Require(!ViewAt(play, arguments.Text(0)).IsEnabled(), "it is enabled");
+}
+
 }  // namespace
 
 Steps SocialSteps() {
-    return {{"seed rivals", SeedRivals}, {"guest says", GuestSays}, {"settle week", SettleWeek}};
+    return {{"seed rivals", SeedRivals},
+            {"guest says", GuestSays},
+            {"settle week", SettleWeek},
+            {"expect chat line", ExpectChatLine},
+            {"expect no chat line", ExpectNoChatLine},
+            {"expect enabled", ExpectEnabled},
+            {"expect disabled", ExpectDisabled}};
 }
 
 }  // namespace Testing

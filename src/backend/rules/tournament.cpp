@@ -15,10 +15,10 @@ constexpr std::pair<const char*, const char*> kAreas[] = {
 /// Player ids and scores of the week that ends at `weekEnd`, best first.
 Json Board(Call& call, std::int64_t weekEnd) {
     Json board = Json::Array();
-    const auto rows = call.Db().Rows(
-        "SELECT player, SUM(rating) AS score FROM battles WHERE ended_at >= ? AND ended_at < ? GROUP BY player "
-        "ORDER BY score DESC, player",
-        {weekEnd - kSecondsPerWeek, weekEnd});
+    const auto rows =
+        call.Db().Rows("SELECT player, SUM(rating) AS score FROM battles WHERE ended_at >= ? AND ended_at < ? GROUP BY player "
+                       "ORDER BY score DESC, player",
+                       {weekEnd - kSecondsPerWeek, weekEnd});
     for (int place = 1; const SqlRow& row : rows)
         board.Push(Json::Object({{"id", row.Int(0)}, {"score", row.Int(1)}, {"place", place++}}));
     return board;

@@ -14,8 +14,9 @@
 #include "game/menus/equipment/wnd_ammunition.h"
 #include "game/menus/offers/ui_offers_controller.h"
 #include "game/menus/ranks/wnd_rank_up.h"
-#include "game/menus/rating/wnd_popup_player.h"
 #include "game/menus/ranks/wnd_ranks.h"
+#include "game/menus/rating/wnd_popup_player.h"
+#include "game/menus/rating/wnd_stat.h"
 #include "game/menus/servers/wnd_pick_server.h"
 #include "game/menus/settings/wnd_settings.h"
 
@@ -28,6 +29,7 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndChat>();
     classes.Add<WndSmileGroup>();
     classes.Add<WndPopupPlayer>();
+    classes.Add<WndStat>();
     classes.Add<WndSettings>();
     classes.Add<WndGameMode>();
     classes.Add<ItemAward>();

@@ -1,8 +1,8 @@
 #include "game/menus/chat/chat_panel.h"
 
 #include "engine/assets/fields.h"
-#include "engine/canvas/sprite.h"
 #include "engine/canvas/controls/scroll_view.h"
+#include "engine/canvas/sprite.h"
 #include "engine/core/date_time.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -145,9 +145,9 @@ void ChatPanel::BuildChatContent(const ChatItems& lines) {
 void ChatPanel::AddMessage(const std::shared_ptr<ChatItem>& line) {
     const bool isSeparator = line->Player()->type == ChatUserType::TimeSeparator;
     const bool follows = m_items.empty() || m_scroll->VerticalNormalizedPosition() < kFollowBelow || m_loadingHistory;
-    const KelItem kind = isSeparator                                 ? KelItem::TimeSeparator
+    const KelItem kind = isSeparator                                ? KelItem::TimeSeparator
                          : line->Player()->type == ChatUserType::Me ? KelItem::ChatR
-                                                                     : KelItem::ChatL;
+                                                                    : KelItem::ChatL;
     KelController& item = AddChild(kind, m_content->Owner());
     item.Setup({line});
     item.Owner().SetSiblingIndex(m_content->Owner().ChildCount() - 1);

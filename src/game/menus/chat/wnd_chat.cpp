@@ -1,12 +1,12 @@
 #include "game/menus/chat/wnd_chat.h"
 
 #include "engine/assets/fields.h"
-#include "engine/canvas/sprite.h"
-#include "engine/inject/container.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/controls/scroll_view.h"
+#include "engine/canvas/sprite.h"
 #include "engine/canvas/text/markup.h"
 #include "engine/core/text.h"
+#include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "game/contracts/clans/clan.h"
@@ -176,8 +176,8 @@ void WndChat::OutgoingMessage(const std::string& text) {
         return KelDebug::Log(KelDebug::Source::Temp, "EMPTY MESSAGE OR DUPLICATE IGNORED");
     }
     if (m_currentPanel && !m_currentPanel->Chat()->ErrorMessage().empty()) {
-        return KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_Chat_Title",
-                                                    m_currentPanel->Chat()->ErrorMessage(), "UI_OK"});
+        return KelGUI::Event(KelEvent::MessageBox,
+                             {MessageBoxType::Notification, "UI_MB_Chat_Title", m_currentPanel->Chat()->ErrorMessage(), "UI_OK"});
     }
     BKGUETools::PlaySound(sound);
     m_input->Field().SetContent("");

@@ -1,10 +1,10 @@
 #include "game/menus/chat/wnd_smile_group.h"
 
 #include "engine/assets/fields.h"
-#include "engine/canvas/sprite.h"
-#include "engine/inject/container.h"
 #include "engine/canvas/controls/scrollbar.h"
 #include "engine/canvas/layout/grid_layout.h"
+#include "engine/canvas/sprite.h"
+#include "engine/inject/container.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/social/chat/i_chat_controller_common.h"

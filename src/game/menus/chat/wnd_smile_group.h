@@ -7,7 +7,7 @@
 namespace Engine {
 class GridLayout;
 class Scrollbar;
-}
+}  // namespace Engine
 
 namespace Orv {
 

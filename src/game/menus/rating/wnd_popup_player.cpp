@@ -1,14 +1,15 @@
 #include "game/menus/rating/wnd_popup_player.h"
 
 #include "engine/assets/fields.h"
-#include "engine/canvas/sprite.h"
 #include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/window/window.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/clans/clan_settings.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/player_action_request.h"
+#include "game/hud/teams/item_battle_player.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
@@ -64,9 +65,9 @@ void WndPopupPlayer::Setup(const KelParams& param) {
     SetWidget("Portrait", BKGUETools::LoadSprite(m_playerInfo->clanImage, false));
     SetWidget("Name", m_playerInfo->NameSImple());
     SetWidget("ClanName", m_playerInfo->clanName);
-    SetWidget("Rank", BKGUETools::LoadSprite(fmt::format("Chevron_Small_{}", m_playerInfo->chevron)));
-    const std::string online = fmt::format("Player_{}{}", m_playerInfo->IsFriend() ? "Friend_" : "",
-                                           m_playerInfo->IsOnline() ? "Online" : "Offline");
+    SetWidget("Rank", SmallChevron(m_playerInfo->chevron));
+    const std::string online =
+        fmt::format("Player_{}{}", m_playerInfo->IsFriend() ? "Friend_" : "", m_playerInfo->IsOnline() ? "Online" : "Offline");
     View().SetWidget("Online", BKGUETools::LoadSprite(online), true);
     CreateButton();
 }
@@ -108,8 +109,7 @@ void WndPopupPlayer::UpdateButtons() {
             UpdateButton(button, true, isFriend ? m_redButton : m_greenButton, isFriend ? "Friend_Del" : "Friend_Add");
             break;
         case PopupButton::Clan:
-            UpdateButton(button, HasOwnClan() != m_playerInfo->HasClan(), m_greenButton,
-                         HasOwnClan() ? "Clan_Add" : "Clan_Del");
+            UpdateButton(button, HasOwnClan() != m_playerInfo->HasClan(), m_greenButton, HasOwnClan() ? "Clan_Add" : "Clan_Del");
             break;
         case PopupButton::BlackList: UpdateButton(button, true, m_redButton, "BlackList"); break;
         case PopupButton::Ban: UpdateButton(button, true, m_redButton, "Ban"); break;
@@ -117,8 +117,7 @@ void WndPopupPlayer::UpdateButtons() {
     }
 }
 
-void WndPopupPlayer::UpdateButton(KelController& button, bool enable, const SharedSprite& sprite,
-                                  const std::string& name) const {
+void WndPopupPlayer::UpdateButton(KelController& button, bool enable, const SharedSprite& sprite, const std::string& name) const {
     button.SetWidget("Background", sprite);
     // The plain background is a shape that the theme colours; the others are coloured already.
     button.SetWidget("Background", sprite == m_blueButton ? ThemeColor("raisedBright") : Color::White());
@@ -134,8 +133,8 @@ void WndPopupPlayer::OnChildClick(const KelViewEventArgs& e) {
     case PopupButton::Quote: return Quote();
     case PopupButton::Info: return BKGUETools::DataRequest({DataType::UI, DataKey::PlayerStat, id});
     case PopupButton::Friend:
-        return KelGUI::Event(KelEvent::PlayerRequest, {id, m_playerInfo->IsFriend() ? PlayerActionRequest::RemoveFriend
-                                                                                      : PlayerActionRequest::AddFriend});
+        return KelGUI::Event(KelEvent::PlayerRequest,
+                             {id, m_playerInfo->IsFriend() ? PlayerActionRequest::RemoveFriend : PlayerActionRequest::AddFriend});
     case PopupButton::Clan: {
         if (HasOwnClan() && static_cast<int>(OwnRank()) < 3) {
             const bool isMember = m_profile->Clan()->HasMember(id);
@@ -167,7 +166,7 @@ void WndPopupPlayer::Quote() {
         const Color from = background->Color();
         ITweenAnimation& tweens = TweenService();
         const int flash = tweens.To<Color>([from] { return from; }, [background](Color color) { background->SetColor(color); },
-                                          m_copyColorMess, kQuoteFlashSeconds);
+                                           m_copyColorMess, kQuoteFlashSeconds);
         tweens.SetLoops(flash, 2, TweenLoopType::Yoyo);
         m_chatItem->AddTween(flash);
     }
