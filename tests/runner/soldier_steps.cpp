@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/soldiers/i_soldier_move_controller.h"
+#include "game/contracts/soldiers/i_unit_options.h"
 #include "game/soldiers/camera/soldier_camera_behaviour.h"
 #include "game/soldiers/unit/soldier_ragdoll_controller.h"
 #include "runner/firing_range.h"
@@ -82,6 +83,20 @@ void ExpectRagdolls(Playthrough& play, const Arguments& arguments) {
     Expect(play, arguments, [&] { return play.Game().GetWorld().FindComponents<SoldierRagdollController>().size(); });
 }
 
+/// The sideways shift of the first-person weapon, in metres.
+float WeaponLag(Playthrough& play) {
+    SceneObject* sway = OwnSoldier(play).UnitOptions()->ModelController().FirstLookRoot().Find("Sway");
+    Require(sway != nullptr, "the soldier has no holder for the weapon in first person");
+    return sway->LocalPosition().x;
+}
+
+/// The weapon has fallen behind a turn: "lagging", or back where it rests: "at rest".
+void ExpectWeaponSway(Playthrough& play, const Arguments& arguments) {
+    const bool wantsLag = arguments.Text(0) == "lagging";
+    const bool holds = play.RunUntil([&] { return (WeaponLag(play) != 0) == wantsLag; }, kReactionSeconds);
+    Require(holds, fmt::format("it is shifted by {} m", WeaponLag(play)));
+}
+
 }  // namespace
 
 Steps SoldierSteps() {
@@ -96,6 +111,7 @@ Steps SoldierSteps() {
         {"expect rounds", ExpectRounds},
         {"expect view", ExpectView},
         {"expect ragdolls", ExpectRagdolls},
+        {"expect weapon sway", ExpectWeaponSway},
     };
 }
 
