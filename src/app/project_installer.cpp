@@ -46,6 +46,8 @@
 #include "game/server_link/http/i_server_list.h"
 #include "game/server_link/http/manager.h"
 #include "game/server_link/http/web_page_manager.h"
+#include "game/social/ads/advertising_controller.h"
+#include "game/social/ads/morvid_ads.h"
 #include "game/ui_framework/animation/tween_adapter.h"
 #include "game/ui_layer/windows/screen_locker.h"
 
@@ -103,6 +105,8 @@ void ProjectInstaller::InstallBindings(Container& services) {
     // Clans, outside services and production.
     services.Bind<IClanController>().ToTemplate("_ProjectContext/ClanController").AtStart();
     services.Bind<IndividualProductionController>().ToNewComponent<IndividualProductionController>().AtStart();
+    services.Bind<IAdsMorvid>().ToNewComponent<MorvidAds>().AtStart();
+    services.Bind<IAdvertisingController>().ToNewComponent<AdvertisingController>().AtStart();
     services.Bind<ISocialSettings>().ToTemplate("_ProjectContext/SocialSettings").AtStart();
     services.Bind<IWebPageManager>().ToNewComponent<WebPageManager>().AtStart();
     services.Bind<IAssetBundlesLoader>().ToNewComponent<AssetBundlesLoader>().AtStart();

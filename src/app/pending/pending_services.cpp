@@ -1,6 +1,5 @@
 #include "app/pending/pending_services.h"
 
-#include "app/pending/pending_advertising_controller.h"
 #include "app/pending/pending_app_metrica.h"
 #include "app/pending/pending_third_party_ads.h"
 #include "app/pending/pending_use_consumable.h"
@@ -9,7 +8,6 @@
 namespace Orv {
 
 void BindPendingServices(Container& services) {
-    services.Bind<IAdvertisingController>().ToNew<PendingAdvertisingController>();
     services.Bind<IAppMetrica>().ToNew<PendingAppMetrica>();
     services.Bind<IThirdPartyAds>().ToNew<PendingThirdPartyAds>();
     services.Bind<IUseConsumable>().ToNew<PendingUseConsumable>();

@@ -1,6 +1,9 @@
 #include "game/menus/register_menus.h"
 
 #include "engine/assets/class_registry.h"
+#include "game/menus/ads/item_module.h"
+#include "game/menus/ads/wnd_ads_clip.h"
+#include "game/menus/ads/wnd_advertising_module.h"
 #include "game/menus/bank/product_card.h"
 #include "game/menus/bank/wnd_shop.h"
 #include "game/menus/battle_entry/wnd_game_mode.h"
@@ -24,6 +27,9 @@ namespace Orv {
 
 void RegisterMenus(ClassRegistry& classes) {
     classes.Add<ItemTimeSeparator>();
+    classes.Add<ItemModule>();
+    classes.Add<WndAdvertisingModule>();
+    classes.Add<WndAdsClip>();
     classes.Add<ItemChat>();
     classes.Add<ChatPanel>();
     classes.Add<WndChat>();

@@ -1,6 +1,8 @@
 #include "game/social/register_social.h"
 
 #include "engine/assets/class_registry.h"
+#include "game/social/ads/advertising_controller.h"
+#include "game/social/ads/morvid_ads.h"
 #include "game/social/chat/chat_controller_common.h"
 #include "game/social/friends/friends_manager.h"
 #include "game/social/mail/mail_box.h"
@@ -13,6 +15,8 @@ namespace Orv {
 
 void RegisterSocial(ClassRegistry& classes) {
     classes.Add<SocialSettings>();
+    classes.Add<AdvertisingController>();
+    classes.Add<MorvidAds>();
     classes.Add<CallbackPool>();
     classes.Add<Rewards>();
     classes.Add<MailBox>();

@@ -17,6 +17,6 @@ ENUM(KelWindow, None = -1, WeaponModules = 0, PanelBot = 1, PanelTop = 2, Loader
      GlobalMap = 62, NotificationMini = 63, Mail = 64, FullScreenSale = 66, ScreenController = 67, License = 68,
      TorneioAward = 69, NotificationPointer = 71, PopupPlayer = 73, Kit = 76, Clans = 77, ClanAward = 78, Invitation = 79,
      TutorialClans = 80, CapWebGL = 81, SocialCapWebGL = 82, SelectPlatformCapWebGL = 83, AdvertisingModule = 84,
-     GlobalMessageBox = 85, Platoon = 86, TutorialPlatoon = 87, SmileGroup = 88);
+     GlobalMessageBox = 85, Platoon = 86, TutorialPlatoon = 87, SmileGroup = 88, AdsClip = 89);
 
 }  // namespace Orv
