@@ -25,6 +25,7 @@
 #include "game/hangar/view/materials_container.h"
 #include "game/hangar/view/model.h"
 #include "game/hangar/view/models_dispatcher.h"
+#include "game/hangar/view/modules_highlighter.h"
 
 namespace Orv {
 
@@ -51,6 +52,7 @@ void RegisterHangar(ClassRegistry& classes) {
     classes.Add<HangarController>();
     classes.Add<HangarCameraController>();
     classes.Add<ModelsDispatcher>();
+    classes.Add<ModulesHighlighter>();
     classes.Add<Model>();
     classes.Add<MaterialsContainer>();
     classes.Add<HangarVehicle>();
