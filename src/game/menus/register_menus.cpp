@@ -15,6 +15,7 @@
 #include "game/menus/chat/wnd_smile_group.h"
 #include "game/menus/equipment/item_ammo_line.h"
 #include "game/menus/equipment/wnd_ammunition.h"
+#include "game/menus/equipment/wnd_module.h"
 #include "game/menus/offers/ui_offers_controller.h"
 #include "game/menus/ranks/wnd_rank_up.h"
 #include "game/menus/ranks/wnd_ranks.h"
@@ -46,6 +47,7 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndPickServer>();
     classes.Add<ItemAmmoLine>();
     classes.Add<WndAmmunition>();
+    classes.Add<WndModule>();
     classes.Add<ItemShop>();
     classes.Add<ItemDonation>();
     classes.Add<WndShop>();
