@@ -24,6 +24,7 @@
 #include "game/combat/triggers/unit_death_trigger.h"
 #include "game/combat/weapons/consumable_weapon.h"
 #include "game/combat/weapons/modular_weapon.h"
+#include "game/combat/weapons/modular_weapon_shoot_debug_drawer.h"
 #include "game/combat/weapons/weapon_assembler.h"
 #include "game/combat/zones/crit_zone_controller.h"
 #include "game/combat/zones/damage_zone_controller.h"
@@ -51,6 +52,8 @@ void RegisterCombat(World& world) {
     classes.Add<WeaponLaserModule>();
     classes.Add<WeaponMuzzleModule>();
     classes.Add<WeaponShopLookPointManager>();
+    classes.Add<ModularWeaponShootDebugDrawer>();
+    classes.Add<ZooM>();
     classes.Add<WeaponOpticalSightModule>();
     classes.Add<WeaponSightModule>();
     classes.Add<MountTypes>();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/assets/fields.h"
+#include "engine/core/signal.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+#include "game/foundation/prelude.h"
+
+namespace Engine {
+class Material;
+}
+
+namespace Orv {
+
+class IUnitBehaviour;
+
+/// For developers: marks where the camera's ray of each of a unit's shots lands, with a ring of small spheres that wraps round.
+/// One works at a time; a second removes itself.
+class ModularWeaponShootDebugDrawer final : public Component {
+public:
+    /// A marked hit.
+    struct PointWithNormal {
+        Vec3 point{0};
+        Vec3 normal{0};
+    };
+
+    static ModularWeaponShootDebugDrawer* Instance();
+
+    void Describe(Fields& fields) override;
+
+    int SphereCount() const { return m_sphereCount; }
+    /// Makes that many hidden markers in place of the old ones, and starts the count again.
+    void SetSphereCount(int count);
+    /// Hides every marker and starts the count again.
+    void Clear();
+    /// Marks where the main camera's ray meets the terrain within that many metres, as a shot of the unit does.
+    void MarkShot(float attackLength);
+    int MarkedShots() const { return m_currentShotIndex; }
+    const std::vector<PointWithNormal>& ShootPositions() const { return m_shootPositions; }
+    const std::vector<Handle<SceneObject>>& Spheres() const { return m_spheresList; }
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void DestroySpheres();
+
+    Color m_shootColor = Color(1, 0, 0, 1);
+    float m_sphereSize = 0.08f;  ///< Metres across.
+    std::vector<PointWithNormal> m_shootPositions;
+    std::vector<Handle<SceneObject>> m_spheresList;
+    Handle<IUnitBehaviour> m_unit;
+    LayerMask m_hitMask;
+    int m_sphereCount = 0;
+    int m_currentShotIndex = 0;
+    bool m_isInstance = false;
+    std::vector<Subscription> m_disposables;
+};
+
+/// Feeds a material with where its object is on the screen, as fractions of the screen, for a lens drawn in screen space.
+class ZooM final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnFrame() override;
+
+    std::shared_ptr<Material> m_material;
+};
+
+}  // namespace Orv
