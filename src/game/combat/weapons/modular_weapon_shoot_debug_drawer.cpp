@@ -2,7 +2,6 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "game/contracts/combat/i_unit_weapon.h"
@@ -88,18 +87,6 @@ void ModularWeaponShootDebugDrawer::DestroySpheres() {
     for (const Handle<SceneObject>& sphere : std::exchange(m_spheresList, {})) {
         if (sphere) sphere->Destroy();
     }
-}
-
-void ZooM::Describe(Fields& fields) {
-    fields.Required("material", m_material);
-}
-
-void ZooM::OnFrame() {
-    const Camera* camera = Camera::Main();
-    if (!camera || !m_material) return;
-    const Vec3 point = camera->WorldToScreenPoint(Owner().Position());
-    const Vec2 screen = camera->PixelSize();
-    m_material->SetVector("_CorrectObjectPosition", Vec4(point.x / screen.x, point.y / screen.y, 0, 0));
 }
 
 }  // namespace Orv

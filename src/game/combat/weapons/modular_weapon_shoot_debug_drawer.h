@@ -4,11 +4,8 @@
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
+#include "game/effects/camera/lens_effects.h"
 #include "game/foundation/prelude.h"
-
-namespace Engine {
-class Material;
-}
 
 namespace Orv {
 
@@ -56,15 +53,7 @@ private:
     std::vector<Subscription> m_disposables;
 };
 
-/// Feeds a material with where its object is on the screen, as fractions of the screen, for a lens drawn in screen space.
-class ZooM final : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-private:
-    void OnFrame() override;
-
-    std::shared_ptr<Material> m_material;
-};
+/// The lens of a weapon's scope, which also needs to know where on the screen it is.
+class ZooM final : public ForZoom {};
 
 }  // namespace Orv

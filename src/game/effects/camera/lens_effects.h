@@ -24,7 +24,7 @@ private:
 };
 
 /// Tells a zoom material where on the screen its object is.
-class ForZoom final : public Component {
+class ForZoom : public Component {
 public:
     void Describe(Fields& fields) override;
 
