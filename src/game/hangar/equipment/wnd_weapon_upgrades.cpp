@@ -50,6 +50,7 @@ void WndWeaponUpgrades::Describe(Fields& fields) {
     BKController::Describe(fields);
     fields.Required("itemsParentTop", m_itemsParentTop);
     fields.Required("itemsParentBot", m_itemsParentBot);
+    fields.Optional("sideRoom", m_sideRoom);
 }
 
 void WndWeaponUpgrades::Inject(Container& services) {
@@ -193,6 +194,15 @@ void WndWeaponUpgrades::OnViewAnimationCompleted(KelController& controller, KelA
 void WndWeaponUpgrades::OnFrame() {
     TakeModel();
     ShowTentacles();
+    MakeRoom();
+}
+
+void WndWeaponUpgrades::MakeRoom() {
+    const float x = KelGUI::WindowExists(KelWindow::EntityInfo) ? -m_sideRoom / 2 : 0;
+    for (const auto& row : {m_itemsParentTop, m_itemsParentBot}) {
+        const Vec2 at = row->Rect().AnchoredPosition();
+        if (at.x != x) row->Rect().SetAnchoredPosition({x, at.y});
+    }
 }
 
 void WndWeaponUpgrades::ShowTentacles() {

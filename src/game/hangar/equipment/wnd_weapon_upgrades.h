@@ -48,11 +48,14 @@ private:
     void SetCameraOffset(WeaponModuleType kind, bool reset);
     Vec3 TentacleOffset(WeaponModuleType kind) const;
     void ShowTentacles();
+    /// Moves the rows aside while the item window stands beside them.
+    void MakeRoom();
 
     IUI* m_ui = nullptr;
     IModelsDispatcher* m_models = nullptr;
     Handle<KelController> m_itemsParentTop;
     Handle<KelController> m_itemsParentBot;
+    float m_sideRoom = 0;  ///< Canvas units that the item window takes on the right.
 
     WeaponModuleType m_currentModule = WeaponModuleType::None;
     std::vector<Handle<ItemWeaponUpgrade>> m_items;
