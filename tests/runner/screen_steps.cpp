@@ -221,6 +221,33 @@ void Spawn(Playthrough& play, const Arguments& arguments) {
     play.RunFrames(1);
 }
 
+/// "answer window RankUp with Escape": presses the key on the window for as long as it comes back within two seconds, as
+/// promotions do one rank at a time. With "if it comes" at the end, a window that does not come within two seconds is no fault.
+void AnswerWindow(Playthrough& play, const Arguments& arguments) {
+    const bool isOptional = arguments.Count() == 6 && arguments.Text(3) == "if" && arguments.Text(5) == "comes";
+    Require((arguments.Count() == 3 || isOptional) && arguments.Text(1) == "with", "expected: answer window NAME with KEY");
+    const auto key = ParseEnum<Engine::Key>(arguments.Text(2), true);
+    Require(key.has_value(), "there is no such key");
+    const KelWindow window = WindowOf(arguments);
+    constexpr int kMostAnswers = 10;
+    for (int answer = 0;; ++answer) {
+        const auto isReady = [&] {
+            const KelView* view = ShownView(play, window);
+            return view && !view->IsAnimating();
+        };
+        if (!play.RunUntil(isReady, answer == 0 && !isOptional ? Playthrough::kPatience : 2)) {
+            Require(answer > 0 || isOptional, "the window did not appear");
+            return;
+        }
+        Require(answer < kMostAnswers, "the window keeps coming back");
+        for (const bool isDown : {true, false}) {
+            play.Game().GetWorld().Get<Input>().Inject(Engine::KeyEvent{*key, isDown});
+            play.RunFrames(1);
+        }
+        Require(play.RunUntil([&] { return !ShownView(play, window); }), "the key does not answer the window");
+    }
+}
+
 /// Opens a window behind the game's back, to look at it.
 void ShowWindow(Playthrough& play, const Arguments& arguments) {
     play.Game();
@@ -260,6 +287,7 @@ Steps ScreenSteps() {
         {"expect slider", ExpectSlider},
         {"spawn", Spawn},
         {"show window", ShowWindow},
+        {"answer window", AnswerWindow},
         {"print screen", PrintScreen},
     };
 }

@@ -14,6 +14,7 @@ public:
     bool IsMobile() const override { return false; }
     Orv::ControlsType ControlsType() const override { return device; }
     bool ForceGamepad() const override { return false; }
+    bool NavigatesByKeys() const override { return false; }
     void LockCursor(bool doLocking) override { isCursorLocked = doLocking; }
 
     Orv::ControlsType device = Orv::ControlsType::MouseAndKeyboard;

@@ -35,6 +35,7 @@ public:
     /// While a text is typed, the keyboard but for Escape shows only in `Events`, `Text` and the modifiers. A key that is held
     /// when the typing ends stays hidden until it is let go.
     void SetIsTyping(bool isTyping) { m_isTyping = isTyping; }
+    bool IsTyping() const { return m_isTyping; }
 
     bool IsHeld(Key key) const { return Shows(m_held, key); }
     /// A tap within one frame is both pressed and released.

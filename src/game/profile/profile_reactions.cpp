@@ -67,6 +67,10 @@ void Profile::Reaction(Message message, const Parameters& parameters) {
         LogReaction(message, parameters);
         if (m_isAtLogin) CheckBloc();
         break;
+    case Message::SentConfirmationRequestByEmail:
+        // A new account keeps the suggested name for now, and the start goes on.
+        if (m_isAtLogin) Request(DataKey::SkipNickName);
+        break;
     case Message::PlayerActionRequest:
         if (Names(parameters, PlayerActionRequest::RateGame)) OnRateGame(parameters);
         break;

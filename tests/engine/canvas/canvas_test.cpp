@@ -160,5 +160,48 @@ TEST_F(CanvasTest, TheFocusMovesToTheNearestControlThatWay) {
     EXPECT_TRUE(Get<Button>("Right").IsFocused());
 }
 
+TEST_F(CanvasTest, TabGoesInReadingOrderRoundTheEndsAndTakesAFieldInItsItemAsOneStop) {
+    Show(R"({"name": "Second", "components": {"Rect": {"size": [100, 50], "pos": [150, 100]}, "Button": {}}},
+            {"name": "First", "components": {"Rect": {"size": [100, 80], "pos": [0, 110]}, "Button": {}}},
+            {"name": "Item", "components": {"Rect": {"size": [400, 60], "pos": [0, 0]}, "Button": {}}, "children": [
+              {"name": "Field", "base": "UI/InputField"}]},
+            {"name": "Last", "components": {"Rect": {"size": [100, 50], "pos": [0, -100]}, "Button": {}}})");
+    Get<Button>("First").Select();
+    std::vector<std::string> order;
+    for (int step = 0; step < 4; ++step) {
+        Tap(Key::Tab);
+        for (const char* name : {"First", "Second", "Item", "Field", "Last"}) {
+            if (Get<Selectable>(name).IsFocused()) order.push_back(name);
+        }
+    }
+    EXPECT_THAT(order, ElementsAre("Second", "Item", "Last", "First"));
+    // From the field, on past its own item.
+    Get<InputField>("Field").Select();
+    Tap(Key::Tab);
+    EXPECT_TRUE(Get<Button>("Last").IsFocused());
+    Send(KeyEvent{Key::LeftShift, true});
+    Tap(Key::Tab);
+    EXPECT_TRUE(Get<Button>("Item").IsFocused() || Get<InputField>("Field").IsFocused());
+    Tap(Key::Tab);
+    EXPECT_TRUE(Get<Button>("Second").IsFocused());
+}
+
+TEST_F(CanvasTest, AKeyConfirmsOnlyWhatHadTheFocusWhenItWentDown) {
+    Show(R"({"name": "Old", "components": {"Rect": {"size": [100, 50]}, "Button": {}}},
+            {"name": "New", "components": {"Rect": {"size": [100, 50], "pos": [300, 0]}, "Button": {}}})");
+    int clicks = 0;
+    Get<Button>("New").clicked.Subscribe(Get<Button>("New"), [&] { ++clicks; });
+    Get<Button>("Old").Select();
+    RunFrames(1);
+    // Something else moves the focus in the frame in which the key arrives.
+    world.Get<Input>().Inject(KeyEvent{Key::Enter, true});
+    Get<Button>("New").Select();
+    RunFrames(1);
+    Send(KeyEvent{Key::Enter, false});
+    EXPECT_EQ(clicks, 0);
+    Tap(Key::Space);
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -72,25 +72,25 @@ protected:
     static bool IsEnabled(const std::string& button) { return ViewOf(KelWindow::Login, button).IsEnabled(); }
 };
 
-TEST_F(Login, ANicknameMustBeNewAndFourCharactersLong) {
-    const std::pair<std::string, bool> cases[] = {{"Moss", true}, {"Мох", false}, {"Recruit1", false}};
-    for (const auto& [name, isValid] : cases) {
+TEST_F(Login, ConfirmSaysWhyANameIsRefusedAndSendsOnlyAGoodOne) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"   ", "Type a nickname"}, {"Мох", "Too short"}, {"Lynx<b>", "cannot hold"}, {"Recruit1", ""}};
+    for (const auto& [name, refusal] : cases) {
         Type("Nickname", name);
-        EXPECT_EQ(IsEnabled("Confirm"), isValid) << name;
+        EXPECT_TRUE(IsEnabled("Confirm")) << name;
+        Play("click \"Confirm\"\nwait 0.3");
+        Play(refusal.empty() ? "wait window FactionSelection"
+                             : "expect text \"" + refusal + "\"\nexpect no window FactionSelection");
     }
 }
 
-TEST_F(Login, TheMailFormEnablesItsButtonsByWhatIsTyped) {
-    const std::tuple<std::string, std::string, bool, bool> cases[] = {{"a@b", "1234", false, false},
-                                                                      {"a@bc", "1234", true, false},
-                                                                      {"a@b.c", "123", false, true},
-                                                                      {"ab.cd", "1234", false, false}};
+TEST_F(Login, TheMailFormOffersRecoveryOnlyForAnAddressToSignInTo) {
+    const std::pair<std::string, bool> cases[] = {{"a@b", false}, {"a@b.c", true}, {"ab.cd", false}};
     Play("click \"E-mail\"\nwait 0.4");
     for (const bool isSignIn : {false, true}) {
-        for (const auto& [address, password, confirms, recovers] : cases) {
+        for (const auto& [address, recovers] : cases) {
             Type("Address", address);
-            Type("Password", password);
-            EXPECT_EQ(IsEnabled("Confirm"), confirms) << address;
+            EXPECT_TRUE(IsEnabled("Confirm")) << address;
             EXPECT_EQ(IsEnabled("Later"), recovers && isSignIn) << address;
         }
         Play("click Toggle\nwait 0.4");

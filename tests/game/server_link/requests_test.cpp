@@ -164,7 +164,7 @@ TEST_F(RequestsTest, AnAddressRegistersOnceAndAWrongPasswordIsTold) {
     EXPECT_EQ(outcome(Message::PlatformRegister, TypeExternalPlatform::Mail, "long enough").back(),
               Message::SentConfirmationRequestByEmail);
     outcome(Message::PlatformLogin, TypeExternalPlatform::Mail, "not that one");
-    EXPECT_EQ(heard.Of(Message::MessageBox).at(0).Get<std::string>(1), "Email or password incorret!");
+    EXPECT_EQ(heard.Of(Message::MessageBox).at(0).Get<std::string>(1), "UI_MB_LoginFailed");
     ExpectFailureLogged();
 }
 

@@ -102,8 +102,10 @@ void InputField::OnUnfocused() {
 }
 
 void InputField::OnSubmit() {
-    submitted.Emit(Content());
+    // The field is left first, so that whoever hears of it may give it the focus again.
+    const std::string content = Content();
     Deselect();
+    submitted.Emit(content);
 }
 
 float InputField::OffsetOf(std::size_t place) const {

@@ -19,7 +19,7 @@ ENUM(ContentType, Standard = 0, Digits = 1, Email = 2, Password = 3);
 class InputField : public Selectable, public IDragHandler {
 public:
     Signal<const std::string&> valueChanged;
-    /// The Enter key. editEnded follows.
+    /// The Enter key, after editEnded.
     Signal<const std::string&> submitted;
     Signal<const std::string&> editEnded;
     Signal<> editBegan;

@@ -39,6 +39,8 @@ void CanvasInput::Update() {
     if (input->PointerDelta() != Vec2(0) || Time::Frame() % kHoverFrames == 0) PlaceMouse();
     NavigateByStick();
 
+    m_focusedBefore = m_canvases.Focus().Current();
+
     const bool isTyping = FocusedField() != nullptr;
     input->SetIsTyping(isTyping);
     Window* window = m_world.Find<Window>();
@@ -108,7 +110,10 @@ bool CanvasInput::Edit(InputField& field, Key key) {
         return true;
     }
     if (key == Key::Escape) field.Deselect();
-    if (key == Key::Tab) m_canvases.Focus().Move({0, input.IsShiftHeld() ? 1 : -1});
+    if (key == Key::Tab) {
+        m_canvases.Focus().Step(input.IsShiftHeld());
+        return true;
+    }
 
     Window* window = m_world.Find<Window>();
     if (!input.IsControlHeld() || !window) return false;
@@ -123,8 +128,11 @@ bool CanvasInput::Edit(InputField& field, Key key) {
 
 void CanvasInput::Navigate(Key key) {
     if (const Vec2 direction = DirectionOf(key); direction != Vec2(0)) m_canvases.Focus().Move(direction);
-    const bool confirms = key == Key::Enter || (key == Key::PadSouth && !FocusedField());
-    if (confirms && m_world.Get<Input>().WentDown(key)) m_canvases.Focus().Submit();
+    if (key == Key::Tab && !FocusedField()) m_canvases.Focus().Step(m_world.Get<Input>().IsShiftHeld());
+    const bool confirms = key == Key::Enter || ((key == Key::PadSouth || key == Key::Space) && !FocusedField());
+    // A key confirms what had the focus when it went down, not a control that the same key has just brought up.
+    const bool isSameFocus = m_canvases.Focus().Current() == m_focusedBefore.Get();
+    if (confirms && isSameFocus && m_world.Get<Input>().WentDown(key)) m_canvases.Focus().Submit();
 }
 
 void CanvasInput::NavigateByStick() {

@@ -7,6 +7,7 @@ namespace Engine {
 
 class CanvasSystem;
 class InputField;
+class Selectable;
 class World;
 
 /// Hands a frame's device events, in their order, to the pointers and to the focused control.
@@ -36,7 +37,8 @@ private:
     World& m_world;
     CanvasSystem& m_canvases;
     PointerRouter m_pointers;
-    std::optional<Vec2> m_mouse;  ///< None until it has moved.
+    std::optional<Vec2> m_mouse;         ///< None until it has moved.
+    Handle<Selectable> m_focusedBefore;  ///< At the end of the last frame.
     std::vector<int> m_fingers;
     float m_stickRest = 0;  ///< Seconds until a held stick moves the focus again.
     bool m_isTyping = false;

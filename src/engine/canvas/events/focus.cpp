@@ -1,10 +1,27 @@
 #include "engine/canvas/events/focus.h"
 
+#include <algorithm>
+
 #include "engine/canvas/controls/selectable.h"
 #include "engine/canvas/events/dispatch.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/scene/scene_object.h"
 
 namespace Engine {
+namespace {
+
+/// A field inside a focusable item is the same stop as the item.
+bool AreNested(const Selectable& a, const Selectable& b) {
+    const auto encloses = [](const SceneObject& outer, const SceneObject* inner) {
+        for (; inner; inner = inner->Parent()) {
+            if (inner == &outer) return true;
+        }
+        return false;
+    };
+    return encloses(a.Owner(), &b.Owner()) || encloses(b.Owner(), &a.Owner());
+}
+
+}  // namespace
 
 void Focus::Set(Selectable* control) {
     if (control && !control->IsInteractable()) control = nullptr;
@@ -17,6 +34,28 @@ void Focus::Set(Selectable* control) {
 void Focus::Move(Vec2 direction) {
     if (!m_current || m_current->OnMove(direction)) return;
     if (Selectable* next = Neighbour(*m_current, direction)) Set(next);
+}
+
+void Focus::Step(bool isBackwards) {
+    if (!m_current) return;
+    std::vector<Selectable*> order;
+    for (const Handle<Selectable>& control : m_controls) {
+        if (!control || (Current() && control.Get() != Current() && AreNested(*control, *Current()))) continue;
+        if (control->IsNavigable() || control.Get() == Current()) order.push_back(control.Get());
+    }
+    if (order.empty()) return;
+    // Rows from the top, and within a row from the left; a row is what overlaps the middle of the other's height.
+    const auto isBefore = [](const Selectable* a, const Selectable* b) {
+        const Rect first = a->Rect().ScreenRect();
+        const Rect second = b->Rect().ScreenRect();
+        const bool isSameRow = std::abs(first.Center().y - second.Center().y) < std::min(first.Size().y, second.Size().y) / 2;
+        return isSameRow ? first.Center().x < second.Center().x : first.Center().y > second.Center().y;
+    };
+    std::stable_sort(order.begin(), order.end(), isBefore);
+    const auto here = std::ranges::find(order, Current());
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    if (here == order.end()) return;
+    Set(order[static_cast<std::size_t>(((here - order.begin()) + (isBackwards ? count - 1 : 1)) % count)]);
 }
 
 void Focus::Submit() {
@@ -41,7 +80,7 @@ Selectable* Focus::Neighbour(const Selectable& from, Vec2 direction) const {
     Selectable* best = nullptr;
     float bestScore = 0;
     for (const Handle<Selectable>& control : m_controls) {
-        if (!control || control.Get() == &from || !control->IsNavigable()) continue;
+        if (!control || control.Get() == &from || !control->IsNavigable() || AreNested(*control, from)) continue;
         // Near wins over far, and straight ahead over off to the side, where a wide control counts by its nearer end.
         const Rect target = control->Rect().ScreenRect();
         const Vec2 way = glm::mix(glm::clamp(edge, target.Min(), target.Max()), target.Center(), glm::abs(direction)) - edge;

@@ -17,6 +17,8 @@ public:
     void Set(Selectable* control);
     /// Offers a direction to the focused control, and failing that goes to the nearest control that way.
     void Move(Vec2 direction);
+    /// Goes from the focused control to the next in reading order, or the one before, round at the ends.
+    void Step(bool isBackwards);
     void Submit();
 
     void Register(Selectable& control);

@@ -109,6 +109,10 @@ const Glyph& Font::GlyphOf(char32_t character) const {
     return glyph;
 }
 
+bool Font::HasOwnGlyph(char32_t character) const {
+    return FT_Get_Char_Index(m_face->Get(), character) != 0;
+}
+
 float Font::Kerning(const Glyph& left, const Glyph& right) {
     FT_Vector kerning{};
     if (left.face != right.face || FT_Get_Kerning(left.face->Get(), left.index, right.index, FT_KERNING_UNSCALED, &kerning) != 0)

@@ -37,6 +37,8 @@ public:
     Font(std::string family, bool bold);
 
     const Glyph& GlyphOf(char32_t character) const;
+    /// Whether the family itself has the character, without borrowing it from another font.
+    bool HasOwnGlyph(char32_t character) const;
     /// Ems to add between the two glyphs.
     static float Kerning(const Glyph& left, const Glyph& right);
     /// Draws a glyph `pixels` to the em, moved right by the fraction `shift` of a pixel.

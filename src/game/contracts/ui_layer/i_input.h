@@ -23,6 +23,8 @@ public:
     virtual Orv::ControlsType ControlsType() const = 0;
     /// Every device counts as a gamepad.
     virtual bool ForceGamepad() const = 0;
+    /// The keyboard alone moves the focus through the screens, as a gamepad does; the mouse ends it.
+    virtual bool NavigatesByKeys() const = 0;
     /// Locks and hides the cursor, or frees and shows it.
     virtual void LockCursor(bool doLocking) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/input_field.h"
+#include "engine/core/text.h"
 #include "game/contracts/hangar/type_external_platform.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -10,13 +11,6 @@ namespace Orv {
 namespace {
 
 // In characters.
-constexpr int kShortestAddress = 4;
-constexpr int kShortestRecoverableAddress = 5;
-constexpr int kShortestPassword = 4;
-
-bool IsAddress(const std::string& text, int shortest) {
-    return Contains(text, "@") && TextLength(text) >= shortest;
-}
 
 }  // namespace
 
@@ -28,10 +22,11 @@ void MailForm::Describe(Fields& fields) {
     fields.Required("toggle", m_toggle);
 }
 
-void MailForm::Start(KelController& heading, const std::function<void()>& changed) {
+void MailForm::Start(KelController& heading, const std::function<void()>& changed, const std::function<void()>& submitted) {
     m_heading = heading;
     for (const auto& input : {m_address, m_password}) {
         input->Field().valueChanged.Subscribe(heading, [changed](const std::string&) { changed(); });
+        input->Field().submitted.Subscribe(heading, [submitted](const std::string&) { submitted(); });
     }
 }
 
@@ -45,8 +40,17 @@ void MailForm::ShowTab(bool isSignIn) {
 }
 
 void MailForm::ApplyRules() const {
-    m_confirm->View().EnableIf(IsAddress(Address(), kShortestAddress) && TextLength(Password()) >= kShortestPassword);
-    m_recover->View().EnableIf(m_isSignIn && IsAddress(Address(), kShortestRecoverableAddress));
+    m_confirm->View().Enable();
+    m_recover->View().EnableIf(m_isSignIn && !RefuseAddress(Address()));
+}
+
+bool MailForm::Refuses(const KelController& window) const {
+    const Refusal address = RefuseAddress(Address());
+    const Refusal refusal = address ? address : RefusePassword(Password());
+    if (!refusal) return false;
+    ShowRefusal(window, refusal);
+    (address ? m_address : m_password)->Focus();
+    return true;
 }
 
 void MailForm::EnableFields(bool enable) const {
@@ -56,11 +60,11 @@ void MailForm::EnableFields(bool enable) const {
 
 void MailForm::Submit() const {
     const KelEvent request = m_isSignIn ? KelEvent::PlatformLogin : KelEvent::PlatformRegister;
-    KelGUI::Event(request, {TypeExternalPlatform::Mail, Address(), Password()});
+    KelGUI::Event(request, {TypeExternalPlatform::Mail, Trim(Address()), Password()});
 }
 
 void MailForm::RecoverPassword() const {
-    KelGUI::Event(KelEvent::RequestPassRecoveryFromEmail, {TypeExternalPlatform::Mail, Address()});
+    KelGUI::Event(KelEvent::RequestPassRecoveryFromEmail, {TypeExternalPlatform::Mail, Trim(Address())});
 }
 
 std::string MailForm::Address() const {
@@ -69,6 +73,10 @@ std::string MailForm::Address() const {
 
 std::string MailForm::Password() const {
     return m_password->Field().Content();
+}
+
+void ShowRefusal(const KelController& window, const Refusal& refusal) {
+    window.SetWidget("Refusal", refusal ? Format(KelGUI::Localize(refusal.key), refusal.argument) : std::string(" "));
 }
 
 std::string RegionLine(const IProfile& profile) {

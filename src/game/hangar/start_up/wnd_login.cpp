@@ -2,6 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/text/font.h"
+#include "engine/core/text.h"
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/type_external_platform.h"
@@ -11,6 +13,7 @@
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/windows/wnd_message_box.h"
 
@@ -19,7 +22,6 @@ namespace {
 
 enum Button { kApple, kFacebook, kVkontakte, kMail, kOdnoklassniki, kBack = 66, kSwitchTab = 98, kLater = 99, kConfirm = 100 };
 
-constexpr int kShortestNickname = 4;  ///< Characters.
 constexpr int kSignInTab = 1;
 // On a phone the form makes room for the keyboard.
 constexpr float kMobileNameY = 10;
@@ -48,9 +50,11 @@ void WndLogin::Inject(Container& services) {
 
 void WndLogin::Init() {
     SetWidget("Text", RegionLine(*m_profile));
-    m_nickname->Field().SetContent(m_guestName);
-    m_nickname->Field().valueChanged.Subscribe(*this, [this](const std::string&) { ApplyRules(); });
-    m_mail.Start(*this, [this] { ApplyRules(); });
+    InputField& field = m_nickname->Field();
+    field.SetContent(m_guestName);
+    field.valueChanged.Subscribe(*this, [this](const std::string&) { ApplyRules(); });
+    field.submitted.Subscribe(*this, [this](const std::string&) { Confirm(); });
+    m_mail.Start(*this, [this] { ApplyRules(); }, [this] { Confirm(); });
     OfferSignIns();
     SetMailMode(false);
 }
@@ -78,14 +82,23 @@ void WndLogin::SetMailMode(bool isOn) {
     m_buttonBack->View().PlayAnimation(KelAnimationEvent::Cease);
 }
 
-void WndLogin::ApplyRules() const {
+void WndLogin::ApplyRules() {
+    ShowRefusal({});
     if (m_isMailMode) return m_mail.ApplyRules();
-    const std::string name = m_nickname->Field().Content();
-    m_buttonConfirm->View().EnableIf(name != m_guestName && TextLength(name) >= kShortestNickname);
+    m_buttonConfirm->View().Enable();
     m_buttonLater->View().Enable();
 }
 
+void WndLogin::ShowRefusal(const Refusal& refusal) {
+    Orv::ShowRefusal(*this, refusal);
+}
+
 void WndLogin::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
+    if (&controller == this && e == KelAnimationEvent::Open && !m_isMailMode) {
+        // The suggested name is there to keep or to type over.
+        m_nickname->Focus();
+        return m_nickname->Field().SelectAll();
+    }
     if (m_buttonBack != &controller || e != KelAnimationEvent::Cease) return;
     controller.EnableWidget("Image1", m_isMailMode);
     controller.EnableWidget("Image2", !m_isMailMode);
@@ -111,9 +124,18 @@ void WndLogin::OnChildClick(const KelViewEventArgs& e) {
     }
 }
 
-void WndLogin::Confirm() const {
-    if (m_isMailMode) return m_mail.Submit();
-    BKGUETools::DataRequest({DataKey::ChangeNickName, DataType::UI, m_nickname->Field().Content()});
+void WndLogin::Confirm() {
+    const std::string name = m_nickname->Field().Content();
+    const auto isDrawable = [](char32_t character) { return Font::Find(Font::kDefaultFamily, false).HasOwnGlyph(character); };
+    if (m_isMailMode) {
+        if (!m_mail.Refuses(*this)) m_mail.Submit();
+        return;
+    }
+    if (const Refusal refusal = RefuseNickname(name, isDrawable)) {
+        ShowRefusal(refusal);
+        return m_nickname->Focus();
+    }
+    BKGUETools::DataRequest({DataKey::ChangeNickName, DataType::UI, Trim(name)});
 }
 
 void WndLogin::Postpone() const {

@@ -21,8 +21,9 @@ private:
 
     void OfferSignIns();
     void SetMailMode(bool isOn);
-    void ApplyRules() const;
-    void Confirm() const;
+    void ApplyRules();
+    void Confirm();
+    void ShowRefusal(const Refusal& refusal);
     void Postpone() const;
 
     ISocialSettings* m_social = nullptr;

@@ -18,7 +18,13 @@ void WndMail::Describe(Fields& fields) {
 
 void WndMail::Init() {
     SetWidget("Text", RegionLine(*m_profile));
-    m_mail.Start(*this, [this] { m_mail.ApplyRules(); });
+    m_mail.Start(
+        *this,
+        [this] {
+            ShowRefusal(*this, {});
+            m_mail.ApplyRules();
+        },
+        [this] { Confirm(); });
     m_mail.ShowTab();
 }
 
@@ -27,9 +33,15 @@ void WndMail::OnChildClick(const KelViewEventArgs& e) {
     case kQuit: return WndMessageBox::MB_ConfirmQuit();
     case kSwitchTab: return m_mail.SwitchTab();
     case kRecover: return m_mail.RecoverPassword();
-    case kConfirm: m_mail.Submit(); return BKGUEManager::Layout(BKPage::Social);
+    case kConfirm: return Confirm();
     default: return;
     }
+}
+
+void WndMail::Confirm() {
+    if (m_mail.Refuses(*this)) return;
+    m_mail.Submit();
+    BKGUEManager::Layout(BKPage::Social);
 }
 
 }  // namespace Orv

@@ -12,6 +12,7 @@ public:
 private:
     void Init() override;
     void OnChildClick(const KelViewEventArgs& e) override;
+    void Confirm();
 
     MailForm m_mail;
 };

@@ -57,14 +57,14 @@ void EMail::OnRegistered(bool success) {
     Log::Info("E-mail registration {}; the profile has '{}', confirmed: {}", success ? "succeeded" : "failed",
               m_profile->PlayerEmail(), m_profile->PlayerEmailConfirmed());
     if (!success) return Event(Message::RegistrationByEmailRejected);
-    Event(Message::MessageBox, {MessageBoxType::Notification, "", "UI_RegConfirmationSended"});
+    Event(Message::MessageBox, {MessageBoxType::Notification, "UI_Email_Registration", "UI_RegConfirmationSended", "UI_OK"});
     Event(Message::SentConfirmationRequestByEmail);
 }
 
 void EMail::OnLoggedIn(bool success) {
     if (!success) {
         Log::Info("E-mail login failed");
-        return Event(Message::MessageBox, {MessageBoxType::Notification, "Warning", "Email or password incorret!"});
+        return Event(Message::MessageBox, {MessageBoxType::Notification, "UI_Email_Login", "UI_MB_LoginFailed", "UI_OK"});
     }
     m_socialSettings->SetAfterWebPlatformDefinedSended(true);
     Dispatcher::Send(EventId::AfterWebPlatformDefined);

@@ -62,11 +62,34 @@ void InputController::OnFirstFrame() {
     Input& input = System<Input>();
     input.deviceChanged.Subscribe(*this, [this](InputDevice device) {
         const bool isGamepad = device == InputDevice::Gamepad || m_forceGamepad;
+        m_navigatesByKeys = false;
         SetControlsType(isGamepad ? ControlsType::Gamepad : ControlsType::MouseAndKeyboard);
     });
     input.focusChanged.Subscribe(*this, [this](bool hasFocus) {
         if (hasFocus) Event(Message::Button, {ButtonKey::Cursor, ButtonMode::Up});
     });
+}
+
+/// Tab or an arrow in a screen hands the focus to the keys; the mouse takes it back.
+void InputController::OnFrame() {
+    using Engine::Key;
+    const Input& input = System<Input>();
+    if (m_navigatesByKeys) {
+        const bool isMouseUsed = input.PointerDelta() != Vec2(0) || input.Scroll() != Vec2(0) || input.WentDown(Key::MouseLeft) ||
+                                 input.WentDown(Key::MouseRight);
+        if (!isMouseUsed) return;
+        m_navigatesByKeys = false;
+        if (m_controlsType == ControlsType::Gamepad) SetControlsType(ControlsType::MouseAndKeyboard);
+        return;
+    }
+    // A key that has just opened a screen, as Tab opens the players' table, is not yet one that moves through it.
+    const bool wasOnScreen = std::exchange(m_wasOnScreen, BKGUETools::NeedsCursor());
+    if (m_controlsType != ControlsType::MouseAndKeyboard || IsMobile() || !wasOnScreen || !m_wasOnScreen) return;
+    const bool isNavigating = input.WentDown(Key::Tab) || input.WentDown(Key::Up) || input.WentDown(Key::Down) ||
+                              (!input.IsTyping() && (input.WentDown(Key::Left) || input.WentDown(Key::Right)));
+    if (!isNavigating) return;
+    m_navigatesByKeys = true;
+    SetControlsType(ControlsType::Gamepad);
 }
 
 bool InputController::IsMobile() const {

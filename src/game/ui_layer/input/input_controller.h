@@ -23,6 +23,7 @@ public:
     Orv::ControlsType ControlsType() const override { return m_controlsType; }
     void SetControlsType(Orv::ControlsType type);
     bool ForceGamepad() const override { return m_forceGamepad; }
+    bool NavigatesByKeys() const override { return m_navigatesByKeys; }
     void LockCursor(bool doLocking) override;
     bool IsCursorEnabled() const { return m_isCursorEnabled; }
     void SetIsCursorEnabled(bool isEnabled);
@@ -39,6 +40,7 @@ public:
 private:
     void OnCreated() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
     void OnButton(const Parameters& parameters);
     void OnAxis(const Parameters& parameters);
@@ -48,6 +50,8 @@ private:
     bool m_debug = false;
     std::vector<Axis> m_axisesEnums;  ///< Sent as 0 whenever control changes hands.
     bool m_forceGamepad = false;
+    bool m_navigatesByKeys = false;
+    bool m_wasOnScreen = false;  ///< In the last frame a screen needed the cursor.
 
     std::set<ButtonKey> m_denyButtons;
     std::set<Axis> m_denyAxises;

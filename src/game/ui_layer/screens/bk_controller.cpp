@@ -59,6 +59,7 @@ void BKController::Describe(Fields& fields) {
     fields.Optional("tutorialInput", tutorialInput);
     fields.Optional("tutorialShine", tutorialShine);
     fields.Optional("monopolist", monopolist);
+    fields.Optional("focusFirst", focusFirst);
     fields.Optional("gamePadHotKeys", gamePadHotKeys);
 }
 

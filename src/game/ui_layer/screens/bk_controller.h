@@ -35,6 +35,7 @@ public:
     bool tutorialInput = true;  ///< A click completes that step of the tutorial.
     bool tutorialShine = true;
     bool monopolist = false;  ///< While one is shown, only monopolists can have the gamepad's focus.
+    bool focusFirst = false;  ///< The screen's main action, where the focus starts while it is enabled.
     std::vector<ButtonKey> gamePadHotKeys;
 
     Signal<BKController&> OnJoySelect;

@@ -176,7 +176,12 @@ void BKGUEInput::ProceedWindow(const KelController& window) {
     if (!BKGUEManager::IsGamepad()) return;
     std::erase_if(targets, [](const auto& control) { return !control->GamepadSelectable(); });
     m_lastWindowControllers = targets;
-    if (!targets.empty()) ActivateControllerManually(*targets.front());
+    const auto main =
+        std::ranges::find_if(targets, [](const auto& control) { return control->focusFirst && control->View().IsEnabled(); });
+    if (main != targets.end())
+        std::rotate(m_lastWindowControllers.begin(), m_lastWindowControllers.begin() + (main - targets.begin()),
+                    m_lastWindowControllers.end());
+    if (!targets.empty()) ActivateControllerManually(main != targets.end() ? **main : *targets.front());
 }
 
 void BKGUEInput::Add(BKController& control) {
@@ -233,6 +238,8 @@ void BKGUEInput::OnJoySelect(BKController& control) {
     KelDebug::Log(Source::BKGUEInput, "JOY: {0}", control.View().FullName());
     m_current = control;
     m_story.emplace_back(control);
+    // With the keyboard at hand, a field that comes into focus takes the typing at once.
+    if (auto* field = dynamic_cast<BKInput*>(&control); field && m_input->NavigatesByKeys()) field->ActivateInput();
 }
 
 void BKGUEInput::SelectNew() {

@@ -17,7 +17,13 @@ void BKInput::OnSetup(const KelParams& param) {
 }
 
 void BKInput::Init() {
-    m_field->SetIsInteractable(!BKGUEManager::IsGamepad());
+    // The focus may have come first and entered the field.
+    if (!m_isInputActive) m_field->SetIsInteractable(!BKGUEManager::IsGamepad());
+    // Leaving the field by Tab or a click ends its input as the gamepad's back button does.
+    m_field->editEnded.Subscribe(*this, [this](const std::string&) {
+        if (!std::exchange(m_isInputActive, false)) return;
+        if (BKGUEManager::IsGamepad()) m_field->SetIsInteractable(false);
+    });
 }
 
 void BKInput::ActivateInput() {
@@ -25,6 +31,10 @@ void BKInput::ActivateInput() {
     if (std::exchange(m_isInputActive, true)) return;
     m_field->SetIsInteractable(true);
     m_field->Select();
+}
+
+void BKInput::Focus() {
+    BKGUEManager::IsGamepad() ? ActivateInput() : m_field->Select();
 }
 
 void BKInput::DeactivateInput() {

@@ -14,6 +14,8 @@ public:
     void Describe(Fields& fields) override;
     InputField& Field() const { return *m_field; }
     void ActivateInput();
+    /// Puts the caret in the field, as the device in use does it.
+    void Focus();
     void DeactivateInput();
 
 protected:
