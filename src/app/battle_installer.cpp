@@ -18,6 +18,10 @@
 #include "game/combat/buffs/buff_dispatcher.h"
 #include "game/combat/hits/i_colliders_container.h"
 #include "game/combat/hits/shell_hit_dispatcher.h"
+#include "game/combat/placeables/checker_areas_of_consumables.h"
+#include "game/combat/placeables/placeable_consumable.h"
+#include "game/combat/placeables/placeable_consumable_model.h"
+#include "game/combat/placeables/placeable_consumable_network.h"
 #include "game/combat/shells/shell_pool.h"
 #include "game/combat/triggers/action_triggers.h"
 #include "game/combat/triggers/time_dispatcher.h"
@@ -96,6 +100,15 @@ void BattleInstaller::InstallBindings(Container& services) {
     services.Bind<ICollidersContainer>().ToTemplate("_BattleContext/CollidersContainer");
     services.Bind<BattleDataContainer>().ToNew<BattleDataContainer>();
     services.Bind<ShellPoolManager>().ToNew<ShellPoolManager>();
+
+    // Devices that soldiers lay.
+    services.Bind<PlaceableConsumableNetwork>().ToNew<PlaceableConsumableNetwork>().AtStart();
+    services.Bind<IClockEmplace>().WithId("ClockEmplace").ToNew<PlaceableConsumableNetwork>().AtStart();
+    services.Bind<CheckerAreasOfConsumables>().ToNew<CheckerAreasOfConsumables>().AtStart();
+    services.Bind<PlaceableConsumablePool>().ToNew<PlaceableConsumablePool>();
+    services.Bind<PlaceableModelPools>().ToNew<PlaceableModelPools>();
+    services.Bind<IUseConsumable>().ToNew<UsePlaceableConsumable>();
+
     services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorFour").ToNew<GabaritPointsCalculatorFour>();
     services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorSix").ToNew<GabaritPointsCalculatorSix>();
     services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorEight").ToNew<GabaritPointsCalculatorEight>();

@@ -1,5 +1,9 @@
 #include "engine/scene/world.h"
+#include "game/combat/hits/i_hp_system.h"
+#include "game/combat/placeables/placeable_consumable.h"
 #include "game/contracts/combat/i_unit_weapon.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/consumables.h"
 #include "game/contracts/soldiers/i_soldier_move_controller.h"
 #include "game/contracts/soldiers/i_unit_options.h"
 #include "game/soldiers/camera/soldier_camera_behaviour.h"
@@ -37,6 +41,12 @@ void AddDummy(Playthrough& play, const Arguments& arguments) {
 /// NAME, and its offset from the player.
 void AddEcho(Playthrough& play, const Arguments& arguments) {
     SpawnEcho(play, PointAt(arguments, 1)).Transform().SetName(arguments.Text(0));
+}
+
+/// NAME X Y Z: a soldier steps to a point.
+void Move(Playthrough& play, const Arguments& arguments) {
+    Named(play, arguments.Text(0)).Transform().SetPosition(PointAt(arguments, 1));
+    play.RunFrames(1);
 }
 
 /// NAME BONE.
@@ -97,12 +107,70 @@ void ExpectWeaponSway(Playthrough& play, const Arguments& arguments) {
     Require(holds, fmt::format("it is shifted by {} m", WeaponLag(play)));
 }
 
+/// NAME HP: takes a soldier's hit points down to a value, as a wound would.
+void Wound(Playthrough& play, const Arguments& arguments) {
+    SoldierController& soldier = arguments.Text(0) == "me" ? OwnSoldier(play) : Named(play, arguments.Text(0));
+    soldier.HPSystem()->SetHitPoints(static_cast<int>(arguments.Number(1)));
+}
+
+/// NAME MIN MAX: waits until a soldier's hit points lie between two values. One that is gone has none.
+void ExpectHealth(Playthrough& play, const Arguments& arguments) {
+    const auto hitPoints = [&] {
+        const SceneObject* body = play.Game().GetWorld().FindObject(arguments.Text(0));
+        const SoldierController* soldier = arguments.Text(0) == "me" ? &OwnSoldier(play)
+                                           : body                    ? body->GetComponent<SoldierController>()
+                                                                     : nullptr;
+        return soldier && !soldier->IsDead() ? soldier->HPSystem()->HitPoints() : 0;
+    };
+    const bool holds = play.RunUntil([&] { return hitPoints() >= arguments.Number(1) && hitPoints() <= arguments.Number(2); },
+                                     kReactionSeconds * 3);
+    Require(holds, fmt::format("it has {} hit points", hitPoints()));
+}
+
+/// NAME ID SLOT: the soldier carries a consumable in a slot, as if it had been bought and installed.
+std::shared_ptr<IConsumableBattle> Carry(Playthrough& play, SoldierController& soldier, int id, int slot) {
+    IConsumableEntity* entity = play.Get<IMainData>().GetConsumableByID(id);
+    Require(entity != nullptr, "there is no such consumable");
+    auto work = entity->GetWorkConsumable();
+    soldier.InstalledBattleConsumables().AddBySlot(slot, work);
+    soldier.InstalledBattleConsumables().Init(&soldier);
+    return work;
+}
+
+SoldierController& Who(Playthrough& play, const std::string& name) {
+    return name == "me" ? OwnSoldier(play) : Named(play, name);
+}
+
+void CarryStep(Playthrough& play, const Arguments& arguments) {
+    Carry(play, Who(play, arguments.Text(0)), static_cast<int>(arguments.Number(1)), static_cast<int>(arguments.Number(2)));
+    play.RunFrames(2);
+}
+
+/// NAME ID: the soldier takes a consumable into its last support slot and uses it, as its brain would.
+void Lay(Playthrough& play, const Arguments& arguments) {
+    constexpr int kSlot = 24;
+    SoldierController& soldier = Who(play, arguments.Text(0));
+    const auto work = Carry(play, soldier, static_cast<int>(arguments.Number(1)), kSlot);
+    soldier.UseConsumable(*work);
+    play.RunFrames(2);
+}
+
+/// N: waits until so many devices are laid.
+void ExpectDevices(Playthrough& play, const Arguments& arguments) {
+    Expect(play, arguments, [&] {
+        int laid = 0;
+        for (const auto& device : play.Game().GetWorld().FindComponents<PlaceableConsumable>()) laid += device->Emplaced();
+        return laid;
+    });
+}
+
 }  // namespace
 
 Steps SoldierSteps() {
     return {
         {"stand at", Stand},
         {"dummy", AddDummy},
+        {"move", Move},
         {"echo", AddEcho},
         {"aim at", Aim},
         {"get shot by", GetShotBy},
@@ -112,6 +180,11 @@ Steps SoldierSteps() {
         {"expect view", ExpectView},
         {"expect ragdolls", ExpectRagdolls},
         {"expect weapon sway", ExpectWeaponSway},
+        {"wound", Wound},
+        {"expect health", ExpectHealth},
+        {"expect devices", ExpectDevices},
+        {"lay", Lay},
+        {"carry", CarryStep},
     };
 }
 

@@ -12,11 +12,15 @@
 #include "game/combat/hits/colliders_container.h"
 #include "game/combat/hits/hit_points_system.h"
 #include "game/combat/hits/shell_hit_dispatcher.h"
+#include "game/combat/mechs/mechs.h"
+#include "game/combat/mechs/turret_tower.h"
 #include "game/combat/modules/weapon_laser_module.h"
 #include "game/combat/modules/weapon_shop_look_point_manager.h"
 #include "game/combat/modules/weapon_sight_module.h"
 #include "game/combat/mounts/mount_item.h"
 #include "game/combat/mounts/mount_manager.h"
+#include "game/combat/placeables/placeable_consumable.h"
+#include "game/combat/placeables/placeable_consumable_model.h"
 #include "game/combat/shells/shell.h"
 #include "game/combat/triggers/action_triggers.h"
 #include "game/combat/triggers/time_dispatcher.h"
@@ -42,6 +46,18 @@ void RegisterCombat(World& world) {
     classes.Add<CritZoneController>();
     classes.Add<BuffFactory>();
     classes.Add<BuffDispatcher>();
+
+    classes.Add<PlaceableConsumable>();
+    classes.Add<PlaceableConsumableModel>();
+    classes.Add<AsPointPlaceable>();
+    classes.Add<AsSquarePlaceable>();
+    classes.Add<MaterialChangerByTeam>();
+    classes.Add<Turret>();
+    classes.Add<TurretTower>();
+    classes.Add<DroneStrategy>();
+    classes.Add<Drone>();
+    classes.Add<ExplosiveDrone>();
+    classes.Add<TurretDrone>();
 
     classes.Add<FirearmsWeapon>();
     classes.Add<MeleeWeapon>();

@@ -39,7 +39,9 @@ SharedBuff BuffFactory::CreateBuff(IUnitBehaviour* creator, int buffId, int buff
         data.effectId = setting->effectId;
     }
     switch (data.impactType) {
-    case ImpactType::Permanent: return std::make_shared<SimpleBuff>(creator, data, buffLevel, isVip);
+    case ImpactType::Permanent:
+        if (data.Settings().Contains(Setting::HP)) return std::make_shared<OneHitBuff>(creator, data, buffLevel, isVip);
+        return std::make_shared<SimpleBuff>(creator, data, buffLevel, isVip);
     case ImpactType::Timer: return std::make_shared<TemporaryBuff>(creator, data, buffLevel, isVip);
     case ImpactType::Periodic:
     case ImpactType::Delayer: return std::make_shared<GrevikCrutchBuff>(creator, data, buffLevel, isVip);

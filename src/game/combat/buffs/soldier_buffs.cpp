@@ -25,6 +25,22 @@ void SimpleBuff::Change(Settings& unitSettings, float sign) const {
     }
 }
 
+void OneHitBuff::ApplyBuff(Settings& unitSettings) {
+    SimpleBuff::ApplyBuff(unitSettings);
+    const int amount = ToInt(std::abs(BuffSettings()[Setting::HP].Current()));
+    if (!m_broker || amount == 0) return;
+    if (BuffData().isNegative)
+        m_broker->Publish(BuffDamageSignal{CreatorUnit(), amount, false, BuffData().id});
+    else
+        m_broker->Publish(HealSignal{CreatorUnit(), amount});
+}
+
+Settings OneHitBuff::Changes() const {
+    Settings changes = SimpleBuff::Changes();
+    changes.Remove(Setting::HP);
+    return changes;
+}
+
 void TemporaryBuff::ApplyBuff(Settings& unitSettings) {
     SimpleBuff::ApplyBuff(unitSettings);
     m_remainTime = BuffSettings()[Setting::Duration].Current();

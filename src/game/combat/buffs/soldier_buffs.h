@@ -39,6 +39,17 @@ private:
     std::shared_ptr<const Settings> m_baseSettings;
 };
 
+/// A lasting buff whose hit points are one blow or one dose, given at once: a mine's blast, a shot of medicine. Its other
+/// attributes change for good as a `SimpleBuff`'s do.
+class OneHitBuff final : public SimpleBuff {
+public:
+    using SimpleBuff::SimpleBuff;
+    void ApplyBuff(Settings& unitSettings) override;
+
+private:
+    Settings Changes() const override;
+};
+
 /// A buff that announces its end after the duration of its level.
 class TemporaryBuff : public SimpleBuff {
 public:

@@ -184,7 +184,7 @@ void SoldierController::SubscribeToSignals() {
     Subscriptions& all = m_subscriptions;
     all += broker.Subscribe<WeaponAmmoEnded>([this](auto& signal) { OnAmmoEnded(*signal.Weapon); });
     all += broker.Subscribe<WeaponFiredSignal>([this](auto& signal) { OnWeaponFired(signal); });
-    all += broker.Subscribe<ConsumableButton>([this](auto& button) { SwitchWeaponTo(button.Slot); });
+    all += broker.Subscribe<ConsumableButton>([this](auto& button) { UseConsumable(button.Slot, button.Mode); });
     all += broker.Subscribe<SwitchAmmoButton>([this](auto& button) {
         if (button.Mode == ButtonMode::Down && !WeaponIsBusy()) TrySwitchWeaponConsumable(1);
     });

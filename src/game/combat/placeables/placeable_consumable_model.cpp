@@ -1,0 +1,232 @@
+#include "game/combat/placeables/placeable_consumable_model.h"
+
+#include "engine/assets/fields.h"
+#include "engine/render/renderer.h"
+#include "engine/rooms/network_view.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "game/combat/placeables/placeable_consumable.h"
+#include "game/contracts/vehicles/i_unit_behaviour.h"
+
+namespace Orv {
+namespace {
+
+constexpr float kCandidateRise = 1;    ///< Metres.
+constexpr float kModelSinking = 0.1f;  ///< Metres.
+
+Vec3 Centroid(Vec3 a, Vec3 b, Vec3 c) {
+    return (a + b + c) / 3.0f;
+}
+
+}  // namespace
+
+void PlaceableBySurface::Describe(Fields& fields) {
+    fields.Optional("maxHeightDifference", m_maxHeightDifference);
+    fields.Optional("lengthSpaceForCheck", m_lengthSpaceForCheck);
+}
+
+void PlaceableBySurface::OnCreated() {
+    m_mask = LayerMask::Of({"Terrain", "Default", "IgnoreCameraCollision", "Enemy", "Friend", "Bot1", "Bot2"});
+}
+
+bool PlaceableBySurface::IsExistsObstacleNear(Vec3 point, Vec3 center) const {
+    const Vec3 way = point - center;
+    return System<Physics>().Raycast({center, Normalized(way)}, Length(way) + m_lengthSpaceForCheck, m_mask).has_value();
+}
+
+std::optional<Vec3> PlaceableBySurface::Ground(Vec3 point) const {
+    const auto hit = System<Physics>().Raycast({point, -kUp}, m_maxHeightDifference, m_mask);
+    if (!hit || !hit->collider || hit->collider->Owner().Layer() != LayerIndex("Terrain")) return std::nullopt;
+    return hit->point;
+}
+
+bool PlaceableBySurface::ToEmplace() {
+    if (m_attempt.canEmplace) Owner().SetPose(m_attempt.position, m_attempt.rotation);
+    return m_attempt.canEmplace;
+}
+
+bool PlaceableBySurface::ToEmplace(const std::vector<Vec3>& points, bool checkFromCenter, Vec3 center) {
+    for (const Vec3& point : points) {
+        if (PrepareForEmplace(point, checkFromCenter, center)) ToEmplace();
+    }
+    return m_attempt.canEmplace;
+}
+
+bool AsPointPlaceable::PrepareForEmplace(Vec3 point, bool checkFromCenter, Vec3 center) {
+    m_attempt.canEmplace = false;
+    point += Owner().LocalPosition();
+    if (checkFromCenter && IsExistsObstacleNear(point, center)) return false;
+    const auto ground = Ground(point);
+    if (!ground) return false;
+    m_attempt.position = *ground;
+    // This part keeps no tilt of its own: it stands upright.
+    m_attempt.rotation = Quat(1, 0, 0, 0);
+    m_attempt.canEmplace = true;
+    return true;
+}
+
+void AsSquarePlaceable::Describe(Fields& fields) {
+    PlaceableBySurface::Describe(fields);
+    fields.Optional("sizeSquare", m_sizeSquare);
+}
+
+bool AsSquarePlaceable::PrepareForEmplace(Vec3 point, bool checkFromCenter, Vec3 center) {
+    m_attempt.canEmplace = false;
+    point += Owner().LocalPosition();
+    if (checkFromCenter && IsExistsObstacleNear(point, center)) return false;
+    const float half = m_sizeSquare / 2;
+    const std::array<Vec3, 4> corners{
+        Vec3(point.x - half, point.y, point.z + half), Vec3(point.x + half, point.y, point.z + half),
+        Vec3(point.x + half, point.y, point.z - half), Vec3(point.x - half, point.y, point.z - half)};
+    std::array<Vec3, 4> ground{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const auto hit = Ground(corners[i]);
+        if (!hit) return false;
+        ground[i] = *hit;
+    }
+    const Vec3 position = (ground[0] + ground[1] + ground[2] + ground[3]) / 4.0f;
+    m_attempt.position = position;
+    m_attempt.rotation =
+        LookRotation((ground[2] - ground[0]) + (ground[3] - ground[1]), glm::cross(position - ground[0], position - ground[1]));
+    m_attempt.canEmplace = true;
+    return true;
+}
+
+void MaterialChangerByTeam::Describe(Fields& fields) {
+    fields.Optional("materialForAlly", m_materialForAlly);
+    fields.Optional("materialForEnemy", m_materialForEnemy);
+}
+
+void MaterialChangerByTeam::OnCreated() {
+    m_renderer = Owner().GetComponent<Renderer>();
+    if (m_materialForAlly) m_materialForAlly = std::make_shared<Material>(*m_materialForAlly);
+    if (m_materialForEnemy) m_materialForEnemy = std::make_shared<Material>(*m_materialForEnemy);
+}
+
+void MaterialChangerByTeam::UseFor(bool isEnemy) {
+    const auto& material = isEnemy ? m_materialForEnemy : m_materialForAlly;
+    if (material && m_renderer) m_renderer->SetMaterial(material);
+}
+
+void PlaceableConsumableModel::Describe(Fields& fields) {
+    fields.Optional("isInsideRelativeToUnit", m_isInsideRelativeToUnit);
+    fields.Optional("placeablePart", m_placeablePart);
+    fields.Optional("materialChangers", m_materialChangers);
+    fields.Optional("activateEffects", m_activateEffects);
+}
+
+void PlaceableConsumableModel::OnCreated() {
+    for (EffectPositioner& effect : m_activateEffects) effect.CheckPoints(Owner());
+}
+
+Vec3 PlaceableConsumableModel::Up() const {
+    Vec3 up(0);
+    int count = 0;
+    for (const auto& part : m_placeablePart) {
+        if (part) up += part->Up(), ++count;
+    }
+    return count ? up / static_cast<float>(count) : Vec3(0);
+}
+
+std::vector<Vec3> PlaceableConsumableModel::GetInsidePoints(const IUnitBehaviour* unit) const {
+    const Vec3 position = unit ? unit->Transform().Position() : Owner().Position();
+    // A soldier has no outline: its four corners are all at the origin.
+    const std::array<Vec3, 4> outline{};
+    std::vector<Vec3> points{position, Centroid(position, outline[2], outline[3]), Centroid(position, outline[0], outline[1]),
+                             Centroid(position, outline[0], outline[3]), Centroid(position, outline[1], outline[2])};
+    for (Vec3& point : points) point.y += kCandidateRise;
+    return points;
+}
+
+std::vector<Vec3> PlaceableConsumableModel::GetOutsidePoints(const IUnitBehaviour*) const {
+    const std::array<Vec3, 4> outline{};
+    std::vector<Vec3> points{(outline[0] + outline[3]) / 2.0f, (outline[1] + outline[2]) / 2.0f, (outline[2] + outline[3]) / 2.0f,
+                             (outline[0] + outline[1]) / 2.0f};
+    for (Vec3& point : points) point.y += kCandidateRise;
+    return points;
+}
+
+void PlaceableConsumableModel::Place(const IUnitBehaviour* owner, std::optional<Vec3> position) {
+    const Vec3 center = owner ? owner->Transform().Position() : Owner().Position();
+    Owner().SetPosition(position.value_or(center));
+    const auto candidates = m_isInsideRelativeToUnit ? GetInsidePoints(owner) : GetOutsidePoints(owner);
+    for (const Vec3& candidate : candidates) {
+        bool isAccepted = true;
+        for (const auto& part : m_placeablePart) {
+            if (part && !part->PrepareForEmplace(candidate, !m_isInsideRelativeToUnit, center)) isAccepted = false;
+        }
+        if (!isAccepted) continue;
+        for (const auto& part : m_placeablePart) {
+            if (part) part->ToEmplace();
+        }
+        if (!m_placeablePart.empty()) {
+            Vec3 mean(0);
+            for (const auto& part : m_placeablePart) mean += part->Owner().LocalPosition();
+            mean /= static_cast<float>(m_placeablePart.size());
+            Owner().SetLocalPosition(Owner().LocalPosition() + mean);
+            for (const auto& part : m_placeablePart) part->Owner().SetLocalPosition(part->Owner().LocalPosition() - mean);
+        }
+        break;
+    }
+    Owner().SetPosition(Owner().Position() - kUp * kModelSinking);
+}
+
+void PlaceableConsumableModel::ToEmplace(PlaceableConsumable& device, bool isForEnemy, std::optional<Vec3> position) {
+    m_cons = device;
+    m_isForEnemyEffects = isForEnemy;
+    Place(device.SourceUnit(), position);
+    for (const auto& changer : m_materialChangers) {
+        if (changer) changer->UseFor(isForEnemy);
+    }
+    m_maxDistanceImpact = device.MaxDistanceImpactArea();
+}
+
+void PlaceableConsumableModel::ToActivate() {
+    for (EffectPositioner& effect : m_activateEffects) effect.Play(false, true);
+}
+
+void PlaceableConsumableModel::ToRemove() {
+    for (EffectPositioner& effect : m_activateEffects) {
+        if (effect.multiUsable) effect.Play(false, false);
+    }
+}
+
+PlaceableConsumableModel* PlaceableModelPools::Rent(int consumableId, const std::shared_ptr<Template>& source,
+                                                    PlaceableConsumable& device, bool isForEnemy, std::optional<Vec3> position) {
+    if (!source) return nullptr;
+    auto& free = m_free[consumableId];
+    std::erase_if(free, [](const auto& model) { return !model; });
+    PlaceableConsumableModel* model = nullptr;
+    if (!free.empty()) {
+        model = free.back().Get();
+        free.pop_back();
+        model->Owner().SetActive(true);
+    } else {
+        model = Instantiate(*source, Placement(Holder())).GetComponent<PlaceableConsumableModel>();
+        if (!model) {
+            Log::Error("The model of consumable {} has no PlaceableConsumableModel", consumableId);
+            return nullptr;
+        }
+        model->SetID(consumableId);
+    }
+    model->ToEmplace(device, isForEnemy, position);
+    return model;
+}
+
+void PlaceableModelPools::Return(PlaceableConsumableModel& model) {
+    model.Owner().SetActive(false);
+    if (auto* view = model.Owner().GetComponent<NetworkView>()) view->SetViewId(0);
+    model.Owner().SetParent(&Holder());
+    m_free[model.ID()].emplace_back(model);
+}
+
+SceneObject& PlaceableModelPools::Holder() {
+    if (!m_holder) {
+        SceneObject* root = World::Current().FindObject("PlaceableConsumables");
+        if (!root) root = &World::Current().CreateObject("PlaceableConsumables");
+        m_holder = root->CreateChild("Models");
+    }
+    return *m_holder;
+}
+
+}  // namespace Orv

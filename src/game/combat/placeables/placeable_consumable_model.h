@@ -1,0 +1,127 @@
+#pragma once
+
+#include <map>
+
+#include "engine/physics/physics.h"
+#include "engine/scene/component.h"
+#include "game/effects/effect_positioner.h"
+
+namespace Engine {
+class Material;
+class Template;
+class Renderer;
+}  // namespace Engine
+
+namespace Orv {
+
+class IUnitBehaviour;
+class PlaceableConsumable;
+
+/// A part of a device's model that finds the ground under a candidate point.
+class PlaceableBySurface : public Component {
+public:
+    /// Where and how the part would sit.
+    struct AttemptEmplace {
+        bool canEmplace = false;
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+    };
+
+    void Describe(Fields& fields) override;
+    virtual bool PrepareForEmplace(Vec3 point, bool checkFromCenter, Vec3 center) = 0;
+    bool ToEmplace();
+    bool ToEmplace(const std::vector<Vec3>& points, bool checkFromCenter, Vec3 center);
+    bool IsExistsObstacleNear(Vec3 point, Vec3 center) const;
+    const AttemptEmplace& Attempt() const { return m_attempt; }
+    Vec3 Up() const { return Owner().Up(); }
+
+protected:
+    void OnCreated() override;
+    /// The ground under a point, when it is terrain.
+    std::optional<Vec3> Ground(Vec3 point) const;
+
+    float m_maxHeightDifference = 30;  ///< Metres.
+    float m_lengthSpaceForCheck = 5;   ///< Metres.
+    LayerMask m_mask;
+    AttemptEmplace m_attempt;
+};
+
+/// Sits on the ground below its point, upright.
+class AsPointPlaceable final : public PlaceableBySurface {
+public:
+    bool PrepareForEmplace(Vec3 point, bool checkFromCenter, Vec3 center) override;
+};
+
+/// Sits on four corners of a square, tilted with the ground.
+class AsSquarePlaceable final : public PlaceableBySurface {
+public:
+    void Describe(Fields& fields) override;
+    bool PrepareForEmplace(Vec3 point, bool checkFromCenter, Vec3 center) override;
+
+private:
+    float m_sizeSquare = 1;  ///< Metres.
+};
+
+/// Shows a model in its allies' or its enemies' colours.
+class MaterialChangerByTeam final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void UseFor(bool isEnemy);
+
+private:
+    void OnCreated() override;
+
+    std::shared_ptr<Material> m_materialForAlly;
+    std::shared_ptr<Material> m_materialForEnemy;
+    Handle<Renderer> m_renderer;
+};
+
+/// The visible part of a laid device: fitted to the ground, tinted for friend or foe, playing its effects when it activates.
+class PlaceableConsumableModel final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void ToEmplace(PlaceableConsumable& device, bool isForEnemy, std::optional<Vec3> position);
+    void ToActivate();
+    /// Hides it; false once it may go back to its pool.
+    void ToRemove();
+
+    std::vector<Vec3> GetInsidePoints(const IUnitBehaviour* unit) const;
+    std::vector<Vec3> GetOutsidePoints(const IUnitBehaviour* unit) const;
+    /// The mean of its parts' up vectors, or zero without parts.
+    Vec3 Up() const;
+    PlaceableConsumable* Cons() const { return m_cons.Get(); }
+    int ID() const { return m_id; }
+    void SetID(int id) { m_id = id; }
+    bool IsForEnemy() const { return m_isForEnemyEffects; }
+
+private:
+    void OnCreated() override;
+    void Place(const IUnitBehaviour* owner, std::optional<Vec3> position);
+
+    Handle<PlaceableConsumable> m_cons;
+    bool m_isInsideRelativeToUnit = true;
+    std::vector<Handle<PlaceableBySurface>> m_placeablePart;
+    std::vector<Handle<MaterialChangerByTeam>> m_materialChangers;
+    std::vector<EffectPositioner> m_activateEffects;
+    int m_id = -1;
+    float m_maxDistanceImpact = 0;  ///< Metres.
+    bool m_isForEnemyEffects = false;
+};
+
+/// One pool of models for each consumable that has a model, under the holder "Models".
+class PlaceableModelPools final : public Object {
+public:
+    /// Null for a consumable without a model.
+    PlaceableConsumableModel* Rent(int consumableId, const std::shared_ptr<Template>& source, PlaceableConsumable& device,
+                                   bool isForEnemy, std::optional<Vec3> position);
+    void Return(PlaceableConsumableModel& model);
+
+private:
+    SceneObject& Holder();
+
+    Handle<SceneObject> m_holder;
+    std::map<int, std::vector<Handle<PlaceableConsumableModel>>> m_free;
+};
+
+}  // namespace Orv

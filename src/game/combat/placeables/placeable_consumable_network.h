@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/signal.h"
+#include "game/foundation/events/event_info.h"
+
+namespace Orv {
+
+class PlaceableConsumable;
+
+/// When a placed device was laid, on the room's clock.
+class IClockEmplace : public virtual Object {
+public:
+    /// Seconds.
+    virtual double GetTimeEmplace(const PlaceableConsumable& device) = 0;
+};
+
+/// Keeps the copies of placed devices on every client in step: the owner announces each emplacement with its time, the master
+/// each activation and removal. The devices themselves are not sent: every client makes its own from the owner's use.
+class PlaceableConsumableNetwork final : public IClockEmplace {
+public:
+    PlaceableConsumableNetwork();
+
+    /// Only the master decides when a device acts.
+    bool IsMine(const PlaceableConsumable& device) const;
+    /// A fresh id of the room, unique among live devices.
+    int GetID() const;
+    double GetTimeEmplace(const PlaceableConsumable& device) override;
+
+    void ToEmplace(const PlaceableConsumable& device);
+    void ToActivate(const PlaceableConsumable& device);
+    void ToRemove(const PlaceableConsumable& device);
+
+    /// By battle id.
+    Signal<int> Removed;
+    Signal<int> Activated;
+    /// Battle id, consumable id, owner, position, level, premium.
+    Signal<int, int, int, Vec3, int, bool> Emplaced;
+
+private:
+    void OnEmplaced(const EventInfo_U& info);
+    void OnActivated(const EventInfo_I& info);
+    void OnRemoved(const EventInfo_I& info);
+    void Unsubscribes();
+    static bool IsConnected();
+
+    std::map<int, double> m_timeEmplace;  ///< Seconds, by battle id.
+};
+
+}  // namespace Orv

@@ -1,0 +1,63 @@
+#include "game/vehicles/waypoints/path_graph.h"
+#include "support/engine_world.h"
+
+namespace Testing {
+namespace {
+
+using namespace Orv;
+
+class Waypoints : public WorldTest {
+protected:
+    PathGraphOptimized& Graph(std::string_view text) {
+        auto& graph = World::Current().CreateObject("Graph").AddComponent<PathGraphOptimized>();
+        graph.Load(text);
+        return graph;
+    }
+
+    static std::vector<std::tuple<float, float, bool>> Route(const std::vector<PathGraphNode>& path) {
+        std::vector<std::tuple<float, float, bool>> route;
+        for (const PathGraphNode& node : path) route.emplace_back(node.position.x, node.radius, node.isFixedY);
+        return route;
+    }
+};
+
+constexpr auto kLine = "3\n0,0,0,2\n1,1\n10,0,0,2\n2,0,2\n20,0,0,2,True\n1,1\n";
+
+TEST_F(Waypoints, ARouteRunsBackFromTheGoalThroughTheWaypoints) {
+    PathGraphOptimized& graph = Graph(kLine);
+    std::vector<PathGraphNode> path;
+    ASSERT_TRUE(graph.FindPath({0, 0, 0}, {20, 0, 0}, path));
+    using Point = std::tuple<float, float, bool>;
+    EXPECT_THAT(Route(path), testing::ElementsAre(Point{20, 0, false}, Point{20, 2, true}, Point{10, 2, false}));
+
+    path.clear();
+    ASSERT_TRUE(graph.FindPath({0.5f, 0, 0}, {1, 0, 0}, path)) << "start and goal in one waypoint";
+    EXPECT_EQ(path.size(), 1u);
+}
+
+TEST_F(Waypoints, UnlinkedWaypointsHaveNoRoute) {
+    PathGraphOptimized& graph = Graph("2\n0,0,0,1\n0\n10,0,0,1\n0\n");
+    std::vector<PathGraphNode> path;
+    EXPECT_FALSE(graph.FindPath({0, 0, 0}, {10, 0, 0}, path));
+    EXPECT_TRUE(path.empty());
+}
+
+TEST_F(Waypoints, LookupsPreferTheFirstWaypointThatHoldsThePoint) {
+    PathGraphOptimized& graph = Graph("3\n0,0,0,5\n0\n4,0,0,5\n0\n30,0,0,1\n0\n");
+    EXPECT_EQ(graph.GetCurrentOrNearestNodeIndex({3, 0, 0}), 0);
+    EXPECT_EQ(graph.GetNodeIndex({20, 0, 0}), -1);
+    EXPECT_EQ(graph.GetCurrentOrNearestNodeIndex({20, 0, 0}), 2);
+}
+
+TEST_F(Waypoints, AGraphThatLinksToMissingWaypointsIsRefused) {
+    for (const auto* text : {"2\n0,0,0,1\n1,5\n10,0,0,1\n0\n", "2\n0,0,0,1\n2,1\n10,0,0,1\n0\n", "3\n0,0,0,1\n0\n", "x\n"}) {
+        PathGraphOptimized& graph = Graph(text);
+        EXPECT_EQ(graph.NodesCount(), 0) << text;
+        std::vector<PathGraphNode> path;
+        EXPECT_FALSE(graph.FindPath({0, 0, 0}, {10, 0, 0}, path));
+        EXPECT_EQ(std::exchange(errors, {}).size(), 1u) << text;
+    }
+}
+
+}  // namespace
+}  // namespace Testing
