@@ -8,6 +8,7 @@
 #include "game/battle/spawning/spawn_points.h"
 #include "game/battle/statistics/battle_tasks_manager.h"
 #include "game/battle/teams/team_manager.h"
+#include "game/bots/conditions/bot_conditions.h"
 #include "game/bots/map/bot_ai_manager.h"
 #include "game/bots/map/influence_points.h"
 #include "game/bots/roster/bot_chooser_consumables.h"
@@ -80,6 +81,9 @@ void BattleInstaller::InstallBindings(Container& services) {
     services.Bind<BotSettingsNew>().ToAsset<BotSettingsNew>("_BattleContext/NormalBotSettings");
     services.Bind<IBotChooserUnit>().ToNew<BotChooserUnitByRandom>();
     BindBotConsumables(services);
+    services.Bind<ISender>().WithId("SenderBotConditions").ToNew<SenderBase>();
+    services.Bind<BotConditions>().ToNew<BotConditions>().AtStart();
+    services.Bind<BotConditionsUpdater>().ToNewComponent<BotConditionsUpdater>().AtStart();
 
     // Soldiers.
     services.Bind<IMainCamera>().ToTemplate("System/CameraBehaviour").AtStart();

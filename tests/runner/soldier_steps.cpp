@@ -8,6 +8,7 @@
 #include "game/contracts/soldiers/i_unit_options.h"
 #include "game/soldiers/camera/soldier_camera_behaviour.h"
 #include "game/soldiers/unit/soldier_ragdoll_controller.h"
+#include "runner/autopilot.h"
 #include "runner/firing_range.h"
 #include "runner/steps.h"
 
@@ -155,6 +156,24 @@ void Lay(Playthrough& play, const Arguments& arguments) {
     play.RunFrames(2);
 }
 
+/// Plays on until a bot has laid a device by its conditions, and looks at it.
+void ExpectBotDevice(Playthrough& play, const Arguments&) {
+    constexpr int kFirstBotId = 900;
+    constexpr float kPatience = 180;  ///< Seconds of battle.
+    const auto laid = [&]() -> PlaceableConsumable* {
+        for (const auto& device : play.Game().GetWorld().FindComponents<PlaceableConsumable>()) {
+            if (device->Emplaced() && device->SourcePlayerId() >= kFirstBotId) return device.Get();
+        }
+        return nullptr;
+    };
+    Autopilot autopilot(play);
+    Require(play.RunUntil([&] { return laid() != nullptr; }, kPatience), "no bot lays a device");
+    autopilot.Rest();
+    const Vec3 at = laid()->Position();
+    PlaceOwnSoldier(play, at + Vec3(0, 0, -2.5f), 0);
+    play.RunFrames(2);
+}
+
 /// N: waits until so many devices are laid.
 void ExpectDevices(Playthrough& play, const Arguments& arguments) {
     Expect(play, arguments, [&] {
@@ -185,6 +204,7 @@ Steps SoldierSteps() {
         {"expect devices", ExpectDevices},
         {"lay", Lay},
         {"carry", CarryStep},
+        {"expect bot device", ExpectBotDevice},
     };
 }
 

@@ -74,6 +74,9 @@ private:
     /// Hits are reported in batches, a little late, so a line that was free in the last moments counts.
     void Judge(const ShellHitInfo& hit) {
         if (!bots.contains(hit.attackerId) || hit.damage <= 0) return;
+        // Devices that a bot has laid strike from where they stand, not from the bot's eyes.
+        const ShellType fromHand[] = {ShellType::Usual, ShellType::Pistol, ShellType::Knife};
+        if (std::ranges::find(fromHand, hit.shellType) == std::end(fromHand)) return;
         const auto isFree = [](Vec3 from, Vec3 to) {
             return !System<Physics>().Linecast(from, to, LayerMask::Of({"Default"}), Triggers::Ignore);
         };

@@ -9,6 +9,7 @@
 #include "engine/rooms/room_client.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "game/bots/conditions/bot_conditions.h"
 #include "game/bots/map/bot_ai_manager.h"
 #include "game/bots/roster/bot_controller.h"
 #include "game/bots/soldier_ai/soldier_ai_context.h"
@@ -69,14 +70,33 @@ void SoldierBotController::Unsubscribes() {
 void SoldierBotController::OnInstantiateEnded() {
     if (const auto* player = dynamic_cast<BotController*>(m_playerListController->GetPlayerController(PlayerID()))) {
         Consumables carried;
+        OrderedMap<EntityType, int> taken;
         for (const auto& item : player->Consumables()) {
             item->ChangeAmount(kStock, true);
-            carried.AddBySlot(m_mainData->GetSlotByType(item->EntityType(), 0), item);
+            // Several of one kind go into that kind's slots one after another.
+            int& index = taken[item->EntityType()];
+            const int slot = m_mainData->GetSlotByType(item->EntityType(), index);
+            carried.AddBySlot(slot != -1 ? slot : m_mainData->GetSlotByType(item->EntityType(), 0), item);
+            ++index;
         }
         m_aiContext->behaviourConfig = m_aiManager->FindBehaviour(player->BotBehaviour());
         InitConsumables(carried);
     }
     InitWeaponsConsumables();
+    WatchConsumableConditions();
+}
+
+void SoldierBotController::WatchConsumableConditions() {
+    if (!m_consumableConditions) m_consumableConditions = m_services->Make<UseConsumableBotEvent>();
+    std::vector<int> ids;
+    for (const auto& item : InstalledBattleConsumables().GetBattleList()) ids.push_back(item->ID());
+    m_consumableConditions->ToNotifyWhenToUseConsumables(PlayerID(), ids, [this](int id) { UseConsumableById(id); });
+}
+
+void SoldierBotController::UseConsumableById(int consumableId) {
+    for (const auto& item : InstalledBattleConsumables().GetBattleList()) {
+        if (item->ID() == consumableId && item->CanUse()) return UseConsumable(*item);
+    }
 }
 
 void SoldierBotController::AddRestrictions() {
@@ -86,7 +106,9 @@ void SoldierBotController::AddRestrictions() {
 
 void SoldierBotController::Reaction(Message message, const Parameters& parameters) {
     SoldierController::Reaction(message, parameters);
-    if (message == Message::MasterSwitched) m_decisions->SetEnabled(Rooms().IsMaster());
+    if (message != Message::MasterSwitched) return;
+    m_decisions->SetEnabled(Rooms().IsMaster());
+    if (Rooms().IsMaster()) WatchConsumableConditions();
 }
 
 void SoldierBotController::NormalUpdate() {

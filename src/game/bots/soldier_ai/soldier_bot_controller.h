@@ -9,6 +9,8 @@ class NavAgent;
 
 namespace Orv {
 
+class IUseConsumableBotEvent;
+
 class IBotAIManager;
 class IConnector;
 class IDevelopmentData;
@@ -56,6 +58,9 @@ private:
     void OnUnitTakesDamage(const ShellHitInfo& hit) override;
     void Death(int attackerId) override;
 
+    /// Lets the battle's conditions say when to use what it carries.
+    void WatchConsumableConditions();
+    void UseConsumableById(int consumableId);
     void FollowDebugPointer();
     void MoveBot();
     void RotateBot();
@@ -72,6 +77,7 @@ private:
     IDevelopmentData* m_development = nullptr;
 
     std::shared_ptr<SoldierAIContext> m_aiContext;
+    std::shared_ptr<IUseConsumableBotEvent> m_consumableConditions;
     Handle<DecisionMaker> m_decisions;
     Handle<NavAgent> m_agent;
     BotStatus m_status = BotStatus::Default;
