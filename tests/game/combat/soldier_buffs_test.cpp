@@ -1,5 +1,7 @@
 #include "game/combat/buffs/soldier_buffs.h"
 
+#include <set>
+
 #include "game/combat/buffs/buff_factory.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/contracts/combat/i_use_consumable.h"
@@ -189,4 +191,36 @@ TEST_F(CatalogueBuffs, AShellChangerTakesBackOnlyWhatItAdded) {
 
 }  // namespace
 
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+/// Writes down the buff row's news: the buff's id, whether it came, whether it was renewed.
+struct RowNews final : SubscriberBase {
+    void Reaction(Message message, const Parameters& parameters) override {
+        if (message != Message::DeBuff) return;
+        const auto buff = parameters.Get<std::shared_ptr<IUIBuff>>();
+        shown.insert(buff.get());
+        lines.push_back(fmt::format("{} {} {}", buff->BuffData().id, parameters.Get<bool>(0), parameters.Get<bool>(1)));
+    }
+    std::vector<std::string> lines;
+    std::set<const IUIBuff*> shown;
+};
+
+TEST_F(SoldierBuffs, TheSoldierTellsTheBuffRowOfEachBuffThatComesIsRenewedAndGoes) {
+    RowNews row;
+    unit.AddSubscriber(row);
+    unit.buffs.AnnounceOn(unit);
+    BuffData healing = BuffRecord(1), burning = BuffRecord(2);
+    Add(healing);
+    Add(healing);
+    Add(burning);
+    unit.buffs.RemoveBuff(unit.buffs.AllActiveBuffs().ValueOr(1, nullptr));
+    unit.buffs.RemoveAllBuffs();
+    EXPECT_THAT(row.lines, ElementsAre("1 true false", "1 true true", "2 true false", "1 false false", "2 false false"));
+    EXPECT_EQ(row.shown.size(), 2u) << "a renewed buff keeps its place on the row";
+}
+
+}  // namespace
 }  // namespace Testing

@@ -2,6 +2,7 @@
 
 #include "engine/core/signal.h"
 #include "game/combat/buffs/i_buff_controller.h"
+#include "game/combat/buffs/i_ui_buff.h"
 
 namespace Orv {
 
@@ -22,8 +23,13 @@ public:
     void RemoveAllBuffs() override;
     void OnUpdate() override;
     void Dispose() override { m_timeEnded.End(); }
+    /// From now on tells the unit's subscribers of each buff that comes, is renewed or goes, with `DeBuff` [IUIBuff, added,
+    /// renewed], as the battle's buff row expects.
+    void AnnounceOn(IUnitBehaviour& unit);
 
 private:
+    void Announce(const SharedBuff& buff, bool isAdded, bool isRenewed);
+
     Buffs Select(bool isNegative) const;
     void Remove(int buffId);
 
@@ -32,6 +38,9 @@ private:
     Broker& m_broker;
     Subscription m_timeEnded;
     Buffs m_buffs;
+    Handle<IUnitBehaviour> m_announcer;
+    bool m_isRenewing = false;
+    std::map<int, std::shared_ptr<IUIBuff>> m_shown;  ///< By buff id: what the row shows, the same object while it lasts.
 };
 
 }  // namespace Orv

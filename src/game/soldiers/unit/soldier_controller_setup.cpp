@@ -1,5 +1,6 @@
 #include "engine/physics/character_controller.h"
 #include "engine/rooms/network_view.h"
+#include "game/combat/aiming/battle_data_container.h"
 #include "game/combat/buffs/buff_factory.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/combat/buffs/soldier_buff_controller.h"
@@ -56,7 +57,9 @@ void SoldierController::Initialize(std::shared_ptr<SoldierPreloader> preloader, 
     CreateParts();
     Identify();
     InitSettings();
-    m_buffController = m_services->Make<SoldierBuffController>(Settings(), m_messageBroker);
+    const auto buffs = m_services->Make<SoldierBuffController>(Settings(), m_messageBroker);
+    buffs->AnnounceOn(*this);
+    m_buffController = buffs;
     InitComponents();
     SetLayersAndTag();
     EnterBattle();
@@ -170,6 +173,7 @@ void SoldierController::Subscribes() {
     AddSubscriber(*m_battleController);
     AddSubscriber(*m_statistics);
     AddSubscriber(*m_effects);
+    if (auto* battleData = m_services->TryGet<BattleDataContainer>()) AddSubscriber(*battleData);
     AddSubscriber(*m_teamManager);
     m_hpSystem->AddSubscriber(*this);
     m_playerListController->AddSubscriber(*this);
