@@ -59,6 +59,22 @@ protected:
         AwaitFromAll("saw a kill");
     }
 
+    /// The bots lay devices by their conditions; every client's copy of one acts at the same spot and goes.
+    void WatchDevices() {
+        Await("a device that has acted and gone everywhere", [&] {
+            for (const std::string& acted : m_players.front()->Said("saw device ")) {
+                const auto words = Engine::Split(acted, " ");
+                if (words.size() < 2 || words[1] != "of") continue;
+                const std::string gone = fmt::format("saw device {} gone", words[0]);
+                const auto sawAll = [&](const ChildProcess* player) {
+                    return player->HasSaid("saw device " + acted) && player->HasSaid(gone);
+                };
+                if (std::ranges::all_of(m_players, sawAll)) return true;
+            }
+            return false;
+        });
+    }
+
     void KillTheMaster() {
         const auto isMaster = [](const ChildProcess* player) { return player->Said("master: ").back() == "me"; };
         Await("one master", [&] { return std::ranges::count_if(m_players, isMaster) == 1; });
@@ -119,6 +135,7 @@ private:
 TEST_F(SeveralPlayers, FightOneBattleAndAgreeOnItsResult) {
     Meet(RoomPort());
     WatchEachOther();
+    WatchDevices();
     ExpectOneResult();
 }
 

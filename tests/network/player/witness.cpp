@@ -2,7 +2,9 @@
 
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
+#include "engine/scene/world.h"
 #include "game/combat/hits/shell_hit_info.h"
+#include "game/combat/placeables/placeable_consumable.h"
 #include "game/contracts/battle/battle_result.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
@@ -72,6 +74,23 @@ void Witness::Look() {
         m_lives[player->ID()] = player->GetStatisticItem(StatisticParameter::RespawnsCount);
     for (const auto& [id, unit] : m_battle.Units()) {
         if (unit && !unit->IsMine()) LookAt(*unit);
+    }
+    LookAtDevices();
+}
+
+void Witness::LookAtDevices() {
+    std::set<int> laid;
+    for (const auto& device : World::Current().FindComponents<PlaceableConsumable>()) {
+        if (!device->Emplaced()) continue;
+        const int id = device->BattleID();
+        laid.insert(id);
+        m_devices.insert(id);
+        // By the time that it acts, the owner's notice of where it stands has reached every client.
+        const Vec3 at = device->Position();
+        if (device->Activated()) Note(fmt::format("saw device {} of kind {} act at {:.2f} {:.2f}", id, device->ID(), at.x, at.z));
+    }
+    for (const int id : std::exchange(m_devices, laid)) {
+        if (!laid.contains(id)) Note(fmt::format("saw device {} gone", id));
     }
 }
 

@@ -41,6 +41,8 @@ private:
     void LookAt(Orv::IUnitBehaviour& unit);
     void Listen(Orv::IUnitBehaviour& unit);
     void NoteLoss();
+    /// Where each laid device stands, when it acts and when it is gone, by its battle id.
+    void LookAtDevices();
     void SayResult(const Orv::Parameters& ending) const;
 
     Orv::IBattleController& m_battle;
@@ -51,6 +53,7 @@ private:
     std::optional<bool> m_wasMaster;
     std::optional<float> m_clockAtLoss;  ///< Set once a player has dropped out.
     std::pair<int, int> m_score;
+    std::set<int> m_devices;  ///< Battle ids of the devices seen laid and not yet gone.
 };
 
 }  // namespace Testing

@@ -123,7 +123,10 @@ void PlaceableConsumable::ToEmplace(int battleId, IConsumableBattle& consumable,
     if (m_network) {
         m_removed = m_network->Removed.Subscribe([this](int id) { MainConsumableRemoved(id); });
         m_activatedNotice = m_network->Activated.Subscribe([this](int id) { MainConsumableActivated(id); });
+        m_emplacedNotice =
+            m_network->Emplaced.Subscribe([this](int id, int, int, Vec3 at, int, bool) { MainConsumableEmplaced(id, at); });
         m_network->ToEmplace(*this);
+        if (const auto announced = m_network->AnnouncedPosition(m_battleId)) Owner().SetPosition(*announced);
     }
 
     m_startPosition = Owner().Position();
@@ -272,6 +275,13 @@ void PlaceableConsumable::MainConsumableRemoved(int battleId) {
     if (battleId == m_battleId && m_emplaced) ToRemove();
 }
 
+void PlaceableConsumable::MainConsumableEmplaced(int battleId, Vec3 position) {
+    if (battleId != m_battleId || !m_emplaced) return;
+    Owner().SetPosition(position);
+    m_startPosition = position;
+    RecentreAreas();
+}
+
 void PlaceableConsumable::MainConsumableActivated(int battleId) {
     if (battleId == m_battleId && m_emplaced) ToActivate(true);
 }
@@ -281,6 +291,7 @@ void PlaceableConsumable::ToRemove() {
     ResetConsumable();
     m_removed.End();
     m_activatedNotice.End();
+    m_emplacedNotice.End();
     if (!m_model) return DespawnThis();
     PlaceableConsumableModel& model = *m_model;
     m_model = nullptr;

@@ -83,6 +83,8 @@ private:
     void OnThrowableMode(const EventInfo_BBI& info);
     void MainConsumableRemoved(int battleId);
     void MainConsumableActivated(int battleId);
+    /// The owner's client says where it laid the device; every copy stands there.
+    void MainConsumableEmplaced(int battleId, Vec3 position);
     void Activate();
     void RentModel(std::optional<Vec3> position);
     void DespawnThis();
@@ -126,7 +128,7 @@ private:
     RoutineHandle m_delayActivate;
     RoutineHandle m_duration;
     Subscription m_impactEnd;
-    Subscription m_removed, m_activatedNotice;
+    Subscription m_removed, m_activatedNotice, m_emplacedNotice;
     SharedImpact m_impact;
     std::vector<SharedImpact> m_impacts;
     SharedImpact m_impactDefault;

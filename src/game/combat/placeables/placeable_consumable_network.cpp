@@ -3,6 +3,7 @@
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_client.h"
 #include "game/combat/placeables/placeable_consumable.h"
+#include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
 
 namespace Orv {
@@ -25,6 +26,13 @@ bool PlaceableConsumableNetwork::IsConnected() {
     return Rooms().InRoom();
 }
 
+bool PlaceableConsumableNetwork::AnswersFor(const PlaceableConsumable& device) {
+    if (Rooms().LocalActor() == device.SourcePlayerId()) return true;
+    // A bot's device is announced by the master, which runs the bot.
+    const IUnitBehaviour* owner = device.SourceUnit();
+    return owner && owner->IsBot() && Rooms().IsMaster();
+}
+
 bool PlaceableConsumableNetwork::IsMine(const PlaceableConsumable&) const {
     return Rooms().IsMaster();
 }
@@ -39,7 +47,7 @@ double PlaceableConsumableNetwork::GetTimeEmplace(const PlaceableConsumable& dev
 }
 
 void PlaceableConsumableNetwork::ToEmplace(const PlaceableConsumable& device) {
-    if (!IsConnected() || Rooms().LocalActor() != device.SourcePlayerId()) return;
+    if (!IsConnected() || !AnswersFor(device)) return;
     m_timeEmplace.try_emplace(device.BattleID(), device.EmplaceTime());
     Dispatcher::Send(EventId::ConsumalbeEmplace,
                      EventInfo_U{device.BattleID(), device.ID(), device.SourcePlayerId(), device.Position(), device.Level(),
@@ -61,7 +69,13 @@ void PlaceableConsumableNetwork::OnEmplaced(const EventInfo_U& info) {
     if (info.Length() < 7 || !info[0].Is<int>() || !info[6].Is<double>()) return;
     const int battleId = info[0].Get<int>();
     m_timeEmplace.try_emplace(battleId, info[6].Get<double>());
+    m_positions.insert_or_assign(battleId, info[3].Get<Vec3>());
     Emplaced.Emit(battleId, info[1].Get<int>(), info[2].Get<int>(), info[3].Get<Vec3>(), info[4].Get<int>(), info[5].Get<bool>());
+}
+
+std::optional<Vec3> PlaceableConsumableNetwork::AnnouncedPosition(int battleId) const {
+    const auto known = m_positions.find(battleId);
+    return known != m_positions.end() ? std::optional(known->second) : std::nullopt;
 }
 
 void PlaceableConsumableNetwork::OnActivated(const EventInfo_I& info) {
@@ -70,6 +84,7 @@ void PlaceableConsumableNetwork::OnActivated(const EventInfo_I& info) {
 
 void PlaceableConsumableNetwork::OnRemoved(const EventInfo_I& info) {
     m_timeEmplace.erase(info.int1);
+    m_positions.erase(info.int1);
     Removed.Emit(info.int1);
 }
 

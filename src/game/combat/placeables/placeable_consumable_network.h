@@ -22,6 +22,8 @@ class PlaceableConsumableNetwork final : public IClockEmplace {
 public:
     PlaceableConsumableNetwork();
 
+    /// This client speaks for the device's owner: it is its own soldier, or a bot that this master runs.
+    static bool AnswersFor(const PlaceableConsumable& device);
     /// Only the master decides when a device acts.
     bool IsMine(const PlaceableConsumable& device) const;
     /// A fresh id of the room, unique among live devices.
@@ -29,6 +31,8 @@ public:
     double GetTimeEmplace(const PlaceableConsumable& device) override;
 
     void ToEmplace(const PlaceableConsumable& device);
+    /// Where the owner's client laid a device, when its notice came first.
+    std::optional<Vec3> AnnouncedPosition(int battleId) const;
     void ToActivate(const PlaceableConsumable& device);
     void ToRemove(const PlaceableConsumable& device);
 
@@ -46,6 +50,7 @@ private:
     static bool IsConnected();
 
     std::map<int, double> m_timeEmplace;  ///< Seconds, by battle id.
+    std::map<int, Vec3> m_positions;      ///< By battle id, as announced.
 };
 
 }  // namespace Orv
