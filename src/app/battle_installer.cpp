@@ -17,6 +17,7 @@
 #include "game/bots/vehicle/bot_settings.h"
 #include "game/combat/aiming/battle_data_container.h"
 #include "game/combat/buffs/buff_dispatcher.h"
+#include "game/combat/buffs/impact_changers.h"
 #include "game/combat/hits/i_colliders_container.h"
 #include "game/combat/hits/shell_hit_dispatcher.h"
 #include "game/combat/placeables/checker_areas_of_consumables.h"
@@ -99,6 +100,7 @@ void BattleInstaller::InstallBindings(Container& services) {
     // Combat.
     services.Bind<ShellHitDispatcher>().ToNewComponent<ShellHitDispatcher>().AtStart();
     services.Bind<IBuffDispatcher>().ToNewComponent<BuffDispatcher>().AtStart();
+    services.Bind<ImpactFactory>().ToNewComponent<ImpactFactory>().AtStart();
     services.Bind<ITimeDispatcher>().ToTemplate("_BattleContext/TimeDispatcher");
     services.Bind<ITriggerSystem>().ToTemplate("_BattleContext/TriggerSystem");
     services.Bind<ICollidersContainer>().ToTemplate("_BattleContext/CollidersContainer");

@@ -9,6 +9,7 @@
 #include "game/combat/bonus_points.h"
 #include "game/combat/buffs/buff_dispatcher.h"
 #include "game/combat/buffs/buff_factory.h"
+#include "game/combat/buffs/impact_changers.h"
 #include "game/combat/hits/colliders_container.h"
 #include "game/combat/hits/hit_points_system.h"
 #include "game/combat/hits/shell_hit_dispatcher.h"
@@ -46,6 +47,7 @@ void RegisterCombat(World& world) {
     classes.Add<CritZoneController>();
     classes.Add<BuffFactory>();
     classes.Add<BuffDispatcher>();
+    classes.Add<ImpactFactory>();
 
     classes.Add<PlaceableConsumable>();
     classes.Add<PlaceableConsumableModel>();
