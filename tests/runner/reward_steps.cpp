@@ -90,6 +90,13 @@ void WaitNotedTaskNew(Playthrough& play, const Arguments&) {
     Require(play.RunUntil(isNew), "it holds the old one");
 }
 
+/// The offer of rewards for videos that follows a battle's result, closed where it comes.
+void CloseVideoOffers(Playthrough& play) {
+    constexpr float kOfferPatience = 2;
+    if (play.RunUntil([] { return KelGUI::WindowExists(KelWindow::AdvertisingModule); }, kOfferPatience))
+        play.Play("wait 0.5\nclick AdvertisingModule/Panel/Close\nwait no window AdvertisingModule");
+}
+
 /// Plays whole battles from the hangar to their result until one completes a daily task, which takes more than one on
 /// some seeds. A battle that completes none is followed back to the hangar past its rank and bonus windows.
 void FightUntilTaskDone(Playthrough& play, const Arguments&) {
@@ -113,6 +120,7 @@ wait 4)");
         if (IsTaskDone(play)) return;
         Require(battle < kMostBattles, fmt::format("{} battles have completed no task", battle));
         play.Play("click Continue");
+        CloseVideoOffers(play);
         CollectRankUps(play, Arguments(""));
         CollectDailyBonus(play, Arguments(""));
         play.Play("wait window Hangar\nwait 0.5");
