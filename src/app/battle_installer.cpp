@@ -25,6 +25,7 @@
 #include "game/combat/placeables/placeable_consumable_model.h"
 #include "game/combat/placeables/placeable_consumable_network.h"
 #include "game/combat/shells/shell_pool.h"
+#include "game/combat/throwables/throwable_hit_dispatcher.h"
 #include "game/combat/triggers/action_triggers.h"
 #include "game/combat/triggers/time_dispatcher.h"
 #include "game/combat/weapons/weapon_inertia_config.h"
@@ -99,6 +100,7 @@ void BattleInstaller::InstallBindings(Container& services) {
 
     // Combat.
     services.Bind<ShellHitDispatcher>().ToNewComponent<ShellHitDispatcher>().AtStart();
+    services.Bind<ThrowableHitDispatcher>().ToNewComponent<ThrowableHitDispatcher>().AtStart();
     services.Bind<IBuffDispatcher>().ToNewComponent<BuffDispatcher>().AtStart();
     services.Bind<ImpactFactory>().ToNewComponent<ImpactFactory>().AtStart();
     services.Bind<ITimeDispatcher>().ToTemplate("_BattleContext/TimeDispatcher");

@@ -23,6 +23,8 @@
 #include "game/combat/placeables/placeable_consumable.h"
 #include "game/combat/placeables/placeable_consumable_model.h"
 #include "game/combat/shells/shell.h"
+#include "game/combat/throwables/throwable_hit_dispatcher.h"
+#include "game/combat/throwables/throwables.h"
 #include "game/combat/triggers/action_triggers.h"
 #include "game/combat/triggers/time_dispatcher.h"
 #include "game/combat/triggers/ui_angler.h"
@@ -48,6 +50,12 @@ void RegisterCombat(World& world) {
     classes.Add<BuffFactory>();
     classes.Add<BuffDispatcher>();
     classes.Add<ImpactFactory>();
+    classes.Add<ThrowableHitDispatcher>();
+    classes.Add<Grenade>();
+    classes.Add<StickyGrenade>();
+    classes.Add<Knife>();
+    classes.Add<Molotov>();
+    classes.Add<StickyMolotov>();
 
     classes.Add<PlaceableConsumable>();
     classes.Add<PlaceableConsumableModel>();

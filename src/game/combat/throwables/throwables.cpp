@@ -1,0 +1,347 @@
+#include "game/combat/throwables/throwables.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/broker.h"
+#include "engine/core/random.h"
+#include "engine/inject/container.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/ribbon_renderer.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "game/combat/buffs/buff_factory.h"
+#include "game/combat/buffs/i_buff_controller.h"
+#include "game/combat/mounts/mount_item.h"
+#include "game/combat/throwables/ballistics.h"
+#include "game/contracts/effects/i_effects.h"
+#include "game/contracts/soldiers/i_main_camera.h"
+#include "game/contracts/soldiers/unit_context.h"
+#include "game/contracts/soldiers/unit_signals.h"
+#include "game/contracts/vehicles/i_unit_behaviour.h"
+
+namespace Orv {
+namespace {
+
+constexpr float kThrowPitch = -10;  ///< Degrees about the right axis: upward.
+constexpr int kPreviewPoints = 100;
+constexpr float kKnifeReach = 50;        ///< Metres.
+constexpr float kKnifeStep = 0.02f;      ///< Seconds.
+constexpr float kKnifeFlight = 10;       ///< Seconds.
+constexpr float kCloseFragments = 0.2f;  ///< Squared metres.
+constexpr float kBottleSpeedShare = 3;
+
+IUnitBehaviour* UnitOf(const Collider& collider) {
+    return collider.Owner().GetComponentInParent<IUnitBehaviour>();
+}
+
+/// Hangs something on what it hit; on a unit it sits on the unit's upright axis.
+void StickTo(SceneObject& self, Collider& thing) {
+    self.SetParent(&thing.Owner(), Keep::WorldPose);
+    if (UnitOf(thing)) self.SetLocalPosition({0, self.LocalPosition().y, 0});
+}
+
+}  // namespace
+
+void Throwable::Describe(Fields& fields) {
+    ConsumableWeapon::Describe(fields);
+    fields.Optional("coll", m_collider);
+    fields.Optional("timeToSwung", m_timeToSwung);
+    fields.Optional("timeToThrow", m_timeToThrow);
+}
+
+std::string Throwable::ToString() const {
+    return fmt::format("Throwable {{ throwableType = {0}}}", m_throwableType);
+}
+
+RigidBody& Throwable::Body() {
+    if (!m_body) m_body = Owner().GetOrAddComponent<RigidBody>();
+    return *m_body;
+}
+
+LineRenderer* Throwable::Line() {
+    return Owner().GetComponent<LineRenderer>();
+}
+
+void Throwable::OnFirstFrame() {
+    Body();
+}
+
+void Throwable::EnableWeapon() {
+    ConsumableWeapon::EnableWeapon();
+    Log::Info("Throwable Init()");
+    m_isThrown = false;
+    m_hasCollided = false;
+    IConsumableBattle* consumable = Consumable();
+    const Handle<IUnitBehaviour> owner = consumable ? consumable->Owner() : nullptr;
+    if (owner && m_collider) {
+        for (const auto& collider : owner->Transform().GetComponentsInChildren<Collider>()) {
+            if (!collider->IsTrigger()) m_collider->IgnoreCollision(*collider);
+        }
+    }
+    if (owner && owner->UnitContext())
+        m_subscribes += owner->UnitContext()->MessageBroker().Subscribe<ThrowConsumable>([this](const auto&) { Throw(); });
+    Body().SetFrozen(Freeze::All);
+    ApplyParameters();
+    PostInit();
+}
+
+void Throwable::SetCurrentConsumable(std::shared_ptr<IConsumableBattle> consumable, bool instant) {
+    ConsumableWeapon::SetCurrentConsumable(consumable, instant);
+    m_buffs.clear();
+    auto* entity = dynamic_cast<IConsumableEntity*>(consumable.get());
+    if (!entity)
+        return Log::Error("{} is no catalogue consumable, and a throwable needs one", consumable ? consumable->Name() : "");
+    for (const BuffData* buff : entity->Consumable().buffs) m_buffs.push_back({buff, 0, false});
+}
+
+void Throwable::SetDamage(const Clamper& value) {
+    IConsumableBattle* consumable = Consumable();
+    const Handle<IUnitBehaviour> owner = consumable ? consumable->Owner() : nullptr;
+    const Clamper own = owner && owner->Settings().Contains(Setting::Damage) ? owner->Settings()[Setting::Damage] : Clamper();
+    m_damage = Clamper(own.Min() * value.Current(), own.Current() * value.Current(), own.Max() * value.Current());
+}
+
+void Throwable::ApplyParameters() {
+    IConsumableBattle* consumable = Consumable();
+    if (!consumable) return;
+    if (const Clamper* damage = consumable->Parameters().Find(Setting::Damage)) SetDamage(*damage);
+    m_throwForce = std::max(consumable->Consumable().paramsPlacement.throwForce, 1.0f);
+}
+
+void Throwable::Fire() {
+    if (std::exchange(m_isThrown, true)) return;
+    m_swing = Start(SwingRoutine());
+    m_release = Start(ReleaseRoutine());
+}
+
+Routine Throwable::SwingRoutine() {
+    MessageBroker().Publish(ThrowableSwungSignal{m_timeToSwung});
+    co_await Seconds(m_timeToSwung);
+    m_swing = {};
+}
+
+Routine Throwable::ReleaseRoutine() {
+    co_await Until([this] { return !m_swing.IsRunning(); });
+    MessageBroker().Publish(ThrowingReleased{m_timeToThrow});
+    co_await Seconds(m_timeToThrow);
+    m_release = {};
+}
+
+void Throwable::Throw() {
+    m_isThrown = true;
+    Owner().SetParent(nullptr, Keep::WorldPose);
+    if (auto* mount = Owner().GetComponent<MountItem>()) mount->Unmount();
+    IConsumableBattle* consumable = Consumable();
+    const Handle<IUnitBehaviour> owner = consumable ? consumable->Owner() : nullptr;
+    Vec3 direction(0);
+    if (owner && owner->UnitOptions()) {
+        const SceneObject& aim = owner->Transform();
+        direction = Normalized(AngleAxis(kThrowPitch, aim.Right()) * aim.Forward());
+    }
+    Body().SetFrozen(Freeze::Rotation);
+    Body().AddForce(direction * m_throwForce, ForceMode::VelocityChange);
+}
+
+void Throwable::OnCollisionEntered(const Collision& collision) {
+    IConsumableBattle* consumable = Consumable();
+    const Handle<IUnitBehaviour> owner = consumable ? consumable->Owner() : nullptr;
+    if (!m_isThrown || m_hasCollided || !owner || !owner->IsMine() || !collision.collider) return;
+    m_hasCollided = true;
+    HitSomething(*collision.collider);
+}
+
+void Throwable::UpdateTrajectory(Vec3 startPos, Vec3 initialVelocity, Vec3 gravity) {
+    LineRenderer* line = Line();
+    if (!line || Length(initialVelocity) < 1e-5f) return;
+    line->positions.assign(kPreviewPoints, startPos);
+    const float dt = 1 / Length(initialVelocity);
+    Vec3 position = startPos, velocity = initialVelocity;
+    for (int i = 1; i <= kPreviewPoints; ++i) {
+        line->positions[i - 1] = position;
+        const Vec3 next = position + velocity * dt + 0.5f * gravity * dt * dt;
+        if (System<Physics>().Linecast(position, next, LayerMask::Of({"Default"}))) {
+            line->positions.resize(i);
+            return;
+        }
+        velocity += gravity * dt;
+        position = next;
+    }
+}
+
+void Grenade::Describe(Fields& fields) {
+    Throwable::Describe(fields);
+    fields.Optional("explosionEffectId", m_explosionEffectId);
+}
+
+void Grenade::Inject(Container& services) {
+    Throwable::Inject(services);
+    m_effects = services.TryGet<IEffects>();
+}
+
+void Grenade::ApplyParameters() {
+    Throwable::ApplyParameters();
+    if (IConsumableBattle* consumable = Consumable()) {
+        if (const Clamper* radius = consumable->Parameters().Find(Setting::Radius)) m_radius = radius->Max();
+    }
+}
+
+void Grenade::HitSomething(Collider&) {}
+
+void Grenade::Init() {
+    IConsumableBattle* consumable = Consumable();
+    const Handle<IUnitBehaviour> owner = consumable ? consumable->Owner() : nullptr;
+    if (!owner || !owner->UnitContext()) return;
+    const float delay = consumable->Consumable().paramsPlacement.delayActivation;
+    m_setUp += owner->UnitContext()->MessageBroker().Subscribe<ThrowingReleased>([this, delay](const auto&) {
+        After(*this, delay, [this] {
+            if (m_effects) m_effects->Play(m_explosionEffectId, Owner().Position(), Quat(1, 0, 0, 0));
+        });
+    });
+}
+
+void StickyGrenade::HitSomething(Collider& thing) {
+    StickTo(Owner(), thing);
+    Body().SetFrozen(Freeze::All);
+    if (onStick) onStick(*this);
+}
+
+void Knife::Inject(Container& services) {
+    Throwable::Inject(services);
+    m_mainCamera = services.TryGet<IMainCamera>();
+}
+
+void Knife::UpdateTrajectory(Vec3, Vec3, Vec3) {
+    if (!m_mainCamera) return;
+    const SceneObject& camera = m_mainCamera->CameraTransform();
+    const Ray ray{camera.Position(), camera.Forward()};
+    m_hitPoint = ray.GetPoint(kKnifeReach);
+    if (const auto hit = System<Physics>().Raycast(ray, kKnifeReach, m_mask)) m_hitPoint = hit->point;
+    Owner().LookAt(m_hitPoint);
+    float angle = 0;
+    Ballistics::CalculateTrajectory(Owner().Position(), m_hitPoint, m_throwForce, angle, System<Physics>().Gravity().y);
+    m_dir = AngleAxis(angle, Owner().Right()) * Owner().Forward();
+    if (LineRenderer* line = Line())
+        line->positions = Ballistics::GetBallisticPath(Owner().Position(), m_dir, m_throwForce, kKnifeStep, kKnifeFlight,
+                                                       System<Physics>().Gravity());
+}
+
+void Knife::Throw() {
+    if (!m_isMe) return;
+    Body().SetFrozen(Freeze::None);
+    Body().AddForce(Normalized(m_dir) * m_throwForce, ForceMode::VelocityChange);
+}
+
+void Knife::HitSomething(Collider& thing) {
+    StickTo(Owner(), thing);
+    if (UnitOf(thing) && onThrowableForceActivate) onThrowableForceActivate();
+    Owner().LookAt(m_hitPoint);
+    if (onStick) onStick(*this);
+}
+
+void Knife::OnFixedStep() {
+    if (!m_hasCollided) return;
+    Body().SetFrozen(Freeze::All);
+    Body().SetVelocity(Vec3(0));
+    Body().SetAngularVelocity(Vec3(0));
+}
+
+void StickyMolotov::OnCollisionEntered(const Collision& collision) {
+    auto* body = Owner().GetComponent<RigidBody>();
+    if (!collision.collider || (body && body->Frozen() == Freeze::All)) return;
+    m_originParent = Owner().Parent();
+    StickTo(Owner(), *collision.collider);
+    if (body) body->SetFrozen(Freeze::All);
+    if (onStick) onStick(*this);
+}
+
+void StickyMolotov::OnTriggerEntered(Collider& other) {
+    if (IUnitBehaviour* unit = UnitOf(other); unit && onUnitTouch) onUnitTouch(*unit);
+}
+
+void StickyMolotov::Reset() {
+    Owner().SetParent(m_originParent.Get(), Keep::WorldPose);
+    Owner().SetLocalPosition(Vec3(0));
+    if (auto* body = Owner().GetComponent<RigidBody>()) body->SetFrozen(Freeze::Rotation);
+    Owner().SetActive(false);
+}
+
+void Molotov::Describe(Fields& fields) {
+    Throwable::Describe(fields);
+    fields.Optional("fragmentPrefab", m_fragmentPrefab);
+    fields.Optional("fragmentsParent", m_fragmentsParent);
+}
+
+void Molotov::Inject(Container& services) {
+    Throwable::Inject(services);
+    m_buffFactory = services.TryGet<BuffFactory>();
+}
+
+void Molotov::ApplyParameters() {
+    Throwable::ApplyParameters();
+    IConsumableBattle* consumable = Consumable();
+    if (!consumable) return;
+    const Settings& settings = consumable->Parameters();
+    if (const Clamper* radius = settings.Find(Setting::Radius)) m_radius = radius->Max();
+    if (const Clamper* count = settings.Find(Setting::Count)) m_fragments = static_cast<int>(count->Max());
+    if (const Clamper* duration = settings.Find(Setting::Duration)) m_duration = duration->Max();
+}
+
+void Molotov::HitSomething(Collider&) {
+    Spread();
+}
+
+void Molotov::Spread() {
+    Body().SetFrozen(Freeze::All);
+    const Vec3 heading = Normalized(Body().Velocity());
+    for (int i = 0; i < m_fragments; ++i) {
+        StickyMolotov* fragment = i < std::ssize(m_allFragments) ? m_allFragments[i].Get() : nullptr;
+        if (!fragment) {
+            if (!m_fragmentPrefab) return Log::Error("{} has no fragment to spread", Owner().Name());
+            SceneObject& made = Instantiate(*m_fragmentPrefab, Placement(m_fragmentsParent ? m_fragmentsParent.Get() : &Owner()));
+            made.SetName(fmt::format("Fragment {}", i));
+            fragment = &made.GetOrAddComponent<StickyMolotov>();
+            fragment->onStick = [this](ISticky& stuck) { OnFragmentStick(stuck); };
+            fragment->onUnitTouch = [this](IUnitBehaviour& unit) { OnUnitTouch(unit); };
+            if (auto* collider = made.GetComponent<Collider>()) {
+                for (const auto& own : Owner().GetComponentsInChildren<Collider>()) {
+                    if (!own->IsTrigger()) collider->IgnoreCollision(*own);
+                }
+            }
+            m_allFragments.emplace_back(*fragment);
+        }
+        fragment->Owner().SetRotation(Quat(1, 0, 0, 0));
+        fragment->Owner().SetActive(true);
+        const Vec3 inside(Random::Logic().Range(-1.f, 1.f), Random::Logic().Range(-1.f, 1.f), Random::Logic().Range(-1.f, 1.f));
+        if (auto* body = fragment->Owner().GetComponent<RigidBody>())
+            body->AddForce(Normalized(inside) * m_radius + heading * kBottleSpeedShare, ForceMode::Impulse);
+    }
+    m_exploded = true;
+}
+
+void Molotov::OnFragmentStick(ISticky& fragment) {
+    auto* stuck = dynamic_cast<StickyMolotov*>(&fragment);
+    if (!stuck) return;
+    for (const auto& other : m_sticked) {
+        if (other && other.Get() != stuck && SqrLength(other->Owner().Position() - stuck->Owner().Position()) < kCloseFragments)
+            return stuck->Reset();
+    }
+    m_sticked.emplace_back(*stuck);
+}
+
+void Molotov::OnUnitTouch(IUnitBehaviour& unit) {
+    IBuffController* buffs = unit.BuffController();
+    IConsumableBattle* consumable = Consumable();
+    if (!buffs || !m_buffFactory) return;
+    IUnitBehaviour* thrower = consumable ? consumable->Owner().Get() : nullptr;
+    for (const UserBuff& buff : m_buffs) {
+        if (buffs->AllActiveBuffs().Contains(buff.buffData->id)) continue;
+        buffs->AddBuff(m_buffFactory->CreateBuff(thrower, buff.buffData->id, buff.level, buff.isPremium));
+    }
+}
+
+void Molotov::OnSwitchedOff() {
+    for (const auto& fragment : m_allFragments) {
+        if (fragment) fragment->Reset();
+    }
+}
+
+}  // namespace Orv

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "engine/physics/physics.h"
+#include "engine/scene/routine.h"
+#include "game/combat/throwables/throwable_hit_dispatcher.h"
+#include "game/combat/weapons/consumable_weapon.h"
+#include "game/contracts/game_data/i_consumable.h"
+
+namespace Engine {
+class LineRenderer;
+class RigidBody;
+}  // namespace Engine
+
+namespace Orv {
+
+class BuffFactory;
+class IEffects;
+class IMainCamera;
+
+/// Something that sticks where it lands, and tells whom it touched.
+class ISticky : public virtual Object {
+public:
+    virtual SceneObject& StickyTransform() const = 0;
+    std::function<void(ISticky&)> onStick;
+    std::function<void(IUnitBehaviour&)> onUnitTouch;
+};
+
+/// A consumable that a soldier throws by hand. Firing swings and releases it on the soldier's animation; the animation's
+/// release frame throws it as a free body, and its first contact, on the thrower's client only, is the kind's to handle.
+class Throwable : public ConsumableWeapon {
+public:
+    void Describe(Fields& fields) override;
+    void EnableWeapon() override;
+    void Fire() override;
+    void SetCurrentConsumable(std::shared_ptr<IConsumableBattle> consumable, bool instant) override;
+    std::string ToString() const;
+
+    virtual void ApplyParameters();
+    virtual void PostInit() {}
+    virtual void Throw();
+    virtual void HitSomething(Collider& thing) {}
+    /// Draws the predicted flight, a metre of the first speed a step, until it meets the layer "Default".
+    virtual void UpdateTrajectory(Vec3 startPos, Vec3 initialVelocity, Vec3 gravity);
+    void SetDamage(const Clamper& value);
+
+    float ThrowForce() const { return m_throwForce; }
+    bool IsThrown() const { return m_isThrown; }
+    bool HasCollided() const { return m_hasCollided; }
+    const Clamper& Damage() const { return m_damage; }
+    const std::vector<UserBuff>& Buffs() const { return m_buffs; }
+    Collider* OwnCollider() const { return m_collider.Get(); }
+    Engine::RigidBody& Body();
+    Engine::LineRenderer* Line();
+
+    /// Raised by a kind that must act at once.
+    std::function<void()> onThrowableForceActivate;
+
+protected:
+    void OnFirstFrame() override;
+    void OnCollisionEntered(const Collision& collision) override;
+    Routine SwingRoutine();
+    Routine ReleaseRoutine();
+    IConsumableBattle* Consumable() const { return CurrentConsumable().get(); }
+
+    Handle<Collider> m_collider;
+    float m_timeToSwung = 1;  ///< Seconds.
+    float m_timeToThrow = 1;  ///< Seconds.
+    ThrowableType m_throwableType = ThrowableType::None;
+    LayerMask m_mask{};
+    float m_throwForce = 30;  ///< Metres a second.
+    bool m_isThrown = false;
+    bool m_hasCollided = false;
+    bool m_isMe = false;
+    Clamper m_damage{0, 0, 0};
+    RoutineHandle m_swing, m_release;
+    std::vector<UserBuff> m_buffs;
+    Handle<Engine::RigidBody> m_body;
+};
+
+/// Explodes a while after it is released.
+class Grenade : public Throwable {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+    void ApplyParameters() override;
+    void HitSomething(Collider& thing) override;
+    /// The set-up that lets it explode; its arguments have no effect.
+    void Init();
+    float Radius() const { return m_radius; }
+
+protected:
+    int m_explosionEffectId = 4;
+    float m_radius = 0;  ///< Metres.
+    IEffects* m_effects = nullptr;
+    Subscriptions m_setUp;
+};
+
+/// A grenade that sticks to what it hits, on a unit's upright axis.
+class StickyGrenade final : public Grenade, public ISticky {
+public:
+    void HitSomething(Collider& thing) override;
+    SceneObject& StickyTransform() const override { return Owner(); }
+};
+
+/// Flies along an aimed arc and sticks where it lands.
+class Knife final : public Throwable, public ISticky {
+public:
+    void Inject(Container& services) override;
+    void Throw() override;
+    void HitSomething(Collider& thing) override;
+    void UpdateTrajectory(Vec3, Vec3, Vec3) override;
+    SceneObject& StickyTransform() const override { return Owner(); }
+    Vec3 HitPoint() const { return m_hitPoint; }
+    Vec3 Direction() const { return m_dir; }
+
+private:
+    void OnFixedStep() override;
+
+    Vec3 m_hitPoint{0};
+    Vec3 m_dir{0};
+    IMainCamera* m_mainCamera = nullptr;
+};
+
+class Molotov;
+
+/// One burning fragment of a fire bottle.
+class StickyMolotov final : public Component, public ISticky {
+public:
+    SceneObject& StickyTransform() const override { return Owner(); }
+    void Reset();
+
+private:
+    void OnCollisionEntered(const Collision& collision) override;
+    void OnTriggerEntered(Collider& other) override;
+
+    Handle<SceneObject> m_originParent;
+};
+
+/// Breaks into burning fragments that give their buffs to every unit that walks into them.
+class Molotov final : public Throwable {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+    void ApplyParameters() override;
+    void HitSomething(Collider& thing) override;
+    void Spread();
+    void OnFragmentStick(ISticky& fragment);
+    void OnUnitTouch(IUnitBehaviour& unit);
+    int Fragments() const { return m_fragments; }
+    const std::vector<Handle<StickyMolotov>>& AllFragments() const { return m_allFragments; }
+
+private:
+    void OnSwitchedOff() override;
+
+    std::shared_ptr<Template> m_fragmentPrefab;
+    Handle<SceneObject> m_fragmentsParent;
+    BuffFactory* m_buffFactory = nullptr;
+    bool m_exploded = false;
+    float m_radius = 0;
+    float m_duration = 0;
+    int m_fragments = 0;
+    std::vector<Handle<StickyMolotov>> m_allFragments;
+    std::vector<Handle<StickyMolotov>> m_sticked;
+};
+
+}  // namespace Orv

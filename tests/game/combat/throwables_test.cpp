@@ -1,0 +1,75 @@
+#include "game/combat/throwables/ballistics.h"
+#include "game/combat/throwables/throwable_hit_dispatcher.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "support/firing_range.h"
+
+namespace Testing {
+namespace {
+
+using Control = DummyUnit::Control;
+constexpr Vec3 kGravity{0, -9.81f, 0};
+
+TEST(Ballistics, ArcsReachWhatIsInRangeAndNothingBeyond) {
+    float angle = 0;
+    EXPECT_TRUE(Ballistics::CalculateTrajectory({0, 0, 0}, {10, 0, 0}, 20, angle, kGravity.y));
+    EXPECT_NEAR(angle, -7.1f, 0.05f);
+    EXPECT_FALSE(Ballistics::CalculateTrajectory({0, 0, 0}, {100, 0, 0}, 20, angle, kGravity.y));
+    EXPECT_EQ(angle, -45);
+    EXPECT_NEAR(Ballistics::CalculateMaxRange(20, kGravity.y), 40.77f, 0.01f);
+
+    EXPECT_EQ(Ballistics::GetBallisticPath({0, 0, 0}, {1, 0, 0}, 10, 0.02f, 10, kGravity).size(), 102u);
+    EXPECT_TRUE(Ballistics::GetBallisticPath({0, 0, 0}, {0, 1, 0}, 10, 0.02f, 10, kGravity).empty())
+        << "straight up there is no time of flight";
+    EXPECT_EQ(Ballistics::GetBallisticPath({0, 0, 0}, {1, 0, 0}, 10, 0.02f, 1, kGravity).size(), 50u) << "at most the time";
+}
+
+class ThrowableHits : public RangeTest {
+protected:
+    ThrowableHits() {
+        Dispatcher::Subscribe(EventId::ThrowableHit, range, [this](const EventInfo_IIIIV& info) { local.push_back(info); });
+    }
+
+    void Flushing() {
+        range.Make(R"({"components": {"ThrowableHitDispatcher": {}}})");
+        RunFrames(1);
+    }
+
+    std::vector<EventInfo_IIIIV> local;
+};
+
+TEST_F(ThrowableHits, HitsOfOneThrowAreSummedAndGoToWhoeverOwnsTheVictim) {
+    IGameData::Options().shellHitSyncInterval = 0.3f;
+    Flushing();
+    DummyUnit& bot = range.Spawn(900, Control::MyBot);
+    DummyUnit& me = range.Spawn(1);
+    ThrowableHitDispatcher::AccumulateDamage(me, 3, 40, {1, 0, 0}, ThrowableType::HEGrenade);
+    ThrowableHitDispatcher::AccumulateDamage(me, 3, 40, {2, 0, 0}, ThrowableType::HEGrenade);
+    ThrowableHitDispatcher::AccumulateDamage(bot, 3, 7, {0, 0, 0}, ThrowableType::Molotov);
+    RunSeconds(0.35f);
+    ASSERT_EQ(local.size(), 2u) << "this client owns both victims, the bot as master";
+    EXPECT_EQ(local[0].int1, 1);
+    EXPECT_EQ(local[0].int2, 80);
+    EXPECT_EQ(local[0].int3, 3);
+    EXPECT_EQ(local[0].int4, static_cast<int>(ThrowableType::HEGrenade));
+    EXPECT_EQ(local[0].vector, Vec3(2, 0, 0));
+    EXPECT_EQ(local[1].int1, 900);
+    EXPECT_TRUE(ThrowableHitDispatcher::Pending().empty());
+
+    local.clear();
+    RunSeconds(0.35f);
+    EXPECT_TRUE(local.empty()) << "an empty table sends nothing";
+}
+
+TEST_F(ThrowableHits, AStreamWithoutAPeriodFlushesOnceAFrame) {
+    IGameData::Options().shellHitSyncInterval = 0;
+    Flushing();
+    DummyUnit& me = range.Spawn(1);
+    ThrowableHitDispatcher::AccumulateDamage(me, 2, 5, {0, 0, 0}, ThrowableType::Sticky);
+    RunFrames(1);
+    EXPECT_EQ(local.size(), 1u);
+    RunFrames(3);
+    EXPECT_EQ(local.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Testing
