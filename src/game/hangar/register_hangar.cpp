@@ -10,6 +10,7 @@
 #include "game/hangar/equipment/item_weapon_upgrade.h"
 #include "game/hangar/equipment/wnd_weapon_upgrades.h"
 #include "game/hangar/page/wnd_hangar.h"
+#include "game/hangar/page/wnd_panel_bot.h"
 #include "game/hangar/page/wnd_panel_top.h"
 #include "game/hangar/start_up/item_license.h"
 #include "game/hangar/start_up/set_safe_area.h"
@@ -31,6 +32,7 @@ namespace Orv {
 
 void RegisterHangar(ClassRegistry& classes) {
     classes.Add<SetSafeArea>();
+    classes.Add<WndPanelBot>();
     classes.Add<WEBGLButton>();
     classes.Add<WndFaction>();
     classes.Add<WndLicense>();

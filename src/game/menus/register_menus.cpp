@@ -13,9 +13,13 @@
 #include "game/menus/chat/item_time_separator.h"
 #include "game/menus/chat/wnd_chat.h"
 #include "game/menus/chat/wnd_smile_group.h"
+#include "game/menus/entity_info/wnd_entity_info.h"
 #include "game/menus/equipment/item_ammo_line.h"
+#include "game/menus/equipment/loadout_cells.h"
 #include "game/menus/equipment/wnd_ammunition.h"
+#include "game/menus/equipment/wnd_loadout.h"
 #include "game/menus/equipment/wnd_module.h"
+#include "game/menus/items/item_bottom.h"
 #include "game/menus/offers/ui_offers_controller.h"
 #include "game/menus/ranks/wnd_rank_up.h"
 #include "game/menus/ranks/wnd_ranks.h"
@@ -52,6 +56,12 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<ItemDonation>();
     classes.Add<WndShop>();
     classes.Add<ItemShopMenu>();
+    classes.Add<WndEntityInfo>();
+    classes.Add<ItemBottom>();
+    classes.Add<WndLoadout>();
+    classes.Add<ItemLoadoutSet>();
+    classes.Add<ItemLoadoutWeapon>();
+    classes.Add<ItemEquipment>();
 }
 
 }  // namespace Orv

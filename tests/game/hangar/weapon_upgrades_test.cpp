@@ -75,6 +75,8 @@ TEST_F(AttachmentWindow, PressingANodeAgainLeavesTheCameraWhereTheBarrelPutsIt) 
     for (int press = 0; press < 3; ++press) {
         Play("click WeaponModules/Top/WeaponModule#1/BgrUp\nwait 0.3");
         EXPECT_NEAR(from->LocalPosition().z, initial.z - 0.06f, 1e-5f) << press;
+        // The node opens the storage on its attachments; the way back leads to the nodes again.
+        Play("click PanelTop/Back\nwait window WeaponModules\nwait 0.5");
     }
 }
 

@@ -18,6 +18,8 @@ public:
     virtual const UnitModulesInfo& Modules() const = 0;
     /// Throws for an unknown id.
     virtual BuffData& GetBuff(int id) const = 0;
+    /// Null for an unknown id.
+    virtual const BuffData* FindBuff(int id) const = 0;
 
     /// Gives a unit its record, its modules, its experience factor and its sale.
     virtual void ApplyUnit(UnitHangar& unit) = 0;

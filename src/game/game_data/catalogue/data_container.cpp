@@ -103,6 +103,10 @@ BuffData& DataContainer::GetBuff(int id) const {
     return m_unitsDb->GetBuff(id);
 }
 
+const BuffData* DataContainer::FindBuff(int id) const {
+    return m_unitsDb->Buffs().Find(id);
+}
+
 void DataContainer::ApplyUnit(UnitHangar& unit) {
     const int id = unit.ID();
     const Unit* record = m_unitsDb->Units().Find(id);

@@ -23,6 +23,7 @@ public:
     const VehicleUpgrades* GetModulesByUnitID(int unitID) const override;
     const UnitModulesInfo& Modules() const override;
     BuffData& GetBuff(int id) const override;
+    const BuffData* FindBuff(int id) const override;
     void ApplyUnit(UnitHangar& unit) override;
     void ApplyConsumable(IConsumableEntity& entity) override;
 

@@ -13,6 +13,7 @@
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/hangar/page/battle_readiness.h"
 #include "game/hangar/page/destinations.h"
+#include "game/menus/equipment/storage_request.h"
 #include "game/menus/offers/ui_offers_controller.h"
 #include "game/server_link/http/data_key.h"
 #include "game/social/chat/i_chat_controller_common.h"
@@ -39,6 +40,7 @@ enum Button {
     kPlayerCard = 11,
     kFaction = 12,
     kAttachments = 13,
+    kWeaponCard = 14,
     kPreviousUnit = 97,
     kNextUnit = 98,
 };
@@ -112,6 +114,7 @@ void WndHangar::InitOffers() {
 void WndHangar::InitLinks() {
     HideUnoffered(*this, kDestinations);
     MuteUnoffered(*m_user, BKPage::Stat);
+    for (const auto& card : FilterChildren(KelItem::Button, kWeaponCard)) MuteUnoffered(*card, BKPage::Storage);
     if (!m_clansLink->View().puppet) m_ratingLink->SetPosition(kRatingLinkWithoutClans);
     if (m_statistics->RatingsAvailable()) m_ratingLink->View().puppet = true;
     if (m_btnRating->Owner().IsActive()) m_btnRating->View().PlayAnimation(KelAnimationEvent::Custom1);
@@ -176,6 +179,7 @@ void WndHangar::OnButton(int index) {
         System<WindowStatics>().isWeaponModulesFromHangar = true;
         ui->SetCurrentEntityType(EntityType::WeaponMain);
         return BKGUEManager::Layout(BKPage::WeaponModules);
+    case kWeaponCard: return OpenStorageOnWeaponSlot(*ui, *m_mainData, EntityType::WeaponMain);
     case kPreviousUnit:
     case kNextUnit: return ChangeSet(index == kNextUnit);
     default: return;

@@ -7,6 +7,7 @@
 #include "game/hangar/page/wnd_panel_top.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/tools/entity_kinds.h"
 #include "game/ui_layer/widgets/panel_tabs.h"
 
 namespace Orv {
@@ -26,10 +27,6 @@ constexpr float kResourcesLoweredY = -30;
 constexpr float kGap = 20;
 constexpr float kBackButtonBesideCaption = 90;
 constexpr float kResizeSeconds = 0.3f;
-
-/// By `UIMainWeaponTabs`.
-constexpr CoUnitType kWeaponsOfTab[] = {CoUnitType::Assault, CoUnitType::Sniper, CoUnitType::SubmachineGun,
-                                        CoUnitType::MachineGun, CoUnitType::Shotgun};
 
 KelParams ConsumableTabs(int tab) {
     return {TabsOf<UIConsumableTabs>(), tab, true, true};
@@ -131,8 +128,8 @@ KelParams WndPanelTop::StorageTabs() const {
 
 KelParams WndPanelTop::MainWeaponTabs() const {
     std::vector<int> inactive;
-    for (int tab = 0; tab < std::ssize(kWeaponsOfTab); ++tab) {
-        if (!CanCarryAny(*ui, kWeaponsOfTab[tab])) inactive.push_back(tab);
+    for (const UIMainWeaponTabs tab : EnumValues<UIMainWeaponTabs>()) {
+        if (!CanCarryAny(*ui, WeaponTypeOfTab(tab))) inactive.push_back(static_cast<int>(tab));
     }
     const bool isArmed = ui->GetCurrentMainCoUnit() != nullptr;
     if (!isArmed)

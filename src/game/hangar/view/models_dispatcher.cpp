@@ -10,7 +10,9 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/profile/universal_params.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/game_data/entities/entity_configs.h"
 #include "game/hangar/view/model.h"
+#include "game/server_link/assets/asset_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -108,7 +110,10 @@ void ModelsDispatcher::OnEntitySelected(int id) {
     case Perk:
     case Support:
     case Tactics:
-    case Offense: return DisplayModelEquipment(id, ModelType::Equipment);
+    case Offense:
+        // Items without a model of their own leave the soldier on show.
+        if (!AssetManager::FindLocationByIdInGroup<EntityConfigBase>(AddressableLabel::ConsumableConfigs, id)) return;
+        return DisplayModelEquipment(id, ModelType::Equipment);
     case WeaponMain:
     case WeaponAdditional:
     case WeaponMelee: return DisplayModelEquipment(id, ModelType::Weapon);

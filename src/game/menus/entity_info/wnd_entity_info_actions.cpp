@@ -1,0 +1,151 @@
+#include "engine/scene/world.h"
+#include "game/contracts/economy/donation_type.h"
+#include "game/contracts/game_data/i_co_unit.h"
+#include "game/contracts/profile/consumables.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/window_statics.h"
+#include "game/menus/entity_info/wnd_entity_info.h"
+#include "game/profile/vehicle_module.h"
+#include "game/server_link/http/data_key.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/widgets/button_price.h"
+#include "game/ui_layer/widgets/show_if.h"
+
+namespace Orv {
+namespace {
+
+using Source = KelDebug::Source;
+
+enum Button {
+    kBuy = 0,
+    kSell = 1,
+    kUpgrade = 2,
+    kInstall = 3,
+    kPageToggle = 7,
+    kInert = 100,
+};
+
+}  // namespace
+
+void WndEntityInfo::OnChildClick(const KelViewEventArgs& e) {
+    if (e.Item() == KelItem::AmmoSlot) {
+        System<WindowStatics>().isAmmunitionFromHangar = false;
+        return BKGUEManager::Layout(BKPage::Ammo, {true});
+    }
+    if (e.Item() != KelItem::Button || e.Index() == kInert) return;
+    IUIEntity* entity = ui->CurrentEntity();
+    const EntityType type = ui->CurrentEntityType();
+    switch (e.Index()) {
+    case kBuy:
+    case kSell:
+        if (entity) OnTrade(*entity, type, e.Index() == kBuy);
+        return;
+    case kUpgrade: return OnUpgrade(type);
+    case kInstall:
+        if (entity) OnInstall(*entity, type);
+        return;
+    case kPageToggle: return ScrollPage(!m_paramShown);
+    default: return;
+    }
+}
+
+void WndEntityInfo::OnTrade(IUIEntity& entity, EntityType type, bool isBuy) {
+    if (entity.IsVip() && !m_profile->IsVip() && entity.Status() != Status::Bought) return RequestPremium();
+    IUIUnit* unit = ui->CurrentUnit();
+    const IUIEntity* weapon = ui->CurrentWeapon();
+    switch (type) {
+    case EntityType::WeaponModule: {
+        if (!weapon) return;
+        int slot = entity.SlotID();
+        if (!isBuy) {
+            ICoUnit* main = ui->GetCurrentMainCoUnit();
+            const auto installed = main ? main->InstalledConsumables().GetByID(entity.ID()) : nullptr;
+            slot = installed ? installed->SlotID() : slot;
+        }
+        return KelGUI::Event(KelEvent::BuyConsumable,
+                             {weapon->ID(), entity.ID(), EntityType::WeaponModule, slot, isBuy ? 1 : -1});
+    }
+    case EntityType::UnitModule:
+        if (const auto* module = dynamic_cast<const VehicleModule*>(&entity))
+            KelGUI::Event(KelEvent::BuyModule, {module->Type()});
+        return;
+    case EntityType::Unit: return KelGUI::Event(KelEvent::BuyUnit, {entity.ID()});
+    case EntityType::WeaponMain:
+    case EntityType::WeaponAdditional:
+    case EntityType::WeaponMelee: return KelGUI::Event(KelEvent::BuyCoUnit, {entity.ID(), isBuy});
+    default: {
+        if (!unit) return;
+        // The slider's change counts only for countable items; the store buys or sells one of any other by its status.
+        const int delta = m_countable ? m_sliderCurPos - m_range.start : 0;
+        return KelGUI::Event(KelEvent::BuyConsumable, {unit->ID(), entity.ID(), ui->CurrentSlotID(), delta, entity.EntityType()});
+    }
+    }
+}
+
+void WndEntityInfo::OnUpgrade(EntityType type) {
+    ShowIf(*m_ammoParent, false);
+    switch (type) {
+    case EntityType::Unit:
+        ShowIf(*m_panelParameterInfo, true);
+        ui->SetCurrentEntityType(EntityType::UnitModule);
+        break;
+    case EntityType::WeaponMain:
+    case EntityType::WeaponAdditional:
+        ui->SetCurrentEntityType(EntityType::WeaponModule);
+        ShowIf(*m_panelParameterInfo, false);
+        BKGUEManager::Layout(BKPage::WeaponModules);
+        break;
+    case EntityType::WeaponMelee: ShowIf(*m_panelParameterInfo, true); break;
+    default: break;
+    }
+    for (const auto* button : {&m_btnSell, &m_btnUpgrade, &m_btnInstall}) ShowIf(**button, false);
+    ShowIf(*m_itemsSharedParent, false);
+    KelGUI::Event(KelEvent::UpgradesMode, {true});
+}
+
+void WndEntityInfo::OnInstall(IUIEntity& entity, EntityType type) {
+    switch (type) {
+    case EntityType::Equipment: return;
+    case EntityType::WeaponModule:
+        if (const IUIEntity* weapon = ui->CurrentWeapon())
+            KelGUI::Event(KelEvent::InstallWeaponModule, {entity.ID(), weapon->ID()});
+        return;
+    case EntityType::Unit: return InstallUnit(entity);
+    default: return KelGUI::Event(KelEvent::InstallCoUnit, {entity.ID()});
+    }
+}
+
+void WndEntityInfo::InstallUnit(const IUIEntity& unit) {
+    std::vector<int> order = m_mainData->State().installedUnitsOrder;
+    const int slot = ui->CurrentSet();
+    if (slot >= 0 && slot < std::ssize(order)) {
+        const int displaced = order[slot];
+        const auto place = std::ranges::find(order, unit.ID());
+        const int from = static_cast<int>(place - order.begin());
+        order[slot] = unit.ID();
+        if (from < std::ssize(order)) {
+            order[from] = displaced;
+        } else {
+            // A unit from outside the order has no slot to give back, so the displaced one goes to the end.
+            order.push_back(displaced);
+        }
+        KelDebug::Log(Source::Temp, "Swap unit in slot {0}({1}) with unit in slot {2}({3})", slot, displaced, from, unit.ID());
+    } else {
+        order.push_back(unit.ID());
+        KelDebug::Log(Source::Temp, "Installing unit {0} to first empty slot", unit.ID());
+    }
+    KelGUI::Event(KelEvent::UnitsOrderUpdate, {order});
+    m_mainData->State().installedUnitsOrder = order;
+    KelGUI::Event(KelEvent::UnitHangarSelected, {unit.ID()});
+}
+
+void WndEntityInfo::RequestPremium() const {
+    BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI, DonationType::Premium, true});
+}
+
+}  // namespace Orv

@@ -1,0 +1,181 @@
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/hangar/page/wnd_panel_bot.h"
+#include "game/menus/entity_info/description_text.h"
+#include "game/menus/entity_info/wnd_entity_info.h"
+#include "game/menus/items/item_bottom.h"
+#include "game/ui_framework/core/kel_widget.h"
+#include "support/bus_recorder.h"
+#include "support/game_edited_server.h"
+#include "support/hangar_fixture.h"
+
+namespace Orv {
+namespace {
+
+using Testing::BusRecorder;
+
+constexpr int kWarden = 1;
+constexpr int kJackal = 2;
+constexpr int kFirstAidKit = 51;
+constexpr int kSteadyHands = 170;
+
+DescriptionSources Sources(Color numbers) {
+    return {
+        .parameter = [](Setting s) { return s == Setting::Damage     ? 0.25f
+                                            : s == Setting::Cooldown ? 18.0f
+                                                                     : 0.0f; },
+        .buffParameter = [](int id, Setting s) -> std::optional<float> {
+            if (id == 5) return s == Setting::Damage ? 0.5f : 0.0f;
+            if (id == 7) return 0.0f;
+            return std::nullopt;
+        },
+        .numbersColor = numbers,
+    };
+}
+
+TEST(DescriptionText, ReplacesThePlaceholdersThatItCanReadAndKeepsTheRest) {
+    const Color amber = Color::FromHex(0xFFB020);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Plain words.", "Plain words."},
+        {"{P} {Bx} {abc}", "{P} {Bx} {abc}"},
+        {"Hits {-P2%} harder", "Hits <color=#FFB020>-25%</color> harder"},
+        {"{P18} s", "<color=#FFB020>18</color> s"},
+        {"{B5P2%} and {B7P2}", "<color=#FFB020>50%</color> and <color=#FFB020>0</color>"},
+        // The prefix of the buff form is greedy, and an upper-case B never falls back on the parameter form.
+        {"{xB5P2}", "<color=#FFB020>0.5</color>"},
+        {"{Bad P2}", "{Bad P2}"},
+        {"{{P2}", "<color=#FFB020>0.25</color>"},
+        // An unknown buff leaves its own placeholder and nothing else as written.
+        {"{B99P2} then {P18}", "{B99P2} then <color=#FFB020>18</color>"},
+    };
+    for (const auto [text, shown] : cases) EXPECT_EQ(ParseDescriptionText(text, Sources(amber)), shown) << text;
+    EXPECT_EQ(ParseDescriptionText("{-P2%}", Sources(Color::White())), "-25");
+}
+
+TEST(SliderRange, StepsThroughTheCapacityFromTheAmountCarried) {
+    struct Case {
+        float carried, capacity, step;
+        int maximum, start;
+        std::vector<float> amounts;
+    };
+    const Case cases[] = {
+        {5, 10, 3, 5, 2, {0, 2, 5, 8, 10, 10}},
+        {6, 10, 3, 4, 2, {0, 3, 6, 9, 10}},
+        {0, 10, 2.5f, 4, 0, {0, 2.5f, 5, 7.5f, 10}},
+        {0, 1, 1, 1, 0, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        const SliderRange range = SliderRange::Of({0, c.carried, c.capacity}, c.step);
+        EXPECT_EQ(range.maximum, c.maximum) << c.carried << " of " << c.capacity;
+        EXPECT_EQ(range.start, c.start) << c.carried << " of " << c.capacity;
+        for (int p = 0; p < std::ssize(c.amounts); ++p) EXPECT_FLOAT_EQ(range.AmountAt(p), c.amounts[p]) << p;
+    }
+}
+
+TEST(DiscountRibbon, ReadsThePercentOffAndNothingWhenThereIsNoPriceBefore) {
+    const std::tuple<float, float, std::optional<int>> cases[] = {
+        {70, 100, 30}, {3, 8, 62}, {1, 8, 88}, {3, 8.9f, 62}, {5, 0.5f, std::nullopt}, {0, 0, std::nullopt},
+    };
+    for (const auto& [price, before, percent] : cases)
+        EXPECT_EQ(DiscountPercent(price, before), percent) << price << " " << before;
+}
+
+TEST(CarouselPosition, ScrollsToItsEndsNearThemAndInBetweenElsewhere) {
+    EXPECT_EQ(CarouselPosition(3, 4, 20, 320, 1920, 0), 0);
+    EXPECT_EQ(CarouselPosition(18, 20, 20, 320, 1920, 0), 1);
+    EXPECT_EQ(CarouselPosition(1, 20, 20, 320, 1920, 0), 0);
+    const float middle = CarouselPosition(10, 20, 20, 320, 1920, 0);
+    EXPECT_GT(middle, 0.4f);
+    EXPECT_LT(middle, 0.6f);
+}
+
+class Storage : public Testing::HangarTest {
+protected:
+    void SetUp() override {
+        HangarTest::SetUp();
+        Get<IUI>().AddSubscriber(recorder);
+    }
+    void TearDown() override {
+        Get<IUI>().RemoveSubscriber(recorder);
+        HangarTest::TearDown();
+    }
+
+    static std::string ValueOf(const std::string& button) {
+        return ViewOf(KelWindow::EntityInfo, button).GetWidget("Value")->Text();
+    }
+    IMainData& Data() { return Get<IMainData>(); }
+
+    BusRecorder recorder;
+};
+
+TEST_F(Storage, BuyingAnItemThatIsNotCountedIgnoresTheSliderOfTheLastCountedOne) {
+    Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick Supports/Equipment#1\nwait window EntityInfo\nwait 1\n"
+         "drag AmountSlider -300 0\nwait 0.5\nexpect text \"+180\"\nclick PanelTop/Back\nwait window Loadout\nwait 0.5\n"
+         "click Additional/Equipment#3\nwait window EntityInfo\nwait 1\nexpect text \"Steady hands\"");
+    recorder.Clear();
+    Play("click \"Buy\"\nwait 1");
+    const auto bought = recorder.Of(Message::BuyConsumable);
+    ASSERT_EQ(bought.size(), 1U);
+    EXPECT_EQ(bought[0].Get<int>(1), kSteadyHands);
+    EXPECT_EQ(bought[0].Get<int>(3), 0);
+    EXPECT_EQ(Get<IProfile>().Balance().Silver(), 5000 - 1200);
+    EXPECT_EQ(Data().GetUnitHangar(kWarden)->GetInstalledConsumable(kSteadyHands)->Amount().Current(), 1);
+    EXPECT_EQ(Data().GetUnitHangar(kWarden)->GetInstalledConsumable(kFirstAidKit)->Amount().Current(), 3);
+}
+
+TEST_F(Storage, ASoldierFromOutsideTheOrderTakesTheSlotAndTheDisplacedOneGoesToTheEnd) {
+    Data().State().installedUnitsOrder = {kWarden};
+    Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick \"Soldier\"\nwait window EntityInfo\nwait 1\n"
+         "click PanelTop/Tab#2\nwait 0.5\nclick \"Jackal\"\nwait 0.5\nclick \"Equip\"\nwait 1");
+    EXPECT_EQ(Data().State().installedUnitsOrder, (std::vector{kJackal, kWarden}));
+    EXPECT_EQ(Get<IUI>().CurrentUnit()->ID(), kJackal);
+}
+
+TEST_F(Storage, OnlyAnExplicitSaleOfTheFavouriteSoldierClearsTheFavourite) {
+    Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick \"Soldier\"\nwait window EntityInfo\nwait 1");
+    IUI& ui = Get<IUI>();
+    ui.SetFavoriteSet(0);
+    IUIUnit& warden = *Data().GetUnitHangar(kWarden);
+    Raise(KelEvent::UnitBought, {warden});
+    EXPECT_EQ(ui.FavoriteSet(), 0) << "a research";
+    Raise(KelEvent::UnitBought, {warden, true});
+    EXPECT_EQ(ui.FavoriteSet(), 0) << "a purchase";
+    Raise(KelEvent::UnitBought, {warden, false});
+    EXPECT_EQ(ui.FavoriteSet(), -1) << "a sale";
+}
+
+TEST_F(Storage, AnotherWeaponIsComparedWithTheOneCarriedByTheBetterAndTheWorse) {
+    Play("click Weapon/WeaponCard\nwait window EntityInfo\nwait 1\nexpect selected Bottom#1\nclick \"KR-40 Badger\"\nwait 0.5");
+    const auto& window = dynamic_cast<WndEntityInfo&>(*KelGUI::GetWindowController(KelWindow::EntityInfo));
+    const UIColors& colors = Get<IUI>().Colors();
+    std::map<std::string, std::pair<std::string, Color>> changes;
+    for (const auto& row : window.Rows()) {
+        KelWidget& delta = *row->View().GetWidget("ValueDelta");
+        if (delta.Owner().IsActive()) changes[row->View().GetWidget("Text")->Text()] = {delta.Text(), delta.Color()};
+    }
+    // 25 against 20 damage, 520 against 620 rounds a minute, and a longer reload, which is worse.
+    EXPECT_EQ(changes["Damage"], std::pair(std::string("+5"), colors.positive));
+    EXPECT_EQ(changes["Rate of fire"], std::pair(std::string("-100"), colors.negative));
+    EXPECT_EQ(changes["Reload"], std::pair(std::string("+0.30"), colors.negative));
+    EXPECT_FALSE(changes.contains("Magazine"));
+}
+
+class CountedStorage : public Testing::EditedServerTest {};
+
+TEST_F(CountedStorage, TheSaleOfAStepShowsWhatTheStorePaysForIt) {
+    // Three kits to a step: the store pays for one step, not for three kits.
+    LaunchWithOptions([](Json& options) {
+        for (Json& item : options["TanksData"]["consumables"].Items()) {
+            if (item["id"].AsInt() == kFirstAidKit) item["amount"] = Parsed(R"({"type": 0, "value": 3})");
+        }
+    });
+    Play(
+        "include new_player\nclick \"Loadout\"\nwait window Loadout\nwait 1\nclick Supports/Equipment#1\nwait window EntityInfo\n"
+        "wait 1\ndrag AmountSlider -300 0\nwait 0.5\nexpect text \"+60\"\nexpect no text \"+180\"\nclick \"Sell\"\nwait 1");
+    EXPECT_EQ(Get<IProfile>().Balance().Silver(), 5000 + 60);
+}
+
+}  // namespace
+}  // namespace Orv
