@@ -13,6 +13,7 @@
 #include "game/menus/chat/item_time_separator.h"
 #include "game/menus/chat/wnd_chat.h"
 #include "game/menus/chat/wnd_smile_group.h"
+#include "game/menus/entity_info/panel_parameters.h"
 #include "game/menus/entity_info/wnd_entity_info.h"
 #include "game/menus/equipment/item_ammo_line.h"
 #include "game/menus/equipment/loadout_cells.h"
@@ -57,6 +58,8 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndShop>();
     classes.Add<ItemShopMenu>();
     classes.Add<WndEntityInfo>();
+    classes.Add<PanelParameters>();
+    classes.Add<PanelCompare>();
     classes.Add<ItemBottom>();
     classes.Add<WndLoadout>();
     classes.Add<ItemLoadoutSet>();

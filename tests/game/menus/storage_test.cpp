@@ -1,9 +1,12 @@
+#include "engine/canvas/canvas_group.h"
+#include "engine/scene/world.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hangar/page/wnd_panel_bot.h"
 #include "game/menus/entity_info/description_text.h"
+#include "game/menus/entity_info/panel_parameters.h"
 #include "game/menus/entity_info/wnd_entity_info.h"
 #include "game/menus/items/item_bottom.h"
 #include "game/ui_framework/core/kel_widget.h"
@@ -160,6 +163,37 @@ TEST_F(Storage, AnotherWeaponIsComparedWithTheOneCarriedByTheBetterAndTheWorse) 
     EXPECT_EQ(changes["Rate of fire"], std::pair(std::string("-100"), colors.negative));
     EXPECT_EQ(changes["Reload"], std::pair(std::string("+0.30"), colors.negative));
     EXPECT_FALSE(changes.contains("Magazine"));
+}
+
+TEST_F(Storage, TheComparisonPanelOffersWhatCanBeDoneWithItsUnitAndAsksTheStoreOnAPress) {
+    const auto source = World::Current().GetResources().Load<Template>("UI/Parts/PanelCompare");
+    auto& panel = dynamic_cast<PanelCompare&>(*KelGUI::GetWindowController(KelWindow::Hangar)->AddChild(source));
+    RunSeconds(0.5f);
+    SceneObject& action = *panel.Owner().FindDescendant("Action");
+    const auto caption = [&] { return action.GetComponent<KelView>()->GetWidget("Text")->Text(); };
+
+    panel.Set({*Data().GetUnitHangar(kWarden)});
+    RunSeconds(0.5f);
+    EXPECT_EQ(caption(), "Sell");
+    EXPECT_FALSE(panel.Owner().FindDescendant("Parameters")->GetComponent<PanelParameters>()->Rows().empty());
+
+    constexpr int kBulwark = 3;
+    panel.Set({*Data().GetUnitHangar(kBulwark)});
+    RunSeconds(0.5f);
+    EXPECT_EQ(caption(), "Research");
+    EXPECT_FLOAT_EQ(action.GetComponent<KelView>()->Controller().CanvasGroup().Alpha(), 1);
+
+    constexpr int kKestrel = 5;
+    panel.Set({*Data().GetUnitHangar(kKestrel)});
+    RunSeconds(0.5f);
+    EXPECT_EQ(caption(), "Locked");
+    EXPECT_FLOAT_EQ(action.GetComponent<KelView>()->Controller().CanvasGroup().Alpha(), 0.2f);
+
+    recorder.Clear();
+    Play("click Hangar/Action\nwait 0.5");
+    const auto asked = recorder.Of(Message::BuyUnit);
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(asked[0].Get<int>(), kKestrel);
 }
 
 class CountedStorage : public Testing::EditedServerTest {};
