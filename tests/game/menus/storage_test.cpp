@@ -211,5 +211,27 @@ TEST_F(CountedStorage, TheSaleOfAStepShowsWhatTheStorePaysForIt) {
     EXPECT_EQ(Get<IProfile>().Balance().Silver(), 5000 + 60);
 }
 
+TEST_F(CountedStorage, AParameterThatTheComparedSoldierLacksIsShownWithoutAChange) {
+    constexpr int kBulwark = 3;
+    LaunchWithOptions([](Json& options) {
+        for (Json& unit : options["TanksData"]["tanks"].Items()) {
+            if (unit["id"].AsInt() != kBulwark) continue;
+            for (Json& setting : unit["settings"].Items()) {
+                if (setting["name"] == "Armor") setting["value"] = Parsed(R"({"min": 0, "current": 10, "max": 10})");
+            }
+        }
+    });
+    Play("include new_player\nclick \"Loadout\"\nwait window Loadout\nwait 1\nclick \"Soldier\"\nwait window EntityInfo\n"
+         "wait 1\nclick \"Bulwark\"\nwait 0.5");
+    const auto& window = dynamic_cast<WndEntityInfo&>(*KelGUI::GetWindowController(KelWindow::EntityInfo));
+    std::map<std::string, std::string> changes;
+    for (const auto& row : window.Rows()) {
+        KelWidget& delta = *row->View().GetWidget("ValueDelta");
+        changes[row->View().GetWidget("Text")->Text()] = delta.Owner().IsActive() ? delta.Text() : "";
+    }
+    EXPECT_EQ(changes["Armour"], "");
+    EXPECT_EQ(changes["Health"], "+30");
+}
+
 }  // namespace
 }  // namespace Orv
