@@ -87,6 +87,8 @@ void PanelParameters::UpdateUI(const std::vector<UIParameter>* list) {
     const float height = static_cast<float>(m_items.size()) * kRowPitch - static_cast<float>(m_startPos) - kParentMargin;
     parent.SetSizeDelta({parent.SizeDelta().x, height});
     m_firstSet = false;
+    // With nothing to list, the panel steps aside rather than stand empty.
+    SetAlpha(m_items.empty() ? 0.0f : 1.0f);
 }
 
 std::string PanelParameters::FitName(KelView& row, const std::string& name) const {

@@ -91,6 +91,8 @@ void ItemBottom::UpdateUI() {
 
 void ItemBottom::UpdateCategory() {
     IUIUnit* unit = ui->CurrentUnit();
+    // A card that showed a unit before keeps no class mark for anything else.
+    EnableWidget("Type", false);
     switch (m_type) {
     case EntityType::Decal:
     case EntityType::Camouflage:
@@ -107,6 +109,7 @@ void ItemBottom::UpdateCategory() {
         return;
     case EntityType::Unit:
         sound = kUnitSound;
+        EnableWidget("Type", true);
         if (const auto* shown = dynamic_cast<const IUIUnit*>(m_content)) {
             const std::string name = "TankType_" + EnumName(shown->UnitClass()) + (shown->IsPremium() ? "_Premium" : "");
             View().SetWidget("Type", BKGUETools::LoadSprite(name), true);
