@@ -15,6 +15,7 @@
 #include "game/bots/roster/bot_chooser_unit.h"
 #include "game/bots/roster/bot_dispatcher.h"
 #include "game/bots/vehicle/bot_settings.h"
+#include "game/clans/clan_visual_settings.h"
 #include "game/combat/aiming/battle_data_container.h"
 #include "game/combat/buffs/buff_dispatcher.h"
 #include "game/combat/buffs/impact_changers.h"
@@ -110,6 +111,7 @@ void BattleInstaller::InstallBindings(Container& services) {
     services.Bind<ShellPoolManager>().ToNew<ShellPoolManager>();
 
     // Devices that soldiers lay.
+    services.Bind<ClanVisualSettings>().ToAsset<ClanVisualSettings>("Clan/ClanVisualSettings");
     services.Bind<PlaceableConsumableNetwork>().ToNew<PlaceableConsumableNetwork>().AtStart();
     services.Bind<IClockEmplace>().WithId("ClockEmplace").ToNew<PlaceableConsumableNetwork>().AtStart();
     services.Bind<CheckerAreasOfConsumables>().ToNew<CheckerAreasOfConsumables>().AtStart();

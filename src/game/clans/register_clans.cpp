@@ -2,11 +2,14 @@
 
 #include "engine/assets/class_registry.h"
 #include "game/clans/clan_controller.h"
+#include "game/clans/clan_visual_settings.h"
 
 namespace Orv {
 
 void RegisterClans(ClassRegistry& classes) {
     classes.Add<ClanController>();
+    classes.Add<ClanVisualSettings>();
+    classes.Add<FlagOfClan>();
 }
 
 }  // namespace Orv

@@ -5,6 +5,7 @@
 #include "engine/rooms/network_view.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "game/clans/clan_visual_settings.h"
 #include "game/combat/placeables/placeable_consumable.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 
@@ -111,6 +112,7 @@ void MaterialChangerByTeam::UseFor(bool isEnemy) {
 void PlaceableConsumableModel::Describe(Fields& fields) {
     fields.Optional("isInsideRelativeToUnit", m_isInsideRelativeToUnit);
     fields.Optional("placeablePart", m_placeablePart);
+    fields.Optional("flag", m_flag);
     fields.Optional("materialChangers", m_materialChangers);
     fields.Optional("activateEffects", m_activateEffects);
 }
@@ -175,6 +177,8 @@ void PlaceableConsumableModel::ToEmplace(PlaceableConsumable& device, bool isFor
     m_cons = device;
     m_isForEnemyEffects = isForEnemy;
     Place(device.SourceUnit(), position);
+    if (const IUnitBehaviour* owner = device.SourceUnit(); m_flag && owner && owner->PlayerData())
+        m_flag->SetIcon(owner->PlayerData()->ClanImage());
     for (const auto& changer : m_materialChangers) {
         if (changer) changer->UseFor(isForEnemy);
     }

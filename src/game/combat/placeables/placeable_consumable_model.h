@@ -14,6 +14,7 @@ class Renderer;
 
 namespace Orv {
 
+class FlagOfClan;
 class IUnitBehaviour;
 class PlaceableConsumable;
 
@@ -102,6 +103,7 @@ private:
     Handle<PlaceableConsumable> m_cons;
     bool m_isInsideRelativeToUnit = true;
     std::vector<Handle<PlaceableBySurface>> m_placeablePart;
+    Handle<FlagOfClan> m_flag;
     std::vector<Handle<MaterialChangerByTeam>> m_materialChangers;
     std::vector<EffectPositioner> m_activateEffects;
     int m_id = -1;
