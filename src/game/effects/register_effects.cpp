@@ -5,6 +5,7 @@
 #include "game/effects/music/music_dispatcher_morvid.h"
 #include "game/effects/music/sound_track_entity.h"
 #include "game/effects/pools/effect_pool_dispatcher.h"
+#include "game/effects/progress/progress_effects.h"
 #include "game/effects/sound/consumables_sound_system.h"
 #include "game/effects/sound/service/sounds.h"
 #include "game/effects/sound/soldier_sound_system.h"
@@ -20,6 +21,9 @@ namespace Orv {
 
 void RegisterEffects(ClassRegistry& classes) {
     classes.Add<Effects>();
+    classes.Add<EffectWithProgressOnMaterial>();
+    classes.Add<EffectSurface>();
+    classes.Add<RingCaster>();
     classes.Add<EffectsMaterialsContainer>();
     classes.Add<EffectPoolDispatcher>();
     classes.Add<EffectsSettingsSimple>();

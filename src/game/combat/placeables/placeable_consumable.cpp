@@ -296,9 +296,11 @@ void PlaceableConsumable::ToRemove() {
     PlaceableConsumableModel& model = *m_model;
     m_model = nullptr;
     model.Owner().SetParent(nullptr, Keep::WorldPose);
-    model.ToRemove();
-    if (m_modelPools) m_modelPools->Return(model);
-    DespawnThis();
+    model.ToRemove([this, life = Life(), model = Handle(model)] {
+        if (!*life) return;
+        if (model && m_modelPools) m_modelPools->Return(*model);
+        DespawnThis();
+    });
 }
 
 void PlaceableConsumable::ResetConsumable() {

@@ -8,6 +8,7 @@
 #include "game/clans/clan_visual_settings.h"
 #include "game/combat/placeables/placeable_consumable.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/effects/progress/progress_effects.h"
 
 namespace Orv {
 namespace {
@@ -109,7 +110,16 @@ void MaterialChangerByTeam::UseFor(bool isEnemy) {
     if (material && m_renderer) m_renderer->SetMaterial(material);
 }
 
+void EffectOrder::Describe(Fields& fields) {
+    fields.Optional("orderView", orderView);
+    fields.Optional("orderHide", orderHide);
+    fields.Optional("isViewAlways", isViewAlways);
+    fields.Required("effect", effect);
+}
+
 void PlaceableConsumableModel::Describe(Fields& fields) {
+    fields.Optional("effects", m_effects);
+    fields.Optional("effectsByImpact", m_effectsByImpact);
     fields.Optional("isInsideRelativeToUnit", m_isInsideRelativeToUnit);
     fields.Optional("placeablePart", m_placeablePart);
     fields.Optional("flag", m_flag);
@@ -183,16 +193,45 @@ void PlaceableConsumableModel::ToEmplace(PlaceableConsumable& device, bool isFor
         if (changer) changer->UseFor(isForEnemy);
     }
     m_maxDistanceImpact = device.MaxDistanceImpactArea();
+    for (const EffectOrder& order : m_effectsByImpact) {
+        if (auto* radius = dynamic_cast<EffectWithRadius*>(order.effect.Get())) radius->SetRadius(m_maxDistanceImpact);
+    }
+    m_switching.Stop();
+    m_switching = Start(SwitchGroups(true, {}));
+}
+
+Routine PlaceableConsumableModel::SwitchGroups(bool isView, std::function<void()> done) {
+    std::map<int, std::vector<EffectWithProgressViewAndHide*>> groups;
+    for (const auto* list : {&m_effects, &m_effectsByImpact}) {
+        for (const EffectOrder& order : *list) {
+            if (order.effect && (!m_isForEnemyEffects || order.isViewAlways))
+                groups[isView ? order.orderView : order.orderHide].push_back(order.effect.Get());
+        }
+    }
+    for (const auto& [turn, effects] : groups) {
+        auto running = std::make_shared<int>(static_cast<int>(effects.size()));
+        for (EffectWithProgressViewAndHide* effect : effects) {
+            const auto finished = [running] { --*running; };
+            if (isView)
+                effect->View(0, 0, 0, finished);
+            else
+                effect->Hide(0, 0, 0, finished);
+        }
+        co_await Until([running] { return *running <= 0; });
+    }
+    if (done) done();
 }
 
 void PlaceableConsumableModel::ToActivate() {
     for (EffectPositioner& effect : m_activateEffects) effect.Play(false, true);
 }
 
-void PlaceableConsumableModel::ToRemove() {
+void PlaceableConsumableModel::ToRemove(std::function<void()> done) {
     for (EffectPositioner& effect : m_activateEffects) {
         if (effect.multiUsable) effect.Play(false, false);
     }
+    m_switching.Stop();
+    m_switching = Start(SwitchGroups(false, std::move(done)));
 }
 
 PlaceableConsumableModel* PlaceableModelPools::Rent(int consumableId, const std::shared_ptr<Template>& source,

@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "game/effects/effect_positioner.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ class Renderer;
 
 namespace Orv {
 
+class EffectWithProgressViewAndHide;
 class FlagOfClan;
 class IUnitBehaviour;
 class PlaceableConsumable;
@@ -77,6 +79,16 @@ private:
     Handle<Renderer> m_renderer;
 };
 
+/// An effect of a model, with the turn in which it shows and the turn in which it hides.
+struct EffectOrder {
+    void Describe(Fields& fields);
+
+    int orderView = 0;
+    int orderHide = 0;
+    bool isViewAlways = false;  ///< Also shown to enemies.
+    Handle<EffectWithProgressViewAndHide> effect;
+};
+
 /// The visible part of a laid device: fitted to the ground, tinted for friend or foe, playing its effects when it activates.
 class PlaceableConsumableModel final : public Component {
 public:
@@ -84,8 +96,8 @@ public:
 
     void ToEmplace(PlaceableConsumable& device, bool isForEnemy, std::optional<Vec3> position);
     void ToActivate();
-    /// Hides it; false once it may go back to its pool.
-    void ToRemove();
+    /// Hides it, group after group; `done` runs once it may go back to its pool.
+    void ToRemove(std::function<void()> done = {});
 
     std::vector<Vec3> GetInsidePoints(const IUnitBehaviour* unit) const;
     std::vector<Vec3> GetOutsidePoints(const IUnitBehaviour* unit) const;
@@ -99,6 +111,8 @@ public:
 private:
     void OnCreated() override;
     void Place(const IUnitBehaviour* owner, std::optional<Vec3> position);
+    /// Shows or hides the effects in turns: a turn starts once every effect of the one before has finished.
+    Routine SwitchGroups(bool isView, std::function<void()> done);
 
     Handle<PlaceableConsumable> m_cons;
     bool m_isInsideRelativeToUnit = true;
@@ -106,6 +120,9 @@ private:
     Handle<FlagOfClan> m_flag;
     std::vector<Handle<MaterialChangerByTeam>> m_materialChangers;
     std::vector<EffectPositioner> m_activateEffects;
+    std::vector<EffectOrder> m_effects;
+    std::vector<EffectOrder> m_effectsByImpact;  ///< Drawn at the impact radius.
+    RoutineHandle m_switching;
     int m_id = -1;
     float m_maxDistanceImpact = 0;  ///< Metres.
     bool m_isForEnemyEffects = false;
