@@ -196,6 +196,36 @@ TEST_F(Storage, TheComparisonPanelOffersWhatCanBeDoneWithItsUnitAndAsksTheStoreO
     EXPECT_EQ(asked[0].Get<int>(), kKestrel);
 }
 
+TEST_F(Storage, TheParameterListDropsTheAbsorptionRowAndWritesItsNumbersToOneDecimal) {
+    Play("click Weapon/WeaponCard\nwait window EntityInfo\nwait 1");
+    auto& panel = *Part(KelWindow::PanelBot, "Parameters").GetComponent<PanelParameters>();
+    const std::vector<UIParameter> list{
+        {.parameterName = Setting::HP, .value = {0, 3.27f, 10}, .deltaValue = 0.05f},
+        {.parameterName = Setting::DefaultDamageAbsorption, .value = {0, 1, 1}},
+        {.parameterName = Setting::Armor, .value = {0, 2, 4}, .deltaValue = 0.3f},
+        {.parameterName = Setting::MovingSpeed, .value = {0, 4, 8}, .deltaValue = -1},
+    };
+    panel.UpdateUI(&list);
+    RunSeconds(0.5f);
+    ASSERT_EQ(panel.Rows().size(), 3U);
+    const auto text = [&](int row, const char* widget) { return panel.Rows()[row]->View().GetWidget(widget)->Text(); };
+    // Changes below 0.1, losses among them, keep two decimals.
+    const std::tuple<int, const char*, const char*, const char*> rows[] = {
+        {0, "Health", "3.3", "+0.05"}, {1, "Armour", "2.0", "+0.3"}, {2, "Speed", "4.0", "-1.00"}};
+    for (const auto& [row, name, value, change] : rows) {
+        EXPECT_EQ(text(row, "Text"), name);
+        EXPECT_EQ(text(row, "Value"), value) << name;
+        EXPECT_EQ(text(row, "Change"), change) << name;
+    }
+    EXPECT_FLOAT_EQ(panel.Rows()[1]->View().GetWidget("BarDeltaPositive")->FillAmount(), 2.3f / 4);
+    EXPECT_FLOAT_EQ(panel.Rows()[2]->View().GetWidget("BarDeltaNegative")->FillAmount(), 0.25f);
+
+    const std::vector<UIParameter> none;
+    panel.UpdateUI(&none);
+    EXPECT_TRUE(panel.Rows().empty());
+    EXPECT_EQ(panel.View().GetWidget("Debug")->Text(), "RECEIVED EMPTY LIST");
+}
+
 class CountedStorage : public Testing::EditedServerTest {};
 
 TEST_F(CountedStorage, TheSaleOfAStepShowsWhatTheStorePaysForIt) {
