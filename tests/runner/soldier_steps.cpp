@@ -1,11 +1,13 @@
 #include "engine/scene/world.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/placeables/placeable_consumable.h"
+#include "game/combat/weapons/modular_weapon.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/soldiers/i_soldier_move_controller.h"
 #include "game/contracts/soldiers/i_unit_options.h"
+#include "game/game_data/weapons/i_weapon_module.h"
 #include "game/soldiers/camera/soldier_camera_behaviour.h"
 #include "game/soldiers/unit/soldier_ragdoll_controller.h"
 #include "runner/autopilot.h"
@@ -183,6 +185,17 @@ void ExpectDevices(Playthrough& play, const Arguments& arguments) {
     });
 }
 
+/// The soldier's weapon in hand carries an attachment of the kind named.
+void ExpectAttachment(Playthrough& play, const Arguments& arguments) {
+    const auto kind = ParseEnum<WeaponModuleType>(arguments.Text(0));
+    Require(kind.has_value(), "there is no such kind of attachment");
+    const auto* weapon = dynamic_cast<const ModularWeapon*>(OwnSoldier(play).CurrentWeapon());
+    Require(weapon != nullptr, "the soldier holds no weapon that takes attachments");
+    const auto attachments = weapon->WeaponModules();
+    const bool isFitted = std::ranges::any_of(attachments, [&](const auto& module) { return module && module->Type() == *kind; });
+    Require(isFitted, "it has none");
+}
+
 }  // namespace
 
 Steps SoldierSteps() {
@@ -199,6 +212,7 @@ Steps SoldierSteps() {
         {"expect view", ExpectView},
         {"expect ragdolls", ExpectRagdolls},
         {"expect weapon sway", ExpectWeaponSway},
+        {"expect attachment", ExpectAttachment},
         {"wound", Wound},
         {"expect health", ExpectHealth},
         {"expect devices", ExpectDevices},
