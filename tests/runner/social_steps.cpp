@@ -5,6 +5,7 @@
 #include "backend/rules/clan.h"
 #include "backend/rules/passing_time.h"
 #include "backend/rules/tournament.h"
+#include "backend/rules/wallet.h"
 #include "backend/server/router.h"
 #include "engine/core/crypto.h"
 #include "engine/http/url.h"
@@ -40,12 +41,12 @@ using enum Backend::ClanRank;
 
 // Names as players type them: markup, patterns and text keys are theirs, and are shown as they are.
 constexpr RivalClan kClans[] = {
-    {"Iron Owls", "We hold the line", 2}, {"Salt {0} Steel", "<b>No</b> retreat", 1}, {"Nightjars", "UI_Back", 1}};
+    {"Salt {0} Steel", "<b>No</b> retreat", 2}, {"Iron Owls", "We hold the line", 1}, {"Nightjars", "UI_Back", 1}};
 constexpr Rival kRivals[] = {
-    {"Kestrel", 4200, 0, Commander},  {"Marla {0}", 3100, 1, Commander}, {"<i>Dusk</i>", 2600, 0, Officer},
-    {"Brannock", 1900, 2, Commander}, {"UI_OK", 1400, 1, Soldier},       {"Tamsin", 900, 0, Soldier},
-    {"Oskar_77", 640, 2, Soldier},    {"Rook", 410, -1, Soldier},        {"Vesna", 260, 1, Deputy},
-    {"Hale#Night", 120, -1, Soldier}, {"Pip", 60, 0, Soldier},           {"Ludo", 2, -1, Soldier}};
+    {"Kestrel", 4200, 1, Commander},  {"Marla {0}", 3100, 0, Commander}, {"<i>Dusk</i>", 2600, 1, Officer},
+    {"Brannock", 1900, 2, Commander}, {"UI_OK", 1400, 0, Soldier},       {"Tamsin", 900, 1, Soldier},
+    {"Oskar_77", 640, 2, Soldier},    {"Rook", 410, -1, Soldier},        {"Vesna", 260, 0, Deputy},
+    {"Hale#Night", 120, -1, Soldier}, {"Pip", 60, 1, Soldier},           {"Ludo", 2, -1, Soldier}};
 constexpr int kPlayersOwnRating = 1;  ///< Below every rival but the last, whom any battle passes.
 constexpr char kOldLine[] = "Good hunting last night, all";
 constexpr int kVeteransExperience = 20'000;  ///< Enough to write in the chat and to found or join a clan.
@@ -114,7 +115,10 @@ void SeedRivals(Playthrough& play, const Arguments& arguments) {
         if (joinsClan) clans.front().members.push_back({.id = me, .rank = Soldier});
         for (const Backend::Clan& clan : clans) clan.Store(call);
         AddBattle(call, me, kPlayersOwnRating, played);
-        call.FindPlayer(me)->profile["Experience"] = kVeteransExperience;
+        Backend::Player& local = *call.FindPlayer(me);
+        local.profile["Experience"] = kVeteransExperience;
+        // A veteran has taken the awards of the ranks on the way.
+        local.profile["LastLevelUpAward"] = Backend::LevelOf(local);
         call.Db().Run("INSERT INTO chat_lines VALUES (NULL, 'country', ?, ?, 0, ?)",
                       {call.Now() - kSecondsPerDay, ids[1], kOldLine});
     });
@@ -160,6 +164,16 @@ GuestClient& Guest(Playthrough& play) {
 void GuestSays(Playthrough& play, const Arguments& arguments) {
     const Json answer = Guest(play).Post("/chat/send", {{"room", "country"}, {"message", arguments.Text(0)}});
     Require(answer["status"].AsInt() == 1, "the guest could not write: " + answer.Dump());
+}
+
+/// `add rating N` adds a battle of this week with that rating to the local player's.
+void AddRating(Playthrough& play, const Arguments& arguments) {
+    const int me = play.Get<Orv::IProfile>().ID();
+    const Json answer = Server(play).Run("", "", [&](Call& call) {
+        call.OpenSession();
+        AddBattle(call, me, static_cast<int>(arguments.Number(0)), call.Now());
+    });
+    Require(answer["status"].AsInt() == 1, "the battle could not be added: " + answer.Dump());
 }
 
 /// Closes the running week as if it had ended now.
@@ -238,13 +252,10 @@ void ExpectDisabled(Playthrough& play, const Arguments& arguments) {
 }  // namespace
 
 Steps SocialSteps() {
-    return {{"seed rivals", SeedRivals},
-            {"guest says", GuestSays},
-            {"settle week", SettleWeek},
-            {"expect chat line", ExpectChatLine},
-            {"expect no chat line", ExpectNoChatLine},
-            {"expect enabled", ExpectEnabled},
-            {"expect disabled", ExpectDisabled}};
+    return {{"seed rivals", SeedRivals},          {"guest says", GuestSays},
+            {"settle week", SettleWeek},          {"add rating", AddRating},
+            {"expect chat line", ExpectChatLine}, {"expect no chat line", ExpectNoChatLine},
+            {"expect enabled", ExpectEnabled},    {"expect disabled", ExpectDisabled}};
 }
 
 }  // namespace Testing

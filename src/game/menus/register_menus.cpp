@@ -15,6 +15,8 @@
 #include "game/menus/chat/wnd_smile_group.h"
 #include "game/menus/entity_info/panel_parameters.h"
 #include "game/menus/entity_info/wnd_entity_info.h"
+#include "game/menus/clan_windows/wnd_clan_notices.h"
+#include "game/menus/clans/clans_tournament.h"
 #include "game/menus/equipment/item_ammo_line.h"
 #include "game/menus/equipment/loadout_cells.h"
 #include "game/menus/equipment/wnd_ammunition.h"
@@ -24,7 +26,9 @@
 #include "game/menus/offers/ui_offers_controller.h"
 #include "game/menus/ranks/wnd_rank_up.h"
 #include "game/menus/ranks/wnd_ranks.h"
+#include "game/menus/rating/wnd_awards.h"
 #include "game/menus/rating/wnd_popup_player.h"
+#include "game/menus/rating/wnd_rating.h"
 #include "game/menus/rating/wnd_stat.h"
 #include "game/menus/servers/wnd_pick_server.h"
 #include "game/menus/settings/wnd_settings.h"
@@ -42,6 +46,15 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndSmileGroup>();
     classes.Add<WndPopupPlayer>();
     classes.Add<WndStat>();
+    classes.Add<WndRating>();
+    classes.Add<ClansTournament>();
+    classes.Add<ClanRatingLeague>();
+    classes.Add<ClanRatingLine>();
+    classes.Add<WndRateGame>();
+    classes.Add<WndTorneioAward>();
+    classes.Add<WndScreenController>();
+    classes.Add<WndInvitation>();
+    classes.Add<WndClanAward>();
     classes.Add<WndSettings>();
     classes.Add<WndGameMode>();
     classes.Add<ItemAward>();

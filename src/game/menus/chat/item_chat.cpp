@@ -5,6 +5,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/text.h"
 #include "game/hud/teams/item_battle_player.h"
+#include "game/hud/teams/literal_text.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -36,9 +37,9 @@ void ItemChat::CreateChatItem(const ChatItem& item) {
     const std::string online =
         fmt::format("Player_{}{}", author.IsFriend() ? "Friend_" : "", author.IsOnline() ? "Online" : "Offline");
     View().SetWidget("Online", BKGUETools::LoadSprite(online), true);
-    SetWidget("Name", item.Name());
-    SetWidget("Text", item.Message());
-    SetWidget("ClanName", author.clanName);
+    ShowLiteral(*this, "Name", item.Name());
+    ShowLiteral(*this, "Text", item.Message());
+    ShowLiteral(*this, "ClanName", author.clanName);
     EnableWidget("ClanName", showsClan);
     EnableWidget("ClanSeparator", showsClan);
 

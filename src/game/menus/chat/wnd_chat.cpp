@@ -14,6 +14,7 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/page.h"
+#include "game/hud/teams/literal_text.h"
 #include "game/menus/chat/chat_panel.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/menus/rating/popup_type.h"
@@ -97,8 +98,8 @@ void WndChat::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::ChatQuote:
         m_quoteRect->Owner().SetActive(true);
         m_quoteRect->View().Open();
-        m_input->SetWidget("QuoteName", param.Get<std::string>(0));
-        m_input->SetWidget("QuoteMessage", param.Get<std::string>(1));
+        ShowLiteral(*m_quoteRect, "QuoteName", param.Get<std::string>(0));
+        ShowLiteral(*m_quoteRect, "QuoteMessage", param.Get<std::string>(1));
         return;
     default: return;
     }

@@ -10,6 +10,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/item_battle_player.h"
+#include "game/hud/teams/literal_text.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
@@ -63,8 +64,8 @@ void WndPopupPlayer::Setup(const KelParams& param) {
     if (isTooLow || (HasOwnClan() && static_cast<int>(OwnRank()) > 2)) std::erase(m_popupButtons, PopupButton::Clan);
 
     SetWidget("Portrait", BKGUETools::LoadSprite(m_playerInfo->clanImage, false));
-    SetWidget("Name", m_playerInfo->NameSImple());
-    SetWidget("ClanName", m_playerInfo->clanName);
+    ShowLiteral(*this, "Name", m_playerInfo->NameSImple());
+    ShowLiteral(*this, "ClanName", m_playerInfo->clanName);
     SetWidget("Rank", SmallChevron(m_playerInfo->chevron));
     const std::string online =
         fmt::format("Player_{}{}", m_playerInfo->IsFriend() ? "Friend_" : "", m_playerInfo->IsOnline() ? "Online" : "Offline");

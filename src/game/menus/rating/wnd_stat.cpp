@@ -13,6 +13,7 @@
 #include "game/contracts/social/i_social_service.h"
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/social/player_action_request.h"
+#include "game/hud/teams/literal_text.h"
 #include "game/menus/ranks/rank_looks.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -111,7 +112,7 @@ void WndStat::Init() {
     m_user->EnableWidget("TextID", false);
     m_user->SetWidget("TextID", fmt::format("ID {}", m_content->id));
     m_levelCont->SetWidget("Value", m_content->rating);
-    m_user->SetWidget("Text", m_content->name);
+    ShowLiteral(*m_user, "Text", m_content->name);
     InitPerson();
 
     const ISocialService* service = m_socialSettings->GetSocialService();
@@ -159,7 +160,7 @@ void WndStat::InitNonSteam() {
 
 void WndStat::InitPerson() {
     SetWidget("Portrait", m_content->sprite ? Value(m_content->sprite) : Value(BKGUETools::EmptySprite()));
-    SetWidget("Name", m_content->name);
+    ShowLiteral(*this, "Name", m_content->name);
     SetWidget("Status", m_content->isOnline ? "UI_Online" : "UI_Offline");
     const int chevron = m_content->Chevron();
     m_itemRank->SetWidget("Image", RankChevron(chevron));
@@ -227,6 +228,7 @@ void WndStat::UpdateFriendButton() {
 
 void WndStat::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button || e.Index() != kRankButton || !m_content || !m_content->me) return;
+    m_panelChevrons->Owner().SetActive(true);
     m_panelChevrons->View().Open();
     m_btnCloseChevrons->Owner().SetActive(true);
     m_btnCloseChevrons->View().Open();
@@ -266,7 +268,7 @@ void WndStat::ShowInvitation() {
     m_invite->Owner().SetActive(true);
     m_invite->View().Open();
     m_invite->View().Enable();
-    m_invite->SetWidget("Name", m_content->name);
+    ShowLiteral(*m_invite, "Name", m_content->name);
     m_invite->SetWidget("Portrait", m_content->sprite ? Value(m_content->sprite) : Value(BKGUETools::EmptySprite()));
     m_invite->SetWidget("Exp", BKGUETools::CurrencyFormat(static_cast<std::int64_t>(m_content->exp.Current())));
     m_buttonInvite->View().Disable();

@@ -1,0 +1,241 @@
+#include "game/menus/clans/clans_tournament.h"
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/sprite.h"
+#include "engine/inject/container.h"
+#include "game/contracts/clans/clan_action.h"
+#include "game/contracts/clans/clan_settings.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/social/player_action_request.h"
+#include "game/hud/teams/literal_text.h"
+#include "game/menus/clans/member_popup.h"
+#include "game/social/friends/i_friends_manager.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/tools/kel_resolution_params.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+namespace {
+
+constexpr float kLineHeight = 80;
+constexpr float kBlockChrome = 200;  ///< A league block's height without its lines.
+constexpr float kBlockMargin = 60;   ///< Taken off half the screen's width.
+constexpr float kMemberRowHeight = 70;
+constexpr float kRightSideHeight = 830;
+constexpr int kMembersWithoutGrowth = 4;
+
+std::string Amount(const CurrencyValue& price) {
+    return BKGUETools::CurrencyFormat(price.Amount());
+}
+
+}  // namespace
+
+void ClanRatingLine::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("colors", m_colors);
+}
+
+void ClanRatingLine::OnSetup(const KelParams& param) {
+    m_content = param.Get<std::shared_ptr<Clan>>();
+    m_place = param.Get<int>();
+    m_awardCurrencyValue = param.Get<CurrencyValue>();
+    UpdateUI();
+}
+
+void ClanRatingLine::UpdateUI() {
+    if (!m_content) return;
+    SetWidget("NumberValue", m_place);
+    const Color color = m_colors.empty() ? Color::White() : m_colors[std::clamp(m_place - 1, 0, int(m_colors.size()) - 1)];
+    SetWidget("NumberBack", color);
+    SetWidget("Strip", color.WithAlpha(m_place == 1 || m_place == 2 ? 1.0f : 0.0f));
+    const bool hasAward = m_awardCurrencyValue.Amount() > 0;
+    if (hasAward) SetWidget("Award", Amount(m_awardCurrencyValue));
+    EnableWidget("Award", hasAward);
+    SetWidget("Money", BKGUETools::GetPriceIcon(m_awardCurrencyValue.Type()));
+    EnableWidget("Money", hasAward);
+    ShowLiteral(*this, "Name", m_content->Name());
+    SetWidget("Score", BKGUETools::CurrencyFormat(m_content->Score()));
+    SetWidget("Icon", m_content->Sprite());
+}
+
+void ClanRatingLeague::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("content", m_content);
+}
+
+void ClanRatingLeague::OnSetup(const KelParams& param) {
+    m_league = param.Get<ClansLeague>();
+    SetWidget("Title", m_league.Name());
+    const auto& awards = m_league.awards;
+    const auto show = [this](int slot, const CurrencyValue& award) {
+        SetWidget(fmt::format("Value{}", slot), Amount(award));
+        SetWidget(fmt::format("Money{}", slot), BKGUETools::GetPriceIcon(award.Type()));
+    };
+    if (awards.size() > 2) show(1, awards[2]);
+    if (!awards.empty()) show(2, awards[0]);
+    if (awards.size() > 1) show(3, awards[1]);
+
+    const auto awardAt = [&](std::size_t i) {
+        return i < awards.size() ? awards[i] : CurrencyValue{awards.empty() ? CurrencyType::Gold : awards[0].Type(), 0};
+    };
+    for (std::size_t i = 0; i < m_league.places.size(); ++i) {
+        if (i < m_items.size() && m_items[i]) {
+            m_items[i]->Setup({m_league.places[i], static_cast<int>(i) + 1, Box(awardAt(i))});
+        } else {
+            AddPlace(m_league.places[i], static_cast<int>(i), awardAt(i));
+        }
+    }
+    while (m_items.size() > m_league.places.size()) {
+        if (m_items.back()) m_items.back()->View().Kill();
+        m_items.pop_back();
+    }
+}
+
+void ClanRatingLeague::AddPlace(const std::shared_ptr<Clan>& clan, int position, const CurrencyValue& award) {
+    auto& line = dynamic_cast<ClanRatingLine&>(AddChild(KelItem::ClanRatingLine, m_content->Owner()));
+    line.View().index = position;
+    m_items.emplace_back(line);
+    line.Setup({clan, position + 1, Box(award)});
+}
+
+void ClanRatingLeague::OnChildSelect(const KelViewEventArgs& e, bool selected) {
+    if (!selected) return;
+    if (auto* line = dynamic_cast<ClanRatingLine*>(e.controller.Get())) m_lastSelected = *line;
+}
+
+std::vector<ClanMember> ClansTournament::SortOnRating(const std::vector<ClanMember>& members) {
+    std::vector<ClanMember> sorted = members;
+    std::ranges::stable_sort(sorted, std::greater(), &ClanMember::battleRating);
+    return sorted;
+}
+
+void ClansTournament::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("contentLeague", m_contentLeague);
+    fields.Required("contentMembers", m_contentMembers);
+    fields.Required("rightMassContent", m_rightMassContent);
+    fields.Required("panelRight", m_panelRight);
+    fields.Required("panelLeft", m_panelLeft);
+    fields.Optional("buttonRequestClan", m_buttonRequestClan);
+}
+
+void ClansTournament::Inject(Container& services) {
+    BKController::Inject(services);
+    m_friendsManager = services.TryGet<IFriendsManager>();
+}
+
+void ClansTournament::Init() {
+    m_clans = IGameData::Options().clans;
+    SetTableTab(m_currentTab);
+    EnableEvents();
+}
+
+void ClansTournament::SetTableTab(ClanTableTab tab) {
+    for (const auto& block : std::exchange(m_leagueItems, {})) {
+        if (block) block->View().Kill();
+    }
+    m_panelLeft->SetWidget("TableTitle", "UI_TableTab_" + EnumName(tab));
+    m_currentTab = tab;
+    if (!m_clans) return;
+    const auto& leagues = tab == ClanTableTab::CurrentWeek ? m_clans->LeaguesCurrent() : m_clans->LeaguesPrevious();
+    const float width = std::floor(KelGUI::ResolutionParameters().ActiveWidth() / 2.0f) - kBlockMargin;
+    float y = 0;
+    for (const ClansLeague& league : leagues) {
+        const float height = static_cast<float>(league.places.size()) * kLineHeight + kBlockChrome;
+        auto& block = dynamic_cast<ClanRatingLeague&>(AddChild(KelItem::ClanRatingLeague, m_contentLeague->Owner()));
+        block.Rect().SetSize({width, height});
+        m_leagueItems.emplace_back(block);
+        block.SetPositionSimple({0, -y});
+        block.Setup({Box(league)});
+        y += height;
+    }
+    m_contentLeague->SetSize(1, y);
+}
+
+void ClansTournament::ShowClan(const Clan& clan) {
+    m_clanName = clan.Name();
+    m_selectClanId = clan.ID();
+    ShowLiteral(*m_panelRight, "Title", clan.Name());
+    m_panelRight->SetWidget("Icon", clan.Sprite());
+    m_panelRight->SetWidget("League", clan.LeagueName());
+    m_panelRight->SetWidget("Level", KelGUI::Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
+    const int capacity = static_cast<int>(clan.FreeSlots().Max());
+    const std::string slots =
+        Replace(KelGUI::Localize("UI_Clans_FreeSlots_Formatted", capacity - static_cast<int>(clan.FreeSlots().Current())), "{1}",
+                std::to_string(capacity));
+    m_panelRight->SetWidget("SlotsValue", slots);
+    m_panelRight->SetWidget("ScoreValue", BKGUETools::CurrencyFormat(clan.Score()));
+    ShowLiteral(*m_panelRight, "Slogan", clan.Slogan());
+    if (m_buttonRequestClan) {
+        const bool mayAsk = !m_profile->Clan() && m_profile->LevelCalculator().Level() >= ClanSettings::Current().minLevelCreator;
+        mayAsk ? m_buttonRequestClan->View().Enable() : m_buttonRequestClan->View().Disable();
+    }
+    const auto count = static_cast<int>(clan.Members().size());
+    m_rightMassContent->SetSize(1, std::max(0, count - kMembersWithoutGrowth) * kMemberRowHeight + kRightSideHeight);
+    m_clanMembers = SortOnRating(clan.Members());
+    for (int i = 0; i < count; ++i) {
+        if (i >= std::ssize(m_membersItems)) {
+            KelController& added = AddChild(KelItem::ClanMemberRating, m_contentMembers->Owner());
+            added.View().PlayAnimation(KelAnimationEvent::Custom1);
+            added.EnableWidget("Reward", false);
+            m_membersItems.emplace_back(added);
+        }
+        KelController& row = *m_membersItems[i];
+        const ClanMember& member = m_clanMembers[i];
+        row.View().index = i;
+        row.SetWidget("Place", i + 1);
+        ShowLiteral(row, "Name", member.name);
+        row.SetWidget("Icon", BKGUETools::LoadSprite(fmt::format("ClanRank_{}", static_cast<int>(member.rank))));
+        row.SetWidget("Level", member.level);
+        row.SetWidget("Score", BKGUETools::CurrencyFormat(member.battleRating));
+    }
+    while (std::ssize(m_membersItems) > count) {
+        if (m_membersItems.back()) m_membersItems.back()->View().Kill();
+        m_membersItems.pop_back();
+    }
+}
+
+void ClansTournament::ActivateLeague(const ClanRatingLeague& block) {
+    for (const auto& other : m_leagueItems) {
+        if (!other || other.Get() == &block || !other->LastSelected()) continue;
+        other->LastSelected()->View().Deselect();
+        other->ForgetSelected();
+    }
+}
+
+void ClansTournament::ChooseLine(ClanRatingLine& line) {
+    if (!line.Content()) return;
+    KelGUI::Event(KelEvent::ClanAction, {ClanAction::ClanDetails, line.Content()->ID()});
+    for (const auto& block : m_leagueItems) {
+        if (block && block->IsParentOf(line)) ActivateLeague(*block);
+    }
+}
+
+void ClansTournament::KelEventHandler(KelEvent e, const KelParams& param) {
+    BKController::KelEventHandler(e, param);
+    if (e != KelEvent::ClanRefresh) return;
+    SetTableTab(m_currentTab);
+    if (const Clan* clan = param.Get<Clan>()) ShowClan(*clan);
+}
+
+void ClansTournament::OnChildClick(const KelViewEventArgs& e) {
+    if (KelGUI::WindowExists(KelWindow::TutorialClans)) return;
+    if (e.Item() == KelItem::ClanRatingLine) {
+        if (auto* line = dynamic_cast<ClanRatingLine*>(e.controller.Get())) ChooseLine(*line);
+        return;
+    }
+    if (e.Item() == KelItem::ClanMemberRating) {
+        if (e.Index() >= 0 && e.Index() < std::ssize(m_clanMembers))
+            OpenMemberPopup(m_clanMembers[e.Index()], m_profile->ID(), m_friendsManager);
+        return;
+    }
+    if (e.Item() == KelItem::Button && e.Index() == kJoinButton) {
+        return KelGUI::Event(KelEvent::PlayerRequest, {m_selectClanId, PlayerActionRequest::JoinClanRequest});
+    }
+    if (e.Index() == kPreviousTable || e.Index() == kNextTable) {
+        SetTableTab(m_currentTab == ClanTableTab::CurrentWeek ? ClanTableTab::NextWeek : ClanTableTab::CurrentWeek);
+    }
+}
+
+}  // namespace Orv
