@@ -27,12 +27,17 @@
 #include "game/hangar/view/model.h"
 #include "game/hangar/view/models_dispatcher.h"
 #include "game/hangar/view/modules_highlighter.h"
+#include "game/hangar/widgets/small_widgets.h"
 
 namespace Orv {
 
 void RegisterHangar(ClassRegistry& classes) {
     classes.Add<SetSafeArea>();
     classes.Add<WndPanelBot>();
+    classes.Add<PanelStat>();
+    classes.Add<ItemTankInTree>();
+    classes.Add<MoneyIcon>();
+    classes.Add<MainMenuButtons>();
     classes.Add<WEBGLButton>();
     classes.Add<WndFaction>();
     classes.Add<WndLicense>();

@@ -32,6 +32,7 @@
 #include "game/menus/rating/wnd_stat.h"
 #include "game/menus/servers/wnd_pick_server.h"
 #include "game/menus/settings/wnd_settings.h"
+#include "game/menus/social/wnd_social.h"
 
 namespace Orv {
 
@@ -55,6 +56,8 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndScreenController>();
     classes.Add<WndInvitation>();
     classes.Add<WndClanAward>();
+    classes.Add<WndSocial>();
+    classes.Add<WndSocialCapWebGL>();
     classes.Add<WndSettings>();
     classes.Add<WndGameMode>();
     classes.Add<ItemAward>();

@@ -33,6 +33,7 @@
 #include "game/ui_layer/widgets/item_tab.h"
 #include "game/ui_layer/widgets/panel_switch.h"
 #include "game/ui_layer/widgets/panel_tabs.h"
+#include "game/ui_layer/widgets/state_visualizer.h"
 #include "game/ui_layer/widgets/scroll_arrows.h"
 #include "game/ui_layer/widgets/tamric_text_box.h"
 #include "game/ui_layer/windows/loader_3d.h"
@@ -69,6 +70,8 @@ void RegisterUILayer(ClassRegistry& classes) {
     classes.Add<PanelSwitch>();
     classes.Add<PanelTabs>();
     classes.Add<PanelTabsRating>();
+    classes.Add<ClanStateVisualizer>();
+    classes.Add<PlayerStateVisualizer>();
     classes.Add<ItemScrollArrow>();
     classes.Add<ScrollSetArrows>();
     classes.Add<TamricTextBox>();

@@ -67,7 +67,7 @@ void WndPanelTop::Describe(Fields& fields) {
 
 void WndPanelTop::Inject(Container& services) {
     BKController::Inject(services);
-    services.Fill(m_bank, m_chat);
+    services.Fill(m_bank);
 }
 
 void WndPanelTop::Init() {
@@ -160,7 +160,13 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
     switch (e.Index()) {
     case kBack: return GoBack();
     case kSettings: return BKGUEManager::Layout(BKPage::Settings);
-    case kChat: UpdatePanelStructure(ChatTabs(*m_chat)); return BKGUEManager::Layout(BKPage::Chat);
+    case kChat: {
+        // The chat is the hangar's and the bar outlives it, so it is looked for when it is asked for.
+        const auto* chat = Container::Active().TryGet<IChatControllerCommon>();
+        if (!chat) return;
+        UpdatePanelStructure(ChatTabs(*chat));
+        return BKGUEManager::Layout(BKPage::Chat);
+    }
     case kPlayerCard: return RequestPlayerCard(m_profile->ID());
     case kVip:
     case kPremium: return RequestBankTab(DonationType::Premium);

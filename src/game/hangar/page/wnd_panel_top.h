@@ -55,7 +55,6 @@ private:
     void ChangeTextProcess(const std::string& key);
 
     IBank* m_bank = nullptr;
-    IChatControllerCommon* m_chat = nullptr;
 
     Handle<PanelTabs> m_mainTabs;
     Handle<BKController> m_group;  ///< Of the back button and the tabs.

@@ -14,6 +14,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/widgets/state_visualizer.h"
 
 namespace Orv {
 namespace {
@@ -57,6 +58,10 @@ void ClanRatingLine::UpdateUI() {
     ShowLiteral(*this, "Name", m_content->Name());
     SetWidget("Score", BKGUETools::CurrencyFormat(m_content->Score()));
     SetWidget("Icon", m_content->Sprite());
+    if (auto* flags = Owner().GetComponent<ClanStateVisualizer>()) {
+        const bool isOwn = m_profile->Clan() && m_profile->Clan()->ID() == m_content->ID();
+        flags->SetState(isOwn ? ClanVisualState::Self : ClanVisualState::None);
+    }
 }
 
 void ClanRatingLeague::Describe(Fields& fields) {
@@ -189,6 +194,10 @@ void ClansTournament::ShowClan(const Clan& clan) {
         row.SetWidget("Icon", BKGUETools::LoadSprite(fmt::format("ClanRank_{}", static_cast<int>(member.rank))));
         row.SetWidget("Level", member.level);
         row.SetWidget("Score", BKGUETools::CurrencyFormat(member.battleRating));
+        if (auto* flags = row.Owner().GetComponent<PlayerStateVisualizer>()) {
+            const bool isSelf = member.id == m_profile->ID();
+            flags->SetState(PlayerFlags(isSelf, isSelf || (m_friendsManager && m_friendsManager->CheckOnOnline(member.id)), false));
+        }
     }
     while (std::ssize(m_membersItems) > count) {
         if (m_membersItems.back()) m_membersItems.back()->View().Kill();

@@ -20,6 +20,7 @@
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/panel_tabs.h"
+#include "game/ui_layer/widgets/state_visualizer.h"
 
 namespace Orv {
 namespace {
@@ -314,6 +315,9 @@ void WndRating::UpdateList() {
             line.SetWidget("Name", kOwnName);
             line.View().ShowWidget("FrameActive", true);
             if (KelWidget* frame = line.GetWidget("FrameActive")) frame->SetAlpha(1);
+        }
+        if (auto* flags = line.Owner().GetComponent<PlayerStateVisualizer>()) {
+            flags->SetState(PlayerFlags(entry.IsMe(), entry.IsMe() || entry.player->IsOnline(), false));
         }
         m_items.emplace_back(line);
         if (i < std::ssize(m_placesInList) && m_placesInList[i]) SetupPlaceInList(*m_placesInList[i], *m_list[i]);
