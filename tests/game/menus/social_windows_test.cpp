@@ -1,0 +1,255 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/world.h"
+#include "game/contracts/battle/i_statistics.h"
+#include "game/contracts/battle/request_scores_type.h"
+#include "game/contracts/social/player_action_request.h"
+#include "game/contracts/ui_layer/page.h"
+#include "game/foundation/json/json_prefs.h"
+#include "game/hangar/widgets/small_widgets.h"
+#include "game/menus/rating/wnd_awards.h"
+#include "game/menus/rating/wnd_rating.h"
+#include "game/menus/rating/wnd_stat.h"
+#include "game/menus/social/wnd_social.h"
+#include "game/server_link/http/data_key.h"
+#include "game/social/chat/chat.h"
+#include "game/social/records/chat_records.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_manager.h"
+#include "game/ui_layer/widgets/state_visualizer.h"
+#include "support/game_fixture.h"
+#include "support/screens_fixture.h"
+
+namespace Orv {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+TEST(RatingRules, OnlyAClimbWorthShowingIsAnimated) {
+    using enum RatingArea;
+    struct Case {
+        RatingArea area;
+        OrderedMap<RatingArea, int> places;
+        bool animated;
+    };
+    const Case cases[] = {
+        {Region, {{Region, 40}}, true},
+        {Country, {{Country, 5}, {Region, 4}}, false},
+        {Country, {{Country, 50}, {Region, 3}}, true},
+        {World, {{World, 90}, {Country, 11}, {Region, 1}}, false},
+        {World, {{World, 90}, {Country, 10}, {Region, 3}}, true},
+        {Clan, {{Clan, 1}, {Region, 1}}, false},
+        {Friends, {{Friends, 1}, {Region, 1}}, false},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(WndRating::AnimatesClimb(test.area, test.places), test.animated) << EnumName(test.area);
+}
+
+TEST(RatingRules, TheListScrollsToKeepALineInView) {
+    // Twenty lines, of which eight fit: the first four are at the top, the last four at the bottom.
+    EXPECT_FLOAT_EQ(WndRating::ScrollPosition(3, 20, 8), 1);
+    EXPECT_FLOAT_EQ(WndRating::ScrollPosition(16, 20, 8), 0);
+    EXPECT_FLOAT_EQ(WndRating::ScrollPosition(10, 20, 8), 1 - 6.0f / 12);
+}
+
+TEST(StatCard, DotLeadersFillTheRoomAndStopWhenTheLabelCannotWiden) {
+    const auto width = [](const std::string& text) { return static_cast<float>(text.size()); };
+    EXPECT_EQ(WndStat::DotLeaders("Kills", 10, width), "Kills . . .");
+    EXPECT_EQ(WndStat::DotLeaders("Deaths", 3, width), "Deaths");
+    // A label whose width is fixed would take dots for ever.
+    EXPECT_EQ(WndStat::DotLeaders("Damage", 50, [](const std::string&) { return 12.0f; }), "Damage");
+}
+
+TEST(StatCard, TheFavouriteUnitScoresItsLeadAndItsBattles) {
+    const auto unit = [](int battles, int kills, int deaths) {
+        VehicleUpgrades upgrades;
+        upgrades.battlesCount = battles, upgrades.battlesKills = kills, upgrades.battlesDeaths = deaths;
+        return WndStat::FavouriteScore(upgrades);
+    };
+    EXPECT_EQ(unit(10, 10, 0), 0);
+    EXPECT_EQ(unit(100, 10, 0), 10);
+    EXPECT_EQ(unit(10, 40, 0), 10);
+    EXPECT_EQ(unit(15, 40, 0), 20);
+    EXPECT_EQ(unit(100, 2000, 100), 100);
+}
+
+TEST(TournamentAwards, ThreeCardsPutTheFirstInTheMiddle) {
+    EXPECT_THAT((std::vector{WndTorneioAward::SlotOf(0, 3), WndTorneioAward::SlotOf(1, 3), WndTorneioAward::SlotOf(2, 3)}),
+                ElementsAre(1, 0, 2));
+    EXPECT_EQ(WndTorneioAward::SlotOf(1, 2), 1);
+    EXPECT_EQ(WndTorneioAward::DemoTorneioAwards(false).size(), 2u);
+    EXPECT_EQ(WndTorneioAward::DemoTorneioAwards(true).back().place, 7);
+}
+
+TEST(SocialAccounts, TheLinesFollowTheServicesTheBuildHas) {
+    using enum SocialPlatform;
+    const auto has = [](std::vector<SocialPlatform> services) {
+        return [services](SocialPlatform platform) { return std::ranges::count(services, platform) > 0; };
+    };
+    EXPECT_THAT(WndSocial::OfferedPlatforms(has({}), false, false), ElementsAre(Mail));
+    EXPECT_THAT(WndSocial::OfferedPlatforms(has({Facebook, Vkontakte, Discord}), false, false), ElementsAre(Discord, Mail));
+    EXPECT_THAT(WndSocial::OfferedPlatforms(has({Vkontakte, Telegram}), false, true), ElementsAre(Telegram, Vkontakte, Mail));
+    EXPECT_THAT(WndSocial::OfferedPlatforms(has({Telegram}), true, false), ElementsAre(Mail));
+}
+
+TEST(StateVisualizers, AGroupShowsOnlyWhenAllItsFlagsAreSet) {
+    using enum PlayerVisualState;
+    const auto state = static_cast<PlayerVisualState>(static_cast<int>(Self) | static_cast<int>(Online));
+    const auto shows = [](PlayerVisualState in, std::vector<PlayerVisualState> required) {
+        return std::ranges::all_of(
+            required, [in](PlayerVisualState flag) { return !StateVisualizer::NotEqual(StateVisualizer::And(in, flag), flag); });
+    };
+    EXPECT_TRUE(shows(state, {Online}));
+    EXPECT_FALSE(shows(state, {Online, Vip}));
+    EXPECT_TRUE(shows(state, {}));
+    EXPECT_FALSE(shows(static_cast<PlayerVisualState>(0), {Self}));
+    EXPECT_EQ(PlayerFlags(true, false, true), static_cast<PlayerVisualState>(2 | 8 | 16));
+}
+
+TEST(ChatModel, TheLinesOfOneSenderCanBeDropped) {
+    auto line = [](int sender, int id) {
+        auto player = std::make_shared<UIPlayerInfo>();
+        player->id = sender;
+        return std::make_shared<ChatItem>(player, id, "hi", 0);
+    };
+    Chat chat(ChatTab::Country);
+    chat.AddItems({line(1, 10), line(2, 11), line(1, 12)});
+    EXPECT_EQ(chat.RemoveItemsOf(1), 2);
+    ASSERT_EQ(chat.Items().size(), 1u);
+    EXPECT_EQ(chat.Items().front()->ID(), 11);
+    // The next poll still starts after the newest line that came.
+    EXPECT_EQ(chat.LastID(), 12);
+}
+
+namespace Models = Zerez::Models;
+
+TEST(ChatRecords, APlayersAccountIsTheFirstPlatformThatNamesOne) {
+    const auto read = [](std::string_view json) { return Models::Player::Create(JsonPrefs(Json::Parse(json).value())); };
+    EXPECT_EQ(read(R"({"facebook": "", "vkontakte": "v1"})").social->platform, SocialPlatform::Vkontakte);
+    EXPECT_EQ(read(R"({"facebook": "f1", "mail": "m1"})").social->uid, "f1");
+    const Models::Player plain = read(R"({"id": 4, "nickName": "Wren", "score": 9, "isVip": true})");
+    EXPECT_FALSE(plain.social.has_value());
+    EXPECT_EQ(plain.clan, nullptr);
+    EXPECT_TRUE(plain.isVip && plain.score == 9 && plain.nickName == "Wren");
+}
+
+TEST(ChatRecords, APlayerIsOnlineForFiveMinutesAfterActing) {
+    Models::Player player;
+    EXPECT_FALSE(player.IsOnline(1'000));
+    player.lastActivityTimestamp = 1'000;
+    EXPECT_TRUE(player.IsOnline(1'299));
+    EXPECT_FALSE(player.IsOnline(1'300));
+}
+
+TEST(ChatRecords, AChatDocumentKeepsItsRoomsLinesAndRequests) {
+    const Json document = Json::Parse(R"({"ban": 55, "messages": {
+        "country": {"name": "All", "messages": [{"messageId": 3, "message": "hi", "id": 8, "createTime": 60}, 4]},
+        "clan": {"requests": [{"requestId": 9, "id": 2}]},
+        "unspecified": {"code": "x"}, "region": "none"}})")
+                              .value();
+    const Models::Chat chat = Models::Chat::Create(JsonPrefs(document));
+    EXPECT_EQ(chat.Ban, 55);
+    EXPECT_THAT(chat.Rooms.Keys(), ElementsAre(Models::ChatRoom::Unspecified, Models::ChatRoom::Country, Models::ChatRoom::Clan));
+    const Models::Message& line = chat.Rooms.At(Models::ChatRoom::Country).Messages.at(0);
+    EXPECT_TRUE(line.Id() == 3 && line.Content() == "hi" && line.Sender().id == 8 && line.CreateTime() == 60);
+    EXPECT_EQ(chat.Rooms.At(Models::ChatRoom::Country).Messages.size(), 1u);
+    EXPECT_EQ(chat.Rooms.At(Models::ChatRoom::Clan).Requests.at(0), Models::Request{.id = 9});
+}
+
+TEST(ChatRecords, AWeeklyAwardNeedsAPlaceAndAPrize) {
+    const auto award = [](std::string_view json) { return Json::Parse(json).value(); };
+    const Json won = award(R"({"name": "North", "place": 2, "price": {"currency": "gold", "value": 40}})");
+    const Models::WeeklyAward region(Models::WeeklyAwardsArea::Region, won);
+    EXPECT_TRUE(region.Place == 2 && region.AreaName == "North" && region.Award.currency == PriceCurrency::Gold);
+    EXPECT_THROW(Models::WeeklyAward(Models::WeeklyAwardsArea::World, award(R"({"place": 0, "price": {"currency": "Gold"}})")),
+                 std::invalid_argument);
+    EXPECT_THROW(Models::WeeklyAward(Models::WeeklyAwardsArea::World, award(R"({"place": 1})")), std::invalid_argument);
+    EXPECT_FALSE(Models::WeeklyAward::From(Models::WeeklyAwardsArea::World, award(R"({"place": 1})")).has_value());
+    EXPECT_TRUE(Models::WeeklyAward::From(Models::WeeklyAwardsArea::Region, won).has_value());
+}
+
+}  // namespace
+}  // namespace Orv
+
+namespace Orv {
+namespace {
+
+/// The real game with a week of rivals, played by scenario lines.
+class SocialWindows : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        Play("skip to hangar\nseed rivals");
+        KelManager::AddSubscriber(heard);
+    }
+
+    std::size_t Heard(KelEvent e) const { return heard.events.contains(e) ? heard.events.at(e).size() : 0; }
+
+    Testing::Overheard heard;
+};
+
+TEST_F(SocialWindows, AStatisticLineIsNoButton) {
+    Play("click Hangar/PlayerCard\nwait window Stat\nwait 1\nclick Stat0\nwait 0.3");
+    EXPECT_EQ(Heard(KelEvent::PlatformShowMyLeaderboard), 0u);
+    EXPECT_EQ(Heard(KelEvent::PlayerRequest), 0u);
+}
+
+TEST_F(SocialWindows, OnlyTheBuyButtonBuysAKit) {
+    Play("click Hangar/Chat\nwait window Chat\nclick Board/Input/Stickers\nwait window SmileGroup\nwait 0.5\nclick KitIcon_1\n"
+         "wait 0.4\nscroll Sheet/Stickers 10\nwait 0.5\nclick Sticker_55_Sticker_GoodGame\nwait 0.3");
+    EXPECT_EQ(Heard(KelEvent::BuyStickerKit), 0u);
+    EXPECT_TRUE(KelGUI::WindowExists(KelWindow::SmileGroup));
+}
+
+TEST_F(SocialWindows, ThePopupOfALineThatIsGoneDoesNothing) {
+    Play("guest says \"hold the bridge\"\nclick Hangar/Chat\nwait window Chat\nwait text \"hold the bridge\"\n"
+         "click \"hold the bridge\"\nwait window PopupPlayer\nwait 0.4");
+    for (Engine::SceneObject* object : Game().GetWorld().PersistentScene().Top().Subtree()) {
+        if (object->Name() == "ChatL" && object->IsActive()) object->Destroy();
+    }
+    Play("wait 0.2\nclick \"Reply\"\nwait 0.3\nexpect no text \"Wren [guest], \"");
+}
+
+TEST_F(SocialWindows, AClimbEndsBeforeItsLinesAreMadeAnew) {
+    Play("click Hangar/Menu/Ratings\nwait window Rating\nwait 1\nclick Top/BackButton\nwait no window Rating\nadd rating 3");
+    Get<IStatistics>().Reaction(Message::DataRequest, {DataType::UI, DataKey::GetScore, RequestScoresType::EndBattle});
+    ASSERT_TRUE(RunUntil([] { return KelGUI::WindowExists(KelWindow::Rating); }));
+    auto& window = dynamic_cast<WndRating&>(*KelGUI::GetWindowController(KelWindow::Rating));
+    ASSERT_TRUE(RunUntil([&] { return window.IsAnimating(); }));
+    KelGUI::Event(KelEvent::PlayerResponse, {PlayerActionRequest::AddFriend, 5});
+    RunSeconds(1);
+    EXPECT_FALSE(window.IsAnimating());
+    EXPECT_EQ(window.Lines().size(), 13u);
+}
+
+}  // namespace
+}  // namespace Orv
+
+namespace Orv {
+namespace {
+
+class SmallHangarWidgets : public Testing::ScreensTest {};
+
+TEST_F(SmallHangarWidgets, AStatisticsPanelWithoutACardOpensNothing) {
+    EnterHangar();
+    SceneObject& panel = Place(R"({"name": "Card", "components": {"Rect": {}, "KelView": {}, "PanelStat": {}},
+        "children": [{"name": "RankItem", "components": {"Rect": {}, "Image": {"hit": true}, "KelView": {"item": "Rating"}}}]})");
+    panel.Child(0).GetComponent<KelView>()->Click();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(KelGUI::WindowExists(KelWindow::Ranks));
+}
+
+TEST_F(SmallHangarWidgets, AMoneyIconShowsTheIconItHas) {
+    EnterHangar();
+    SceneObject& object = Place(R"({"name": "Price", "components": {"Rect": {}, "KelView": {}},
+        "children": [{"name": "Silver", "components": {"Rect": {}}},
+                     {"name": "Coin", "components": {"Rect": {}, "MoneyIcon": {"goSilverIcon": "../Silver", "isGold": true}}}]})");
+    auto& icon = *object.Child(1).GetComponent<MoneyIcon>();
+    EXPECT_FALSE(object.Child(0).IsActive());
+    icon.SetIsGold(false);
+    EXPECT_TRUE(object.Child(0).IsActive());
+    EXPECT_EQ(UIUnitSlot("Slot", 3).Count(), 3);
+}
+
+}  // namespace
+}  // namespace Orv
