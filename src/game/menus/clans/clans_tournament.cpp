@@ -196,7 +196,8 @@ void ClansTournament::ShowClan(const Clan& clan) {
         row.SetWidget("Score", BKGUETools::CurrencyFormat(member.battleRating));
         if (auto* flags = row.Owner().GetComponent<PlayerStateVisualizer>()) {
             const bool isSelf = member.id == m_profile->ID();
-            flags->SetState(PlayerFlags(isSelf, isSelf || (m_friendsManager && m_friendsManager->CheckOnOnline(member.id)), false));
+            flags->SetState(
+                PlayerFlags(isSelf, isSelf || (m_friendsManager && m_friendsManager->CheckOnOnline(member.id)), false));
         }
     }
     while (std::ssize(m_membersItems) > count) {
