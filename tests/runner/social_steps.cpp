@@ -176,6 +176,23 @@ void AddRating(Playthrough& play, const Arguments& arguments) {
     Require(answer["status"].AsInt() == 1, "the battle could not be added: " + answer.Dump());
 }
 
+/// `clan invites player` has the first seeded clan invite the local player, as its commander would.
+void ClanInvitesPlayer(Playthrough& play, const Arguments&) {
+    const int me = play.Get<Orv::IProfile>().ID();
+    const Json answer = Server(play).Run("", "", [&](Call& call) {
+        call.OpenSession();
+        const auto row = call.Db().FirstRow("SELECT id FROM clans WHERE name = ?", {kClans[0].name});
+        Require(row.has_value(), "there is no seeded clan");
+        const auto clan = Backend::Clan::Find(call, static_cast<int>(row->Int(0)));
+        Require(clan.has_value(), "there is no seeded clan");
+        call.FindPlayer(me)->profile["ClanNotification"].Push(Json::Object({{"id", std::to_string(clan->id)},
+                                                                            {"Event", "invite"},
+                                                                            {"IsShowHoldOverButton", true},
+                                                                            {"ClanInfo", Backend::DescribeClan(call, *clan)}}));
+    });
+    Require(answer["status"].AsInt() == 1, "the invitation could not be made: " + answer.Dump());
+}
+
 /// Closes the running week as if it had ended now.
 void SettleWeek(Playthrough& play, const Arguments&) {
     const Json answer = Server(play).Run("", "", [](Call& call) {
@@ -252,10 +269,15 @@ void ExpectDisabled(Playthrough& play, const Arguments& arguments) {
 }  // namespace
 
 Steps SocialSteps() {
-    return {{"seed rivals", SeedRivals},          {"guest says", GuestSays},
-            {"settle week", SettleWeek},          {"add rating", AddRating},
-            {"expect chat line", ExpectChatLine}, {"expect no chat line", ExpectNoChatLine},
-            {"expect enabled", ExpectEnabled},    {"expect disabled", ExpectDisabled}};
+    return {{"seed rivals", SeedRivals},
+            {"guest says", GuestSays},
+            {"settle week", SettleWeek},
+            {"add rating", AddRating},
+            {"clan invites player", ClanInvitesPlayer},
+            {"expect chat line", ExpectChatLine},
+            {"expect no chat line", ExpectNoChatLine},
+            {"expect enabled", ExpectEnabled},
+            {"expect disabled", ExpectDisabled}};
 }
 
 }  // namespace Testing
