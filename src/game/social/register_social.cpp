@@ -9,12 +9,14 @@
 #include "game/social/markers/notification_dispatcher.h"
 #include "game/social/platform/callback_pool.h"
 #include "game/social/platform/social_settings.h"
+#include "game/social/records/chat_records.h"
 #include "game/social/rewards.h"
 
 namespace Orv {
 
 void RegisterSocial(ClassRegistry& classes) {
     classes.Add<SocialSettings>();
+    classes.Add<Zerez::Models::AwardForPlace>();
     classes.Add<AdvertisingController>();
     classes.Add<MorvidAds>();
     classes.Add<CallbackPool>();

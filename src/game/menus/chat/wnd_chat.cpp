@@ -44,6 +44,16 @@ void WndChat::Describe(Fields& fields) {
     fields.Required("inviteL", m_inviteL);
     fields.Required("inviteR", m_inviteR);
     fields.Optional("itemNotificationNewMessagesClanChat", m_itemNotificationNewMessagesClanChat);
+    fields.Optional("inputMouseReceiver", m_inputMouseReceiver);
+}
+
+void WndChat::CeaseInputReplacement() {
+    m_posYInputMouseDown = -1;
+    m_timeInputMouseDown = 0;
+    m_replaceInputAnimation = false;
+    if (!m_inputMouseReceiver) return;
+    m_inputMouseReceiver->View().StopCyclicAnimations();
+    m_inputMouseReceiver->View().PlayAnimation(KelAnimationEvent::Cease);
 }
 
 void WndChat::Inject(Container& services) {

@@ -32,6 +32,8 @@ public:
     const std::vector<ClanMember>& Offers() const { return m_offers; }
     int InviteCurrent() const { return m_inviteCurrent; }
     ChatTab CurrentTab() const { return m_currentTab; }
+    /// Ends a drag of the line to write in: for a template that binds one.
+    void CeaseInputReplacement();
 
 private:
     void Init() override;
@@ -63,6 +65,7 @@ private:
     Handle<BKController> m_inviteL;
     Handle<BKController> m_inviteR;
     Handle<BKController> m_itemNotificationNewMessagesClanChat;
+    Handle<BKController> m_inputMouseReceiver;
 
     std::vector<ChatTab> m_tabs;
     std::string m_lastSended;
@@ -73,6 +76,9 @@ private:
     int m_currentPanelRectHeight = 0;
     std::vector<ClanMember> m_offers;
     int m_inviteCurrent = 0;
+    float m_posYInputMouseDown = -1;
+    float m_timeInputMouseDown = 0;  ///< Seconds.
+    bool m_replaceInputAnimation = false;
     bool m_wasEnabledPopup = false;
     bool m_wasEnabledSmile = false;
 

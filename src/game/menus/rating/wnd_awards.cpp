@@ -60,9 +60,14 @@ void WndRateGame::OnChildClick(const KelViewEventArgs& e) {
 }
 
 std::vector<TournamentAward> WndTorneioAward::DemoTorneioAwards(bool three) {
-    std::vector<TournamentAward> awards{{RatingArea::Country, "Россия", 1, {CurrencyType::Gold, 100}},
-                                        {RatingArea::Region, "Челябинская область", 4, {CurrencyType::Gold, 500}}};
-    if (three) awards.push_back({RatingArea::World, "Мир", 7, {CurrencyType::Gold, 20000}});
+    const auto demo = [](RatingArea area, std::string name, int place, int gold) {
+        DemoTorneioAward award(area, {CurrencyType::Gold, gold}, place);
+        award.name = std::move(name);
+        return TournamentAward(award);
+    };
+    std::vector<TournamentAward> awards{demo(RatingArea::Country, "Россия", 1, 100),
+                                        demo(RatingArea::Region, "Челябинская область", 4, 500)};
+    if (three) awards.push_back(demo(RatingArea::World, "Мир", 7, 20000));
     return awards;
 }
 

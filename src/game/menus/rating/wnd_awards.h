@@ -34,6 +34,11 @@ private:
     std::shared_ptr<RateGame> m_content;
 };
 
+/// A sample prize for developers.
+struct DemoTorneioAward final : TournamentAward {
+    DemoTorneioAward(RatingArea area, CurrencyValue award, int place) : TournamentAward{area, "TA", place, std::move(award)} {}
+};
+
 /// The prizes that the player has won in the week's tournaments, one card for each area.
 class WndTorneioAward final : public BKController {
 public:

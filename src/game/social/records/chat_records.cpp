@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/fields.h"
 #include "engine/core/text.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/foundation/json/json_prefs.h"
@@ -115,6 +116,11 @@ std::optional<WeeklyAward> WeeklyAward::From(WeeklyAwardsArea area, const Json& 
     const Json& price = JsonPrefs(record).Value("price");
     if (!Orv::ParseEnum<Orv::PriceCurrency>(JsonPrefs(price).ValueString("currency"), true)) return std::nullopt;
     return WeeklyAward(area, record);
+}
+
+void AwardForPlace::Describe(Orv::Fields& fields) {
+    fields.Optional("awardContainer", m_awardContainer);
+    if (Orv::PriceCurrency currency{}; fields.Optional("moneyIcon", currency)) m_moneyIcon.SetCurrency(currency);
 }
 
 }  // namespace Zerez::Models

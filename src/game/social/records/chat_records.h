@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/component.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/social/social_platform.h"
 
@@ -141,6 +142,19 @@ public:
 
 private:
     Orv::PriceCurrency m_currency = Orv::PriceCurrency::Silver;
+};
+
+/// Where a place's prize is shown, as the editor sets it.
+class AwardForPlace final : public Orv::Component {
+public:
+    void Describe(Orv::Fields& fields) override;
+
+    const Orv::Handle<Orv::SceneObject>& AwardContainer() const { return m_awardContainer; }
+    MoneyIcon& Icon() { return m_moneyIcon; }
+
+private:
+    Orv::Handle<Orv::SceneObject> m_awardContainer;
+    MoneyIcon m_moneyIcon;
 };
 
 }  // namespace Zerez::Models
