@@ -24,10 +24,7 @@ void BuyWeapon(Call& call) {
     const Json& weapon = CatalogueWeapon(call, weaponId);
     Require(!OwnsWeapon(me, weaponId));
     Pay(me, Money::From(weapon["price"]));
-    me.profile["CoUnits"][std::to_string(weaponId)] = Json::Object({{"coUnitId", weaponId},
-                                                                    {"class", weapon["class"]},
-                                                                    {"status", static_cast<int>(Ownership::Bought)},
-                                                                    {"consumables", Json::Array()}});
+    GiveWeapon(call, weaponId);
 }
 
 void SellWeapon(Call& call) {

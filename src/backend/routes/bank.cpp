@@ -5,6 +5,7 @@
 #include "backend/routes/production.h"
 #include "backend/rules/catalogue.h"
 #include "backend/rules/passing_time.h"
+#include "backend/rules/sales.h"
 #include "backend/rules/wallet.h"
 
 namespace Backend {
@@ -42,8 +43,11 @@ void BuyBankProduct(Call& call) {
 }
 
 void CreditStorePurchase(Call& call) {
-    const Json& product = RequestedProduct(call, true);
-    if (call.FirstTime("receipt/" + call.form.Text("receipt"))) Deliver(call, product);
+    CatchUp(call);
+    const Json kit = RunningKit(call, call.form.Text("productCode"));
+    const Json& product = kit.IsObject() ? kit["innap"] : RequestedProduct(call, true);
+    if (!call.FirstTime("receipt/" + call.form.Text("receipt"))) return;
+    kit.IsObject() ? DeliverKit(call, kit) : Deliver(call, product);
 }
 
 }  // namespace Backend

@@ -5,6 +5,7 @@
 #include "backend/rules/catalogue.h"
 #include "backend/rules/clan.h"
 #include "backend/rules/community.h"
+#include "backend/rules/sales.h"
 #include "backend/rules/wallet.h"
 
 namespace Backend {
@@ -49,9 +50,7 @@ void BringNews(Call& call) {
 }
 
 void AnswerNotification(Call& call) {
-    const int id = call.form.Int("id");
-    if (Json* waiting = call.Me().profile.Find("Notifications"))
-        std::erase_if(waiting->Items(), [id](const Json& notification) { return notification["id"] == id; });
+    ForgetNotice(call, call.form.Int("id"));
 }
 
 void RecordSocialActivity(Call& call) {

@@ -1,6 +1,7 @@
 #include "backend/routes/options.h"
 
 #include "backend/rules/passing_time.h"
+#include "backend/rules/sales.h"
 #include "backend/server/call.h"
 
 namespace Backend {
@@ -12,6 +13,7 @@ Json Options(const Call& call) {
     Json options = call.Content("options");
     for (const std::string table : kCatalogueTables) options["TanksData"][table] = call.Content("catalogue/" + table);
     options["TournamentAwards"]["endTime"] = EndOfWeek(call.Now());
+    options["DiscountOfferItems"] = RunningSales(options["DiscountOfferItems"], call.Now());
     return options;
 }
 

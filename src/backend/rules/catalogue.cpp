@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "backend/rules/sales.h"
+
 namespace Backend {
 namespace {
 
@@ -45,7 +47,7 @@ const Json& CatalogueConsumable(const Call& call, int id) {
 const Json& RunningOffer(const Call& call, std::string_view list, const Json& id) {
     static const Json kNone;
     const Json* offer = FindBy(Option(call, "DiscountOfferItems")[list], "id", id);
-    return offer && call.Now() < (*offer)["endTime"].AsInt64(call.Now() + 1) ? *offer : kNone;
+    return offer && SaleEnd(*offer, call.Now()) ? *offer : kNone;
 }
 
 }  // namespace Backend

@@ -92,4 +92,12 @@ void FinishUpgrade(Json& unit) {
     unit["moduleReadyTime"] = 0;
 }
 
+void GiveWeapon(Call& call, int weaponId) {
+    const Json& weapon = CatalogueWeapon(call, weaponId);
+    call.Me().profile["CoUnits"][std::to_string(weaponId)] = Json::Object({{"coUnitId", weaponId},
+                                                                           {"class", weapon["class"]},
+                                                                           {"status", static_cast<int>(Ownership::Bought)},
+                                                                           {"consumables", Json::Array()}});
+}
+
 }  // namespace Backend

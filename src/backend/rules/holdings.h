@@ -18,6 +18,8 @@ bool OwnsWeapon(const Player& player, int weaponId);
 /// The owned weapons of one class: 1 main, 2 secondary, 3 melee.
 std::vector<int> OwnedWeapons(const Player& player, int weaponClass);
 Json& OwnedWeapon(Call& call, int weaponId);
+/// Makes the weapon the player's, with no ammunition yet.
+void GiveWeapon(Call& call, int weaponId);
 
 /// Opens for research what the researched units lead to.
 void UnlockSuccessors(Call& call);

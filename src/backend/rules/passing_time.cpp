@@ -5,6 +5,7 @@
 #include "backend/rules/chain_days.h"
 #include "backend/rules/daily_tasks.h"
 #include "backend/rules/holdings.h"
+#include "backend/rules/sales.h"
 
 namespace Backend {
 namespace {
@@ -45,6 +46,7 @@ void CatchUp(Call& call) {
         DropExpired(unit["consumables"], call.Now());
     }
     DropExpired(call.Me().profile["IndividualProductions"], call.Now());
+    OfferKitsAndNotices(call);
 }
 
 }  // namespace Backend

@@ -9,6 +9,7 @@
 #include "game/hangar/calendar/wnd_daily_bonus.h"
 #include "game/hangar/equipment/item_weapon_upgrade.h"
 #include "game/hangar/equipment/wnd_weapon_upgrades.h"
+#include "game/hangar/notices/wnd_notification.h"
 #include "game/hangar/page/wnd_hangar.h"
 #include "game/hangar/page/wnd_panel_bot.h"
 #include "game/hangar/page/wnd_panel_top.h"
@@ -32,6 +33,7 @@
 namespace Orv {
 
 void RegisterHangar(ClassRegistry& classes) {
+    classes.Add<WndNotification>();
     classes.Add<SetSafeArea>();
     classes.Add<WndPanelBot>();
     classes.Add<PanelStat>();

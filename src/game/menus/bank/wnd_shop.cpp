@@ -156,7 +156,10 @@ void WndShop::ShopItemClick(const KelController& card, int index) {
     m_currentItem = index;
     const auto& product = m_list[index];
     if (!product->ContainsInfo()) return;
-    if (product->type == Kit) return KelGUI::Show(KelWindow::Kit, {product});
+    if (product->type == Kit) {
+        if (BKGUEManager::IsOffered(BKPage::Kit)) KelGUI::Show(KelWindow::Kit, {product});
+        return;
+    }
     ShowInfo(*product);
 }
 
