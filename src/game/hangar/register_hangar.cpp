@@ -9,6 +9,7 @@
 #include "game/hangar/calendar/wnd_daily_bonus.h"
 #include "game/hangar/equipment/item_weapon_upgrade.h"
 #include "game/hangar/equipment/wnd_weapon_upgrades.h"
+#include "game/hangar/notices/notification_hints.h"
 #include "game/hangar/notices/wnd_notification.h"
 #include "game/hangar/page/wnd_hangar.h"
 #include "game/hangar/page/wnd_panel_bot.h"
@@ -34,6 +35,8 @@ namespace Orv {
 
 void RegisterHangar(ClassRegistry& classes) {
     classes.Add<WndNotification>();
+    classes.Add<WndNotificationMini>();
+    classes.Add<WndNotificationPointer>();
     classes.Add<SetSafeArea>();
     classes.Add<WndPanelBot>();
     classes.Add<PanelStat>();

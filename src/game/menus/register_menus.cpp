@@ -5,6 +5,9 @@
 #include "game/menus/ads/wnd_ads_clip.h"
 #include "game/menus/ads/wnd_advertising_module.h"
 #include "game/menus/bank/product_card.h"
+#include "game/menus/bank/wnd_donation.h"
+#include "game/menus/bank/wnd_full_screen_sale.h"
+#include "game/menus/bank/wnd_kit.h"
 #include "game/menus/bank/wnd_shop.h"
 #include "game/menus/battle_entry/wnd_game_mode.h"
 #include "game/menus/battle_entry/wnd_matchmaker.h"
@@ -81,6 +84,10 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<ItemLoadoutSet>();
     classes.Add<ItemLoadoutWeapon>();
     classes.Add<ItemEquipment>();
+    classes.Add<WndKit>();
+    classes.Add<WndFullScreenSale>();
+    classes.Add<WndDonation>();
+    classes.Add<ItemKit>();
 }
 
 }  // namespace Orv

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/rect_transform.h"
+#include "game/hangar/notices/notification_hints.h"
 #include "game/hangar/notices/wnd_notification.h"
+#include "support/hangar_fixture.h"
 
 namespace Orv {
 namespace {
@@ -16,6 +19,37 @@ TEST(NoticeMessage, DropsTheCharacterAtTheCutOnlyWhenItIsABlank) {
         EXPECT_EQ(a, first) << shown;
         EXPECT_EQ(b, rest) << shown;
     }
+}
+
+}  // namespace
+}  // namespace Orv
+
+namespace Orv {
+namespace {
+
+using Hints = Testing::HangarTest;
+
+TEST_F(Hints, AToastGoesFourSecondsAfterItHasOpened) {
+    Raise(KelEvent::LayoutRequest,
+          {KelWindow::NotificationMini, std::make_shared<UINotificationMini>("Bonus ready", "Collect it")});
+    Play("expect text \"Bonus ready\"\nexpect text \"Collect it\"");
+    RunSeconds(3);
+    EXPECT_TRUE(KelGUI::WindowExists(KelWindow::NotificationMini));
+    RunSeconds(1.5f);
+    EXPECT_FALSE(KelGUI::WindowExists(KelWindow::NotificationMini));
+}
+
+TEST_F(Hints, APointerTextOfMoreThanSeventyCharactersGetsAWiderBubble) {
+    const auto textWidth = [&](int length) {
+        Raise(KelEvent::LayoutRequest, {KelWindow::NotificationPointer,
+                                        std::make_shared<UINotificationPointer>(std::string(length, 'a'), NPointerType::Gear)});
+        const float width = RectTransform::Of(Part(KelWindow::NotificationPointer, "Text")).SizeDelta().x;
+        RunSeconds(5);
+        EXPECT_FALSE(KelGUI::WindowExists(KelWindow::NotificationPointer));
+        return width;
+    };
+    EXPECT_LT(textWidth(70), 700);
+    EXPECT_EQ(textWidth(71), 700);
 }
 
 }  // namespace

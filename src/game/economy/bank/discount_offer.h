@@ -12,6 +12,8 @@ struct DiscountOffer : IUIFullScreenSale {
     virtual SharedSprite Sprite() const { return nullptr; }
     virtual SharedSprite SpriteFront() const { return nullptr; }
     virtual CurrencyValue OldPrice() const { return {}; }
+    /// The unit that a unit offer sells; 0 for any other.
+    virtual int ID() const { return 0; }
     /// Takes the price and the description from the item that it advertises.
     void Advertise(const PurchasableItem& item);
 
@@ -51,6 +53,7 @@ struct TankOffer final : DiscountOffer {
     SharedSprite Sprite() const override { return LoadTexture("FSS_" + stringID); }
     SharedSprite SpriteFront() const override { return LoadTexture("FSS_" + stringID + "_Front"); }
     CurrencyValue OldPrice() const override { return priceOld; }
+    int ID() const override { return id; }
 
     int id;
     CurrencyValue priceOld;

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/economy/donation_type.h"
+#include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
@@ -79,6 +80,7 @@ void BKGUEManager::Describe(Fields& fields) {
 void BKGUEManager::Inject(Container& services) {
     KelManager::Inject(services);
     services.Fill(m_scenes, m_input, m_mainData, m_profile, m_developmentData);
+    m_bank = services.TryGet<IBank>();
 }
 
 void BKGUEManager::ManagerAwake() {
@@ -177,7 +179,11 @@ void BKGUEManager::KelEventHandler(KelEvent e, const KelParams& param) {
         if (!m_isBattle) NavigateBack();
         return;
     case KelEvent::BankSpecialTransition: return NavigateBack();
-    case KelEvent::NoMoreBankItems: Hide(KelWindow::Shop); return Open(KelWindow::Shop);
+    case KelEvent::NoMoreBankItems:
+        Hide(KelWindow::Shop);
+        // A bank with nothing at all to sell would open an empty window again and again.
+        if (!m_bank || !m_bank->Empty()) Open(KelWindow::Shop);
+        return;
     case KelEvent::PlayerClicked: return Open(KelWindow::PopupPlayer, param);
     case KelEvent::AdvertisingModule: return Open(KelWindow::AdvertisingModule, param);
     case KelEvent::GlobalMessageBox: return Open(KelWindow::GlobalMessageBox, param);

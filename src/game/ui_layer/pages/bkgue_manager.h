@@ -10,6 +10,7 @@
 namespace Orv {
 
 class BKGUEInput;
+class IBank;
 class IDevelopmentData;
 class IInput;
 class IMainData;
@@ -113,6 +114,7 @@ private:
     ISceneManager* m_scenes = nullptr;
     IInput* m_input = nullptr;
     IMainData* m_mainData = nullptr;
+    IBank* m_bank = nullptr;
     IProfile* m_profile = nullptr;
     IDevelopmentData* m_developmentData = nullptr;
 
