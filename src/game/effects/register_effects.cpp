@@ -2,6 +2,7 @@
 
 #include "engine/assets/class_registry.h"
 #include "game/effects/effects.h"
+#include "game/effects/materials/material_instance.h"
 #include "game/effects/music/music_dispatcher_morvid.h"
 #include "game/effects/music/sound_track_entity.h"
 #include "game/effects/pools/effect_pool_dispatcher.h"
@@ -24,6 +25,7 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<EffectWithProgressOnMaterial>();
     classes.Add<EffectSurface>();
     classes.Add<RingCaster>();
+    classes.Add<Tamric::CreatorOfTheMaterialInstance>();
     classes.Add<EffectsMaterialsContainer>();
     classes.Add<EffectPoolDispatcher>();
     classes.Add<EffectsSettingsSimple>();

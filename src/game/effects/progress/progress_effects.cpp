@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/ribbon_renderer.h"
 #include "engine/scene/world.h"
+#include "game/effects/materials/material_instance.h"
 
 namespace Orv {
 namespace {
@@ -64,15 +65,17 @@ Routine EffectWithProgressViewAndHide::Drive(float target, float time, float del
 }
 
 float EffectWithProgressOnMaterial::Progress() const {
-    auto* renderer = Owner().GetComponent<Renderer>();
-    const auto* property = renderer ? renderer->OwnMaterial().Find("_Progress") : nullptr;
+    auto* instance = Owner().GetComponent<Tamric::CreatorOfTheMaterialInstance>();
+    Material* material = instance ? instance->GetMaterial() : nullptr;
+    const auto* property = material ? material->Find("_Progress") : nullptr;
     const auto* value = property ? std::get_if<Vec4>(property) : nullptr;
     return value ? value->x : 0;
 }
 
 void EffectWithProgressOnMaterial::SetProgress(float progress) {
-    auto* renderer = Owner().GetComponent<Renderer>();
-    if (renderer && renderer->OwnMaterial().HasProperty("_Progress")) renderer->OwnMaterial().SetFloat("_Progress", progress);
+    auto* instance = Owner().GetComponent<Tamric::CreatorOfTheMaterialInstance>();
+    Material* material = instance ? instance->GetMaterial() : nullptr;
+    if (material && material->HasProperty("_Progress")) material->SetFloat("_Progress", progress);
 }
 
 void RingCaster::Describe(Fields& fields) {
