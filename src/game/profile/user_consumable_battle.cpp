@@ -100,15 +100,20 @@ void UserConsumable::StartCooldown() {
     AnnounceCooldown();
 }
 
+// Whoever hears of a cooldown may use the consumable again, which puts a new one in this one's place and ends this one, so
+// nothing of it is read after an announcement.
 bool UserConsumable::TimersUpdate() {
     if (m_isActive && (m_activeTime -= Time::Delta()).Minimum()) {
-        StartCooldown();
-        PlaySound(m_entity->EndingSound());
         m_isActive = false;
+        PlaySound(m_entity->EndingSound());
+        const bool isCooling = CooldownTimer().Max() > 0;
+        StartCooldown();
+        return !isCooling;
     }
     if (m_isCooldown && (CooldownTimer() -= Time::Delta()).Minimum()) {
         m_isCooldown = false;
         AnnounceCooldown();
+        return true;
     }
     return !m_isActive && !m_isCooldown;
 }
