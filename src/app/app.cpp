@@ -6,6 +6,7 @@
 
 #include "app/project_installer.h"
 #include "app/register_classes.h"
+#include "backend/battle/battle_witness.h"
 #include "backend/game_server.h"
 #include "engine/assets/checkout.h"
 #include "engine/audio/audio.h"
@@ -18,6 +19,7 @@
 #include "engine/inject/scene_loader.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/rooms/local_link.h"
 #include "engine/rooms/room_client.h"
 #include "engine/rooms/udp_link.h"
 #include "engine/storage/database.h"
@@ -123,6 +125,12 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
     if (launch->isServerEmbedded) {
         Backend::ServerSettings settings{.stateFolder = m_options.dataFolder / "server", .seed = m_options.seed};
         settings.clock = [&clock = m_world.GetClock()] { return clock.Wall(); };
+        // The rooms are hosted in this process too, and the server settles battles by what they saw.
+        auto witness = std::make_shared<Backend::BattleWitness>();
+        m_rooms = std::make_shared<RoomHost>([&clock = m_world.GetClock()] { return clock.Real(); });
+        m_rooms->Watch([witness](const RoomNews& news) { witness->Hear(news); });
+        Rooms().UseLinks(LocalLinksTo(m_rooms));
+        settings.witness = witness;
         try {
             m_world.Add<Backend::GameServer>(settings);
         } catch (const DatabaseError& error) {

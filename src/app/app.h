@@ -9,6 +9,10 @@ namespace Backend {
 class GameServer;
 }
 
+namespace Engine {
+class RoomHost;
+}
+
 namespace Orv {
 
 struct LaunchSettings;
@@ -28,6 +32,8 @@ public:
 
     /// Null when the server is another process.
     Backend::GameServer* EmbeddedServer();
+    /// The room service beside the embedded server, whose battles that server settles; null with the other.
+    const std::shared_ptr<Engine::RoomHost>& EmbeddedRooms() const { return m_rooms; }
 
 private:
     bool IsSimulated() const { return m_options.virtualDate || m_options.isHeadless; }
@@ -39,6 +45,7 @@ private:
 
     AppOptions m_options;
     Engine::World m_world;
+    std::shared_ptr<Engine::RoomHost> m_rooms;
 };
 
 }  // namespace Orv

@@ -36,12 +36,14 @@ void ServeUntilStopped(Backend::ServerSettings settings) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     settings.signingKey = FindOrMakeSigningKey(settings.stateFolder);
+    const auto witness = std::make_shared<Backend::BattleWitness>();
+    settings.witness = witness;
     std::optional<Backend::RoomServer> rooms;
     std::optional<Backend::GameServer> server;
     // Clients look for the rooms at the port number of the server's address, and one that is free for UDP may be taken for TCP.
     for (int triesLeft = settings.port == 0 ? kTriesForAFreePort : 1; !server;) {
         Backend::ServerSettings chosen = settings;
-        chosen.port = rooms.emplace(settings.listenAddress, settings.port, settings.regions).Port();
+        chosen.port = rooms.emplace(settings.listenAddress, settings.port, settings.regions, witness).Port();
         try {
             server.emplace(std::move(chosen));
         } catch (const std::runtime_error&) {

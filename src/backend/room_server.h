@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "backend/battle/battle_witness.h"
 #include "engine/rooms/room_host.h"
 #include "engine/rooms/udp_link.h"
 
@@ -13,7 +15,8 @@ namespace Backend {
 class RoomServer {
 public:
     /// Port 0 takes any free one. Throws when the address cannot be bound.
-    RoomServer(const std::string& address, int port, std::vector<std::string> regions);
+    RoomServer(const std::string& address, int port, std::vector<std::string> regions,
+               std::shared_ptr<BattleWitness> witness = nullptr);
 
     int Port() const { return m_listener.Port(); }
 

@@ -116,7 +116,7 @@ constexpr Route kRoutes[] = {
     {"/legal/agreement", ShowAgreement, Access::Page},
     {"/legal/privacy", ShowPrivacyPolicy, Access::Page},
     {"/public/clan", ShowClanPage, Access::Page},
-    {"/public/clan/found", FoundClan, Access::Page},
+    {"/public/clan/found", FoundClan, Access::PageForm},
     {"/public/clan/search*", ShowClanSearchPage, Access::Page},
     {"/public/*", ShowSitePage, Access::Page},
 };

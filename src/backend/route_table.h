@@ -17,6 +17,7 @@ enum class Access {
     Signed,    ///< A signed post.
     Unsigned,  ///< Any post.
     Page,      ///< A browser's GET, with its query as the form. The handler answers through `ShowPage`.
+    PageForm,  ///< The same as a browser's POST of a form, for what spends or changes something.
 };
 
 /// A path and the function that serves it.

@@ -28,7 +28,9 @@ protected:
     }
 
     FormFields Report(const Json& json) { return {{"battleId", started["battleId"].Dump()}, {"json", json.Dump()}}; }
+    /// Five minutes after the start.
     Json End(int outcome, const Json& events) {
+        now += 300;
         return client.Post("/battle/end", Report(Json::Object({{"battleResult", outcome}, {"events", events}})))["result"];
     }
 

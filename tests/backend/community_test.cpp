@@ -19,7 +19,7 @@ protected:
     }
 
     void Found(TestClient& who, const std::string& name) {
-        server.Get("/public/clan/found", EncodeForm({{"token", who.token}, {"name", name}}));
+        server.Post("/public/clan/found", EncodeForm({{"token", who.token}, {"name", name}}), "");
     }
     void FoundWithSecond() {
         Found(client, "Owls");

@@ -52,7 +52,7 @@ TEST_F(Impersonation, NoRouteActsForAPlayerThatTheFormNames) {
 
 TEST_F(Impersonation, NobodyGivesTheOtherSidesConsentToJoiningAClan) {
     const auto members = [&] { return victim.Post("/clan/info", {{"clanId", "1"}})["clanInfo"]["members"].Size(); };
-    server.Get("/public/clan/found", EncodeForm({{"token", victim.token}, {"name", "Owls"}}));
+    server.Post("/public/clan/found", EncodeForm({{"token", victim.token}, {"name", "Owls"}}), "");
     ASSERT_EQ(members(), 1);
 
     client.Post("/clan/apply", {{"clanId", "1"}});

@@ -1,7 +1,17 @@
 #include "runner/errand_steps.h"
 
+#include <chrono>
+#include <thread>
+
+#include "app/app.h"
+#include "engine/http/url.h"
+#include "engine/rooms/local_link.h"
+#include "engine/rooms/protocol.h"
+#include "engine/rooms/udp_link.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/foundation/events/dispatcher.h"
+#include "game/foundation/events/room_event_transport.h"
 #include "game/server_link/http/manager.h"
 #include "runner/steps.h"
 
@@ -11,6 +21,10 @@ namespace {
 using namespace Orv;
 
 constexpr int kTries = 2;
+constexpr std::uint8_t kCustomValue = 255;
+/// Seconds of the game's time, at least a few of the network's.
+constexpr float kRoomPatience = 60;
+constexpr std::chrono::seconds kRoomAnswerTime(1);
 
 Http::Response Post(Playthrough& play, std::string_view path, const TextFields& fields) {
     const auto request = Http::Manager::CreateRequest(path);
@@ -41,13 +55,88 @@ bool ChangeProfile(Playthrough& play) {
     return SaveProfile(play) || SaveProfile(play);
 }
 
+/// A room of the game's room service, the embedded one or the server's, with the player in it, as the server asks of a
+/// battle. It is left when this goes.
+class ErrandRoom {
+public:
+    /// Tries again on a new connection while the service is away.
+    explicit ErrandRoom(Playthrough& play) {
+        const std::string nickname = fmt::format("Errand#{}", play.Get<IProfile>().ID());
+        std::chrono::steady_clock::time_point opened;
+        const auto isEntered = [&] {
+            // A server that was killed is not noticed for seconds, while its successor may be up already.
+            const bool isSlow = std::chrono::steady_clock::now() - opened > kRoomAnswerTime;
+            if (!m_link || m_link->GetHealth() != Engine::Link::Health::Open || isSlow) {
+                opened = std::chrono::steady_clock::now();
+                m_link = OpenLink(play);
+                Send(Engine::Protocol::Hello{"errand", ""});
+                Send(Engine::Protocol::CreateRoom{.room = {}, .listedKeys = {}, .player = {.nickname = nickname}});
+            }
+            while (const auto packet = m_link->Receive()) {
+                const auto notice = Engine::Protocol::DecodeNotice(*packet);
+                if (const auto* entered = notice ? std::get_if<Engine::Protocol::Entered>(&*notice) : nullptr)
+                    name = entered->room.name;
+            }
+            // The game's time may run ahead of the network's, which this keeps in step.
+            if (name.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return !name.empty();
+        };
+        Require(play.RunUntil(isEntered, kRoomPatience), "no room is entered");
+    }
+
+    /// Tells the room that a unit was killed, as the game's events go through it, and waits until it has come back.
+    void RelayKill(Playthrough& play) {
+        Engine::ByteWriter event;
+        event.Write<std::uint8_t>(kCustomValue);
+        event.Write<std::uint8_t>(PhotonEventAdapter::kTypeCode);
+        event.Write<std::uint32_t>(sizeof(EventId));
+        event.Write<EventId>(EventId::UnitKilled);
+        Send(Engine::Protocol::Raise{.event = {.code = Dispatcher::kEventCode, .content = event.Take()},
+                                     .receivers = Engine::Receivers::All});
+        bool isBack = false;
+        play.RunUntil(
+            [&] {
+                while (const auto packet = m_link->Receive()) {
+                    const auto notice = Engine::Protocol::DecodeNotice(*packet);
+                    isBack |= notice && std::holds_alternative<Engine::Protocol::Event>(*notice);
+                }
+                if (!isBack) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return isBack || m_link->GetHealth() != Engine::Link::Health::Open;
+            },
+            kRoomPatience);
+    }
+
+    std::string name;
+
+private:
+    static std::unique_ptr<Engine::Link> OpenLink(Playthrough& play) {
+        if (const auto& rooms = play.Game().EmbeddedRooms()) return Engine::LocalLinksTo(rooms)();
+        const auto [host, port] = Engine::HostAndPortOf(Http::Manager::Instance().server);
+        return Engine::UdpLinksTo(host, static_cast<std::uint16_t>(port))();
+    }
+
+    void Send(Engine::Protocol::Request request) {
+        m_link->Send(Engine::Protocol::EncodeRequest(std::move(request)), Engine::Delivery::Reliable);
+    }
+
+    std::unique_ptr<Engine::Link> m_link;
+};
+
 /// A victory with one kill.
 bool ReportBattle(Playthrough& play) {
-    const Http::Response start = Post(play, "/battle/start", {{"json", R"({"room": {"name": "errand"}})"}});
+    // A server that went away meanwhile has forgotten the room, as a player would find, who then looks for another.
+    std::optional<Http::Response> start;
+    for (int room = 0; room < kTries && (!start || start->ServerError() == Http::Error::BATTLE_ROOM_NOT_FOUND); ++room) {
+        ErrandRoom errandRoom(play);
+        const Json where = Json::Object({{"room", Json::Object({{"name", errandRoom.name}})}});
+        start = Post(play, "/battle/start", {{"json", where.Dump()}});
+        if (start->ServerError() == Http::Error::BATTLE_ROOM_NOT_FOUND) play.log.TakeErrors("BATTLE_ROOM_NOT_FOUND");
+        errandRoom.RelayKill(play);
+    }
     const auto report = [&](std::string_view path, const char* json) {
-        return !Post(play, path, {{"battleId", start.Data()["battleId"].Dump()}, {"json", json}}).HaveErrors();
+        return !Post(play, path, {{"battleId", start->Data()["battleId"].Dump()}, {"json", json}}).HaveErrors();
     };
-    return !start.HaveErrors() && report("/battle/events", R"([{"type": 7, "time": 6, "unitId": 1}])") &&
+    return !start->HaveErrors() && report("/battle/events", R"([{"type": 7, "time": 6, "unitId": 1}])") &&
            report("/battle/end", R"({"battleResult": 2, "events": []})");
 }
 

@@ -13,7 +13,7 @@ Json TestClient::Post(const std::string& path, FormFields fields) {
     const std::string body = EncodeForm(fields);
     const std::string& key = m_router.Settings().signingKey;
     const std::string signature = Sha512Hex(key + body);
-    const Reply reply = m_router.Post(path, body, signature);
+    const Reply reply = m_router.Post(path, body, signature, address);
     EXPECT_EQ(reply.signature, Sha512Hex(key + signature + reply.body)) << path;
 
     const Json answer = Json::Parse(reply.body).value();

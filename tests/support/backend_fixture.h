@@ -25,6 +25,7 @@ public:
 
     std::string device;
     std::string token;
+    std::string address = "127.0.0.1";  ///< That its posts come from.
 
 private:
     Router& m_router;

@@ -39,7 +39,8 @@ private:
 
 void BattleTest::SetUp() {
     Play("skip to hangar");
-    m_host = std::make_shared<RoomHost>([] { return Time::Real(); });
+    // The rooms of the game's own service, whose battles its server settles.
+    m_host = Game().EmbeddedRooms() ? Game().EmbeddedRooms() : std::make_shared<RoomHost>([] { return Time::Real(); });
     Rooms().UseLinks([this] { return std::make_unique<WatchedLink>(LocalLinksTo(m_host)(), line); });
     IGameData::Options().isBotsEnabled = false;
 }

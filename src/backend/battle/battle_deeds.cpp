@@ -1,6 +1,7 @@
 #include "backend/battle/battle_deeds.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace Backend {
@@ -10,6 +11,23 @@ namespace {
 constexpr double kMaxDamagePerHit = 10'000;
 constexpr int kMaxOdometer = 20'000;
 constexpr int kSecondsToTakePart = 60;
+/// Damage: more than any weapon deals in a second, and than any unit can take in one life.
+constexpr double kMostDamagePerSecond = 1000;
+constexpr double kMostHitPointsOfALife = 1000;
+/// Units in a room besides its players: the bots that fill its places.
+constexpr int kMostUnitsInARoom = 10;
+
+/// Far above what the quickest weapon, the surest aim and the luckiest player do in a second, so that an honest report is
+/// never cut; what a battle's time allows of each deed is one more than its rate times that time.
+struct DeedRate {
+    DeedKind kind;
+    double perSecond;
+};
+constexpr DeedRate kMostPerSecond[] = {
+    {DeedKind::Shot, 20},         {DeedKind::Hit, 30},      {DeedKind::Kill, 0.5},
+    {DeedKind::Death, 0.5},       {DeedKind::Capture, 0.2}, {DeedKind::Defence, 0.2},
+    {DeedKind::UseConsumable, 2}, {DeedKind::Detection, 2}, {DeedKind::SetUnit, 1},
+};
 
 }  // namespace
 
@@ -21,6 +39,30 @@ BattleEvent BattleEvent::FromJson(const Json& record) {
             .damage = std::clamp(record["damage"].AsDouble(), 0.0, kMaxDamagePerHit),
             .odometer = std::clamp(record["odometr"].AsInt(), 0, kMaxOdometer),
             .carriesBuffs = record["buffs"].Size() > 0};
+}
+
+void BattleDeeds::Bound(const BattleAllowance& allowance) {
+    seconds = std::clamp(seconds, 0, allowance.seconds);
+    std::map<DeedKind, int> left;
+    for (const auto& [kind, perSecond] : kMostPerSecond) left[kind] = 1 + static_cast<int>(perSecond * allowance.seconds);
+    if (allowance.kills) left[DeedKind::Kill] = std::min(left[DeedKind::Kill], *allowance.kills);
+    std::erase_if(events, [&](const BattleEvent& event) {
+        const auto budget = left.find(event.kind);
+        return budget == left.end() || budget->second-- <= 0;
+    });
+
+    // Damage goes no further than the battle's time, and where the room was seen, than the lives lost in it and the rest
+    // of the units in it could take.
+    double damageLeft = kMostDamagePerSecond * (1 + allowance.seconds);
+    if (allowance.kills) {
+        const int units = *allowance.kills + kMostUnitsInARoom + allowance.players.value_or(0);
+        damageLeft = std::min(damageLeft, kMostHitPointsOfALife * units);
+    }
+    for (BattleEvent& event : events) {
+        if (event.kind != DeedKind::Hit) continue;
+        event.damage = std::min(event.damage, damageLeft);
+        damageLeft -= event.damage;
+    }
 }
 
 int BattleDeeds::Count(DeedKind kind) const {

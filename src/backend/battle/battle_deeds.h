@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "backend/server/player.h"
@@ -35,6 +36,13 @@ struct BattleEvent {
     static BattleEvent FromJson(const Json& record);
 };
 
+/// What the server knows of a battle by itself. A battle that it knows nothing of allows nothing.
+struct BattleAllowance {
+    int seconds = 0;             ///< Between its start and its end, by the server's clock.
+    std::optional<int> kills;    ///< Of units in its room while it lasted, where the room was seen.
+    std::optional<int> players;  ///< Who entered its room, where the room was seen.
+};
+
 /// All that a player reported of one battle.
 struct BattleDeeds {
     BattleOutcome outcome = BattleOutcome::None;
@@ -45,6 +53,8 @@ struct BattleDeeds {
     double Damage() const;
     int Distance() const;
     bool IsVictory() const { return outcome == BattleOutcome::Victory; }
+    /// Keeps no more time and deeds than the battle allows, dropping the later ones.
+    void Bound(const BattleAllowance& allowance);
     /// False for a player who left before doing anything: entering and quitting earns nothing.
     bool TookPart() const;
 };

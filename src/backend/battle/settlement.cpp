@@ -172,11 +172,13 @@ Json Settlement::ToJson() const {
                          {"rating", rating}});
 }
 
-Settlement Settle(Call& call, const BattleDeeds& deeds) {
+Settlement Settle(Call& call, const BattleDeeds& reported, const BattleAllowance& allowance) {
+    BattleDeeds deeds = reported;
+    deeds.Bound(allowance);
     Settlement settlement{.award = Award(call, deeds), .rating = Rating(deeds)};
     Pay(call.Me().profile, settlement.award);
-    ConsumeAll(call, deeds, DeedKind::Shot, settlement.ammunition);
-    ConsumeAll(call, deeds, DeedKind::UseConsumable, settlement.consumables);
+    ConsumeAll(call, reported, DeedKind::Shot, settlement.ammunition);
+    ConsumeAll(call, reported, DeedKind::UseConsumable, settlement.consumables);
     PayClanFee(call, settlement);
     CountForUnits(call.Me().profile, deeds);
     AdvanceDailyTasks(call, deeds);

@@ -19,7 +19,7 @@ struct Settlement {
     Json ToJson() const;
 };
 
-/// Applies a battle to the caller's profile.
-Settlement Settle(Call& call, const BattleDeeds& deeds);
+/// Applies a battle to the caller's profile. What it cost is as reported; what it pays, no more than `allowance` allows.
+Settlement Settle(Call& call, const BattleDeeds& reported, const BattleAllowance& allowance);
 
 }  // namespace Backend

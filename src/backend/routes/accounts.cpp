@@ -33,6 +33,15 @@ void WriteLetter(const Call& call, std::int64_t playerId, std::string_view kind,
                    fmt::format("To: {}\n\n{}\n", address, text));
 }
 
+/// A hash of a new password, made outside the lock that every request takes.
+std::string NewPasswordHash(Call& call, const std::string& password) {
+    return call.Slowly("new hash", [password] { return HashPassword(password); });
+}
+
+bool IsPassword(Call& call, const std::string& password, const std::string& stored) {
+    return call.Slowly("check " + stored, [password, stored] { return VerifyPassword(password, stored) ? "1" : ""; }) == "1";
+}
+
 }  // namespace
 
 void CreateAccountTables(Database& database) {
@@ -52,7 +61,7 @@ void RegisterAccount(Call& call) {
 
     const std::string code = RandomToken();
     call.Db().Run("REPLACE INTO accounts VALUES (?, ?, ?, ?, NULL, 0)",
-                  {player.id, address, HashPassword(password), Sha512Hex(code)});
+                  {player.id, address, NewPasswordHash(call, password), Sha512Hex(code)});
     player.profile["Email"] = address;
     player.profile["EmailConfirmed"] = false;
     WriteLetter(call, player.id, "confirmation", address,
@@ -72,10 +81,16 @@ void LogIn(Call& call) {
                                       {Address(call)});
     Require(account.has_value(), Error::IsNotMatchedAccounts);
     const std::string& password = call.form.Text("password");
-    if (!VerifyPassword(password, account->Text(1))) {
-        Require(call.Now() < account->Int(3) && VerifyPassword(password, account->Text(2)), Error::IsNotMatchedAccounts);
+    // A guess that has to wait is told what a wrong one is told, and costs no hash.
+    const std::string name = std::to_string(account->Int(0));
+    const bool isFirstPass = !call.HasDoneSlowly("check " + account->Text(1));
+    if (isFirstPass) Require(call.SignIns().Try(name, call.from, call.Now()), Error::IsNotMatchedAccounts);
+    if (!IsPassword(call, password, account->Text(1))) {
+        const bool isSpare = call.Now() < account->Int(3) && IsPassword(call, password, account->Text(2));
+        Require(isSpare, Error::IsNotMatchedAccounts);
         call.Db().Run("UPDATE accounts SET password_hash = spare_hash, spare_expiry = 0 WHERE player_id = ?", {account->Int(0)});
     }
+    call.SignIns().Succeeded(name, call.from);
     call.SwitchDeviceTo(static_cast<int>(account->Int(0)));
 }
 
@@ -83,9 +98,14 @@ void RecoverPassword(Call& call) {
     const std::string address = Address(call);
     auto account = call.Db().FirstRow("SELECT player_id FROM accounts WHERE address = ?", {address});
     if (!account) return;  // The answer is the same for an address that has no account.
-    const std::string spare = RandomToken().substr(0, kSparePasswordLength);
+    // The password and its hash are made together, so that the request finds the same pair when it starts again.
+    const std::string& made = call.Slowly("spare", [] {
+        const std::string spare = RandomToken().substr(0, kSparePasswordLength);
+        return spare + ' ' + HashPassword(spare);
+    });
+    const std::string spare = made.substr(0, made.find(' '));
     call.Db().Run("UPDATE accounts SET spare_hash = ?, spare_expiry = ? WHERE player_id = ?",
-                  {HashPassword(spare), call.Now() + kSparePasswordSeconds, account->Int(0)});
+                  {made.substr(spare.size() + 1), call.Now() + kSparePasswordSeconds, account->Int(0)});
     WriteLetter(call, account->Int(0), "recovery", address, "Sign in within the hour to make this your password: " + spare);
 }
 

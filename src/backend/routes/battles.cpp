@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <span>
 
+#include <fmt/format.h>
+
+#include "backend/battle/battle_witness.h"
 #include "backend/battle/settlement.h"
 #include "backend/rules/video_ads.h"
 
@@ -10,8 +13,12 @@ namespace Backend {
 namespace {
 
 constexpr std::size_t kBotNamesPerBattle = 24;
+/// Seconds; far longer than any battle lasts.
+constexpr std::int64_t kLongestBattle = 3 * 3600;
 /// Several times what a whole battle of unbroken fire makes.
 constexpr std::int64_t kMaxEventsPerBattle = 40'000;
+/// Characters of one kept event: an honest one has a few numbers and a short list of buffs.
+constexpr std::size_t kLongestEvent = 512;
 
 /// A battle as one player reported it.
 struct StoredBattle {
@@ -43,7 +50,11 @@ void Record(Database& database, const StoredBattle& battle, const Json& batch) {
     const auto events = WithoutRepeat(batch, battle.lastBatch);
     const std::int64_t known = database.FirstRow("SELECT COUNT(*) FROM battle_events WHERE battle = ?", {battle.id})->Int(0);
     Require(known + std::ssize(events) <= kMaxEventsPerBattle);
-    for (const Json& event : events) database.Run("INSERT INTO battle_events VALUES (?, ?)", {battle.id, event.Dump()});
+    for (const Json& event : events) {
+        std::string record = event.Dump();
+        Require(event.IsObject() && record.size() <= kLongestEvent);
+        database.Run("INSERT INTO battle_events VALUES (?, ?)", {battle.id, std::move(record)});
+    }
     database.Run("UPDATE battles SET last_batch = ? WHERE id = ?", {batch.Dump(), battle.id});
 }
 
@@ -54,6 +65,24 @@ std::vector<BattleEvent> TakeEvents(Database& database, int battleId) {
     }
     database.Run("DELETE FROM battle_events WHERE battle = ?", {battleId});
     return events;
+}
+
+/// The client reports the battle, and the server pays no more than what it saw of it allows.
+BattleAllowance WhatTheBattleAllows(Call& call, int battleId) {
+    const auto start = call.Db().FirstRow("SELECT room, started_at, kills_seen FROM battle_starts WHERE battle = ?", {battleId});
+    if (!start) return {};
+    BattleAllowance allowance{.seconds =
+                                  static_cast<int>(std::clamp<std::int64_t>(call.Now() - start->Int(1), 0, kLongestBattle))};
+    // A room of the service's present run; one that it saw before a restart is forgotten with the run.
+    const BattleWitness* witness = call.Witness();
+    const std::string runAndRoom = start->Text(0);
+    const bool isThisRun = witness && runAndRoom.starts_with(witness->Run() + " ");
+    const auto sight = isThisRun ? witness->Look(runAndRoom.substr(witness->Run().size() + 1), call.Me().id) : std::nullopt;
+    if (sight) {
+        allowance.kills = std::max<int>(sight->kills - static_cast<int>(start->Int(2)), 0);
+        allowance.players = sight->players;
+    }
+    return allowance;
 }
 
 Json DrawBotNames(Call& call) {
@@ -72,21 +101,36 @@ void CreateBattleTables(Database& database) {
             result TEXT, ended_at INTEGER, rating INTEGER, experience INTEGER);
         CREATE INDEX IF NOT EXISTS battles_by_player ON battles (player);
         CREATE TABLE IF NOT EXISTS battle_events (battle INTEGER NOT NULL, record TEXT NOT NULL);
+        CREATE TABLE IF NOT EXISTS battle_starts (battle INTEGER PRIMARY KEY, room TEXT NOT NULL, started_at INTEGER NOT NULL,
+            kills_seen INTEGER);
         CREATE INDEX IF NOT EXISTS battle_events_by_battle ON battle_events (battle);
     )");
 }
 
 void StartBattle(Call& call) {
     const Json report = call.form.Document("json");
-    Require(!report["room"]["name"].AsString().empty(), Error::BattleRoomNotFound);
+    const std::string& room = report["room"]["name"].AsString();
+    Require(!room.empty(), Error::BattleRoomNotFound);
+    // Where the rooms are hosted here, a battle is fought in one of them, by a player who is in it.
+    std::optional<BattleWitness::Sight> sight;
+    if (const BattleWitness* witness = call.Witness()) {
+        sight = witness->Look(room, call.Me().id);
+        Require(sight && sight->isPlayerThere, Error::BattleRoomNotFound);
+    }
 
     // A player fights one battle at a time, so one that is still open was abandoned.
     const int player = call.Me().id;
     call.Db().Run("DELETE FROM battle_events WHERE battle IN (SELECT id FROM battles WHERE player = ?)", {player});
     call.Db().Run("DELETE FROM battles WHERE player = ? AND result IS NULL", {player});
     call.Db().Run("INSERT INTO battles (player) VALUES (?)", {player});
+    const std::int64_t id = call.Db().LastInsertedId();
+    call.Db().Run("DELETE FROM battle_starts WHERE battle IN (SELECT battle FROM battle_starts LEFT JOIN battles ON id = battle "
+                  "WHERE id IS NULL OR result IS NOT NULL)");
+    const std::string seenRoom = sight ? fmt::format("{} {}", call.Witness()->Run(), room) : room;
+    call.Db().Run("INSERT INTO battle_starts VALUES (?, ?, ?, ?)",
+                  {id, seenRoom, call.Now(), sight ? SqlValue(std::int64_t{sight->kills}) : SqlValue()});
 
-    call.answer["battleId"] = call.Db().LastInsertedId();
+    call.answer["battleId"] = id;
     call.answer["bots"]["names"] = DrawBotNames(call);
 }
 
@@ -111,7 +155,7 @@ void EndBattle(Call& call) {
     const BattleDeeds deeds{.outcome = static_cast<BattleOutcome>(report["battleResult"].AsInt()),
                             .seconds = call.form.Int("timeInBattle", 0),
                             .events = TakeEvents(call.Db(), battle.id)};
-    const Settlement settlement = Settle(call, deeds);
+    const Settlement settlement = Settle(call, deeds, WhatTheBattleAllows(call, battle.id));
 
     call.answer["result"] = settlement.ToJson();
     const Json offer = OfferVideoRewards(call, settlement.award.ValueOr("Silver", 0), settlement.award.ValueOr("Exp", 0));

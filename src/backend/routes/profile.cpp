@@ -18,6 +18,8 @@ namespace {
 constexpr int kShortestNickname = 4;
 constexpr int kLongestNickname = 20;
 constexpr int kFactionCount = 2;
+/// Characters of a value that the client keeps in its profile.
+constexpr std::size_t kLongestClientValue = 16'384;
 
 constexpr std::string_view kClientNumbers[] = {"LaunchesCount", "TutorialIndex", "ClanTutorial1",
                                                "ClanTutorial2", "ClanTutorial3", "ClanTutorial4",
@@ -30,13 +32,20 @@ bool IsFromThisProfile(Call& call, const std::string& session) {
            me.profile["NickName"] == call.form.Text("nickName", "");
 }
 
+/// What the client keeps in its profile is small; a larger value is not kept, so that no player's card grows without end.
+bool IsModest(const Json& value) {
+    return value.Dump().size() <= kLongestClientValue;
+}
+
 void KeepClientValues(Json& profile, const Json& saved) {
     for (const std::string_view key : kClientNumbers) {
         if (saved[key].IsInt()) profile[key] = saved[key].AsInt();
     }
-    if (saved["CompletedTutorials"].IsArray()) profile["CompletedTutorials"] = saved["CompletedTutorials"];
-    if (saved["Achievements"].IsObject()) profile["Achievements"] = saved["Achievements"];
-    const auto statistics = Json::Parse(saved["OverallBattleStatisticsJson"].AsString());
+    if (saved["CompletedTutorials"].IsArray() && IsModest(saved["CompletedTutorials"]))
+        profile["CompletedTutorials"] = saved["CompletedTutorials"];
+    if (saved["Achievements"].IsObject() && IsModest(saved["Achievements"])) profile["Achievements"] = saved["Achievements"];
+    const std::string& statisticsText = saved["OverallBattleStatisticsJson"].AsString();
+    const auto statistics = statisticsText.size() <= kLongestClientValue ? Json::Parse(statisticsText) : std::nullopt;
     if (statistics && statistics->IsObject()) profile["OverallBattleStatistics"] = *statistics;
 }
 
@@ -44,7 +53,9 @@ bool IsFitNickname(const std::string& nickname) {
     // Angle brackets would be read as markup, and the lists cut a name at "#".
     const auto isBanned = [](unsigned char c) { return c < ' ' || c == '<' || c == '>' || c == '#'; };
     const int length = TextLength(nickname);
-    return length >= kShortestNickname && length <= kLongestNickname && std::ranges::none_of(nickname, isBanned);
+    // Bytes that are not UTF-8 would be read as replacement characters, and so stored as a name that nobody chose.
+    const bool isUtf8 = ToUtf8(ToUtf32(nickname)) == nickname;
+    return isUtf8 && length >= kShortestNickname && length <= kLongestNickname && std::ranges::none_of(nickname, isBanned);
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 
 namespace Backend {
 
+const std::string& Call::Slowly(const std::string& key, std::function<std::string()> work) {
+    if (!HasDoneSlowly(key)) throw SlowWork{key, std::move(work)};
+    return m_slowResults->at(key);
+}
+
 Player& Call::Me() {
     if (m_me) return *m_me;
     auto session =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -11,13 +12,23 @@
 
 namespace Backend {
 
+/// Thrown by `Call::Slowly` for the router to do.
+struct SlowWork {
+    std::string key;
+    std::function<std::string()> work;
+};
+
 /// One request as its handler sees it. It is one transaction: all of it is stored, or, after a `Refusal`, none.
 class Call {
 public:
-    Call(World& world, std::string path, Form form) : form(std::move(form)), path(std::move(path)), m_world(world) {}
+    using SlowResults = std::map<std::string, std::string>;
 
-    const Form form;
+    Call(World& world, std::string path, const Form& form, std::string from = {}, const SlowResults* slowResults = nullptr)
+        : form(form), path(std::move(path)), from(std::move(from)), m_world(world), m_slowResults(slowResults) {}
+
+    const Form& form;
     const std::string path;
+    const std::string from;        ///< The address that the request came from; empty for one from inside.
     Json answer = Json::Object();  ///< "status" and "profileChanges" are added afterwards.
 
     /// The player whose session token came with the request. Refuses the request when the token is unknown.
@@ -44,6 +55,14 @@ public:
     Random& Dice() { return m_world.Dice(); }
     std::int64_t Now() const { return m_now; }  ///< Unix seconds; the same throughout the request.
 
+    /// Work that takes long and needs nothing stored, such as a password's hash. It runs outside the lock that every request
+    /// takes, and then the request starts again and finds its result here under `key`. `work` must own what it uses.
+    const std::string& Slowly(const std::string& key, std::function<std::string()> work);
+    bool HasDoneSlowly(const std::string& key) const { return m_slowResults && m_slowResults->contains(key); }
+
+    SignInGuard& SignIns() { return m_world.SignIns(); }
+    const BattleWitness* Witness() const { return m_world.Settings().witness.get(); }
+
     /// Stores the players that were changed and completes the answer.
     void Conclude();
 
@@ -57,6 +76,7 @@ private:
     void AddProfileChanges(const Loaded& player);
 
     World& m_world;
+    const SlowResults* m_slowResults;
     std::int64_t m_now = m_world.Now();
     std::map<int, Loaded> m_players;
     Player* m_me = nullptr;

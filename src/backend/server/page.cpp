@@ -29,7 +29,7 @@ void ShowPage(Call& call, std::string_view title, const std::vector<std::string>
 
 void AddPageForm(Call& call, std::string_view path, const std::vector<std::string>& fields) {
     const std::string token = EscapeUriData(call.form.Text("token"));
-    std::string html = fmt::format("<form action='{}'><input type=hidden name=token value=\"{}\">", path, token);
+    std::string html = fmt::format("<form method=post action='{}'><input type=hidden name=token value=\"{}\">", path, token);
     for (const std::string& field : fields) html += fmt::format("<p><input name={0} placeholder={0}></p>", field);
     call.answer[kPageKey] = call.answer[kPageKey].AsString() + html + "<button>Send</button></form>";
 }

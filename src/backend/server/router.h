@@ -19,21 +19,25 @@ struct Reply {
     std::string signature;  ///< Empty for an answer that is not signed.
 };
 
-/// Checks each request, runs its handler in a transaction and signs the answer. Requests are served one at a time.
+/// Checks each request, runs its handler in a transaction and signs the answer. Handlers run one at a time; what takes long
+/// and needs nothing stored (reading the form, signatures, password hashes, writing the answer) runs beside them.
 class Router {
 public:
     explicit Router(ServerSettings settings, std::span<const Route> routes = Routes());
 
     const ServerSettings& Settings() const { return m_world.Settings(); }
 
-    Reply Post(const std::string& path, std::string_view body, std::string_view signature);
+    /// `from` is the sender's address. A browser's post of a page's form needs no signature and is answered with a page.
+    Reply Post(const std::string& path, std::string_view body, std::string_view signature, std::string from = {});
     Reply Get(const std::string& path, std::string_view query);
 
     /// Runs `action` as a request of its own with these fields, and gives its answer. Tests set the scene with it.
-    Json Run(const std::string& path, std::string_view fields, const std::function<void(Call&)>& action);
+    Json Run(const std::string& path, std::string_view fields, const std::function<void(Call&)>& action,
+             const std::string& from = {});
 
 private:
     const Route* Find(std::string_view path, bool isPage) const;
+    Reply ServePage(const Route& route, const std::string& path, std::string_view fields, const std::string& from);
 
     std::mutex m_mutex;
     World m_world;

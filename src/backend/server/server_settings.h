@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Backend {
+
+class BattleWitness;
 
 /// Everything that a game server is told when it starts.
 struct ServerSettings {
@@ -20,6 +23,8 @@ struct ServerSettings {
     int roomWait = 0;                              ///< Seconds that a room stays open to joiners; 0 leaves it to the content.
     std::function<double()> clock;                 ///< Unix seconds, read on the server's threads. Empty means the system's.
     std::optional<std::uint64_t> seed;             ///< Of the draws that decide rewards and tasks. None gives a random one.
+    /// What the room service of this process sees, against which battles are settled; none where it cannot be seen.
+    std::shared_ptr<const BattleWitness> witness;
 };
 
 /// The file in a server's state folder that holds its signing key.

@@ -5,6 +5,7 @@
 
 #include "backend/server/player.h"
 #include "backend/server/server_settings.h"
+#include "backend/server/sign_in_guard.h"
 #include "engine/core/random.h"
 #include "engine/storage/database.h"
 
@@ -20,6 +21,7 @@ public:
     Database& Db() { return m_database; }
     Random& Dice() { return m_dice; }
     std::int64_t Now() const { return static_cast<std::int64_t>(m_settings.clock()); }
+    SignInGuard& SignIns() { return m_signIns; }
 
     /// A file of the content folder, named without ".json". Null when there is none.
     const Json& Content(std::string_view name) const { return m_content[name]; }
@@ -29,6 +31,7 @@ private:
     Database m_database;
     Random m_dice;
     Json m_content;
+    SignInGuard m_signIns;
 };
 
 }  // namespace Backend

@@ -73,7 +73,12 @@ nlohmann::ordered_json ToDocument(const Json& value) {
     if (value.IsString()) return value.AsString();
     auto document = value.IsArray() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::object();
     for (const Json& item : value.Items()) document.push_back(ToDocument(item));
-    for (const auto& [key, member] : value.Members()) document[key] = ToDocument(member);
+    // The keys are known to differ, so they go in without the document's own search for each, which takes quadratic time.
+    if (value.IsObject()) {
+        auto& members = document.get_ref<nlohmann::ordered_json::object_t&>();
+        members.reserve(value.Members().size());
+        for (const auto& [key, member] : value.Members()) members.Container::emplace_back(key, ToDocument(member));
+    }
     return document;
 }
 

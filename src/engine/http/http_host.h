@@ -20,6 +20,7 @@ struct HttpVisit {
     std::string query;  ///< What follows the "?", still encoded.
     HttpHeaders headers;
     std::string body;
+    std::string from;  ///< The sender's address.
 };
 
 /// What an `HttpHost` sends back.
@@ -30,7 +31,8 @@ struct HttpAnswer {
     HttpHeaders headers;
 };
 
-/// An HTTP server. It calls its handler from threads of its own, possibly several at once, until it is destroyed.
+/// An HTTP server. It calls its handler from threads of its own, possibly many at once, until it is destroyed. A connection that
+/// keeps quiet for two seconds, or a request whose body has not come whole within ten, is given up.
 class HttpHost {
 public:
     using Handler = std::function<HttpAnswer(const HttpVisit&)>;

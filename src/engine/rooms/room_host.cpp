@@ -9,6 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kMaxRooms = 256;
+/// One address may fill no more than this much of the host.
+constexpr std::ptrdiff_t kMaxRoomsPerAddress = 16;
 constexpr std::size_t kMaxPlayerCardBytes = 2048;
 /// Seconds. Time starts small, because callers keep it in a float, and above 0, which they take for "not set".
 constexpr double kFirstServiceTime = 1;
@@ -27,11 +29,12 @@ bool IsModest(const Protocol::PlayerCard& player) {
 RoomHost::RoomHost(std::function<double()> clock, std::vector<std::string> regions)
     : m_clock(std::move(clock)), m_startedAt(m_clock()), m_regions(std::move(regions)) {}
 
-PeerId RoomHost::Connect(Outbox outbox) {
+PeerId RoomHost::Connect(Outbox outbox, std::string address) {
     const PeerId id = m_nextPeer++;
     Peer& peer = m_peers[id];
     peer.id = id;
     peer.outbox = std::move(outbox);
+    peer.address = std::move(address);
     return id;
 }
 
@@ -86,11 +89,14 @@ bool RoomHost::Serve(Peer& peer, Protocol::JoinLobby) {
 
 bool RoomHost::Serve(Peer& peer, Protocol::CreateRoom request) {
     if (!peer.roomName.empty() || !IsModest(request.player)) return false;
-    if (m_rooms.size() >= kMaxRooms) {
+    const auto isMine = [&](const auto& creator) { return creator.second == peer.address; };
+    const bool isAddressFull = !peer.address.empty() && std::ranges::count_if(m_creators, isMine) >= kMaxRoomsPerAddress;
+    if (m_rooms.size() >= kMaxRooms || isAddressFull) {
         Tell(peer, Protocol::Refused{EntryRefusal::TooManyRooms});
         return true;
     }
     request.room.name = fmt::format("room-{}", m_nextRoom++);
+    m_creators[request.room.name] = peer.address;
     const auto post = [this](PeerId to, const Packet& packet, Delivery delivery) { m_peers.at(to).outbox(packet, delivery); };
     m_rooms.emplace_back(*peer.realm, std::move(request.room), std::move(request.listedKeys), post);
     Enter(peer, m_rooms.back(), std::move(request.player));
@@ -133,7 +139,9 @@ bool RoomHost::Serve(Peer& peer, Protocol::MasterChange change) {
 
 bool RoomHost::Serve(Peer& peer, Protocol::Raise raise) {
     HostedRoom* room = FindRoom(peer.roomName);
-    return room && room->Relay(peer.id, std::move(raise));
+    if (!room) return false;
+    if (m_watcher) Report(peer, RoomNews::Kind::Relayed, raise.event.code, raise.event.content);
+    return room->Relay(peer.id, std::move(raise));
 }
 
 bool RoomHost::Serve(Peer& peer, Protocol::Uncache request) {
@@ -150,16 +158,22 @@ HostedRoom* RoomHost::FindRoom(const std::string& name) {
 void RoomHost::Enter(Peer& peer, HostedRoom& room, Protocol::PlayerCard player) {
     peer.isInLobby = false;
     peer.roomName = room.Name();
+    peer.nickname = player.nickname;
     room.Admit(peer.id, std::move(player));
+    Report(peer, RoomNews::Kind::Entered);
     if (room.IsListed()) TellLobby(room);
 }
 
 void RoomHost::Leave(Peer& peer) {
-    HostedRoom* room = FindRoom(std::exchange(peer.roomName, {}));
+    HostedRoom* room = FindRoom(peer.roomName);
     if (!room) return;
+    Report(peer, RoomNews::Kind::Left);
+    peer.roomName.clear();
     const bool wasListed = room->IsListed();
     room->Dismiss(peer.id);
     if (wasListed) TellLobby(*room);
+    if (!room->IsEmpty()) return;
+    m_creators.erase(room->Name());
     std::erase_if(m_rooms, [](const HostedRoom& each) { return each.IsEmpty(); });
 }
 
@@ -167,6 +181,10 @@ void RoomHost::TellLobby(const HostedRoom& room) {
     for (const auto& [id, peer] : m_peers) {
         if (peer.isInLobby && peer.realm == room.Realm()) Tell(peer, Protocol::RoomList{false, {room.Listing()}});
     }
+}
+
+void RoomHost::Report(const Peer& peer, RoomNews::Kind kind, std::uint8_t code, ByteSpan content) const {
+    if (m_watcher) m_watcher({kind, peer.roomName, peer.id, peer.nickname, code, content});
 }
 
 std::int32_t RoomHost::ServiceTime() const {

@@ -10,6 +10,18 @@
 
 namespace Engine {
 
+/// What happened in a room, for whoever watches the host.
+struct RoomNews {
+    enum class Kind { Entered, Left, Relayed };
+
+    Kind kind = Kind::Entered;
+    const std::string& room;
+    PeerId peer = 0;
+    const std::string& nickname;
+    std::uint8_t code = 0;  ///< Of a relayed event.
+    ByteSpan content;       ///< Of a relayed event.
+};
+
 /// The room service's logic: name server, lobby and rooms. It knows no transport; links feed it packets, on one thread.
 class RoomHost {
 public:
@@ -20,13 +32,17 @@ public:
     RoomHost(const RoomHost&) = delete;
     RoomHost& operator=(const RoomHost&) = delete;
 
-    /// `outbox` queues a packet for the new peer; it must not call back into the host.
-    PeerId Connect(Outbox outbox);
+    /// `outbox` queues a packet for the new peer; it must not call back into the host. Peers of one `address` may create only
+    /// some of the rooms; those of no address, in this process, any number.
+    PeerId Connect(Outbox outbox, std::string address = {});
     /// False when the peer broke the protocol or a limit: its link must then hang up and call `Disconnect`.
     [[nodiscard]] bool Receive(PeerId peer, const Packet& packet);
     void Disconnect(PeerId peer);
 
     std::size_t RoomCount() const { return m_rooms.size(); }
+
+    /// Tells `watcher` of each entry, departure and relayed event, on the host's thread.
+    void Watch(std::function<void(const RoomNews&)> watcher) { m_watcher = std::move(watcher); }
 
 private:
     struct Peer {
@@ -35,6 +51,8 @@ private:
         std::optional<std::string> realm;  ///< Application and region; known from the greeting on.
         bool isInLobby = false;
         std::string roomName;
+        std::string nickname;
+        std::string address;
     };
 
     bool Serve(Peer& peer, Protocol::Hello hello);
@@ -54,11 +72,15 @@ private:
     void TellLobby(const HostedRoom& room);
     std::int32_t ServiceTime() const;
 
+    void Report(const Peer& peer, RoomNews::Kind kind, std::uint8_t code = 0, ByteSpan content = {}) const;
+
     std::function<double()> m_clock;
+    std::function<void(const RoomNews&)> m_watcher;
     double m_startedAt = 0;
     std::vector<std::string> m_regions;
     std::map<PeerId, Peer> m_peers;
-    std::vector<HostedRoom> m_rooms;  ///< Oldest first.
+    std::vector<HostedRoom> m_rooms;                ///< Oldest first.
+    std::map<std::string, std::string> m_creators;  ///< The address that created each room, by its name.
     PeerId m_nextPeer = 1;
     std::uint64_t m_nextRoom = 1;
 };

@@ -1,5 +1,6 @@
 #include "engine/rooms/udp_link.h"
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <utility>
@@ -21,6 +22,10 @@ constexpr enet_uint32 kShortestTimeout = 10'000;
 constexpr enet_uint32 kLongestTimeout = 15'000;
 /// Sent with a deliberate goodbye; a time-out arrives as 0.
 constexpr enet_uint32 kGoodbye = 1;
+/// A peer that has not greeted the host within this many milliseconds is hung up, so that silent ones cannot fill it.
+constexpr enet_uint32 kGreetingMilliseconds = 5'000;
+/// Peers at once from one address: a household's players, each with the two connections of a battle, and to spare.
+constexpr std::size_t kMaxPeersPerAddress = 32;
 
 struct HostDeleter {
     void operator()(ENetHost* host) const { enet_host_destroy(host); }
@@ -129,11 +134,11 @@ LinkOpener UdpLinksTo(std::string hostName, std::uint16_t port) {
 /// The listening socket and the room host's name for each of its peers.
 class UdpListener::Socket {
 public:
-    Socket(RoomHost& rooms, HostPointer host) : m_rooms(rooms), m_host(std::move(host)), m_ids(m_host->peerCount) {}
+    Socket(RoomHost& rooms, HostPointer host) : m_rooms(rooms), m_host(std::move(host)), m_slots(m_host->peerCount) {}
 
     ~Socket() {
-        for (std::size_t slot = 0; slot < m_ids.size(); ++slot) {
-            if (m_ids[slot]) HangUp(m_host->peers[slot]);
+        for (std::size_t slot = 0; slot < m_slots.size(); ++slot) {
+            if (m_slots[slot].id) HangUp(m_host->peers[slot]);
         }
     }
 
@@ -142,19 +147,49 @@ public:
     void Serve(enet_uint32 patience) {
         ENetEvent event{};
         while (enet_host_service(m_host.get(), &event, std::exchange(patience, 0)) > 0) Handle(event);
+        DropSilent();
     }
 
 private:
     void Handle(const ENetEvent& event) {
         ENetPeer& peer = *event.peer;
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            if (PeersFrom(peer.address.host) >= kMaxPeersPerAddress) return enet_peer_disconnect_now(&peer, kGoodbye);
             Tune(peer);
-            IdOf(peer) = m_rooms.Connect([&peer](const Packet& packet, Delivery delivery) { Post(peer, packet, delivery); });
+            Slot& slot = SlotOf(peer);
+            slot = {.id = m_rooms.Connect([&peer](const Packet& packet, Delivery delivery) { Post(peer, packet, delivery); },
+                                          AddressText(peer.address)),
+                    .since = enet_time_get(),
+                    .address = peer.address.host};
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             Forget(peer);
-        } else if (!m_rooms.Receive(IdOf(peer), Take(event.packet))) {
-            HangUp(peer);
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE && SlotOf(peer).id == 0) {
+            enet_packet_destroy(event.packet);
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const bool isHeard = m_rooms.Receive(SlotOf(peer).id, Take(event.packet));
+            SlotOf(peer).hasGreeted |= isHeard;
+            if (!isHeard) HangUp(peer);
         }
+    }
+
+    /// Hangs up on those who have kept quiet since they connected.
+    void DropSilent() {
+        const enet_uint32 now = enet_time_get();
+        for (std::size_t index = 0; index < m_slots.size(); ++index) {
+            const Slot& slot = m_slots[index];
+            if (slot.id && !slot.hasGreeted && now - slot.since > kGreetingMilliseconds) HangUp(m_host->peers[index]);
+        }
+    }
+
+    std::size_t PeersFrom(enet_uint32 address) const {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(m_slots, [&](const Slot& slot) { return slot.id && slot.address == address; }));
+    }
+
+    static std::string AddressText(const ENetAddress& address) {
+        char text[64] = {};
+        enet_address_get_host_ip(&address, text, sizeof text);
+        return text;
     }
 
     void HangUp(ENetPeer& peer) {
@@ -162,12 +197,21 @@ private:
         enet_peer_disconnect_now(&peer, kGoodbye);
     }
 
-    void Forget(ENetPeer& peer) { m_rooms.Disconnect(std::exchange(IdOf(peer), 0)); }
-    PeerId& IdOf(const ENetPeer& peer) { return m_ids[peer.incomingPeerID]; }
+    void Forget(ENetPeer& peer) { m_rooms.Disconnect(std::exchange(SlotOf(peer), {}).id); }
+
+    /// What the listener knows of one of the socket's peers.
+    struct Slot {
+        PeerId id = 0;  ///< The room host's name for it; 0 for a free slot.
+        enet_uint32 since = 0;
+        enet_uint32 address = 0;
+        bool hasGreeted = false;
+    };
+
+    Slot& SlotOf(const ENetPeer& peer) { return m_slots[peer.incomingPeerID]; }
 
     RoomHost& m_rooms;
     HostPointer m_host;
-    std::vector<PeerId> m_ids;  ///< By peer slot; 0 for a free one.
+    std::vector<Slot> m_slots;  ///< By peer slot.
 };
 
 UdpListener::UdpListener(RoomHost& host, const std::string& address, std::uint16_t port) {

@@ -45,6 +45,8 @@ std::string StagedServer::Ask(std::string_view request) {
     const std::string path(request.substr(0, request.find(' ')));
     const std::string form = fmt::format("{}&device={}&token={}", request.substr(std::min(path.size() + 1, request.size())),
                                          m_player.device, m_player.token);
+    // A page's form, where the path takes one; then a page; then a request of the game.
+    if (const Reply page = m_router.Post(path, form, ""); page.contentType.starts_with("text/html")) return page.body;
     if (const Reply page = m_router.Get(path, form); page.status != 404) return page.body;
 
     const std::string body = m_router.Post(path, form, Sha512Hex(m_router.Settings().signingKey + form)).body;

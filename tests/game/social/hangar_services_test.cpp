@@ -104,7 +104,7 @@ TEST_F(SocialTest, AFailedRequestIsNotReportedAsDone) {
 
 TEST_F(SocialTest, ThePlayerJoinsAClanGivesToItAndLeaves) {
     other->Edit([](Backend::Player& player) { player.profile["Silver"] = 20'000; });
-    Server().Get("/public/clan/found", EncodeForm({{"token", other->token}, {"name", "Owls"}}));
+    Server().Post("/public/clan/found", EncodeForm({{"token", other->token}, {"name", "Owls"}}), "");
     EditMe([](Backend::Player& me) { me.profile["Experience"] = kVeteranExperience; });
     Tell(Message::PlayerActionRequest, {PlayerActionRequest::JoinClanRequest, 1});
     other->Post("/clan/accept", {{"playerId", std::to_string(Me().ID())}});

@@ -1,0 +1,366 @@
+// Each break that a hostile player found, tried again as he tried it: he gains nothing, stalls nobody and locks nobody out.
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <enet/enet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "backend/battle/battle_witness.h"
+#include "backend/game_server.h"
+#include "backend/room_server.h"
+#include "engine/core/crypto.h"
+#include "engine/http/url.h"
+#include "engine/rooms/protocol.h"
+#include "support/backend_fixture.h"
+
+namespace Backend {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// A connection of its own to a server on loopback, spoken to byte by byte.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        const timeval patience{.tv_sec = 20, .tv_usec = 0};
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        m_isOpen = connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    RawConnection(const RawConnection&) = delete;
+    ~RawConnection() { close(m_socket); }
+
+    bool IsOpen() const { return m_isOpen; }
+    bool Send(std::string_view bytes) { return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes); }
+
+    /// All that comes until the server hangs up.
+    std::string ReadToEnd() {
+        std::string answer;
+        char buffer[4096];
+        for (ssize_t count; (count = recv(m_socket, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<std::size_t>(count));
+        return answer;
+    }
+
+private:
+    int m_socket;
+    bool m_isOpen = false;
+};
+
+std::string PostBytes(std::string_view path, std::string_view body) {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                       "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                       path, body.size(), body);
+}
+
+class HostilePeers : public testing::Test {
+protected:
+    int Port() const { return std::stoi(server.Url().substr(server.Url().rfind(':') + 1)); }
+
+    /// Asks for the room service's address over and over for `seconds`, and counts the answers.
+    double RequestsPerSecond(double seconds) {
+        int answered = 0;
+        for (const auto start = Clock::now(); SecondsSince(start) < seconds;) {
+            RawConnection connection(Port());
+            connection.Send(PostBytes("/options/photon", "application=test"));
+            answered += connection.ReadToEnd().starts_with("HTTP/1.1 200") ? 1 : 0;
+        }
+        return answered / seconds;
+    }
+
+    GameServer server{{.signingKey = "key", .seed = 1}};
+};
+
+TEST_F(HostilePeers, SlowConnectionsLeaveRoomForEveryoneElse) {
+    // Fourteen used to take every thread; three times as many dribble the start of a request and then keep quiet.
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int count = 0; count < 42; ++count) {
+        slow.push_back(std::make_unique<RawConnection>(Port()));
+        ASSERT_TRUE(slow.back()->IsOpen());
+        slow.back()->Send("POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\nappl");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const double rate = RequestsPerSecond(2);
+    fmt::print("requests a second on loopback while {} slow connections are held: {:.0f}\n", slow.size(), rate);
+    EXPECT_GT(rate, 20);
+
+    // A connection that goes quiet, or a body that dribbles in, is given up: its thread is free again soon.
+    const auto start = Clock::now();
+    EXPECT_THAT(slow.front()->ReadToEnd(), testing::Not(testing::HasSubstr("200 OK")));
+    EXPECT_LT(SecondsSince(start), 12);
+}
+
+TEST_F(HostilePeers, AHugeDocumentIsReadAndWrittenInLinearTime) {
+    Json huge = Json::Object();
+    for (int member = 0; member < 200'000; ++member) huge[fmt::format("m{}", member)] = member;
+    const auto start = Clock::now();
+    const std::string text = huge.Dump();
+    EXPECT_EQ(Json::Parse(text)->Size(), 200'000u);
+    EXPECT_LT(SecondsSince(start), 5) << "writing once took 49 s for a fifth of this";
+}
+
+TEST_F(BackendTest, AProfileKeepsNoHugeStatisticsOfTheClient) {
+    client.Post("/player/save", {{"lastTimestamp", "0"}});
+    Json statistics = Json::Object();
+    for (int member = 0; member < 100'000; ++member) statistics[fmt::format("Total{}", member)] = member;
+    const Json data = Json::Object({{"OverallBattleStatisticsJson", statistics.Dump()}, {"LaunchesCount", 3}});
+    const std::string nickname = client.Stored().profile["NickName"].AsString();
+    client.Post("/player/save", {{"data", data.Dump()}, {"lastTimestamp", "1"}, {"nickName", nickname}});
+    EXPECT_EQ(client.Stored().profile["LaunchesCount"], 3) << "the save was taken";
+    EXPECT_LT(client.Stored().profile.Dump().size(), 100'000u);
+}
+
+void WaitForTheOther(Call& call) {
+    // Its slow work waits until another request has been served: held under the common lock, it would wait for ever.
+    auto* other = reinterpret_cast<std::promise<void>*>(std::stoull(call.form.Text("promise")));
+    call.Slowly("wait", [other] {
+        const bool isServed = other->get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        return isServed ? "served" : "stalled";
+    });
+    call.answer["other"] = call.Slowly("wait", {});
+}
+
+void Answer(Call&) {}
+
+constexpr Route kSlowRoutes[] = {{"/slow", WaitForTheOther, Access::Unsigned}, {"/quick", Answer, Access::Unsigned}};
+
+TEST(Router, SlowWorkHoldsUpNobody) {
+    Router router({}, kSlowRoutes);
+    std::promise<void> served;
+    auto slow = std::async(std::launch::async, [&] {
+        return router.Post("/slow", fmt::format("promise={}", reinterpret_cast<std::uintptr_t>(&served)), "").body;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(router.Post("/quick", "", "").body, R"({"status":1})");
+    served.set_value();
+    EXPECT_EQ(slow.get(), R"({"other":"served","status":1})");
+}
+
+class Guessing : public BackendTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(owner.Refusal("/account/register", {{"email", "ann@b.example"}, {"password", "secret1"}}), std::nullopt);
+        owner.address = "192.0.2.1";
+        guesser.address = "198.51.100.9";
+    }
+
+    std::optional<Error> LogIn(TestClient& who, const std::string& password) {
+        return who.Refusal("/account/login", {{"email", "ann@b.example"}, {"password", password}});
+    }
+
+    TestClient owner{server};
+    TestClient guesser{server};
+};
+
+TEST_F(Guessing, PasswordGuessesSlowDownAndTheOwnerStillGetsIn) {
+    // Sixteen guesses a second for ten minutes, with the right one among the last: by then each guess must wait minutes.
+    const auto hashStart = Clock::now();
+    VerifyPassword("guess", HashPassword("secret1"));
+    const double hashSeconds = SecondsSince(hashStart) / 2;
+    int heard = 0;
+    for (int guess = 0; guess < 16 * 600; ++guess, now += 1.0 / 16) {
+        const auto start = Clock::now();
+        EXPECT_EQ(LogIn(guesser, fmt::format("guess{}", guess)), Error::IsNotMatchedAccounts);
+        heard += SecondsSince(start) > hashSeconds / 2 ? 1 : 0;  // What is not heard costs no hash.
+    }
+    EXPECT_EQ(LogIn(guesser, "secret1"), Error::IsNotMatchedAccounts);
+    EXPECT_LT(heard, 20) << "of 9,600 guesses";
+
+    // The owner, from an address of his own, waits seconds at most.
+    const int ownerId = owner.Stored().id;
+    std::optional<Error> refusal = LogIn(owner, "secret1");
+    for (int wait = 0; refusal && wait < 8; ++wait, now += 1) refusal = LogIn(owner, "secret1");
+    EXPECT_EQ(refusal, std::nullopt);
+    EXPECT_EQ(owner.Stored().id, ownerId);
+}
+
+/// One ENet connection to the room service from an address of the loopback range.
+class RoomPeer {
+public:
+    RoomPeer(const char* from, int port) {
+        ENetAddress local{.host = 0, .port = 0};
+        enet_address_set_host_ip(&local, from);
+        m_host = enet_host_create(&local, 1, 1, 0, 0);
+        ENetAddress service{.host = 0, .port = static_cast<enet_uint16>(port)};
+        enet_address_set_host_ip(&service, "127.0.0.1");
+        if (m_host) m_peer = enet_host_connect(m_host, &service, 1, 0);
+    }
+    RoomPeer(const RoomPeer&) = delete;
+    ~RoomPeer() {
+        if (m_host) enet_host_destroy(m_host);
+    }
+
+    /// Keeps the connection alive, and tells what the service has said since, and whether it hung up.
+    void Pump() {
+        ENetEvent event{};
+        while (m_host && enet_host_service(m_host, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) isConnected = true;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) isHungUp = true;
+            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+            const auto notice =
+                Engine::Protocol::DecodeNotice({event.packet->data, event.packet->data + event.packet->dataLength});
+            isWelcome |= notice && std::holds_alternative<Engine::Protocol::Welcome>(*notice);
+            enet_packet_destroy(event.packet);
+        }
+    }
+
+    void Greet() {
+        const Engine::Packet hello = Engine::Protocol::EncodeRequest(Engine::Protocol::Hello{"test", ""});
+        enet_peer_send(m_peer, 0, enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
+    }
+
+    bool isConnected = false;
+    bool isHungUp = false;
+    bool isWelcome = false;
+
+private:
+    ENetHost* m_host = nullptr;
+    ENetPeer* m_peer = nullptr;
+};
+
+bool PumpUntil(std::vector<std::unique_ptr<RoomPeer>>& peers, const std::function<bool()>& condition, double seconds) {
+    for (const auto start = Clock::now(); SecondsSince(start) < seconds;
+         std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+        for (auto& peer : peers) peer->Pump();
+        if (condition()) return true;
+    }
+    return false;
+}
+
+TEST_F(HostilePeers, SilentRoomPeersAndSlowConnectionsLockNobodyOut) {
+    RoomServer rooms("127.0.0.1", 0, {"local"});
+    std::vector<std::unique_ptr<RoomPeer>> silent;
+    for (int count = 0; count < 512; ++count) silent.push_back(std::make_unique<RoomPeer>("127.0.0.1", rooms.Port()));
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int count = 0; count < 14; ++count) {
+        slow.push_back(std::make_unique<RawConnection>(Port()));
+        slow.back()->Send("POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    const auto held = [&] {
+        return std::ranges::count_if(silent, [](const auto& peer) { return peer->isConnected && !peer->isHungUp; });
+    };
+    PumpUntil(silent, [] { return false; }, 1.5);
+    EXPECT_LE(held(), 32) << "one address holds no more than that";
+
+    // A newcomer from another address is served at once, and so are the game server's requests.
+    std::vector<std::unique_ptr<RoomPeer>> newcomers;
+    newcomers.push_back(std::make_unique<RoomPeer>("127.0.0.2", rooms.Port()));
+    ASSERT_TRUE(PumpUntil(newcomers, [&] { return newcomers[0]->isConnected; }, 5));
+    newcomers[0]->Greet();
+    EXPECT_TRUE(PumpUntil(newcomers, [&] { return newcomers[0]->isWelcome; }, 5));
+    const double rate = RequestsPerSecond(2);
+    fmt::print("requests a second on loopback while {} slow connections and {} silent peers are held: {:.0f}\n", slow.size(),
+               silent.size(), rate);
+    EXPECT_GT(rate, 20);
+
+    // Those that never greet are hung up, which lets in newcomers from their address too.
+    EXPECT_TRUE(PumpUntil(silent, [&] { return held() == 0; }, 10));
+    newcomers.push_back(std::make_unique<RoomPeer>("127.0.0.1", rooms.Port()));
+    ASSERT_TRUE(PumpUntil(newcomers, [&] { return newcomers[1]->isConnected; }, 5));
+    newcomers[1]->Greet();
+    EXPECT_TRUE(PumpUntil(newcomers, [&] { return newcomers[1]->isWelcome; }, 5));
+}
+
+TEST(RoomHost, OneAddressOpensOnlySomeOfTheRooms) {
+    Engine::RoomHost host([] { return 0.0; });
+    const auto create = [&](const std::string& address) {
+        auto refused = std::make_shared<bool>(false);
+        const Engine::PeerId peer = host.Connect(
+            [refused](const Engine::Packet& packet, Engine::Delivery) {
+                const auto notice = Engine::Protocol::DecodeNotice(packet);
+                *refused |= notice && std::holds_alternative<Engine::Protocol::Refused>(*notice);
+            },
+            address);
+        EXPECT_TRUE(host.Receive(peer, Engine::Protocol::EncodeRequest(Engine::Protocol::Hello{"test", ""})));
+        EXPECT_TRUE(host.Receive(peer, Engine::Protocol::EncodeRequest(Engine::Protocol::CreateRoom{})));
+        return !*refused;
+    };
+    int opened = 0;
+    for (int room = 0; room < 256; ++room) opened += create("198.51.100.7") ? 1 : 0;
+    EXPECT_EQ(opened, 16);
+    EXPECT_TRUE(create("203.0.113.5"));
+}
+
+/// A server whose room service is seen, as in the game's own process and in brakmoor-server.
+class SeenBattles : public testing::Test {
+protected:
+    void Tell(Engine::RoomNews::Kind kind, const std::string& nickname, std::uint8_t code = 0, Engine::ByteSpan content = {}) {
+        witness->Hear({kind, room, 7, nickname, code, content});
+    }
+
+    /// The bytes of a game event as the room relays them, with nothing after its number.
+    static Engine::Bytes GameEvent(std::int32_t id) {
+        Engine::ByteWriter writer;
+        writer.Write<std::uint8_t>(255);
+        writer.Write<std::uint8_t>(68);
+        writer.Write<std::uint32_t>(4);
+        writer.Write<std::int32_t>(id);
+        return writer.Take();
+    }
+
+    Json End(const Json& start, int seconds, const Json& events) {
+        const Json report = Json::Object({{"battleResult", 2}, {"events", events}});
+        return client.Post(
+            "/battle/end",
+            {{"battleId", start["battleId"].Dump()}, {"timeInBattle", std::to_string(seconds)}, {"json", report.Dump()}});
+    }
+
+    const std::string room = "room-3";
+    double now = 1'800'000'000;
+    std::shared_ptr<BattleWitness> witness = std::make_shared<BattleWitness>();
+    Router server{{.clock = [this] { return now; }, .seed = 1, .witness = witness}};
+    TestClient client{server};
+};
+
+TEST_F(SeenBattles, AReportedBattlePaysNoMoreThanTheBattleThatWasSeen) {
+    const auto start = [&](const std::string& name) {
+        return client.Post("/battle/start", {{"json", Json::Object({{"room", Json::Object({{"name", name}})}}).Dump()}});
+    };
+    const std::string me = fmt::format("Rook#{}", client.Stored().id);
+    EXPECT_EQ(start("room-99")["error"].AsInt(), static_cast<int>(Error::BattleRoomNotFound)) << "no such room";
+    Tell(Engine::RoomNews::Kind::Entered, "Other#99");
+    EXPECT_EQ(start(room)["error"].AsInt(), static_cast<int>(Error::BattleRoomNotFound)) << "a room without him";
+
+    // 39,000 hits and 1,000 kills, reported a second after the start, in a room where nobody was killed.
+    Tell(Engine::RoomNews::Kind::Entered, me);
+    const Json started = start(room);
+    ASSERT_EQ(started["status"].AsInt(), 1);
+    const Json hit = Json::Object({{"type", 2}, {"unitId", 1}, {"damage", 10'000.0}});
+    const Json kill = Json::Object({{"type", 7}, {"unitId", 1}});
+    Json::ItemList events(39'000, hit);
+    events.insert(events.end(), 1'000, kill);
+    now += 1;
+    const Json paid = End(started, 1, events);
+    const auto silver = [](const Json& answer) {
+        for (const Json& each : answer["result"]["award"].Items())
+            if (each["currency"].AsString() == "Silver") return each["value"].AsInt64();
+        return std::int64_t{0};
+    };
+    EXPECT_LT(silver(paid), 50'000) << "it paid 351,150,750 once";
+    EXPECT_LT(client.Stored().profile["Experience"].AsInt64(), 20'000);
+
+    // A whole battle in which the room saw two kills pays for two, however many are reported.
+    const Json second = start(room);
+    for (int each = 0; each < 2; ++each) Tell(Engine::RoomNews::Kind::Relayed, me, 1, GameEvent(1509));
+    now += 300;
+    const Json honest = End(second, 300, Json::ItemList(2, kill));
+    const Json second2 = start(room);
+    for (int each = 0; each < 2; ++each) Tell(Engine::RoomNews::Kind::Relayed, me, 1, GameEvent(1509));
+    now += 300;
+    EXPECT_EQ(silver(End(second2, 300, Json::ItemList(1'000, kill))), silver(honest));
+}
+
+}  // namespace
+}  // namespace Backend
