@@ -173,7 +173,7 @@ void NetworkObjects::Receive(const RoomEvent& event) try {
     if (!view) return;
     if (event.code == kCall) {
         const auto name = fields.Read<std::string>();
-        view->Run(name, fields.Read<ValueList>());
+        view->Run(name, fields.Read<ValueList>(), event.sender);
     } else if (event.code == kDestroy && (Runs(event.sender, *view) || event.sender == m_client.MasterActor())) {
         DestroyHere(*view);
     }

@@ -58,9 +58,13 @@ void NetworkView::Call(const std::string& name, Receivers receivers, const Value
     if (staysHere || receivers == Receivers::All) Run(name, arguments);
 }
 
-void NetworkView::Run(const std::string& name, const ValueList& arguments) {
-    const auto call = m_calls.ValueOr(name, nullptr);
-    if (!call || !call(arguments)) Log::Warning("'{}' has no remote call '{}' that takes these arguments", Owner().Name(), name);
+void NetworkView::Run(const std::string& name, const ValueList& arguments, std::optional<int> sender) {
+    const RemoteCall* call = m_calls.Find(name);
+    const int runner = IsRoomView() ? m_client->MasterActor() : OwnerActor();
+    if (call && sender && call->from == CallFrom::Runner && *sender != runner)
+        return Log::Warning("'{}' dropped the remote call '{}' of player {}, who may not make it", Owner().Name(), name, *sender);
+    if (!call || !call->run(arguments))
+        Log::Warning("'{}' has no remote call '{}' that takes these arguments", Owner().Name(), name);
 }
 
 void NetworkView::Observe(StreamObserver& observer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,13 +46,22 @@ public:
     const ValueList& CreationData() const { return m_creationData; }
     RoomClient& Client() const { return *m_client; }
 
-    /// Makes a member function callable by name. Calls whose arguments are not of its parameters' types are dropped.
+    /// Who may make a remote call from another client.
+    enum class CallFrom {
+        Anyone,  ///< Any player of the room.
+        Runner,  ///< Only the client that runs the view: its owner, or the master for one of the room's.
+    };
+
+    /// Makes a member function callable by name. Calls whose arguments are not of its parameters' types are dropped, and so,
+    /// with a warning, are those of a player whom `from` does not allow.
     template <class T, class... Args>
-    void AddRemoteCall(std::string name, T& target, void (T::*method)(Args...)) {
-        m_calls.Set(name, [target = Handle<T>(target), method](const ValueList& arguments) {
-            return !target || Invoke<std::remove_cvref_t<Args>...>(std::bind_front(method, target.Get()), arguments,
-                                                                   std::index_sequence_for<Args...>());
-        });
+    void AddRemoteCall(std::string name, T& target, void (T::*method)(Args...), CallFrom from = CallFrom::Anyone) {
+        m_calls.Set(name, {[target = Handle<T>(target), method](const ValueList& arguments) {
+                               return !target ||
+                                      Invoke<std::remove_cvref_t<Args>...>(std::bind_front(method, target.Get()), arguments,
+                                                                           std::index_sequence_for<Args...>());
+                           },
+                           from});
     }
 
     /// Where this client is among the receivers, the call runs here at once.
@@ -74,7 +84,8 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
 
-    void Run(const std::string& name, const ValueList& arguments);
+    /// `sender` is the actor that called; none for a call made here.
+    void Run(const std::string& name, const ValueList& arguments, std::optional<int> sender = std::nullopt);
     ValueList WriteStreams();
     void ReadStreams(const ValueList& frames, std::int32_t sentAt);
 
@@ -83,7 +94,11 @@ private:
     bool m_isFromTemplate = false;  ///< Made by `NetworkObjects`, which also destroys it.
     ValueList m_creationData;
     std::vector<Handle<StreamObserver>> m_observers;
-    OrderedMap<std::string, std::function<bool(const ValueList&)>> m_calls;
+    struct RemoteCall {
+        std::function<bool(const ValueList&)> run;
+        CallFrom from = CallFrom::Anyone;
+    };
+    OrderedMap<std::string, RemoteCall> m_calls;
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include "game/combat/buffs/impact_changers.h"
 #include "game/combat/hits/colliders_container.h"
 #include "game/combat/hits/hit_points_system.h"
+#include "game/combat/hits/rightful_senders.h"
 #include "game/combat/hits/shell_hit_dispatcher.h"
 #include "game/combat/mechs/mechs.h"
 #include "game/combat/mechs/turret_tower.h"
@@ -40,6 +41,7 @@ namespace Orv {
 
 void RegisterCombat(World& world) {
     CustomTypes::Register<ShellHitInfo>(ShellHitInfo::kTypeCode);
+    CheckSendersOfEvents();
 
     ClassRegistry& classes = world.GetResources().Classes();
     classes.Add<ShellHitDispatcher>();

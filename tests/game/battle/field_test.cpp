@@ -31,7 +31,7 @@ TEST_F(FieldTest, AnUnbrokenStayCapturesTheEnemysBaseWithoutEndingTheBattle) {
     soldier.SetPosition(enemy->Position() + kRight);
     RunSeconds(3);
     EXPECT_EQ(enemy->State(), CaptureState::Capturing);
-    guest.Send(EventId::UnitTakesDamage, EventInfo_U{Box(ShellHitInfo{.victimId = Me(), .attackerId = guest.ID(), .damage = 5})});
+    guest.Send(EventId::ShellHit, EventInfo_U{Box(ShellHitInfo{.victimId = Me(), .attackerId = guest.ID(), .damage = 5})});
     RunSeconds(3);
     EXPECT_FALSE(bases.CaptureDone()) << "a hit starts the time anew";
 

@@ -155,7 +155,7 @@ TEST_F(BusTest, AnEventThatIsCutShortOrLiesAboutItsLengthIsDropped) {
         const SenderBase owner;
         bool hasArrived = false;
         Dispatcher::Subscribe(id, owner, [&] { hasArrived = true; });
-        Dispatcher::Receive(content);
+        Dispatcher::Receive(content, 1);
         return hasArrived;
     };
     const auto expectOnlyWhole = [&](int id, const EventInfo& info) {

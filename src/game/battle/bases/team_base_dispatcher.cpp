@@ -48,8 +48,9 @@ void TeamBaseDispatcher::Inject(Container& services) {
 void TeamBaseDispatcher::OnFirstFrame() {
     m_captureTime = std::max(IGameData::Options().baseCaptureTime, 1);
     for (const auto& base : TeamBases()) m_capturingInfo.Set(base->BaseID(), {});
-    PhotonView().AddRemoteCall(kCapturingCall, *this, &TeamBaseDispatcher::ReceiveCapturing);
-    PhotonView().AddRemoteCall(kCapturedCall, *this, &TeamBaseDispatcher::ReceiveCaptured);
+    // The master runs the bases, and only its word on them counts.
+    PhotonView().AddRemoteCall(kCapturingCall, *this, &TeamBaseDispatcher::ReceiveCapturing, NetworkView::CallFrom::Runner);
+    PhotonView().AddRemoteCall(kCapturedCall, *this, &TeamBaseDispatcher::ReceiveCaptured, NetworkView::CallFrom::Runner);
     m_gameController->AddSubscriber(*this);
     AddSubscriber(*m_gameController);
     Start(CapturingRoutine());

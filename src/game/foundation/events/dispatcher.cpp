@@ -108,7 +108,11 @@ IEventTransport& Dispatcher::Transport() {
     return *Self().m_transport;
 }
 
-void Dispatcher::Receive(ByteSpan content) {
+void Dispatcher::SetSenderCheck(SenderCheck check) {
+    Self().m_senderCheck = check;
+}
+
+void Dispatcher::Receive(ByteSpan content, int sender) {
     EventId id{};
     std::unique_ptr<EventInfo> info;
     try {
@@ -119,6 +123,8 @@ void Dispatcher::Receive(ByteSpan content) {
         Log::Warning("Dispatcher: dropped a malformed event ({}): {}", id, failure.what());
     }
     if (!info) return;
+    if (Self().m_senderCheck && !Self().m_senderCheck(id, *info, sender))
+        return Log::Warning("Dispatcher: dropped an event ({}) from player {}, who may not send it", id, sender);
     if (Self().IsLogged(id)) Log::Info("FROM NETWORK:");
     SendLocalEvent(id, *info);
 }

@@ -45,8 +45,11 @@ public:
     static void SetTransport(Handle<IEventTransport> transport);
     /// Throws when there is none.
     static IEventTransport& Transport();
-    /// Takes the content of an event from another player. What cannot be decoded is dropped.
-    static void Receive(ByteSpan content);
+    /// Takes the content of an event from another player. What cannot be decoded, or what the sender may not send, is dropped.
+    static void Receive(ByteSpan content, int sender);
+    /// Tells whether a player may have sent an event; without one, anybody may send anything.
+    using SenderCheck = bool (*)(EventId id, const EventInfo& info, int sender);
+    static void SetSenderCheck(SenderCheck check);
     /// The id in four bytes, then the payload.
     static Bytes Pack(EventId id, const EventInfo& info);
 
@@ -98,6 +101,7 @@ private:
     OrderedMap<EventId, Priorities> m_handlers;
     Handle<IEventTransport> m_transport;
     std::vector<EventId> m_eventsToLog;
+    SenderCheck m_senderCheck = nullptr;
 };
 
 }  // namespace Orv

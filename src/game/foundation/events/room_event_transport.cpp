@@ -55,7 +55,7 @@ Value RoomEventTransport::Decode(ByteSpan bytes) const {
 
 void RoomEventTransport::OnRoomEvent(const RoomEvent& event) {
     const auto* adapter = event.content.Find<PhotonEventAdapter>();
-    if (event.code == Dispatcher::kEventCode && adapter) Dispatcher::Receive(adapter->packed);
+    if (event.code == Dispatcher::kEventCode && adapter) Dispatcher::Receive(adapter->packed, event.sender);
 }
 
 }  // namespace Orv
