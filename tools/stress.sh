@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
-# Runs the tests with the long forms of the seeded ones: under the sanitizers, and then optimised, where memory can be measured.
-# Then it plays every scenario on twenty random seeds and fuzzes, unless it has arguments, which go to CTest:
-# tools/stress.sh -R Bots. STRESS_JOBS bounds how many tests run at once.
-set -euo pipefail
+# The long run: the tests with the long forms of the seeded ones, under the sanitizers and then optimised, where memory can be
+# measured (a thousand kills around saves and purchases, two thousand runs of random input, three clients on a line of 300 ms
+# round trips losing a tenth, whose master is killed twice); then every scenario on twenty random seeds, and each fuzz target
+# for fifteen minutes. It closes with a line for each figure. Arguments go to CTest and skip the rest: tools/stress.sh -R Bots
+# STRESS_JOBS bounds how many run at once; SCENARIO_SEEDS and FUZZ_SECONDS shorten the run.
+set -uo pipefail
 cd "$(dirname "$0")/.."
 export BRAKMOOR_STRESS=1
 jobs=${STRESS_JOBS:-$(nproc)}
+figures=$(mktemp)
+export BRAKMOOR_FIGURES=$figures
+failed=0
 
-BRAKMOOR_JOBS=$jobs ./test.sh "$@"
-cmake --preset release --log-level=WARNING
-cmake --build --preset release -- -j"$jobs"
-ctest --test-dir build/release --output-on-failure --parallel "$jobs" "$@"
-(($#)) || STRESS_JOBS=$jobs tools/scenario_seeds.sh
-(($#)) || FUZZ_JOBS=${FUZZ_JOBS:-$jobs} tools/fuzz.sh
+BRAKMOOR_JOBS=$jobs ./test.sh "$@" | tee build/stress-sanitize.log | tail -3 || failed=1
+{ cmake --preset release --log-level=WARNING && cmake --build --preset release -- -j"$jobs"; } >/dev/null || failed=1
+ctest --test-dir build/release --output-on-failure --parallel "$jobs" "$@" | tee build/stress-release.log | tail -3 || failed=1
+if (($# == 0)); then
+    STRESS_JOBS=$jobs tools/scenario_seeds.sh | tee build/stress-scenarios.log | tail -1 || failed=1
+    FUZZ_SECONDS=${FUZZ_SECONDS:-900} FUZZ_JOBS=${FUZZ_JOBS:-$jobs} tools/fuzz.sh | tee build/stress-fuzz.log || failed=1
+fi
+
+echo "--- figures"
+sort "$figures" | uniq -c | sed 's/^ *\([0-9]*\) a run of random input held$/runs of random input that held: \1/; s/^ *1 //'
+grep -h "tests passed" build/stress-sanitize.log build/stress-release.log | sed 's/^/ctest: /'
+grep -h "^scenarios on random seeds" build/stress-scenarios.log 2>/dev/null
+grep -h ": clean\.\|: a fault" build/stress-fuzz.log 2>/dev/null | sed 's/^/fuzz /'
+rm -f "$figures"
+((failed == 0)) && echo "stress: everything held" || echo "stress: something failed, see above"
+exit "$failed"

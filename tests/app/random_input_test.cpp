@@ -49,9 +49,10 @@ TEST_P(RandomInput, BreaksNothingAndFindsNoDeadEnd) {
         ASSERT_LT(monkey.SecondsOnThisScreen(), kDeadEndSeconds) << Testing::DescribeScreen(*this);
     }
     fmt::print("seen: {}\n", Join(monkey.WindowsSeen(), " "));
+    Testing::Figure("a run of random input held");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeded, RandomInput, testing::Range(0, Testing::Rounds(3, 200)));
+INSTANTIATE_TEST_SUITE_P(Seeded, RandomInput, testing::Range(0, Testing::Rounds(3, 2000)));
 
 }  // namespace
 }  // namespace Orv

@@ -135,7 +135,8 @@ TEST_F(SuddenDeath, OfTheGameKeepsWhatWasConfirmedAndNothingThatWasNotBegun) {
     WriteWholeFile(scripts / "errands", "run errands");
 
     Counts before = Stored();
-    for (int round = 0; round < Rounds(4, 100) && !HasFailure(); ++round) {
+    int kills = 0;
+    for (int round = 0; round < Rounds(4, 500) && !HasFailure(); ++round, ++kills) {
         ChildProcess game("brakmoor-scenario", {scripts / "errands", "--data-dir", options.dataFolder});
         const bool diesStarting = round % 4 == 1;
         if (!diesStarting) WaitUntil([&] { return game.ExitCode() || game.HasSaid("confirmed Battle"); }, kStartSeconds);
@@ -150,6 +151,7 @@ TEST_F(SuddenDeath, OfTheGameKeepsWhatWasConfirmedAndNothingThatWasNotBegun) {
             EXPECT_LE(added, std::ssize(game.Said(fmt::format("begun {}", errand))));
         }
     }
+    if (!HasFailure()) Figure(fmt::format("kills of the game around saves and purchases: {}", kills));
 }
 
 TEST_F(SuddenDeathOfTheServer, LosesNothingAndDoesNothingTwiceWhenItIsBackForTheRetry) {
@@ -161,7 +163,8 @@ TEST_F(SuddenDeathOfTheServer, LosesNothingAndDoesNothingTwiceWhenItIsBackForThe
         StartServer();
     });
 
-    for (int round = 0; round < Rounds(10, 100) && !HasFailure(); ++round) {
+    int kills = 0;
+    for (int round = 0; round < Rounds(10, 500) && !HasFailure(); ++round, ++kills) {
         killer = std::async(std::launch::async, [&, moment = Moment(40)] {
             std::this_thread::sleep_for(moment);
             isStruck = true;
@@ -170,6 +173,7 @@ TEST_F(SuddenDeathOfTheServer, LosesNothingAndDoesNothingTwiceWhenItIsBackForThe
         while (killer.valid()) RunAllErrands();
         EXPECT_EQ(Stored(), confirmed) << "round " << round;
     }
+    if (!HasFailure()) Figure(fmt::format("kills of the server around saves and purchases: {}", kills));
     const auto isCutOff = [](const std::string& line) { return line.find("Request for") != std::string::npos; };
     RecordProperty("requestsCutOff", static_cast<int>(std::ranges::count_if(log.Warnings(), isCutOff)));
 }

@@ -7,6 +7,7 @@
 #include "engine/http/url.h"
 #include "network/bad_line.h"
 #include "support/engine_child_process.h"
+#include "support/rounds.h"
 
 namespace Testing {
 namespace {
@@ -16,8 +17,10 @@ using testing::SizeIs;
 constexpr int kPlayers = 3;
 constexpr double kPatience = 120;        ///< Seconds. Every wait is for a fact, so a slow machine only takes longer.
 constexpr double kBattlePatience = 420;  ///< Seconds.
-/// A round trip of 150 ms.
+/// A round trip of 150 ms, with one packet in twenty lost; under tools/stress.sh, of 300 ms with one in ten lost, and the
+/// master is killed twice.
 constexpr BadLine::Faults kBadLine{.delay = 75, .jitter = 25, .loss = 0.05f};
+constexpr BadLine::Faults kWorseLine{.delay = 150, .jitter = 25, .loss = 0.10f};
 
 /// Three clients in processes of their own against `brakmoor-server`, in real time. network/player/ says what a client is told
 /// and what it reports. A wait that fails throws, and a failed test prints what each process has said.
@@ -75,17 +78,18 @@ protected:
         });
     }
 
-    void KillTheMaster() {
+    /// `losses` counts this one.
+    void KillTheMaster(std::size_t losses) {
         const auto isMaster = [](const ChildProcess* player) { return player->Said("master: ").back() == "me"; };
         Await("one master", [&] { return std::ranges::count_if(m_players, isMaster) == 1; });
         const auto master = std::ranges::find_if(m_players, isMaster);
         (*master)->Kill();
         m_players.erase(master);
 
-        AwaitFromAll("lost a player");
+        AwaitFromAll("lost a player", losses);
         Await("a new master", [&] { return std::ranges::count_if(m_players, isMaster) == 1; });
         for (const std::string_view fact : {"the clock run", "a bot move", "a bot shoot", "a bot respawn"})
-            AwaitFromAll(fmt::format("after the loss, saw {}", fact));
+            AwaitFromAll(fmt::format("after the loss, saw {}", fact), losses);
     }
 
     /// Under tools/stress.sh the battle takes its whole course.
@@ -140,12 +144,18 @@ TEST_F(SeveralPlayers, FightOneBattleAndAgreeOnItsResult) {
 }
 
 TEST_F(SeveralPlayers, OutliveTheirMasterOnABadLine) {
-    const BadLine line(RoomPort(), kBadLine);
+    const bool isStress = std::getenv("BRAKMOOR_STRESS") != nullptr;
+    const BadLine::Faults faults = isStress ? kWorseLine : kBadLine;
+    const BadLine line(RoomPort(), faults);
     Meet(line.Port());
     WatchEachOther();
-    KillTheMaster();
+    const std::size_t losses = isStress ? 2 : 1;
+    for (std::size_t loss = 1; loss <= losses; ++loss) KillTheMaster(loss);
     ExpectOneResult();
     EXPECT_GT(line.LostCount(), 0);
+    if (!HasFailure())
+        Figure(fmt::format("three clients on a line of {} ms round trips losing {:.0f} %, the master killed {} times: one result",
+                           2 * faults.delay, 100 * faults.loss, losses));
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ void Witness::NoteHit(const ShellHitInfo& hit) {
 }
 
 void Witness::NoteLoss() {
+    // Each loss is told, and what follows it is seen anew.
+    std::erase_if(m_facts, [](const std::string& fact) { return fact.starts_with("after the loss") || fact == "lost a player"; });
     Note("lost a player");
     m_clockAtLoss = m_battle.TimeAfterStartBattlePhoton();
     for (auto& [id, sighting] : m_sightings) sighting.metresWalked = 0;
