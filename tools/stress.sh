@@ -3,7 +3,8 @@
 # measured (a thousand kills around saves and purchases, two thousand runs of random input, three clients on a line of 300 ms
 # round trips losing a tenth, whose master is killed twice); then every scenario on twenty random seeds, and each fuzz target
 # for fifteen minutes. It closes with a line for each figure. Arguments go to CTest and skip the rest: tools/stress.sh -R Bots
-# STRESS_JOBS bounds how many run at once; SCENARIO_SEEDS and FUZZ_SECONDS shorten the run.
+# STRESS_JOBS bounds how many run at once. A shorter run: SCENARIO_SEEDS and FUZZ_SECONDS, STRESS_TESTS (a CTest pattern for
+# the optimised pass) and STRESS_SANITIZE=0, which skips the pass under the sanitizers.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 export BRAKMOOR_STRESS=1
@@ -12,9 +13,14 @@ figures=$(mktemp)
 export BRAKMOOR_FIGURES=$figures
 failed=0
 
-BRAKMOOR_JOBS=$jobs ./test.sh "$@" | tee build/stress-sanitize.log | tail -3 || failed=1
+mkdir -p build
+: >build/stress-sanitize.log
+if [[ ${STRESS_SANITIZE:-1} != 0 ]]; then
+    BRAKMOOR_JOBS=$jobs ./test.sh "$@" | tee build/stress-sanitize.log | tail -3 || failed=1
+fi
 { cmake --preset release --log-level=WARNING && cmake --build --preset release -- -j"$jobs"; } >/dev/null || failed=1
-ctest --test-dir build/release --output-on-failure --parallel "$jobs" "$@" | tee build/stress-release.log | tail -3 || failed=1
+ctest --test-dir build/release --output-on-failure --parallel "$jobs" ${STRESS_TESTS:+-R "$STRESS_TESTS"} "$@" |
+    tee build/stress-release.log | tail -3 || failed=1
 if (($# == 0)); then
     STRESS_JOBS=$jobs tools/scenario_seeds.sh | tee build/stress-scenarios.log | tail -1 || failed=1
     FUZZ_SECONDS=${FUZZ_SECONDS:-900} FUZZ_JOBS=${FUZZ_JOBS:-$jobs} tools/fuzz.sh | tee build/stress-fuzz.log || failed=1

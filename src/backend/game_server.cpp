@@ -8,8 +8,9 @@ namespace {
 constexpr char kSignatureHeader[] = "X-SIGNATURE";
 
 HttpAnswer Serve(Router& router, const HttpVisit& visit) {
-    Reply reply = visit.isPost ? router.Post(visit.path, visit.body, visit.headers.Find(kSignatureHeader).value_or(""), visit.from)
-                               : router.Get(visit.path, visit.query);
+    Reply reply = visit.isPost
+                      ? router.Post(visit.path, visit.body, visit.headers.Find(kSignatureHeader).value_or(""), visit.from)
+                      : router.Get(visit.path, visit.query);
     HttpAnswer answer{.status = reply.status, .contentType = reply.contentType, .body = std::move(reply.body)};
     if (!reply.signature.empty()) answer.headers.Set(kSignatureHeader, reply.signature);
     return answer;

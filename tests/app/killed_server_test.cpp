@@ -1,12 +1,11 @@
 // The game server is killed in the middle of three clients' purchases and started again: every purchase that was answered is
 // kept, none is paid twice, and the database is whole.
-#include <httplib.h>
-
 #include <atomic>
 #include <random>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include "backend/server/server_settings.h"
 #include "engine/core/crypto.h"
@@ -71,8 +70,8 @@ private:
         httplib::Client client("127.0.0.1", m_port);
         client.set_connection_timeout(2);
         client.set_read_timeout(5);
-        const auto result = client.Post(path.c_str(), {{"X-SIGNATURE", Sha512Hex(kKey + body)}}, body,
-                                        "application/x-www-form-urlencoded");
+        const auto result =
+            client.Post(path.c_str(), {{"X-SIGNATURE", Sha512Hex(kKey + body)}}, body, "application/x-www-form-urlencoded");
         if (!result || result->status != 200) return std::nullopt;
         return Json::Parse(result->body);
     }
@@ -91,7 +90,8 @@ protected:
         const std::string port = m_port ? std::to_string(m_port) : "0";
         const auto listens = [&] {
             if (!m_server || m_server->ExitCode())
-                m_server.emplace("brakmoor-server", std::vector<std::string>{"--port", port, "--data-dir", m_folder.Path().string()});
+                m_server.emplace("brakmoor-server",
+                                 std::vector<std::string>{"--port", port, "--data-dir", m_folder.Path().string()});
             return m_server->HasSaid("Listening on ");
         };
         ASSERT_TRUE(WaitUntil(listens, kStartSeconds)) << m_server->Output();

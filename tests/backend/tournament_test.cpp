@@ -14,17 +14,19 @@ protected:
         for (TestClient* each : {&client, &second, &third}) {
             each->Edit([](Player& player) { player.profile["Experience"] = 20'000, player.profile["Silver"] = 30'000; });
         }
-        server.Get("/public/clan/found", EncodeForm({{"token", client.token}, {"name", "Owls"}}));
+        server.Post("/public/clan/found", EncodeForm({{"token", client.token}, {"name", "Owls"}}), "");
         second.Post("/clan/apply", {{"clanId", "1"}});
         client.Post("/clan/accept", {{"playerId", std::to_string(second.Stored().id)}});
         Fight(client, 3);
         Fight(second, 1);
     }
 
-    static void Fight(TestClient& who, int kills) {
+    /// A battle that lasts as long as it says.
+    void Fight(TestClient& who, int kills) {
         std::string events;
         for (int i = 0; i < kills; ++i) events += std::string(i ? "," : "") + R"({"type": 7, "unitId": 1})";
         const Json battle = who.Post("/battle/start", {{"json", R"({"room": {"name": "a"}})"}});
+        now += 200;
         who.Post("/battle/end", {{"battleId", battle["battleId"].Dump()},
                                  {"timeInBattle", "200"},
                                  {"json", R"({"battleResult": 2, "events": [)" + events + "]}"}});

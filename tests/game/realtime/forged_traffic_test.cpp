@@ -4,6 +4,7 @@
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
+#include "game/contracts/battle/i_player_list_info.h"
 #include "support/battle_fixture.h"
 
 namespace Orv {
@@ -29,8 +30,10 @@ TEST_F(ForgedTraffic, IsDroppedWithAWarningWhileRightfulTrafficCounts) {
 
     // The guest speaks for the player's own unit: as its victim's owner, and as an attacker that it does not run.
     Forge(guest, EventId::UnitTakesDamage, Me(), guest.ID(), 50);
+    const int myDeaths = Get<IPlayerListInfo>().MyPlayer()->GetStatisticItem(StatisticParameter::Deaths);
     Forge(guest, EventId::UnitKilled, Me(), guest.ID(), 0);
     Forge(guest, EventId::ShellHit, Me(), Me(), 50);
+    EXPECT_EQ(Get<IPlayerListInfo>().MyPlayer()->GetStatisticItem(StatisticParameter::Deaths), myDeaths);
     EXPECT_EQ(me.HPSystem()->HitPoints(), hitPoints);
     EXPECT_FALSE(me.IsDead());
     EXPECT_EQ(WarningsWith("who may not send it"), 3);
@@ -45,11 +48,15 @@ TEST_F(ForgedTraffic, IsDroppedWithAWarningWhileRightfulTrafficCounts) {
 
     // What the guest may send counts: the damage and the death of its own unit.
     IUnitBehaviour* enemy = Battle().GetUnitByPlayerID(guest.ID());
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(enemy->HPSystem(), nullptr);
     const int enemyHitPoints = enemy->HPSystem()->HitPoints();
     Forge(guest, EventId::UnitTakesDamage, guest.ID(), Me(), 50);
     EXPECT_LT(enemy->HPSystem()->HitPoints(), enemyHitPoints);
+    ASSERT_FALSE(enemy->IsDead());
     Forge(guest, EventId::UnitKilled, guest.ID(), Me(), 0);
-    EXPECT_TRUE(enemy->IsDead());
+    const IUnitBehaviour* dead = Battle().GetUnitByPlayerID(guest.ID());
+    EXPECT_TRUE(dead == nullptr || dead->IsDead()) << "a dead soldier leaves the field";
 }
 
 }  // namespace
