@@ -62,6 +62,8 @@ void ProductCard::OnSetup(const KelParams& param) {
     SetWidget("Title", item.Title());
     SetWidget("Text", "");
     Show(View(), "TitleIcon", item.IsMoney());
+    // Out of the title's row as well, so that a title without an icon stands in the middle.
+    if (KelWidget* icon = GetWidget("TitleIcon")) icon->Owner().SetActive(item.IsMoney());
     if (IsShop()) KelDebug::Log(KelDebug::Source::Temp, "contentSprite {0}", item.image);
     DrawPicture();
     DrawRibbonOrDiscount();
