@@ -116,6 +116,39 @@ void App::StartHttp() {
     m_world.On(Phase::Requests).Subscribe(m_world.Add<Pump>(http), [&http] { http.Update(Clock::Current().Unscaled()); });
 }
 
+/// A damaged database is moved aside, as the settings store is, so that this start and the next begin afresh.
+bool App::StartEmbeddedServer(const Backend::ServerSettings& settings, LaunchSettings& launch) {
+    const std::filesystem::path& file = launch.profileFile;
+    try {
+        m_world.Add<Backend::GameServer>(settings);
+        return true;
+    } catch (const DatabaseError& error) {
+        launch.profileFileProblem = error.what();
+        if (!error.isDamage) {
+            Log::Error("Cannot use the files in {}: {}", settings.stateFolder.string(), error.what());
+            return false;
+        }
+    }
+    const std::filesystem::path aside = file.string() + ".damaged";
+    std::error_code moved;
+    std::filesystem::rename(file, aside, moved);
+    if (moved) {
+        Log::Error("Cannot use the files in {}: {}, and cannot set it aside: {}", file.string(), launch.profileFileProblem,
+                   moved.message());
+        return false;
+    }
+    Log::Warning("The game's database {} is damaged ({}) and was set aside as {}", file.string(), launch.profileFileProblem,
+                 aside.string());
+    try {
+        m_world.Add<Backend::GameServer>(settings);
+        return true;
+    } catch (const DatabaseError& error) {
+        Log::Error("Cannot use the files in {}: {}", settings.stateFolder.string(), error.what());
+        launch.profileFileProblem = error.what();
+        return false;
+    }
+}
+
 std::shared_ptr<LaunchSettings> App::StartPeers() {
     auto launch = std::make_shared<LaunchSettings>();
     launch->dataFolder = m_options.dataFolder;
@@ -131,10 +164,8 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
         m_rooms->Watch([witness](const RoomNews& news) { witness->Hear(news); });
         Rooms().UseLinks(LocalLinksTo(m_rooms));
         settings.witness = witness;
-        try {
-            m_world.Add<Backend::GameServer>(settings);
-        } catch (const DatabaseError& error) {
-            Log::Error("Cannot use the files in {}: {}", settings.stateFolder.string(), error.what());
+        launch->profileFile = settings.stateFolder / Backend::kDatabaseFile;
+        if (!StartEmbeddedServer(settings, *launch)) {
             launch->areProfileFilesUnusable = true;
             // An empty server carries the start-up as far as the message box.
             settings.stateFolder.clear();

@@ -7,7 +7,8 @@
 
 namespace Backend {
 class GameServer;
-}
+struct ServerSettings;
+}  // namespace Backend
 
 namespace Engine {
 class RoomHost;
@@ -41,6 +42,7 @@ private:
     void StartSound();
     void StartHttp();
     std::shared_ptr<LaunchSettings> StartPeers();
+    bool StartEmbeddedServer(const Backend::ServerSettings& settings, LaunchSettings& launch);
     void StartServices(std::shared_ptr<LaunchSettings> launch);
 
     AppOptions m_options;

@@ -32,6 +32,10 @@ struct AppOptions {
     std::function<void(Engine::Container&)> rebind;  ///< Runs after the installer; a later binding answers first.
 };
 
+// The sides of a window, in pixels.
+inline constexpr int kSmallestWindowSide = 240;
+inline constexpr int kLargestWindowSide = 8192;
+
 /// Reads "1280x720".
 std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include "engine/assets/checkout.h"
 #include "engine/http/url.h"
 #include "engine/storage/files.h"
+#include "engine/window/window.h"
 
 int main(int argc, char** argv) {
     Orv::AppOptions options{.dataFolder = Engine::UserDataFolder("brakmoor")};
@@ -14,7 +15,9 @@ int main(int argc, char** argv) {
     arguments.set_version_flag("--version", std::string(Engine::BuildVersion()));
     arguments.add_flag("--windowed", options.isWindowed, "Play in a window");
     arguments.add_option("--size", size, "Play in a window of this size")->type_name("WxH")->check([](const std::string& text) {
-        return Orv::ParseWindowSize(text) ? "" : "expected a size such as 1280x720";
+        if (Orv::ParseWindowSize(text)) return std::string();
+        return fmt::format("expected a width and a height from {0} to {1} pixels each, such as 1280x720",
+                           Orv::kSmallestWindowSide, Orv::kLargestWindowSide);
     });
     arguments.add_option("--data-dir", options.dataFolder, "Where the profile and the settings are kept")->type_name("DIR");
     arguments.add_option("--server", options.serverUrl, "Play on this server instead of the built-in one")
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
         Orv::App(std::move(options)).Run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "brakmoor: {}\n", error.what());
+        Engine::ShowErrorBox("Brakmoor cannot start", error.what());
         return 1;
     }
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/http/http_client.h"
+#include "engine/storage/files.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "runner/errand_steps.h"
@@ -144,6 +145,8 @@ protected:
     }
 
     void ExpectRefusalToStart() {
+        // The box names the file and the reason.
+        Play("wait text \"Your profile cannot be opened or saved\" 120\nexpect text \"server.db\"");
         Dismiss(*this, "Your profile cannot be opened or saved", "Quit");
         EXPECT_TRUE(Game().GetWorld().WantsToQuit());
         Quit();
@@ -182,6 +185,27 @@ TEST_F(DataFolder, ThatFillsUpIsToldOfAndServesAgainOnceThereIsRoom) {
     EXPECT_EQ(Get<IProfile>().Balance().Gold(), 50 - 25);
     Quit();
     ExpectSamePlayer();
+}
+
+TEST_F(DataFolder, ADamagedFileIsSetAsideAndToldOfAndTheNextStartIsClean) {
+    log.Tolerate("is damaged");
+    const struct {
+        const char* file;
+        const char* told;
+    } cases[] = {
+        {"server/server.db", "The game's database was damaged"},
+        {"settings.db", "This computer no longer knows your account"},
+    };
+    for (const auto& [file, told] : cases) {
+        Quit();
+        const fs::path damaged = options.dataFolder / file;
+        Engine::WriteWholeFile(damaged, std::string(4096, 'x'));
+        Play("wait text \"Click to start\"\nclick Loader");
+        Dismiss(*this, told, "OK");
+        EXPECT_EQ(Engine::ReadWholeFile(damaged.string() + ".damaged"), std::string(4096, 'x')) << file;
+        Quit();
+        Play("skip to hangar\nexpect no text \"damaged\"\nexpect window Hangar");
+    }
 }
 
 }  // namespace

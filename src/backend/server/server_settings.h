@@ -29,6 +29,8 @@ struct ServerSettings {
 
 /// The file in a server's state folder that holds its signing key.
 inline constexpr char kSigningKeyFile[] = "signing.key";
+/// The one that holds its players.
+inline constexpr char kDatabaseFile[] = "server.db";
 
 /// The key in the variable BRAKMOOR_SIGNING_KEY, else the one in the folder's key file, else nothing.
 std::optional<std::string> FindSigningKey(const std::filesystem::path& folder);

@@ -58,7 +58,7 @@ void SetRoomWait(Json& constants, int seconds) {
 
 World::World(ServerSettings settings)
     : m_settings(Completed(std::move(settings))),
-      m_database(m_settings.stateFolder.empty() ? fs::path() : m_settings.stateFolder / "server.db"),
+      m_database(m_settings.stateFolder.empty() ? fs::path() : m_settings.stateFolder / kDatabaseFile),
       m_dice(*m_settings.seed),
       m_content(ReadContent(m_settings.contentFolder)) {
     if (m_settings.roomWait > 0) SetRoomWait(m_content["options"]["GameData"], m_settings.roomWait);

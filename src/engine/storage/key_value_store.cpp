@@ -40,6 +40,7 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
         const std::string aside = file.string() + ".damaged";
         Log::Warning("The settings file is damaged ({}) and was set aside as {}", error.what(), aside);
         std::filesystem::rename(file, aside);
+        m_damage = error.what();
         Load(file);
     }
 }

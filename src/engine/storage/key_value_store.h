@@ -41,6 +41,8 @@ public:
     bool IsFailing() const { return m_isFailing; }
     /// Empty for a store that keeps nothing.
     const std::filesystem::path& File() const { return m_file; }
+    /// Why the file was found damaged and moved aside at the start, or empty.
+    const std::string& DamageSetAside() const { return m_damage; }
 
 private:
     using Entry = std::variant<int, float, std::string>;
@@ -57,6 +59,7 @@ private:
     std::set<std::string> m_unsaved;
     std::unique_ptr<Database> m_database;
     bool m_isFailing = false;
+    std::string m_damage;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/window/window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -13,6 +14,12 @@
 #include "engine/window/system_events.h"
 
 namespace Engine {
+
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 namespace {
 
 constexpr int kLeastWidth = 640;

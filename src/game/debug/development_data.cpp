@@ -37,7 +37,9 @@ void DevelopmentData::Reaction(Message message, const Parameters&) {
 }
 
 std::string DevelopmentData::FullVersionInfo() const {
-    return fmt::format("{0}.{1}({2})", m_currentVersion, m_commit, ToUpper(Platform()));
+    // The platform that the requests name is the peers' business; the player is told what he plays on.
+    const std::string& system = DeviceInfo::Current().operatingSystem;
+    return fmt::format("{0}.{1} ({2})", m_currentVersion, m_commit, system.substr(0, system.find(' ')));
 }
 
 std::string DevelopmentData::PhotonVersion() const {

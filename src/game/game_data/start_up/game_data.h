@@ -64,6 +64,7 @@ private:
 
     void StartInit();
     Routine WarnWhenSettingsAreNotKept();
+    Routine TellOfFilesSetAside();
     Routine ReceiveServerData();
     /// Null, after its message box, when it cannot be made.
     std::shared_ptr<Http::Request> MakeOptionsRequest() const;

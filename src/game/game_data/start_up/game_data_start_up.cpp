@@ -44,9 +44,29 @@ RefusalTexts TextsOf(const Http::Response& response, const ILocalization& locali
 
 void GameData::StartInit() {
     Dispatcher::Unsubscribe(EventId::AfterWebPlatformDefined, *this);
-    if (m_launch->areProfileFilesUnusable)
-        return CriticalError(m_localization->Localize("UI_MB_ProfileFilesUnusable", m_launch->dataFolder.string()));
+    if (m_launch->areProfileFilesUnusable) {
+        return CriticalError(Format(m_localization->Localize("UI_MB_ProfileFilesUnusable"), m_launch->profileFile.string(),
+                                    m_launch->profileFileProblem));
+    }
     Start(ReceiveServerData());
+}
+
+Routine GameData::TellOfFilesSetAside() {
+    const std::string& storeDamage = KeyValueStore::Current().DamageSetAside();
+    const bool isProfileAside = !m_launch->areProfileFilesUnusable && !m_launch->profileFileProblem.empty();
+    if (storeDamage.empty() && !isProfileAside) co_return;
+    // The first screen of the start, or the hangar, carries the box.
+    co_await Until([] {
+        const auto isUp = [](KelWindow window) { return KelGUI::WindowExists(window); };
+        return KelGUI::ManagerExists() && !isUp(KelWindow::MessageBox) && !isUp(KelWindow::Loader) &&
+               std::ranges::any_of(
+                   std::array{KelWindow::License, KelWindow::Login, KelWindow::FactionSelection, KelWindow::Hangar}, isUp);
+    });
+    const std::string text = isProfileAside ? Format(m_localization->Localize("UI_MB_ProfileSetAside"),
+                                                     m_launch->profileFile.string(), m_launch->profileFileProblem)
+                                            : Format(m_localization->Localize("UI_MB_SettingsSetAside"),
+                                                     KeyValueStore::Current().File().string(), storeDamage);
+    m_ui->Reaction(Message::MessageBox, {MessageBoxType::Notification, "UI_MB_FileSetAside_Title", text, "UI_Ok"});
 }
 
 Routine GameData::WarnWhenSettingsAreNotKept() {
@@ -199,6 +219,7 @@ void GameData::OnProfileLoaded(bool success) {
     m_sceneManager->GoToLoadingScene();
     Event(Message::Login);
     Start(WarnWhenSettingsAreNotKept());
+    Start(TellOfFilesSetAside());
 }
 
 }  // namespace Orv
