@@ -69,7 +69,9 @@ TEST_F(ConsoleTest, ALineOfAnyThreadReachesTheHistoryTheFileAndTheHandlerBefore)
 
 TEST_F(ConsoleTest, TheBuildIsDescribedAndItsFrameRateMeasured) {
     const auto& build = dynamic_cast<DevelopmentData&>(Get<IDevelopmentData>());
-    EXPECT_EQ(build.FullVersionInfo(), "3.07.11523(ANDROID)");
+    // The line names what the player plays on; the requests still name the platform that the peers expect.
+    EXPECT_EQ(build.FullVersionInfo(), "3.07.11523 (Linux)");
+    EXPECT_EQ(build.Platform(), "android");
     EXPECT_EQ(build.PhotonVersion(), "3.79EU");
     EXPECT_EQ(build.FPS(), 60) << "a measurement over no time";
     RunSeconds(2.5f);
