@@ -5,6 +5,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/window/device_info.h"
 #include "engine/window/window.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
@@ -56,6 +57,15 @@ SettingsTable AllLines() {
           {EffectsVolume, Kind::Slider},
           {MusicVolume, Kind::Slider},
           {SpeechVolume, Kind::Slider}}},
+        {SettingsTabs::Markers,
+         {{MarkerPlayerName, Kind::Toggle},
+          {MarkerFlag, Kind::Toggle},
+          {MarkerClanName, Kind::Toggle},
+          {MarkerClanRank, Kind::Toggle},
+          {MarkerUnitModel, Kind::Toggle},
+          {MarkerUnitLevel, Kind::Toggle},
+          {MarkerUnitClass, Kind::Toggle},
+          {MarkerHP, Kind::Toggle}}},
     };
 }
 
@@ -135,6 +145,7 @@ void Options::Route(const Parameters& change) {
     case SettingsTabs::Graphics: return m_graphicApplier.Apply(change);
     case SettingsTabs::Controls: return m_controlsApplier.Apply(change);
     case SettingsTabs::Sound: return m_soundApplier.Apply(change);
+    case SettingsTabs::Markers: return m_markersApplier.Apply(change);
     }
 }
 
@@ -174,6 +185,8 @@ SettingsTable Options::Elements() const {
     SettingsTable table = AllLines();
     if (BKGUEManager::IsBattle()) table[SettingsTabs::Main].Erase(GameSettingsParameter::Social);
     if (m_ui->IsSteam()) table[SettingsTabs::Main].Erase(GameSettingsParameter::Notifications);
+    // The floating stick is the touch screen's own.
+    if (!DeviceInfo::Current().isMobile) table[SettingsTabs::Controls].Erase(GameSettingsParameter::JoystickMode);
     return table;
 }
 
