@@ -142,12 +142,12 @@ TEST_F(Controls, TheSelectedTabTakesWhatTheOthersLeaveUpToItsLimit) {
         return all;
     };
     strip.Set({TabsOf<SettingsTabs>(), 1, "Settings"});
-    EXPECT_EQ(widths(), (std::vector{160, 320, 160, 160}));
+    EXPECT_EQ(widths(), (std::vector{120, 320, 120, 120, 120}));
     EXPECT_EQ(strip.Items()[1]->GetWidget("Text")->Key(), "UI_Settings_Graphics");
-    EXPECT_NEAR(strip.Items()[2]->Rect().OffsetMin().x, 480, 0.1f);
+    EXPECT_NEAR(strip.Items()[2]->Rect().OffsetMin().x, 440, 0.1f);
     strip.SetWidth(500);
-    strip.ChangeTab(4);
-    EXPECT_EQ(widths(), (std::vector{96, 96, 96, 212}));
+    strip.ChangeTab(5);
+    EXPECT_EQ(widths(), (std::vector{96, 96, 96, 96, 116}));
 
     strip.Set({std::vector<std::string>{"Yes"}, 3});
     EXPECT_EQ(strip.Owner().LocalScale(), Vec3(0)) << "a single tab is not shown";
