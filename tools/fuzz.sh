@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --preset fuzz --log-level=WARNING
-cmake --build --preset fuzz
+cmake --build --preset fuzz -- -j"${FUZZ_JOBS:-$(nproc)}"
 
 # Leaks are looked for once, at the end: a game that runs on keeps something of nearly every input.
 fuzz() {
