@@ -4,9 +4,11 @@
 #include "engine/scene/world.h"
 #include "engine/window/window.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/hangar/message_box_type.h"
 #include "game/foundation/launch_settings.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/http/credentials.h"
+#include "game/ui_framework/core/kel_gui.h"
 
 namespace Http {
 
@@ -61,6 +63,9 @@ void Manager::OpenDirectURL(const std::string& address) {
         logger.Log("Opening URL: {}", shown);
     } else {
         logger.Error("Cannot open '{}' in the browser", shown);
+        // The address, so that the player can open it himself; a session token in it stays hidden.
+        KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_LinkNotOpened_Title",
+                                             Format(KelGUI::Localize("UI_MB_LinkNotOpened"), shown), "UI_OK"});
     }
 }
 
