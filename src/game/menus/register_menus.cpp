@@ -18,6 +18,7 @@
 #include "game/menus/chat/wnd_smile_group.h"
 #include "game/menus/clan_windows/wnd_clan_notices.h"
 #include "game/menus/clans/clans_tournament.h"
+#include "game/menus/clans/wnd_clans.h"
 #include "game/menus/entity_info/panel_parameters.h"
 #include "game/menus/entity_info/wnd_entity_info.h"
 #include "game/menus/equipment/item_ammo_line.h"
@@ -52,6 +53,7 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndStat>();
     classes.Add<WndRating>();
     classes.Add<ClansTournament>();
+    classes.Add<WndClans>();
     classes.Add<ClanRatingLeague>();
     classes.Add<ClanRatingLine>();
     classes.Add<WndRateGame>();

@@ -9,6 +9,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/hangar/page/battle_readiness.h"
@@ -169,7 +170,7 @@ void WndHangar::OnButton(int index) {
         return BKGUETools::DataRequest(
             {DataKey::GetBankItems, DataType::UI, DonationType::Actions, true, m_offersController->CurrentID()});
     case kPremium: return RequestBankTab(DonationType::Premium);
-    case kClan: return ShowBox(MessageBoxType::Notification, "UI_Clan", "UI_ComingSoon", "UI_Ok");
+    case kClan: return KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::OpenClans});
     case kRatings: return BKGUETools::DataRequest({DataKey::GetScore, DataType::UI});
     case kCalendar: return BKGUEManager::Layout(BKPage::Calendar);
     case kPlatoon: return ShowBox(MessageBoxType::Notification, "UI_Platoon_Title", "UI_Platoon_ComingSoon", "UI_Ok");
