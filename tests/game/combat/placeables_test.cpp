@@ -137,6 +137,41 @@ TEST(TurretShots, DamageIsTheSumOfTheBuffsHitPointsMadePositive) {
     EXPECT_EQ(TurretTower::ShotDamage({}, 200), 0);
 }
 
+TEST(TurretShots, ExactlyOneClientAddsTheHitsWhoeverOwnsTheTurret) {
+    // With three clients, actors 1 to 3 and 1 the master, the owner's client adds a player's hits and the master a bot's or those
+    // of an owner who has left; a client alone adds them all.
+    struct Owner {
+        int playerId;
+        bool isBotOrGone;
+        bool isAnotherPlayer;
+    };
+    for (const Owner owner : {Owner{1, false, false}, Owner{2, false, true}, Owner{3, false, true}, Owner{10002, true, false},
+                              Owner{4, true, false}}) {
+        SCOPED_TRACE(fmt::format("owner {}, bot or gone: {}", owner.playerId, owner.isBotOrGone));
+        int adding = 0;
+        for (const int actor : {1, 2, 3})
+            adding += TurretTower::AnswersForHits(true, actor, actor == 1, owner.playerId, owner.isBotOrGone);
+        EXPECT_EQ(adding, 1) << "a turret's damage must not grow with the number of clients";
+        EXPECT_TRUE(TurretTower::AnswersForHits(false, 1, false, owner.playerId, owner.isBotOrGone)) << "out of any room";
+        if (!owner.isAnotherPlayer)
+            EXPECT_TRUE(TurretTower::AnswersForHits(true, 1, true, owner.playerId, owner.isBotOrGone)) << "alone in the room";
+    }
+}
+
+TEST_F(Drones, OnlyThisClientsOwnSoldierLaysADeviceWhereTheCameraLooks) {
+    SceneObject& camera = range.Make("{}");
+    camera.SetPosition({50, 20, 50});
+    for (const auto control :
+         {DummyUnit::Control::Mine, DummyUnit::Control::Remote, DummyUnit::Control::MyBot, DummyUnit::Control::RemoteBot}) {
+        DummyUnit& owner = range.Spawn(static_cast<int>(control) + 1, control);
+        owner.Owner().SetPosition({3, 0, 4});
+        const Ray ray = UsePlaceableConsumable::PlacementRay(owner, &camera);
+        const Vec3 expected = control == DummyUnit::Control::Mine ? Vec3(50, 20, 50) : Vec3(3, 1.5f, 4);
+        EXPECT_NEAR(Distance(ray.origin, expected), 0, 1e-4) << static_cast<int>(control);
+        EXPECT_NEAR(Distance(UsePlaceableConsumable::PlacementRay(owner, nullptr).origin, Vec3(3, 1.5f, 4)), 0, 1e-4);
+    }
+}
+
 TEST_F(Drones, ARemoteDroneIsPlacedBetweenTheStatesThatBracketAQuarterOfASecondAgo) {
     auto& drone = *range.Make(R"({"components": {"Drone": {}}})").GetComponent<Drone>();
     for (const auto& [sentAt, x] : {std::pair{10000, 0.f}, std::pair{10100, 2.f}}) {

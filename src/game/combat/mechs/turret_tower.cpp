@@ -133,11 +133,15 @@ void TurretTower::WaitingTarget() {
 }
 
 bool TurretTower::AnswersForHits(const PlaceableConsumable& device) {
-    if (!Rooms().InRoom()) return true;
-    if (device.SourcePlayerId() == Rooms().LocalActor()) return true;
     const IUnitBehaviour* owner = device.SourceUnit();
+    return AnswersForHits(Rooms().InRoom(), Rooms().LocalActor(), Rooms().IsMaster(), device.SourcePlayerId(),
+                          !owner || owner->IsBot());
+}
+
+bool TurretTower::AnswersForHits(bool inRoom, int localActor, bool isMaster, int ownerPlayerId, bool ownerIsBotOrGone) {
+    if (!inRoom || ownerPlayerId == localActor) return true;
     // A bot's device, or one whose owner has left, is the master's to answer for.
-    return Rooms().IsMaster() && (!owner || owner->IsBot());
+    return isMaster && ownerIsBotOrGone;
 }
 
 int TurretTower::ShotDamage(const std::vector<UserBuff>& buffs, int targetMaxHitPoints) {

@@ -46,6 +46,8 @@ public:
     static int ShotDamage(const std::vector<UserBuff>& buffs, int targetMaxHitPoints);
     /// Whether this client puts the device's hits into the hit stream.
     static bool AnswersForHits(const PlaceableConsumable& device);
+    /// The same for a client that is `localActor`, `isMaster` or not, where an owner that has left counts as a bot.
+    static bool AnswersForHits(bool inRoom, int localActor, bool isMaster, int ownerPlayerId, bool ownerIsBotOrGone);
 
 private:
     void OnCreated() override;

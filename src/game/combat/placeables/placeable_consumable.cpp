@@ -396,10 +396,8 @@ void UsePlaceableConsumable::Use(int viewId) {
     if (!consumable) return;
     const Handle<IUnitBehaviour> owner = consumable->Owner();
     if (!owner) return Log::Error("{} has no owner to lay it", consumable->Name());
-    // This client's own soldier aims with the camera; anybody else's device starts at their own eyes.
-    Ray ray{owner->Transform().Position() + kUp * kEyeHeight, owner->Transform().Forward()};
     const ITurretController* turret = owner->TurretController();
-    if (owner->IsMine() && turret && turret->ShotPoint()) ray = {turret->ShotPoint()->Position(), turret->ShotPoint()->Forward()};
+    const Ray ray = PlacementRay(*owner, turret ? turret->ShotPoint() : nullptr);
     const LayerMask ground = LayerMask::Of({"Default", "Terrain"});
     Vec3 point = ray.origin + ray.direction * kAheadReach;
     if (const auto hit = System<Physics>().Raycast(ray, kAheadReach, ground)) point = hit->point;
@@ -410,6 +408,12 @@ void UsePlaceableConsumable::Use(int viewId) {
     // A use that comes without an id of its own still needs one, so that live devices never share it.
     if (viewId == -1 && m_network) viewId = m_network->GetID();
     m_pool->Spawn(viewId, *consumable, point);
+}
+
+Ray UsePlaceableConsumable::PlacementRay(const IUnitBehaviour& owner, const SceneObject* camera) {
+    // The camera is this client's view, so anybody else's device would land in front of the viewer and differ between clients.
+    if (owner.IsMine() && camera) return {camera->Position(), camera->Forward()};
+    return {owner.Transform().Position() + kUp * kEyeHeight, owner.Transform().Forward()};
 }
 
 }  // namespace Orv

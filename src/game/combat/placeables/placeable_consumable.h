@@ -159,6 +159,8 @@ class UsePlaceableConsumable final : public IUseConsumable {
 public:
     void Inject(Container& services) override;
     void Use(int viewId) override;
+    /// Where a device is cast from: this client's own soldier aims with `camera`, anybody else from their own eyes.
+    static Ray PlacementRay(const IUnitBehaviour& owner, const SceneObject* camera);
 
 private:
     PlaceableConsumablePool* m_pool = nullptr;
