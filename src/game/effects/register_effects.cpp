@@ -23,6 +23,8 @@ namespace Orv {
 void RegisterEffects(ClassRegistry& classes) {
     classes.Add<Effects>();
     classes.Add<EffectWithProgressOnMaterial>();
+    classes.Add<EffectWithProgressRate>();
+    classes.Add<EffectWithRateDependentByRadius>();
     classes.Add<EffectSurface>();
     classes.Add<RingCaster>();
     classes.Add<Tamric::CreatorOfTheMaterialInstance>();

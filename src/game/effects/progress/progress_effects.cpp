@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/ribbon_renderer.h"
 #include "engine/scene/world.h"
 #include "game/effects/materials/material_instance.h"
@@ -62,6 +63,43 @@ Routine EffectWithProgressViewAndHide::Drive(float target, float time, float del
     }
     if (after > m_allowableError) co_await Seconds(after);
     if (done) done();
+}
+
+void EffectWithProgressRate::OnCreated() {
+    m_system = Owner().GetComponent<ParticleSystem>();
+    if (m_system) m_rateOverTime = std::exchange(m_system->settings.rate, 0.0f);
+    SetProgress(0);
+}
+
+float EffectWithProgressRate::Progress() const {
+    return m_system ? m_system->settings.rate : 0;
+}
+
+void EffectWithProgressRate::SetProgress(float progress) {
+    if (m_system) m_system->settings.rate = progress;
+}
+
+void EffectWithRateDependentByRadius::OnCreated() {
+    m_system = Owner().GetComponent<ParticleSystem>();
+    if (m_system && m_system->settings.radius > 0) m_particlesPerUnitRadius = m_system->settings.rate / m_system->settings.radius;
+    if (m_system) m_system->settings.rate = 0;
+    EffectWithRadius::OnCreated();
+}
+
+float EffectWithRateDependentByRadius::Progress() const {
+    return m_system ? m_system->settings.rate : 0;
+}
+
+void EffectWithRateDependentByRadius::SetProgress(float progress) {
+    if (m_system) m_system->settings.rate = progress;
+}
+
+float EffectWithRateDependentByRadius::Radius() const {
+    return m_system ? m_system->settings.radius : 0;
+}
+
+void EffectWithRateDependentByRadius::SetRadius(float radius) {
+    if (m_system) m_system->settings.radius = radius;
 }
 
 float EffectWithProgressOnMaterial::Progress() const {

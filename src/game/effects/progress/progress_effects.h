@@ -7,7 +7,8 @@
 
 namespace Engine {
 class LineRenderer;
-}
+class ParticleSystem;
+}  // namespace Engine
 
 namespace Orv {
 
@@ -44,6 +45,38 @@ class EffectWithRadius : public EffectWithProgressViewAndHide {
 public:
     virtual float Radius() const = 0;
     virtual void SetRadius(float radius) = 0;
+};
+
+/// Thickens a particle system's emission from none to the rate that it was made with.
+class EffectWithProgressRate final : public EffectWithProgressViewAndHide {
+public:
+    float MaxProgress() const override { return m_rateOverTime; }
+    float MinProgress() const override { return 0; }
+    float Progress() const override;
+    void SetProgress(float progress) override;
+
+private:
+    void OnCreated() override;
+
+    float m_rateOverTime = 0;  ///< Particles a second.
+    Handle<ParticleSystem> m_system;
+};
+
+/// Emits particles over an area whose radius can change, as densely as the system was made: its full rate grows with the radius.
+class EffectWithRateDependentByRadius final : public EffectWithRadius {
+public:
+    float MaxProgress() const override { return Radius() * m_particlesPerUnitRadius; }
+    float MinProgress() const override { return 0; }
+    float Progress() const override;
+    void SetProgress(float progress) override;
+    float Radius() const override;
+    void SetRadius(float radius) override;
+
+private:
+    void OnCreated() override;
+
+    float m_particlesPerUnitRadius = 0;
+    Handle<ParticleSystem> m_system;
 };
 
 /// Fades a material by its "_Progress".
