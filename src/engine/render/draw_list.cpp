@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <tuple>
+
 namespace Engine {
 
 void DrawList::Begin(const Viewpoint& view, float detailDistance) {
@@ -13,10 +15,10 @@ const Mesh& DrawList::Detail(const Mesh& mesh, const Bounds& bounds) const {
     return m_view->DistanceTo(bounds) > m_detailDistance ? mesh.Coarse() : mesh;
 }
 
-void DrawList::Add(const Mesh& mesh, const Material& material, const Bounds& bounds, const DrawOptions& options) {
+void DrawList::Add(const Mesh& mesh, const Material& material, const Bounds& bounds, const DrawOptions& options, int order) {
     // Measured to the far side, so that the ground comes after what stands on it and is not shaded where that hides it.
     const float reach = material.queue < Material::kSkyQueue ? Length(bounds.extents) : 0;
-    m_items.push_back({&mesh, &material, options, bounds, Distance(m_view->position, bounds.center) + reach});
+    m_items.push_back({&mesh, &material, options, bounds, Distance(m_view->position, bounds.center) + reach, order});
 }
 
 SpriteBatch& DrawList::Sprites(const Material& material) {
@@ -33,7 +35,7 @@ SpriteBatch& DrawList::Sprites(const Material& material) {
 const std::vector<DrawList::Item>& DrawList::Sorted() {
     std::ranges::stable_sort(m_items, {}, [](const Item& item) {
         const int queue = item.material->queue;
-        return std::pair(queue, queue < Material::kSkyQueue ? item.distance : -item.distance);
+        return std::tuple(queue, item.order, queue < Material::kSkyQueue ? item.distance : -item.distance);
     });
     return m_items;
 }

@@ -19,6 +19,7 @@ public:
         DrawOptions options;
         Bounds bounds;
         float distance;
+        int order = 0;
     };
 
     /// Empties the list. Meshes further than `detailDistance` from the view will be coarse.
@@ -26,7 +27,7 @@ public:
 
     const Viewpoint& View() const { return *m_view; }
     const Mesh& Detail(const Mesh& mesh, const Bounds& bounds) const;
-    void Add(const Mesh& mesh, const Material& material, const Bounds& bounds, const DrawOptions& options = {});
+    void Add(const Mesh& mesh, const Material& material, const Bounds& bounds, const DrawOptions& options = {}, int order = 0);
     /// The batch of a material, drawn after the meshes of its queue.
     SpriteBatch& Sprites(const Material& material);
 

@@ -21,7 +21,7 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Submit(DrawList& list, const Bounds& bounds) {
     for (const auto& material : materials) {
-        if (material) list.Add(list.Detail(*mesh, bounds), *material, bounds, {Owner().LocalToWorld(), &overrides});
+        if (material) list.Add(list.Detail(*mesh, bounds), *material, bounds, {Owner().LocalToWorld(), &overrides}, sortingOrder);
     }
 }
 

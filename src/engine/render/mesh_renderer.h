@@ -19,6 +19,7 @@ public:
     virtual MeshData Bake();
     /// Offers the mesh for merging with its neighbours. It is drawn alone again once it moves or gets another look.
     void MakeStatic();
+    bool IsStatic() const { return m_isStatic; }
 
     std::shared_ptr<Mesh> mesh;
 

@@ -1,6 +1,7 @@
 #include "engine/render/register_render.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/decals/mesh_decal.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/point_light.h"
@@ -18,6 +19,8 @@ void RegisterRender(World& world) {
     classes.Add<LineRenderer>();
     classes.Add<Material>();
     classes.Add<Mesh>();
+    classes.Add<Decals::MeshDecal>("MeshDecal");
+    classes.Add<Decals::MeshDecalJob>("MeshDecalJob");
     classes.Add<MeshRenderer>();
     classes.Add<ParticleSystem>();
     classes.Add<LensFlare>();

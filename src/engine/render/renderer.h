@@ -35,6 +35,7 @@ public:
     PropertyBlock overrides;                           ///< For a mesh: these win over its materials' properties.
     ShadowCasting shadows;
     float cullDistance = kInfinity;  ///< Metres beyond which it is not drawn.
+    int sortingOrder = 0;            ///< Within its material's queue, higher draws later: decals over decals.
 
 protected:
     Renderer(std::string_view materialPath, ShadowCasting shadows);

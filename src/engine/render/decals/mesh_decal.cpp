@@ -1,0 +1,235 @@
+#include "engine/render/decals/mesh_decal.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/fields.h"
+#include "engine/assets/resources.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+
+namespace Engine::Decals {
+
+namespace {
+
+int NextDecalNumber() {
+    static int count = 0;
+    return ++count;
+}
+
+/// Where the ray first meets a triangle of the mesh, and that triangle's normal.
+std::optional<std::pair<Vec3, Vec3>> CastOnMesh(const MeshData& mesh, Vec3 origin, Vec3 direction, float length) {
+    std::optional<std::pair<Vec3, Vec3>> hit;
+    float nearest = length;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+                   c = mesh.positions[mesh.indices[i + 2]];
+        const Vec3 ab = b - a, ac = c - a;
+        const Vec3 p = glm::cross(direction, ac);
+        const float determinant = glm::dot(ab, p);
+        if (std::abs(determinant) < 1e-9f) continue;
+        const Vec3 s = origin - a;
+        const float u = glm::dot(s, p) / determinant;
+        const Vec3 q = glm::cross(s, ab);
+        const float v = glm::dot(direction, q) / determinant;
+        const float t = glm::dot(ac, q) / determinant;
+        if (u < 0 || v < 0 || u + v > 1 || t < 0 || t > nearest) continue;
+        nearest = t;
+        Vec3 normal = glm::normalize(glm::cross(ab, ac));
+        if (glm::dot(normal, direction) > 0) normal = -normal;
+        hit = std::pair(origin + direction * t, normal);
+    }
+    return hit;
+}
+
+}  // namespace
+
+void DecalBase::Describe(Fields& fields) {
+    fields.Optional("color", color);
+    fields.Optional("sortingOrder", sortingOrder);
+    fields.Optional("rect", rect);
+    fields.Optional("pictureSize", pictureSize);
+}
+
+void DecalBase::RebuildAllDecals(World& world) {
+    for (const auto& decal : world.FindComponents<DecalBase>()) {
+        decal->NeedUpdate = true;
+        decal->UpdateDecal();
+    }
+}
+
+void DecalBase::FixDecalSizeRatio() {
+    float aspect = 0;
+    if (pictureSize.x > 0 && pictureSize.y > 0) {
+        aspect = pictureSize.x / pictureSize.y;
+    } else if (!Renderer().materials.empty() && Renderer().materials[0]) {
+        const auto texture = Renderer().materials[0]->GetTexture("_MainTex");
+        if (!texture || texture->Height() == 0) return;
+        aspect = float(texture->Width()) * rect.z / (float(texture->Height()) * rect.w);
+    }
+    if (aspect <= 0) return;
+    Vec3 scale = Owner().LocalScale();
+    const float s = (scale.x + scale.z) / 2;
+    const float k = ((s + s / aspect) / 2) / s;
+    Owner().SetLocalScale({s / k, scale.y, (s / aspect) / k});
+}
+
+void DecalBase::UpdateDecal() {
+    Renderer().sortingOrder = sortingOrder;
+}
+
+MeshRenderer& DecalBase::Renderer() {
+    if (auto* renderer = GetComponent<MeshRenderer>()) return *renderer;
+    auto& renderer = Owner().AddComponent<MeshRenderer>();
+    renderer.SetMaterial(Resources::Current().Load<Material>("Materials/Decal"));
+    renderer.shadows = ShadowCasting::Off;
+    return renderer;
+}
+
+bool DecalBase::IsValid() {
+    return Renderer().mesh != nullptr;
+}
+
+int DecalBase::VertexCount() {
+    return IsValid() ? static_cast<int>(Renderer().mesh->Data().positions.size()) : 0;
+}
+
+int DecalBase::TrianglesCount() {
+    return IsValid() ? Renderer().mesh->Data().TriangleCount() : 0;
+}
+
+std::string DecalBase::SpriteName() {
+    const auto& materials = Renderer().materials;
+    if (!materials.empty() && materials[0]) {
+        if (const auto texture = materials[0]->GetTexture("_MainTex"); texture && !texture->AssetName().empty()) {
+            return texture->AssetName();
+        }
+    }
+    return "None";
+}
+
+std::string DecalBase::MeshName() {
+    if (m_number == 0) m_number = NextDecalNumber();
+    return fmt::format("{0} [{1}] {2}", Owner().Name(), SpriteName(), m_number);
+}
+
+void DecalBase::OnSwitchedOn() {
+    NeedUpdate = true;
+    UpdateDecal();
+}
+
+void DecalBase::OnSwitchedOff() {
+    if (decalMesh) {
+        decalMesh->Edit().Clear();
+        decalMesh.reset();
+    }
+}
+
+void MeshDecal::Describe(Fields& fields) {
+    DecalBase::Describe(fields);
+    fields.Optional("decalType", decalType);
+    fields.Optional("layerMask", layerMask);
+    fields.Optional("lodsMode", lodsMode);
+    fields.Optional("castOnlyOnStaticObjects", castOnlyOnStaticObjects);
+    fields.Optional("ignoreByQueueThreshold", ignoreByQueueThreshold);
+    fields.Optional("queueThreshold", queueThreshold);
+    fields.Optional("angleThreshold", angleThreshold);
+    fields.Optional("pushDistance", pushDistance);
+    fields.Optional("smoothNormals", smoothNormals);
+    fields.Optional("falloffSettings", falloffSettings);
+}
+
+void MeshDecal::OnFirstFrame() {
+    // Every receiver exists by now; the mesh is cut once and then only drawn.
+    NeedUpdate = true;
+    UpdateDecal();
+}
+
+void MeshDecal::UpdateDecal() {
+    if (!NeedUpdate || !IsSwitchedOn()) return;
+    DecalBase::UpdateDecal();
+    std::optional<MeshData> built = BuildDecalMesh();
+    decalMesh = built ? std::make_shared<Mesh>(std::move(*built)) : nullptr;
+    Renderer().mesh = decalMesh;
+    NeedUpdate = false;
+}
+
+std::optional<MeshData> MeshDecal::BuildDecalMesh() {
+    RefreshAffectedMeshFilters();
+    const MeshData combined = GetCombinedMesh();
+    return decalType == DecalType::Flat ? BuildFlatMesh(combined) : BuildCroppedMesh(combined);
+}
+
+Bounds MeshDecal::decalAABB() const {
+    return Bounds{Vec3(0), Vec3(1)}.Transformed(Owner().LocalToWorld());
+}
+
+void MeshDecal::RefreshAffectedMeshFilters() {
+    AffectedMeshFilters.clear();
+    const Bounds box = decalAABB();
+    for (const auto& renderer : World::Current().FindComponents<MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        if (!layerMask.Contains(renderer->Owner().Layer())) continue;
+        if (castOnlyOnStaticObjects && !renderer->IsStatic()) continue;
+        if (!renderer->IsSwitchedOn()) continue;
+        if (!box.Intersects(renderer->WorldBounds())) continue;
+        if (renderer->GetComponent<DecalBase>()) continue;
+        AffectedMeshFilters.push_back(renderer.Get());
+    }
+}
+
+MeshData MeshDecal::GetCombinedMesh() const {
+    const Mat4 toDecal = glm::inverse(Owner().LocalToWorld());
+    MeshData combined;
+    for (MeshRenderer* receiver : AffectedMeshFilters) {
+        if (!receiver->mesh || receiver->materials.empty() || !receiver->materials[0]) continue;
+        if (ignoreByQueueThreshold && receiver->materials[0]->queue > queueThreshold) continue;
+        const MeshData& data = receiver->mesh->Data();
+        MeshData plain;
+        plain.positions = data.positions;
+        plain.normals = data.normals;
+        plain.indices = data.indices;
+        combined.Append(plain, toDecal * receiver->Owner().LocalToWorld());
+    }
+    return combined;
+}
+
+std::optional<MeshData> MeshDecal::BuildCroppedMesh(const MeshData& combinedMesh) {
+    MeshDecalBuilder builder(combinedMesh);
+    builder.angleThreshold = angleThreshold;
+    builder.bounds = Bounds{Vec3(0), Vec3(1)};
+    builder.color = color;
+    builder.rect = RectUV();
+    builder.pushDistance = pushDistance;
+    builder.isSmoothNormals = smoothNormals;
+    builder.falloffSettings = falloffSettings;
+    std::optional<MeshData> mesh = builder.CreateMesh(true);
+    OpenEdges = builder.openEdges;
+    builder.Clear();
+    return mesh;
+}
+
+std::optional<MeshData> MeshDecal::BuildFlatMesh(const MeshData& combinedMesh) {
+    const Vec3 top(0, 1, 0), bottom(0, -1, 0);
+    const auto hit = CastOnMesh(combinedMesh, top, glm::normalize(bottom - top), glm::length(bottom - top));
+    if (!hit) return std::nullopt;
+    const auto [point, normal] = *hit;
+    // The angle is measured in the world, where the box may be stretched.
+    const Mat4& toWorld = Owner().LocalToWorld();
+    const Vec3 up = Vec3(toWorld * Vec4(top - bottom, 0));
+    const Vec3 worldNormal = glm::transpose(glm::inverse(glm::mat3(toWorld))) * normal;
+    if (!(AngleBetween(up, worldNormal) < angleThreshold)) return std::nullopt;
+    const Mat4 matrix = glm::translate(Mat4(1), point) * glm::mat4_cast(FromToRotation(Vec3(0, 1, 0), glm::normalize(normal)));
+    MeshData mesh = MeshDecalUtility::BuildMeshFromSprite(nullptr, RectUV(), matrix, normal * pushDistance);
+    mesh.colors.assign(mesh.positions.size(), color);
+    return mesh;
+}
+
+std::optional<MeshData> MeshDecalJob::BuildDecalMesh() {
+    NeedUpdate = true;
+    RefreshAffectedMeshFilters();
+    MeshData mesh = BuildJobMesh(GetCombinedMesh(), Bounds{Vec3(0), Vec3(1)}, RectUV(), angleThreshold, pushDistance, color);
+    if (mesh.indices.empty()) return std::nullopt;
+    return mesh;
+}
+
+}  // namespace Engine::Decals

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/enum.h"
+#include "engine/render/decals/decal_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/layers.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Engine::Decals {
+
+/// A picture stuck onto the scene. Its box is -1 to +1 on every axis of its object; the picture faces +y.
+class DecalBase : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Every decal in the world builds again.
+    static void RebuildAllDecals(World& world);
+    /// Matches the object's x and z scale to the picture's aspect, keeping their mean.
+    void FixDecalSizeRatio();
+
+    virtual void UpdateDecal();
+
+    MeshRenderer& Renderer();
+    bool IsValid();
+    int VertexCount();
+    int TrianglesCount();
+    /// The picture's region of its texture, in texture units: x, y, width, height.
+    Vec4 RectUV() const { return rect; }
+    std::string SpriteName();
+    /// The object's name, the picture's in brackets, and this decal's number.
+    std::string MeshName();
+
+    Color color{1, 1, 1, 1};
+    int sortingOrder = 0;  ///< Among decals, higher draws later.
+    Vec4 rect{0, 0, 1, 1};
+    Vec2 pictureSize{0, 0};  ///< In pixels; the texture's when zero.
+    bool NeedUpdate = true;
+
+protected:
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
+
+    std::shared_ptr<Mesh> decalMesh;
+
+private:
+    int m_number = 0;
+};
+
+ENUM(DecalType, Cropped, Flat);
+ENUM(LodsMode, UseAll, UseFirst, UseLast, IgnoreAll);
+
+/// A decal that is a mesh of its own, cut from the surfaces in its box when the map loads.
+class MeshDecal : public DecalBase {
+public:
+    void Describe(Fields& fields) override;
+    void UpdateDecal() override;
+    virtual std::optional<MeshData> BuildDecalMesh();
+
+    /// The box in the world.
+    Bounds decalAABB() const;
+    void RefreshAffectedMeshFilters();
+    /// The receivers merged into one mesh in the decal's space.
+    MeshData GetCombinedMesh() const;
+    std::optional<MeshData> BuildCroppedMesh(const MeshData& combinedMesh);
+    std::optional<MeshData> BuildFlatMesh(const MeshData& combinedMesh);
+
+    DecalType decalType = DecalType::Cropped;
+    LayerMask layerMask = LayerMask::OfLayer(0);
+    LodsMode lodsMode = LodsMode::UseFirst;
+    bool castOnlyOnStaticObjects = false;
+    bool ignoreByQueueThreshold = true;
+    int queueThreshold = 2500;
+    float angleThreshold = 90;
+    float pushDistance = 0.001f;
+    bool smoothNormals = false;
+    FalloffSettings falloffSettings;
+    std::vector<MeshRenderer*> AffectedMeshFilters;
+    std::vector<Edge> OpenEdges;
+
+protected:
+    void OnFirstFrame() override;
+};
+
+/// A mesh decal that only keeps the receiver triangles touching its box, sorted out on worker threads.
+class MeshDecalJob final : public MeshDecal {
+public:
+    std::optional<MeshData> BuildDecalMesh() override;
+};
+
+}  // namespace Engine::Decals
