@@ -48,6 +48,9 @@
 #include "game/server_link/http/web_page_manager.h"
 #include "game/social/ads/advertising_controller.h"
 #include "game/social/ads/morvid_ads.h"
+#include "game/social/analytics/analytics.h"
+#include "game/social/analytics/app_metrica.h"
+#include "game/social/analytics/attribution.h"
 #include "game/ui_framework/animation/tween_adapter.h"
 #include "game/ui_layer/windows/screen_locker.h"
 
@@ -107,6 +110,10 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<IndividualProductionController>().ToNewComponent<IndividualProductionController>().AtStart();
     services.Bind<IAdsMorvid>().ToNewComponent<MorvidAds>().AtStart();
     services.Bind<IAdvertisingController>().ToNewComponent<AdvertisingController>().AtStart();
+    Resources::Current().Load<AppMetricaInstaller>("Installers/AppMetricaInstaller")->InstallBindings(services);
+    services.Bind<IAppsFlyerImpl>().ToTemplate("_ProjectContext/AppsFlyer").AtStart();
+    services.Bind<IUniversalAnaliticModule>().ToTemplate("_ProjectContext/UniversalAnaliticModule").AtStart();
+    services.Bind<IAnalytics>().ToNewComponent<Analytics>().AtStart();
     services.Bind<ISocialSettings>().ToTemplate("_ProjectContext/SocialSettings").AtStart();
     services.Bind<IWebPageManager>().ToNewComponent<WebPageManager>().AtStart();
     services.Bind<IAssetBundlesLoader>().ToNewComponent<AssetBundlesLoader>().AtStart();

@@ -1,4 +1,5 @@
 #include <map>
+#include <ranges>
 
 #include "app/app.h"
 #include "backend/game_server.h"
@@ -10,9 +11,11 @@
 #include "engine/core/crypto.h"
 #include "engine/http/url.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/menus/chat/item_time_separator.h"
+#include "game/social/analytics/analytics_report.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "runner/steps.h"
 
@@ -266,6 +269,27 @@ void ExpectDisabled(Playthrough& play, const Arguments& arguments) {
     Require(!ViewAt(play, arguments.Text(0)).IsEnabled(), "it is enabled");
 }
 
+/// `expect report N "TEXT" ...`: exactly N lines of the analytics report hold every one of the texts.
+void ExpectReport(Playthrough& play, const Arguments& arguments) {
+    play.RunFrames(1);
+    const std::string content = Engine::ReadWholeFile(Orv::AnalyticsReport::DefaultFile()).value_or("");
+    int count = 0;
+    std::vector<std::string_view> lines;
+    for (const auto line : std::views::split(content, '\n')) {
+        const std::string_view text(line.begin(), line.end());
+        if (text.empty()) continue;
+        lines.push_back(text);
+        bool holds = true;
+        for (std::size_t i = 1; i < arguments.Count() && holds; ++i) holds = text.find(arguments.Text(i)) != text.npos;
+        count += holds ? 1 : 0;
+    }
+    constexpr std::size_t kShown = 12;
+    const auto last = lines.size() > kShown ? lines.end() - kShown : lines.begin();
+    Require(count == static_cast<int>(arguments.Number(0)),
+            fmt::format("{} lines hold it; the report ends with\n  {}", count,
+                        fmt::join(std::vector<std::string_view>(last, lines.end()), "\n  ")));
+}
+
 }  // namespace
 
 Steps SocialSteps() {
@@ -277,7 +301,8 @@ Steps SocialSteps() {
             {"expect chat line", ExpectChatLine},
             {"expect no chat line", ExpectNoChatLine},
             {"expect enabled", ExpectEnabled},
-            {"expect disabled", ExpectDisabled}};
+            {"expect disabled", ExpectDisabled},
+            {"expect report", ExpectReport}};
 }
 
 }  // namespace Testing

@@ -3,6 +3,7 @@
 #include "engine/assets/class_registry.h"
 #include "game/social/ads/advertising_controller.h"
 #include "game/social/ads/morvid_ads.h"
+#include "game/social/analytics/attribution.h"
 #include "game/social/chat/chat_controller_common.h"
 #include "game/social/friends/friends_manager.h"
 #include "game/social/mail/mail_box.h"
@@ -21,6 +22,8 @@ void RegisterSocial(ClassRegistry& classes) {
     classes.Add<MorvidAds>();
     classes.Add<CallbackPool>();
     classes.Add<Rewards>();
+    classes.Add<AppsFlyerImpl>();
+    classes.Add<UniversalAnaliticModule>();
     classes.Add<MailBox>();
     classes.Add<NotificationDispatcher>();
     classes.Add<FriendsManager>();

@@ -33,6 +33,16 @@ Routine LocalStoreSdk::Connect() {
     OnStarted.Emit();
 }
 
+std::string LocalStoreSdk::LocalReceipt(const StoreProduct& product) {
+    // Shaped like a store's receipt, so that what reads receipts reads this one: the order in "json", and no real signature,
+    // since this store takes no money.
+    const std::string transaction = RandomToken();
+    const Json order = Json::Object({{"orderId", Json(transaction)}, {"productId", Json(product.id)}});
+    const Json payload = Json::Object({{"json", Json(order.Dump())}, {"signature", Json("local")}});
+    return Json::Object({{"Store", Json("Local")}, {"TransactionID", Json(transaction)}, {"Payload", Json(payload.Dump())}})
+        .Dump();
+}
+
 const StoreProduct* LocalStoreSdk::Find(std::string_view id) const {
     const auto product = std::ranges::find(m_products, id, &StoreProduct::id);
     return product == m_products.end() ? nullptr : &*product;
@@ -40,7 +50,7 @@ const StoreProduct* LocalStoreSdk::Find(std::string_view id) const {
 
 void LocalStoreSdk::InitiatePurchase(const StoreProduct& product) {
     if (m_pending) return OnPurchaseFailed.Emit(product, "ExistingPurchasePending");
-    m_pending = StorePurchase{product, RandomToken()};
+    m_pending = StorePurchase{product, LocalReceipt(product)};
     Event(Message::MessageBox, {MessageBoxType::LocalStorePurchase, "UI_MB_LocalStore_Title",
                                 KelGUI::Localize("UI_MB_LocalStore_Text", product.priceString), "UI_MB_Buy", "UI_Cancel"});
 }

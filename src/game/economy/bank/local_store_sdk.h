@@ -27,6 +27,8 @@ public:
     const std::vector<StoreProduct>& Products() const { return m_products; }
     const StoreProduct* Find(std::string_view id) const;
     void InitiatePurchase(const StoreProduct& product);
+    /// A receipt of a new transaction, different each time.
+    static std::string LocalReceipt(const StoreProduct& product);
 
 private:
     Routine Connect();

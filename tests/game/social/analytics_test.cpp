@@ -1,0 +1,190 @@
+#include "game/social/analytics/analytics.h"
+
+#include <ranges>
+
+#include "engine/inject/container.h"
+#include "engine/storage/files.h"
+#include "engine/storage/key_value_store.h"
+#include "game/contracts/economy/store_action.h"
+#include "game/economy/bank/local_store_sdk.h"
+#include "game/economy/bank/store_product.h"
+#include "game/social/analytics/app_metrica.h"
+#include "game/social/analytics/attribution.h"
+#include "game/ui_framework/core/kel_window.h"
+#include "support/engine_world.h"
+
+namespace Orv {
+namespace {
+
+/// The analytics service over a store and a report of the test's own, with analytics in front of it.
+class AnalyticsTest : public Testing::WorldTest {
+protected:
+    AnalyticsTest() {
+        metrica = &NewMetrica(store);
+        services.Bind<IAppMetrica>().ToInstance(*metrica);
+        analytics = &world.CreateObject("Analytics").AddComponent<Analytics>();
+        analytics->Inject(services);
+    }
+
+    AppMetricaMobile& NewMetrica(KeyValueStore& keys) {
+        auto& made = world.CreateObject("Metrica").AddComponent<AppMetricaMobile>();
+        made.UseStorage(keys, report);
+        made.Init();
+        return made;
+    }
+
+    std::vector<Json> Lines(std::string_view kind) const {
+        std::vector<Json> lines;
+        const std::string content = ReadWholeFile(report.File()).value_or("");
+        for (const auto line : std::views::split(content, '\n')) {
+            auto parsed = Json::Parse(std::string_view(line.begin(), line.end()));
+            if (parsed && (*parsed)["kind"].AsString("") == kind) lines.push_back(std::move(*parsed));
+        }
+        return lines;
+    }
+    std::vector<Json> Events() const { return Lines("event"); }
+    Json LastParameters() const {
+        const auto events = Events();
+        return events.empty() ? Json() : events.back()["parameters"];
+    }
+
+    AnalyticsReport report{folder / "report.jsonl"};
+    KeyValueStore store{folder / "prefs"};
+    Container services{world.ActiveScene(), nullptr};
+    AppMetricaMobile* metrica = nullptr;
+    Analytics* analytics = nullptr;
+};
+
+TEST(AnalyticsLabels, NestTheirLevelsAndGroupTheFunnelSteps) {
+    EXPECT_EQ(AbstractMetrica::GetResWithThreeLevels("a", "b", "x", "v").Dump(), R"({"a":{"b":{"x":"v"}}})");
+    EXPECT_EQ(AbstractMetrica::GetResWithFourLevels("a", "b", "x", "y", "v").Dump(), R"({"a":{"b":{"x":{"y":"v"}}}})");
+    EXPECT_EQ(AbstractMetrica::StepKey(AppmetricaTutorialEvent::BattleTutorialGreetings), "7.BattleTutorialGreetings");
+
+    const std::pair<int, std::string_view> groups[] = {{1, "Hello"},
+                                                       {5, "Hello"},
+                                                       {6, "BattleTutorial"},
+                                                       {14, "BattleTutorial"},
+                                                       {20, "GarageTutorial"},
+                                                       {24, "FirstBattle"},
+                                                       {28, "GarageTutorial_2"},
+                                                       {29, ""},
+                                                       {30, "GarageTutorial_2"},
+                                                       {31, ""},
+                                                       {48, ""}};
+    for (const auto& [step, key] : groups)
+        EXPECT_EQ(AbstractMetrica::GroupKey(static_cast<AppmetricaTutorialEvent>(step)), key) << step;
+
+    EXPECT_EQ(Analytics::Price(Decimal(12)), "12.0");
+    EXPECT_EQ(Analytics::Price(Decimal::Parse("2.25").value()), "2.2");
+}
+
+TEST_F(AnalyticsTest, ReportsEachFunnelStepOncePerDeviceAndAgainAfterAReinstall) {
+    analytics->Reaction(Message::TutorialTask, {0});
+    analytics->Reaction(Message::TutorialTask, {0});
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_EQ(LastParameters()["BattleTutorial"].AsString(""), "7.BattleTutorialGreetings");
+    EXPECT_EQ(store.GetInt("7.BattleTutorialGreetings"), 1);
+    EXPECT_EQ(Lines("profile").back()["attributes"]["Tutorial"].AsString(""), "7.BattleTutorialGreetings");
+
+    KeyValueStore reinstalled{folder / "fresh"};
+    NewMetrica(reinstalled).ReportEvent(AppmetricaEvent::Tutorial, AppmetricaTutorialEvent::BattleTutorialGreetings);
+    EXPECT_EQ(Events().size(), 2u);
+}
+
+TEST_F(AnalyticsTest, MapsTutorialTasksAndGarageStepsToTheirNumbers) {
+    const std::tuple<Message, Parameters, std::string> cases[] = {
+        {Message::TutorialTask, {1}, "35.BattleTutorialStep2"},
+        {Message::TutorialTask, {14}, "48.BattleTutorialStep115"},
+        {Message::TutorialTask, {15}, ""},
+        {Message::LayoutRequest, {KelWindow::Tutorial, 0, 5}, "20.GarageTutorialBackToHanagar2"},
+        {Message::LayoutRequest, {KelWindow::Tutorial, 0, 6}, "26.GarageTutorialAmmoSlotClick"},
+        {Message::LayoutRequest, {KelWindow::Tutorial, 0, 15}, ""},
+        {Message::LoadMapRequest, {MapType::Hangar}, ""},
+    };
+    for (const auto& [message, parameters, step] : cases) {
+        const std::size_t before = Events().size();
+        analytics->Reaction(message, parameters);
+        if (step.empty()) {
+            EXPECT_EQ(Events().size(), before) << EnumName(message);
+        } else {
+            ASSERT_EQ(Events().size(), before + 1) << step;
+            EXPECT_NE(LastParameters().Dump().find(step), std::string::npos) << LastParameters().Dump();
+        }
+    }
+}
+
+TEST_F(AnalyticsTest, LabelsModuleUpgradesAndBoostsWithTheNotedPriceOnce) {
+    const CurrencyValue silver{CurrencyType::Silver, Decimal(150)};
+    analytics->OnUniversalEvent({AppmetricaEvent::Buy, StoreItemType::Module, ModuleType::Damage, 2.0f, Box(silver), 7});
+    EXPECT_EQ(LastParameters().Dump(), R"({"Module":{"Damage":{"04 Silver":{"7":"150.0"}}}})");
+
+    analytics->OnUniversalEvent(
+        {AppmetricaEvent::BoostReq, StoreItemType::Module, Box(CurrencyValue{CurrencyType::Gold, Decimal(5)})});
+    analytics->OnUniversalEvent({AppmetricaEvent::Boost, StoreItemType::Module, ModuleType::Armor, 2.0f, Box(silver), 7});
+    EXPECT_EQ(LastParameters().Dump(), R"({"Module":{"Armor":{"03 Gold":{"7":"5.0"}}}})");
+    analytics->OnUniversalEvent({AppmetricaEvent::Boost, StoreItemType::Module, ModuleType::Armor, 3.0f, Box(silver), 7});
+    EXPECT_EQ(LastParameters().Dump(), R"({"Module":{"Armor":{"04 Silver":{"7":"150.0"}}}})");
+
+    analytics->OnUniversalEvent({AppmetricaEvent::ConsumableAutoBuy, Box(CurrencyValue{CurrencyType::Silver, Decimal(40)})});
+    EXPECT_EQ(LastParameters().Dump(), R"({"Equipment":{"AutoBuy":{"0":"40.0"}}})");
+    EXPECT_EQ(Events().back()["event"].AsString(""), "Buy");
+    const std::size_t before = Events().size();
+    analytics->OnUniversalEvent({AppmetricaEvent::Buy, StoreItemType::CoUnit, 3});
+    EXPECT_EQ(Events().size(), before);
+}
+
+TEST_F(AnalyticsTest, GivesTheDeviceIdOnlyInTheRunThatStoresIt) {
+    const std::string id = metrica->AppmetricaDeviceId();
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(store.GetString(AbstractMetrica::APPMETRICA_DEVICE_ID_PREFS_KEY), id);
+    metrica->Init();
+    EXPECT_EQ(metrica->AppmetricaDeviceId(), id);
+
+    EXPECT_EQ(NewMetrica(store).AppmetricaDeviceId(), "");
+    EXPECT_EQ(store.GetString(AbstractMetrica::APPMETRICA_DEVICE_ID_PREFS_KEY), id);
+}
+
+TEST_F(AnalyticsTest, SendsTheLevelOnlyWhenItChanges) {
+    const std::size_t before = Lines("profile").size();
+    metrica->ReportUserProfileLevel(0);
+    EXPECT_EQ(Lines("profile").size(), before);
+    metrica->ReportUserProfileLevel(3);
+    metrica->ReportUserProfileLevel(3);
+    ASSERT_EQ(Lines("profile").size(), before + 1);
+    EXPECT_EQ(Lines("profile").back()["attributes"]["Level"].AsInt(), 3);
+}
+
+TEST_F(AnalyticsTest, SendsTheReceiptsOwnDataAndSignatureAndNothingForABrokenOne) {
+    const StoreProduct product{.id = "gold_500", .isoCurrencyCode = "EUR", .price = Decimal(4)};
+    const std::string receipt = LocalStoreSdk::LocalReceipt(product);
+    metrica->ReportRevenue({product, receipt});
+    const auto revenue = Lines("revenue");
+    ASSERT_EQ(revenue.size(), 1u);
+    const Json payload = *Json::Parse((*Json::Parse(receipt))["Payload"].AsString());
+    EXPECT_EQ(revenue[0]["receipt"]["data"], payload["json"]);
+    EXPECT_NE(revenue[0]["receipt"]["data"].AsString(""), "json");
+    EXPECT_EQ(revenue[0]["receipt"]["signature"], payload["signature"]);
+    EXPECT_EQ(revenue[0]["productId"].AsString(""), "gold_500");
+
+    for (const std::string broken : {"", "not json", R"({"Payload":"{\"json\":\"x\"}"})"})
+        metrica->ReportRevenue({product, broken});
+    EXPECT_EQ(Lines("revenue").size(), 1u);
+}
+
+TEST_F(AnalyticsTest, AttributionReportsAFailureWithItsReasonAndADeclineWithout) {
+    auto& attribution = world.CreateObject("Attribution").AddComponent<AppsFlyerImpl>();
+    attribution.UseReport(report);
+    attribution.TrackPurchaseFailed("gold_500", "UserCancelled", "EUR", Decimal(4));
+    attribution.TrackPurchaseDeclined("gold_500", "EUR", Decimal(4));
+    attribution.TrackBattleComplete(9, 0);
+    const auto events = Events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0]["values"].Dump(),
+              R"({"af_price":"4","af_currency":"EUR","af_content_id":"gold_500","reason":"UserCancelled"})");
+    EXPECT_EQ(events[1]["event"].AsString(""), "purchase_declined");
+    EXPECT_EQ(events[1]["values"].Dump(), R"({"af_price":"4","af_currency":"EUR","af_content_id":"gold_500"})");
+    EXPECT_EQ(events[2]["values"]["af_quantity"].AsString(""), "0");
+}
+
+}  // namespace
+}  // namespace Orv
