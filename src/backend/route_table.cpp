@@ -2,6 +2,7 @@
 
 #include "backend/routes/accounts.h"
 #include "backend/routes/armoury.h"
+#include "backend/routes/attribution.h"
 #include "backend/routes/bank.h"
 #include "backend/routes/battle_chat.h"
 #include "backend/routes/battles.h"
@@ -32,6 +33,7 @@ constexpr Route kRoutes[] = {
     {"/options/load", LoadOptions, Access::Signed},
     {"/options/photon", DescribeRoomService, Access::Unsigned},
     {"/player/log", KeepClientReport, Access::Signed},
+    {"/appsflyer/conversion", KeepConversionData},
     {"/account/register", RegisterAccount, Access::Signed},
     {"/account/login", LogIn, Access::Signed},
     {"/account/recover", RecoverPassword, Access::Signed},

@@ -28,6 +28,15 @@ TEST_F(ServerProfile, TheFirstSaveOnlyLoadsAndNoSaveSetsMoney) {
     EXPECT_EQ(second["OverallBattleStatistics"]["BattlesCount"], 7);
 }
 
+TEST_F(ServerProfile, KeepsTheInstallsConversionDataOnceAndThenStopsTheClientSendingIt) {
+    EXPECT_TRUE(client.Stored().profile["SendConversionAllowed"].AsBool());
+    const Json answer = client.Post("/appsflyer/conversion", {{"conversionData", R"({"af_status":"Organic"})"}});
+    EXPECT_EQ(answer["profileChanges"]["SendConversionAllowed"], false);
+    client.Post("/appsflyer/conversion", {{"conversionData", R"({"af_status":"Other"})"}});
+    EXPECT_EQ(client.Stored().ledger["conversionData"], R"({"af_status":"Organic"})");
+    EXPECT_FALSE(client.Stored().profile["SendConversionAllowed"].AsBool());
+}
+
 TEST_F(ServerProfile, OnlyTheFirstNicknameIsFree) {
     for (const char* unfit : {"abc", " Rook", "<b>Rook</b>", "a name that is much too long"}) {
         EXPECT_EQ(client.Refusal("/player/nickname", {{"nick", unfit}}), Error::InvalidNickname) << unfit;

@@ -269,7 +269,7 @@ void ExpectDisabled(Playthrough& play, const Arguments& arguments) {
     Require(!ViewAt(play, arguments.Text(0)).IsEnabled(), "it is enabled");
 }
 
-/// `expect report N "TEXT" ...`: exactly N lines of the analytics report hold every one of the texts.
+/// `expect report N "TEXT" ...`: exactly N lines of the analytics report hold every one of the texts; `N+` is at least N.
 void ExpectReport(Playthrough& play, const Arguments& arguments) {
     play.RunFrames(1);
     const std::string content = Engine::ReadWholeFile(Orv::AnalyticsReport::DefaultFile()).value_or("");
@@ -285,7 +285,9 @@ void ExpectReport(Playthrough& play, const Arguments& arguments) {
     }
     constexpr std::size_t kShown = 12;
     const auto last = lines.size() > kShown ? lines.end() - kShown : lines.begin();
-    Require(count == static_cast<int>(arguments.Number(0)),
+    const bool isAtLeast = arguments.Text(0).ends_with('+');
+    const int wanted = std::stoi(arguments.Text(0));
+    Require(isAtLeast ? count >= wanted : count == wanted,
             fmt::format("{} lines hold it; the report ends with\n  {}", count,
                         fmt::join(std::vector<std::string_view>(last, lines.end()), "\n  ")));
 }

@@ -3,9 +3,14 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/server_link/http/manager.h"
 
 namespace Orv {
 namespace {
+
+constexpr int kConversionTries = 2;  ///< One retry.
+/// What the local service knows of an install: that nobody brought the player.
+constexpr auto kLocalConversionData = R"({"af_status":"Organic","is_first_launch":true})";
 
 std::string Digits(Decimal price) {
     return price.ToString();
@@ -35,13 +40,50 @@ void AppsFlyerImpl::OnCreated() {
     // The key itself stays out of the report: only whether one is set.
     m_report.Write("attribution", "start",
                    Json::Object({{"devKeySet", Json(!APPSFLYER_DEVKEY.empty())}, {"appId", Json(GetAppIdForCurPlatform())}}));
+    OnConversionDataReceived(kLocalConversionData);
 }
 
 void AppsFlyerImpl::OnDestroyed() {
     if (m_profile) m_profile->RemoveSubscriber(*this);
 }
 
-void AppsFlyerImpl::Reaction(Message, const Parameters&) {}
+void AppsFlyerImpl::Reaction(Message message, const Parameters&) {
+    if (message == Message::ProfileUpdated) SendConversionData();
+}
+
+void AppsFlyerImpl::OnConversionDataReceived(const std::string& data) {
+    Log::Info("Got convertion data: {}", data);
+    conversionData = data;
+}
+
+void AppsFlyerImpl::OnConversionDataFailed(const std::string& error) {
+    Log::Info("Got convertion data fail! error: {}", error);
+}
+
+void AppsFlyerImpl::OnAppOpenAttribution(const std::string& result) {
+    Log::Info("onAppOpenAttribution, validateResult: {}", result);
+}
+
+void AppsFlyerImpl::OnAppOpenAttributionFailure(const std::string& error) {
+    Log::Info("onAppOpenAttributionFailure, error: {}", error);
+}
+
+void AppsFlyerImpl::SendConversionData() {
+    if (!m_profile || !m_profile->SendConversionAllowed() || isNetworkTransferInProgress || conversionData.empty()) return;
+    const auto request = Http::Manager::CreateRequest("/appsflyer/conversion");
+    request->AddField("conversionData", conversionData);
+    Log::Info("Send conversion data to server...");
+    isNetworkTransferInProgress = true;
+    const auto onSuccess = [this](const Http::Response&) {
+        Log::Info("Send conversion data to server. SUCCESS");
+        isNetworkTransferInProgress = false;
+    };
+    const auto onFailure = [this](const Http::Response& answer) {
+        Log::Warning("Send conversion data to server. FAILED. {}", answer.Error());
+        isNetworkTransferInProgress = false;
+    };
+    Http::Manager::StartAsyncRequest(request, WhileAlive(*this, onSuccess), WhileAlive(*this, onFailure), kConversionTries);
+}
 
 void AppsFlyerImpl::TrackRichEvent(const std::string& eventName, const EventValues& eventValues) {
     Log::Info("TrackRichEvent, {};\neventValues = {}", eventName, Written(eventValues));

@@ -67,9 +67,16 @@ public:
 
     void UseReport(AnalyticsReport report) { m_report = std::move(report); }
 
+    /// The service's answers about the install.
+    void OnConversionDataReceived(const std::string& data);
+    void OnConversionDataFailed(const std::string& error);
+    void OnAppOpenAttribution(const std::string& result);
+    void OnAppOpenAttributionFailure(const std::string& error);
+
 private:
     void OnCreated() override;
     void OnDestroyed() override;
+    void SendConversionData();
 
     /// Empty: there is no outside service, and the local client records.
     std::string APPSFLYER_DEVKEY;
@@ -78,6 +85,8 @@ private:
     std::string appIdUWP;
     IProfile* m_profile = nullptr;
     AnalyticsReport m_report;
+    bool isNetworkTransferInProgress = false;
+    std::string conversionData;
 };
 
 /// Passes purchase and level milestones on to the attribution service, when there is one.
