@@ -29,6 +29,7 @@
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/debug/console/cheats_handler.h"
+#include "game/economy/chains/reward_chains_manager.h"
 #include "game/economy/production/individual_production_controller.h"
 #include "game/economy/tasks/task_manager.h"
 #include "game/foundation/components/routine_manager.h"
@@ -114,6 +115,7 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<IAppsFlyerImpl>().ToTemplate("_ProjectContext/AppsFlyer").AtStart();
     services.Bind<IUniversalAnaliticModule>().ToTemplate("_ProjectContext/UniversalAnaliticModule").AtStart();
     services.Bind<IAnalytics>().ToNewComponent<Analytics>().AtStart();
+    services.Bind<IRewardChain>().ToNewComponent<RewardChainsManager>().AtStart();
     services.Bind<ISocialSettings>().ToTemplate("_ProjectContext/SocialSettings").AtStart();
     services.Bind<IWebPageManager>().ToNewComponent<WebPageManager>().AtStart();
     services.Bind<IAssetBundlesLoader>().ToNewComponent<AssetBundlesLoader>().AtStart();

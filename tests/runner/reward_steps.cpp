@@ -33,6 +33,12 @@ void ExpectGainShown(Playthrough& play, const Arguments& arguments) {
                                                     : fmt::format("+{} experience", KelTools::CurrencyFormat(gain))));
 }
 
+/// The silver has risen by exactly so much since the profile was noted.
+void ExpectSilverGained(Playthrough& play, const Arguments& arguments) {
+    const std::int64_t gain = Silver(play) - play.notes.at("silver");
+    Require(gain == static_cast<std::int64_t>(arguments.Number(0)), fmt::format("it has risen by {}", gain));
+}
+
 /// Each rank that the experience gained since the note has crossed brings its window, collected here; no rank, no window.
 /// The first window is pictured under the name given, if any.
 void CollectRankUps(Playthrough& play, const Arguments& arguments) {
@@ -133,6 +139,7 @@ Steps RewardSteps() {
     return {
         {"note profile", NoteProfile},
         {"expect gain shown", ExpectGainShown},
+        {"expect silver gained", ExpectSilverGained},
         {"expect profile as noted", ExpectProfileAsNoted},
         {"collect rank ups", CollectRankUps},
         {"collect daily bonus if due", CollectDailyBonus},

@@ -4,6 +4,7 @@
 #include "game/economy/bank/bank_controller.h"
 #include "game/economy/bank/local_store_sdk.h"
 #include "game/economy/bank/offers_controller.h"
+#include "game/economy/chains/reward_chains_manager.h"
 #include "game/economy/production/individual_production_controller.h"
 #include "game/economy/stores/store.h"
 #include "game/economy/stores/store_co_units.h"
@@ -27,6 +28,7 @@ void RegisterEconomy(ClassRegistry& classes) {
     classes.Add<LocalStoreSdk>();
     classes.Add<OffersController>();
     classes.Add<IndividualProductionController>();
+    classes.Add<RewardChainsManager>();
 }
 
 }  // namespace Orv

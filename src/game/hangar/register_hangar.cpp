@@ -2,9 +2,11 @@
 
 #include "engine/assets/class_registry.h"
 #include "game/hangar/calendar/item_calendar.h"
+#include "game/hangar/calendar/item_chain_day.h"
 #include "game/hangar/calendar/item_daily_bonus.h"
 #include "game/hangar/calendar/item_task.h"
 #include "game/hangar/calendar/panel_battle_tasks.h"
+#include "game/hangar/calendar/panel_reward_chain.h"
 #include "game/hangar/calendar/wnd_calendar.h"
 #include "game/hangar/calendar/wnd_daily_bonus.h"
 #include "game/hangar/equipment/item_weapon_upgrade.h"
@@ -52,6 +54,8 @@ void RegisterHangar(ClassRegistry& classes) {
     classes.Add<ItemDailyBonus>();
     classes.Add<WndCalendar>();
     classes.Add<ItemCalendar>();
+    classes.Add<ItemChainDay>();
+    classes.Add<PanelRewardChain>();
     classes.Add<ItemTask>();
     classes.Add<PanelBattleTasks>();
     classes.Add<WndLogin>();

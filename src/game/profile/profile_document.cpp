@@ -271,6 +271,8 @@ void Profile::HandOnUnits(const Json& data, Value units, std::optional<Json> wee
     ValueList values{ServerDataType::ProfileData, units, inBattle ? Value() : Json(data["CoUnits"].Members()),
                      inBattle ? Value() : Json(data["Presets"].Items())};
     if (weeklyAwards) values.emplace_back(*weeklyAwards);
+    if (data.Contains("PlayerDailyChainActions"))
+        values.emplace_back(Box(JsonPrefs(Json::Object({{"PlayerDailyChainActions", data["PlayerDailyChainActions"]}}))));
     values.insert(values.end(), {m_state.dailyBonusIndex, m_state.dailyBonusIsObtained, m_state.currentVehicle,
                                  JsonPrefs(data).ValueInt("BlocId", ProfileState::kNoBloc)});
     OnProfileData(Parameters(std::move(values)));

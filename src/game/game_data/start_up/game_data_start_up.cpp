@@ -40,6 +40,15 @@ RefusalTexts TextsOf(const Http::Response& response, const ILocalization& locali
     }
 }
 
+/// A document of those sections of `document` that it has.
+Json Sections(const Json& document, std::initializer_list<std::string_view> keys) {
+    Json sections = Json::Object();
+    for (const std::string_view key : keys) {
+        if (document.Contains(key)) sections[key] = document[key];
+    }
+    return sections;
+}
+
 }  // namespace
 
 void GameData::StartInit() {
@@ -194,8 +203,9 @@ bool GameData::LoadServerOptions(const Json& options) {
     if (!OptionsReader(Options(), *m_unitsDB, *m_mainData, *m_logger, m_developmentData->Platform()).Read(options)) return false;
     const CurrencyValue reward =
         Price::FromDictionary(options["GameData"]["socialActivationReward"]).value_or(Price()).ToCurrencyValue();
-    Event(Message::ServerDataReceived,
-          {ServerDataType::SummaryData, options["TanksSlots"], *m_unitsDB, options["DailyBonus"], Box(reward)});
+    // The readers keep what they need of the sections that they are handed; the rest of the options is gone afterwards.
+    Event(Message::ServerDataReceived, {ServerDataType::SummaryData, options["TanksSlots"], *m_unitsDB, options["DailyBonus"],
+                                        Box(reward), Box(JsonPrefs(Sections(options, {"DailyChainActions"})))});
     return true;
 }
 

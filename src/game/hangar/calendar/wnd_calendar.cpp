@@ -19,6 +19,7 @@ void WndCalendar::Describe(Fields& fields) {
     fields.Required("contCalendar", m_contCalendar);
     fields.Required("contTasks", m_contTasks);
     fields.Required("contButtons", m_contButtons);
+    fields.Required("contChain", m_contChain);
     fields.Required("sRectDaily", m_sRectDaily);
     fields.Required("tasksParent", m_tasksParent);
 }
@@ -62,9 +63,12 @@ void WndCalendar::ShowTimeLeft() const {
 
 void WndCalendar::OnChildSelect(const KelViewEventArgs& e, bool selected) {
     constexpr int kDaysTab = 0;
+    constexpr int kTasksTab = 1;
+    constexpr int kChainTab = 2;
     if (e.Item() != KelItem::Tab || !selected) return;
     const bool showsDays = e.Index() == kDaysTab;
-    m_contTasks->View().Perform(showsDays ? KelViewEvent::Close : KelViewEvent::Open);
+    m_contTasks->View().Perform(e.Index() == kTasksTab ? KelViewEvent::Open : KelViewEvent::Close);
+    m_contChain->View().Perform(e.Index() == kChainTab ? KelViewEvent::Open : KelViewEvent::Close);
     m_contButtons->View().Perform(showsDays ? KelViewEvent::Open : KelViewEvent::Close);
     m_contCalendar->View().PlayAnimation(showsDays ? KelAnimationEvent::Actuate : KelAnimationEvent::Cease);
 }
@@ -75,7 +79,7 @@ void WndCalendar::OnViewAnimationCompleted(KelController& controller, KelAnimati
 }
 
 void WndCalendar::OnViewClose() {
-    for (const auto& part : {m_contTasks, m_contCalendar, m_contButtons}) part->View().Close();
+    for (const auto& part : {m_contTasks, m_contCalendar, m_contButtons, m_contChain}) part->View().Close();
 }
 
 void WndCalendar::KelEventHandler(KelEvent e, const KelParams& param) {

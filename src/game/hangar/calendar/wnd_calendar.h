@@ -10,7 +10,8 @@ namespace Orv {
 
 class ITaskManager;
 
-/// Two tabs: the days of the daily bonus, and the daily tasks, which are collected, replaced and renewed here.
+/// Three tabs: the days of the daily bonus, the daily tasks, which are collected, replaced and renewed here, and the daily
+/// reward chain.
 class WndCalendar final : public BKController {
 public:
     void Describe(Fields& fields) override;
@@ -35,6 +36,7 @@ private:
     Handle<BKController> m_contCalendar;
     Handle<BKController> m_contTasks;
     Handle<BKController> m_contButtons;
+    Handle<BKController> m_contChain;
     Handle<ScrollView> m_sRectDaily;
     Handle<SceneObject> m_tasksParent;
 

@@ -143,9 +143,9 @@ void AdvertisingController::ShowAdByPlacement(AdsPlacementName placement) {
         return;
     }
     // The window's box for a missing video also releases the screen; the lock is released here too, for when no window listens.
+    // The subscribers are the UI root, the data handler and whoever asked for a forced view.
     Event(Message::LockUI, {false});
-    m_ui->Reaction(Message::AdvertisingShowStat, {AdvertisingSwowStatus::ShowNotVideoContent});
-    m_dataHandler->Reaction(Message::AdvertisingShowStat, {AdvertisingSwowStatus::ShowNotVideoContent});
+    Event(Message::AdvertisingShowStat, {AdvertisingSwowStatus::ShowNotVideoContent});
 }
 
 void AdvertisingController::EndView(AdvertisingSwowStatus status) {

@@ -20,6 +20,6 @@ ENUM(KelItem, None = 0, WeaponModule = 1, Bottom = 2, Equipment = 3, EquipGroup 
      ItemProduction = 75, ItemKit = 76, ItemPlatoonInvite = 77, ItemPlatoonFriend = 78, ItemPlatoonCompanion = 79,
      TabPlatoon = 80, TimeSeparator = 81, LoadoutWeapon = 82, BattleLog = 83, ItemSkill = 84, ItemEntitySlot = 85, Shop = 86,
      ParameterUnit = 87, AmmoSlot = 88, AmmoLine = 89, GameMode = 90, Calendar = 91, ClanItemReplace = 92, ItemRankUpReward = 93,
-     ChatR = 94, BattleResultCredits = 95, HangarResultPlayer = 96);
+     ChatR = 94, BattleResultCredits = 95, HangarResultPlayer = 96, ChainDay = 97);
 
 }  // namespace Orv

@@ -1,0 +1,180 @@
+#include "game/economy/chains/reward_chains_manager.h"
+
+#include <algorithm>
+
+#include "engine/inject/container.h"
+#include "game/contracts/economy/donation_type.h"
+#include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/social/i_ads_video.h"
+#include "game/contracts/social/i_advertising_controller.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/server_link/http/data_exchange.h"
+#include "game/server_link/http/i_data_handler.h"
+#include "game/ui_framework/core/kel_gui.h"
+
+namespace Orv {
+namespace {
+
+/// The "reward_status" of an answer whose reward was paid back in money, as for a unit that the player has already.
+constexpr int kRefunded = 3;
+
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+std::string WithLineBreaks(std::string text) {
+    for (std::size_t at = text.find("|>"); at != std::string::npos; at = text.find("|>", at + 1)) text.replace(at, 2, "\n");
+    return text;
+}
+
+}  // namespace
+
+void RewardChainsManager::Inject(Container& services) {
+    services.Fill(m_gameData, m_profile, m_ui, m_advertisingController, m_dataHandler, m_localization);
+    m_videos = services.TryGet<IAdsMorvid>();
+}
+
+void RewardChainsManager::OnFirstFrame() {
+    Subscribe(false);
+    Subscribe(true);
+}
+
+void RewardChainsManager::OnDestroyed() {
+    Subscribe(false);
+}
+
+void RewardChainsManager::Subscribe(bool on) {
+    const auto both = [&](ISender& sender, ISubscriber& subscriber) {
+        on ? sender.AddSubscriber(subscriber) : sender.RemoveSubscriber(subscriber);
+    };
+    both(*m_gameData, *this);
+    both(*m_profile, *this);
+    both(*m_ui, *this);
+    both(*this, *m_ui);
+    both(*m_advertisingController, *this);
+    if (m_videos) both(*m_videos, *this);
+    both(*m_dataHandler, *this);
+    both(*this, *m_dataHandler);
+}
+
+void RewardChainsManager::Reaction(Message message, const Parameters& parameters) {
+    switch (message) {
+    case Message::ServerDataReceived: OnServerData(parameters); break;
+    case Message::GetChainReward: Claim(parameters); break;
+    case Message::AdvertisingShowStat: m_advertisingStartedSeeing = false; break;
+    case Message::DataResponse:
+        if (parameters.Get<DataType>() == DataType::Server) OnAnswer(parameters);
+        break;
+    default: break;
+    }
+}
+
+void RewardChainsManager::OnServerData(const Parameters& parameters) {
+    const auto* reader = parameters.Find<JsonPrefs>();
+    if (!reader) return;
+    const auto type = parameters.Get<ServerDataType>();
+    if (type == ServerDataType::SummaryData) return ReadChains(*reader);
+    if (type != ServerDataType::ProfileData) return;
+    const Json& place = reader->Value("PlayerDailyChainActions");
+    if (!place.IsObject()) return;
+    if (!m_rewardChainDataForPlayer) m_rewardChainDataForPlayer.emplace();
+    m_rewardChainDataForPlayer->Update(place);
+}
+
+void RewardChainsManager::ReadChains(const JsonPrefs& options) {
+    if (!options.Contains("DailyChainActions")) return;
+    const Json& chains = options.Value("DailyChainActions/dailyChainRewards");
+    m_hasRewardChains = chains.IsObject() && chains.Size() > 0;
+    if (!m_hasRewardChains) return;
+    try {
+        OrderedMap<int, RewardChainsData> dictionary;
+        for (const auto& [key, data] : chains.Members()) {
+            if (!data.IsObject()) throw std::runtime_error(fmt::format("chain '{}' is no object", key));
+            if (auto chain = RewardChainsData::Read(data)) dictionary.Set(chain->id, std::move(*chain));
+        }
+        m_rewardChainsDataDict = std::move(dictionary);
+    } catch (const std::exception& error) {
+        Log::Error("There is error while parsing DailyBonusData: {}", error.what());
+        m_rewardChainsDataDict.reset();
+    }
+}
+
+const RewardChainsData::Awards* RewardChainsManager::GetActualDictOfRewardOrNull() const {
+    const int chainId = m_rewardChainDataForPlayer ? m_rewardChainDataForPlayer->currentChainId : 0;
+    if (!m_rewardChainsDataDict || !m_rewardChainsDataDict->Contains(chainId)) {
+        Log::Error("There is no actual dictionary of rewards");
+        return nullptr;
+    }
+    const RewardChainsData& chain = m_rewardChainsDataDict->At(chainId);
+    return m_profile->IsVip() ? &chain.vipAwards : &chain.defaultAwards;
+}
+
+void RewardChainsManager::Claim(const Parameters& parameters) {
+    if (parameters.Get<std::string>(0) != kCalendar) return;
+    m_vehID = parameters.Get<std::string>(1);
+    switch (parameters.Get<int>()) {
+    case kDirect: return RequestReward(false);
+    case kAfterVideo: return WatchVideoFirst();
+    case kAsVip:
+        if (m_profile->IsVip()) return RequestReward(false);
+        m_ui->Event(Message::DataRequest, {DataKey::GetBankItems, DataType::UI, DonationType::Premium, true});
+        return;
+    default: return;
+    }
+}
+
+void RewardChainsManager::RequestReward(bool afterVideo) {
+    Event(Message::LockUI, {true});
+    TextFields fields{{"data", Json::Object({{"tankId", m_vehID}}).Dump()}};
+    if (afterVideo) fields.Set("isAds", "true");
+    Event(Message::DataRequest, {DataType::Server, DataKey::RewardChainsGetReward, Box(std::move(fields))});
+}
+
+void RewardChainsManager::WatchVideoFirst() {
+    if (m_advertisingStartedSeeing) return;
+    if (IGameData::Options().adsVideoSettings.empty()) {
+        KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::None, Upper(m_localization->Localize("UI_Task_No_Ads")),
+                                             WithLineBreaks(Upper(m_localization->Localize("UI_Task_No_Ads_Try_Later")))});
+        return;
+    }
+    m_advertisingStartedSeeing = true;
+    m_advertisingController->advertisingData.emplace(Json::Object({{"isForceAds", true}, {"rewardsData", Json::Array()}}));
+    m_advertisingController->Reaction(Message::StartShowingAds, {AdsRequester::RewardChainsController, AdsPlacementName::Forced});
+}
+
+void RewardChainsManager::OnAnswer(const Parameters& response) {
+    const auto key = response.Get<DataKey>();
+    if (key == DataKey::RewardChainsGetReward) return OnRewardAnswer(response);
+    if (key != DataKey::AdsWatchingEnd || !response.Get<bool>()) return;
+    const JsonPrefs answer = AnswerOf(response);
+    if (answer.Contains("adsRequester") &&
+        answer.ValueInt("adsRequester") == static_cast<int>(AdsRequester::RewardChainsController))
+        RequestReward(true);
+}
+
+void RewardChainsManager::OnRewardAnswer(const Parameters& response) {
+    // A failed claim brings no answer to read: the server link has told the player, and the screen must not stay locked.
+    const bool success = response.Get<bool>();
+    const bool hasReader = response.Has<JsonPrefs>() || response.Has<Json>();
+    bool refunded = false;
+    if (hasReader) {
+        const JsonPrefs answer = AnswerOf(response);
+        if (answer.Contains("status") && m_rewardChainDataForPlayer)
+            m_rewardChainDataForPlayer->isCreditedToday = answer.ValueBool("status");
+        refunded = answer.Contains("reward_status") && answer.ValueInt("reward_status") == kRefunded;
+        if (refunded)
+            Event(Message::MessageBox,
+                  {MessageBoxType::Notification, "UI_MB_Reward_Refund_Title", "UI_MB_Reward_REWARD_REFUNDED", "UI_Ok"});
+    }
+    Event(Message::LockUI, {false});
+    if (success && !refunded)
+        Event(Message::MessageBox,
+              {MessageBoxType::Notification, "UI_MB_RewardChain_Title", "UI_MB_RewardChain_Received", "UI_Ok"});
+    if (hasReader) KelGUI::Event(KelEvent::RewardResponse, KelParams(response.Values()));
+}
+
+}  // namespace Orv

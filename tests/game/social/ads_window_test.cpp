@@ -1,0 +1,89 @@
+#include "engine/canvas/controls/drop_down.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/contracts/social/i_advertising_controller.h"
+#include "game/economy/chains/reward_chains_manager.h"
+#include "game/menus/ads/item_module.h"
+#include "game/social/ads/morvid_ads.h"
+#include "social_fixture.h"
+
+namespace Orv {
+namespace {
+
+class AdsWindowTest : public SocialTest {
+protected:
+    IAdvertisingController& Ads() { return Get<IAdvertisingController>(); }
+    MorvidAds& Clips() { return dynamic_cast<MorvidAds&>(Get<IAdsMorvid>()); }
+
+    ItemModule& Card(int index) {
+        auto* card = dynamic_cast<ItemModule*>(KelGUI::GetController(KelItem::ItemModule, index));
+        if (!card) throw std::runtime_error("no such card");
+        return *card;
+    }
+
+    /// Opens the ads window on an offer that the server never made, with every reward ready to take.
+    void OpenOffer(std::string_view rewards) {
+        Ads().advertisingData.emplace(
+            Parsed(fmt::format(R"({{"isForceAds": false, "adsWatches": 5, "rewardsData": {}}})", rewards)));
+        KelGUI::Show(KelWindow::AdvertisingModule, {true});
+        RunSeconds(1);
+    }
+};
+
+TEST_F(AdsWindowTest, ACardPaysTheSoldierChosenByItsPlaceInTheList) {
+    OpenOffer(R"([{"id": 7, "type": "Ammunition", "value": 50}, {"id": 8, "type": "Money", "entity": "Silver", "value": 100}])");
+    std::vector<int> bought;
+    for (IUIUnit* unit : Get<IUI>().OwnedUnits()) {
+        if (unit->Status() == Status::Bought) bought.push_back(unit->ID());
+    }
+    ASSERT_FALSE(bought.empty());
+    ItemModule& ammunition = Card(0);
+    EXPECT_EQ(ammunition.OptionUnits(), bought);
+    DropDown& list = *ammunition.Owner().GetComponentInChildren<DropDown>();
+    for (int option = 0; option < static_cast<int>(bought.size()); ++option) {
+        list.SetValue(option);
+        EXPECT_EQ(ammunition.CurrenTankInDropdown(), bought[static_cast<std::size_t>(option)]);
+    }
+    EXPECT_TRUE(Card(1).OptionUnits().empty());
+    EXPECT_EQ(Card(1).CurrenTankInDropdown(), 0);
+}
+
+TEST_F(AdsWindowTest, ARefusedTakeGivesTheCardBack) {
+    OpenOffer(R"([{"id": 8, "type": "Money", "entity": "Silver", "value": 100}])");
+    const std::int64_t silver = Me().Balance().Silver();
+    ItemModule& card = Card(0);
+    card.TakeButton().View().Click();
+    EXPECT_FALSE(card.View().IsEnabled());
+    RunSeconds(1);
+    EXPECT_EQ(Me().Balance().Silver(), silver);
+    EXPECT_TRUE(card.View().IsEnabled());
+    log.TakeErrors("/ads/reward");
+}
+
+TEST_F(AdsWindowTest, AForcedViewWithoutAVideoUnlocksTheScreen) {
+    Testing::BusRecorder sent;
+    Ads().AddSubscriber(sent);
+    Clips().SetHasVideos(false);
+    Ads().advertisingData.emplace(Parsed(R"({"isForceAds": true, "rewardsData": []})"));
+    Ads().Reaction(Message::AdvertisingStart, {true});
+    RunSeconds(12);
+    const auto locks = sent.Of(Message::LockUI);
+    ASSERT_EQ(locks.size(), 2u);
+    EXPECT_TRUE(locks[0].Get<bool>());
+    EXPECT_FALSE(locks[1].Get<bool>());
+    EXPECT_EQ(sent.Of(Message::AdvertisingShowStat).size(), 1u);
+    for (const auto& request : sent.Of(Message::DataRequest)) EXPECT_NE(request.Get<DataKey>(), DataKey::AdsWatchingStart);
+    EXPECT_FALSE(KelGUI::WindowExists(KelWindow::AdvertisingModule));
+}
+
+TEST_F(AdsWindowTest, AChainsVideoThatCannotPlayLetsTheChainAskAgain) {
+    auto& chains = dynamic_cast<RewardChainsManager&>(Get<IRewardChain>());
+    Clips().SetHasVideos(false);
+    chains.Reaction(Message::GetChainReward, {std::string(RewardChainsManager::kCalendar), std::string("1"), 1});
+    EXPECT_TRUE(chains.AdvertisingStartedSeeing());
+    RunSeconds(12);
+    EXPECT_FALSE(chains.AdvertisingStartedSeeing());
+    EXPECT_FALSE(chains.RewardChainDataForPlayer()->isCreditedToday);
+}
+
+}  // namespace
+}  // namespace Orv
