@@ -49,6 +49,7 @@
 #include "game/server_link/http/web_page_manager.h"
 #include "game/social/ads/advertising_controller.h"
 #include "game/social/ads/morvid_ads.h"
+#include "game/social/ads/third_party_ads_manager.h"
 #include "game/social/analytics/analytics.h"
 #include "game/social/analytics/app_metrica.h"
 #include "game/social/analytics/attribution.h"
@@ -115,6 +116,7 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<IAppsFlyerImpl>().ToTemplate("_ProjectContext/AppsFlyer").AtStart();
     services.Bind<IUniversalAnaliticModule>().ToTemplate("_ProjectContext/UniversalAnaliticModule").AtStart();
     services.Bind<IAnalytics>().ToNewComponent<Analytics>().AtStart();
+    services.Bind<IThirdPartyAds>().ToTemplate("_ProjectContext/ThirdPartyAdsManager").AtStart();
     services.Bind<IRewardChain>().ToNewComponent<RewardChainsManager>().AtStart();
     services.Bind<ISocialSettings>().ToTemplate("_ProjectContext/SocialSettings").AtStart();
     services.Bind<IWebPageManager>().ToNewComponent<WebPageManager>().AtStart();

@@ -3,6 +3,8 @@
 #include "engine/assets/class_registry.h"
 #include "game/social/ads/advertising_controller.h"
 #include "game/social/ads/morvid_ads.h"
+#include "game/social/ads/morvid_ads_service.h"
+#include "game/social/ads/third_party_ads_manager.h"
 #include "game/social/analytics/attribution.h"
 #include "game/social/chat/chat_controller_common.h"
 #include "game/social/friends/friends_manager.h"
@@ -20,6 +22,8 @@ void RegisterSocial(ClassRegistry& classes) {
     classes.Add<Zerez::Models::AwardForPlace>();
     classes.Add<AdvertisingController>();
     classes.Add<MorvidAds>();
+    classes.Add<ThirdPartyAdsManager>();
+    classes.Add<MorvidAdsService>();
     classes.Add<CallbackPool>();
     classes.Add<Rewards>();
     classes.Add<AppsFlyerImpl>();

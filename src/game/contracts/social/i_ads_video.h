@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/contracts/social/ads_kinds.h"
@@ -26,6 +27,11 @@ public:
     virtual float ClipSeconds() const = 0;
     /// Ends the playing clip as skipped.
     virtual void Skip() = 0;
+    /// Plays a clip between two parts of the game, which tells no one but `closed` whether it was shown. A provider that
+    /// cannot play one now calls back at once with false.
+    virtual void ShowInterstitial(std::function<void(bool shown)> closed) = 0;
+    /// The playing clip is such a one.
+    virtual bool PlaysInterstitial() const = 0;
 };
 
 /// The provider of a desktop store, which only some platforms bind.

@@ -11,6 +11,7 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/room_country_info.h"
+#include "game/contracts/social/i_third_party_ads.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/events/dispatcher.h"
@@ -37,6 +38,7 @@ void GameData::Inject(Container& services) {
     services.Fill(m_launch, m_localization, m_unitsDB, m_mainData, m_profile, m_developmentData, m_assetBundlesLoader,
                   m_sceneManager, m_ui);
     m_pevrinData = services.TryGet<IMailRuData>();
+    m_thirdPartyAds = services.TryGet<IThirdPartyAds>();
     m_logger = &services.Get<ILogger>("gameData");
     m_httpLogger = &services.Get<ILogger>("http");
 }

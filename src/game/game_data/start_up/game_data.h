@@ -10,6 +10,8 @@ class Response;
 
 namespace Orv {
 
+class IThirdPartyAds;
+
 class IAssetBundlesLoader;
 class IDevelopmentData;
 class ILocalization;
@@ -98,6 +100,7 @@ private:
     ILocalization* m_localization = nullptr;
     IUI* m_ui = nullptr;
     IMailRuData* m_pevrinData = nullptr;  ///< Null outside the web games platform.
+    IThirdPartyAds* m_thirdPartyAds = nullptr;
     ILogger* m_logger = nullptr;
     ILogger* m_httpLogger = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/social/i_third_party_ads.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/i_development_data.h"
@@ -201,6 +202,8 @@ void GameData::CheckVersion(const Json& section) {
 
 bool GameData::LoadServerOptions(const Json& options) {
     if (!OptionsReader(Options(), *m_unitsDB, *m_mainData, *m_logger, m_developmentData->Platform()).Read(options)) return false;
+    if (const Json* settings = options["AdsServices"].Find("MorvidAds"); settings && m_thirdPartyAds)
+        m_thirdPartyAds->SetupService("MorvidAds", *settings);
     const CurrencyValue reward =
         Price::FromDictionary(options["GameData"]["socialActivationReward"]).value_or(Price()).ToCurrencyValue();
     // The readers keep what they need of the sections that they are handed; the rest of the options is gone afterwards.

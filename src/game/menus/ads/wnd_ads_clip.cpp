@@ -17,7 +17,8 @@ void WndAdsClip::OnFrame() {
     // The screen lock of the view opens under the clip, and may be raised after it.
     BringToFront();
     const float left = m_clips->SecondsLeft();
-    SetWidget("Countdown", KelGUI::Localize("UI_AdsClip_RewardIn", static_cast<int>(std::ceil(left))));
+    SetWidget("Countdown", KelGUI::Localize(m_clips->PlaysInterstitial() ? "UI_AdsClip_GoOnIn" : "UI_AdsClip_RewardIn",
+                                            static_cast<int>(std::ceil(left))));
     SetWidget("Progress", 1 - left / std::max(m_clips->ClipSeconds(), 0.01f));
 }
 

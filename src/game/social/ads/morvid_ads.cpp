@@ -23,6 +23,7 @@ void MorvidAds::Describe(Fields& fields) {
     MonoSenderBase::Describe(fields);
     fields.Optional("clipSeconds", m_clipSeconds);
     fields.Optional("loadSeconds", m_loadSeconds);
+    fields.Optional("interstitialSeconds", m_interstitialSeconds);
 }
 
 void MorvidAds::Inject(Container& services) {
@@ -80,8 +81,20 @@ void MorvidAds::ShowAdByPlacement(AdsPlacementName placement) {
     Log::Info("[MorvidAds] Show for {}", placement);
     if (!AdsVideoContentInByPlacementReady(placement)) return Finish(ShowResult::Failed);
     m_isReady = false;
+    Play(m_clipSeconds);
+}
+
+void MorvidAds::ShowInterstitial(std::function<void(bool shown)> closed) {
+    Log::Info("[MorvidAds] Interstitial");
+    if (!m_isInitialised || !m_hasVideos || m_isPlaying || m_flagOnCallback) return closed(false);
+    m_interstitialClosed = std::move(closed);
+    Play(m_interstitialSeconds);
+}
+
+void MorvidAds::Play(float seconds) {
     m_isPlaying = true;
-    m_secondsLeft = m_clipSeconds;
+    m_playingSeconds = seconds;
+    m_secondsLeft = seconds;
     KelGUI::Show(KelWindow::AdsClip, {});
 }
 
@@ -110,6 +123,7 @@ void MorvidAds::Finish(ShowResult result) {
 
 void MorvidAds::Report() {
     m_flagOnCallback = false;
+    if (auto closed = std::exchange(m_interstitialClosed, nullptr)) return closed(m_showResult != ShowResult::Failed);
     using enum AdvertisingSwowStatus;
     const AdvertisingSwowStatus status = m_showResult == ShowResult::Finished  ? ShowFinised
                                          : m_showResult == ShowResult::Skipped ? ShowSkipped

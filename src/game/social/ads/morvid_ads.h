@@ -26,8 +26,10 @@ public:
     void Init(std::string appId, std::string groupId, bool testMode) override;
 
     float SecondsLeft() const override { return m_secondsLeft; }
-    float ClipSeconds() const override { return m_clipSeconds; }
+    float ClipSeconds() const override { return m_playingSeconds; }
     void Skip() override { Finish(ShowResult::Skipped); }
+    void ShowInterstitial(std::function<void(bool shown)> closed) override;
+    bool PlaysInterstitial() const override { return m_isPlaying && m_interstitialClosed != nullptr; }
 
     /// What the next outcome will be, whatever the player does; none lets the clip run.
     void Force(std::optional<ShowResult> result);
@@ -39,6 +41,7 @@ private:
     void OnDestroyed() override;
     void OnFrame() override;
     Routine Load();
+    void Play(float seconds);
     void Finish(ShowResult result);
     void Report();
 
@@ -52,7 +55,10 @@ private:
     bool m_flagOnCallback = false;
     ShowResult m_showResult = ShowResult::Failed;
     std::optional<ShowResult> m_forced;
-    float m_clipSeconds = 6;     ///< Game time.
+    float m_clipSeconds = 6;                 ///< Game time.
+    float m_interstitialSeconds = 4;         ///< Game time.
+    float m_playingSeconds = m_clipSeconds;  ///< Of the clip that plays, or played last.
+    std::function<void(bool shown)> m_interstitialClosed;
     float m_loadSeconds = 0.5f;  ///< Game time for a clip to load.
     float m_secondsLeft = 0;
 };
