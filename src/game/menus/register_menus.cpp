@@ -2,6 +2,7 @@
 
 #include "engine/assets/class_registry.h"
 #include "game/menus/ads/item_module.h"
+#include "game/menus/tree/item_tank_tree.h"
 #include "game/menus/ads/wnd_ads_clip.h"
 #include "game/menus/ads/wnd_advertising_module.h"
 #include "game/menus/bank/product_card.h"
@@ -43,6 +44,7 @@ namespace Orv {
 void RegisterMenus(ClassRegistry& classes) {
     classes.Add<ItemTimeSeparator>();
     classes.Add<ItemModule>();
+    classes.Add<ItemTankTree>();
     classes.Add<WndAdvertisingModule>();
     classes.Add<WndAdsClip>();
     classes.Add<ItemChat>();
