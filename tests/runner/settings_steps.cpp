@@ -1,5 +1,6 @@
 #include "engine/render/render_system.h"
 #include "engine/window/window.h"
+#include "game/contracts/social/i_third_party_ads.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -39,10 +40,21 @@ void ExpectQuality(Playthrough& play, const Arguments& arguments) {
     Require(actual == arguments.Text(0) + ' ' + arguments.Text(1), "it is " + actual);
 }
 
+/// Lets the game's own interstitials show at the places named, as "beforeBattle", in place of the options' places.
+void AllowInterstitials(Playthrough& play, const Arguments& arguments) {
+    Json places = Json::Object();
+    for (std::size_t index = 0; index < arguments.Count(); ++index) places[arguments.Text(index)] = true;
+    play.Get<IThirdPartyAds>().SetupService("MorvidAds", places);
+}
+
 }  // namespace
 
 Steps SettingsSteps() {
-    return {{"show page", RequestPage}, {"resize", Resize}, {"expect setting", ExpectSetting}, {"expect quality", ExpectQuality}};
+    return {{"show page", RequestPage},
+            {"resize", Resize},
+            {"expect setting", ExpectSetting},
+            {"expect quality", ExpectQuality},
+            {"allow interstitials", AllowInterstitials}};
 }
 
 }  // namespace Testing
