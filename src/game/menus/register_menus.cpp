@@ -2,7 +2,6 @@
 
 #include "engine/assets/class_registry.h"
 #include "game/menus/ads/item_module.h"
-#include "game/menus/tree/item_tank_tree.h"
 #include "game/menus/ads/wnd_ads_clip.h"
 #include "game/menus/ads/wnd_advertising_module.h"
 #include "game/menus/bank/product_card.h"
@@ -29,6 +28,9 @@
 #include "game/menus/equipment/wnd_module.h"
 #include "game/menus/items/item_bottom.h"
 #include "game/menus/offers/ui_offers_controller.h"
+#include "game/menus/production/item_production.h"
+#include "game/menus/production/wnd_global_map.h"
+#include "game/menus/production/wnd_global_message_box.h"
 #include "game/menus/ranks/wnd_rank_up.h"
 #include "game/menus/ranks/wnd_ranks.h"
 #include "game/menus/rating/wnd_awards.h"
@@ -38,6 +40,7 @@
 #include "game/menus/servers/wnd_pick_server.h"
 #include "game/menus/settings/wnd_settings.h"
 #include "game/menus/social/wnd_social.h"
+#include "game/menus/tree/item_tank_tree.h"
 
 namespace Orv {
 
@@ -45,6 +48,9 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<ItemTimeSeparator>();
     classes.Add<ItemModule>();
     classes.Add<ItemTankTree>();
+    classes.Add<WndGlobalMap>();
+    classes.Add<ItemProduction>();
+    classes.Add<WndGlobalMessageBox>();
     classes.Add<WndAdvertisingModule>();
     classes.Add<WndAdsClip>();
     classes.Add<ItemChat>();

@@ -43,7 +43,7 @@ TEST_F(TankTreeNode, ABoughtUnitShowsItsMarkAndHidesThePriceUnlessAsked) {
     EXPECT_FALSE(Shown("Locked") || Shown("Text") || Shown("GradientPrice"));
     EXPECT_EQ(ColorOf("Background"), (Color{27 / 255.0f, 80 / 255.0f, 100 / 255.0f, 1}));
     EXPECT_EQ(ColorOf("Name"), bought->IsPremium() ? (Color{1, 235 / 255.0f, 4 / 255.0f, 1})
-                                                    : (Color{220 / 255.0f, 220 / 255.0f, 220 / 255.0f, 1}));
+                                                   : (Color{220 / 255.0f, 220 / 255.0f, 220 / 255.0f, 1}));
     node->Setup({Value(*bought), true});
     EXPECT_TRUE(Shown("GradientPrice"));
 }
