@@ -85,9 +85,10 @@ void AddBattle(Call& call, int playerId, int rating, std::int64_t endedAt) {
 
 /// Twelve rivals on this week's board and three clans of them, and a line in the country room from yesterday. The local
 /// player becomes a veteran with a battle of this week that places them last but one; `seed rivals in clan` also makes them
-/// a soldier of the first clan.
+/// a soldier of the first clan, and `seed rivals in clan as deputy` its deputy commander.
 void SeedRivals(Playthrough& play, const Arguments& arguments) {
     const bool joinsClan = arguments.Count() > 0 && arguments.Text(0) == "in";
+    const bool asDeputy = arguments.Count() > 3 && arguments.Text(3) == "deputy";
     const int me = play.Get<Orv::IProfile>().ID();
     Require(me > 0, "the player has no id yet");
     const Json answer = Server(play).Run("", "", [&](Call& call) {
@@ -115,7 +116,7 @@ void SeedRivals(Playthrough& play, const Arguments& arguments) {
             AddBattle(call, player.id, rival.score, played);
             if (rival.clan >= 0) clans[rival.clan].members.push_back({.id = player.id, .rank = rival.rank});
         }
-        if (joinsClan) clans.front().members.push_back({.id = me, .rank = Soldier});
+        if (joinsClan) clans.front().members.push_back({.id = me, .rank = asDeputy ? Deputy : Soldier});
         for (const Backend::Clan& clan : clans) clan.Store(call);
         AddBattle(call, me, kPlayersOwnRating, played);
         Backend::Player& local = *call.FindPlayer(me);

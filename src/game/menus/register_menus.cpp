@@ -17,6 +17,7 @@
 #include "game/menus/chat/wnd_chat.h"
 #include "game/menus/chat/wnd_smile_group.h"
 #include "game/menus/clan_windows/wnd_clan_notices.h"
+#include "game/menus/clans/clans_common.h"
 #include "game/menus/clans/clans_tournament.h"
 #include "game/menus/clans/wnd_clans.h"
 #include "game/menus/entity_info/panel_parameters.h"
@@ -62,6 +63,8 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndRating>();
     classes.Add<ClansTournament>();
     classes.Add<WndClans>();
+    classes.Add<ClansCommon>();
+    classes.Add<ClanExcludeMemberLine>();
     classes.Add<ClanRatingLeague>();
     classes.Add<ClanRatingLine>();
     classes.Add<WndRateGame>();
