@@ -1,6 +1,5 @@
 #include "app/project_installer.h"
 
-#include "app/pending/pending_services.h"
 #include "engine/core/broker.h"
 #include "game/battle/flow/game_manager.h"
 #include "game/clans/clan_controller.h"
@@ -61,8 +60,6 @@ namespace Orv {
 using namespace Engine;
 
 void ProjectInstaller::InstallBindings(Container& services) {
-    BindPendingServices(services);
-
     // Logging and the screen.
     LoggersInstaller::InstallBindings(services);
     Resources::Current().Load<Tamric::Logger::LoggerInstaller>("Installers/LoggerInstaller")->InstallBindings(services);
