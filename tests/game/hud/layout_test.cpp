@@ -1,3 +1,5 @@
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/controls/slider.h"
 #include "engine/storage/key_value_store.h"
 #include "game/hud/layout/ui_drag_item.h"
 #include "hud_fixture.h"
@@ -74,6 +76,33 @@ TEST_F(HudLayoutTest, ResizesOnlyTheSidesThatMayChangeWithinTheLimits) {
         EXPECT_EQ(item.Rect().Size(), size) << sizing;
         EXPECT_EQ(heard, changes) << sizing;
     }
+}
+
+TEST_F(HudLayoutTest, TheSelectedElementIsMarkedAndItsSizeSliderStandsAtItsFigure) {
+    OpenEditor();
+    Play("drag BattleDrag/Minimap 2000 -1000\nscroll BattleDrag/Minimap -10\nwait 0.3");
+    const auto& outline = *Part(BattleDrag, {"Minimap", "Outline"}).GetComponent<Image>();
+    const auto& other = *Part(BattleDrag, {"BarHP", "Outline"}).GetComponent<Image>();
+    EXPECT_NE(outline.Color(), other.Color());
+    const auto& slider = *Part(BattleDrag, {"Size", "Slider"}).GetComponent<Slider>();
+    // The minimap scales from half to one and a half of its size; ten notches make it a fifth larger.
+    EXPECT_EQ(slider.MinValue(), 50);
+    EXPECT_EQ(slider.MaxValue(), 150);
+    EXPECT_EQ(slider.Value(), 120);
+    EXPECT_EQ(TextOf(Part(BattleDrag, {"Size", "Value"})), "120%");
+    for (const char* corner : {"LowerLeft", "LowerRight", "UpperLeft", "UpperRight"}) {
+        EXPECT_FALSE(Part(BattleDrag, {corner}).IsActive()) << "a mark is left in the corner " << corner;
+    }
+
+    CloseEditor("Save");
+    Play("key Escape\nwait no window Settings\nkey M\nwait 0.5");
+    const Rect map = RectTransform::Of(Part(BattleMiniMap, {"Panel"})).ScreenRect();
+    const Vec2 screen = System<CanvasSystem>().ScreenSize();
+    EXPECT_GT(map.height, screen.y / 2);
+    EXPECT_GE(map.x, 0);
+    EXPECT_GE(map.y, 0);
+    EXPECT_LE(map.x + map.width, screen.x);
+    EXPECT_LE(map.y + map.height, screen.y);
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ void Slider::SetValue(float value, bool notify) {
     if (changed && notify) valueChanged.Emit(value);
 }
 
-void Slider::SetRange(float min, float max) {
+void Slider::SetRange(float min, float max, bool notify) {
     m_min = min;
     m_max = max;
-    SetValue(m_value);
+    SetValue(m_value, notify);
 }
 
 void Slider::SetWholeNumbers(bool wholeNumbers) {

@@ -20,7 +20,7 @@ public:
     float MinValue() const { return m_min; }
     float MaxValue() const { return m_max; }
     /// A value that falls outside is moved in, and reported.
-    void SetRange(float min, float max);
+    void SetRange(float min, float max, bool notify = true);
     void SetWholeNumbers(bool wholeNumbers);
 
     void OnPointerDown(const PointerState& event) override { OnDrag(event); }

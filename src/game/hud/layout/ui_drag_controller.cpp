@@ -42,8 +42,8 @@ void UIDragController::OnStart() {
     for (const auto& item : m_items) {
         for (const char* name : {"Cross1", "Cross2"}) Instantiate(*m_crossLinePrefab, item->Owner()).SetName(name);
     }
-    m_sizeSlider->valueChanged.Subscribe(*this, [this](float percent) {
-        if (m_item) m_item->ChangeSizePercent(percent / kPercent);
+    m_sizeSlider->valueChanged.Subscribe(*this, [this](float) {
+        if (m_item) m_item->ChangeSizePercent(m_sizeSlider->NormalizedValue());
         OnSliderMoved();
     });
     m_alphaSlider->valueChanged.Subscribe(*this, [this](float percent) {
@@ -76,6 +76,11 @@ void UIDragController::OnChildMouseDown(const KelViewEventArgs& e) {
     if (auto* item = e.Sender().GetComponent<UIDragItem>()) Select(*item);
 }
 
+void UIDragController::OnChildMouseUp(const KelViewEventArgs&) {
+    m_isDragging = false;
+    if (m_item) UpdateGuide();
+}
+
 void UIDragController::OnChildSelect(const KelViewEventArgs& e, bool isSelected) {
     if (!m_item || !e.IsFrom(m_toggle)) return;
     m_item->Show(isSelected);
@@ -89,7 +94,12 @@ void UIDragController::Nudge(int buttonIndex, float distance) const {
 }
 
 void UIDragController::Select(UIDragItem& item) {
+    if (m_item) m_item->ShowSelected(false);
     m_item = item;
+    item.ShowSelected(true);
+    // The knob stands at the figure beside it: the slider runs over the element's own limits, in percent of its default size.
+    const Vec2 range = item.SizePercentRange();
+    m_sizeSlider->SetRange(range.x, range.y, false);
     m_itemChanges = item.OnChange.Subscribe([this] { ShowValues(); });
     m_toggle->Owner().SetActive(item.IsHideable());
     m_sizeSlider->Owner().SetActive(item.IsScalable());
@@ -103,7 +113,7 @@ void UIDragController::Select(UIDragItem& item) {
 }
 
 void UIDragController::ShowValues() const {
-    m_sizeSlider->SetValue(m_item->SizePercent() * kPercent, false);
+    m_sizeSlider->SetValue(static_cast<float>(m_item->GetSizePercent()), false);
     m_alphaSlider->SetValue(m_item->Alpha() * kPercent, false);
     m_toggle->View().SelectIf(m_item->Shown());
     ShowLabels();
@@ -146,7 +156,8 @@ void UIDragController::UpdateCorner(Vec2 pointer) {
 
 void UIDragController::UpdateGuide() const {
     const TextAnchor shown = m_item->CustomAnchor().value_or(kCornerGuides[static_cast<int>(m_corner)]);
-    for (const auto& [anchor, guide] : m_guides) guide->SetActive(anchor == shown);
+    // The mark of the point that the element is tied to shows only while it is being dragged.
+    for (const auto& [anchor, guide] : m_guides) guide->SetActive(m_isDragging && anchor == shown);
 }
 
 void WndBattleDrag::Describe(Fields& fields) {

@@ -28,7 +28,7 @@ private:
     void OnFrame() override;
     void OnChildMouseDown(const KelViewEventArgs& e) override;
     void OnChildMouseHold(const KelViewEventArgs& e) override { Nudge(e.Index(), 2); }
-    void OnChildMouseUp(const KelViewEventArgs&) override { m_isDragging = false; }
+    void OnChildMouseUp(const KelViewEventArgs&) override;
     void OnChildSelect(const KelViewEventArgs& e, bool isSelected) override;
 
     void Select(UIDragItem& item);

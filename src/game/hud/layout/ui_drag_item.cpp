@@ -2,9 +2,11 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/graphic.h"
 #include "engine/scene/world.h"
 #include "game/ui_framework/core/kel_signals.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_framework/tools/theme.h"
 
 namespace Orv {
 namespace {
@@ -76,6 +78,11 @@ int UIDragItem::GetSizePercent() const {
     return ToInt(kPercent * Size().x / (m_useSimpleScale ? m_defaultScale : m_defaultSize).x);
 }
 
+Vec2 UIDragItem::SizePercentRange() const {
+    const float base = (m_useSimpleScale ? m_defaultScale : m_defaultSize).x;
+    return Vec2(m_scaleMin.x, m_scaleMax.x) * kPercent / base;
+}
+
 Vec2 UIDragItem::Size() const {
     return m_useSimpleScale ? Vec2(Owner().LocalScale()) : Rect().SizeDelta();
 }
@@ -133,6 +140,14 @@ void UIDragItem::ChangeAnchor(DragCorner corner) {
 void UIDragItem::Show(bool isShown) {
     m_isHidden = !isShown;
     m_isDemo ? DrawCross() : Owner().SetActive(isShown);
+}
+
+void UIDragItem::ShowSelected(bool isSelected) {
+    SceneObject* outline = Owner().Find("Look/Outline");
+    auto* image = outline ? outline->GetComponent<Graphic>() : nullptr;
+    if (!image) return;
+    if (!m_idleOutline) m_idleOutline = image->Color();
+    image->SetColor(isSelected ? ThemeColor("accent") : *m_idleOutline);
 }
 
 void UIDragItem::DrawCross() const {

@@ -30,10 +30,10 @@ public:
     bool IsHideable() const { return m_isHideable; }
     bool Shown() const { return !m_isHidden; }
     float Alpha() const;
-    /// Where its size lies between the limits, from 0 to 1.
-    float SizePercent() const { return InverseLerp(m_scaleMin.x, m_scaleMax.x, Size().x); }
     /// Of the default size.
     int GetSizePercent() const;
+    /// The smallest and the largest size, in percent of the default size.
+    Vec2 SizePercentRange() const;
     int GetAlphaPercent() const;
 
     /// Makes the present position the one that `Shift` counts from.
@@ -47,6 +47,8 @@ public:
     void ChangeSizeDelta(float delta);
     void ChangeAlpha(float alpha) const;
     void Show(bool isShown);
+    /// Marks it as the one that the editor works on.
+    void ShowSelected(bool isSelected);
 
     virtual void LoadDefaults();
     /// Stores the layout.
@@ -90,6 +92,7 @@ private:
     Vec2 m_minXY{0};
     Vec2 m_maxXY{0};
     bool m_isHidden = false;
+    std::optional<Color> m_idleOutline;  ///< The outline's colour while another element is selected.
 };
 
 /// Every element that is alive. The running world has one: `System<DragItemRegistry>()`.

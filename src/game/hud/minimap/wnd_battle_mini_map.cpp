@@ -1,6 +1,7 @@
 #include "game/hud/minimap/wnd_battle_mini_map.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/image.h"
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
@@ -19,6 +20,7 @@ namespace Orv {
 namespace {
 
 constexpr float kModeChangeTime = 0.2f;  ///< Seconds.
+constexpr float kScreenMargin = 32;      ///< Canvas units that the expanded map keeps from the screen's edges.
 constexpr int kSettingsButton = 1;
 constexpr int kTasksButton = 2;
 
@@ -158,6 +160,7 @@ void WndBattleMiniMap::ZoomBySpeed(const IUnitBehaviour& player) {
 void WndBattleMiniMap::ToggleMapMode() {
     if (!m_isRightInitialized) return;
     m_map->mode = m_map->IsFolded() ? MiniMapMode::Expanded : MiniMapMode::Folded;
+    if (!m_map->IsFolded()) FitExpandedMap();
     ShowMode();
     if (m_mineIndicator) m_mineIndicator->Setup(KelParams::Empty());
     TweenPanel(m_map->Current().size);
@@ -165,11 +168,43 @@ void WndBattleMiniMap::ToggleMapMode() {
     UpdateMarkers();
 }
 
+void WndBattleMiniMap::FitExpandedMap() {
+    // The player may have made the minimap larger, and the expanded map grows with it: its side is kept a share of the screen.
+    const float scale = std::max(m_panelMinimap->Rect().ParentRect()->Owner().LocalScale().x, 0.01f);
+    m_map->expanded.size = Vec2(m_expandedMapSize * KelGUI::ReferencedResolution().y / scale);
+    m_map->expanded.scale = ScaleAt(m_map->expanded.size, m_expandedTiling);
+}
+
+Vec2 WndBattleMiniMap::PanelPlace(Vec2 size) const {
+    const Vec2 hanging = PanelPosition(size);
+    if (m_map->IsFolded()) return hanging;
+    // Wherever the minimap was put, the expanded map opens on the screen: it hangs from the minimap's top left corner, pushed
+    // back from any edge that it would cross.
+    const RectTransform& holder = *m_panelMinimap->Rect().ParentRect();
+    const Engine::Rect frame = holder.ScreenRect();
+    if (holder.Size().x <= 0) return hanging;
+    const float pixels = frame.width / holder.Size().x;
+    const float margin = kScreenMargin * pixels / std::max(holder.Owner().LocalScale().x, 0.01f);
+    const Vec2 corner{frame.x, frame.y + frame.height};
+    const Vec2 half = size * pixels / 2.0f + margin;
+    const Vec2 screen = System<CanvasSystem>().ScreenSize();
+    Vec2 centre = corner + hanging * pixels;
+    for (int axis = 0; axis < 2; ++axis) {
+        centre[axis] =
+            half[axis] * 2 >= screen[axis] ? screen[axis] / 2 : Clamp(centre[axis], half[axis], screen[axis] - half[axis]);
+    }
+    return (centre - corner) / pixels;
+}
+
 void WndBattleMiniMap::TweenPanel(Vec2 size) {
     RectTransform* panel = &m_panelMinimap->Rect();
-    const auto resize = [panel](Vec2 value) {
+    const Vec2 start = panel->SizeDelta();
+    const Vec2 from = panel->AnchoredPosition();
+    const Vec2 to = PanelPlace(size);
+    const auto resize = [panel, start, size, from, to](Vec2 value) {
         panel->SetSizeDelta(value);
-        panel->SetAnchoredPosition(PanelPosition(value));
+        const float progress = Approximately(size.x, start.x) ? 1 : InverseLerp(start.x, size.x, value.x);
+        panel->SetAnchoredPosition(Lerp(from, to, progress));
     };
     ClearTweens();
     AddTween(TweenService().To<Vec2>([panel] { return panel->SizeDelta(); }, resize, size, kModeChangeTime));

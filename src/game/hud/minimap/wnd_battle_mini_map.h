@@ -51,6 +51,10 @@ private:
     void FollowPlayer(const IUnitBehaviour& player);
     void ZoomBySpeed(const IUnitBehaviour& player);
     void TweenPanel(Vec2 size);
+    /// Sizes the expanded map for the minimap's present scale.
+    void FitExpandedMap();
+    /// Where the panel of this size goes, from the minimap's top left corner.
+    Vec2 PanelPlace(Vec2 size) const;
 
     void Refresh();
     void AddIndicator(const Handle<IIndicator>& indicator);
