@@ -24,6 +24,7 @@
 #include "game/hangar/start_up/wnd_loader.h"
 #include "game/hangar/start_up/wnd_login.h"
 #include "game/hangar/start_up/wnd_mail.h"
+#include "game/hangar/tutorial/clan_tutorial.h"
 #include "game/hangar/view/hangar_camera_controller.h"
 #include "game/hangar/view/hangar_controller.h"
 #include "game/hangar/view/hangar_vehicle.h"
@@ -72,6 +73,7 @@ void RegisterHangar(ClassRegistry& classes) {
     classes.Add<Model>();
     classes.Add<MaterialsContainer>();
     classes.Add<HangarVehicle>();
+    classes.Add<ClanTutorial>();
     classes.Add<HangarVehicleCamParams>();
     classes.Add<CameraLookPoints>();
 }

@@ -1,3 +1,5 @@
+#include "game/menus/tutorial/wnd_tutorial.h"
+#include "game/menus/tutorial/wnd_tutorial_clans.h"
 #include "game/menus/register_menus.h"
 
 #include "engine/assets/class_registry.h"
@@ -63,6 +65,8 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndRating>();
     classes.Add<ClansTournament>();
     classes.Add<WndClans>();
+    classes.Add<WndTutorial>();
+    classes.Add<WndTutorialClans>();
     classes.Add<ClansCommon>();
     classes.Add<ClanExcludeMemberLine>();
     classes.Add<ClanRatingLeague>();

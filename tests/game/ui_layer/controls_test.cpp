@@ -58,6 +58,12 @@ TEST_F(Controls, SoundOnceAndCompleteOnlyTheCurrentTutorialStep) {
     EXPECT_EQ(sounds.size(), 3U) << "a selectable view sounds when it is selected";
 }
 
+TEST_F(Controls, AControlOfTutorialIdZeroCompletesNothingBeforeATutorialStarts) {
+    Make(R"({"base": "UI/Button", "components": {"BKController": {"tutorialID": 0}}})").View().Click();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(heard.events.contains(KelEvent::TutorialStepComplete));
+}
+
 TEST_F(Controls, ADelayedActionEndsWithItsOwner) {
     int runs = 0;
     BKController& item = Make(R"({"base": "UI/Item"})");

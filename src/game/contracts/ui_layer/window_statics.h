@@ -17,7 +17,8 @@ struct WindowStatics {
     std::shared_ptr<IUIStatistics> statContent;  ///< The card that the statistics window showed last.
     bool isAmmunitionFromHangar = false;         ///< Else the page was opened from an item's information.
     bool isWeaponModulesFromHangar = false;      ///< The same for the attachments of a weapon.
-    int tutorialStepID = 0;
+    int tutorialStepID = -1;                     ///< The hangar coach's step, which a click on its control completes; -1 is none.
+    int clanTutorialStepID = -1;                 ///< The clan coach's step.
 };
 
 }  // namespace Orv

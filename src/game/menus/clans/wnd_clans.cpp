@@ -47,6 +47,8 @@ void WndClans::Init() {
         if (!m_panels[tab]) unplaced.push_back(tab);
     }
     m_title->Set({TabsOf<ClansTab>(), "Clans", unplaced, 0});
+    // The strip's own click on the first tab comes after its animation, and the coach may be open by then.
+    ChangeTab(0);
     m_top->SetWidget("Text3", m_clan->LeagueName());
     UpdateUI();
     if (KelGUI::WindowExists(KelWindow::PanelTop))

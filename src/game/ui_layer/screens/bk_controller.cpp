@@ -58,6 +58,8 @@ void BKController::Describe(Fields& fields) {
     fields.Optional("tutorialID", tutorialID);
     fields.Optional("tutorialInput", tutorialInput);
     fields.Optional("tutorialShine", tutorialShine);
+    fields.Optional("tutorialShineScale", tutorialShineScale);
+    fields.Optional("bt", bt);
     fields.Optional("monopolist", monopolist);
     fields.Optional("focusFirst", focusFirst);
     fields.Optional("gamePadHotKeys", gamePadHotKeys);

@@ -34,8 +34,10 @@ public:
     int tutorialID = kNone;
     bool tutorialInput = true;  ///< A click completes that step of the tutorial.
     bool tutorialShine = true;
-    bool monopolist = false;  ///< While one is shown, only monopolists can have the gamepad's focus.
-    bool focusFirst = false;  ///< The screen's main action, where the focus starts while it is enabled.
+    bool tutorialShineScale = false;  ///< Its shine pulses from a larger size.
+    bool bt = false;                  ///< The template's second layout.
+    bool monopolist = false;          ///< While one is shown, only monopolists can have the gamepad's focus.
+    bool focusFirst = false;          ///< The screen's main action, where the focus starts while it is enabled.
     std::vector<ButtonKey> gamePadHotKeys;
 
     Signal<BKController&> OnJoySelect;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+
+#include "game/contracts/hangar/i_clan_tutorial.h"
+#include "game/contracts/hangar/i_hangar_tutor.h"
+#include "game/foundation/bus/mono_sender_base.h"
+#include "game/hangar/tutorial/tutor_step.h"
+
+namespace Orv {
+
+class IDataContainer;
+class IDataHandler;
+class ILogger;
+class IProfile;
+class ISceneManager;
+class IStore;
+class IUI;
+
+/// Coaches each tab of the clan window once, on its first visit: one list of steps a tab, shown one by one in the clan coach, and
+/// recorded on the profile when the tab's last step is passed.
+class ClanTutorial final : public MonoSenderBase, public IClanTutorial, public IHangarTutor, public virtual ISubscriber {
+public:
+    static constexpr int kTabs = 5;
+
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+    void Reaction(Message message, const Parameters& parameters) override;
+
+    void Begin() override {}
+    void Begin(int tab, bool force);
+
+    int CurrentTab() const { return m_currentTab; }
+    /// Null between a tab's tutorials.
+    const TutorStep* CurrentStep() const;
+    TutorStepType CurrentStepType() const;
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    bool NextStep();
+    void End();
+    void Save();
+    void SendTutorialLayout(bool same);
+    std::vector<TutorStep>& StepsOf(int tab) { return m_steps[tab]; }
+
+    std::array<std::vector<TutorStep>, kTabs> m_steps;
+    int m_currentTab = 0;
+    int m_currentStepIndex = 0;
+    bool m_hasStep = false;
+    bool m_nextIsSameWindow = false;
+
+    ISceneManager* m_sceneManager = nullptr;
+    IProfile* m_profile = nullptr;
+    IDataContainer* m_dataContainer = nullptr;
+    IDataHandler* m_dataHandler = nullptr;
+    IStore* m_store = nullptr;
+    IUI* m_ui = nullptr;
+    IInput* m_input = nullptr;
+    ILogger* m_logger = nullptr;
+};
+
+}  // namespace Orv

@@ -1,0 +1,73 @@
+#include "game/hangar/tutorial/clan_tutorial.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/template.h"
+#include "game/contracts/clans/clan_action.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "support/bus_recorder.h"
+#include "support/hangar_fixture.h"
+
+namespace Orv {
+namespace {
+
+/// A clan tutorial whose second tab has two steps, beside the real hangar.
+class ClanTutorialTest : public Testing::HangarTest {
+protected:
+    static constexpr int kTab = 1;
+
+    void SetUp() override {
+        HangarTest::SetUp();
+        Get<IProfile>().Reaction(Message::ClanTutorialComplete, {0});
+        SceneObject& object = Instantiate(*Template::Parse(R"({"components": {"ClanTutorial": {"steps2": [
+            {"stepName": "One", "elementID": 31, "text": "First", "clansPos": [1, 2]},
+            {"stepName": "Two", "elementID": 32, "text": "Second"}]}}})"));
+        tutorial = object.GetComponent<ClanTutorial>();
+        tutorial->AddSubscriber(heard);
+        RunSeconds(0.1f);
+    }
+
+    void Tell(Message message, const Parameters& parameters) {
+        Get<IUI>().Event(message, parameters);
+        RunSeconds(0.1f);
+    }
+    void Skip() { Tell(Message::Button, {ButtonKey::SkipTutor, ButtonMode::Down}); }
+    std::vector<int> ShownElements() const {
+        std::vector<int> shown;
+        for (const auto& layout : heard.Of(Message::LayoutRequest)) shown.push_back(layout.Get<int>());
+        return shown;
+    }
+
+    ClanTutorial* tutorial = nullptr;
+    Testing::BusRecorder heard;
+};
+
+TEST_F(ClanTutorialTest, ATabsFirstVisitShowsItsStepsOneASkipAndRecordsItOnce) {
+    Tell(Message::ClanAction, {ClanAction::TabChanged, kTab});
+    Skip();
+    EXPECT_EQ(ShownElements(), (std::vector<int>{31, 32}));
+    EXPECT_EQ(heard.Of(Message::LayoutRequest)[0].Get<Vec2>(), Vec2(1, 2));
+    EXPECT_TRUE(heard.Of(Message::ClanTutorialComplete).empty());
+
+    Skip();
+    ASSERT_EQ(heard.Of(Message::ClanTutorialComplete).size(), 1U);
+    EXPECT_EQ(heard.Of(Message::ClanTutorialComplete)[0].Get<int>(), kTab);
+    EXPECT_TRUE(Get<IProfile>().ClanTutorialsCompleted()[kTab]);
+    EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+
+    Skip();
+    Tell(Message::TutorialStepComplete, {32});
+    EXPECT_EQ(heard.Of(Message::ClanTutorialComplete).size(), 1U) << "an ended tab is not ended again";
+    EXPECT_EQ(heard.Of(Message::TutorialComplete).size(), 1U);
+}
+
+TEST_F(ClanTutorialTest, ACompletedTabShowsNothingUnlessItIsForced) {
+    Get<IProfile>().Reaction(Message::ClanTutorialComplete, {kTab});
+    Tell(Message::ClanAction, {ClanAction::TabChanged, kTab});
+    EXPECT_TRUE(ShownElements().empty());
+    Tell(Message::ClanAction, {ClanAction::ForceTutorial, kTab});
+    EXPECT_EQ(ShownElements(), (std::vector<int>{31}));
+}
+
+}  // namespace
+}  // namespace Orv
