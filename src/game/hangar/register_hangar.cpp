@@ -25,6 +25,7 @@
 #include "game/hangar/start_up/wnd_login.h"
 #include "game/hangar/start_up/wnd_mail.h"
 #include "game/hangar/tutorial/clan_tutorial.h"
+#include "game/hangar/tutorial/hangar_tutorial.h"
 #include "game/hangar/view/hangar_camera_controller.h"
 #include "game/hangar/view/hangar_controller.h"
 #include "game/hangar/view/hangar_vehicle.h"
@@ -74,6 +75,7 @@ void RegisterHangar(ClassRegistry& classes) {
     classes.Add<MaterialsContainer>();
     classes.Add<HangarVehicle>();
     classes.Add<ClanTutorial>();
+    classes.Add<HangarTutorial>();
     classes.Add<HangarVehicleCamParams>();
     classes.Add<CameraLookPoints>();
 }

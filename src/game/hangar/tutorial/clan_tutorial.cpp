@@ -3,13 +3,8 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clan_action.h"
-#include "game/contracts/economy/i_store.h"
-#include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/profile/i_profile.h"
-#include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/logging/i_logger.h"
-#include "game/server_link/assets/i_scene_manager.h"
-#include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
 
@@ -18,18 +13,12 @@ void ClanTutorial::Describe(Fields& fields) {
 }
 
 void ClanTutorial::Inject(Container& services) {
-    services.Fill(m_sceneManager, m_profile, m_dataContainer, m_dataHandler, m_store, m_ui, m_input);
-    m_logger = &services.Get<ILogger>("tutor");
+    m_services.Inject(services);
 }
 
 void ClanTutorial::OnFirstFrame() {
-    for (ISender* sender :
-         std::initializer_list<ISender*>{m_dataHandler, m_ui, m_store, m_sceneManager, m_dataContainer, m_profile}) {
-        sender->AddSubscriber(*this);
-    }
-    AddSubscriber(*m_ui);
-    AddSubscriber(*m_profile);
-    if (!m_profile->ClanTutorialsCompleted()[0]) Begin(0, false);
+    m_services.Connect(*this, *this);
+    if (!m_services.profile->ClanTutorialsCompleted()[0]) Begin(0, false);
 }
 
 const TutorStep* ClanTutorial::CurrentStep() const {
@@ -61,12 +50,12 @@ void ClanTutorial::Reaction(Message message, const Parameters& parameters) {
 }
 
 void ClanTutorial::Begin(int tab, bool force) {
-    if (tab < 0 || tab >= kTabs) return m_logger->Error("The clan window has no tab {}", tab);
-    const bool completed = m_profile->ClanTutorialsCompleted()[tab];
-    m_logger->Log("ClanTutorialsCompleted {}", Value(completed));
+    if (tab < 0 || tab >= kTabs) return m_services.logger->Error("The clan window has no tab {}", tab);
+    const bool completed = m_services.profile->ClanTutorialsCompleted()[tab];
+    m_services.logger->Log("ClanTutorialsCompleted {}", Value(completed));
     if (completed && !force) return;
     m_currentTab = tab;
-    for (TutorStep& step : StepsOf(tab)) step.Init(m_input);
+    for (TutorStep& step : StepsOf(tab)) step.Init(m_services.input);
     if (StepsOf(tab).empty()) return;
     m_currentStepIndex = 0;
     m_hasStep = true;
@@ -80,21 +69,21 @@ void ClanTutorial::SendTutorialLayout(bool same) {
 }
 
 bool ClanTutorial::NextStep() {
-    m_logger->Verbose("Next step");
+    m_services.logger->Verbose("Next step");
     if (!m_hasStep) {
-        m_logger->Error("currentStep == NULL");
+        m_services.logger->Error("currentStep == NULL");
         return false;
     }
     if (++m_currentStepIndex >= std::ssize(StepsOf(m_currentTab))) {
         End();
         return false;
     }
-    m_logger->Log("Next step {}", CurrentStep()->stepName);
+    m_services.logger->Log("Next step {}", CurrentStep()->stepName);
     return true;
 }
 
 void ClanTutorial::End() {
-    m_logger->Verbose("End");
+    m_services.logger->Verbose("End");
     // The tab is done: a later click or skip must not end it again.
     m_hasStep = false;
     Event(Message::TutorialComplete);
@@ -103,8 +92,8 @@ void ClanTutorial::End() {
 }
 
 void ClanTutorial::Save() {
-    m_logger->Verbose("Save");
-    m_profile->SaveToServer();
+    m_services.logger->Verbose("Save");
+    m_services.profile->SaveToServer();
 }
 
 }  // namespace Orv

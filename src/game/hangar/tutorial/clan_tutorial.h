@@ -5,17 +5,12 @@
 #include "game/contracts/hangar/i_clan_tutorial.h"
 #include "game/contracts/hangar/i_hangar_tutor.h"
 #include "game/foundation/bus/mono_sender_base.h"
+#include "game/hangar/tutorial/tutor_services.h"
 #include "game/hangar/tutorial/tutor_step.h"
 
 namespace Orv {
 
-class IDataContainer;
-class IDataHandler;
-class ILogger;
 class IProfile;
-class ISceneManager;
-class IStore;
-class IUI;
 
 /// Coaches each tab of the clan window once, on its first visit: one list of steps a tab, shown one by one in the clan coach, and
 /// recorded on the profile when the tab's last step is passed.
@@ -51,14 +46,7 @@ private:
     bool m_hasStep = false;
     bool m_nextIsSameWindow = false;
 
-    ISceneManager* m_sceneManager = nullptr;
-    IProfile* m_profile = nullptr;
-    IDataContainer* m_dataContainer = nullptr;
-    IDataHandler* m_dataHandler = nullptr;
-    IStore* m_store = nullptr;
-    IUI* m_ui = nullptr;
-    IInput* m_input = nullptr;
-    ILogger* m_logger = nullptr;
+    TutorServices m_services;
 };
 
 }  // namespace Orv
