@@ -43,6 +43,10 @@ uniform vec2 _Contact;  // The ground's height, and how much what stands on it d
 uniform vec3 _EmissionColor;
 uniform vec4 _FresnelColor;
 uniform float _MainTexScale;
+uniform vec4 _MainTexOffset;  // In texture lengths, in xy: a track's tread runs with it.
+#ifdef IRIDESCENT
+uniform sampler2D _Gradient;  // Colour along the strip by the angle of view, smoothness in alpha.
+#endif
 uniform mat4 _LightPositions;  // A column a light: place, and 1 over the range squared.
 uniform mat4 _LightColors;
 
@@ -80,11 +84,16 @@ vec3 PointLight(vec4 place, vec4 color, vec3 normal) {
 void main() {
     vec3 albedo = vColor.rgb * texture(_Surfaces, vec3(vUv, vFinish.w)).rgb * 2.0;
 #ifdef PAINTED
-    albedo = mix(albedo, texture(_MainTex, vUv * _MainTexScale).rgb, vFinish.z);
+    albedo = mix(albedo, texture(_MainTex, vUv * _MainTexScale + _MainTexOffset.xy).rgb, vFinish.z);
 #endif
     float metresSquared = dot(vOffset, vOffset);
     float perMetre = inversesqrt(metresSquared);
     vec3 view = vOffset * perMetre;
+#ifdef IRIDESCENT
+    // The paint shifts along its gradient as the surface turns away from the eye.
+    vec4 shift = texture(_Gradient, vec2(clamp(1.0 + dot(view, vNormal), 0.0, 1.0), 0.5));
+    albedo = mix(albedo, shift.rgb * (0.55 + 0.6 * shift.a), vFinish.z * 0.8);
+#endif
 
     float sun = clamp(dot(vNormal, _SunDirection) * 1.25, 0.0, 1.0) * Sunlit(metresSquared);
     float foot = clamp(1.0 - (vOffset.y + _CameraPosition.y - _Contact.x) * 0.8, 0.0, 1.0);

@@ -17,6 +17,8 @@
 #include "game/effects/trails/trails.h"
 #include "game/effects/unit/effects_controller.h"
 #include "game/effects/unit/effects_settings_simple.h"
+#include "game/effects/materials/mega_camouflage.h"
+#include "game/effects/physics/physic_effects.h"
 
 namespace Orv {
 
@@ -28,6 +30,8 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<EffectSurface>();
     classes.Add<RingCaster>();
     classes.Add<Tamric::CreatorOfTheMaterialInstance>();
+    classes.Add<MegaCamouflage>();
+    classes.Add<PhysicEffects>();
     classes.Add<EffectsMaterialsContainer>();
     classes.Add<EffectPoolDispatcher>();
     classes.Add<EffectsSettingsSimple>();

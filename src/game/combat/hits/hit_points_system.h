@@ -24,6 +24,8 @@ public:
     void SetMaxArmor(int value) override;
 
     void Initialize(Broker& broker, const IUnitOptions& options, Orv::Settings& unitSettings) override;
+    /// For a unit that never falls. The settings must live as long as the system.
+    void Initialize(Orv::Settings& unitSettings) { m_unitSettings = &unitSettings; }
     void Death(int attackerId) override { Event(Message::Death, {attackerId}); }
     void SetHitPoints(int newHitPoints, int attacker, int delta, bool hit) override;
     void SetArmor(int newArmor, int attacker, int delta, bool hit) override;

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "game/vehicles/vehicle_controller.h"
+
+namespace Engine {
+class RigidBody;
+}  // namespace Engine
+
+namespace Orv {
+
+/// What the engine of a vehicle is doing, as the other clients are told.
+ENUM(EngineState, Idle, ForwardAcceleration, BackwardAcceleration, Movement, ReverseMovement, ForwardBrake, BackwardBrake);
+
+/// A tracked vehicle: it knows when it touches the terrain, and plays the sound of its collisions.
+class TankController : public VehicleController {
+public:
+    static constexpr float kMovementSpeedThreshold = 0.01f;  ///< Metres a second.
+    /// Seconds between two collision sounds, and the least relative speed, metres a second, that makes one.
+    static constexpr float kCollisionSoundInterval = 0.5f;
+    static constexpr float kCollisionSoundSpeed = 6;
+
+    void OnNetworkCreated(NetworkView& view, int sender) override;
+    bool OnGround() const { return m_onGround; }
+    float CurrentAcceleration() const { return m_currentAcceleration; }
+    Vec3 RequiredLocalVelocity() const { return m_requiredLocalVelocity; }
+    Vec3 RequiredLocalAngularVelocity() const { return m_requiredLocalAngularVelocity; }
+
+protected:
+    void CollisionEnter(const Collision& collision) override;
+    virtual void CollisionExit(const Collision& collision);
+    void CollisionSound(const Collision& collision);
+    bool IsTerrain(const Collider& collider) const;
+
+    static int s_terrainLayer;
+    bool m_onGround = false;
+    float m_currentAcceleration = 0;  ///< Metres a second: throttle times the ramp of `Accelerate`.
+    float m_curMaxRotationSpeed = 0;  ///< Degrees a second.
+    Vec3 m_requiredLocalVelocity{0};
+    Vec3 m_requiredLocalAngularVelocity{0};  ///< Radians a second, in the world once worked out.
+    int m_terrainContactCount = 0;
+    float m_oldCollisionSound = -1;  ///< Game seconds.
+};
+
+/// The arcade drive: throttle and steering become a required velocity that the body is pushed towards, with engine sounds,
+/// movement effects and the signals that rock the body, the motion of clones measured from their poses, and the main gun.
+class TankControllerBK : public TankController {
+public:
+    void Inject(Container& services) override;
+    void OnNetworkCreated(NetworkView& view, int sender) override;
+
+    Vec3 Velocity() const override;
+    Vec3 AngularVelocity() const override;
+    float YAxisAcceleration() const override;
+    float XAxisAcceleration() const override;
+    float Gravity() const { return m_gravity; }
+    void SetGravity(float gravity) { m_gravity = gravity; }
+
+    /// Wheel mode passes the axes through; without it they ease towards the stick and rock the body.
+    bool RealWheels() const { return m_realWheels; }
+    bool GetEnableWheels(bool isMaster);
+    void InitWheels(bool realWheels);
+    float VerticalKoefficient() const { return m_verticalKoefficient; }
+    EngineState LastEngineState() const { return m_lastEngineState; }
+
+    /// Fires one shell of the main gun; false when fire is not allowed now.
+    virtual bool PrimaryFire(const Quat& rotation);
+    void StartBurst() override;
+    void StopBurst() override;
+    void MovePlayer() override;
+    void StoreCloneRotation() override;
+    void Respawn(const Vec3& position, const Quat& rotation, bool restoreLife, bool firstTime) override;
+
+protected:
+    void InitComponents(bool force) override;
+    void OnIamMaster() override;
+    void Unsubscribes() override;
+    void NormalUpdate() override;
+    void BurstControl() override;
+    void MinePhysicsUpdate() override;
+    void NotMinePhysicsUpdate() override;
+    void CollisionExit(const Collision&) override {}
+    void OnUnitTakesDamage(const EventInfo& info) override;
+
+    /// The axes as a bot or the player gives them.
+    virtual float SteeringInput() const { return XAxisControl(); }
+    virtual float ThrottleInput() const { return YAxisControl(); }
+    virtual void CheckForMoveEffect();
+    void CheckOnGround();
+    float Accelerate(float oldSpeed, float newSpeed, float step, float inertionRatio, bool xAxis);
+    float AccelerateWheels(float, float newSpeed) const { return newSpeed; }
+    Clamper& Acceleration(float yAxisAcceleration);
+    void OnGroundStep();
+    void ApplyAngularVelocity();
+    void DriveBody();
+    void CheckPhysEffects(bool xAxis, float newSpeed, float oldSpeed);
+    void SetEngineState(EngineState state);
+    void OnStartBurstFire(const EventInfo& info);
+    void OnShellHit(const EventInfo& info);
+    /// Seconds between shots, from the rate of fire.
+    float ShotInterval() const;
+
+    Handle<RigidBody> m_rigidBody;
+    float m_xAxisAccelerationStep = 4;
+    float m_yAxisAccelerationStep = 1.5f;
+    float m_xAxisInertion = 1.2f;
+    float m_yAxisInertion = 0.45f;
+    float m_yAxisChangingDirectionInertion = 5;
+    float m_gravity = 0;
+    float m_angle = 0;  ///< Radians between the required motion and up.
+    bool m_realWheels = true;
+    float m_oldYAxis = 0;
+    float m_oldXAxis = 0;
+    float m_oldMovement = 0;
+    float m_oldTurn = 0;
+    float m_xAxisAcceleration = 0;
+    float m_yAxisAcceleration = 0;
+    float m_deltaRotationMagnitude = 0;  ///< Degrees turned in the last physics step.
+    EngineState m_lastEngineState = EngineState::Idle;
+    Vec3 m_deltaRotationAxis{0};
+    Quat m_lastRotation{1, 0, 0, 0};
+    Vec3 m_lastPosition{0};
+    Vec3 m_cloneVelocity{0};  ///< Metres a second.
+    float m_verticalKoefficient = 1;
+    bool m_isForward = false;
+    bool m_isPlaying = false;
+    float m_nextShotTime = 0;  ///< Game seconds.
+    Clamper m_noAcceleration;
+
+private:
+    void OnLateFrame() override;
+};
+
+}  // namespace Orv

@@ -1,0 +1,190 @@
+#include "game/vehicles/vehicle_controller.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "game/combat/aiming/aim_point_info.h"
+#include "game/combat/aiming/i_aiming_behaviour.h"
+#include "game/combat/buffs/i_buff_controller.h"
+#include "game/combat/hits/i_hp_system.h"
+#include "game/contracts/effects/unit_fx.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/game_data/entities/settings_container.h"
+#include "game/vehicles/navigation/gabarit_points.h"
+#include "game/vehicles/navigation/obstacle_polygon.h"
+#include "game/vehicles/turret_controller.h"
+
+namespace Orv {
+
+VehicleController::VehicleController() = default;
+VehicleController::~VehicleController() = default;
+
+UnitClass VehicleController::Class() const {
+    return UnitBattle() ? UnitBattle()->UnitClass() : UnitClass::Medium;
+}
+
+bool VehicleController::IsMainsFriend() const {
+    return IsMine() || m_playerListController->AreFriendToMe(PlayerID());
+}
+
+void VehicleController::SetIsDead(bool isDead) {
+    if (isDead == m_isDead) return;
+    m_isDead = isDead;
+    if (!isDead) return;
+    m_burst = false;
+    Owner().SetName(Owner().Name() + "[Dead]");
+    Owner().SetActive(false);
+}
+
+Settings& VehicleController::Settings() {
+    if (!m_settingsContainer) m_settingsContainer = Owner().GetOrAddComponent<SettingsContainer>();
+    return m_settingsContainer->GetSettings();
+}
+
+SceneObject& VehicleController::Body() const {
+    return m_body ? *m_body : Owner();
+}
+
+const AimPointInfo& VehicleController::AimPoint() const {
+    static const AimPointInfo kNone;
+    return m_aimingBehaviour ? m_aimingBehaviour->AimPoint() : kNone;
+}
+
+IConsumableBattle* VehicleController::GetWorkConsumable(int id) {
+    const auto consumable = m_installedBattleConsumables.GetByID(id);
+    return dynamic_cast<IConsumableBattle*>(consumable.get());
+}
+
+void VehicleController::UseConsumable(IConsumableBattle& consumable) {
+    ConsumableUse(m_installedBattleConsumables.GetSlotByConsumable(consumable));
+}
+
+int VehicleController::CalcDamage(int damage, const Collider*, int) {
+    return damage;
+}
+
+void VehicleController::ChangeHitPoints(int attackerID, int delta, const Vec3& hitPoint, ShellType, bool) {
+    if (m_isDead || !m_hpSystem) return;
+    m_hpSystem->ChangeHealth(delta, attackerID, true);
+}
+
+void VehicleController::SendMessageToFX(Message message, const Parameters& parameters) {
+    SendMessageToOnlyFX(message, parameters);
+    SendMessageToOnlySound(message, parameters);
+}
+
+void VehicleController::SendMessageToOnlyFX(Message message, const Parameters& parameters) {
+    for (const auto& effects : Owner().GetComponentsInChildren<IEffectsSettings>()) effects->Reaction(message, parameters);
+}
+
+void VehicleController::SendMessageToOnlySound(Message message, const Parameters& parameters) {
+    for (const auto& sounds : Owner().GetComponentsInChildren<ISoundSettings>()) sounds->Reaction(message, parameters);
+}
+
+ITurretController* VehicleController::TurretController() const {
+    return m_turretController.Get();
+}
+
+IObstacle* VehicleController::Obstacle() const {
+    return m_obstacle.get();
+}
+
+IObstacle* VehicleController::ObstacleOuter() const {
+    return m_obstacleOuter.get();
+}
+
+float VehicleController::MaxVelocity() const {
+    const Clamper* speed = const_cast<VehicleController*>(this)->Settings().Find(Setting::MovingSpeed);
+    return speed ? speed->Max() : 0;
+}
+
+float VehicleController::MaxVelocityRotate() const {
+    const Clamper* speed = const_cast<VehicleController*>(this)->Settings().Find(Setting::TurnSpeed);
+    return speed ? speed->Max() : 0;
+}
+
+std::vector<Vec3> VehicleController::GabaritPoints() const {
+    auto* self = const_cast<VehicleController*>(this);
+    const std::vector<Vec3>* points = m_gabaritPointsCalculator ? m_gabaritPointsCalculator->Calculate(self) : nullptr;
+    return points ? *points : std::vector<Vec3>{Owner().Position()};
+}
+
+std::vector<Vec3> VehicleController::GabaritPointsMove() const {
+    auto* self = const_cast<VehicleController*>(this);
+    const std::vector<Vec3>* points =
+        m_gabaritPointsCalculatorByMove ? m_gabaritPointsCalculatorByMove->Calculate(self) : nullptr;
+    return points ? *points : std::vector<Vec3>{};
+}
+
+float VehicleController::Size(const Vec3& axis) const {
+    return std::abs(glm::dot(m_bodyMeshBounds.Size(), axis));
+}
+
+float VehicleController::ROF() const {
+    const Clamper* rate = const_cast<VehicleController*>(this)->Settings().Find(Setting::RPM);
+    return rate ? rate->Max() : 0;
+}
+
+float VehicleController::GetROF(ShellType shellType) const {
+    if (shellType != ShellType::Usual) throw std::out_of_range("shellType");
+    return ROF();
+}
+
+int VehicleController::GetDamage() const {
+    const Clamper* damage = const_cast<VehicleController*>(this)->Settings().Find(Setting::Damage);
+    return damage ? static_cast<int>(Random::Logic().Range(damage->Min(), damage->Max())) : 0;
+}
+
+Bounds VehicleController::GetEntireAimBounds() const {
+    Bounds bounds{Vec3(0), Vec3(0)};
+    bool first = true;
+    for (const auto& collider : m_boundColliders) {
+        if (!collider) continue;
+        if (first)
+            bounds = collider->WorldBounds();
+        else
+            bounds.Encapsulate(collider->WorldBounds());
+        first = false;
+    }
+    return bounds;
+}
+
+void VehicleController::OnFrame() {
+    if (m_isDead || !m_isSetUp) return;
+    m_deltaTime = Time::UnscaledDelta();
+    if (m_obstacle) m_obstacle->Move(Owner().Position(), Owner().Forward());
+    if (m_obstacleOuter) m_obstacleOuter->Move(Owner().Position(), Owner().Forward());
+    NormalUpdate();
+}
+
+void VehicleController::NormalUpdate() {
+    m_buffController->OnUpdate();
+    if (!m_view) return;
+    if (OwnsView()) {
+        m_turretController->TurretRotation(m_deltaTime);
+        m_turretController->CannonRotation(m_deltaTime);
+    }
+    BurstControl();
+    if (!OwnsView()) return;
+    if (m_aimingTimer.Current() > 0) m_aimingTimer.SetCurrent(m_aimingTimer.Current() - Time::Delta());
+    if (m_aimingTimer.Current() > 0) return;
+    m_aimingTimer.Refresh();
+    m_aimingBehaviour->Aiming();
+}
+
+void VehicleController::OnFixedStep() {
+    if (m_isDead || !m_isSetUp || !m_view) return;
+    if (OwnsView())
+        MinePhysicsUpdate();
+    else
+        NotMinePhysicsUpdate();
+}
+
+void VehicleController::SetCruiseControl(bool isOn) {
+    m_cruiseControl = isOn;
+    Event(Message::CruiseControleStateChanged, {isOn});
+}
+
+}  // namespace Orv

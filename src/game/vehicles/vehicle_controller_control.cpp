@@ -1,0 +1,158 @@
+#include "game/combat/aiming/i_aiming_behaviour.h"
+#include "game/combat/aiming/vehicle_marker.h"
+#include "game/combat/buffs/battle_buff.h"
+#include "game/combat/buffs/i_buff_dispatcher.h"
+#include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/clans/clan.h"
+#include "game/contracts/game_data/buff_data.h"
+#include "game/contracts/game_data/i_data_container.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/contracts/social/appmetrica_event.h"
+#include "game/contracts/ui_layer/game_settings.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/events/dispatcher.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/vehicles/vehicle_controller.h"
+
+namespace Orv {
+namespace {
+
+/// The consumable slot of each slot button.
+constexpr std::pair<ButtonKey, int> kSlotOfKey[] = {
+    {ButtonKey::Slot_1, 8}, {ButtonKey::Slot_2, 9}, {ButtonKey::Slot_3, 2}, {ButtonKey::Slot_4, 3}, {ButtonKey::Slot_5, 4}};
+/// Pulling the stick back further than this ends cruise control.
+constexpr float kCruiseControlBrake = -0.9f;
+/// A start of a buff without its fake flag is taken as fake.
+constexpr std::size_t kBuffStartFields = 7;
+
+int IntAt(const EventInfo_U& info, std::size_t index) {
+    return info.objects.size() > index ? info.objects[index].Get<int>() : -1;
+}
+
+}  // namespace
+
+void VehicleController::Reaction(Message message, const Parameters& parameters) {
+    switch (message) {
+    case Message::Button: return OnButton(parameters.Get<ButtonKey>(), parameters.Get<ButtonMode>());
+    case Message::Axis: return OnAxis(parameters.Get<Axis>(), parameters.Get<float>(), parameters);
+    case Message::SettingsChanged:
+        if (parameters.Get<GameSettingsParameter>() == GameSettingsParameter::BackingReverse)
+            m_backInverse = parameters.Get<bool>();
+        return;
+    case Message::PrepareToEndBattle: SetIsDead(true); return InitSettings();
+    case Message::HPChanged: return OnHitPointsChanged(parameters);
+    case Message::Death: return Death(parameters.Has<int>() ? parameters.Get<int>() : -1);
+    default: return;
+    }
+}
+
+void VehicleController::OnButton(ButtonKey key, ButtonMode mode) {
+    m_logger->Log(*this, "receive {0} {1}", key, mode);
+    if (key == ButtonKey::Fire1) m_fireButtonPressed = mode != ButtonMode::Up;
+    if (mode != ButtonMode::Down || m_isDead) return;
+    if (key == ButtonKey::CruiseControl) return SetCruiseControl(!m_cruiseControl);
+    for (const auto& [slotKey, slot] : kSlotOfKey) {
+        if (key == slotKey) ConsumableUse(slot);
+    }
+}
+
+void VehicleController::OnAxis(Axis axis, float value, const Parameters& parameters) {
+    if (axis == Axis::Horizontal) m_xAxis = value;
+    if (axis == Axis::Vertical) {
+        m_yAxis = value;
+        if (value < kCruiseControlBrake && m_cruiseControl) SetCruiseControl(false);
+    }
+    if (m_aimingBehaviour) m_aimingBehaviour->Reaction(Message::Axis, parameters);
+}
+
+void VehicleController::OnHitPointsChanged(const Parameters& change) {
+    const Parameters hit{*this,
+                         change.Get<int>(0),
+                         change.Get<int>(1),
+                         change.Has<Vec3>() ? change.Get<Vec3>() : m_lastHitPoint,
+                         Box(change.Get<Clamper>()),
+                         change.Get<bool>(),
+                         change.Get<float>()};
+    m_ui->Reaction(Message::Hit, hit);
+    Event(Message::Hit, hit);
+}
+
+void VehicleController::ConsumableUse(int slotID) {
+    const auto consumable = m_installedBattleConsumables.GetBySlot(slotID);
+    auto* battleConsumable = dynamic_cast<IConsumableBattle*>(consumable.get());
+    if (!battleConsumable) return m_logger->Warning(*this, "UserConsumable in slot {0} not found! ", slotID);
+    if (const auto objection = ClanObjection(*battleConsumable))
+        return m_logger->Warning(*this, "UserConsumable in slot {0}: can't use clan consumable {1}", slotID, *objection);
+    Dispatcher::Send(EventId::UniversalAnalyticEvent,
+                     EventInfo_U{AppmetricaEvent::ConsumableUse, UnitBattle() ? UnitBattle()->Name() : Name(),
+                                 battleConsumable->ID(), battleConsumable->Name()});
+    battleConsumable->Use(*m_battleController, m_buffDispatcher, -1);
+}
+
+std::optional<std::string_view> VehicleController::ClanObjection(const IConsumableBattle& consumable) const {
+    if (!consumable.Consumable().isClansOnly) return std::nullopt;
+    if (!m_profile->Clan()) return "without clan!";
+    if (!m_profile->Clan()->IsMaintenanceActive()) return "without active maintenance! ";
+    return std::nullopt;
+}
+
+void VehicleController::OnBuffStart(const EventInfo_U& info) {
+    if (IntAt(info, 0) != PlayerID() || !m_buffDispatcher) return;
+    const int performer = IntAt(info, 1);
+    const int performerUnit = IntAt(info, 2);
+    const int buffId = IntAt(info, 3);
+    const int level = IntAt(info, 4);
+    const bool premium = info.objects.size() > 5 && info.objects[5].Get<bool>();
+    const bool fake = info.objects.size() < kBuffStartFields || info.objects[6].Get<bool>();
+    const BuffData* buff = m_dataContainer->FindBuff(buffId);
+    if (!buff) return m_logger->Error(*this, "OnBuffStart: got unknown buff {0}", buffId);
+    const bool added =
+        performerUnit == -1
+            ? m_buffDispatcher->AddBuff(m_buffController.get(), performer, buffId, level, premium, fake)
+            : m_buffDispatcher->AddBuff(m_buffController.get(), performer, performerUnit, buffId, level, premium, fake);
+    if (!added) return;
+    if (buffId == kCruiseControlBreakerBuff) SetCruiseControl(false);
+    for (const auto& consumable : m_installedBattleConsumables.GetBattleList()) {
+        if (!consumable->IsActive()) continue;
+        const auto& data = consumable->Consumable();
+        if ((std::ranges::find(data.blockBuffs, buff) != std::ranges::end(data.blockBuffs)) ||
+            (std::ranges::find(data.destroyBuffs, buff) != std::ranges::end(data.destroyBuffs)))
+            consumable->Reset();
+    }
+}
+
+void VehicleController::OnBuffStop(const EventInfo_U& info) {
+    if (IntAt(info, 0) == PlayerID() && m_buffDispatcher) m_buffDispatcher->RemoveBuff(m_buffController.get(), IntAt(info, 1));
+}
+
+void VehicleController::OnBlockBuffs(const EventInfo_U& info) {
+    if (IntAt(info, 0) != PlayerID() || info.objects.size() < 3) return;
+    const bool block = info.objects[2].Get<bool>();
+    for (const int id : info.objects[1].Get<std::vector<int>>()) {
+        const BuffData* buff = m_dataContainer->FindBuff(id);
+        if (!buff) continue;
+        const bool present = (std::ranges::find(m_blockedBuffs, buff) != std::ranges::end(m_blockedBuffs));
+        if (block && !present) m_blockedBuffs.push_back(buff);
+        if (!block) std::erase(m_blockedBuffs, buff);
+    }
+}
+
+void VehicleController::OnPlayerDisconnected(const EventInfo_I& info) {
+    if (!m_buffDispatcher) return;
+    for (const auto& buff : m_buffDispatcher->GetActiveBattleBuffsByVehile(PlayerID())) {
+        if (buff->PerformerID() == info.int1) m_buffDispatcher->RemoveBuff(m_buffController.get(), buff->ID());
+    }
+}
+
+void VehicleController::SetMarkedStatus(bool marked, bool byMe) {
+    if (marked == m_isMarked) return;
+    if (m_vehicleMarker) {
+        m_logger->Log(*this, "Set marked {0}", marked);
+        m_vehicleMarker->SetMarkedStatus(marked);
+        m_isMarked = marked;
+    }
+    if (byMe) m_ui->Reaction(Message::UnitAimed, {marked});
+}
+
+}  // namespace Orv

@@ -1,0 +1,257 @@
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/rooms/network_objects.h"
+#include "engine/rooms/room_client.h"
+#include "engine/scene/template.h"
+#include "game/combat/buffs/i_buff_controller.h"
+#include "game/combat/buffs/i_buff_dispatcher.h"
+#include "game/combat/hits/i_hp_system.h"
+#include "game/combat/hits/shell_hit_info.h"
+#include "game/combat/shells/shell.h"
+#include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/game_data/buff_data.h"
+#include "game/effects/materials/mega_camouflage.h"
+#include "game/foundation/events/dispatcher.h"
+#include "game/vehicles/caterpillar_motion.h"
+#include "game/vehicles/tank_controller.h"
+#include "game/vehicles/turret_controller.h"
+#include "runner/firing_range.h"
+#include "runner/steps.h"
+#include "support/bus_recorder.h"
+#include "support/game_fixture.h"
+
+namespace Orv {
+namespace {
+
+using namespace Testing;
+
+constexpr float kFloorHeight = 60;
+constexpr int kHitPoints = 1500;
+
+/// The player's own vehicle alone on a bare floor high above the map, made as the network makes it, facing along z. The soldier
+/// waits far off.
+class Vehicle : public GameTest {
+protected:
+    void SetUp() override {
+        Play("enter battle alone");
+        Build(R"({"layer": "Terrain", "components": {"BoxCollider": {"size": [400, 2, 400], "center": [0, -1, 0]}}})", {});
+        UnitData data = OwnSoldier(*this).Data();
+        data.maxArmor = kHitPoints;
+        data.turretSpeed = 60;
+        data.movingSpeed = 9;
+        enemy = &SpawnDummy(*this, At({150, 0, 150}));
+        // The vehicle is the player's unit now, and answers for the player's id.
+        OwnSoldier(*this).Transform().Destroy();
+        RunFrames(2);
+        SceneObject* made =
+            Rooms().Objects().Instantiate("Vehicles/Tank", At({0, 0.05f, 0}), Euler(0, 0, 0), ViewOwner::Player, {Box(data)});
+        Require(made != nullptr, "the vehicle is not made");
+        tank = made->GetComponent<TankControllerBK>();
+        tank->AddSubscriber(heard);
+        RunSeconds(1.5f);
+        heard.Clear();
+    }
+
+    static Vec3 At(Vec3 place) { return place + kUp * kFloorHeight; }
+    static SceneObject& Build(std::string_view json, Vec3 place) {
+        return Instantiate(*Template::Parse(json), {At(place), Euler(0, 0, 0)});
+    }
+
+    Vec3 Place() const { return tank->Transform().Position() - At({}); }
+    float Yaw() const { return DeltaAngle(0, tank->Transform().EulerAngles().y); }
+    float Speed() const { return Length(tank->Velocity() * Vec3(1, 0, 1)); }
+    RigidBody& Body() const { return *tank->GetComponent<RigidBody>(); }
+    void Press(ButtonKey key, ButtonMode mode = ButtonMode::Down) { tank->Reaction(Message::Button, {key, mode}); }
+    void Stick(Axis axis, float value) { tank->Reaction(Message::Axis, {axis, value}); }
+    bool HasBuff(int id) const { return tank->BuffController()->AllActiveBuffs().Contains(id); }
+    int Health() const { return tank->HPSystem()->HitPoints(); }
+
+    /// The greatest spin of the body, in radians a second, over some seconds.
+    float Rocking(float seconds) {
+        float most = 0;
+        RunUntil(
+            [&] {
+                most = std::max(most, Length(Body().AngularVelocity()));
+                return false;
+            },
+            seconds);
+        return most;
+    }
+
+    void Hit(int damage, Vec3 localPoint) {
+        ShellHitInfo hit{
+            .victimId = tank->PlayerID(), .attackerId = enemy->PlayerID(), .damage = damage, .lastHitPosition = localPoint};
+        Dispatcher::Send(EventId::ShellHit, EventInfo_U{Box(hit), false, std::vector<int>()});
+    }
+
+    Handle<TankControllerBK> tank;
+    Handle<SoldierController> enemy;
+    BusRecorder heard;
+};
+
+TEST_F(Vehicle, IsSetUpFromItsCreationAsThePlayersOwn) {
+    EXPECT_TRUE(tank->IsMine());
+    EXPECT_EQ(Get<IBattleController>().CurrentUnit(), tank.Get());
+    EXPECT_TRUE(tank->OnGround());
+    EXPECT_TRUE(tank->RealWheels());
+    EXPECT_EQ(Health(), tank->HPSystem()->MaxHitPoints());
+    EXPECT_EQ(tank->Transform().Layer(), LayerIndex("Player"));
+    EXPECT_EQ(tank->HitMask() & LayerMask::OfLayer(LayerIndex("Player")), LayerMask{});
+    EXPECT_LT(Length(Place()), 0.3f) << "it settles where it was made";
+}
+
+TEST_F(Vehicle, ThrottleAndSteeringDriveItAndCruiseControlHoldsItsSpeed) {
+    Stick(Axis::Vertical, 0.9f);
+    RunSeconds(3);
+    const Vec3 driven = Place();
+    EXPECT_GT(driven.z, 8) << "about 5.5 m/s from the ramp of 6 to 9 under 0.9 throttle";
+    EXPECT_LT(std::abs(driven.x), 0.5f);
+    Stick(Axis::Vertical, 0);
+    RunSeconds(2);
+    EXPECT_LT(Speed(), 0.5f) << "it stops without throttle";
+
+    Stick(Axis::Horizontal, 0.9f);
+    RunSeconds(1.5f);
+    EXPECT_GT(Yaw(), 45) << "positive steering turns it right, almost in place";
+    EXPECT_LT(Length(Place() - driven), 3);
+    Stick(Axis::Horizontal, 0);
+    RunSeconds(1);
+
+    Press(ButtonKey::CruiseControl);
+    Play("wait 3");
+    const float held = Speed();
+    Play("wait 2");
+    EXPECT_GT(held, 5);
+    EXPECT_NEAR(Speed(), held, 0.6f) << "full throttle without a key";
+    Stick(Axis::Vertical, -0.9f);
+    EXPECT_TRUE(tank->CruiseControl()) << "exactly -0.9 is not beyond it";
+    Stick(Axis::Vertical, -0.91f);
+    Stick(Axis::Vertical, 0);
+    EXPECT_FALSE(tank->CruiseControl());
+    ASSERT_EQ(heard.Of(Message::CruiseControleStateChanged).size(), 2u);
+    EXPECT_TRUE(heard.Of(Message::CruiseControleStateChanged).at(0).Get<bool>());
+    Play("wait 2");
+    EXPECT_LT(Speed(), 0.5f);
+}
+
+TEST_F(Vehicle, TurretAndGunFollowTheAimAndAShotLeavesTheMuzzle) {
+    TurretController& turret = *tank->GetComponent<TurretController>();
+    turret.SetTargetPoint(tank->Transform().Position() + Vec3(60, 8, 0));
+    RunSeconds(3);
+    EXPECT_NEAR(DeltaAngle(0, turret.Turret()->LocalEulerAngles().y), 90, 1);
+    EXPECT_LT(DeltaAngle(0, turret.Cannon()->LocalEulerAngles().x), -4) << "negative pitch looks up";
+
+    std::vector<EventInfo_IIV> bursts;
+    Dispatcher::Subscribe(EventId::StartBurstFire, *tank, [&](const EventInfo_IIV& burst) { bursts.push_back(burst); });
+    const float still = Rocking(1);
+    Press(ButtonKey::Fire1);
+    RunFrames(1);
+    Press(ButtonKey::Fire1, ButtonMode::Up);
+    const auto shells = Shell::ActiveShells(tank->PlayerID());
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(bursts[0].int1, tank->PlayerID());
+    EXPECT_NEAR(Dot(bursts[0].vector, kRight), 1, 0.05f) << "along the gun";
+    EXPECT_GT(Rocking(0.5f), still + 0.05f) << "the recoil rocks the body";
+}
+
+TEST_F(Vehicle, TakesHitsThatRockItAndDiesOfThem) {
+    const int full = Health();
+    const float still = Rocking(1);
+    Hit(400, {1.6f, 0.8f, 0});
+    RunFrames(2);
+    EXPECT_EQ(Health(), full - 400);
+    EXPECT_GT(Rocking(0.5f), still + 0.05f) << "a hit on the side rocks it";
+
+    Hit(full, {0, 0.8f, 3});
+    RunFrames(2);
+    EXPECT_TRUE(tank->IsDead());
+    EXPECT_FALSE(tank->Transform().IsActive());
+    ASSERT_EQ(heard.Of(Message::Death).size(), 1u);
+    EXPECT_EQ(heard.Of(Message::Death).at(0).Get<int>(), enemy->PlayerID());
+}
+
+TEST_F(Vehicle, DrownsInWaterUnlessItLeavesInTime) {
+    SceneObject& water = Build(R"({"tag": "WaterDrown", "layer": "Ignore Raycast",
+        "components": {"BoxCollider": {"size": [20, 3, 20], "center": [0, 1.5, 0], "isTrigger": true}}})",
+                               {0, 0, 22});
+    const auto drive = [this](float seconds) {
+        Stick(Axis::Vertical, 0.9f);
+        RunSeconds(seconds);
+        Stick(Axis::Vertical, 0);
+    };
+    drive(3.5f);
+    ASSERT_TRUE(tank->InWater());
+    RunSeconds(1.2f);
+    EXPECT_TRUE(HasBuff(VehicleController::kDrowningBuff));
+    Stick(Axis::Vertical, -0.9f);
+    RunSeconds(4);
+    Stick(Axis::Vertical, 0);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(tank->InWater());
+    EXPECT_FALSE(HasBuff(VehicleController::kDrowningBuff)) << "it got out before the water's ten seconds";
+
+    const int before = Health();
+    drive(5);
+    RunSeconds(12);
+    EXPECT_TRUE(tank->IsDead() || HasBuff(VehicleController::kDrowningBuff)) << "ten seconds in water keep the buff";
+    EXPECT_LT(tank->IsDead() ? 0 : Health(), before);
+    RunSeconds(10);
+    EXPECT_TRUE(tank->IsDead()) << "the drowning takes its hit points";
+    water.Destroy();
+}
+
+TEST_F(Vehicle, WithoutWheelsTheAxesEaseAndSignalTheRocking) {
+    tank->InitWheels(false);
+    Stick(Axis::Vertical, 1);
+    RunSeconds(0.2f);
+    EXPECT_GT(tank->YAxisAcceleration(), 0.2f);
+    EXPECT_LT(tank->YAxisAcceleration(), 0.4f) << "1.5 a second";
+    RunSeconds(1);
+    Stick(Axis::Vertical, 0);
+    RunSeconds(1);
+    Stick(Axis::Horizontal, 0.3f);
+    RunSeconds(0.5f);
+    Stick(Axis::Horizontal, 0.6f);
+    RunSeconds(0.5f);
+    Stick(Axis::Horizontal, -0.3f);
+    RunSeconds(0.5f);
+    ASSERT_EQ(heard.Of(Message::MoveStateChange).size(), 2u);
+    EXPECT_EQ(heard.Of(Message::MoveStateChange).at(0).Get<int>(), 1);
+    EXPECT_FALSE(heard.Of(Message::MoveStateChange).at(0).Get<bool>());
+    EXPECT_EQ(heard.Of(Message::MoveStateChange).at(1).Get<int>(), -1) << "letting go of a forward throttle brakes";
+    EXPECT_TRUE(heard.Of(Message::MoveStateChange).at(1).Get<bool>());
+    ASSERT_EQ(heard.Of(Message::SteerStateChange).size(), 2u) << "0.3 to 0.6 says nothing";
+    EXPECT_EQ(heard.Of(Message::SteerStateChange).at(0).Get<int>(), 1);
+    EXPECT_EQ(heard.Of(Message::SteerStateChange).at(1).Get<int>(), -1);
+}
+
+TEST_F(Vehicle, ItsTracksScrollWithItsMotionAndItsPaintShifts) {
+    const auto& tracks = *tank->GetComponent<CaterpillarMotion>();
+    Stick(Axis::Vertical, 0.9f);
+    RunSeconds(2);
+    Stick(Axis::Vertical, 0);
+    EXPECT_LT(tracks.LeftTexOffset().y, -0.05f) << "a negative gain runs the tread backwards";
+    EXPECT_NEAR(tracks.LeftTexOffset().y, tracks.RightTexOffset().y, 0.005f);
+    Stick(Axis::Horizontal, 0.9f);
+    RunSeconds(1);
+    Stick(Axis::Horizontal, 0);
+    EXPECT_GT(std::abs(tracks.RightTexOffset().y - tracks.LeftTexOffset().y), 0.2f) << "the tracks part in a turn";
+
+    MegaCamouflage& paint = *tank->GetComponent<MegaCamouflage>();
+    paint.SetIndex(99);
+    EXPECT_EQ(paint.Index(), 2);
+    paint.SetIndex(-5);
+    EXPECT_EQ(paint.Index(), 0);
+    const auto original = paint.MainRenderer()->SharedMaterial();
+    paint.SetEnabled(true);
+    ASSERT_NE(paint.CamoMaterial(), nullptr);
+    EXPECT_NE(original, paint.CamoMaterial());
+    EXPECT_EQ(paint.MainRenderer()->SharedMaterial(), paint.CamoMaterial());
+    EXPECT_EQ(tank->Transform().Find("Body/Turret")->GetComponent<MeshRenderer>()->SharedMaterial(), paint.CamoMaterial());
+    EXPECT_NE(tank->Transform().Find("TrackLeft")->GetComponent<MeshRenderer>()->SharedMaterial(), paint.CamoMaterial());
+    paint.SetEnabled(false);
+    EXPECT_EQ(paint.MainRenderer()->SharedMaterial(), original) << "the model's own material comes back";
+}
+
+}  // namespace
+}  // namespace Orv
