@@ -10,6 +10,7 @@
 #include "backend/game_server.h"
 #include "engine/assets/checkout.h"
 #include "engine/audio/audio.h"
+#include "engine/core/crash_keeper.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -86,6 +87,7 @@ Backend::GameServer* App::EmbeddedServer() {
 }
 
 void App::StartPlatform() {
+    CrashKeeper::KeepIn(m_options.dataFolder / "crashes");
     m_world.Add<KeyValueStore>(m_options.dataFolder / "settings.db");
     WindowOptions window{.title = "Brakmoor", .isHeadless = IsSimulated()};
     window.isFullScreen = !window.isHeadless && !m_options.isWindowed && !m_options.windowSize;

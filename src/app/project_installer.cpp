@@ -52,6 +52,8 @@
 #include "game/social/analytics/analytics.h"
 #include "game/social/analytics/app_metrica.h"
 #include "game/social/analytics/attribution.h"
+#include "game/social/offers/games_container.h"
+#include "game/social/push/push_woosh.h"
 #include "game/ui_framework/animation/tween_adapter.h"
 #include "game/ui_layer/windows/screen_locker.h"
 
@@ -111,6 +113,8 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<IAdvertisingController>().ToNewComponent<AdvertisingController>().AtStart();
     Resources::Current().Load<AppMetricaInstaller>("Installers/AppMetricaInstaller")->InstallBindings(services);
     services.Bind<IAppsFlyerImpl>().ToTemplate("_ProjectContext/AppsFlyer").AtStart();
+    services.Bind<IPushWoosh>().ToTemplate("_ProjectContext/PushWoosh").AtStart();
+    services.Bind<IGamesContainer>().ToNewComponent<GamesContainer>().AtStart();
     services.Bind<IUniversalAnaliticModule>().ToTemplate("_ProjectContext/UniversalAnaliticModule").AtStart();
     services.Bind<IAnalytics>().ToNewComponent<Analytics>().AtStart();
     services.Bind<IThirdPartyAds>().ToTemplate("_ProjectContext/ThirdPartyAdsManager").AtStart();

@@ -11,6 +11,7 @@
 #include "backend/routes/clan_treasury.h"
 #include "backend/routes/client_reports.h"
 #include "backend/routes/friends.h"
+#include "backend/routes/game_offers.h"
 #include "backend/routes/options.h"
 #include "backend/routes/presets.h"
 #include "backend/routes/production.h"
@@ -84,6 +85,8 @@ constexpr Route kRoutes[] = {
     {"/player/news", BringNews},
     {"/player/notification", AnswerNotification},
     {"/player/socialActivity", RecordSocialActivity},
+    {"/tamric/offers/click/*", RecordOfferClick},
+    {"/tamric/offers/install/*", RewardOfferInstall},
     {"/statistics/friends", ListFriends},
     {"/statistics/scores", ListScores},
     {"/statistics/player", DescribePlayer},

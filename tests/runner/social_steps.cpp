@@ -12,6 +12,7 @@
 #include "engine/http/url.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "engine/window/window.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/menus/chat/item_time_separator.h"
@@ -293,6 +294,21 @@ void ExpectReport(Playthrough& play, const Arguments& arguments) {
                         fmt::join(std::vector<std::string_view>(last, lines.end()), "\n  ")));
 }
 
+/// `install app PACKAGE`: the desktop now has a launcher for the application, as its installer would leave.
+void InstallApp(Playthrough& play, const Arguments& arguments) {
+    const auto share = play.options.dataFolder / "share";
+    Engine::WriteWholeFile(share / "applications" / (arguments.Text(0) + ".desktop"), "[Desktop Entry]\nType=Application\n");
+    const char* folders = std::getenv("XDG_DATA_DIRS");
+    const std::string searched = share.string() + ":" + (folders ? folders : "/usr/local/share:/usr/share");
+    setenv("XDG_DATA_DIRS", searched.c_str(), 1);
+}
+
+/// `expect opened "ADDRESS"`: the last page that the game opened in the browser.
+void ExpectOpened(Playthrough& play, const Arguments& arguments) {
+    const std::string& opened = play.Game().GetWorld().Get<Engine::Window>().LastOpenedUrl();
+    Require(opened == arguments.Text(0), "the last page opened is '" + opened + "'");
+}
+
 }  // namespace
 
 Steps SocialSteps() {
@@ -305,7 +321,9 @@ Steps SocialSteps() {
             {"expect no chat line", ExpectNoChatLine},
             {"expect enabled", ExpectEnabled},
             {"expect disabled", ExpectDisabled},
-            {"expect report", ExpectReport}};
+            {"expect report", ExpectReport},
+            {"install app", InstallApp},
+            {"expect opened", ExpectOpened}};
 }
 
 }  // namespace Testing

@@ -22,6 +22,10 @@ Handler SetHandler(Handler handler);
 /// The default handler: writes to the standard error stream.
 void Print(LogLevel level, std::string_view text);
 
+/// A listener sees every line after the handler, whichever handler is set. Returns the number that removes it.
+int AddListener(Handler listener);
+void RemoveListener(int number);
+
 void Write(LogLevel level, std::string_view text);
 void WriteFormatted(LogLevel level, fmt::string_view pattern, fmt::format_args arguments);
 void Exception(const std::exception& exception);

@@ -35,6 +35,7 @@
 #include "game/menus/production/wnd_global_map.h"
 #include "game/menus/production/wnd_global_message_box.h"
 #include "game/menus/ranks/wnd_rank_up.h"
+#include "game/menus/our_games/wnd_our_games.h"
 #include "game/menus/ranks/wnd_ranks.h"
 #include "game/menus/rating/wnd_awards.h"
 #include "game/menus/rating/wnd_popup_player.h"
@@ -84,6 +85,7 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndMatchmaker>();
     classes.Add<UIOffersController>();
     classes.Add<WndRanks>();
+    classes.Add<WndOurGames>();
     classes.Add<WndRankUp>();
     classes.Add<WndPickServer>();
     classes.Add<ItemAmmoLine>();

@@ -6,6 +6,8 @@
 #include "game/social/ads/morvid_ads_service.h"
 #include "game/social/ads/third_party_ads_manager.h"
 #include "game/social/analytics/attribution.h"
+#include "game/social/offers/games_container.h"
+#include "game/social/push/push_woosh.h"
 #include "game/social/chat/chat_controller_common.h"
 #include "game/social/friends/friends_manager.h"
 #include "game/social/mail/mail_box.h"
@@ -27,6 +29,8 @@ void RegisterSocial(ClassRegistry& classes) {
     classes.Add<CallbackPool>();
     classes.Add<Rewards>();
     classes.Add<AppsFlyerImpl>();
+    classes.Add<PushWoosh>();
+    classes.Add<GamesContainer>();
     classes.Add<UniversalAnaliticModule>();
     classes.Add<MailBox>();
     classes.Add<NotificationDispatcher>();

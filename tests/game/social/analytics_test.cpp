@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/core/crash_keeper.h"
 #include "engine/inject/container.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
@@ -169,6 +170,40 @@ TEST_F(AnalyticsTest, SendsTheReceiptsOwnDataAndSignatureAndNothingForABrokenOne
     for (const std::string broken : {"", "not json", R"({"Payload":"{\"json\":\"x\"}"})"})
         metrica->ReportRevenue({product, broken});
     EXPECT_EQ(Lines("revenue").size(), 1u);
+}
+
+TEST_F(AnalyticsTest, PassesOnTheCrashesOfEarlierRunsOnceAndTheExceptionsThatAreLogged) {
+    CrashKeeper::KeepIn(folder / "crashes");
+    WriteWholeFile(folder / "crashes" / "crash-1800000000.txt", "Fatal signal: segmentation fault");
+    metrica->Init();
+    metrica->Init();
+    auto reported = Lines("error");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0]["condition"].AsString(""), "Crash");
+    EXPECT_EQ(reported[0]["stackTrace"].AsString(""), "Time: 2027-01-15 08:00:00\nText: Fatal signal: segmentation fault");
+    EXPECT_TRUE(CrashKeeper::Kept().empty());
+
+    Log::Warning("a plain warning");
+    Log::Exception(std::runtime_error("the turret has no barrel"));
+    reported = Lines("error");
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[1]["condition"].AsString(""), "the turret has no barrel");
+
+    metrica->Owner().Destroy();
+    RunFrames(1);
+    Log::Exception(std::runtime_error("after the end"));
+    EXPECT_EQ(Lines("error").size(), 2u);
+    errors.clear();
+}
+
+TEST_F(AnalyticsTest, FollowsThePauseOnlyWhenItChanges) {
+    const std::size_t resumes = Lines("resume").size();
+    metrica->OnApplicationPause(false);
+    metrica->OnApplicationPause(true);
+    metrica->OnApplicationPause(true);
+    metrica->OnApplicationPause(false);
+    EXPECT_EQ(Lines("pause").size(), 1u);
+    EXPECT_EQ(Lines("resume").size(), resumes + 1);
 }
 
 TEST_F(AnalyticsTest, AttributionReportsAFailureWithItsReasonAndADeclineWithout) {

@@ -1,10 +1,14 @@
 #include "game/social/analytics/app_metrica.h"
 
 #include "engine/assets/fields.h"
+#include "engine/core/crash_keeper.h"
 #include "engine/core/crypto.h"
-#include "engine/core/log.h"
+#include "engine/core/log_context.h"
+#include "engine/core/text.h"
 #include "engine/inject/container.h"
+#include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/window/window.h"
 #include "game/economy/bank/store_product.h"
 
 namespace Orv {
@@ -17,6 +21,14 @@ void LocalMetricaClient::Activate(const Json& configuration) {
 
 void LocalMetricaClient::ResumeSession() {
     Write("resume", Json::Object());
+}
+
+void LocalMetricaClient::PauseSession() {
+    Write("pause", Json::Object());
+}
+
+void LocalMetricaClient::ReportError(const std::string& condition, const std::string& stackTrace) {
+    Write("error", Json::Object({{"condition", Json(condition)}, {"stackTrace", Json(stackTrace)}}));
 }
 
 void LocalMetricaClient::ReportEvent(const std::string& name, std::optional<Json> parameters) {
@@ -99,6 +111,29 @@ void AppMetricaMobile::Inject(Container& services) {
     if (auto* settings = services.TryGet<Settings>()) Construct(*settings);
 }
 
+void AppMetricaMobile::OnCreated() {
+    if (auto* window = World::Current().Find<Window>())
+        window->paused.Subscribe(*this, [this](bool isPaused) { OnApplicationPause(isPaused); });
+}
+
+void AppMetricaMobile::OnSwitchedOn() {
+    m_logListener = Log::AddListener([this](LogLevel level, std::string_view text) { OnLogLine(level, text); });
+}
+
+void AppMetricaMobile::OnSwitchedOff() {
+    Log::RemoveListener(std::exchange(m_logListener, 0));
+}
+
+void AppMetricaMobile::OnLogLine(LogLevel level, std::string_view text) {
+    if (level == LogLevel::Exception && _metrica) _metrica->ReportError(std::string(text), Join(CallStack(), "\n"));
+}
+
+void AppMetricaMobile::OnApplicationPause(bool isPaused) {
+    if (!_metrica || isPaused == _actualPauseStatus) return;
+    _actualPauseStatus = isPaused;
+    isPaused ? _metrica->PauseSession() : _metrica->ResumeSession();
+}
+
 void AppMetricaMobile::UseStorage(KeyValueStore& store, AnalyticsReport report) {
     m_store = &store;
     m_report = std::move(report);
@@ -121,10 +156,18 @@ void AppMetricaMobile::Activate() {
                                      {"handleFirstActivationAsUpdate", Json(m_settings.HandleFirstActivationAsUpdate)},
                                      {"statisticsSending", Json(true)},
                                      {"locationTracking", Json(false)}}));
+    if (m_settings.ExceptionsReporting) ReportKeptCrashes();
     userProfile = Json::Object();
     _metrica->ResumeSession();
     if (!m_store->HasKey(APPMETRICA_DEVICE_ID_PREFS_KEY))
         _metrica->RequestDeviceId(std::bind_front(&AppMetricaMobile::OnDeviceId, this));
+}
+
+void AppMetricaMobile::ReportKeptCrashes() {
+    for (const KeptCrash& crash : CrashKeeper::Kept()) {
+        _metrica->ReportError("Crash", fmt::format("Time: {0}\nText: {1}", crash.time, crash.text));
+        CrashKeeper::Delete(crash);
+    }
 }
 
 void AppMetricaMobile::OnDeviceId(const std::string& id, std::optional<int> error) {

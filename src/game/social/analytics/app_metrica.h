@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "game/contracts/social/i_app_metrica.h"
 #include "game/social/analytics/analytics_report.h"
@@ -24,6 +25,8 @@ public:
 
     void Activate(const Engine::Json& configuration);
     void ResumeSession();
+    void PauseSession();
+    void ReportError(const std::string& condition, const std::string& stackTrace);
     void ReportEvent(const std::string& name, std::optional<Engine::Json> parameters = std::nullopt);
     void ReportUserProfile(const Engine::Json& attributes);
     void ReportRevenue(const Engine::Json& revenue);
@@ -96,17 +99,26 @@ public:
 
     /// Tests write elsewhere; the game uses the data folder's report and key-value store.
     void UseStorage(Engine::KeyValueStore& store, AnalyticsReport report);
+    /// The application has gone to the background, or come back.
+    void OnApplicationPause(bool isPaused);
 
     /// The receipt's payload when it has both "json" and "signature".
     static std::optional<Engine::Json> ReadReceipt(std::string_view receipt);
 
 private:
+    void OnCreated() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
     void ReportEventToMetrica(const std::string& name, const Engine::Json& parameters) override;
     void ReportEventToMetrica(const std::string& name) override;
     void Activate();
+    void ReportKeptCrashes();
+    void OnLogLine(Engine::LogLevel level, std::string_view text);
     void OnDeviceId(const std::string& id, std::optional<int> error);
 
+    bool _actualPauseStatus = false;
     int _updatedLevel = 0;
+    int m_logListener = 0;
     std::string _appmetricaDeviceId;
     std::unique_ptr<LocalMetricaClient> _metrica;
     std::mutex syncRoot;

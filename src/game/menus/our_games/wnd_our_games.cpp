@@ -1,0 +1,45 @@
+#include "game/menus/our_games/wnd_our_games.h"
+
+#include "engine/assets/fields.h"
+#include "engine/assets/resources.h"
+#include "engine/canvas/sprite.h"
+#include "game/contracts/social/player_action_request.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
+
+namespace Orv {
+
+void WndOurGames::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Required("grid", grid);
+    fields.Required("content", content);
+    fields.Required("scrollBar", scrollBar);
+    fields.Optional("games", games);
+}
+
+void WndOurGames::Init() {
+    for (int index = 0; index < std::ssize(games); ++index) AddCard(index);
+    if (KelWidget* frame = scrollBar->GetWidget("JoyFrame"); frame && !BKGUEManager::IsGamepad()) frame->SetScale({0, 0});
+}
+
+void WndOurGames::AddCard(int index) {
+    auto& card = dynamic_cast<BKController&>(content->AddChild(KelItem::OurGames, grid->Owner()));
+    card.View().index = static_cast<int>(items.size());
+    items.emplace_back(card);
+    if (index >= std::ssize(games) || !games[index]) return;
+    const std::string& sprite = games[index]->sprite;
+    const bool isNamed = BKGUETools::HasSprite(sprite);
+    const SharedSprite picture = isNamed ? BKGUETools::LoadSprite(sprite) : Resources::Current().TryLoad<Sprite>(sprite);
+    card.SetWidget("Image", picture ? picture : BKGUETools::EmptySprite());
+    card.SetWidget("Name", games[index]->name);
+}
+
+void WndOurGames::OnChildClick(const KelViewEventArgs& e) {
+    const int index = e.Index();
+    if (index < 0 || index >= std::ssize(games)) return;
+    KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::OurGame, Value(games[index])});
+    BKGUEManager::Layout(BKPage::Hangar);
+}
+
+}  // namespace Orv
