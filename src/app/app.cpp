@@ -154,6 +154,7 @@ bool App::StartEmbeddedServer(const Backend::ServerSettings& settings, LaunchSet
 std::shared_ptr<LaunchSettings> App::StartPeers() {
     auto launch = std::make_shared<LaunchSettings>();
     launch->dataFolder = m_options.dataFolder;
+    launch->platformAccount = m_options.platformAccount;
     launch->keepsWindow = m_options.isWindowed || m_options.windowSize;
     launch->isServerEmbedded = m_options.serverUrl.empty();
 

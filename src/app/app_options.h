@@ -21,6 +21,7 @@ struct AppOptions {
     std::string serverUrl;             ///< Empty starts the embedded server.
     bool isWindowed = false;
     std::optional<glm::ivec2> windowSize;
+    std::string platformAccount;  ///< Offers the platform's sign-in, as this account.
 
     /// For tests: no display and no sound, and a virtual clock that starts at this Unix time.
     std::optional<double> virtualDate;

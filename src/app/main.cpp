@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     arguments.add_option("--server", options.serverUrl, "Play on this server instead of the built-in one")
         ->type_name("URL")
         ->check([](const std::string& text) { return Engine::IsWebAddress(text) ? "" : "expected an http or https address"; });
+    arguments
+        .add_option("--platform-account", options.platformAccount, "Offer the platform's sign-in, signed in as this account")
+        ->type_name("NAME");
     arguments.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("brakmoor: {}\n", error.what()); });
     CLI11_PARSE(arguments, argc, argv);

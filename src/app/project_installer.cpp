@@ -34,6 +34,7 @@
 #include "game/foundation/components/routine_manager.h"
 #include "game/foundation/events/room_event_transport.h"
 #include "game/foundation/i_development_data.h"
+#include "game/foundation/launch_settings.h"
 #include "game/foundation/logging/logs_manager.h"
 #include "game/foundation/logging/structured_log.h"
 #include "game/game_data/catalogue/units_db.h"
@@ -53,6 +54,7 @@
 #include "game/social/analytics/app_metrica.h"
 #include "game/social/analytics/attribution.h"
 #include "game/social/offers/games_container.h"
+#include "game/social/platform/apple_sign.h"
 #include "game/social/push/push_woosh.h"
 #include "game/ui_framework/animation/tween_adapter.h"
 #include "game/ui_layer/windows/screen_locker.h"
@@ -119,6 +121,9 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<IAnalytics>().ToNewComponent<Analytics>().AtStart();
     services.Bind<IThirdPartyAds>().ToTemplate("_ProjectContext/ThirdPartyAdsManager").AtStart();
     services.Bind<IRewardChain>().ToNewComponent<RewardChainsManager>().AtStart();
+    // The platform's sign-in is offered only where the launch names the platform's account; the settings follow each service.
+    if (const auto* launch = services.TryGet<LaunchSettings>(); launch && !launch->platformAccount.empty())
+        services.Bind<ISocialService>().ToNewComponent<AppleSign>().AtStart();
     services.Bind<ISocialSettings>().ToTemplate("_ProjectContext/SocialSettings").AtStart();
     services.Bind<IWebPageManager>().ToNewComponent<WebPageManager>().AtStart();
     services.Bind<IAssetBundlesLoader>().ToNewComponent<AssetBundlesLoader>().AtStart();

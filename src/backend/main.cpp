@@ -36,6 +36,7 @@ void ServeUntilStopped(Backend::ServerSettings settings) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     settings.signingKey = FindOrMakeSigningKey(settings.stateFolder);
+    if (const char* secret = std::getenv("BRAKMOOR_SIGN_IN_SECRET"); secret && *secret) settings.signInSecret = secret;
     const auto witness = std::make_shared<Backend::BattleWitness>();
     settings.witness = witness;
     std::optional<Backend::RoomServer> rooms;

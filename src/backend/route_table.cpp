@@ -13,6 +13,7 @@
 #include "backend/routes/friends.h"
 #include "backend/routes/game_offers.h"
 #include "backend/routes/options.h"
+#include "backend/routes/platform_sign_in.h"
 #include "backend/routes/presets.h"
 #include "backend/routes/production.h"
 #include "backend/routes/profile.h"
@@ -38,6 +39,8 @@ constexpr Route kRoutes[] = {
     {"/account/register", RegisterAccount, Access::Signed},
     {"/account/login", LogIn, Access::Signed},
     {"/account/recover", RecoverPassword, Access::Signed},
+    {"/signin/apple/login", IssuePlatformCredential},
+    {"/signin/apple/state", DescribePlatformCredential, Access::Signed},
     {"/account/confirm", ConfirmAddress, Access::Page},
     {"/player/save", SaveProfile},
     {"/player/eula", AcceptAgreement},
@@ -133,8 +136,13 @@ std::span<const Route> Routes() {
     return kRoutes;
 }
 
+void CheckRequestCredentials(Call& call) {
+    CheckPlatformCredential(call);
+}
+
 void CreateAreaTables(Engine::Database& database) {
     CreateAccountTables(database);
+    CreatePlatformAccountTables(database);
     CreateBattleTables(database);
     CreateBattleChatTables(database);
     CreateClientReportTables(database);

@@ -30,6 +30,9 @@ struct Route {
 /// Every route of the game server. The first that matches is taken.
 std::span<const Route> Routes();
 
+/// Refuses a request that carries credentials of an outside sign-in that do not hold.
+void CheckRequestCredentials(Call& call);
+
 /// Creates the tables that single areas keep for themselves.
 void CreateAreaTables(Engine::Database& database);
 

@@ -29,6 +29,11 @@ void ChangeDevice(Playthrough& play, const Arguments&) {
     if (play.options.seed) ++*play.options.seed;
 }
 
+/// `platform account NAME`: from the next start on, the device is signed in to the platform as NAME.
+void PlatformAccount(Playthrough& play, const Arguments& arguments) {
+    play.options.platformAccount = arguments.Text(0);
+}
+
 /// Starts the engine on one scene, without the game's services.
 void ShowScene(Playthrough& play, const Arguments& arguments) {
     play.Quit();
@@ -89,6 +94,7 @@ Steps RunSteps() {
         {"wait", Wait},
         {"restart", Restart},
         {"change device", ChangeDevice},
+        {"platform account", PlatformAccount},
         {"scene", ShowScene},
         {"overlay", Overlay},
         {"include", Include},

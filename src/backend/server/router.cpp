@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/route_table.h"
 #include "backend/server/call.h"
 #include "backend/server/kept_answers.h"
 #include "backend/server/page.h"
@@ -55,6 +56,7 @@ Reply Router::Post(const std::string& path, std::string_view body, std::string_v
                                    path, body,
                                    [route](Call& call) {
                                        Require(route != nullptr);
+                                       CheckRequestCredentials(call);
                                        if (route->access == Access::Player) call.Me();
                                        if (!RepeatKeptAnswer(call)) route->handler(call);
                                    },

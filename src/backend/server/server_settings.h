@@ -19,6 +19,8 @@ struct ServerSettings {
     std::filesystem::path stateFolder;             ///< For the database and the outbox. Empty keeps everything in memory.
     std::filesystem::path contentFolder;           ///< Catalogue, constants and starting profile. Empty means data/server.
     std::string signingKey;                        ///< Empty makes a random one.
+    /// Under which the platform sign-in's credentials are issued. Empty takes the one kept in the state folder, made once.
+    std::string signInSecret;
     std::vector<std::string> regions = {"local"};  ///< What the room service offers; never empty.
     int roomWait = 0;                              ///< Seconds that a room stays open to joiners; 0 leaves it to the content.
     std::function<double()> clock;                 ///< Unix seconds, read on the server's threads. Empty means the system's.
@@ -29,6 +31,8 @@ struct ServerSettings {
 
 /// The file in a server's state folder that holds its signing key.
 inline constexpr char kSigningKeyFile[] = "signing.key";
+/// The one that holds the secret of the platform sign-in's credentials.
+inline constexpr char kSignInSecretFile[] = "sign-in.key";
 /// The one that holds its players.
 inline constexpr char kDatabaseFile[] = "server.db";
 

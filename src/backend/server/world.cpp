@@ -7,6 +7,7 @@
 #include "backend/server/kept_answers.h"
 #include "engine/assets/checkout.h"
 #include "engine/core/crypto.h"
+#include "engine/core/text.h"
 #include "engine/storage/files.h"
 
 namespace Backend {
@@ -27,9 +28,22 @@ double SystemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+/// Credentials issued before a restart must still be good after it.
+std::string KeptSignInSecret(const fs::path& folder) {
+    if (folder.empty()) return RandomToken();
+    const fs::path file = folder / kSignInSecretFile;
+    if (std::string kept = Trim(ReadWholeFile(file).value_or("")); !kept.empty()) return kept;
+    std::string made = RandomToken(32);
+    WriteWholeFile(file, made + "\n");
+    std::error_code error;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
+    return made;
+}
+
 ServerSettings Completed(ServerSettings settings) {
     if (settings.contentFolder.empty()) settings.contentFolder = CheckoutFolder() / "data/server";
     if (settings.signingKey.empty()) settings.signingKey = RandomToken();
+    if (settings.signInSecret.empty()) settings.signInSecret = KeptSignInSecret(settings.stateFolder);
     if (!settings.clock) settings.clock = SystemTime;
     if (!settings.seed) settings.seed = std::random_device()();
     return settings;

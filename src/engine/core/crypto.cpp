@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include "engine/core/text.h"
@@ -36,6 +37,16 @@ std::string SaltedHash(std::string_view password, std::string_view salt) {
 }
 
 }  // namespace
+
+std::string HmacSha512Hex(std::string_view key, std::string_view text) {
+    Bytes digest(EVP_MAX_MD_SIZE);
+    unsigned int length = 0;
+    const auto* made =
+        HMAC(EVP_sha512(), key.data(), static_cast<int>(key.size()), AsBytes(text).data(), text.size(), digest.data(), &length);
+    if (made == nullptr) throw std::runtime_error("The cryptography library failed at an HMAC");
+    digest.resize(length);
+    return Hex(digest);
+}
 
 std::string Sha512Hex(std::string_view text) {
     return DigestHex(text, EVP_sha512());

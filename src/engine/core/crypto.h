@@ -11,6 +11,8 @@ namespace Engine {
 /// Digests are written as lower-case hexadecimal digits.
 std::string Sha512Hex(std::string_view text);
 std::string Md5Hex(std::string_view text);
+/// A SHA-512 HMAC of the text under the key.
+std::string HmacSha512Hex(std::string_view key, std::string_view text);
 
 /// Compares secrets in a time that does not depend on where they differ.
 bool SecretsEqual(std::string_view a, std::string_view b);

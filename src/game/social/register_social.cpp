@@ -7,6 +7,7 @@
 #include "game/social/ads/third_party_ads_manager.h"
 #include "game/social/analytics/attribution.h"
 #include "game/social/offers/games_container.h"
+#include "game/social/platform/apple_sign.h"
 #include "game/social/push/push_woosh.h"
 #include "game/social/chat/chat_controller_common.h"
 #include "game/social/friends/friends_manager.h"
@@ -31,6 +32,8 @@ void RegisterSocial(ClassRegistry& classes) {
     classes.Add<AppsFlyerImpl>();
     classes.Add<PushWoosh>();
     classes.Add<GamesContainer>();
+    classes.Add<AppleSign>();
+    classes.Add<LocalAppleSignIn>();
     classes.Add<UniversalAnaliticModule>();
     classes.Add<MailBox>();
     classes.Add<NotificationDispatcher>();

@@ -9,7 +9,7 @@ namespace Http {
 namespace {
 
 // The device id opens its player's account as well as a token does.
-constexpr std::array<std::string_view, 4> kCredentials = {"password", "token", "mailruGCOTP", "device"};
+constexpr std::array<std::string_view, 5> kCredentials = {"password", "token", "mailruGCOTP", "device", "identityToken"};
 constexpr std::array<std::string_view, 2> kAddresses = {"Email", "email"};
 
 /// Where the JSON value that starts at `start` ends; a text that is never closed runs to the end.

@@ -1,0 +1,191 @@
+#include "game/social/platform/apple_sign.h"
+
+#include "engine/inject/container.h"
+#include "engine/storage/files.h"
+#include "engine/storage/key_value_store.h"
+#include "game/contracts/hangar/type_external_platform.h"
+#include "game/contracts/ui_layer/controls.h"
+#include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/launch_settings.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/server_link/http/manager.h"
+
+namespace Orv {
+
+using namespace Engine;
+
+namespace {
+
+constexpr auto kPrefix = "[SocialSettings] AppleSign";
+constexpr auto kLoginPath = "/signin/apple/login";
+constexpr auto kStatePath = "/signin/apple/state";
+
+std::filesystem::path ProtectedFile(std::string_view key) {
+    return KeyValueStore::Current().File().parent_path() / "credentials" / std::string(key);
+}
+
+}  // namespace
+
+namespace ProtectedStore {
+
+std::string Read(std::string_view key) {
+    return ReadWholeFile(ProtectedFile(key)).value_or("");
+}
+
+void Write(std::string_view key, const std::string& value) {
+    const auto file = ProtectedFile(key);
+    std::error_code error;
+    if (value.empty()) {
+        std::filesystem::remove(file, error);
+        return;
+    }
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all, error);
+    WriteWholeFile(file, value);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+}
+
+}  // namespace ProtectedStore
+
+void AppleSign::Inject(Container& services) {
+    m_container = &services;
+    services.Fill(m_ui);
+    m_logger = &services.Get<ILogger>("socials");
+}
+
+void AppleSign::OnFirstFrame() {
+    if (!siwa) {
+        auto& local = Owner().AddComponent<LocalAppleSignIn>();
+        local.Inject(*m_container);
+        siwa = &local;
+    }
+    m_logger->Log("{} Start()", kPrefix);
+    m_ui->AddSubscriber(*this);
+    AddSubscriber(*m_ui);
+    isInitialized = siwa->IsSupported();
+    InitializationFinished.Emit(*this, isInitialized ? SocialInitializationState::Success : SocialInitializationState::Error);
+    if (!Uid().empty()) {
+        siwa->GetCredentialState(Uid(),
+                                 WhileAlive(*this, [this](const AppleSignInResult& result) { OnCredentialState(result); }));
+    } else {
+        isLoggedIn = false;
+    }
+}
+
+void AppleSign::OnDestroyed() {
+    m_ui->RemoveSubscriber(*this);
+}
+
+const SocialNetworkInfo* AppleSign::SocialNetworkInfo() const {
+    const_cast<AppleSign*>(this)->m_info = {.platform = SocialPlatform::Apple, .name = "Apple", .pictureName = ""};
+    return &m_info;
+}
+
+std::string AppleSign::Uid() const {
+    return KeyValueStore::Current().GetString(kUserIdKey, "");
+}
+
+OrderedMap<std::string, std::string> AppleSign::GetAuthParams() const {
+    OrderedMap<std::string, std::string> fields;
+    fields.Set("appleUserId", Uid());
+    fields.Set("identityToken", Token());
+    return fields;
+}
+
+void AppleSign::Reaction(Message message, const Parameters& parameters) {
+    if (message == Message::Button && parameters.Get<ButtonKey>() == ButtonKey::SocialLogin &&
+        parameters.Get<SocialPlatform>() == SocialPlatform::Apple)
+        return parameters.Get<bool>() ? Login() : Logout();
+    if (message == Message::PlatformLogin && parameters.Get<TypeExternalPlatform>() == TypeExternalPlatform::IOS) Login();
+}
+
+void AppleSign::OnCredentialState(const AppleSignInResult& result) {
+    m_logger->Log("{}: User credential state is: {}", kPrefix, result.state);
+    if (result.state != AppleCredentialState::Authorized) {
+        KeyValueStore::Current().SetString(kUserIdKey, "");
+        ProtectedStore::Write(kTokenKey, "");
+        isLoggedIn = false;
+        return;
+    }
+    SetUserData(Uid(), Token());
+    isLoggedIn = true;
+    LoginSucceed.Emit(*this);
+}
+
+void AppleSign::Login() {
+    siwa->Login(WhileAlive(*this, [this](const AppleSignInResult& result) { OnLogin(result); }));
+}
+
+void AppleSign::OnLogin(const AppleSignInResult& result) {
+    // The identity token is a credential, and stays out of the log.
+    m_logger->Log("{}: OnLogin: Sign in with Apple login has completed: {} {}", kPrefix, result.userId, result.error);
+    if (result.error.empty() && result.userId.empty()) return;
+    if (result.error.empty()) {
+        isLoggedIn = true;
+        KeyValueStore::Current().SetString(kUserIdKey, result.userId);
+        ProtectedStore::Write(kTokenKey, result.identityToken);
+        SetUserData(Uid(), Token());
+        LoginSucceed.Emit(*this);
+        return;
+    }
+    Log::Error("AppleSign.OnLogin: Error - {}", result.error);
+    m_logger->Log("{}: OnLogin: Error - {}", kPrefix, result.error);
+    SetUserData("", "");
+    KeyValueStore::Current().SetString(kUserIdKey, "");
+    isLoggedIn = false;
+    LoginFail.Emit();
+}
+
+void AppleSign::Logout() {
+    SetUserData("", "");
+    KeyValueStore::Current().SetString(kUserIdKey, "");
+    isLoggedIn = false;
+    LogoutSucceed.Emit();
+}
+
+void AppleSign::SetUserData(const std::string& userId, const std::string& idToken) {
+    ProtectedStore::Write(kTokenKey, idToken);
+    m_logger->Log("{}: AppleSign.SetUserData: userId: {}", kPrefix, userId);
+    player.emplace(SocialPlatform::Apple, userId, "", "", "");
+}
+
+void LocalAppleSignIn::Inject(Container& services) {
+    if (const auto* launch = services.TryGet<LaunchSettings>()) m_account = launch->platformAccount;
+}
+
+void LocalAppleSignIn::Login(Completion completion) {
+    const auto request = Http::Manager::CreateRequest(kLoginPath);
+    request->AddField("account", m_account);
+    Http::Manager::StartAsyncRequest(
+        request,
+        [completion](const Http::Response& answer) {
+            completion({.state = AppleCredentialState::Authorized,
+                        .userId = answer.Data()["userId"].AsString(""),
+                        .identityToken = answer.Data()["identityToken"].AsString("")});
+        },
+        [completion](const Http::Response& answer) {
+            completion({.error = answer.Error().empty() ? "the sign-in was refused" : answer.Error()});
+        },
+        2);
+}
+
+void LocalAppleSignIn::GetCredentialState(const std::string& userId, Completion completion) {
+    Start(AskForState(userId, std::move(completion)));
+}
+
+Routine LocalAppleSignIn::AskForState(std::string userId, Completion completion) {
+    // The platform's answer comes from the game server, which is known only once the server list has chosen one.
+    co_await Until([] { return !Http::Manager::Instance().server.empty(); });
+    const auto request = Http::Manager::CreateRequest(kStatePath);
+    request->AddField("userId", userId);
+    request->AddField("identityToken", ProtectedStore::Read(AppleSign::kTokenKey));
+    co_await Http::Manager::StartAsyncRequest(request, nullptr, nullptr, 2);
+    const Http::Response* answer = request->Result();
+    const auto state =
+        answer && !answer->HaveErrors() ? ParseEnum<AppleCredentialState>(answer->Data()["state"].AsString("")) : std::nullopt;
+    // A platform that cannot be reached has not said that the credential is gone.
+    if (!state) co_return;
+    completion({.state = *state, .userId = userId});
+}
+
+}  // namespace Orv

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <functional>
+
+#include "game/contracts/social/i_social_service.h"
+#include "game/foundation/bus/mono_sender_base.h"
+#include "game/social/platform/social_price.h"
+#include "game/social/records/chat_records.h"
+
+namespace Orv {
+
+class ILogger;
+class IUI;
+
+/// What the platform says of a user's credential.
+ENUM(AppleCredentialState, Revoked = 0, Authorized = 1, NotFound = 2);
+
+/// The end of a sign-in, or of a question about a credential.
+struct AppleSignInResult {
+    AppleCredentialState state = AppleCredentialState::NotFound;
+    std::string userId;
+    std::string email;
+    std::string displayName;
+    std::string identityToken;
+    std::string error;  ///< Empty when it went well.
+};
+
+/// The platform's sign-in component: it signs the user in and tells whether a user's credential still holds.
+class IAppleSignInPlatform : public virtual Object {
+public:
+    using Completion = std::function<void(const AppleSignInResult&)>;
+
+    virtual bool IsSupported() const = 0;
+    virtual void Login(Completion completion) = 0;
+    virtual void GetCredentialState(const std::string& userId, Completion completion) = 0;
+};
+
+/// Keeps a secret in a file of the data folder that only the player's own account may read.
+namespace ProtectedStore {
+
+std::string Read(std::string_view key);
+/// An empty value removes it.
+void Write(std::string_view key, const std::string& value);
+
+}  // namespace ProtectedStore
+
+/// The sign-in service of the platform account: it signs the player in, keeps the user id and the identity token across runs,
+/// restores the sign-in at start while the platform still authorises the credential, and adds both to every request to the game
+/// server while it is the current service.
+class AppleSign final : public MonoSenderBase, public virtual ISubscriber, public ISocialService {
+public:
+    static constexpr auto kUserIdKey = "AppleSignUserId";
+    static constexpr auto kTokenKey = "AppleSignTokenId";
+
+    void Inject(Container& services) override;
+    void Reaction(Message message, const Parameters& parameters) override;
+
+    bool IsLoggedIn() const override { return isLoggedIn; }
+    bool IsInitialized() const override { return isInitialized; }
+    const Orv::SocialNetworkInfo* SocialNetworkInfo() const override;
+    const Zerez::Models::Player* Player() const override { return player ? &*player : nullptr; }
+    std::string Uid() const override;
+    std::string AvatarUrl() const override { return {}; }
+    OrderedMap<std::string, std::string> GetAuthParams() const override;
+    void Login() override;
+    void Logout() override;
+
+    std::vector<std::string> GetFriendsAppUsersIds() const override { return {}; }
+    void InviteFriend() override {}
+    std::vector<std::shared_ptr<SocialNetworkGroup>> AllSocialGroups() const override { return allSocialGroups; }
+    void SetAllSocialGroups(std::vector<std::shared_ptr<SocialNetworkGroup>> groups) { allSocialGroups = std::move(groups); }
+    void JoinGroup(const std::string&) override {}
+    void UpdateSocialActivity() override {}
+
+    void ShowPayment(const std::string&) override {}
+    SocialPrice GetPriceById(const std::string&) const override { return {0, SocialCurrency::Dollar}; }
+    std::string GetPriceStringById(const std::string&) const override { return {}; }
+
+    void PostNewLevelToWall() override {}
+    void Post(const std::string&, const Texture*) override {}
+    void PostAchievement(AchievementsIds::Id, const std::string&) override {}
+    void SendAnalitic(const Parameters&) override {}
+
+    /// Tests give a scripted platform; the game adds the local one to the service's object.
+    void UsePlatform(IAppleSignInPlatform& platform) { siwa = &platform; }
+
+    void OnCredentialState(const AppleSignInResult& result);
+    void OnLogin(const AppleSignInResult& result);
+
+private:
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+    void SetUserData(const std::string& userId, const std::string& idToken);
+    std::string Token() const { return ProtectedStore::Read(kTokenKey); }
+
+    Container* m_container = nullptr;
+    IAppleSignInPlatform* siwa = nullptr;
+    IUI* m_ui = nullptr;
+    ILogger* m_logger = nullptr;
+    bool isLoggedIn = false;
+    bool isInitialized = false;
+    std::optional<Zerez::Models::Player> player;
+    std::vector<std::shared_ptr<SocialNetworkGroup>> allSocialGroups;
+    Orv::SocialNetworkInfo m_info;
+};
+
+/// The platform's side of the sign-in as this build plays it: the game server issues and checks the credentials of the
+/// platform account that the launch option names.
+class LocalAppleSignIn final : public Component, public IAppleSignInPlatform {
+public:
+    void Inject(Container& services) override;
+
+    bool IsSupported() const override { return !m_account.empty(); }
+    void Login(Completion completion) override;
+    void GetCredentialState(const std::string& userId, Completion completion) override;
+
+private:
+    Routine AskForState(std::string userId, Completion completion);
+
+    std::string m_account;
+};
+
+}  // namespace Orv
