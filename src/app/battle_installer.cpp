@@ -40,7 +40,11 @@
 #include "game/soldiers/input/player_input_controller.h"
 #include "game/soldiers/input/unit_aim_helper.h"
 #include "game/soldiers/input/unit_auto_fire.h"
+#include "game/vehicles/navigation/bot_checker_obstacles.h"
 #include "game/vehicles/navigation/gabarit_points.h"
+#include "game/vehicles/navigation/movement_logic.h"
+#include "game/vehicles/navigation/path_calculator.h"
+#include "game/vehicles/navigation/path_manager.h"
 
 namespace Orv {
 
@@ -123,6 +127,34 @@ void BattleInstaller::InstallBindings(Container& services) {
     services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorSix").ToNew<GabaritPointsCalculatorSix>();
     services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorEight").ToNew<GabaritPointsCalculatorEight>();
     services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorByMove").ToNew<GabaritPointsCalculatorByMove>();
+
+    BindBotMovement(services);
+    BindObstacleCheckers(services);
+}
+
+void BattleInstaller::BindBotMovement(Container& services) {
+    services.Bind<IBotMover>().ToNew<BotMoverSimple>().Transient();
+    services.Bind<IBotMover>().WithId("BotMoverFake").ToNew<BotMoverFake>().Transient();
+    services.Bind<PathManager>().ToNew<PathManager>().Transient();
+    services.Bind<SteeringBehaviors>().ToNew<SteeringBehaviors>();
+    services.Bind<ManagerBlockNavMesh>().ToNew<ManagerBlockNavMesh>();
+    services.Bind<IMovementLogic>().ToNew<LogicModule>().Transient();
+    services.Bind<ICalculatorPath>().ToNew<CalculatorPath>();
+    services.Bind<ICalculatorAxes>().ToNew<CalculatorAxes>();
+    services.Bind<ISeekerPointOnNavMesh>().WithId("SeekerPointOnNavMeshByOuterObstacle").ToNew<SeekerByObstacle>(true);
+    services.Bind<ISeekerPointOnNavMesh>().WithId("SeekerPointOnNavMeshByObstacle").ToNew<SeekerByObstacle>(false);
+    services.Bind<ISeekerPointOnNavMesh>().WithId("SeekerPointOnNavMeshFake").ToNew<SeekerPointOnNavMeshFake>();
+    services.Bind<ISeekerPointAvoidance>().ToNew<SeekerPointAvoidance>();
+}
+
+void BattleInstaller::BindObstacleCheckers(Container& services) {
+    services.Bind<IBotCheckerObstacles>().WithId("BotCheckerObstaclesFake").ToNew<BotCheckerObstaclesFake>();
+    services.Bind<IBotCheckerObstacles>().WithId("BotCheckerOutNavMesh").ToNew<BotCheckerOutNavMesh>();
+    services.Bind<IBotCheckerObstacles>().WithId("BotCheckerObstaclesDynamic").ToNew<BotCheckerObstaclesDynamic>();
+    services.Bind<ICheckerNavMesh>().WithId("CheckerOutNavMeshByOuterObstacle").ToNew<CheckerOutNavMesh>(true);
+    services.Bind<ICheckerNavMesh>().WithId("CheckerOutNavMeshByObstacle").ToNew<CheckerOutNavMesh>(false);
+    services.Bind<ICheckerNavMesh>().ToNew<CheckerOutNavMesh>(false);
+    services.Bind<BotCheckerObstaclesAvoidance, IBotCheckerObstacles>().ToNew<BotCheckerObstaclesAvoidance>().AtStart();
 }
 
 }  // namespace Orv

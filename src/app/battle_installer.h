@@ -12,6 +12,9 @@ public:
 
 private:
     void BindBotConsumables(Engine::Container& services) const;
+    /// The services of the vehicle bots, with the fakes that stand in where a checker is switched off.
+    static void BindBotMovement(Engine::Container& services);
+    static void BindObstacleCheckers(Engine::Container& services);
 
     std::vector<int> m_giveBotsConsumables;  ///< For trying consumables out; empty for the server's weights.
 };

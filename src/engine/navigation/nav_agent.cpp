@@ -21,10 +21,26 @@ void NavAgent::Describe(Fields& fields) {
     fields.Optional("radius", radius);
     fields.Optional("speed", speed);
     fields.Optional("acceleration", acceleration);
+    fields.Optional("angularSpeed", angularSpeed);
+}
+
+bool NavAgent::Warp(Vec3 position) {
+    constexpr float kWarpReach = 1;  ///< Metres from the mesh.
+    const auto onMesh = NavMeshSurface::Nearest(position, kWarpReach, agentTypeId, areaMask);
+    if (!onMesh) return false;
+    ResetPath();
+    Owner().SetPosition(*onMesh);
+    return true;
+}
+
+bool NavAgent::CalculatePath(Vec3 target, NavPath& path) const {
+    const NavMesh* mesh = (areaMask & NavMeshSurface::kWalkableArea) != 0 ? NavMeshSurface::Current(agentTypeId) : nullptr;
+    path = mesh ? mesh->FindPath(Owner().Position(), target) : NavPath{};
+    return !path.corners.empty();
 }
 
 bool NavAgent::SetDestination(Vec3 destination) {
-    const NavMesh* mesh = NavMeshSurface::Current();
+    const NavMesh* mesh = NavMeshSurface::Current(agentTypeId);
     NavPath path = mesh ? mesh->FindPath(Owner().Position(), destination) : NavPath{};
     if (path.corners.empty()) return false;
     m_path = std::move(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -12,6 +13,10 @@ public:
 
     /// False, with the path as it was, when there is no way.
     bool SetDestination(Vec3 destination);
+    /// Puts the object on the mesh near the position, without a path; false, and nothing moved, off the mesh.
+    bool Warp(Vec3 position);
+    /// The way from where the object stands, without following it; false when there is none.
+    bool CalculatePath(Vec3 target, NavPath& path) const;
     void ResetPath() { m_path = {}; }
     /// False again once the object has arrived, or has been held up for good.
     bool HasPath() const { return !m_path.corners.empty(); }
@@ -21,9 +26,12 @@ public:
     /// The corner that it is heading for.
     Vec3 SteeringTarget() const { return HasPath() ? m_path.corners[m_corner] : Owner().Position(); }
 
-    float radius = 0.35f;    ///< Metres; arriving is coming this near.
-    float speed = 3.5f;      ///< Metres a second. A faster walker pushes the point along, and a slower one holds it back.
-    float acceleration = 8;  ///< Metres a second, each second.
+    float radius = 0.35f;      ///< Metres; arriving is coming this near.
+    float speed = 3.5f;        ///< Metres a second. A faster walker pushes the point along, and a slower one holds it back.
+    float acceleration = 8;    ///< Metres a second, each second.
+    float angularSpeed = 120;  ///< Degrees a second.
+    int agentTypeId = 0;       ///< Which of the map's meshes it walks on.
+    int areaMask = NavMeshSurface::kAllAreas;
 
 private:
     void OnFrame() override;

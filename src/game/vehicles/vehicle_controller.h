@@ -289,6 +289,7 @@ private:
     std::vector<Handle<Collider>> m_colliders;
     std::vector<Handle<Collider>> m_boundColliders;
     Bounds m_bodyMeshBounds;
+    bool m_boundsInited = false;
     LayerMask m_checkObstacleMask;
 
     Consumables m_installedBattleConsumables;

@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/rooms/network_view.h"
 #include "game/combat/aiming/aiming_behaviour.h"
 #include "game/combat/aiming/vehicle_marker.h"
@@ -132,6 +133,11 @@ void VehicleController::InitComponents(bool force) {
     if (!m_aimingBehaviour) m_aimingBehaviour = &Owner().AddComponent<DummyAimingBehaviour>();
     m_vehicleMarker = Owner().GetComponentInChildren<VehicleMarker>();
     if (!m_buffController) m_buffController = std::make_shared<SoldierBuffController>(Settings(), m_messageBroker);
+    const auto* bodyMesh = m_body ? m_body->GetComponent<MeshRenderer>() : nullptr;
+    if (!m_boundsInited && bodyMesh && bodyMesh->mesh) {
+        m_bodyMeshBounds = bodyMesh->mesh->LocalBounds();
+        m_boundsInited = true;
+    }
     InitObstacle();
 }
 
@@ -157,8 +163,11 @@ void VehicleController::SetLayers() {
         m_ownLayer = LayerIndex(IsMainsFriend() ? "Friend" : "Enemy");
     }
     if (!IsMine()) Owner().SetTag(IsMainsFriend() ? "Friend" : "Enemy");
+    // The layers of other units touch only the default one, so another vehicle's body stays on its own layer to stand on the
+    // terrain; only its other colliders take the unit's layer.
     for (const auto& collider : Owner().GetComponentsInChildren<Collider>()) {
-        if (!collider->IsTrigger()) collider->Owner().SetLayer(m_ownLayer);
+        const bool carriesBody = collider->AttachedBody() != nullptr;
+        if (!collider->IsTrigger() && (IsMine() || !carriesBody)) collider->Owner().SetLayer(m_ownLayer);
     }
     m_logger->Log(*this, "'{0}' starts the reset of its masks", Name());
     After(*this, 0, [this] { ResetMasks(); });

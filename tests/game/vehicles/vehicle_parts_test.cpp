@@ -3,6 +3,7 @@
 #include "game/vehicles/navigation/i_movable.h"
 #include "game/vehicles/navigation/obstacle_polygon.h"
 #include "game/vehicles/turret_controller.h"
+#include "support/bot_movable_stub.h"
 #include "support/firing_range.h"
 
 namespace Testing {
@@ -61,7 +62,7 @@ ObstaclePolygon Hull(float x = 0) {
 }
 
 /// A bot's way ahead.
-struct Way final : IBotMovable {
+struct Way final : BotMovableStub {
     Way(Vec3 from, Vec3 to) : from(from), to(to) {}
     Vec3 Position() const override { return from; }
     Vec3 SeeAhead() const override { return to; }

@@ -19,75 +19,13 @@
 #include "runner/steps.h"
 #include "support/bus_recorder.h"
 #include "support/game_fixture.h"
+#include "support/vehicle_fixture.h"
 
 namespace Orv {
 namespace {
 
 using namespace Testing;
-
-constexpr float kFloorHeight = 60;
-constexpr int kHitPoints = 1500;
-
-/// The player's own vehicle alone on a bare floor high above the map, made as the network makes it, facing along z. The soldier
-/// waits far off.
-class Vehicle : public GameTest {
-protected:
-    void SetUp() override {
-        Play("enter battle alone");
-        Build(R"({"layer": "Terrain", "components": {"BoxCollider": {"size": [400, 2, 400], "center": [0, -1, 0]}}})", {});
-        UnitData data = OwnSoldier(*this).Data();
-        data.maxArmor = kHitPoints;
-        data.turretSpeed = 60;
-        data.movingSpeed = 9;
-        enemy = &SpawnDummy(*this, At({150, 0, 150}));
-        // The vehicle is the player's unit now, and answers for the player's id.
-        OwnSoldier(*this).Transform().Destroy();
-        RunFrames(2);
-        SceneObject* made =
-            Rooms().Objects().Instantiate("Vehicles/Tank", At({0, 0.05f, 0}), Euler(0, 0, 0), ViewOwner::Player, {Box(data)});
-        Require(made != nullptr, "the vehicle is not made");
-        tank = made->GetComponent<TankControllerBK>();
-        tank->AddSubscriber(heard);
-        RunSeconds(1.5f);
-        heard.Clear();
-    }
-
-    static Vec3 At(Vec3 place) { return place + kUp * kFloorHeight; }
-    static SceneObject& Build(std::string_view json, Vec3 place) {
-        return Instantiate(*Template::Parse(json), {At(place), Euler(0, 0, 0)});
-    }
-
-    Vec3 Place() const { return tank->Transform().Position() - At({}); }
-    float Yaw() const { return DeltaAngle(0, tank->Transform().EulerAngles().y); }
-    float Speed() const { return Length(tank->Velocity() * Vec3(1, 0, 1)); }
-    RigidBody& Body() const { return *tank->GetComponent<RigidBody>(); }
-    void Press(ButtonKey key, ButtonMode mode = ButtonMode::Down) { tank->Reaction(Message::Button, {key, mode}); }
-    void Stick(Axis axis, float value) { tank->Reaction(Message::Axis, {axis, value}); }
-    bool HasBuff(int id) const { return tank->BuffController()->AllActiveBuffs().Contains(id); }
-    int Health() const { return tank->HPSystem()->HitPoints(); }
-
-    /// The greatest spin of the body, in radians a second, over some seconds.
-    float Rocking(float seconds) {
-        float most = 0;
-        RunUntil(
-            [&] {
-                most = std::max(most, Length(Body().AngularVelocity()));
-                return false;
-            },
-            seconds);
-        return most;
-    }
-
-    void Hit(int damage, Vec3 localPoint) {
-        ShellHitInfo hit{
-            .victimId = tank->PlayerID(), .attackerId = enemy->PlayerID(), .damage = damage, .lastHitPosition = localPoint};
-        Dispatcher::Send(EventId::ShellHit, EventInfo_U{Box(hit), false, std::vector<int>()});
-    }
-
-    Handle<TankControllerBK> tank;
-    Handle<SoldierController> enemy;
-    BusRecorder heard;
-};
+using Vehicle = VehicleTest;
 
 TEST_F(Vehicle, IsSetUpFromItsCreationAsThePlayersOwn) {
     EXPECT_TRUE(tank->IsMine());
