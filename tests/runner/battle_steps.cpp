@@ -1,3 +1,4 @@
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/window/device_info.h"
 #include "engine/window/window.h"
@@ -101,6 +102,24 @@ void FightOn(Playthrough& play, const Arguments&) {
     autopilot.Rest();
 }
 
+/// "expect winners N": so many of the winners' models stand upright on the places of the pedestal, each on its own.
+void ExpectWinners(Playthrough& play, const Arguments& arguments) {
+    constexpr float kUpright = 0.95f;  ///< Of the model's up along the world's.
+    const auto count = static_cast<std::size_t>(arguments.Number(0));
+    std::vector<std::string> standing;
+    constexpr int kPlaces = 5;
+    const auto countStanding = [&] {
+        standing.clear();
+        SceneObject* pedestal = play.Game().GetWorld().FindObject("WinnerPedestal");
+        for (int place = 1; pedestal && place <= kPlaces; ++place) {
+            const SceneObject* model = pedestal->FindDescendant(fmt::format("Winner_place_{}", place));
+            if (model && model->IsActiveInHierarchy() && model->Up().y > kUpright) standing.push_back(model->Name());
+        }
+        return standing.size() == count;
+    };
+    Require(play.RunUntil(countStanding, 5), fmt::format("{} stand: {}", standing.size(), fmt::join(standing, ", ")));
+}
+
 /// Prints each player's team, kills and deaths.
 void PrintScore(Playthrough& play, const Arguments&) {
     for (const SharedPlayer& player : play.Get<IPlayerListInfo>().PlayersData()) {
@@ -118,6 +137,7 @@ Steps BattleSteps() {
         {"enter battle", EnterBattle},
         {"choose soldier", ChooseSoldier},
         {"print score", PrintScore},
+        {"expect winners", ExpectWinners},
         {"expect pointer", ExpectPointer},
         {"fight for", FightFor},
         {"fight to the end", FightOn},

@@ -14,6 +14,7 @@ Steps SettingsSteps();
 Steps ErrandSteps();
 Steps ToolSteps();
 Steps SocialSteps();
+Steps HudKitSteps();
 
 const Steps& AllSteps() {
     static const Steps steps = [] {
@@ -30,6 +31,7 @@ const Steps& AllSteps() {
         add(ErrandSteps());
         add(ToolSteps());
         add(SocialSteps());
+        add(HudKitSteps());
         return all;
     }();
     return steps;

@@ -3,6 +3,7 @@
 #include "engine/assets/class_registry.h"
 #include "game/hud/buffs/item_battle_debuf.h"
 #include "game/hud/buffs/wnd_battle_debuff.h"
+#include "game/hud/countdown/counter.h"
 #include "game/hud/equipment/item_consumable_battle.h"
 #include "game/hud/equipment/slot_items.h"
 #include "game/hud/equipment/wnd_battle_ammunition.h"
@@ -16,15 +17,21 @@
 #include "game/hud/layout/drag_items.h"
 #include "game/hud/layout/ui_drag_controller.h"
 #include "game/hud/layout/ui_drag_item.h"
+#include "game/hud/legacy/legacy_panels.h"
 #include "game/hud/loading/wnd_map_loader.h"
 #include "game/hud/minimap/minimap_markers.h"
 #include "game/hud/minimap/minimap_plan.h"
 #include "game/hud/minimap/tile_mover.h"
 #include "game/hud/minimap/wnd_battle_mini_map.h"
+#include "game/hud/minimap_kit/map.h"
+#include "game/hud/notices/battle_notification.h"
+#include "game/hud/sight/item_battle_target_lock.h"
 #include "game/hud/sight/ui_aimer.h"
 #include "game/hud/sight/wnd_battle_binoculars.h"
 #include "game/hud/sight/wnd_battle_center.h"
 #include "game/hud/sight/wnd_battle_feedback_hit.h"
+#include "game/hud/spectator/wnd_battle_spectator.h"
+#include "game/hud/timer/wnd_battle_settings.h"
 #include "game/hud/touch/touch_only.h"
 #include "game/hud/touch/ui_swipe_detector.h"
 #include "game/hud/touch/wnd_battle_controls.h"
@@ -75,6 +82,27 @@ void RegisterHud(ClassRegistry& classes) {
     classes.Add<KelDragItem>();
     classes.Add<WndBattleDrag>();
     classes.Add<UIDragItem>();
+    classes.Add<WndBattleSettings>();
+    classes.Add<BattleNotification>();
+    classes.Add<Counter>();
+    classes.Add<WndBattleSpectator>();
+    classes.Add<ItemBattleTargetLock>();
+    classes.Add<UI::ItemBattleChat>("ItemBattleChat");
+    classes.Add<UI::ItemButton>("ItemButton");
+    classes.Add<UI::ItemCaptureBase>("ItemCaptureBase");
+    classes.Add<UI::ItemLoadMap>("ItemLoadMap");
+    classes.Add<UI::ItemMatchMaker>("ItemMatchMaker");
+    classes.Add<UI::ItemSetting>("ItemSetting");
+    classes.Add<UI::ItemTankClass>("ItemTankClass");
+    classes.Add<UI::TankListPanel>("TankListPanel");
+    classes.Add<UI::Window>("UIWindow");
+    classes.Add<UI::WindowSettingsDebugger>("WindowSettingsDebugger");
+    classes.Add<UI::ChatButtonsPanel>("ChatButtonsPanel");
+    classes.Add<Tamric::MapMarkerData>("TamricMapMarkerData");
+    classes.Add<Tamric::MapObject>("TamricMapObject");
+    classes.Add<Tamric::MapMarker>("TamricMapMarker");
+    classes.Add<Tamric::Map>("TamricMap");
+    classes.Add<Tamric::Minimap>("TamricMinimap");
 }
 
 }  // namespace Orv

@@ -162,13 +162,12 @@ TEST_F(CourseTest, APedestalTakesTheEndOverAndShowsTheWinners) {
     ASSERT_TRUE(AwaitStart());
     ally.damage = 10;
     Hurt(guest.ID(), Me(), 20);
-    SceneObject& pedestal = Instantiate(*Template::Parse(
-        R"({"components": {"WinnerPedestal": {"winnersPedestal": ["First"]}}, "children": [{"name": "First"}]})"));
-    RunFrames(1);
+    SceneObject* pedestal = World::Current().FindObject("WinnerPedestal");
+    ASSERT_NE(pedestal, nullptr) << "the map has its pedestal";
     Kill(guest.ID(), Me());
     EXPECT_EQ(AwaitEnd().value().place, 1) << "the player's latest damage counts";
     EXPECT_EQ(heard.Of(Message::PrepareToEndBattle).size(), 1);
-    EXPECT_TRUE(RunUntil([&] { return pedestal.Find("First/Winner_place_1"); }));
+    EXPECT_TRUE(RunUntil([&] { return pedestal->Find("Place1/Winner_place_1"); }));
     EXPECT_TRUE(ReturnToHangar());
 }
 
