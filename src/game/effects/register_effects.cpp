@@ -1,11 +1,15 @@
 #include "game/effects/register_effects.h"
 
 #include "engine/assets/class_registry.h"
+#include "game/effects/decals/pseudo_decal.h"
 #include "game/effects/effects.h"
 #include "game/effects/materials/material_instance.h"
+#include "game/effects/materials/mega_camouflage.h"
 #include "game/effects/music/music_dispatcher_morvid.h"
 #include "game/effects/music/sound_track_entity.h"
+#include "game/effects/physics/physic_effects.h"
 #include "game/effects/pools/effect_pool_dispatcher.h"
+#include "game/effects/progress/animation_effect.h"
 #include "game/effects/progress/progress_effects.h"
 #include "game/effects/sound/consumables_sound_system.h"
 #include "game/effects/sound/service/sounds.h"
@@ -17,8 +21,6 @@
 #include "game/effects/trails/trails.h"
 #include "game/effects/unit/effects_controller.h"
 #include "game/effects/unit/effects_settings_simple.h"
-#include "game/effects/materials/mega_camouflage.h"
-#include "game/effects/physics/physic_effects.h"
 
 namespace Orv {
 
@@ -28,6 +30,9 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<EffectWithProgressRate>();
     classes.Add<EffectWithRateDependentByRadius>();
     classes.Add<EffectSurface>();
+    classes.Add<AnimationEffect>();
+    classes.Add<PseudoDecal>();
+    classes.Add<DecalReceiversStorage>();
     classes.Add<RingCaster>();
     classes.Add<Tamric::CreatorOfTheMaterialInstance>();
     classes.Add<MegaCamouflage>();

@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/ribbon_renderer.h"
 #include "engine/scene/world.h"
+#include "game/effects/decals/pseudo_decal.h"
 #include "game/effects/materials/material_instance.h"
 
 namespace Orv {
@@ -189,6 +190,7 @@ void RingCaster::SetLineRenderer() {
 
 void EffectSurface::Describe(Fields& fields) {
     EffectWithRadius::Describe(fields);
+    fields.Optional("pseudoDecal", m_pseudoDecal);
     fields.Optional("ringCaster", m_ringCaster);
     fields.Optional("radius", m_radius);
     fields.Optional("opacity", m_opacity);
@@ -196,16 +198,24 @@ void EffectSurface::Describe(Fields& fields) {
 
 void EffectSurface::SetProgress(float progress) {
     m_opacity = progress;
+    if (m_pseudoDecal) m_pseudoDecal->SetOpacity(progress);
     if (m_ringCaster) m_ringCaster->SetOpacity(progress);
 }
 
 void EffectSurface::SetRadius(float radius) {
-    if (m_ringCaster && std::abs(m_ringCaster->Radius() - radius) <= kRadiusStep) return;
+    // The mark's radius decides; without one, the ring's.
+    const float current = m_pseudoDecal ? m_pseudoDecal->Radius() : m_ringCaster ? m_ringCaster->Radius() : m_radius;
+    if ((m_pseudoDecal || m_ringCaster) && std::abs(current - radius) <= kRadiusStep) return;
     m_radius = radius;
+    if (m_pseudoDecal) m_pseudoDecal->SetRadius(radius);
     if (m_ringCaster) m_ringCaster->SetRadius(radius);
 }
 
 void EffectSurface::SetParams(float radius, float opacity) {
+    if (m_pseudoDecal) {
+        if (std::abs(m_pseudoDecal->Radius() - radius) > kRadiusStep) m_pseudoDecal->SetRadius(radius);
+        m_pseudoDecal->SetOpacity(opacity);
+    }
     if (m_ringCaster) {
         if (std::abs(m_ringCaster->Radius() - radius) > kRadiusStep) m_ringCaster->SetRadius(radius);
         m_ringCaster->SetOpacity(opacity);

@@ -12,6 +12,8 @@ class ParticleSystem;
 
 namespace Orv {
 
+class PseudoDecal;
+
 /// An effect that fades in and out: one progress value between a least and a most, driven towards a target over time.
 class EffectWithProgressViewAndHide : public Component {
 public:
@@ -138,6 +140,7 @@ public:
     void SetParams(float radius, float opacity);
 
 private:
+    Handle<PseudoDecal> m_pseudoDecal;
     Handle<RingCaster> m_ringCaster;
     float m_radius = 20;  ///< Metres.
     float m_opacity = 1;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/property_block.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+#include "game/foundation/prelude.h"
+
+namespace Engine {
+class Material;
+class Mesh;
+class MeshRenderer;
+struct MeshData;
+}  // namespace Engine
+
+namespace Orv {
+
+/// One surface of the map that ground marks may lie on.
+struct MeshReceiver {
+    std::shared_ptr<Mesh> sharedMesh;
+    Handle<MeshRenderer> renderer;
+    bool Visible = false;  ///< Touches the mark being built; meaningless between builds.
+
+    bool IsValid() const { return sharedMesh && renderer; }
+};
+
+/// The surfaces of a map that ground marks may lie on, gathered once when the map is there.
+class DecalReceiversStorage final : public Component {
+public:
+    /// The storage of the open map, if it has one.
+    static DecalReceiversStorage* Instance();
+
+    void Describe(Fields& fields) override;
+    std::vector<MeshReceiver>& Receivers() { return m_receivers; }
+    /// Gathers the renderers of the scene on the storage's layers.
+    void Prepare();
+
+private:
+    void OnFirstFrame() override { Prepare(); }
+
+    LayerMask m_layerMask;
+    std::vector<MeshReceiver> m_receivers;
+};
+
+/// Builds the ground under a mark: the map's surfaces in a box, merged into one mesh in the world.
+namespace DecalBuilder {
+
+/// The planes of a box, each a normal into the box and a distance.
+using Planes = std::array<std::pair<Vec3, float>, 6>;
+
+std::shared_ptr<Mesh> BuildMeshDecal(const Bounds& bounds);
+void SelectAffectedReceivers(std::vector<MeshReceiver>& receivers, const Bounds& bounds);
+std::shared_ptr<Mesh> CombineReceivers(const std::vector<MeshReceiver>& receivers);
+/// Keeps the triangles that reach into the box, in their order; the vertices stay.
+std::shared_ptr<Mesh> CropMeshByBounds(std::shared_ptr<Mesh> mesh, const Bounds& bounds);
+Planes PlanesOf(const Bounds& bounds);
+/// False when all three corners lie outside one of the planes.
+bool IsTrisInside(Vec3 vert0, Vec3 vert1, Vec3 vert2, std::span<const std::pair<Vec3, float>> planes);
+/// A merged mesh of more vertices than this needs 32-bit indices.
+inline constexpr int kShortIndexVertices = 60000;
+
+}  // namespace DecalBuilder
+
+/// A round mark on the ground, drawn on the map's own surfaces, whose material paints a circle from its centre, radius and
+/// opacity.
+class PseudoDecal final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Rebuilds the mesh under the mark at once.
+    void RefreshCroppedMesh();
+    void SetRadius(float radius);
+    float Radius() const { return m_radius; }
+    void SetOpacity(float opacity) { m_opacity = opacity; }
+    float Opacity() const { return m_opacity; }
+    /// The cube around the mark.
+    Bounds GetBounds() const;
+    const std::shared_ptr<Mesh>& CroppedMesh() const { return m_croppedMesh; }
+    /// This mark's own copy of the shared material.
+    const std::shared_ptr<Material>& GetMaterial();
+
+private:
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
+    void OnFrame() override;
+
+    float m_radius = 20;  ///< Metres.
+    std::shared_ptr<Material> m_sharedMaterial;
+    PropertyBlock m_matBlock;
+    std::shared_ptr<Mesh> m_croppedMesh;
+    bool m_needUpdate = true;
+    float m_opacity = 0;
+    std::shared_ptr<Material> m_material;
+    std::uint32_t m_pose = 0;
+};
+
+}  // namespace Orv

@@ -1,0 +1,105 @@
+#include "game/effects/decals/pseudo_decal.h"
+
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/effects/progress/animation_effect.h"
+#include "game/effects/progress/progress_effects.h"
+#include "support/firing_range.h"
+
+namespace Testing {
+namespace {
+
+using namespace Orv::DecalBuilder;
+
+/// Triangles given by their corners, each with vertices of its own.
+std::shared_ptr<Mesh> Triangles(const std::vector<std::array<Vec3, 3>>& corners) {
+    MeshData data;
+    for (const auto& triangle : corners) {
+        for (const Vec3& corner : triangle) {
+            data.indices.push_back(static_cast<std::uint32_t>(data.positions.size()));
+            data.positions.push_back(corner);
+        }
+    }
+    return std::make_shared<Mesh>(std::move(data));
+}
+
+TEST(GroundMark, KeepsTheTrianglesThatReachIntoItsBoxInTheirOrder) {
+    const Bounds box{{10, 0, 10}, Vec3(5)};
+    const auto mesh = Triangles({
+        {Vec3{1, 0, 1}, Vec3{4, 0, 1}, Vec3{4.9f, 0, 30}},  // all at x < 5
+        {Vec3{6, 0, 6}, Vec3{90, 0, 6}, Vec3{90, 0, 90}},   // one corner inside
+        {Vec3{5, 0, 6}, Vec3{5, 0, 9}, Vec3{2, 0, 8}},      // touching the face from outside
+        {Vec3{9, 0, 9}, Vec3{11, 0, 9}, Vec3{10, 0, 11}},   // inside
+    });
+    const auto cropped = CropMeshByBounds(mesh, box);
+    ASSERT_TRUE(cropped);
+    EXPECT_EQ(cropped->Data().indices, (std::vector<std::uint32_t>{3, 4, 5, 9, 10, 11}));
+    EXPECT_EQ(cropped->Data().positions.size(), 12) << "vertices stay";
+
+    EXPECT_FALSE(CropMeshByBounds(Triangles({{Vec3{1, 0, 1}, Vec3{2, 0, 1}, Vec3{1, 0, 2}}}), box)) << "nothing reaches in";
+    EXPECT_FALSE(CropMeshByBounds(nullptr, box));
+    EXPECT_TRUE(IsTrisInside(Vec3{100}, Vec3{200}, Vec3{300}, {})) << "no planes, nothing to be outside of";
+}
+
+class GroundMarks : public RangeTest {
+protected:
+    GroundMarks() {
+        ClassRegistry& classes = world.GetResources().Classes();
+        classes.Add<MeshRenderer>();
+        classes.Add<Orv::DecalReceiversStorage>();
+        classes.Add<Orv::PseudoDecal>();
+        classes.Add<Orv::EffectSurface>();
+    }
+
+    /// A flat tile of 2 m whose centre is at that place.
+    SceneObject& Tile(Vec3 at) {
+        SceneObject& tile = range.Make(R"({"components": {"MeshRenderer": {"mesh": {"plane": [2, 2]}}}})");
+        tile.SetPosition(at);
+        return tile;
+    }
+};
+
+TEST_F(GroundMarks, AMarkGathersOnlyTheSurfacesThatMeetItsCube) {
+    Tile({10, 0, 10});
+    Tile({14.5f, 0, 14.5f});
+    Tile({17, 0, 10});
+    Tile({10, 7, 10});
+    auto& storage = *range.Make(R"({"components": {"DecalReceiversStorage": {"layerMask": ["Default"]}}})")
+                         .GetComponent<Orv::DecalReceiversStorage>();
+    storage.Prepare();
+    ASSERT_EQ(storage.Receivers().size(), 4);
+    SelectAffectedReceivers(storage.Receivers(), Bounds{{10, 0, 10}, Vec3(5)});
+    std::vector<bool> touched;
+    for (const auto& receiver : storage.Receivers()) touched.push_back(receiver.Visible);
+    EXPECT_EQ(touched, (std::vector<bool>{true, true, false, false}));
+
+    SceneObject& mark = range.Make(R"({"components": {"PseudoDecal": {"radius": 5}}})");
+    mark.SetPosition({10, 0, 10});
+    auto& decal = *mark.GetComponent<Orv::PseudoDecal>();
+    decal.RefreshCroppedMesh();
+    ASSERT_TRUE(decal.CroppedMesh());
+    EXPECT_EQ(decal.CroppedMesh()->Data().TriangleCount(), 4) << "the two tiles in the cube";
+}
+
+TEST_F(GroundMarks, AMarkIsNeverTurnedOrScaledAndANearRadiusChangesNothing) {
+    SceneObject& mark = range.Make(
+        R"({"name": "Mark", "components": {"PseudoDecal": {"radius": 4}, "EffectSurface": {"pseudoDecal": ".", "radius": 4}}})");
+    auto& decal = *mark.GetComponent<Orv::PseudoDecal>();
+    auto& surface = *mark.GetComponent<Orv::EffectSurface>();
+    RunFrames(1);
+    mark.SetLocalEulerAngles({0, 40, 0});
+    mark.SetLocalScale(Vec3(3));
+    RunFrames(1);
+    EXPECT_EQ(mark.LocalScale(), Vec3(1));
+    EXPECT_NEAR(mark.LocalEulerAngles().y, 0, 1e-4f);
+
+    surface.SetRadius(4.05f);
+    EXPECT_EQ(decal.Radius(), 4);
+    surface.SetRadius(6);
+    EXPECT_EQ(decal.Radius(), 6);
+    surface.SetProgress(0);
+    EXPECT_EQ(decal.Opacity(), 0) << "still drawn, with nothing to show";
+}
+
+}  // namespace
+}  // namespace Testing
