@@ -125,6 +125,7 @@ constexpr Route kRoutes[] = {
     {"/legal/privacy", ShowPrivacyPolicy, Access::Page},
     {"/public/clan", ShowClanPage, Access::Page},
     {"/public/clan/found", FoundClan, Access::PageForm},
+    {"/public/clan/rank", SetMemberRank, Access::PageForm},
     {"/public/clan/search*", ShowClanSearchPage, Access::Page},
     {"/public/*", ShowSitePage, Access::Page},
 };

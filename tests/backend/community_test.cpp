@@ -113,5 +113,62 @@ TEST_F(Community, TheClanTakesItsFeeFromABattlesAward) {
     EXPECT_EQ(second.Stored().profile["Silver"], 30'000 + award - award / 10);
 }
 
+TEST_F(Community, AClanResearchesConsumablesAndRaisesBonusesFromItsCoffers) {
+    FoundWithSecond();
+    const Json founded = Owls();
+    EXPECT_EQ(founded["enabledBuff"], 400);
+    EXPECT_EQ(founded["buffs"][0].Dump(), R"({"buffId":400,"level":0})");
+    EXPECT_EQ(founded["consumables"].Size(), 0u);
+
+    const FormFields rations{{"id", "180"}}, drill{{"id", "400"}};
+    EXPECT_EQ(client.Refusal("/clan/improveConsumable", rations), Error::ClanNotEnoughMoney);
+    server.Run("", "", [](Call& call) {
+        call.OpenSession();
+        call.Db().Run("UPDATE clans SET state = json_set(state, '$.coffers.Silver', 20000, '$.coffers.Gold', 200)");
+    });
+    client.Post("/clan/improveConsumable", rations);
+    client.Post("/clan/improveBuff", drill);
+    const Json researched = Owls();
+    EXPECT_EQ(researched["consumables"][0].Dump(), R"({"consumableId":180,"level":0})");
+    EXPECT_EQ(researched["buffs"][0]["level"], 1);
+    // Research took 30 gold and 5000 silver, the bonus's second level 40 gold and 6000 silver.
+    EXPECT_EQ(researched["coffersAccount"].Dump(), R"([{"currency":"Silver","value":9000},{"currency":"Gold","value":130}])");
+
+    EXPECT_EQ(client.Refusal("/clan/selectBuff", {{"id", "302"}}), Error::ClanInvalidBuff);
+    client.Post("/clan/selectBuff", {{"id", "401"}});
+    EXPECT_EQ(Owls()["enabledBuff"], 401);
+}
+
+TEST_F(Community, TheServerRefusesWhatAMembersRankDoesNotAllow) {
+    FoundWithSecond();
+    const std::pair<const char*, FormFields> leadersOnly[] = {{"/clan/exclude", {{"playerId", "[1]"}}},
+                                                              {"/clan/commonFee", {{"fee", "20"}}},
+                                                              {"/clan/improveBuff", {{"id", "400"}}},
+                                                              {"/clan/improveConsumable", {{"id", "180"}}},
+                                                              {"/clan/selectBuff", {{"id", "401"}}},
+                                                              {"/clan/upkeep", {{"maintenancePremium", "True"}}},
+                                                              {"/clan/grow", {}},
+                                                              {"/clan/refuse", {{"playerId", "3"}}}};
+    for (const auto& [path, fields] : leadersOnly)
+        EXPECT_EQ(second.Refusal(path, fields), Error::ClanMemberPermissionDenied) << path;
+    EXPECT_EQ(second.Refusal("/clan/personalFee", {{"fee", "20"}}), std::nullopt);
+
+    const auto setRank = [&](TestClient& who, const char* member, const char* rank) {
+        return server.Post("/public/clan/rank", EncodeForm({{"token", who.token}, {"member", member}, {"rank", rank}}), "").body;
+    };
+    const std::string secondName = second.Stored().profile["NickName"].AsString();
+    EXPECT_NE(setRank(second, secondName.c_str(), "deputy").find("No rank was changed"), std::string::npos);
+    setRank(client, secondName.c_str(), "Deputy");
+    EXPECT_EQ(Owls()["members"][1]["rank"], 2);
+    // A deputy may now spend, but neither set the common fee nor touch the commander.
+    EXPECT_EQ(second.Refusal("/clan/selectBuff", {{"id", "401"}}), std::nullopt);
+    EXPECT_EQ(second.Refusal("/clan/commonFee", {{"fee", "20"}}), Error::ClanMemberPermissionDenied);
+    EXPECT_EQ(second.Refusal("/clan/exclude", {{"playerId", "[1]"}}), Error::ClanMemberPermissionDenied);
+    const std::string commanderName = client.Stored().profile["NickName"].AsString();
+    EXPECT_NE(setRank(second, commanderName.c_str(), "soldier").find("No rank was changed"), std::string::npos);
+    EXPECT_NE(setRank(client, secondName.c_str(), "commander").find("No rank was changed"), std::string::npos);
+    EXPECT_EQ(Owls()["members"][0]["rank"], 1);
+}
+
 }  // namespace
 }  // namespace Backend

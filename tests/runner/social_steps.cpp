@@ -9,10 +9,12 @@
 #include "backend/rules/wallet.h"
 #include "backend/server/router.h"
 #include "engine/core/crypto.h"
+#include "engine/core/text.h"
 #include "engine/http/url.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/window/window.h"
+#include "game/contracts/clans/clan.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/menus/chat/item_time_separator.h"
@@ -171,6 +173,117 @@ void GuestSays(Playthrough& play, const Arguments& arguments) {
     Require(answer["status"].AsInt() == 1, "the guest could not write: " + answer.Dump());
 }
 
+/// `seed wallet SILVER GOLD`: the local player's savings, as the server keeps them.
+void SeedWallet(Playthrough& play, const Arguments& arguments) {
+    const int me = play.Get<Orv::IProfile>().ID();
+    const Json answer = Server(play).Run("", "", [&](Call& call) {
+        call.OpenSession();
+        Backend::Player& local = *call.FindPlayer(me);
+        local.profile["Silver"] = static_cast<std::int64_t>(arguments.Number(0));
+        local.profile["Gold"] = static_cast<std::int64_t>(arguments.Number(1));
+    });
+    Require(answer["status"].AsInt() == 1, "the wallet could not be filled: " + answer.Dump());
+    ReloadProfile(play);
+}
+
+/// The path of the page that the game last opened in the browser, and the session token in its address.
+std::pair<std::string, std::string> LastOpenedPage() {
+    const std::string& url = Engine::System<Engine::Window>().LastOpenedUrl();
+    Require(!url.empty(), "the game opened no page");
+    const std::size_t query = std::min(url.find('?'), url.size());
+    const std::size_t start = url.find('/', url.find("//") + 2);
+    std::string token;
+    for (const auto& [name, value] : Engine::DecodeForm(query < url.size() ? url.substr(query + 1) : "")) {
+        if (name == "token") token = value;
+    }
+    return {url.substr(start, query - start), token};
+}
+
+/// `on the page send PATH FIELD "VALUE" ...` fills in and sends the form of the page that the game last opened, as its
+/// player would in the browser. The answer must be no refusal.
+void SendPageForm(Playthrough& play, const Arguments& arguments) {
+    play.RunFrames(1);
+    const auto [page, token] = LastOpenedPage();
+    const std::string path = arguments.Text(0);
+    const Backend::Reply shown = Server(play).Get(page, Engine::EncodeForm({{"token", token}}));
+    Require(shown.body.find(path) != std::string::npos, "the page " + page + " has no form for " + path);
+    Engine::FormFields fields{{"token", token}};
+    for (std::size_t i = 1; i + 1 < arguments.Count(); i += 2) fields.emplace_back(arguments.Text(i), arguments.Text(i + 1));
+    const Backend::Reply answer = Server(play).Post(path, Engine::EncodeForm(fields), "");
+    Require(answer.status == 200 && answer.body.find("<h1>No ") == std::string::npos, "the page refused it: " + answer.body);
+}
+
+int LocalClanId(Playthrough& play) {
+    const auto& clan = play.Get<Orv::IProfile>().Clan();
+    Require(clan != nullptr, "the player has no clan");
+    return clan->ID();
+}
+
+/// `guest joins the clan`: the guest asks to join the local player's clan, and is taken in.
+void GuestJoinsClan(Playthrough& play, const Arguments&) {
+    const int clanId = LocalClanId(play);
+    const Json asked = Guest(play).Post("/clan/apply", {{"clanId", std::to_string(clanId)}});
+    Require(asked["status"].AsInt() == 1, "the guest could not ask: " + asked.Dump());
+    const Json answer = Server(play).Run("", "", [&](Call& call) {
+        call.OpenSession();
+        auto clan = Backend::Clan::Find(call, clanId);
+        Require(clan.has_value() && !clan->applicants.empty(), "the guest's request is missing");
+        clan->members.push_back({.id = clan->applicants.back()});
+        clan->applicants.pop_back();
+        clan->Store(call);
+    });
+    Require(answer["status"].AsInt() == 1, "the guest could not be taken in: " + answer.Dump());
+}
+
+/// `end clan upkeep`: the paid upkeep of the local player's clan ran out an hour ago.
+void EndClanUpkeep(Playthrough& play, const Arguments&) {
+    const int clanId = LocalClanId(play);
+    const Json answer = Server(play).Run("", "", [&](Call& call) {
+        call.OpenSession();
+        call.Db().Run("UPDATE clans SET state = json_set(state, '$.maintenanceEnds', ?) WHERE id = ?",
+                      {call.Now() - kSecondsPerDay / 24, clanId});
+    });
+    Require(answer["status"].AsInt() == 1, "the upkeep could not be ended: " + answer.Dump());
+    ReloadProfile(play);
+}
+
+/// The guest's form fields, where "me" stands for the local player's id.
+Engine::FormFields GuestFields(Playthrough& play, const Arguments& arguments, std::size_t first) {
+    const std::string me = std::to_string(play.Get<Orv::IProfile>().ID());
+    Engine::FormFields fields;
+    for (std::size_t i = first; i + 1 < arguments.Count(); i += 2)
+        fields.emplace_back(arguments.Text(i), Engine::Replace(arguments.Text(i + 1), "me", me));
+    return fields;
+}
+
+/// `guest is refused PATH FIELD "VALUE" ...`: the server refuses the guest for want of rank.
+void GuestIsRefused(Playthrough& play, const Arguments& arguments) {
+    const Json answer = Guest(play).Post(arguments.Text(0), GuestFields(play, arguments, 1));
+    Require(answer["error"].AsInt() == static_cast<int>(Backend::Error::ClanMemberPermissionDenied),
+            "the server did not refuse it for his rank: " + answer.Dump());
+}
+
+/// `guest sends PATH FIELD "VALUE" ...`: the server grants it.
+void GuestSends(Playthrough& play, const Arguments& arguments) {
+    const Json answer = Guest(play).Post(arguments.Text(0), GuestFields(play, arguments, 1));
+    Require(answer["status"].AsInt() == 1, "the server refused it: " + answer.Dump());
+}
+
+/// `guest sees contribution N CURRENCY`: this week's transfers of the clan, as the guest is told them, hold that one from
+/// the local player.
+void GuestSeesContribution(Playthrough& play, const Arguments& arguments) {
+    const int me = play.Get<Orv::IProfile>().ID();
+    std::string name;
+    Server(play).Run("", "", [&](Call& call) { name = call.FindPlayer(me)->profile["NickName"].AsString(); });
+    const Json clan = Guest(play).Post("/clan/info", {{"clanId", std::to_string(LocalClanId(play))}})["clanInfo"];
+    for (const Json& transfer : clan["contributions"].Items()) {
+        if (transfer["nickName"] == name && transfer["price"]["value"].AsInt64() == arguments.Number(0) &&
+            transfer["price"]["currency"] == arguments.Text(1))
+            return;
+    }
+    Require(false, "the transfers are " + clan["contributions"].Dump());
+}
+
 /// `add rating N` adds a battle of this week with that rating to the local player's.
 void AddRating(Playthrough& play, const Arguments& arguments) {
     const int me = play.Get<Orv::IProfile>().ID();
@@ -271,6 +384,15 @@ void ExpectDisabled(Playthrough& play, const Arguments& arguments) {
     Require(!ViewAt(play, arguments.Text(0)).IsEnabled(), "it is enabled");
 }
 
+/// `expect opened PATH` and `expect closed PATH`: whether the view there answers the pointer at all.
+void ExpectOpened(Playthrough& play, const Arguments& arguments) {
+    Require(ViewAt(play, arguments.Text(0)).IsOpened(), "it is closed");
+}
+
+void ExpectClosed(Playthrough& play, const Arguments& arguments) {
+    Require(!ViewAt(play, arguments.Text(0)).IsOpened(), "it is open");
+}
+
 /// `expect report N "TEXT" ...`: exactly N lines of the analytics report hold every one of the texts; `N+` is at least N.
 void ExpectReport(Playthrough& play, const Arguments& arguments) {
     play.RunFrames(1);
@@ -314,6 +436,15 @@ void ExpectOpened(Playthrough& play, const Arguments& arguments) {
 Steps SocialSteps() {
     return {{"seed rivals", SeedRivals},
             {"guest says", GuestSays},
+            {"on the page send", SendPageForm},
+            {"seed wallet", SeedWallet},
+            {"end clan upkeep", EndClanUpkeep},
+            {"guest joins the clan", GuestJoinsClan},
+            {"guest is refused", GuestIsRefused},
+            {"guest sends", GuestSends},
+            {"guest sees contribution", GuestSeesContribution},
+            {"expect opened", ExpectOpened},
+            {"expect closed", ExpectClosed},
             {"settle week", SettleWeek},
             {"add rating", AddRating},
             {"clan invites player", ClanInvitesPlayer},

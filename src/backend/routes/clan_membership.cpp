@@ -55,14 +55,42 @@ std::string Headline(const Call& call, const Clan& clan) {
                        clan.Terms(call)["places"].AsInt(), clan.state["slogan"].AsString());
 }
 
+/// A new clan starts with the first bonus of the catalogue in force.
+int FirstClanBonus(const Call& call) {
+    for (const Json& entry : call.Content("catalogue/buffs").Items()) {
+        if (entry["levels"].Size() > 0) return entry["id"].AsInt();
+    }
+    return -1;
+}
+
+constexpr std::pair<const char*, ClanRank> kRankNames[] = {{"commander", ClanRank::Commander},
+                                                           {"deputy", ClanRank::Deputy},
+                                                           {"officer", ClanRank::Officer},
+                                                           {"soldier", ClanRank::Soldier}};
+
+const char* NameOf(ClanRank rank) {
+    const auto* named = std::ranges::find(kRankNames, rank, &std::pair<const char*, ClanRank>::second);
+    return named != std::end(kRankNames) ? named->first : "stranger";
+}
+
+std::string NickName(Call& call, int playerId) {
+    return call.FindPlayer(playerId)->profile["NickName"].AsString();
+}
+
 }  // namespace
 
 void ShowClanPage(Call& call) {
     if (const auto clan = Clan::Of(call, call.Me())) {
         std::vector<std::string> lines{Headline(call, *clan)};
         for (const ClanMember& member : clan->members)
-            lines.push_back(call.FindPlayer(member.id)->profile["NickName"].AsString());
-        return ShowPage(call, clan->name, lines);
+            lines.push_back(fmt::format("{} ({})", NickName(call, member.id), NameOf(member.rank)));
+        ShowPage(call, clan->name, lines);
+        if (clan->RankOf(call.Me().id) <= ClanRank::Deputy) {
+            call.answer[kPageKey] = call.answer[kPageKey].AsString() +
+                                    "<p>To set a member's rank, give the name and one of deputy, officer or soldier.</p>";
+            AddPageForm(call, "/public/clan/rank", {"member", "rank"});
+        }
+        return;
     }
     const Money price = Money::From(Option(call, "ClanSettings")["createPrice"]);
     ShowPage(call, "Found a clan",
@@ -102,10 +130,33 @@ void FoundClan(Call& call) {
                                            {"commonFee", 0},
                                            {"maintenanceEnds", call.Now() + Rule(call, "maintenanceInterval") * kSecondsPerDay},
                                            {"maintenancePremium", false},
-                                           {"enabledBuff", -1},
+                                           {"enabledBuff", FirstClanBonus(call)},
                                            {"contributions", Json::Array()},
                                            {"coffers", Json::Object({{"Silver", 0}, {"Gold", 0}})}})};
     clan.Store(call);
+    ShowClanPage(call);
+}
+
+void SetMemberRank(Call& call) {
+    auto clan = Clan::Of(call, call.Me());
+    if (!clan) return ShowClanPage(call);
+    const std::string name = Trim(call.form.Text("member", ""));
+    const std::string rankName = ToLower(Trim(call.form.Text("rank", "")));
+    const auto member =
+        std::ranges::find_if(clan->members, [&](const ClanMember& each) { return NickName(call, each.id) == name; });
+    const auto* rank = std::ranges::find(kRankNames, rankName, &std::pair<const char*, ClanRank>::first);
+    const ClanRank mine = clan->RankOf(call.Me().id);
+    // Only a higher rank may change a member's, and only to a rank below its own.
+    const std::pair<bool, const char*> conditions[] = {
+        {member != clan->members.end(), "No member has that name."},
+        {rank != std::end(kRankNames) && rank->second != ClanRank::Commander, "That is no rank that can be given."},
+        {member != clan->members.end() && mine < member->rank, "You may not change that member's rank."},
+        {rank != std::end(kRankNames) && mine < rank->second, "You may not give that rank."}};
+    for (const auto& [holds, otherwise] : conditions) {
+        if (!holds) return ShowPage(call, "No rank was changed", {otherwise});
+    }
+    member->rank = rank->second;
+    clan->Store(call);
     ShowClanPage(call);
 }
 

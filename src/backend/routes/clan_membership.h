@@ -9,6 +9,8 @@ class Call;
 void ShowClanPage(Call& call);
 void ShowClanSearchPage(Call& call);
 void FoundClan(Call& call);
+/// A deputy or the commander gives a member of a lower rank another rank below his own.
+void SetMemberRank(Call& call);
 
 void DescribeAnyClan(Call& call);
 void DescribeClanTournament(Call& call);

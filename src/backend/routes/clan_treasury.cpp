@@ -18,12 +18,22 @@ int FeeAskedFor(const Call& call) {
     return static_cast<int>(std::lround(fee));
 }
 
+/// A clan bonus or clan consumable of the catalogue: one with levels.
+const Json& Improvement(const Call& call, const std::string& table, int id) {
+    const Json* entry = FindBy(call.Content("catalogue/" + table), "id", id);
+    Require(entry != nullptr && (*entry)["levels"].Size() > 0,
+            table == "buffs" ? Error::ClanInvalidBuff : Error::ClanInvalidConsumable);
+    return *entry;
+}
+
+/// Raises a bonus by a level, or a consumable, which starts below its first level until it is researched.
 void Improve(Call& call, const std::string& table) {
     Clan clan = Clan::OfCaller(call, ClanRank::Deputy);
     const int id = call.form.Int("id");
-    const Json* entry = FindBy(call.Content("catalogue/" + table), "id", id);
-    Require(entry != nullptr, table == "buffs" ? Error::ClanInvalidBuff : Error::ClanInvalidConsumable);
-    const int level = clan.state[table][std::to_string(id)].AsInt() + 1;
+    const Json* entry = &Improvement(call, table, id);
+    const Json* reached = std::as_const(clan.state)[table].Find(std::to_string(id));
+    const int notResearched = table == "consumables" ? -1 : 0;
+    const int level = (reached ? reached->AsInt() : notResearched) + 1;
     const Json* next = FindBy((*entry)["levels"], "level", level);
     Require(next != nullptr, Error::ClanImprovementIsMaxedOut);
     for (const auto& [key, currency] : kCostParts) {
@@ -42,7 +52,7 @@ void SetPersonalFee(Call& call) {
 }
 
 void SetCommonFee(Call& call) {
-    Clan clan = Clan::OfCaller(call, ClanRank::Deputy);
+    Clan clan = Clan::OfCaller(call, ClanRank::Commander);
     clan.state["commonFee"] = FeeAskedFor(call);
     clan.Store(call);
 }
@@ -104,7 +114,7 @@ void ImproveClanConsumable(Call& call) {
 void SelectClanBuff(Call& call) {
     Clan clan = Clan::OfCaller(call, ClanRank::Deputy);
     const int id = call.form.Int("id");
-    Require(std::as_const(clan.state)["buffs"][std::to_string(id)].AsInt() > 0, Error::ClanInvalidBuff);
+    Improvement(call, "buffs", id);
     clan.state["enabledBuff"] = id;
     clan.Store(call);
 }

@@ -52,12 +52,16 @@ void AddUpkeep(Call& call, const Clan& clan, bool isPremium, Json& document) {
     document["maintenancePriceTotal" + suffix + "ButtonEnable"] = clan.state["coffers"][total.currency].AsInt64() >= total.amount;
 }
 
-/// The entries of a catalogue table that have levels, each with the one that the clan has reached.
+/// The entries of a catalogue table that have levels, each with the one that the clan has reached. Every clan has each
+/// bonus from its first level, while a consumable is listed only once it has been researched.
 Json Improvements(const Call& call, const Clan& clan, const std::string& table, const char* idKey) {
+    const bool isResearched = table == "consumables";
     Json list = Json::Array();
     for (const Json& entry : call.Content("catalogue/" + table).Items()) {
         if (entry["levels"].Size() == 0) continue;
-        list.Push(Json::Object({{idKey, entry["id"]}, {"level", clan.state[table][entry["id"].Dump()].AsInt()}}));
+        const Json* level = clan.state[table].Find(entry["id"].Dump());
+        if (isResearched && !level) continue;
+        list.Push(Json::Object({{idKey, entry["id"]}, {"level", level ? level->AsInt() : 0}}));
     }
     return list;
 }
@@ -78,8 +82,18 @@ Json DescribeMember(Call& call, const ClanMember& member) {
 Json DescribeClan(Call& call, const Clan& clan) {
     const auto league = Standings(call, Clan::All(call), LeagueOf(clan), 0);
     Json document = *std::ranges::find(league, clan.id, [](const Json& row) { return row["id"].AsInt(); });
-    for (const char* key : {"commonFee", "maintenanceEnds", "maintenancePremium", "enabledBuff", "contributions"})
-        document[key] = clan.state[key];
+    for (const char* key : {"commonFee", "maintenanceEnds", "maintenancePremium", "enabledBuff"}) document[key] = clan.state[key];
+    // The transfers of this week, and those of the week before.
+    const std::int64_t weekStart = EndOfWeek(call.Now()) - kSecondsPerWeek;
+    document["contributions"] = Json::Array();
+    document["contributionsLast"] = Json::Array();
+    for (const Json& transfer : clan.state["contributions"].Items()) {
+        const std::int64_t time = transfer["time"].AsInt64();
+        if (time >= weekStart)
+            document["contributions"].Push(transfer);
+        else if (time >= weekStart - kSecondsPerWeek)
+            document["contributionsLast"].Push(transfer);
+    }
     for (const auto& [currency, amount] : clan.state["coffers"].Members())
         document["coffersAccount"].Push(PriceOf({currency, amount.AsInt64()}));
     for (const ClanMember& member : clan.members)

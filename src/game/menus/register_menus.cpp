@@ -19,7 +19,12 @@
 #include "game/menus/chat/wnd_chat.h"
 #include "game/menus/chat/wnd_smile_group.h"
 #include "game/menus/clan_windows/wnd_clan_notices.h"
+#include "game/menus/clans/clan_bonus_popups.h"
+#include "game/menus/clans/clan_contribution.h"
+#include "game/menus/clans/clans_coffers.h"
 #include "game/menus/clans/clans_common.h"
+#include "game/menus/clans/clans_fees.h"
+#include "game/menus/clans/clans_research.h"
 #include "game/menus/clans/clans_tournament.h"
 #include "game/menus/clans/wnd_clans.h"
 #include "game/menus/entity_info/panel_parameters.h"
@@ -70,6 +75,13 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndTutorialClans>();
     classes.Add<ClansCommon>();
     classes.Add<ClanExcludeMemberLine>();
+    classes.Add<ClanContribution>();
+    classes.Add<ClansCoffers>();
+    classes.Add<ClansFees>();
+    classes.Add<ClansResearch>();
+    classes.Add<ClanItem>();
+    classes.Add<ClanUpgrade>();
+    classes.Add<ClansReplace>();
     classes.Add<ClanRatingLeague>();
     classes.Add<ClanRatingLine>();
     classes.Add<WndRateGame>();

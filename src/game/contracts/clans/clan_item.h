@@ -20,17 +20,19 @@ public:
     virtual SharedSprite Sprite() const = 0;
     virtual bool ComingSoon() const { return false; }
     virtual EntityType SlotType() const { return EntityType::None; }
-    bool IsFake() const { return false; }
+    /// A consumable that the clan has not researched yet.
+    virtual bool IsFake() const { return false; }
 
     int Level() const { return m_level; }
     virtual const std::vector<LevelInfo>& Levels() const = 0;
     /// Null when the catalogue has no such level.
-    const LevelInfo* CurrentLevel() const { return LevelAt(m_level); }
-    const LevelInfo* NextLevel() const { return LevelAt(m_level + 1); }
+    virtual const LevelInfo* CurrentLevel() const { return LevelAt(m_level); }
+    virtual const LevelInfo* NextLevel() const { return LevelAt(m_level + 1); }
 
-private:
+protected:
     const LevelInfo* LevelAt(int index) const;
 
+private:
     int m_level;
 };
 

@@ -165,10 +165,11 @@ void ClansCommon::SetTableTab(TableTab tab) {
     ShowClan(*m_clan);
     const bool lastWeek = tab == TableTab::RatingLastWeek || tab == TableTab::ContributionLastWeek;
     m_panelRight->EnableWidget("PrizeIcon", lastWeek);
-    if (!m_membersItems.empty())
+    if (!m_membersItems.Empty())
         m_panelRight->SetWidget("PrizeIcon", BKGUETools::LoadSprite("Icon_" + EnumName(m_clan->PrizeCurrencyType())));
-    for (int i = 0; i < std::ssize(m_membersItems) && i < std::ssize(m_clanMembers); ++i) {
-        const KelController& row = *m_membersItems[i];
+    const KelController::List& rows = m_membersItems.Rows();
+    for (int i = 0; i < std::ssize(rows) && i < std::ssize(m_clanMembers); ++i) {
+        const KelController& row = *rows[i];
         const ClanMember& member = m_clanMembers[i];
         row.SetWidget("Score", BKGUETools::CurrencyFormat(TabValue(member, tab)));
         row.EnableWidget("Reward", false);
@@ -191,26 +192,9 @@ void ClansCommon::ShowClan(const Clan& clan) {
     m_panelLeft->SetWidget("ScoreValue", BKGUETools::CurrencyFormat(clan.Score()));
     m_panelLeft->SetWidget("FeesValue", std::to_string(clan.CommonFee()) + "%");
     ShowLiteral(*m_panelLeft, "Slogan", clan.Slogan());
-    const auto count = static_cast<int>(clan.Members().size());
-    for (int i = 0; i < count && i < std::ssize(m_clanMembers); ++i) {
-        if (i >= std::ssize(m_membersItems)) {
-            KelController& added = AddChild(KelItem::ClanMemberRating, m_content->Owner());
-            added.View().PlayAnimation(KelAnimationEvent::Custom1);
-            m_membersItems.emplace_back(added);
-        }
-        KelController& row = *m_membersItems[i];
-        const ClanMember& member = m_clanMembers[i];
-        row.View().index = i;
-        row.SetWidget("Place", i + 1);
-        ShowLiteral(row, "Name", member.name);
-        row.SetWidget("Icon", BKGUETools::LoadSprite(fmt::format("ClanRank_{}", static_cast<int>(member.rank))));
-        row.SetWidget("Level", member.level);
-        row.SetWidget("Rating", BKGUETools::CurrencyFormat(member.battleRating));
-    }
-    while (std::ssize(m_membersItems) > count) {
-        if (m_membersItems.back()) m_membersItems.back()->View().Kill();
-        m_membersItems.pop_back();
-    }
+    const KelController::List& rows = m_membersItems.Show(*this, m_content->Owner(), m_clanMembers);
+    for (int i = 0; i < std::ssize(rows); ++i)
+        rows[i]->SetWidget("Rating", BKGUETools::CurrencyFormat(m_clanMembers[i].battleRating));
 }
 
 void ClansCommon::SetupIncreaseSizePanel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contracts/clans/clan.h"
+#include "game/menus/clans/member_rows.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
 namespace Orv {
@@ -86,7 +87,7 @@ private:
 
     Handle<BKController> m_popupPanel;
     TableTab m_currentTab = TableTab::RatingCurrent;
-    List m_membersItems;
+    MemberRows m_membersItems;
     std::vector<ClanMember> m_clanMembers;
     std::vector<Handle<ClanExcludeMemberLine>> m_excludeMembersItems;
     std::vector<int> m_toggled;

@@ -179,30 +179,17 @@ void ClansTournament::ShowClan(const Clan& clan) {
     const auto count = static_cast<int>(clan.Members().size());
     m_rightMassContent->SetSize(1, std::max(0, count - kMembersWithoutGrowth) * kMemberRowHeight + kRightSideHeight);
     m_clanMembers = SortOnRating(clan.Members());
-    for (int i = 0; i < count; ++i) {
-        if (i >= std::ssize(m_membersItems)) {
-            KelController& added = AddChild(KelItem::ClanMemberRating, m_contentMembers->Owner());
-            added.View().PlayAnimation(KelAnimationEvent::Custom1);
-            added.EnableWidget("Reward", false);
-            m_membersItems.emplace_back(added);
-        }
-        KelController& row = *m_membersItems[i];
+    const KelController::List& rows = m_membersItems.Show(*this, m_contentMembers->Owner(), m_clanMembers);
+    for (int i = 0; i < std::ssize(rows); ++i) {
+        KelController& row = *rows[i];
         const ClanMember& member = m_clanMembers[i];
-        row.View().index = i;
-        row.SetWidget("Place", i + 1);
-        ShowLiteral(row, "Name", member.name);
-        row.SetWidget("Icon", BKGUETools::LoadSprite(fmt::format("ClanRank_{}", static_cast<int>(member.rank))));
-        row.SetWidget("Level", member.level);
+        row.EnableWidget("Reward", false);
         row.SetWidget("Score", BKGUETools::CurrencyFormat(member.battleRating));
         if (auto* flags = row.Owner().GetComponent<PlayerStateVisualizer>()) {
             const bool isSelf = member.id == m_profile->ID();
             flags->SetState(
                 PlayerFlags(isSelf, isSelf || (m_friendsManager && m_friendsManager->CheckOnOnline(member.id)), false));
         }
-    }
-    while (std::ssize(m_membersItems) > count) {
-        if (m_membersItems.back()) m_membersItems.back()->View().Kill();
-        m_membersItems.pop_back();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contracts/clans/clans.h"
+#include "game/menus/clans/member_rows.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
 namespace Orv {
@@ -90,7 +91,7 @@ private:
     int m_selectClanId = -1;
     std::vector<Handle<ClanRatingLeague>> m_leagueItems;
     std::vector<ClanMember> m_clanMembers;
-    List m_membersItems;
+    MemberRows m_membersItems;
     IFriendsManager* m_friendsManager = nullptr;
 };
 
