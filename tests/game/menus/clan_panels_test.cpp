@@ -1,0 +1,78 @@
+#include "game/contracts/clans/clan.h"
+#include "game/menus/clans/clan_bonus_popups.h"
+#include "game/menus/clans/clans_fees.h"
+#include "game/menus/clans/clans_research.h"
+#include "support/hangar_fixture.h"
+
+namespace Orv {
+namespace {
+
+/// The commander of a clan just founded on the clan page, in the clan window.
+class ClanPanels : public Testing::HangarTest {
+protected:
+    void SetUp() override {
+        HangarTest::SetUp();
+        Play(R"(seed rivals
+seed wallet 60000 600
+click Hangar/Menu/Clan
+wait window MessageBox
+click "Create"
+wait no window MessageBox
+on the page send /public/clan/found name "Owls"
+click Hangar/Menu/Clan
+wait window Clans
+click TutorialClans/Catcher
+click TutorialClans/Catcher
+wait no window TutorialClans)");
+    }
+
+    /// Opens a tab for the first time, past each step of its coach.
+    void OpenTab(int position, int steps = 1) {
+        Play(fmt::format("click Tabs/TabClans#{}\nwait window TutorialClans", position));
+        for (int step = 0; step < steps; ++step) Play("click TutorialClans/Catcher\nwait 0.3");
+        Play("wait no window TutorialClans\nwait 0.5");
+    }
+
+    template <class T>
+    static T& Panel(const std::string& name) {
+        return *Part(KelWindow::Clans, name).GetComponent<T>();
+    }
+
+    void Refresh() { Raise(KelEvent::ClanRefresh, {Get<IProfile>().Clan()}); }
+};
+
+TEST_F(ClanPanels, ARefreshLeavesTheCommonFeeThatTheOpenPopupEdits) {
+    OpenTab(5);
+    Play("click PanelFees/Summary/CommonFee\nwait text \"Max 60%\"");
+    auto& fees = Panel<ClansFees>("PanelFees");
+    Refresh();
+    EXPECT_TRUE(fees.EditsCommonFee());
+    Play("expect text \"Max 60%\"\nclick PanelFees/Change/Box/Cancel\nwait no text \"Max 60%\"");
+    Refresh();
+    EXPECT_FALSE(fees.EditsCommonFee());
+}
+
+TEST_F(ClanPanels, ARefreshLeavesTheBonusPickedInTheOpenReplacementAndTheFirstTileIsShownAtOnce) {
+    OpenTab(4);
+    auto& research = Panel<ClansResearch>("PanelResearch");
+    ASSERT_TRUE(research.CurrentItem());
+    EXPECT_EQ(research.CurrentItem()->ID(), 180);
+    Play("click PanelResearch/Tiles/CurrentBonus\nwait text \"Drill\"\nclick PanelResearch/Details/Action\nwait text \"Replace "
+         "the "
+         "bonus\"\nwait 0.5\nclick PanelResearch/Replace/Box/Scroll/ClanItemReplace#3\nwait text \"Bulwark\"");
+    auto& replace = Panel<ClansReplace>("Replace");
+    Refresh();
+    ASSERT_TRUE(replace.NewBonus());
+    EXPECT_EQ(replace.NewBonus()->ID(), 402);
+}
+
+TEST_F(ClanPanels, NoPanelDrawsAClanThatThePlayerHasLeft) {
+    for (const int tab : {3, 4, 5}) OpenTab(tab);
+    OpenTab(2, 2);
+    Play("click PanelCommon/Card/Btn4\nwait text \"Leave the clan\"\nclick "
+         "PanelCommon/Leave/Box/Confirm\nwait no window Clans\nwait window Hangar");
+    EXPECT_FALSE(Get<IProfile>().Clan());
+}
+
+}  // namespace
+}  // namespace Orv
