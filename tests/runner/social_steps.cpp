@@ -384,12 +384,12 @@ void ExpectDisabled(Playthrough& play, const Arguments& arguments) {
     Require(!ViewAt(play, arguments.Text(0)).IsEnabled(), "it is enabled");
 }
 
-/// `expect opened PATH` and `expect closed PATH`: whether the view there answers the pointer at all.
-void ExpectOpened(Playthrough& play, const Arguments& arguments) {
+/// `expect view opened PATH` and `expect view closed PATH`: whether the view there answers the pointer at all.
+void ExpectViewOpened(Playthrough& play, const Arguments& arguments) {
     Require(ViewAt(play, arguments.Text(0)).IsOpened(), "it is closed");
 }
 
-void ExpectClosed(Playthrough& play, const Arguments& arguments) {
+void ExpectViewClosed(Playthrough& play, const Arguments& arguments) {
     Require(!ViewAt(play, arguments.Text(0)).IsOpened(), "it is open");
 }
 
@@ -443,8 +443,8 @@ Steps SocialSteps() {
             {"guest is refused", GuestIsRefused},
             {"guest sends", GuestSends},
             {"guest sees contribution", GuestSeesContribution},
-            {"expect opened", ExpectOpened},
-            {"expect closed", ExpectClosed},
+            {"expect view opened", ExpectViewOpened},
+            {"expect view closed", ExpectViewClosed},
             {"settle week", SettleWeek},
             {"add rating", AddRating},
             {"clan invites player", ClanInvitesPlayer},
