@@ -14,6 +14,7 @@
 #include "game/bots/roster/bot_chooser_consumables.h"
 #include "game/bots/roster/bot_chooser_unit.h"
 #include "game/bots/roster/bot_dispatcher.h"
+#include "game/bots/vehicle/attack_tactics.h"
 #include "game/bots/vehicle/bot_settings.h"
 #include "game/clans/clan_visual_settings.h"
 #include "game/combat/aiming/battle_data_container.h"
@@ -128,6 +129,9 @@ void BattleInstaller::InstallBindings(Container& services) {
     services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorEight").ToNew<GabaritPointsCalculatorEight>();
     services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorByMove").ToNew<GabaritPointsCalculatorByMove>();
 
+    services.Bind<IDispatcherStartPoints>().ToNew<DispatcherStartPoints>();
+    services.Bind<IAttackTacticsChecker>().ToNew<AttackTacticsChecker>().Transient();
+    services.Bind<IAttackTacticsChecker>().WithId("AttackTacticsCheckerFake").ToNew<AttackTacticsCheckerFake>().Transient();
     BindBotMovement(services);
     BindObstacleCheckers(services);
 }

@@ -45,8 +45,9 @@ protected:
 
     static Vec3 At(Vec3 place) { return place + kUp * kFloorHeight; }
     /// Made as the network makes a vehicle, with its loadout first in the creation data.
-    static TankControllerBK& SpawnVehicle(const UnitData& data, Vec3 place, ViewOwner owner) {
-        SceneObject* made = Rooms().Objects().Instantiate("Vehicles/Tank", At(place), Euler(0, 0, 0), owner, {Box(data)});
+    static TankControllerBK& SpawnVehicle(const UnitData& data, Vec3 place, ViewOwner owner,
+                                          const std::string& path = "Vehicles/Tank") {
+        SceneObject* made = Rooms().Objects().Instantiate(path, At(place), Euler(0, 0, 0), owner, {Box(data)});
         Require(made != nullptr, "the vehicle is not made");
         return *made->GetComponent<TankControllerBK>();
     }

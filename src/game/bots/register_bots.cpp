@@ -9,6 +9,7 @@
 #include "game/bots/roster/bot_tuning.h"
 #include "game/bots/soldier_ai/soldier_nodes.h"
 #include "game/bots/vehicle/bot_settings.h"
+#include "game/bots/vehicle/tank_bot_controller.h"
 
 namespace Orv {
 
@@ -23,6 +24,8 @@ void RegisterBots(ClassRegistry& classes) {
     classes.Add<InfluencePoint>();
     classes.Add<InfluencePointManager>();
     classes.Add<MapZones>();
+    classes.Add<TankBotControllerBK>();
+    classes.Add<BotAimingBehaviour>();
 
     RegisterPerceptionActions(classes);
     RegisterCombatActions(classes);

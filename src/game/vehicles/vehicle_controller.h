@@ -143,7 +143,7 @@ public:
     /// The steering and the throttle, each from -1 to 1; the throttle is full under cruise control.
     float XAxisControl() const { return m_xAxis; }
     float YAxisControl() const { return m_cruiseControl ? 1.0f : m_yAxis; }
-    bool IsRequirePrimaryFire() const { return m_fireButtonPressed; }
+    virtual bool IsRequirePrimaryFire() const { return m_fireButtonPressed; }
     bool FireButtonPressed() const { return m_fireButtonPressed; }
     bool CruiseControl() const { return m_cruiseControl; }
     void SetCruiseControl(bool isOn);
@@ -193,6 +193,7 @@ protected:
     virtual void CollisionEnter(const Collision& collision) {}
     virtual void OnTargetAimed(const EventInfo&) {}
     virtual void OnUnitTakesDamage(const EventInfo&) {}
+    void OnDestroyed() override;
 
     /// This client runs it: the own vehicle, or a bot on the master.
     bool OwnsView() const { return m_view && m_view->IsMine(); }
@@ -232,7 +233,6 @@ private:
     void OnTriggerEntered(Collider& other) override;
     void OnTriggerExited(Collider& other) override;
     void OnCollisionEntered(const Collision& collision) override { CollisionEnter(collision); }
-    void OnDestroyed() override;
 
     // vehicle_controller_setup.cpp
     void SetUp(NetworkView* view, int sender);

@@ -287,5 +287,53 @@ TEST_F(MovementLogic, TurnsInPlaceOnlyWhenNeitherEndFacesAFarWaypoint) {
     EXPECT_FALSE(astray.EndMove || astray.TakeNextPoint);
 }
 
+TEST_F(MovementLogic, PushingIntoAVehicleReplansTheSectionThenThePathThenPausesAndStartsAgain) {
+    UnitData blocker = loadout;
+    blocker.playerId = 976;
+    SpawnVehicle(blocker, {1, 0.05f, 8}, ViewOwner::Room);
+    RunSeconds(0.5f);
+    const auto drive = [&](float throttle) {
+        tank->Reaction(Message::Axis, {Axis::Vertical, throttle});
+        RunFrames(2);
+    };
+    drive(1);
+    ASSERT_FALSE(tank->GabaritPointsMove().empty()) << "its outline reaches out while it drives";
+    DrivenBot bot(*tank);
+    const Vec3 start = tank->Transform().Position();
+    const Vec3 waypoint = start + kForward * 40.0f;
+    const auto logic = Container::Active().Make<LogicModule>();
+    logic->BeginMove(bot, waypoint, kForward);
+    StatusMove status{.Sections = {waypoint},
+                      .CurrentPath = {start, waypoint},
+                      .CurrentWaypoint = waypoint,
+                      .PrevWaypoint = start,
+                      .IndexPoint = 1,
+                      .TakedNewWaypoint = true,
+                      .UnitTargetDirection = kForward};
+    const ActionsOfMovement first = logic->WhatShouldDo(status);
+    status.TakedNewWaypoint = false;
+    EXPECT_TRUE(first.RecalculateSectionPath);
+    EXPECT_FALSE(first.PotentialCollisions.empty());
+    EXPECT_TRUE(logic->WhatShouldDo(status).RecalculateGlobalPath);
+    EXPECT_TRUE(logic->WhatShouldDo(status).Pause);
+    drive(0);
+    const auto decideFor = [&](float seconds) {
+        bool paused = true;
+        RunUntil(
+            [&] {
+                paused = paused && logic->WhatShouldDo(status).Pause;
+                return false;
+            },
+            seconds);
+        return paused;
+    };
+    EXPECT_TRUE(decideFor(9.5f)) << "a pause lasts StuckTime, decision after decision";
+    decideFor(1);
+    drive(1);
+    const ActionsOfMovement after = logic->WhatShouldDo(status);
+    EXPECT_FALSE(after.Pause);
+    EXPECT_TRUE(after.RecalculateSectionPath) << "after the pause the ladder starts again";
+}
+
 }  // namespace
 }  // namespace Orv

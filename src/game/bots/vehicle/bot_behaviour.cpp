@@ -1,0 +1,177 @@
+#include "game/bots/vehicle/bot_behaviour.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/inject/container.h"
+#include "game/bots/conditions/bot_conditions.h"
+#include "game/bots/roster/bot_controller.h"
+#include "game/bots/vehicle/attack_tactics.h"
+#include "game/bots/vehicle/tank_bot_ai.h"
+#include "game/combat/hits/shell_hit_info.h"
+#include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/bots/i_bot_settings.h"
+#include "game/foundation/events/dispatcher.h"
+#include "game/vehicles/vehicle_controller.h"
+
+namespace Orv {
+namespace {
+
+constexpr int kDispatcherOrder = 4;
+constexpr int kRevengeDraws = 100;
+
+}  // namespace
+
+BotBehaviour::BotBehaviour(Container& services, BotAI& botAI) : m_botAI(botAI) {
+    m_battleController = &services.Get<IBattleController>();
+    m_attackTacticsChecker = services.Make<AttackTacticsChecker>();
+    m_startPoints = services.TryGet<IDispatcherStartPoints>();
+    m_useConsumable = services.TryGet<IUseConsumableBotEvent>();
+    m_id = botAI.Unit() ? botAI.Unit()->PlayerID() : -1;
+    RegisterConsumables();
+}
+
+BotBehaviour::~BotBehaviour() {
+    Unsubscribe();
+}
+
+void BotBehaviour::RegisterConsumables() {
+    m_consumables.clear();
+    if (const BotController* player = m_botAI.PlayerController()) {
+        for (const auto& consumable : player->Consumables()) m_consumables.push_back(consumable->ID());
+    }
+    if (m_useConsumable)
+        m_useConsumable->ToNotifyWhenToUseConsumables(m_id, m_consumables, [this](int id) { m_botAI.UseConsumable(id); });
+}
+
+void BotBehaviour::Subscribe() {
+    Dispatcher::Subscribe(EventId::UnitTakesDamage, *this, &BotBehaviour::OnUnitTakesDamage);
+    Dispatcher::Subscribe(
+        EventId::TankLeftTheGame, *this, [this](const EventInfo_I& info) { OnVehicleLeftTheGame(info.int1); }, kDispatcherOrder);
+    Dispatcher::Subscribe(EventId::BattleStart, *this, [this] { OnBattleStart(); });
+    Dispatcher::Subscribe(EventId::NowImMaster, *this, [this] { NowImMaster(); }, kDispatcherOrder);
+    Dispatcher::Subscribe(EventId::UnitKilled, *this, &BotBehaviour::OnUnitKilled);
+}
+
+void BotBehaviour::Unsubscribe() {
+    for (const EventId id :
+         {EventId::UnitTakesDamage, EventId::TankLeftTheGame, EventId::BattleStart, EventId::NowImMaster, EventId::UnitKilled})
+        Dispatcher::Unsubscribe(id, *this);
+}
+
+void BotBehaviour::SetTarget(IUnitBehaviour* unit) {
+    if (!unit) return;
+    m_target = unit;
+    m_attackTactic = m_attackTacticsChecker->GetTactic();
+    if (m_attackTactic) m_attackTactic->NewTarget(m_botAI, *unit);
+    RestartTargetTimer();
+}
+
+void BotBehaviour::SetTargetPosition(const Vec3& point) {
+    m_targetPosition = point;
+    m_botAI.MoveTo(point, false);
+}
+
+bool BotBehaviour::RanOut(float& wait) {
+    if (wait - Time::UnscaledDelta() <= 0) return true;
+    wait -= Time::UnscaledDelta();
+    return false;
+}
+
+void BotBehaviour::RestartTargetTimer() {
+    constexpr int kFrom = 100;
+    constexpr int kTo = 200;
+    constexpr float kTenth = 0.1f;
+    m_findingTargetWait = static_cast<float>(Random::Logic().Range(kFrom, kTo)) * kTenth;
+}
+
+IUnitBehaviour* BotBehaviour::GetTarget() const {
+    const VehicleController* own = m_botAI.Unit();
+    IUnitBehaviour* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const auto& [playerId, unit] : m_battleController->Units()) {
+        if (!unit || unit.Get() == own || !own || unit->Team() == own->Team() || unit->IsDead()) continue;
+        const float distance = SqrLength(unit->Transform().Position() - own->Transform().Position());
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = unit.Get();
+        }
+    }
+    return nearest;
+}
+
+void BotBehaviour::Update() {
+    if (!m_reachedStartingPoint && !(m_reachedStartingPoint = StartPointStep())) return;
+    if (m_attackTactic) m_attackTactic->Update();
+    const bool findsTarget = m_botAI.CurrentState && m_botAI.CurrentState->doFindTarget;
+    const bool timeToLook = findsTarget && RanOut(m_findingTargetWait);
+    if (timeToLook || !m_target || m_target->IsDead()) SetTarget(GetTarget());
+    Shooting();
+}
+
+bool BotBehaviour::StartPointStep() {
+    if (m_botAI.EndedMove()) return true;
+    if (!m_botAI.TargetAimed || RanOut(m_findingTargetWait)) {
+        m_target = GetTarget();
+        RestartTargetTimer();
+    }
+    Shooting();
+    return false;
+}
+
+void BotBehaviour::Shooting() {
+    if (!m_botAI.TargetAimed || !RanOut(m_shootingWait)) return;
+    constexpr int kFrom = 200;
+    constexpr int kTo = 800;
+    constexpr float kThousandth = 0.001f;
+    m_shootingWait = static_cast<float>(Random::Logic().Range(kFrom, kTo)) * kThousandth;
+    if (m_target && !m_target->IsDead()) m_botAI.Fire();
+}
+
+void BotBehaviour::OnUnitTakesDamage(const EventInfo& info) {
+    const ShellHitInfo* hit = ShellHitOf(info);
+    if (hit && hit->victimId == m_id) UnitTakesDamage(hit->victimId, hit->attackerId);
+}
+
+void BotBehaviour::UnitTakesDamage(int, int attackerId) {
+    const int draw = Random::Logic().Range(0, kRevengeDraws);
+    if (!m_botAI.BotSettings() || m_botAI.BotSettings()->Tuning().targetBotRevengeChance <= static_cast<float>(draw)) return;
+    if (m_botAI.CurrentState == m_botAI.RevengeStateOf.get()) return;
+    if (const auto* attacker = m_battleController->Units().Find(attackerId)) SetTarget(attacker->Get());
+    m_botAI.SetState(m_botAI.RevengeStateOf.get(), false);
+}
+
+void BotBehaviour::OnCritHit(VehicleController& attacker) {
+    SetTarget(&attacker);
+    if (m_botAI.CurrentState != m_botAI.RevengeStateOf.get()) m_botAI.SetState(m_botAI.RevengeStateOf.get(), false);
+}
+
+void BotBehaviour::OnVehicleLeftTheGame(int playerId) {
+    if (!m_target || m_target->PlayerID() != playerId || !m_botAI.Unit()) return;
+    SetTarget(GetTarget());
+    m_botAI.SetState(m_botAI.NormalStateOf.get(), false);
+}
+
+void BotBehaviour::OnUnitKilled(const EventInfo& info) {
+    const ShellHitInfo* hit = ShellHitOf(info);
+    if (!m_target || !hit || hit->victimId != m_target->PlayerID()) return;
+    SetTarget(GetTarget());
+    m_botAI.SetState(m_botAI.NormalStateOf.get(), false);
+}
+
+void BotBehaviour::OnBattleStart() {
+    const VehicleController* own = m_botAI.Unit();
+    if (!own || !m_startPoints || !m_startPoints->ExistsPoints(own->Team())) return;
+    m_startPoint = m_startPoints->GetPoint(own->Team());
+    m_reachedStartingPoint = false;
+    SetTargetPosition(m_startPoint);
+}
+
+void BotBehaviour::NowImMaster() {
+    RegisterConsumables();
+}
+
+void RotateInPlaceBehaviour::Update() {
+    m_botAI.Rotate(1);
+}
+
+}  // namespace Orv

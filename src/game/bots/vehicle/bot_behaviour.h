@@ -1,0 +1,95 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace Orv {
+
+class BotAI;
+class EventInfo;
+class IAttackTactic;
+class IAttackTacticsChecker;
+class IBattleController;
+class IDispatcherStartPoints;
+class IUnitBehaviour;
+class IUseConsumableBotEvent;
+class VehicleController;
+
+/// Where a tank bot drives, whom it targets and when it fires: first to its team's start point, then after the nearest enemy
+/// with a tactic drawn for each target, firing while its gun is reported on it.
+class BotBehaviour : public virtual Object {
+public:
+    BotBehaviour(Container& services, BotAI& botAI);
+    ~BotBehaviour() override;
+
+    IUnitBehaviour* Target() const { return m_target.Get(); }
+    /// A new target draws a new tactic; none is ignored.
+    void SetTarget(IUnitBehaviour* unit);
+    void SetTargetPosition(const Vec3& point);
+    IAttackTactic* AttackTactic() const { return m_attackTactic; }
+    bool ReachedStartingPoint() const { return m_reachedStartingPoint; }
+
+    /// Hears the battle's events while it is its brain's behaviour.
+    void Subscribe();
+    void Unsubscribe();
+
+    virtual void Update();
+    virtual IUnitBehaviour* GetTarget() const;
+    virtual void UnitTakesDamage(int victimId, int attackerId);
+    virtual void OnBattleStart();
+    void OnCritHit(VehicleController& attacker);
+    void OnVehicleLeftTheGame(int playerId);
+    void OnUnitKilled(const EventInfo& info);
+    void NowImMaster();
+    void Shooting();
+
+protected:
+    BotAI& m_botAI;
+
+private:
+    void OnUnitTakesDamage(const EventInfo& info);
+    bool StartPointStep();
+    /// True once the wait has run out; it keeps saying so until it is restarted.
+    static bool RanOut(float& wait);
+    void RestartTargetTimer();
+    void RegisterConsumables();
+
+    IBattleController* m_battleController = nullptr;
+    Handle<IUnitBehaviour> m_target;
+    float m_findingTargetWait = 0;  ///< Unscaled seconds.
+    float m_shootingWait = 0;       ///< Unscaled seconds.
+    Vec3 m_targetPosition{0};
+    Vec3 m_startPoint{0};
+    bool m_reachedStartingPoint = true;
+    std::shared_ptr<IAttackTacticsChecker> m_attackTacticsChecker;
+    IAttackTactic* m_attackTactic = nullptr;
+    IDispatcherStartPoints* m_startPoints = nullptr;
+    IUseConsumableBotEvent* m_useConsumable = nullptr;
+    std::vector<int> m_consumables;
+    int m_id = -1;
+};
+
+class TargetBehaviour final : public BotBehaviour {
+public:
+    using BotBehaviour::BotBehaviour;
+};
+
+class FighterBehaviour final : public BotBehaviour {
+public:
+    using BotBehaviour::BotBehaviour;
+};
+
+class AgressorBehaviour final : public BotBehaviour {
+public:
+    using BotBehaviour::BotBehaviour;
+};
+
+/// Only turns on the spot.
+class RotateInPlaceBehaviour final : public BotBehaviour {
+public:
+    using BotBehaviour::BotBehaviour;
+    void Update() override;
+    void UnitTakesDamage(int, int) override {}
+    void OnBattleStart() override {}
+};
+
+}  // namespace Orv

@@ -1,0 +1,187 @@
+#include "game/bots/vehicle/tank_bot_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/inject/container.h"
+#include "engine/physics/physics.h"
+#include "engine/rooms/room_client.h"
+#include "engine/scene/world.h"
+#include "game/bots/vehicle/bot_behaviour.h"
+#include "game/bots/vehicle/tank_bot_ai.h"
+#include "game/combat/shells/shell.h"
+#include "game/combat/shells/shell_pool.h"
+#include "game/contracts/battle/i_team_manager.h"
+#include "game/contracts/bots/i_bot_settings.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/consumables.h"
+#include "game/foundation/events/dispatcher.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/vehicles/navigation/bot_mover.h"
+#include "game/vehicles/turret_controller.h"
+
+namespace Orv {
+namespace {
+
+constexpr float kSpread = 1.75f;  ///< Degrees at the most off the barrel.
+
+}  // namespace
+
+TankBotControllerBK::TankBotControllerBK() = default;
+TankBotControllerBK::~TankBotControllerBK() = default;
+
+void TankBotControllerBK::Inject(Container& services) {
+    TankControllerBK::Inject(services);
+    m_botSettings = services.TryGet<IBotSettings>();
+}
+
+BotBehaviours TankBotControllerBK::Behaviour() const {
+    const ValueList& creation = PhotonView() ? PhotonView()->CreationData() : ValueList{};
+    return creation.size() > 1 && creation[1].Is<BotBehaviours>() ? creation[1].Get<BotBehaviours>() : BotBehaviours::Target;
+}
+
+void TankBotControllerBK::OnNetworkCreated(NetworkView& view, int sender) {
+    TankControllerBK::OnNetworkCreated(view, sender);
+    if (Rooms().IsMaster()) return;
+    m_tankBotAI = m_services->Make<DummyTankBotAI>(static_cast<VehicleController&>(*this));
+    m_tankBotAI->Init(Behaviour());
+}
+
+void TankBotControllerBK::ReanimateBot() {
+    if (m_tankBotAI) m_tankBotAI->OnBotDestroy();
+    m_tankBotAI = m_services->Make<TankBotAI>(static_cast<VehicleController&>(*this));
+    m_tankBotAI->Init(Behaviour());
+    if (m_tankBotAI->CurrentBehaviour) m_tankBotAI->CurrentBehaviour->Subscribe();
+}
+
+void TankBotControllerBK::NormalUpdate() {
+    if (!m_tankBotAI) return m_logger->Error(*this, "tankBotAI == NULL, {0}, {1}", Name(), Data().unitId);
+    TankControllerBK::NormalUpdate();
+    m_tankBotAI->Update();
+    if (m_tankBotAI->CurrentBehaviour && m_tankBotAI->CurrentBehaviour->Target())
+        m_target = m_tankBotAI->CurrentBehaviour->Target();
+}
+
+float TankBotControllerBK::SteeringInput() const {
+    return m_tankBotAI ? m_tankBotAI->XAxisControl() : 0;
+}
+
+float TankBotControllerBK::ThrottleInput() const {
+    return m_tankBotAI ? m_tankBotAI->YAxisControl() : 0;
+}
+
+bool TankBotControllerBK::IsRequirePrimaryFire() const {
+    return m_tankBotAI && m_tankBotAI->FireButtonPressed();
+}
+
+void TankBotControllerBK::BurstControl() {}
+
+bool TankBotControllerBK::PrimaryFire(const Quat&) {
+    if (m_mainData->State().battleEnded || !m_turretController || !m_turretController->ShotPoint() || !m_shellPools) return false;
+    SceneObject& shotPoint = *m_turretController->ShotPoint();
+    const Vec3 spread = Random::Logic().InsideUnitSphere() * Random::Logic().Range(0.0f, kSpread);
+    Shell* shell =
+        m_shellPools->GetShell(m_primaryShellInfo.shellPrefabName, shotPoint.Position(), Euler(shotPoint.EulerAngles() + spread));
+    if (!shell) return false;
+    shell->Activate({.ownerId = PlayerID(), .damage = GetDamage(), .hitMask = m_hitMask, .shellType = m_primaryShellInfo.type});
+    Event(Message::WeaponUsed, {PlayerID()});
+    return true;
+}
+
+bool TankBotControllerBK::UseConsumableById(int consumableId) {
+    auto* consumable = dynamic_cast<IConsumableBattle*>(InstalledBattleConsumables().GetByID(consumableId).get());
+    if (!consumable || IsDead()) return false;
+    consumable->Use(*m_battleController, nullptr, -1);
+    return true;
+}
+
+void TankBotControllerBK::OnTargetAimed(const EventInfo& info) {
+    const auto& aimed = info.As<EventInfo_U>();
+    if (!m_tankBotAI || aimed.objects.size() < 4) return;
+    m_tankBotAI->OnBotAimed(aimed.objects[0].Get<int>(), aimed.objects[1].Get<int>(), aimed.objects[2].Get<bool>(),
+                            aimed.objects[3].Get<bool>());
+}
+
+void TankBotControllerBK::OnUnitTakesDamage(const EventInfo&) {
+    if (m_tankBotAI) m_tankBotAI->OnBotTakesDamage();
+}
+
+void TankBotControllerBK::Death(int attackerId) {
+    TankControllerBK::Death(attackerId);
+    StopAllRoutines();
+    Owner().SetActive(false);
+}
+
+void TankBotControllerBK::Unsubscribes() {
+    TankControllerBK::Unsubscribes();
+}
+
+void TankBotControllerBK::OnDestroyed() {
+    if (m_tankBotAI) m_tankBotAI->OnBotDestroy();
+    TankControllerBK::OnDestroyed();
+}
+
+Vec3 TankBotControllerBK::SeeAhead() const {
+    const float reach = m_botSettings ? m_botSettings->Tuning().distanceSeeAhead : 10;
+    const Vec3 forward = Owner().Forward();
+    const bool ahead = m_tankBotAI && Dot(m_tankBotAI->Mover().UnitTargetDirection(), forward) > 0;
+    return Owner().Position() + forward * (ahead ? reach : -reach);
+}
+
+const OrderedMap<std::string, float>& TankBotControllerBK::SteeringScalers() const {
+    if (m_steeringScalers.empty()) m_steeringScalers = {{"Seek", 0.055f}, {"Flee", 0.055f}, {"Avoidance", 0.08f}};
+    return m_steeringScalers;
+}
+
+float TankBotControllerBK::SqrAchievementPoint() const {
+    return m_botSettings ? m_botSettings->Tuning().sqrAchievementPoint : 1;
+}
+
+float TankBotControllerBK::SqrSlowingRadius() const {
+    return m_botSettings ? m_botSettings->Tuning().sqrSlowingRadius : 3;
+}
+
+float TankBotControllerBK::AngleEndRotate() const {
+    return m_botSettings ? m_botSettings->Tuning().angleEndRotate : 5;
+}
+
+float TankBotControllerBK::AngleSlowingRotate() const {
+    return m_botSettings ? m_botSettings->Tuning().angleSlowingRotate : 10;
+}
+
+int TankBotControllerBK::AreaMask() const {
+    return m_botSettings ? m_botSettings->Tuning().areaMask : TankBotAI::kWalkableArea;
+}
+
+std::string TankBotControllerBK::TypeAgentName() const {
+    return m_botSettings ? m_botSettings->Tuning().typeAgentName : "Tank";
+}
+
+float TankBotControllerBK::RadiusSearchPointOnNavmesh() const {
+    return m_botSettings ? m_botSettings->Tuning().radiusSearchPointOnNavmesh : 8;
+}
+
+void BotAimingBehaviour::Inject(Container& services) {
+    m_teamManager = services.TryGet<ITeamManager>();
+}
+
+void BotAimingBehaviour::Init(IUnitBehaviour& unit) {
+    m_unit = unit;
+    m_shotPoint = unit.TurretController() ? unit.TurretController()->ShotPoint() : nullptr;
+    m_mask = unit.CheckObstacleMask() |
+             LayerMask::Of({"Player", "MainCollider", "IgnoreCameraCollision", "Enemy", "Friend", "Bot1", "Bot2"});
+}
+
+void BotAimingBehaviour::Aiming() {
+    if (!m_shotPoint) return;
+    m_ray = {m_shotPoint->Position(), m_shotPoint->Forward()};
+    System<Physics>().Raycast(m_ray, kMaxAimDistance, m_mask);
+    HandleDetection(AimPointInfo());
+}
+
+void BotAimingBehaviour::HandleDetection(const AimPointInfo& info) {
+    if (info.Target() && info.Target() != m_aimPointInfo.Target() && m_teamManager)
+        m_teamManager->UnitDetected(info.Target(), m_unit.Get(), IndicationReason::Aimed);
+    m_aimPointInfo = info;
+}
+
+}  // namespace Orv
