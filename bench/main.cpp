@@ -16,6 +16,7 @@
 #include "game/foundation/events/dispatcher.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "runner/autopilot.h"
+#include "runner/battle_hash.h"
 #include "runner/firing_range.h"
 #include "runner/playthrough.h"
 
@@ -56,8 +57,13 @@ void WriteCrowdedDepot(const std::filesystem::path& folder) {
     WriteWholeFile(folder / "scenes/Depot.json", depot.Dump());
 }
 
-/// The CPU time of each frame of 40 seconds' fighting, in milliseconds and in rising order.
-std::vector<double> LogicFrames(int soldiers) {
+/// 40 seconds' fighting: the CPU time of each frame, in milliseconds and in rising order, and how the battle stood at the end.
+struct LogicRun {
+    std::vector<double> frames;
+    std::uint64_t battleHash = 0;
+};
+
+LogicRun LogicFrames(int soldiers) {
     const Testing::TemporaryFolder overlay;
     WriteCrowdedDepot(overlay.Path());
     Playthrough play;
@@ -73,21 +79,23 @@ std::vector<double> LogicFrames(int soldiers) {
     const Testing::Autopilot autopilot(play);
     play.RunSeconds(kSecondsToFirstFight);
     if (std::ssize(play.Get<IPlayerListInfo>().PlayersData()) != soldiers) throw std::runtime_error("The room did not fill");
-    std::vector<double> frames;
-    while (frames.size() < 40 * kFramesPerSecond) {
+    LogicRun run;
+    while (run.frames.size() < 40 * kFramesPerSecond) {
         const double start = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
         play.RunFrames(1);
-        frames.push_back((SecondsOn(CLOCK_THREAD_CPUTIME_ID) - start) * 1000);
+        run.frames.push_back((SecondsOn(CLOCK_THREAD_CPUTIME_ID) - start) * 1000);
     }
-    std::ranges::sort(frames);
-    return frames;
+    std::ranges::sort(run.frames);
+    run.battleHash = Testing::BattleHash(play);
+    return run;
 }
 
 void MeasureLogic() {
-    const std::vector<double> frames = LogicFrames(10);
-    Report("logic_ms_per_frame", Mean(frames));
-    Report("logic_ms_p99", frames[frames.size() * 99 / 100]);
-    Report("logic_growth_30", Mean(LogicFrames(30)) / Mean(frames));
+    const LogicRun ten = LogicFrames(10);
+    Report("logic_ms_per_frame", Mean(ten.frames));
+    Report("logic_ms_p99", ten.frames[ten.frames.size() * 99 / 100]);
+    fmt::print("battle_hash: {:016x}\n", ten.battleHash);
+    Report("logic_growth_30", Mean(LogicFrames(30).frames) / Mean(ten.frames));
 }
 
 /// Draws every tenth frame of half a minute's fighting.
