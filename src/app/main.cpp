@@ -7,7 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/window/window.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Orv::AppOptions options{.dataFolder = Engine::UserDataFolder("brakmoor")};
     std::string size;
 
@@ -31,11 +31,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(arguments, argc, argv);
     options.windowSize = Orv::ParseWindowSize(size);
 
-    try {
-        Orv::App(std::move(options)).Run();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "brakmoor: {}\n", error.what());
-        Engine::ShowErrorBox("Brakmoor cannot start", error.what());
-        return 1;
-    }
+    Orv::App(std::move(options)).Run();
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "brakmoor: {}\n", error.what());
+    Engine::ShowErrorBox("Brakmoor cannot start", error.what());
+    return 1;
 }

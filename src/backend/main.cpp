@@ -60,7 +60,7 @@ void ServeUntilStopped(Backend::ServerSettings settings) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Backend::ServerSettings settings{.port = kDefaultPort, .stateFolder = Engine::UserDataFolder("brakmoor-server")};
     settings.roomWait = kDefaultRoomWait;
     CLI::App options("Brakmoor's game server and room host, for several players.", "brakmoor-server");
@@ -78,10 +78,9 @@ int main(int argc, char** argv) {
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("brakmoor-server: {}\n", error.what()); });
     CLI11_PARSE(options, argc, argv);
 
-    try {
-        ServeUntilStopped(std::move(settings));
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "brakmoor-server: {}\n", error.what());
-        return 1;
-    }
+    ServeUntilStopped(std::move(settings));
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "brakmoor-server: {}\n", error.what());
+    return 1;
 }

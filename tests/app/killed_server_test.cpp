@@ -71,7 +71,7 @@ private:
         client.set_connection_timeout(2);
         client.set_read_timeout(5);
         const auto result =
-            client.Post(path.c_str(), {{"X-SIGNATURE", Sha512Hex(kKey + body)}}, body, "application/x-www-form-urlencoded");
+            client.Post(path, {{"X-SIGNATURE", Sha512Hex(kKey + body)}}, body, "application/x-www-form-urlencoded");
         if (!result || result->status != 200) return std::nullopt;
         return Json::Parse(result->body);
     }
@@ -123,6 +123,7 @@ TEST_F(KilledServer, KeepsEveryAnsweredPurchaseOnceAndStaysWhole) {
 
     std::atomic<bool> stop = false;
     std::vector<std::thread> threads;
+    threads.reserve(buyers.size());
     for (auto& buyer : buyers) threads.emplace_back([&] { buyer->BuyUntil(stop); });
     std::mt19937 dice(7);
     const int kills = Rounds(3, 30);

@@ -122,9 +122,12 @@ TEST_F(BackendTest, AProfileKeepsNoHugeStatisticsOfTheClient) {
     EXPECT_LT(client.Stored().profile.Dump().size(), 100'000u);
 }
 
+/// Kept when the quick request has been served; the slow one waits for it.
+std::promise<void>* g_quickServed = nullptr;
+
 void WaitForTheOther(Call& call) {
     // Its slow work waits until another request has been served: held under the common lock, it would wait for ever.
-    auto* other = reinterpret_cast<std::promise<void>*>(std::stoull(call.form.Text("promise")));
+    std::promise<void>* other = g_quickServed;
     call.Slowly("wait", [other] {
         const bool isServed = other->get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
         return isServed ? "served" : "stalled";
@@ -139,9 +142,8 @@ constexpr Route kSlowRoutes[] = {{"/slow", WaitForTheOther, Access::Unsigned}, {
 TEST(Router, SlowWorkHoldsUpNobody) {
     Router router({}, kSlowRoutes);
     std::promise<void> served;
-    auto slow = std::async(std::launch::async, [&] {
-        return router.Post("/slow", fmt::format("promise={}", reinterpret_cast<std::uintptr_t>(&served)), "").body;
-    });
+    g_quickServed = &served;
+    auto slow = std::async(std::launch::async, [&] { return router.Post("/slow", "", "").body; });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(router.Post("/quick", "", "").body, R"({"status":1})");
     served.set_value();
@@ -242,6 +244,7 @@ bool PumpUntil(std::vector<std::unique_ptr<RoomPeer>>& peers, const std::functio
 TEST_F(HostilePeers, SilentRoomPeersAndSlowConnectionsLockNobodyOut) {
     RoomServer rooms("127.0.0.1", 0, {"local"});
     std::vector<std::unique_ptr<RoomPeer>> silent;
+    silent.reserve(512);
     for (int count = 0; count < 512; ++count) silent.push_back(std::make_unique<RoomPeer>("127.0.0.1", rooms.Port()));
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (int count = 0; count < 14; ++count) {

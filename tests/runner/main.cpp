@@ -15,9 +15,8 @@ void ReportScreen(Testing::Playthrough& play) try {
     fmt::print(stderr, "  no picture: {}\n", failure.what());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// Plays the scenario that the arguments name; gives the process's exit status.
+int PlayScenario(int argc, char** argv) {
     Testing::Playthrough play;
     std::filesystem::path file;
     std::string size;
@@ -45,4 +44,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     fmt::print("{}: passed\n", file.string());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try { return PlayScenario(argc, argv); } catch (const std::exception& failure) {
+    fmt::print(stderr, "brakmoor-scenario: {}\n", failure.what());
+    return 1;
 }

@@ -75,7 +75,7 @@ std::vector<Target> Targets(Playthrough& play, const Arguments& arguments) {
 /// A pixel at which the pointer meets the target's own control, or with `anyPart` whatever is inside the target.
 std::optional<Vec2> Reach(Playthrough& play, const Target& target, bool anyPart) {
     for (const float x : {0.5f, 0.1f, 0.9f}) {
-        const Vec2 pixel = target.pixels.Min() + target.pixels.Size() * Vec2(x, 0.5f);
+        Vec2 pixel = target.pixels.Min() + target.pixels.Size() * Vec2(x, 0.5f);
         SceneObject* hit = Canvases(play).HitAt(pixel);
         if (!hit) continue;
         if (anyPart ? hit->IsInside(*target.object)

@@ -31,14 +31,17 @@ std::vector<std::string> ServerArguments(std::vector<std::string> arguments, con
 ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
     // A socket, since writing to a pipe that has lost its reader raises a signal.
     int input[2];
     const int output = open((m_folder / kOutputFile).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (output < 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) != 0 || (m_id = fork()) < 0)
+    if (output < 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) != 0)
         throw std::system_error(errno, std::generic_category(), "Cannot start " + program);
+    m_id = fork();
+    if (m_id < 0) throw std::system_error(errno, std::generic_category(), "Cannot start " + program);
     if (m_id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(input[0], STDIN_FILENO);

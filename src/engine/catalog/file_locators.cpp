@@ -59,6 +59,7 @@ AssetLocations CatalogFolderLocator::Locate(const AssetKey& key, const AssetType
 
 std::vector<std::string> CatalogFolderLocator::Keys() const {
     std::vector<std::string> addresses;
+    addresses.reserve(m_locations.size());
     for (const AssetLocation& location : m_locations) addresses.push_back(location.address);
     return addresses;
 }

@@ -20,7 +20,7 @@ PCRE2_SPTR CodeUnits(std::string_view text) {
 template <class T>
 T PatternInfo(const pcre2_code* code, std::uint32_t what) {
     T value{};
-    pcre2_pattern_info(code, what, &value);
+    pcre2_pattern_info(code, what, static_cast<void*>(&value));
     return value;
 }
 

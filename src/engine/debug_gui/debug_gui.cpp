@@ -182,7 +182,8 @@ void DebugGui::TextField(const Rect& area, const std::string& name, std::string&
     buffer.resize(kLongestField);
     const ImGuiInputTextFlags flags = text == m_state->fieldText ? 0 : ImGuiInputTextFlags_CallbackAlways;
     ImGui::InputText(("##" + name).c_str(), buffer.data(), buffer.size(), flags, ReplaceEditedText, text.data());
-    m_state->fieldText = text = buffer.c_str();
+    buffer.resize(std::char_traits<char>::length(buffer.data()));  // The field ends its text with a zero.
+    m_state->fieldText = text = buffer;
     ImGui::PopStyleVar();
 }
 

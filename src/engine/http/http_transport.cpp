@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 namespace Engine {
 namespace {
@@ -76,7 +77,7 @@ struct HttpTransport::Transfer {
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
         headerLines = curl_slist_append(nullptr, "Expect:");
         for (const auto& [name, value] : query.headers)
-            headerLines = curl_slist_append(headerLines, (name + ": " + value).c_str());
+            headerLines = curl_slist_append(headerLines, fmt::format("{}: {}", name, value).c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerLines);
     }
 

@@ -1,10 +1,10 @@
 #include "engine/http/url.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include <fmt/format.h>
-#include <strings.h>
 
 #include "engine/core/text.h"
 
@@ -78,7 +78,8 @@ FormFields DecodeForm(std::string_view text) {
 bool IsWebAddress(std::string_view address) {
     if (std::ranges::any_of(address, [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return false;
     return std::ranges::any_of(std::array<std::string_view, 2>{"http://", "https://"}, [&](std::string_view scheme) {
-        return address.size() > scheme.size() && strncasecmp(address.data(), scheme.data(), scheme.size()) == 0 &&
+        const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == b; };
+        return address.size() > scheme.size() && std::ranges::equal(address.substr(0, scheme.size()), scheme, sameLetter) &&
                address[scheme.size()] != '/';
     });
 }

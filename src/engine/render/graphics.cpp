@@ -94,6 +94,7 @@ void Graphics::Draw(const Mesh& mesh, const Material& material, const DrawOption
     glFrontFace(glm::determinant(glm::mat3(options.transform)) < 0 ? GL_CCW : GL_CW);
     mesh.Bind();
     if (mesh.Data().colors.empty()) glVertexAttrib4f(kColorLocation, 1, 1, 1, 1);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the call takes an offset into the bound index buffer as a pointer.
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(options.firstIndex * sizeof(GLuint)));
     ++m_stats.drawCalls;
     m_stats.triangles += count / 3;

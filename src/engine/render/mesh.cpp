@@ -28,6 +28,7 @@ void AppendBones(MeshData& mesh, const MeshData& other) {
     if (mesh.bones.size() < mesh.positions.size()) mesh.bones.resize(mesh.positions.size(), BoneIndex(mesh.boneNames, ""));
     if (other.bones.empty()) mesh.bones.insert(mesh.bones.end(), other.positions.size(), BoneIndex(mesh.boneNames, ""));
     std::vector<std::uint8_t> renumbered;
+    renumbered.reserve(other.boneNames.size());
     for (const std::string& name : other.boneNames) renumbered.push_back(BoneIndex(mesh.boneNames, name));
     for (std::uint8_t bone : other.bones) mesh.bones.push_back(renumbered.at(bone));
 }
@@ -163,6 +164,7 @@ void Mesh::Upload() const {
             continue;
         }
         glBufferSubData(GL_ARRAY_BUFFER, offset, bytes.size(), bytes.data());
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the call takes an offset into the bound buffer as a pointer.
         glVertexAttribPointer(location, components, type, GL_FALSE, 0, reinterpret_cast<const void*>(offset));
         glEnableVertexAttribArray(location);
         offset += bytes.size();

@@ -39,6 +39,7 @@ void LineRenderer::SetPosition(size_t index, Vec3 position) {
 
 std::vector<RibbonPoint> LineRenderer::Points() const {
     std::vector<RibbonPoint> points;
+    points.reserve(positions.size());
     for (Vec3 position : positions) {
         points.push_back(PointAt(localSpace ? Owner().TransformPoint(position) : position,
                                  InverseLerp(0, positions.size() - 1, points.size())));

@@ -3,6 +3,7 @@
 #include <deque>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/rooms/room_host.h"
 
 namespace Engine {
@@ -15,7 +16,13 @@ public:
           m_peer(m_host->Connect([this](const Packet& packet, Delivery) { m_inbox.push_back(packet); })) {}
     LocalLink(const LocalLink&) = delete;
     LocalLink& operator=(const LocalLink&) = delete;
-    ~LocalLink() override { m_host->Disconnect(m_peer); }
+    ~LocalLink() override {
+        try {
+            m_host->Disconnect(m_peer);
+        } catch (const std::exception& error) {
+            Log::Warning("Cannot hang up room peer {}: {}", m_peer, error.what());
+        }
+    }
 
     void Send(const Packet& packet, Delivery) override {
         if (m_health != Health::Open || m_host->Receive(m_peer, packet)) return;

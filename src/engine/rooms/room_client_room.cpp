@@ -18,7 +18,7 @@ std::vector<Protocol::Property> Encoded(const RoomProperties& properties) {
 /// Another player wrote these bytes: one that cannot be read is left out.
 void Merge(RoomProperties& properties, const std::vector<Protocol::Property>& encoded) {
     for (const auto& [key, bytes] : encoded) {
-        if (auto value = TryDecodeValue(bytes)) properties.Set(key, std::move(*value));
+        if (auto value = TryDecodeValue(bytes)) properties.Set(key, *value);
     }
 }
 
@@ -56,6 +56,7 @@ void RoomClient::On(const Protocol::RoomList& list) {
         Tell(&RoomListener::OnJoinedLobby);
     }
     std::vector<RoomInfo> rooms;
+    rooms.reserve(list.rooms.size());
     for (const auto& card : list.rooms) rooms.push_back(RoomOf(card));
     Tell([&](RoomListener& listener) { listener.OnRoomListChanged(rooms); });
 }
@@ -224,7 +225,7 @@ bool RoomClient::DropCachedEvents(int cacheKey) {
 void RoomClient::On(const Protocol::Event& encoded) {
     auto content = InRoom() ? TryDecodeValue(encoded.content) : std::nullopt;
     if (!content) return;
-    const RoomEvent event{encoded.sender, encoded.code, std::move(*content)};
+    const RoomEvent event{encoded.sender, encoded.code, *content};
     if (event.code >= kFirstReservedCode) {
         m_objects->Receive(event);
     } else {

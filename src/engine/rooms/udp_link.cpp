@@ -9,6 +9,7 @@
 #include <enet/enet.h>
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/rooms/room_host.h"
 
 namespace Engine {
@@ -137,8 +138,12 @@ public:
     Socket(RoomHost& rooms, HostPointer host) : m_rooms(rooms), m_host(std::move(host)), m_slots(m_host->peerCount) {}
 
     ~Socket() {
-        for (std::size_t slot = 0; slot < m_slots.size(); ++slot) {
-            if (m_slots[slot].id) HangUp(m_host->peers[slot]);
+        try {
+            for (std::size_t slot = 0; slot < m_slots.size(); ++slot) {
+                if (m_slots[slot].id) HangUp(m_host->peers[slot]);
+            }
+        } catch (const std::exception& error) {
+            Log::Warning("Cannot hang up the room peers: {}", error.what());
         }
     }
 

@@ -140,9 +140,9 @@ constexpr BuiltInType kTypes[] = {
 
 void Wire<Value>::Write(ByteWriter& out, const Value& value) {
     if (value.IsNull()) return out.Write<std::uint8_t>(kNullTag);
-    for (std::uint8_t tag = 1; tag <= std::size(kTypes); ++tag) {
+    for (std::size_t tag = 1; tag <= std::size(kTypes); ++tag) {
         if (!kTypes[tag - 1].holds(value)) continue;
-        out.Write<std::uint8_t>(tag);
+        out.Write<std::uint8_t>(static_cast<std::uint8_t>(tag));
         return kTypes[tag - 1].write(out, value);
     }
     if (const auto number = value.EnumNumber()) return Write(out, *number);

@@ -102,6 +102,7 @@ bool SceneObject::IsInside(const SceneObject& ancestor) const {
 
 std::vector<Handle<SceneObject>> SceneObject::Children() const {
     std::vector<Handle<SceneObject>> children;
+    children.reserve(m_children.size());
     for (const auto& child : m_children) children.emplace_back(*child);
     return children;
 }

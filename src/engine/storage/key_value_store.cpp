@@ -23,7 +23,11 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file) : m_file(file) {
 }
 
 KeyValueStore::~KeyValueStore() {
-    Save();
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        Log::Error("Cannot save the settings: {}", error.what());
+    }
     std::erase(g_stores, this);
 }
 

@@ -27,8 +27,8 @@ void ClanVisualSettings::Build() {
     const int columns = static_cast<int>(m_countItems.x);
     const int rows = static_cast<int>(m_countItems.y);
     const auto cell = [&](int index) {
-        return Vec2(m_start.x + m_step.x * static_cast<float>(index % columns),
-                    m_start.y + m_step.y * static_cast<float>(index / columns));
+        const int column = index % columns, row = index / columns;
+        return Vec2(m_start.x + m_step.x * static_cast<float>(column), m_start.y + m_step.y * static_cast<float>(row));
     };
     int placed = 0;
     for (const std::string& name : m_names) {

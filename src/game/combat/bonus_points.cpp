@@ -18,8 +18,8 @@ Handle<BonusPoints>& Instance() {
 int NumberIn(std::string_view name) {
     name.remove_prefix(std::min(name.find_first_of("0123456789"), name.size()));
     int number = 0;
-    const char* end = name.data() + name.size();
-    return std::from_chars(name.data(), end, number).ptr == end ? number : 0;
+    const auto [end, error] = std::from_chars(name.begin(), name.end(), number);
+    return error == std::errc{} && end == name.end() ? number : 0;
 }
 
 }  // namespace

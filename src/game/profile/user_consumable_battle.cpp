@@ -103,14 +103,16 @@ void UserConsumable::StartCooldown() {
 // Whoever hears of a cooldown may use the consumable again, which puts a new one in this one's place and ends this one, so
 // nothing of it is read after an announcement.
 bool UserConsumable::TimersUpdate() {
-    if (m_isActive && (m_activeTime -= Time::Delta()).Minimum()) {
+    if (m_isActive) m_activeTime -= Time::Delta();
+    if (m_isActive && m_activeTime.Minimum()) {
         m_isActive = false;
         PlaySound(m_entity->EndingSound());
         const bool isCooling = CooldownTimer().Max() > 0;
         StartCooldown();
         return !isCooling;
     }
-    if (m_isCooldown && (CooldownTimer() -= Time::Delta()).Minimum()) {
+    if (m_isCooldown) CooldownTimer() -= Time::Delta();
+    if (m_isCooldown && CooldownTimer().Minimum()) {
         m_isCooldown = false;
         AnnounceCooldown();
         return true;

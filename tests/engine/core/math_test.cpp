@@ -28,11 +28,11 @@ TEST(Rotation, YawTurnsRightAndPitchLooksDown) {
 TEST(Rotation, EulerAnglesReadBackInOneTurn) {
     const std::pair<Vec3, Vec3> cases[] = {
         {{10, 20, 30}, {10, 20, 30}}, {{-10, -90, -5}, {350, 270, 355}}, {{90, 40, 0}, {90, 40, 0}}, {{0, 360, 0}, {0, 0, 0}}};
-    for (auto [given, read] : cases) ExpectNear(EulerAngles(Euler(given)), read);
+    for (const auto& [given, read] : cases) ExpectNear(EulerAngles(Euler(given)), read);
 }
 
 TEST(Rotation, SurvivesParallelAndOppositeDirections) {
-    for (const Vec3& direction : {kUp, -kUp, -kForward, Normalized(Vec3(1, 2, -3))}) {
+    for (Vec3 direction : {kUp, -kUp, -kForward, Normalized(Vec3(1, 2, -3))}) {
         ExpectNear(LookRotation(direction) * kForward, direction);
         ExpectNear(FromToRotation(direction, -direction) * direction, -direction);
     }

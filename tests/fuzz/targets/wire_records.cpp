@@ -54,6 +54,8 @@ public:
         if (const auto* adapter = value.Find<PhotonEventAdapter>()) ReadPayload(ByteReader(adapter->packed));
         if (const auto* list = value.Find<ValueList>()) ReadState(StreamReader(*list, 0));
     } catch (const MalformedBytes&) {
+        // Refusing bytes that do not make a record is what the reader must do with them.
+        return;
     }
 
 private:

@@ -88,6 +88,7 @@ TEST_F(Placeables, OverlappingDevicesOfOneKindActAsTheirRuleSays) {
         unit.team = 1;
         checker->Check();
         std::vector<int> expected;
+        expected.reserve(c.under.size());
         for (const int id : c.under) expected.push_back(id == 1 ? first : second);
         EXPECT_EQ(Under(devices, unit.PlayerID()), expected) << EnumName(c.rule) << " at " << c.secondTime;
         for (PlaceableConsumable* device : devices) device->ResetConsumable();

@@ -42,7 +42,8 @@ protected:
     static SceneObject& Part(KelWindow window, std::initializer_list<const char*> names) {
         SceneObject* object = &Window(window).Owner();
         for (const char* name : names) {
-            if (!(object = object->FindDescendant(name))) throw std::runtime_error(std::string("There is no ") + name);
+            object = object->FindDescendant(name);
+            if (!object) throw std::runtime_error(std::string("There is no ") + name);
         }
         return *object;
     }

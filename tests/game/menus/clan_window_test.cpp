@@ -22,6 +22,7 @@ ClanMember Member(int id, int rating, int ratingPrev, std::int64_t score, std::i
 
 std::vector<int> Ids(const std::vector<ClanMember>& members) {
     std::vector<int> ids;
+    ids.reserve(members.size());
     for (const ClanMember& member : members) ids.push_back(member.id);
     return ids;
 }

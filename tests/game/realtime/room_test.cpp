@@ -81,6 +81,7 @@ TEST_F(RoomTest, TheRoomCountsDownAndWaitsForEverybodyWhoStays) {
 TEST_F(RoomTest, TeamsThatLeaversHaveThinnedAreEvenedOut) {
     EnterRoom();
     std::vector<Guest*> guests;
+    guests.reserve(4);
     for (int count = 0; count < 4; ++count) guests.push_back(&Invite());
     for (Guest* guest : guests) guest->team == 1 ? guest->client.Disconnect() : guest->Choose(1);
     RunSeconds(0.5f);

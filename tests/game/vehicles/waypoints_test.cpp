@@ -16,6 +16,7 @@ protected:
 
     static std::vector<std::tuple<float, float, bool>> Route(const std::vector<PathGraphNode>& path) {
         std::vector<std::tuple<float, float, bool>> route;
+        route.reserve(path.size());
         for (const PathGraphNode& node : path) route.emplace_back(node.position.x, node.radius, node.isFixedY);
         return route;
     }

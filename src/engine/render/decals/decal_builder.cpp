@@ -52,7 +52,7 @@ std::optional<MeshData> MeshDecalBuilder::CreateMesh(bool boundsByMesh) {
     MeshData mesh;
     mesh.positions = vertices;
     mesh.normals = isSmoothNormals ? smoothNormals : normals;
-    for (const Vec3& uv : uvsAndFalloffs) mesh.uvs[0].emplace_back(uv, 0);
+    for (Vec3 uv : uvsAndFalloffs) mesh.uvs[0].emplace_back(uv, 0);
     mesh.colors = colors;
     mesh.indices.assign(indices.begin(), indices.end());
     mesh.RecalculateTangents();
@@ -151,7 +151,7 @@ IVec3 MeshDecalBuilder::GetVertexKey(Vec3 vertex, float deltaMax) {
 
 void MeshDecalBuilder::GenerateTexCoords(const Bounds&, Vec4 region) {
     uvsAndFalloffs.clear();
-    for (const Vec3& vertex : vertices) {
+    for (Vec3 vertex : vertices) {
         uvsAndFalloffs.emplace_back(region.x + region.z * (vertex.x * 0.5f + 0.5f),
                                     region.y + region.w * (vertex.z * 0.5f + 0.5f), 1);
     }
@@ -215,6 +215,7 @@ void DecalBuilderJob::Schedule(int batchSize) const {
     const int batches = (triangles + batchSize - 1) / batchSize;
     const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::max(1, batches));
     std::vector<std::thread> threads;
+    threads.reserve(workers);
     for (int w = 0; w < workers; ++w) {
         threads.emplace_back([this, w, workers, batches, batchSize, triangles] {
             for (int batch = w; batch < batches; batch += workers) {
@@ -244,7 +245,7 @@ MeshData BuildJobMesh(const MeshData& merged, const Bounds& box, Vec4 rect, floa
     mesh.positions = std::move(vertices);
     // Indices stay 32-bit: a merged receiver mesh easily passes 65,535 vertices.
     mesh.indices = std::move(triangles);
-    for (const Vec2& uv : uvs) mesh.uvs[0].emplace_back(uv, 0, 0);
+    for (Vec2 uv : uvs) mesh.uvs[0].emplace_back(uv, 0, 0);
     mesh.RecalculateNormals();
     mesh.RecalculateTangents();
     return mesh;

@@ -74,7 +74,9 @@ void PaintLayer(const Recipe& layer, int size, std::vector<Vec4>& pixels) {
     const Vec4 paint = Channels(layer["color"].HexColor({0, 0, 0, 1}));
     const float opacity = layer["opacity"].Number(1);
     for (int i = 0; i < size * size; ++i) {
-        const float cover = (pattern(Vec2((i % size + 0.5f) / size, (i / size + 0.5f) / size)) - range.x) / (range.y - range.x);
+        const int column = i % size, row = i / size;
+        const Vec2 place = (Vec2(column, row) + 0.5f) / static_cast<float>(size);
+        const float cover = (pattern(place) - range.x) / (range.y - range.x);
         if (cover > 0) pixels[i] += (paint - pixels[i]) * (std::min(cover, 1.f) * opacity);
     }
 }

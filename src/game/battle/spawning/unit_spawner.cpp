@@ -76,7 +76,7 @@ Routine UnitSpawner::Build(SpawnOrder order) {
 }
 
 std::string UnitSpawner::NameOf(const SpawnOrder& order) const {
-    const std::string name = fmt::format("{}_{}", order.unit.playerId, order.unit.unitBattle->Name());
+    std::string name = fmt::format("{}_{}", order.unit.playerId, order.unit.unitBattle->Name());
     if (!order.botBehaviour) return name;
     const SharedPlayer player = m_playerListController->GetPlayer(order.unit.playerId);
     return fmt::format("Bot_{}_{} (bot)", name, player ? player->Team() : -1);

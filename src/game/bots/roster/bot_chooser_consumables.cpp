@@ -45,6 +45,7 @@ std::vector<int> WeightsOfChoiceConsumables::Draw(std::vector<int> ids, int coun
     std::vector<int> drawn;
     while (std::ssize(drawn) < count && !ids.empty()) {
         std::vector<int> weights;
+        weights.reserve(ids.size());
         for (const int id : ids) weights.push_back(GetFor(id));
         drawn.push_back(ids[MiscTools::GetRandomIndex(weights)]);
         std::erase(ids, drawn.back());

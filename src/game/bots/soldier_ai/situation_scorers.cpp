@@ -120,7 +120,7 @@ struct TimerScore final : SoldierScorer {
 /// Tosses a coin and keeps to it for a while. `chance` is that of scoring nothing.
 struct RandomWithTimeScorer final : SoldierScorer {
     void Describe(Fields& fields) override {
-        Scorer::Describe(fields);
+        SoldierScorer::Describe(fields);
         fields.Optional("chance", chance);
         fields.Optional("updateTime", updateTime);
     }

@@ -30,6 +30,7 @@ MountTypes::MountType MountTypes::GetType(std::string_view typeName) const {
 
 std::vector<std::string> MountTypes::GetTypesName() const {
     std::vector<std::string> names;
+    names.reserve(m_mountTypes.size());
     for (const MountType& type : m_mountTypes) names.push_back(type.typeName);
     return names;
 }

@@ -61,6 +61,7 @@ Setting Settings::GetName(int index) const {
 
 std::vector<Setting> Settings::Names() const {
     std::vector<Setting> names;
+    names.reserve(m_entries.size());
     for (const Entry& entry : m_entries) names.push_back(entry.name);
     return names;
 }

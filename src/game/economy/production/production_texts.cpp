@@ -32,6 +32,7 @@ std::string PriceWords(const Currency& price) {
 
 std::string Composition(const BuffProduction& bonus) {
     std::vector<std::string> rows;
+    rows.reserve(bonus.descriptions.size());
     for (const DescriptionRow& row : bonus.descriptions)
         rows.push_back(KelGUI::Localize(row.key) + " " + (row.value != 0 ? White(fmt::format("+{}%", row.value)) : ""));
     return Join(rows, ", ");

@@ -157,7 +157,7 @@ void EventInfo::Deserialize(ByteSpan bytes) {
 }
 
 std::string EventInfo::ToString() const {
-    const std::string name = TypeName(typeid(*this));
+    std::string name = TypeName(typeid(*this));
     std::vector<std::string> numbers;
     std::vector<std::string> flags;
     for (const auto& field : const_cast<EventInfo*>(this)->Layout().fields) {

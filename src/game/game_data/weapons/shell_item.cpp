@@ -49,6 +49,7 @@ void ShellItemHolder::Describe(Fields& fields) {
 
 std::vector<std::string> ShellItemHolder::GetNames() const {
     std::vector<std::string> names;
+    names.reserve(m_content.size());
     for (const ShellItem& item : m_content) names.push_back(item.name);
     return names;
 }

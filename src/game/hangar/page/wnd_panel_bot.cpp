@@ -58,7 +58,8 @@ int IndexOfID(const std::vector<IUIItem*>& items, int id) {
 
 float CarouselPosition(int target, int count, int spacing, int width, int screen, float pivot) {
     const int fit = screen / (spacing + width);
-    const float half = static_cast<float>(fit / 2);
+    const int wholeHalf = fit / 2;
+    const auto half = static_cast<float>(wholeHalf);
     if (2 * half >= static_cast<float>(count)) return 0;
     if (static_cast<float>(count) - half <= static_cast<float>(target)) return 1;
     if (static_cast<float>(target) <= half) return 0;

@@ -31,12 +31,14 @@ MaterialsContainer::SharedMaterial MaterialsContainer::WorkingCopyOf(const Share
 
 std::vector<Handle<Renderer>> MaterialsContainer::Renderers() const {
     std::vector<Handle<Renderer>> renderers;
+    renderers.reserve(m_records.size());
     for (const Record& record : m_records) renderers.push_back(record.renderer);
     return renderers;
 }
 
 std::vector<MaterialsContainer::SharedMaterial> MaterialsContainer::AllMaterials() const {
     std::vector<SharedMaterial> materials;
+    materials.reserve(m_copies.size());
     for (const WorkingCopy& material : m_copies) materials.push_back(material.copy);
     return materials;
 }

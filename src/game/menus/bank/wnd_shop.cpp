@@ -63,6 +63,7 @@ void WndShop::BuildMenu() {
     if (!isWeaponOnSale) std::erase(m_types, Weapon);
 
     std::vector<std::string> labels;
+    labels.reserve(m_types.size());
     for (const DonationType type : m_types) labels.push_back(KelGUI::Localize(MenuKey(type)));
     for (int i = 0; i < std::ssize(m_types); ++i) {
         auto& entry = AddChild(KelItem::ShopMenu, {m_menuParent}, fmt::format("ItemMenu_{}", i));

@@ -48,7 +48,7 @@ std::string Replace(const RegexMatch& placeholder, const DescriptionSources& sou
     const bool isPercent = reading->suffix.find('%') != std::string::npos;
     if (reading->prefix.find('-') != std::string::npos) reading->value = -reading->value;
     if (isPercent) reading->value *= 100;
-    const std::string number = Format("{0}", reading->value);
+    std::string number = Format("{0}", reading->value);
     if (IsWhite(sources.numbersColor)) return number;
     return ExtensionMethods::ToHexTag(sources.numbersColor) + number + (isPercent ? "%" : "") + "</color>";
 }

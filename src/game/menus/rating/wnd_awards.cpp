@@ -104,8 +104,9 @@ void WndTorneioAward::Init() {
         card.SetWidget("Value2", BKGUETools::CurrencyFormat(award.award.Amount()));
         card.SetWidget("Icon2", BKGUETools::LoadSprite("Icon_" + award.award.StringCurrency()));
         const int slot = SlotOf(i, count);
-        const float x = count % 2 == 1 ? kCardWidth * slot - kCardWidth * (count / 2)
-                                       : kCardWidth * slot - kCardWidth / 2 - kCardWidth * (count / 2 - 1);
+        const int pairs = count / 2;
+        const float x = count % 2 == 1 ? kCardWidth * slot - kCardWidth * pairs
+                                       : kCardWidth * slot - kCardWidth / 2 - kCardWidth * (pairs - 1);
         card.SetPositionSimple({x, kCardsY});
         if (count == 3 && i > 0) card.View().PlayAnimation(KelAnimationEvent::Custom1);
     }

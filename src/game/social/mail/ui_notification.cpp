@@ -31,6 +31,7 @@ void UINotification::SetSprite(SharedSprite sprite) {
 
 std::vector<std::string> UINotification::Buttons() const {
     std::vector<std::string> titles;
+    titles.reserve(m_buttons.size());
     for (const ActionButton& button : m_buttons) titles.push_back(button.title);
     return titles;
 }

@@ -109,7 +109,8 @@ void KelManager::ClearDebugLines() {
 
 void KelManager::ShowDebugLines() const {
     std::vector<std::string> lines;
-    for (const auto& [key, value] : m_debugLines) lines.push_back(key + ": " + value);
+    lines.reserve(m_debugLines.size());
+    for (const auto& [key, value] : m_debugLines) lines.push_back(fmt::format("{}: {}", key, value));
     if (m_debugLabel) m_debugLabel->SetContent(Join(lines, "\n"));
 }
 

@@ -70,7 +70,9 @@ void KelManager::Event(KelEvent e, const KelParams& param, float delay) {
 void KelManager::RaiseDueEvents() {
     // Handlers only ever append, so the places still to be walked keep their events.
     for (auto place = std::ssize(m_delayedEvents) - 1; place >= 0; --place) {
-        if ((m_delayedEvents[place].timeLeft -= Time::Delta()) > 0) continue;
+        float& timeLeft = m_delayedEvents[place].timeLeft;
+        timeLeft -= Time::Delta();
+        if (timeLeft > 0) continue;
         const KelDelayedEvent due = m_delayedEvents[place];
         m_delayedEvents.erase(m_delayedEvents.begin() + place);
         Event(due.e, due.param.AddByID(kDelayKey, due.delay));

@@ -26,7 +26,7 @@ std::string CurrencyFormat(const Decimal& amount, bool isShort) {
 }
 
 std::string GetShortenedCurrency(std::int64_t amount) {
-    const std::string whole = std::to_string(amount);
+    std::string whole = std::to_string(amount);
     if (whole.size() <= 2 * kGroup) return whole;
     return whole.size() < 3 * kGroup ? fmt::format("{}k", amount / 1000) : fmt::format("{}m", amount / 1'000'000);
 }

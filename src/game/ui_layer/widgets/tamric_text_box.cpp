@@ -122,7 +122,8 @@ void TamricTextBox::AddPictures() {
         if (!BKGUETools::TryGetSprite(tag, sprite)) continue;
         RectTransform& rect = AddAtTop(*m_imagesParent, tag);
         rect.SetSizeDelta(Vec2(side));
-        rect.SetAnchoredPosition({position.x, -position.y - static_cast<float>(side / 2)});
+        const int halfSide = side / 2;
+        rect.SetAnchoredPosition({position.x, -position.y - static_cast<float>(halfSide)});
         Image& image = rect.Owner().AddComponent<Image>();
         image.SetSprite(sprite);
         image.SetColor(m_imagesColor);

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Runs clang-tidy with the project's .clang-tidy over every source of a build, in parallel.
+
+Most of a file's cost is the standard library, glm and fmt that every file parses and the checks walk again, so
+files that share their compiler flags are checked in groups: one file that includes a group's sources, parsed
+once. Where a group does not compile as one file (two sources that define the same local name, say), the sources
+that the errors name are taken out into a group of their own and both groups are checked again; a single source that
+does not compile is a fault of its own.
+
+    tools/tidy.py build/sanitize [--jobs N] [--group N]
+"""
+
+import argparse
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+TIDY = "clang-tidy-19"
+CHECKED = re.compile(r"^(src|tests|bench)/")
+DIAGNOSTIC = re.compile(r"^(/\S+?):(\d+):(\d+): (warning|error): (.*) \[([\w.,-]+)\]$")
+
+
+def flag_key(entry):
+    """The entry's compiler flags without its source and output, so that files that share them share a group."""
+    words = shlex.split(entry["command"])
+    kept, skip = [], False
+    for word in words:
+        if skip:
+            skip = False
+        elif word in ("-o", "-c"):
+            skip = True
+        elif word != entry["file"]:
+            kept.append(word)
+    return tuple(kept)
+
+
+def sources(build):
+    """The project's sources in the build's compile database, grouped by their flags."""
+    database = json.loads((build / "compile_commands.json").read_text())
+    by_flags = {}
+    for entry in database:
+        path = Path(entry["file"]).resolve()
+        try:
+            relative = path.relative_to(ROOT)
+        except ValueError:
+            continue
+        if CHECKED.match(relative.as_posix()):
+            by_flags.setdefault(flag_key(entry), (entry["directory"], []))[1].append(path)
+    return by_flags
+
+
+def split(files, errors):
+    """The group without the sources that the errors name, and those sources; halves where the errors name none."""
+    named = {Path(match.group(1)).resolve() for match in map(DIAGNOSTIC.match, errors) if match}
+    troubled = [path for path in files if path in named]
+    if not troubled or len(troubled) == len(files):
+        half = len(files) // 2
+        return [files[:half], files[half:]]
+    return [[path for path in files if path not in named], troubled]
+
+
+class Runner:
+    """Checks groups of sources and splits those that do not compile together."""
+
+    def __init__(self, work, jobs):
+        self.work = work
+        self.jobs = jobs
+        self.counter = 0
+        self.findings = set()
+
+    def check(self, flags, directory, files):
+        """Checks one group; returns the groups to check again if it does not compile as one file."""
+        self.counter += 1
+        stem = self.work / f"group_{self.counter}"
+        stem.mkdir(parents=True, exist_ok=True)
+        unit = stem / "unit.cpp"
+        unit.write_text("".join(f'#include "{path}"\n' for path in files))
+        command = [*flags[:1], *flags[1:], "-c", str(unit), "-o", str(stem / "unit.o")]
+        (stem / "compile_commands.json").write_text(
+            json.dumps([{"directory": directory, "command": shlex.join(command), "file": str(unit)}]))
+        # The group file includes sources, which is the point, so that check is off for it alone.
+        result = subprocess.run([TIDY, "-p", str(stem), "--quiet", "--checks=-bugprone-suspicious-include", str(unit)],
+                                capture_output=True, text=True, cwd=ROOT)
+        lines = result.stdout.splitlines()
+        errors = [line for line in lines if "[clang-diagnostic-error]" in line]
+        if errors and len(files) > 1:
+            return split(files, errors)
+        for index, line in enumerate(lines):
+            if DIAGNOSTIC.match(line):
+                context = lines[index + 1:index + 3]
+                self.findings.add("\n".join([line, *context]))
+        if result.returncode != 0 and not errors and not any(DIAGNOSTIC.match(line) for line in lines):
+            self.findings.add(f"{files[0]}: clang-tidy failed: {result.stderr.strip()[-400:]}")
+        return []
+
+    def run(self, groups):
+        """Checks every group, in parallel, until none is left to split."""
+        queue = groups
+        with ThreadPoolExecutor(max_workers=self.jobs) as pool:
+            while queue:
+                futures = [pool.submit(self.check, flags, directory, files) for flags, directory, files in queue]
+                queue = [(flags, directory, part) for (flags, directory, _), future in zip(queue, futures)
+                         for part in future.result()]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", type=Path, help="a configured and built build folder")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--group", type=int, default=24, help="sources parsed as one file")
+    options = parser.parse_args()
+    build = options.build.resolve()
+    groups = []
+    for flags, (directory, files) in sources(build).items():
+        files.sort()
+        groups += [(flags, directory, files[i:i + options.group]) for i in range(0, len(files), options.group)]
+    runner = Runner(build / "tidy", options.jobs)
+    runner.run(groups)
+    for finding in sorted(runner.findings):
+        print(finding)
+    if runner.findings:
+        print(f"clang-tidy: {len(runner.findings)} findings in {runner.counter} runs", file=sys.stderr)
+        return 1
+    print(f"clang-tidy: clean, {sum(len(g[2]) for g in groups)} sources in {runner.counter} runs")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
