@@ -15,10 +15,10 @@ class BattleWitness;
 /// Everything that a game server is told when it starts.
 struct ServerSettings {
     std::string listenAddress = "127.0.0.1";
-    int port = 0;                                  ///< 0 takes any free one.
-    std::filesystem::path stateFolder;             ///< For the database and the outbox. Empty keeps everything in memory.
-    std::filesystem::path contentFolder;           ///< Catalogue, constants and starting profile. Empty means data/server.
-    std::string signingKey;                        ///< Empty makes a random one.
+    int port = 0;                         ///< 0 takes any free one.
+    std::filesystem::path stateFolder;    ///< For the database and the outbox. Empty keeps everything in memory.
+    std::filesystem::path contentFolder;  ///< Catalogue, constants and starting profile. Empty means data/server.
+    std::string signingKey;               ///< Empty makes a random one.
     /// Under which the platform sign-in's credentials are issued. Empty takes the one kept in the state folder, made once.
     std::string signInSecret;
     std::vector<std::string> regions = {"local"};  ///< What the room service offers; never empty.

@@ -12,9 +12,9 @@ struct LaunchSettings : Engine::Object {
     std::filesystem::path dataFolder;  ///< The player's own files.
     std::string serverUrl;             ///< Without a closing "/".
     std::string signingKey;
-    std::string platformAccount;  ///< Who is signed in to the platform on this device; empty where there is no platform sign-in.
-    bool isServerEmbedded = true;          ///< The game server and the room service run inside this process.
-    bool keepsWindow = false;              ///< The command line chose the window, so start-up leaves it alone.
+    std::string platformAccount;   ///< Who is signed in to the platform on this device; empty where there is no platform sign-in.
+    bool isServerEmbedded = true;  ///< The game server and the room service run inside this process.
+    bool keepsWindow = false;      ///< The command line chose the window, so start-up leaves it alone.
     bool areProfileFilesUnusable = false;  ///< The embedded server cannot keep anything, so the game must not begin.
     std::filesystem::path profileFile;     ///< The embedded server's database.
     std::string profileFileProblem;        ///< Why it could not be used, or why it was found damaged and set aside.

@@ -1,5 +1,3 @@
-#include "game/menus/tutorial/wnd_tutorial.h"
-#include "game/menus/tutorial/wnd_tutorial_clans.h"
 #include "game/menus/register_menus.h"
 
 #include "engine/assets/class_registry.h"
@@ -36,11 +34,11 @@
 #include "game/menus/equipment/wnd_module.h"
 #include "game/menus/items/item_bottom.h"
 #include "game/menus/offers/ui_offers_controller.h"
+#include "game/menus/our_games/wnd_our_games.h"
 #include "game/menus/production/item_production.h"
 #include "game/menus/production/wnd_global_map.h"
 #include "game/menus/production/wnd_global_message_box.h"
 #include "game/menus/ranks/wnd_rank_up.h"
-#include "game/menus/our_games/wnd_our_games.h"
 #include "game/menus/ranks/wnd_ranks.h"
 #include "game/menus/rating/wnd_awards.h"
 #include "game/menus/rating/wnd_popup_player.h"
@@ -50,6 +48,8 @@
 #include "game/menus/settings/wnd_settings.h"
 #include "game/menus/social/wnd_social.h"
 #include "game/menus/tree/item_tank_tree.h"
+#include "game/menus/tutorial/wnd_tutorial.h"
+#include "game/menus/tutorial/wnd_tutorial_clans.h"
 
 namespace Orv {
 
