@@ -1,5 +1,7 @@
+#include "engine/canvas/register_canvas.h"
 #include "game/hud/countdown/counter.h"
 #include "game/hud/minimap_kit/map.h"
+#include "game/hud/notices/battle_notification.h"
 #include "game/hud/sight/item_battle_target_lock.h"
 #include "game/hud/spectator/wnd_battle_spectator.h"
 #include "game/hud/timer/wnd_battle_settings.h"
@@ -103,6 +105,45 @@ TEST_F(Countdown, MovedToItsEndAfterAStopItStillStopsOnce) {
     EXPECT_EQ(stops, 1);
     RunSeconds(6);
     EXPECT_EQ(stops, 1);
+}
+
+class Notices : public RangeTest {
+protected:
+    Notices() {
+        RegisterCanvas(world);
+        world.GetResources().Classes().Add<BattleNotification>();
+    }
+
+    BattleNotification& Make() {
+        return *range
+                    .Make(
+                        R"({"components": {"Rect": {}, "BattleNotification": {"text": "Body/Text", "icon": "Body/Icon", "group": "Body"}},
+                              "children": [{"name": "Body", "components": {"Rect": {}, "Group": {}},
+                                            "children": [{"name": "Text", "components": {"Rect": {}, "Text": {}}},
+                                                         {"name": "Icon", "components": {"Rect": {}, "Image": {}}}]}]})")
+                    .GetComponent<BattleNotification>();
+    }
+};
+
+TEST_F(Notices, ShowOneAfterAnotherEachForThreeSecondsFadingInTheLastOfThem) {
+    BattleNotification::ShowNotification("dropped", nullptr);
+    BattleNotification& notice = Make();
+    EXPECT_FALSE(notice.IsShown());
+    for (const char* text : {"first", "second", "third"}) BattleNotification::ShowNotification(text, nullptr);
+    EXPECT_TRUE(notice.IsShown());
+    EXPECT_EQ(notice.Waiting(), 2) << "a notice that came with none to show it is gone";
+    RunSeconds(1.9f);
+    EXPECT_FLOAT_EQ(notice.Alpha(), 1);
+    RunSeconds(0.6f);
+    EXPECT_NEAR(notice.Alpha(), 0.75f, 0.02f);
+    RunSeconds(0.45f);
+    EXPECT_NEAR(notice.Alpha(), 0.52f, 0.02f) << "half faded when it goes";
+    RunSeconds(0.1f);
+    EXPECT_EQ(notice.Waiting(), 1);
+    EXPECT_FLOAT_EQ(notice.Alpha(), 1) << "the next starts whole";
+    RunSeconds(6);
+    EXPECT_EQ(notice.Waiting(), 0);
+    EXPECT_FALSE(notice.IsShown());
 }
 
 }  // namespace
