@@ -13,7 +13,9 @@
 #include "game/social/offers/games_container.h"
 #include "game/social/platform/apple_sign.h"
 #include "game/social/platform/callback_pool.h"
+#include "game/social/platform/social_network_group.h"
 #include "game/social/platform/social_settings.h"
+#include "game/social/platform/web_tools.h"
 #include "game/social/push/push_woosh.h"
 #include "game/social/records/chat_records.h"
 #include "game/social/rewards.h"
@@ -34,6 +36,10 @@ void RegisterSocial(ClassRegistry& classes) {
     classes.Add<GamesContainer>();
     classes.Add<AppleSign>();
     classes.Add<LocalAppleSignIn>();
+    classes.Add<SettingsSocialGroupItemView>();
+    classes.Add<WebAvatarDownloader>();
+    classes.Add<WebGLKeyboardFix>();
+    classes.Add<AndroidMarket>();
     classes.Add<UniversalAnaliticModule>();
     classes.Add<MailBox>();
     classes.Add<NotificationDispatcher>();
