@@ -19,6 +19,7 @@
 #include "backend/routes/profile.h"
 #include "backend/routes/realtime_settings.h"
 #include "backend/routes/reward_chains.h"
+#include "backend/routes/screenshots.h"
 #include "backend/routes/site.h"
 #include "backend/routes/standings.h"
 #include "backend/routes/unit_shop.h"
@@ -88,6 +89,7 @@ constexpr Route kRoutes[] = {
     {"/player/news", BringNews},
     {"/player/notification", AnswerNotification},
     {"/player/socialActivity", RecordSocialActivity},
+    {"/upload/screenshot", KeepScreenshot},
     {"/tamric/offers/click/*", RecordOfferClick},
     {"/tamric/offers/install/*", RewardOfferInstall},
     {"/statistics/friends", ListFriends},

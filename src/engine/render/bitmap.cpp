@@ -71,6 +71,35 @@ void Bitmap::Set(int x, int y, Color color) {
     for (float channel : {color.r, color.g, color.b, color.a}) *pixel++ = ToByte(channel);
 }
 
+std::string Bitmap::EncodeJpeg(int quality) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!surface || bytes.empty()) return {};
+    const size_t row = width * kPixelBytes;
+    for (int y = 0; y < height; ++y) std::memcpy(RowFromBottom(*surface, y), &bytes[y * row], row);
+    // The encoder writes into memory that grows as it goes.
+    std::vector<char> grown;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) return {};
+    sink->hidden.unknown.data1 = &grown;
+    sink->size = [](SDL_RWops* self) -> Sint64 { return static_cast<std::vector<char>*>(self->hidden.unknown.data1)->size(); };
+    sink->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<std::vector<char>*>(self->hidden.unknown.data1)->size();
+    };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& out = *static_cast<std::vector<char>*>(self->hidden.unknown.data1);
+        const auto* bytes = static_cast<const char*>(data);
+        out.insert(out.end(), bytes, bytes + size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    const bool isWritten = IMG_SaveJPG_RW(surface.get(), sink, 1, std::clamp(quality, 1, 100)) == 0;
+    return isWritten ? std::string(grown.begin(), grown.end()) : std::string();
+}
+
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
     if (!surface || bytes.empty()) return false;

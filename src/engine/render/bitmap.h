@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Bitmap {
     Color Get(int x, int y) const;
     void Set(int x, int y, Color color);
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+    /// JPEG data at a quality of 1 to 100; empty when it cannot be made.
+    std::string EncodeJpeg(int quality = 90) const;
 };
 
 }  // namespace Engine
