@@ -46,6 +46,7 @@
 #include "game/menus/rating/wnd_stat.h"
 #include "game/menus/servers/wnd_pick_server.h"
 #include "game/menus/settings/wnd_settings.h"
+#include "game/menus/social/wnd_cap_webgl.h"
 #include "game/menus/social/wnd_social.h"
 #include "game/menus/tree/item_tank_tree.h"
 #include "game/menus/tutorial/wnd_tutorial.h"
@@ -98,6 +99,8 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<UIOffersController>();
     classes.Add<WndRanks>();
     classes.Add<WndOurGames>();
+    classes.Add<WndCapWebGL>();
+    classes.Add<WndSelectPlatformCapWebGL>();
     classes.Add<WndRankUp>();
     classes.Add<WndPickServer>();
     classes.Add<ItemAmmoLine>();

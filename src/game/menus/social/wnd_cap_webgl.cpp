@@ -1,0 +1,33 @@
+#include "game/menus/social/wnd_cap_webgl.h"
+
+#include "engine/assets/fields.h"
+#include "engine/inject/container.h"
+#include "game/server_link/http/i_web_page_manager.h"
+#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
+
+namespace Orv {
+
+void WndCapWebGL::OnChildClick(const KelViewEventArgs& e) {
+    if (e.Index() == kAccountButton) KelGUI::Event(KelEvent::LayoutRequest, {BKPage::SocialCapWebGL, true});
+    if (e.Index() == kStoresButton) KelGUI::Event(KelEvent::LayoutRequest, {BKPage::SelectPlatformCapWebGL, true});
+}
+
+void WndSelectPlatformCapWebGL::Describe(Fields& fields) {
+    BKController::Describe(fields);
+    fields.Optional("storeAddresses", m_storeAddresses);
+}
+
+void WndSelectPlatformCapWebGL::Inject(Container& services) {
+    BKController::Inject(services);
+    services.Fill(m_webPageManager);
+}
+
+void WndSelectPlatformCapWebGL::OnChildClick(const KelViewEventArgs& e) {
+    if (e.Index() == kBackButton) return BKGUEManager::NavigateBack();
+    if (e.Index() < 1 || e.Index() > kStores) return;
+    const auto store = static_cast<std::size_t>(e.Index() - 1);
+    if (store < m_storeAddresses.size() && !m_storeAddresses[store].empty()) m_webPageManager->OpenURL(m_storeAddresses[store]);
+}
+
+}  // namespace Orv
