@@ -1,5 +1,6 @@
 #include <deque>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,10 +18,16 @@ using testing::SizeIs;
 constexpr int kPlayers = 3;
 constexpr double kPatience = 120;        ///< Seconds. Every wait is for a fact, so a slow machine only takes longer.
 constexpr double kBattlePatience = 420;  ///< Seconds.
+/// Seconds from the death of the master to bots that move again on every other client.
+constexpr double kTakeOverSeconds = 2;
 /// A round trip of 150 ms, with one packet in twenty lost; under tools/stress.sh, of 300 ms with one in ten lost, and the
 /// master is killed twice.
 constexpr BadLine::Faults kBadLine{.delay = 75, .jitter = 25, .loss = 0.05f};
 constexpr BadLine::Faults kWorseLine{.delay = 150, .jitter = 25, .loss = 0.10f};
+/// Milliseconds. The game compares its round trip with the server's limit, 300 ms: a line of 300 ms round trips, with its
+/// jitter, its resent packets and the frames that each end waits for, measures above it most of the time, so a real player
+/// there is rightly sent back. The clients on the worse line are allowed this much, and the limit is still at work.
+constexpr int kWorseLinePings = 1000;
 
 /// Three clients in processes of their own against `brakmoor-server`, in real time. network/player/ says what a client is told
 /// and what it reports. A wait that fails throws, and a failed test prints what each process has said.
@@ -39,13 +46,18 @@ protected:
 
     int RoomPort() const { return Engine::HostAndPortOf(m_server->url).port; }
 
-    /// The first player's search opens a room, which the others' searches find.
-    void Meet(int roomPort) {
+    void Start(int roomPort) {
         for (int seed = 1; seed <= kPlayers; ++seed) {
             const std::vector<std::string> arguments{m_server->url, std::to_string(roomPort), std::to_string(seed)};
             m_players.push_back(&m_processes.emplace_back("brakmoor-player", arguments));
         }
         AwaitFromAll("in the hangar");
+    }
+
+    /// The first player's search opens a room, which the others' searches find.
+    void Meet(int roomPort, std::optional<int> allowedPings = std::nullopt) {
+        Start(roomPort);
+        if (allowedPings) TellAll(fmt::format("allow pings of {}", *allowedPings));
         m_players.front()->Tell("search");
         Await("an open room", [&] { return m_players.front()->HasSaid("in the room "); });
         for (ChildProcess* player : m_players | std::views::drop(1)) player->Tell("search");
@@ -84,7 +96,13 @@ protected:
         Await("one master", [&] { return std::ranges::count_if(m_players, isMaster) == 1; });
         const auto master = std::ranges::find_if(m_players, isMaster);
         (*master)->Kill();
+        const auto death = std::chrono::steady_clock::now();
         m_players.erase(master);
+        AwaitFromAll("after the master changed, saw a bot move", losses);
+        const double takeOver = std::chrono::duration<double>(std::chrono::steady_clock::now() - death).count();
+        EXPECT_LT(takeOver, kTakeOverSeconds);
+        fmt::print("the bots moved again {:.2f} s after the master's death\n", takeOver);
+        m_takeOvers.push_back(takeOver);
 
         AwaitFromAll("lost a player", losses);
         Await("a new master", [&] { return std::ranges::count_if(m_players, isMaster) == 1; });
@@ -116,13 +134,15 @@ protected:
         for (const ChildProcess* player : m_players) player->Tell(order);
     }
 
+    void AwaitFromAll(const std::string& start, std::size_t times = 1) {
+        Await(fmt::format("'{}' from everybody", start), [&] { return AllHaveSaid(start, times); });
+    }
+
+    const std::vector<ChildProcess*>& Players() const { return m_players; }
+
 private:
     bool AllHaveSaid(std::string_view start, std::size_t times = 1) const {
         return std::ranges::all_of(m_players, [=](const ChildProcess* player) { return player->Said(start).size() >= times; });
-    }
-
-    void AwaitFromAll(const std::string& start, std::size_t times = 1) {
-        Await(fmt::format("'{}' from everybody", start), [&] { return AllHaveSaid(start, times); });
     }
 
     void Await(const std::string& what, const std::function<bool()>& condition, double seconds = kPatience) {
@@ -134,6 +154,9 @@ private:
     std::optional<ServerProcess> m_server;
     std::deque<ChildProcess> m_processes;
     std::vector<ChildProcess*> m_players;  ///< Those that have not been killed.
+
+protected:
+    std::vector<double> m_takeOvers;  ///< Seconds from each death of a master to bots that move again everywhere.
 };
 
 TEST_F(SeveralPlayers, FightOneBattleAndAgreeOnItsResult) {
@@ -143,19 +166,48 @@ TEST_F(SeveralPlayers, FightOneBattleAndAgreeOnItsResult) {
     ExpectOneResult();
 }
 
+TEST_F(SeveralPlayers, SearchTogetherAndMeetInOneRoom) {
+    Start(RoomPort());
+    TellAll("search");
+    AwaitFromAll(fmt::format("players with a team: {}", kPlayers));
+    const auto room = Players().front()->Said("in the room ");
+    for (const ChildProcess* player : Players()) EXPECT_EQ(player->Said("in the room "), room);
+}
+
+TEST_F(SeveralPlayers, DropWhatAPlayerForges) {
+    Meet(RoomPort());
+    WatchEachOther();
+    const auto isMaster = [](const ChildProcess* player) { return player->Said("master: ").back() == "me"; };
+    ChildProcess* forger = *std::ranges::find_if_not(Players(), isMaster);
+    forger->Tell("forge");
+    // Three events for each of the other two players' soldiers, and the capture of a base.
+    const auto drops = [](const ChildProcess* player, std::string_view what) {
+        return std::ranges::count_if(player->Said("warning: "),
+                                     [&](const std::string& line) { return line.find(what) != std::string::npos; });
+    };
+    for (const ChildProcess* player : Players()) {
+        if (player == forger) continue;
+        EXPECT_TRUE(WaitUntil([&] { return drops(player, "who may not send it") >= 6; }, kPatience));
+        EXPECT_TRUE(WaitUntil([&] { return drops(player, "'ReceiveCaptured' of player") >= 1; }, kPatience));
+    }
+    ExpectOneResult();
+}
+
 TEST_F(SeveralPlayers, OutliveTheirMasterOnABadLine) {
     const bool isStress = std::getenv("BRAKMOOR_STRESS") != nullptr;
     const BadLine::Faults faults = isStress ? kWorseLine : kBadLine;
     const BadLine line(RoomPort(), faults);
-    Meet(line.Port());
+    Meet(line.Port(), isStress ? std::optional(kWorseLinePings) : std::nullopt);
     WatchEachOther();
     const std::size_t losses = isStress ? 2 : 1;
     for (std::size_t loss = 1; loss <= losses; ++loss) KillTheMaster(loss);
     ExpectOneResult();
     EXPECT_GT(line.LostCount(), 0);
     if (!HasFailure())
-        Figure(fmt::format("three clients on a line of {} ms round trips losing {:.0f} %, the master killed {} times: one result",
-                           2 * faults.delay, 100 * faults.loss, losses));
+        Figure(
+            fmt::format("three clients on a line of {} ms round trips losing {:.0f} %, the master killed {} times: one result, "
+                        "the bots moving again after {:.1f} s",
+                        2 * faults.delay, 100 * faults.loss, losses, fmt::join(m_takeOvers, " s and ")));
 }
 
 }  // namespace

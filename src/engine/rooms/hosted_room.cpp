@@ -111,6 +111,24 @@ void HostedRoom::HandOver(PeerId peer, int newMaster) {
     Broadcast(Protocol::MasterChange{m_master});
 }
 
+std::vector<PeerId> HostedRoom::Members() const {
+    std::vector<PeerId> peers;
+    for (const Member& member : m_members) peers.push_back(member.peer);
+    return peers;
+}
+
+PeerId HostedRoom::MasterPeer() const {
+    const auto master = std::ranges::find(m_members, m_master, [](const Member& member) { return member.card.actor; });
+    return master == m_members.end() ? 0 : master->peer;
+}
+
+void HostedRoom::MakeMaster(PeerId peer) {
+    const int actor = ActorOf(peer);
+    if (actor == kNoActor || actor == m_master) return;
+    m_master = actor;
+    Broadcast(Protocol::MasterChange{m_master});
+}
+
 int HostedRoom::ActorOf(PeerId peer) const {
     const auto member = std::ranges::find(m_members, peer, &Member::peer);
     return member == m_members.end() ? kNoActor : member->card.actor;

@@ -35,6 +35,11 @@ public:
     bool Relay(PeerId peer, Protocol::Raise raise);
     void Uncache(PeerId peer, int cacheKey);
     void HandOver(PeerId peer, int newMaster);
+    /// Members by rising actor number.
+    std::vector<PeerId> Members() const;
+    PeerId MasterPeer() const;
+    /// Gives the role to another member, whom everybody is told of.
+    void MakeMaster(PeerId peer);
 
 private:
     struct Member {

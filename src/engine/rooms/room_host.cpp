@@ -12,12 +12,23 @@ constexpr std::size_t kMaxRooms = 256;
 /// One address may fill no more than this much of the host.
 constexpr std::ptrdiff_t kMaxRoomsPerAddress = 16;
 constexpr std::size_t kMaxPlayerCardBytes = 2048;
+/// Seconds for which a room that its creator sets up keeps others who ask for one of its kind waiting for it to open, so that
+/// players who search together meet in one room. Their clients wait a little longer before they try again.
+constexpr double kTwinSeconds = 8;
 /// Seconds. Time starts small, because callers keep it in a float, and above 0, which they take for "not set".
 constexpr double kFirstServiceTime = 1;
 
 template <class Peer>
 void Tell(const Peer& peer, Protocol::Notice notice) {
     peer.outbox(Protocol::EncodeNotice(std::move(notice)), Delivery::Reliable);
+}
+
+Packet KindOf(Protocol::RoomCard card, const std::vector<std::string>& listedKeys) {
+    card.name.clear();
+    card.playerCount = 0;
+    std::erase_if(card.properties, [&](const auto& property) { return std::ranges::count(listedKeys, property.key) == 0; });
+    std::ranges::sort(card.properties, {}, &Protocol::Property::key);
+    return Protocol::EncodeNotice(Protocol::RoomList{false, {std::move(card)}});
 }
 
 bool IsModest(const Protocol::PlayerCard& player) {
@@ -47,6 +58,20 @@ bool RoomHost::Receive(PeerId id, const Packet& packet) {
     const bool isGreeting = std::holds_alternative<Protocol::Hello>(*request);
     if (isGreeting == peer.realm.has_value()) return false;
     return std::visit([&](auto& body) { return Serve(peer, std::move(body)); }, *request);
+}
+
+void RoomHost::SetSilent(PeerId id, bool isSilent) {
+    const auto found = m_peers.find(id);
+    if (found == m_peers.end() || found->second.isSilent == isSilent) return;
+    found->second.isSilent = isSilent;
+    if (HostedRoom* room = FindRoom(found->second.roomName)) WakeUp(*room);
+}
+
+void RoomHost::WakeUp(HostedRoom& room) {
+    const auto isSilent = [this](PeerId peer) { return m_peers.at(peer).isSilent; };
+    if (!isSilent(room.MasterPeer())) return;
+    const std::vector<PeerId> members = room.Members();
+    if (const auto heard = std::ranges::find_if_not(members, isSilent); heard != members.end()) room.MakeMaster(*heard);
 }
 
 void RoomHost::Disconnect(PeerId id) {
@@ -95,8 +120,14 @@ bool RoomHost::Serve(Peer& peer, Protocol::CreateRoom request) {
         Tell(peer, Protocol::Refused{EntryRefusal::TooManyRooms});
         return true;
     }
+    Packet kind = KindOf(request.room, request.listedKeys);
+    if (!request.room.isOpen && FindTwin(*peer.realm, kind)) {
+        Tell(peer, Protocol::Refused{EntryRefusal::BeingOpened});
+        return true;
+    }
     request.room.name = fmt::format("room-{}", m_nextRoom++);
     m_creators[request.room.name] = peer.address;
+    if (!request.room.isOpen) m_openings[request.room.name] = {*peer.realm, std::move(kind), m_clock()};
     const auto post = [this](PeerId to, const Packet& packet, Delivery delivery) { m_peers.at(to).outbox(packet, delivery); };
     m_rooms.emplace_back(*peer.realm, std::move(request.room), std::move(request.listedKeys), post);
     Enter(peer, m_rooms.back(), std::move(request.player));
@@ -150,6 +181,18 @@ bool RoomHost::Serve(Peer& peer, Protocol::Uncache request) {
     return room != nullptr;
 }
 
+const HostedRoom* RoomHost::FindTwin(const std::string& realm, const Packet& kind) {
+    std::erase_if(m_openings, [this](const auto& opening) {
+        const HostedRoom* room = FindRoom(opening.first);
+        return !room || room->Listing().isOpen || m_clock() - opening.second.since > kTwinSeconds;
+    });
+    for (const auto& [name, opening] : m_openings) {
+        const HostedRoom* room = FindRoom(name);
+        if (opening.realm == realm && opening.kind == kind && room->IsListed()) return room;
+    }
+    return nullptr;
+}
+
 HostedRoom* RoomHost::FindRoom(const std::string& name) {
     const auto room = std::ranges::find(m_rooms, name, &HostedRoom::Name);
     return room == m_rooms.end() ? nullptr : &*room;
@@ -172,8 +215,9 @@ void RoomHost::Leave(Peer& peer) {
     const bool wasListed = room->IsListed();
     room->Dismiss(peer.id);
     if (wasListed) TellLobby(*room);
-    if (!room->IsEmpty()) return;
+    if (!room->IsEmpty()) return WakeUp(*room);
     m_creators.erase(room->Name());
+    m_openings.erase(room->Name());
     std::erase_if(m_rooms, [](const HostedRoom& each) { return each.IsEmpty(); });
 }
 

@@ -38,6 +38,9 @@ public:
     /// False when the peer broke the protocol or a limit: its link must then hang up and call `Disconnect`.
     [[nodiscard]] bool Receive(PeerId peer, const Packet& packet);
     void Disconnect(PeerId peer);
+    /// The link has not heard from the peer for a while, or hears it again. A room whose master has gone silent is handed to
+    /// a member who is heard, so that the game goes on before the silent one's link gives up on it.
+    void SetSilent(PeerId peer, bool isSilent);
 
     std::size_t RoomCount() const { return m_rooms.size(); }
 
@@ -53,6 +56,14 @@ private:
         std::string roomName;
         std::string nickname;
         std::string address;
+        bool isSilent = false;
+    };
+
+    /// A room created closed, for its creator to set up, as it was asked for.
+    struct Opening {
+        std::string realm;
+        Packet kind;       ///< Its card without name and count, as encoded.
+        double since = 0;  ///< Seconds on the clock.
     };
 
     bool Serve(Peer& peer, Protocol::Hello hello);
@@ -70,6 +81,9 @@ private:
     void Enter(Peer& peer, HostedRoom& room, Protocol::PlayerCard player);
     void Leave(Peer& peer);
     void TellLobby(const HostedRoom& room);
+    const HostedRoom* FindTwin(const std::string& realm, const Packet& kind);
+    /// Hands the room on from a silent master to the first member who is heard.
+    void WakeUp(HostedRoom& room);
     std::int32_t ServiceTime() const;
 
     void Report(const Peer& peer, RoomNews::Kind kind, std::uint8_t code = 0, ByteSpan content = {}) const;
@@ -81,6 +95,7 @@ private:
     std::map<PeerId, Peer> m_peers;
     std::vector<HostedRoom> m_rooms;                ///< Oldest first.
     std::map<std::string, std::string> m_creators;  ///< The address that created each room, by its name.
+    std::map<std::string, Opening> m_openings;      ///< By room name.
     PeerId m_nextPeer = 1;
     std::uint64_t m_nextRoom = 1;
 };

@@ -17,8 +17,9 @@ enum class Receivers : std::uint8_t { All, Others, Master, Listed };
 /// How long an event is kept for players who join later.
 enum class Caching : std::uint8_t { None, WhileSenderStays, WhileRoomLives };
 
-/// Why a room could not be joined or created.
-enum class EntryRefusal : std::uint8_t { UnknownRoom, Closed, Full, TooManyRooms };
+/// Why a room could not be joined or created. `BeingOpened`: another player has just created a room of the same kind, which
+/// will open for joiners once its master has set it up.
+enum class EntryRefusal : std::uint8_t { UnknownRoom, Closed, Full, TooManyRooms, BeingOpened };
 
 /// Service time is a wrapping count of milliseconds: this is `later - earlier`, right across the wrap.
 constexpr std::int32_t MillisecondsBetween(std::int32_t earlier, std::int32_t later) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
@@ -25,6 +26,10 @@ constexpr enet_uint32 kLongestTimeout = 15'000;
 constexpr enet_uint32 kGoodbye = 1;
 /// A peer that has not greeted the host within this many milliseconds is hung up, so that silent ones cannot fill it.
 constexpr enet_uint32 kGreetingMilliseconds = 5'000;
+/// Milliseconds of silence after which a peer is taken for gone as a room's master, though its link still waits for it. Both
+/// ends make sure to be heard far more often than this.
+constexpr enet_uint32 kSilentMilliseconds = 1'000;
+constexpr enet_uint32 kPingMilliseconds = 200;
 /// Peers at once from one address: a household's players, each with the two connections of a battle, and to spare.
 constexpr std::size_t kMaxPeersPerAddress = 32;
 
@@ -48,6 +53,7 @@ std::optional<ENetAddress> Resolve(const std::string& hostName, std::uint16_t po
 
 void Tune(ENetPeer& peer) {
     enet_peer_timeout(&peer, 0, kShortestTimeout, kLongestTimeout);
+    enet_peer_ping_interval(&peer, kPingMilliseconds);
     // Round trips vary with the frame rate, which the throttle would take for congestion and answer by dropping streams.
     enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
 }
@@ -153,6 +159,7 @@ public:
         ENetEvent event{};
         while (enet_host_service(m_host.get(), &event, std::exchange(patience, 0)) > 0) Handle(event);
         DropSilent();
+        NoteSilence();
     }
 
 private:
@@ -186,6 +193,18 @@ private:
         }
     }
 
+    /// Tells the rooms of greeted peers that have gone quiet, or are heard again.
+    void NoteSilence() {
+        const enet_uint32 now = enet_time_get();
+        for (std::size_t index = 0; index < m_slots.size(); ++index) {
+            Slot& slot = m_slots[index];
+            const ENetPeer& peer = m_host->peers[index];
+            if (!slot.id || !slot.hasGreeted || peer.state != ENET_PEER_STATE_CONNECTED) continue;
+            const bool isSilent = ENET_TIME_DIFFERENCE(now, peer.lastReceiveTime) > kSilentMilliseconds;
+            if (std::exchange(slot.isSilent, isSilent) != isSilent) m_rooms.SetSilent(slot.id, isSilent);
+        }
+    }
+
     std::size_t PeersFrom(enet_uint32 address) const {
         return static_cast<std::size_t>(
             std::ranges::count_if(m_slots, [&](const Slot& slot) { return slot.id && slot.address == address; }));
@@ -210,6 +229,7 @@ private:
         enet_uint32 since = 0;
         enet_uint32 address = 0;
         bool hasGreeted = false;
+        bool isSilent = false;
     };
 
     Slot& SlotOf(const ENetPeer& peer) { return m_slots[peer.incomingPeerID]; }

@@ -74,6 +74,7 @@ public:
     void OnCreatedRoom() override { heard.push_back("created"); }
     void OnJoinedRoom() override { heard.push_back("joined"); }
     void OnJoinRoomFailed(EntryRefusal reason) override { refusal = reason; }
+    void OnCreateRoomFailed(EntryRefusal reason) override { refusal = reason; }
     void OnPlayerLeft(const RoomPlayer& player) override { heard.push_back(fmt::format("left {}", player.actor)); }
     void OnMasterSwitched(const RoomPlayer& player) override { heard.push_back(fmt::format("master {}", player.actor)); }
     void OnRoomEvent(const RoomEvent& event) override { heard.push_back(fmt::format("{} from {}", event.content, event.sender)); }
@@ -176,6 +177,31 @@ TEST_P(RoomService, RefusesUnknownClosedAndFullRoomsAndThenCreates) {
     EXPECT_TRUE(player.client.CreateRoom({}));
     Settle();
     EXPECT_TRUE(player.client.IsMaster());
+}
+
+TEST_P(RoomService, ASecondRoomOfTheSameKindWaitsForTheFirstToOpen) {
+    const RoomOptions battle{.isOpen = false, .properties = {{"map", 7}, {"mine", 1}}, .listedKeys = {"map"}};
+    Player& ann = Create(battle);
+    Player& bob = Connect();
+    bob.client.JoinLobby();
+    Settle();
+    bob.client.CreateRoom({.isOpen = false, .properties = {{"map", 7}, {"mine", 2}}, .listedKeys = {"map"}});
+    Settle();
+    EXPECT_EQ(bob.refusal, EntryRefusal::BeingOpened);
+    EXPECT_TRUE(bob.client.InLobby());
+    EXPECT_TRUE(Create({.isOpen = false, .properties = {{"map", 8}}, .listedKeys = {"map"}}).client.InRoom()) << "another map";
+
+    ann.client.SetRoomOpen(true);
+    Settle();
+    ASSERT_TRUE(bob.listed.back().isOpen);
+    bob.client.JoinRoom(bob.listed.back().name);
+    Settle();
+    EXPECT_EQ(bob.client.Room()->name, ann.client.Room()->name);
+
+    // One whose creator never opens it holds nobody up for long.
+    Player& cid = Create(battle);
+    hostHeadStart += 9;
+    EXPECT_NE(Create(battle).client.Room()->name, cid.client.Room()->name);
 }
 
 TEST_P(RoomService, AWriteIsReadAtOnceAndTheLastOneWinsEverywhere) {
@@ -331,6 +357,34 @@ TEST_P(RoomService, PingsItsRegionsPassAfterPass) {
         EXPECT_FALSE(client.IsPingingRegions());
         EXPECT_GE(client.Regions().at(0).ping, 0);
     }
+}
+
+TEST(RoomHost, ASilentMasterHandsTheRoomToAMemberWhoIsHeard) {
+    RoomHost host([] { return 0.0; });
+    std::map<PeerId, std::vector<int>> masters;
+    std::vector<PeerId> peers;
+    for (int count = 0; count < 3; ++count) {
+        const PeerId peer = host.Connect([&masters, &peers, count](const Packet& packet, Delivery) {
+            const auto notice = Protocol::DecodeNotice(packet);
+            if (const auto* change = notice ? std::get_if<Protocol::MasterChange>(&*notice) : nullptr)
+                masters[peers[static_cast<std::size_t>(count)]].push_back(change->master);
+        });
+        peers.push_back(peer);
+        ASSERT_TRUE(host.Receive(peer, Protocol::EncodeRequest(Protocol::Hello{"test", ""})));
+        const Protocol::Request entry = count == 0 ? Protocol::Request(Protocol::CreateRoom{})
+                                                   : Protocol::Request(Protocol::JoinRoom{.name = "room-1", .player = {}});
+        ASSERT_TRUE(host.Receive(peer, Protocol::EncodeRequest(entry)));
+    }
+    host.SetSilent(peers[1], true);
+    EXPECT_TRUE(masters.empty()) << "a silent member who is not the master changes nothing";
+    host.SetSilent(peers[0], true);
+    EXPECT_THAT(masters[peers[2]], ElementsAre(3)) << "the first member who is heard";
+    host.SetSilent(peers[0], false);
+    host.SetSilent(peers[2], true);
+    EXPECT_THAT(masters[peers[1]], ElementsAre(3, 1));
+    host.Disconnect(peers[0]);
+    host.SetSilent(peers[2], false);
+    EXPECT_THAT(masters[peers[2]], ElementsAre(3, 1, 3)) << "the master left, and its successor is silent";
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, RoomService, testing::Values(Transport::InProcess, Transport::Udp),

@@ -9,13 +9,18 @@
 
 #include "engine/core/text.h"
 #include "engine/http/url.h"
+#include "engine/rooms/network_view.h"
 #include "engine/rooms/room_client.h"
 #include "engine/rooms/udp_link.h"
+#include "game/battle/bases/team_base_dispatcher.h"
+#include "game/combat/hits/shell_hit_info.h"
+#include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/foundation/events/dispatcher.h"
 #include "game/realtime/master/master_controller.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -31,6 +36,8 @@ using namespace Orv;
 
 constexpr float kLongestWait = 900;  ///< Seconds. The test gives up sooner.
 constexpr float kLastSeconds = 2;
+/// Followed by milliseconds: the round trip above which the game gives up on its line, in place of the server's.
+constexpr std::string_view kPingOrder = "allow pings of ";
 
 /// Puts the room's clock forward, which only the master can.
 void AdvanceClock(float seconds) {
@@ -41,9 +48,35 @@ void AdvanceClock(float seconds) {
     master->OnReadStream(reader);
 }
 
+/// Speaks as a hostile player would: for another player's soldier, which only its owner may, and for a base, which only the
+/// master may while this client is not it. Every other client must drop all of it.
+void Forge(Playthrough& play) {
+    const int me = play.Get<IPlayerListController>().MyPlayerID();
+    for (const auto& [id, unit] : play.Get<IBattleController>().Units()) {
+        if (!unit || unit->IsBot() || unit->PlayerID() == me) continue;
+        // A hit that its victim seems to have fired, and damage and a death that this client reports for it.
+        const ShellHitInfo shot{.victimId = unit->PlayerID(), .attackerId = unit->PlayerID(), .damage = 100'000};
+        Dispatcher::Send(EventId::ShellHit, EventInfo_U{Box(shot)}, EventTargetType::ToOthers);
+        const ShellHitInfo hit{.victimId = unit->PlayerID(), .attackerId = me, .damage = 100'000};
+        for (const EventId event : {EventId::UnitTakesDamage, EventId::UnitKilled})
+            Dispatcher::Send(event, EventInfo_U{Box(hit)}, EventTargetType::ToOthers);
+    }
+    auto& bases = dynamic_cast<TeamBaseDispatcher&>(play.Get<IBaseDispatcher>());
+    const int team = play.Get<IPlayerListController>().Me()->Team();
+    Rooms().RaiseEvent(RoomClient::kFirstReservedCode + 2,
+                       Box(ValueList{bases.PhotonView().ViewId(), "ReceiveCaptured", ValueList{team, -1}}));
+    Say("forged");
+}
+
 void Obey(Playthrough& play, std::string_view order) {
+    if (order == "forge") return Forge(play);
     if (order == "search") return KelGUI::Event(KelEvent::WindowOpened, {KelWindow::MatchMaker});
     if (order == "close the room") return AdvanceClock(static_cast<float>(play.Get<IMainData>().State().timeToCloseRoom));
+    if (order.starts_with(kPingOrder)) {
+        const int limit = std::stoi(std::string(order.substr(kPingOrder.size())));
+        IGameData::Options().maxPing = IGameData::Options().maxMasterPing = limit;
+        return;
+    }
     Require(order == "run out the clock", "there is no such order");
     AdvanceClock(IGameData::BattleDuration() - kLastSeconds);
 }

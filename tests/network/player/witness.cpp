@@ -22,6 +22,7 @@ namespace {
 constexpr float kWalkMetres = 3;
 constexpr float kLongestStride = 1;  ///< Metres in a frame; more is a soldier being put somewhere else.
 constexpr float kClockSeconds = 2;
+constexpr float kStirMetres = 0.05f;  ///< In a frame: a soldier who is moved again.
 
 std::string Describe(const PlayerData& player, int lives) {
     using enum StatisticParameter;
@@ -99,6 +100,12 @@ void Witness::LookAtDevices() {
 void Witness::LookAtRoom() {
     if (std::exchange(m_wasMaster, Rooms().IsMaster()) != Rooms().IsMaster())
         Say(Rooms().IsMaster() ? "master: me" : "master: another");
+    // A master that dies is given up for a new one long before its player is: when the game goes on is seen from here.
+    if (const auto before = m_players.BattleStarted() ? std::exchange(m_master, Rooms().MasterActor()) : std::nullopt;
+        before && *before != *m_master) {
+        std::erase_if(m_facts, [](const std::string& fact) { return fact.starts_with("after the master changed"); });
+        m_hasMasterChanged = true;
+    }
     if (Rooms().Room()->isOpen) {
         Note("in the room " + Rooms().Room()->name);
         Note(fmt::format("players with a team: {}", std::ranges::count_if(m_players.Players(), IsTeam, &PlayerData::Team)));
@@ -115,8 +122,10 @@ void Witness::LookAt(IUnitBehaviour& unit) {
         Listen(unit);
         if (unit.IsBot()) NoteDeed(unit, "respawn");
     }
-    if (const float stride = Distance(std::exchange(sighting.position, position), position); stride < kLongestStride)
-        sighting.metresWalked += stride;
+    const float stride = Distance(std::exchange(sighting.position, position), position);
+    if (stride < kLongestStride) sighting.metresWalked += stride;
+    if (unit.IsBot() && m_hasMasterChanged && stride > kStirMetres && stride < kLongestStride)
+        Note("after the master changed, saw a bot move");
     if (sighting.metresWalked > kWalkMetres) NoteDeed(unit, "move");
     if (unit.CurrentWeaponSlot() > 0) NoteDeed(unit, "switch weapons");
 }

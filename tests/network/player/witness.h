@@ -52,6 +52,8 @@ private:
     std::map<int, int> m_lives;           ///< By player. The own record forgets them when the battle ends.
     std::optional<bool> m_wasMaster;
     std::optional<float> m_clockAtLoss;  ///< Set once a player has dropped out.
+    std::optional<int> m_master;         ///< The room's master actor, once in the battle.
+    bool m_hasMasterChanged = false;
     std::pair<int, int> m_score;
     std::set<int> m_devices;  ///< Battle ids of the devices seen laid and not yet gone.
 };

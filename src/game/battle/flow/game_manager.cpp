@@ -33,6 +33,9 @@ namespace Orv {
 namespace {
 
 constexpr auto kOpeningViewTag = "CameraBehaviourPoint";
+/// Seconds: longer than the room service holds a room being opened for those who search with its creator.
+constexpr float kOpeningRoomPatience = 10;
+constexpr float kOpeningRoomLooks = 0.25f;  ///< Seconds between looks at the lobby.
 
 /// The order stays cached for as long as its view's owner is there, or until the unit is destroyed.
 void Raise(SpawnOrder order) {
@@ -73,6 +76,7 @@ void GameManager::Reaction(Message message, const Parameters&) {
 
 void GameManager::Init() {
     m_ownFirstSpawnRoutine.Stop();
+    m_awaitRoomRoutine.Stop();
     if (!m_sceneManager->InBattle()) return;
     m_mapId = m_sceneManager->CurrentMap()->ServerID();
     m_timeInRoom = -1;
@@ -81,7 +85,20 @@ void GameManager::Init() {
 }
 
 void GameManager::OnJoinedLobby() {
-    if (m_sceneManager->InBattle()) JoinInBattleRoom();
+    if (!m_sceneManager->InBattle()) return;
+    // The lobby's rooms are told just after this, and a room is chosen among them. The hangar's keeper of the list is gone.
+    RoomInfoManager::AllRooms().clear();
+    m_awaitRoomRoutine.Stop();
+    m_awaitRoomRoutine = Start(JoinOnceListed());
+}
+
+void GameManager::OnRoomListChanged(std::span<const RoomInfo> rooms) {
+    if (m_sceneManager->InBattle()) RoomInfoManager::Note(rooms);
+}
+
+Routine GameManager::JoinOnceListed() {
+    co_await NextFrame();
+    if (Rooms().InLobby()) JoinInBattleRoom();
 }
 
 void GameManager::JoinInBattleRoom() {
@@ -99,8 +116,24 @@ void GameManager::OnJoinRoomFailed(EntryRefusal) {
     if (!m_matchMaker->CreateRoom(m_mapId, m_mainData->Group())) GiveUp();
 }
 
-void GameManager::OnCreateRoomFailed(EntryRefusal) {
-    GiveUp();
+void GameManager::OnCreateRoomFailed(EntryRefusal refusal) {
+    if (refusal != EntryRefusal::BeingOpened) return GiveUp();
+    m_logger->Log("Another player opens a room for this battle: wait for it");
+    m_awaitRoomRoutine.Stop();
+    m_awaitRoomRoutine = Start(AwaitOpeningRoom());
+}
+
+Routine GameManager::AwaitOpeningRoom() {
+    for (float waited = 0; waited < kOpeningRoomPatience && Rooms().InLobby(); waited += kOpeningRoomLooks) {
+        co_await Seconds(kOpeningRoomLooks);
+        if (!Rooms().InLobby()) co_return;
+        if (const std::string name = m_matchMaker->SelectRoom(m_mapId, false, m_mainData->Group()); !name.empty()) {
+            m_logger->Log("Join in battle room '{}'", name);
+            Rooms().JoinRoom(name);
+            co_return;
+        }
+    }
+    if (Rooms().InLobby() && !m_matchMaker->CreateRoom(m_mapId, m_mainData->Group())) GiveUp();
 }
 
 void GameManager::GiveUp() {

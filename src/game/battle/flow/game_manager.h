@@ -34,6 +34,7 @@ public:
 private:
     void OnFirstFrame() override;
     void OnJoinedLobby() override;
+    void OnRoomListChanged(std::span<const RoomInfo> rooms) override;
     void OnJoinRoomFailed(EntryRefusal refusal) override;
     void OnCreateRoomFailed(EntryRefusal refusal) override;
     void OnJoinedRoom() override;
@@ -43,6 +44,9 @@ private:
     void JoinInBattleRoom();
     void GiveUp();
     Routine OwnFirstSpawn();
+    Routine JoinOnceListed();
+    /// Joins the room that another player has just created for the same battle once it opens, else creates one after all.
+    Routine AwaitOpeningRoom();
     void StartBattleReport(bool roomWasFulled);
     void OnStartAnswered(bool isAccepted);
     void ShowOpeningView();
@@ -61,6 +65,7 @@ private:
     bool m_isRoomCreator = false;
     bool m_battleOptionsReceived = false;
     RoutineHandle m_ownFirstSpawnRoutine;
+    RoutineHandle m_awaitRoomRoutine;
 };
 
 }  // namespace Orv

@@ -49,7 +49,7 @@ void RoomInfoManager::OnJoinedLobby() {
     AllRooms().clear();
 }
 
-void RoomInfoManager::OnRoomListChanged(std::span<const RoomInfo> rooms) {
+void RoomInfoManager::Note(std::span<const RoomInfo> rooms) {
     for (const RoomInfo& room : rooms) {
         if (room.isRemoved) {
             AllRooms().Erase(room.name);
@@ -57,6 +57,10 @@ void RoomInfoManager::OnRoomListChanged(std::span<const RoomInfo> rooms) {
             AllRooms().Set(room.name, room);
         }
     }
+}
+
+void RoomInfoManager::OnRoomListChanged(std::span<const RoomInfo> rooms) {
+    Note(rooms);
     CheckSelectedUnit();
 }
 

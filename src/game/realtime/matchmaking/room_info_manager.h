@@ -21,6 +21,8 @@ public:
     /// The name of the room that the search has chosen for each map id, in the current game mode.
     static OrderedMap<int, std::string>& SelectedRooms();
     static void ForgetRooms();
+    /// Takes in what the lobby tells of its rooms.
+    static void Note(std::span<const RoomInfo> rooms);
 
     void Inject(Container& services) override;
 
