@@ -102,6 +102,22 @@ TEST_F(HostilePeers, SlowConnectionsLeaveRoomForEveryoneElse) {
     EXPECT_LT(SecondsSince(start), 12);
 }
 
+TEST_F(HostilePeers, AWholeRequestHasADeadlineHoweverSlowlyItsHeadersDribbleIn) {
+    // A byte a second never keeps quiet for long enough to be given up, and headers have no end.
+    RawConnection dribbler(Port());
+    ASSERT_TRUE(dribbler.Send("POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: "));
+    const auto start = Clock::now();
+    bool isHeard = true;
+    while (isHeard && SecondsSince(start) < 30) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        isHeard = dribbler.Send("x");
+    }
+    // Bytes sent to a socket that has been shut down are answered with a reset: the second send at the latest fails.
+    EXPECT_FALSE(isHeard);
+    EXPECT_LT(SecondsSince(start), 14);
+    EXPECT_GT(SecondsSince(start), 8) << "a request that is on time is not cut";
+}
+
 TEST_F(HostilePeers, AHugeDocumentIsReadAndWrittenInLinearTime) {
     Json huge = Json::Object();
     for (int member = 0; member < 200'000; ++member) huge[fmt::format("m{}", member)] = member;
@@ -148,6 +164,30 @@ TEST(Router, SlowWorkHoldsUpNobody) {
     EXPECT_EQ(router.Post("/quick", "", "").body, R"({"status":1})");
     served.set_value();
     EXPECT_EQ(slow.get(), R"({"other":"served","status":1})");
+}
+
+TEST_F(BackendTest, OnlyAReceiptThatTheServerIssuedToThePlayerForTheProductPays) {
+    const auto receipt = [](TestClient& who, const std::string& product) {
+        return who.Post("/bank/receipt", {{"productCode", product}})["receipt"].AsString();
+    };
+    TestClient other(server);
+    const std::string mine = receipt(client, "gold_small");
+    Json forged = *Json::Parse(mine);
+    forged["TransactionID"] = "t1";
+    const std::string cases[] = {
+        "r1",                                                                       // no receipt at all
+        R"({"Store":"Local","TransactionID":"t1","Payload":"{\"json\":\"{}\"}"})",  // shaped, and issued to nobody
+        forged.Dump(),                                                              // its order names another transaction
+        receipt(client, "gold_medium"),                                             // for another product
+        receipt(other, "gold_small"),                                               // issued to somebody else
+    };
+    const Json gold = client.Stored().profile["Gold"];
+    for (const std::string& each : cases)
+        EXPECT_EQ(client.Refusal("/bank/credit", {{"productCode", "gold_small"}, {"receipt", each}}), Error::BillingWrongPayment)
+            << each;
+    EXPECT_EQ(client.Stored().profile["Gold"], gold);
+    client.Post("/bank/credit", {{"productCode", "gold_small"}, {"receipt", mine}});
+    EXPECT_GT(client.Stored().profile["Gold"].AsInt(), gold.AsInt());
 }
 
 class Guessing : public BackendTest {
@@ -246,11 +286,18 @@ TEST_F(HostilePeers, SilentRoomPeersAndSlowConnectionsLockNobodyOut) {
     std::vector<std::unique_ptr<RoomPeer>> silent;
     silent.reserve(512);
     for (int count = 0; count < 512; ++count) silent.push_back(std::make_unique<RoomPeer>("127.0.0.1", rooms.Port()));
+    // Fourteen used to take every thread: these dribble their headers, a byte every half second, until they are cut.
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (int count = 0; count < 14; ++count) {
         slow.push_back(std::make_unique<RawConnection>(Port()));
-        slow.back()->Send("POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        slow.back()->Send("POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
     }
+    std::jthread dribbling([&slow](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (auto& connection : slow) connection->Send("x");
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    });
     const auto held = [&] {
         return std::ranges::count_if(silent, [](const auto& peer) { return peer->isConnected && !peer->isHungUp; });
     };

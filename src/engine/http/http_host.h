@@ -32,7 +32,7 @@ struct HttpAnswer {
 };
 
 /// An HTTP server. It calls its handler from threads of its own, possibly many at once, until it is destroyed. A connection that
-/// keeps quiet for two seconds, or a request whose body has not come whole within ten, is given up.
+/// keeps quiet for two seconds, or a request that has not come whole within ten, headers or body, is given up.
 class HttpHost {
 public:
     using Handler = std::function<HttpAnswer(const HttpVisit&)>;
@@ -47,9 +47,12 @@ public:
     const std::string& Url() const { return m_url; }
 
 private:
+    class Deadlines;
+
     void Configure(const Handler& handler);
 
     std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<Deadlines> m_deadlines;
     std::string m_url;
     std::thread m_thread;
 };
