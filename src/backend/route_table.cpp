@@ -77,6 +77,7 @@ constexpr Route kRoutes[] = {
     {"/presets/status", SetPresetStatus},
     {"/presets/apply", ApplyPreset},
     {"/bank/buy", BuyBankProduct},
+    {"/bank/receipt", IssueLocalReceipt},
     {"/bank/credit", CreditStorePurchase},
     {"/production/start", StartProduction},
     {"/production/take", TakeProduction},

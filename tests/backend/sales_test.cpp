@@ -12,6 +12,9 @@ constexpr std::int64_t kFridayMidnight = 1'800'057'600;
 class Sales : public BackendTest {
 protected:
     Json Profile() { return client.Stored().profile; }
+    std::string Receipt(const std::string& product) {
+        return client.Post("/bank/receipt", {{"productCode", product}})["receipt"].AsString();
+    }
     Json Credit(const std::string& product, const std::string& receipt, FormFields extra = {}) {
         extra.push_back({"productCode", product});
         extra.push_back({"receipt", receipt});
@@ -36,14 +39,14 @@ TEST(SaleEnd, RunsOnItsDaysUntilTheMidnightAfterTheLastOfThemInARow) {
 
 TEST_F(Sales, TheWeekendPackHoldsMoreOnlyAtTheWeekendAndTheOptionsSayUntilWhen) {
     EXPECT_EQ(client.Post("/options/load")["options"]["DiscountOfferItems"]["BankOffers"].Size(), 0u);
-    Credit("gold_medium", "friday");
+    Credit("gold_medium", Receipt("gold_medium"));
     EXPECT_EQ(Profile()["Gold"], 50 + 550);
 
     now = kFridayMidnight + 3600;
     const Json sales = client.Post("/options/load")["options"]["DiscountOfferItems"]["BankOffers"];
     ASSERT_EQ(sales.Size(), 1u);
     EXPECT_EQ(sales[0]["endTime"], kFridayMidnight + 2 * 86'400);
-    Credit("gold_medium", "saturday");
+    Credit("gold_medium", Receipt("gold_medium"));
     EXPECT_EQ(Profile()["Gold"], 50 + 550 + 800);
 }
 
@@ -52,8 +55,9 @@ TEST_F(Sales, AKitDeliversAllThatItHoldsOnceAndIsRefusedPastItsLimit) {
     const Player before = client.Stored();
     EXPECT_EQ(Saved()["SpecialOffers"][0]["alreadyBuyOfTimes"], 0);
 
-    Credit("kit_scout", "r1", {{"requestNum", "1"}});
-    Credit("kit_scout", "r1", {{"requestNum", "2"}, {"retryOf", "1"}});
+    const std::string receipt = Receipt("kit_scout");
+    Credit("kit_scout", receipt, {{"requestNum", "1"}});
+    Credit("kit_scout", receipt, {{"requestNum", "2"}, {"retryOf", "1"}});
     const Json profile = Profile();
     EXPECT_EQ(profile["Gold"], before.profile["Gold"].AsInt() + 150);
     EXPECT_EQ(profile["Silver"], before.profile["Silver"].AsInt() + 15'000);
@@ -64,7 +68,8 @@ TEST_F(Sales, AKitDeliversAllThatItHoldsOnceAndIsRefusedPastItsLimit) {
     EXPECT_EQ(profile["VipExpiration"], static_cast<std::int64_t>(now) + 3 * 86'400);
     EXPECT_EQ(profile["SpecialOffers"].Size(), 0u) << "it is sold out";
 
-    EXPECT_EQ(client.Refusal("/bank/credit", {{"productCode", "kit_scout"}, {"receipt", "r2"}}), Error::BillingWrongPayment);
+    EXPECT_EQ(client.Refusal("/bank/credit", {{"productCode", "kit_scout"}, {"receipt", Receipt("kit_scout")}}),
+              Error::BillingWrongPayment);
     EXPECT_EQ(Profile()["Gold"], profile["Gold"]);
 }
 

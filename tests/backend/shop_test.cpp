@@ -73,7 +73,8 @@ TEST_F(Shop, APresetHoldsOnlyWhatIsOwned) {
 }
 
 TEST_F(Shop, AReceiptPaysOnceAndAProductionTakesItsTime) {
-    for (int attempt = 0; attempt < 2; ++attempt) Ask("/bank/credit", {{"productCode", "gold_small"}, {"receipt", "r1"}});
+    const std::string receipt = client.Post("/bank/receipt", {{"productCode", "gold_small"}})["receipt"].AsString();
+    for (int attempt = 0; attempt < 2; ++attempt) Ask("/bank/credit", {{"productCode", "gold_small"}, {"receipt", receipt}});
     EXPECT_EQ(Profile()["Gold"], 150);
 
     const FormFields kits = {{"id", "2"}, {"tankId", "1"}};

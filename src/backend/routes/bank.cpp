@@ -7,6 +7,7 @@
 #include "backend/rules/passing_time.h"
 #include "backend/rules/sales.h"
 #include "backend/rules/wallet.h"
+#include "engine/core/crypto.h"
 
 namespace Backend {
 namespace {
@@ -34,7 +35,48 @@ void Deliver(Call& call, const Json& product) {
     OpenMineOf(call, product["id"].AsString());
 }
 
+/// What the stand-in store calls itself in its receipts.
+constexpr auto kLocalStore = "Local";
+
+std::string IssuedDeed(std::string_view transaction, std::string_view product) {
+    return fmt::format("issued/{}/{}", transaction, product);
+}
+
+/// A receipt that this server issued to the caller for the product named, as its stand-in store writes them.
+bool IsIssued(Call& call, const std::string& receipt, const std::string& product) {
+    const auto outer = Json::Parse(receipt);
+    if (!outer || !outer->IsObject() || (*outer)["Store"].AsString() != kLocalStore) return false;
+    const std::string transaction = (*outer)["TransactionID"].AsString();
+    const auto payload = Json::Parse((*outer)["Payload"].AsString());
+    const auto order = payload && payload->IsObject() ? Json::Parse((*payload)["json"].AsString()) : std::nullopt;
+    if (!order || !order->IsObject() || (*order)["orderId"].AsString() != transaction ||
+        (*order)["productId"].AsString() != product)
+        return false;
+    return call.Db()
+        .FirstRow("SELECT 1 FROM deeds WHERE player_id = ? AND deed = ?", {call.Me().id, IssuedDeed(transaction, product)})
+        .has_value();
+}
+
+const Json& SoldForCash(Call& call, const Json& kit) {
+    return kit.IsObject() ? kit["innap"] : RequestedProduct(call, true);
+}
+
 }  // namespace
+
+void IssueLocalReceipt(Call& call) {
+    CatchUp(call);
+    const std::string& product = call.form.Text("productCode");
+    SoldForCash(call, RunningKit(call, product));
+    // Shaped like a store's receipt, so that what reads receipts reads this one: the order in "json". The store takes no
+    // money, so the server's own record of what it issued stands for the store's signature.
+    const std::string transaction = Engine::RandomToken();
+    call.FirstTime(IssuedDeed(transaction, product));
+    const Json order = Json::Object({{"orderId", Json(transaction)}, {"productId", Json(product)}});
+    const Json payload = Json::Object({{"json", Json(order.Dump())}, {"signature", Json("local")}});
+    call.answer["receipt"] =
+        Json::Object({{"Store", Json(kLocalStore)}, {"TransactionID", Json(transaction)}, {"Payload", Json(payload.Dump())}})
+            .Dump();
+}
 
 void BuyBankProduct(Call& call) {
     const Json& product = RequestedProduct(call, false);
@@ -45,7 +87,8 @@ void BuyBankProduct(Call& call) {
 void CreditStorePurchase(Call& call) {
     CatchUp(call);
     const Json kit = RunningKit(call, call.form.Text("productCode"));
-    const Json& product = kit.IsObject() ? kit["innap"] : RequestedProduct(call, true);
+    const Json& product = SoldForCash(call, kit);
+    Require(IsIssued(call, call.form.Text("receipt"), call.form.Text("productCode")), Error::BillingWrongPayment);
     if (!call.FirstTime("receipt/" + call.form.Text("receipt"))) return;
     kit.IsObject() ? DeliverKit(call, kit) : Deliver(call, product);
 }

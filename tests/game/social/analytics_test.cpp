@@ -157,7 +157,11 @@ TEST_F(AnalyticsTest, SendsTheLevelOnlyWhenItChanges) {
 
 TEST_F(AnalyticsTest, SendsTheReceiptsOwnDataAndSignatureAndNothingForABrokenOne) {
     const StoreProduct product{.id = "gold_500", .isoCurrencyCode = "EUR", .price = Decimal(4)};
-    const std::string receipt = LocalStoreSdk::LocalReceipt(product);
+    // As the game server writes them for the stand-in store.
+    const Json order = Json::Object({{"orderId", Json("t1")}, {"productId", Json("gold_500")}});
+    const Json signedOrder = Json::Object({{"json", Json(order.Dump())}, {"signature", Json("local")}});
+    const std::string receipt =
+        Json::Object({{"Store", Json("Local")}, {"TransactionID", Json("t1")}, {"Payload", Json(signedOrder.Dump())}}).Dump();
     metrica->ReportRevenue({product, receipt});
     const auto revenue = Lines("revenue");
     ASSERT_EQ(revenue.size(), 1u);

@@ -2,15 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/core/crypto.h"
 #include "engine/inject/container.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/server_link/http/i_data_handler.h"
+#include "game/server_link/http/manager.h"
 #include "game/server_link/http/refusals.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
+namespace {
+
+constexpr int kReceiptTries = 2;  ///< One retry.
+
+}  // namespace
 
 void LocalStoreSdk::Inject(Container& services) {
     services.Fill(m_dataHandler, m_ui);
@@ -33,16 +38,6 @@ Routine LocalStoreSdk::Connect() {
     OnStarted.Emit();
 }
 
-std::string LocalStoreSdk::LocalReceipt(const StoreProduct& product) {
-    // Shaped like a store's receipt, so that what reads receipts reads this one: the order in "json", and no real signature,
-    // since this store takes no money.
-    const std::string transaction = RandomToken();
-    const Json order = Json::Object({{"orderId", Json(transaction)}, {"productId", Json(product.id)}});
-    const Json payload = Json::Object({{"json", Json(order.Dump())}, {"signature", Json("local")}});
-    return Json::Object({{"Store", Json("Local")}, {"TransactionID", Json(transaction)}, {"Payload", Json(payload.Dump())}})
-        .Dump();
-}
-
 const StoreProduct* LocalStoreSdk::Find(std::string_view id) const {
     const auto product = std::ranges::find(m_products, id, &StoreProduct::id);
     return product == m_products.end() ? nullptr : &*product;
@@ -50,7 +45,7 @@ const StoreProduct* LocalStoreSdk::Find(std::string_view id) const {
 
 void LocalStoreSdk::InitiatePurchase(const StoreProduct& product) {
     if (m_pending) return OnPurchaseFailed.Emit(product, "ExistingPurchasePending");
-    m_pending = StorePurchase{product, LocalReceipt(product)};
+    m_pending = StorePurchase{product, {}};
     Event(Message::MessageBox, {MessageBoxType::LocalStorePurchase, "UI_MB_LocalStore_Title",
                                 KelGUI::Localize("UI_MB_LocalStore_Text", product.priceString), "UI_MB_Buy", "UI_Cancel"});
 }
@@ -66,8 +61,21 @@ void LocalStoreSdk::Reaction(Message message, const Parameters& parameters) {
 
 void LocalStoreSdk::OnConfirmation(bool isAccepted) {
     if (!isAccepted) return OnDeclined.Emit(*std::exchange(m_pending, std::nullopt));
-    const TextFields fields{{"productCode", m_pending->product.id}, {"receipt", m_pending->receipt}};
-    Event(Message::DataRequest, {DataType::Server, DataKey::BuyProductForCashFake, Box(fields)});
+    // The server credits only receipts that it wrote itself, as the store that this one stands in for would have.
+    const auto request = Http::Manager::CreateRequest("/bank/receipt");
+    request->AddField("productCode", m_pending->product.id);
+    const auto onReceipt = [this](const Http::Response& answer) {
+        if (!m_pending) return;
+        m_pending->receipt = answer.Data()["receipt"].AsString();
+        const TextFields fields{{"productCode", m_pending->product.id}, {"receipt", m_pending->receipt}};
+        Event(Message::DataRequest, {DataType::Server, DataKey::BuyProductForCashFake, Box(fields)});
+    };
+    const auto onFailure = [this](const Http::Response& answer) {
+        if (!m_pending) return;
+        const StoreProduct product = std::exchange(m_pending, std::nullopt)->product;
+        OnPurchaseFailed.Emit(product, answer.IsNetworkError() ? "NetworkError" : EnumName(answer.ServerError()));
+    };
+    Http::Manager::StartAsyncRequest(request, WhileAlive(*this, onReceipt), WhileAlive(*this, onFailure), kReceiptTries);
 }
 
 void LocalStoreSdk::OnCredit(const Parameters& response) {

@@ -26,9 +26,8 @@ public:
     bool IsStarted() const { return m_isStarted; }
     const std::vector<StoreProduct>& Products() const { return m_products; }
     const StoreProduct* Find(std::string_view id) const;
+    /// The receipt comes from the game server once the player has confirmed.
     void InitiatePurchase(const StoreProduct& product);
-    /// A receipt of a new transaction, different each time.
-    static std::string LocalReceipt(const StoreProduct& product);
 
 private:
     Routine Connect();
