@@ -18,7 +18,9 @@ using testing::SizeIs;
 constexpr int kPlayers = 3;
 constexpr double kPatience = 120;        ///< Seconds. Every wait is for a fact, so a slow machine only takes longer.
 constexpr double kBattlePatience = 420;  ///< Seconds.
-/// Seconds from the death of the master to bots that move again on every other client.
+/// Seconds from the death of the master to bots that move again on every other client. The room service gives up a silent
+/// master within a second; the news and then the bots' moves each cross the line, which on the worse line takes a round
+/// trip more.
 constexpr double kTakeOverSeconds = 2;
 /// A round trip of 150 ms, with one packet in twenty lost; under tools/stress.sh, of 300 ms with one in ten lost, and the
 /// master is killed twice.
@@ -95,12 +97,18 @@ protected:
         const auto isMaster = [](const ChildProcess* player) { return player->Said("master: ").back() == "me"; };
         Await("one master", [&] { return std::ranges::count_if(m_players, isMaster) == 1; });
         const auto master = std::ranges::find_if(m_players, isMaster);
+        constexpr auto kTakenOver = "after the master changed, saw a bot move";
+        std::map<const ChildProcess*, std::size_t> before;
+        for (const ChildProcess* player : m_players) before[player] = player->Said(kTakenOver).size();
         (*master)->Kill();
         const auto death = std::chrono::steady_clock::now();
         m_players.erase(master);
-        AwaitFromAll("after the master changed, saw a bot move", losses);
+        Await("bots that move again everywhere", [&] {
+            return std::ranges::all_of(m_players,
+                                       [&](const auto* player) { return player->Said(kTakenOver).size() > before[player]; });
+        });
         const double takeOver = std::chrono::duration<double>(std::chrono::steady_clock::now() - death).count();
-        EXPECT_LT(takeOver, kTakeOverSeconds);
+        EXPECT_LT(takeOver, kTakeOverSeconds + m_slowerLine);
         fmt::print("the bots moved again {:.2f} s after the master's death\n", takeOver);
         m_takeOvers.push_back(takeOver);
 
@@ -157,6 +165,7 @@ private:
 
 protected:
     std::vector<double> m_takeOvers;  ///< Seconds from each death of a master to bots that move again everywhere.
+    double m_slowerLine = 0;          ///< Seconds that the line's round trip takes beyond the usual bad line's.
 };
 
 TEST_F(SeveralPlayers, FightOneBattleAndAgreeOnItsResult) {
@@ -197,6 +206,7 @@ TEST_F(SeveralPlayers, OutliveTheirMasterOnABadLine) {
     const bool isStress = std::getenv("BRAKMOOR_STRESS") != nullptr;
     const BadLine::Faults faults = isStress ? kWorseLine : kBadLine;
     const BadLine line(RoomPort(), faults);
+    m_slowerLine = 2 * (faults.delay - kBadLine.delay) / 1000.0;
     Meet(line.Port(), isStress ? std::optional(kWorseLinePings) : std::nullopt);
     WatchEachOther();
     const std::size_t losses = isStress ? 2 : 1;

@@ -158,6 +158,7 @@ bool RoomHost::Serve(Peer& peer, Protocol::RoomChange change) {
     if (!room) return false;
     const bool wasListed = room->IsListed();
     if (!room->Change(peer.id, std::move(change))) return false;
+    if (room->Listing().isOpen) m_openings.erase(room->Name());
     if (wasListed || room->IsListed()) TellLobby(*room);
     return true;
 }

@@ -28,7 +28,7 @@ constexpr enet_uint32 kGoodbye = 1;
 constexpr enet_uint32 kGreetingMilliseconds = 5'000;
 /// Milliseconds of silence after which a peer is taken for gone as a room's master, though its link still waits for it. Both
 /// ends make sure to be heard far more often than this.
-constexpr enet_uint32 kSilentMilliseconds = 1'000;
+constexpr enet_uint32 kSilentMilliseconds = 800;
 constexpr enet_uint32 kPingMilliseconds = 200;
 /// Peers at once from one address: a household's players, each with the two connections of a battle, and to spare.
 constexpr std::size_t kMaxPeersPerAddress = 32;

@@ -166,7 +166,7 @@ TEST_F(RoomTest, ARoomThatClosesWhileTheMapLoadsGivesWayToANewOne) {
     LoadBattle();
     host.client.SetRoomOpen(false);
     ASSERT_TRUE(RunUntil([] { return Rooms().IsMaster() && Rooms().Room()->isOpen; }));
-    EXPECT_TRUE(log.TakeErrors("Room was destroyed while reconnecting"));
+    EXPECT_FALSE(log.TakeErrors("Room was destroyed while reconnecting")) << "the lobby tells that it closed: it is not tried";
 }
 
 TEST_F(RoomTest, ARefusedRoomLeadsBackToTheHangar) {

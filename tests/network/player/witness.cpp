@@ -22,7 +22,7 @@ namespace {
 constexpr float kWalkMetres = 3;
 constexpr float kLongestStride = 1;  ///< Metres in a frame; more is a soldier being put somewhere else.
 constexpr float kClockSeconds = 2;
-constexpr float kStirMetres = 0.05f;  ///< In a frame: a soldier who is moved again.
+constexpr float kStirMetres = 0.01f;  ///< In a frame: a soldier who moves again.
 
 std::string Describe(const PlayerData& player, int lives) {
     using enum StatisticParameter;
