@@ -113,6 +113,7 @@ void HostedRoom::HandOver(PeerId peer, int newMaster) {
 
 std::vector<PeerId> HostedRoom::Members() const {
     std::vector<PeerId> peers;
+    peers.reserve(m_members.size());
     for (const Member& member : m_members) peers.push_back(member.peer);
     return peers;
 }
