@@ -154,7 +154,23 @@ void BotCheckerObstaclesAvoidance::Deactivate(int id) {
     std::erase(m_idWraps, id);
 }
 
+bool BotCheckerObstaclesAvoidance::UnitsChanged() {
+    const auto& units = m_battleController->Units();
+    bool changed = units.size() != m_seenUnits.size();
+    std::size_t index = 0;
+    for (const auto& [playerId, unit] : units) {
+        if (!changed && m_seenUnits[index] != unit.Get()) changed = true;
+        ++index;
+    }
+    if (!changed) return false;
+    m_seenUnits.clear();
+    for (const auto& [playerId, unit] : units) m_seenUnits.push_back(unit.Get());
+    return true;
+}
+
 void BotCheckerObstaclesAvoidance::RegisterNewUnits() {
+    // Most frames the battle has the same units, and telling vehicles from soldiers is the dearest part of the tick.
+    if (!UnitsChanged()) return;
     for (const IMovable* vehicle : Vehicles(*m_battleController)) {
         if (std::ranges::find(m_idUnits, vehicle->PlayerID()) != m_idUnits.end()) continue;
         m_idUnits.push_back(vehicle->PlayerID());

@@ -8,6 +8,7 @@ namespace Orv {
 class IBattleController;
 class IBotSettings;
 class IMovable;
+class IUnitBehaviour;
 
 /// An obstacle that the bots steer around: a unit's outer outline, a fixed shape, or a group of those near each other.
 class ObstacleWrap {
@@ -71,6 +72,8 @@ public:
     const ObstacleWrap* Wrap(int id) const;
 
 private:
+    /// Whether the battle's unit map holds other units than at the last tick.
+    bool UnitsChanged();
     void RegisterNewUnits();
     void Separate();
     void RebuildJoinTable();
@@ -87,6 +90,7 @@ private:
     std::vector<int> m_idWraps;
     std::vector<std::shared_ptr<IObstacle>> m_obstaclesNavMesh;
     std::vector<int> m_idUnits;
+    std::vector<const IUnitBehaviour*> m_seenUnits;
     std::map<int, std::vector<int>> m_tableJoinWrappers;
     int m_lastIdWrap = 0;
 };
