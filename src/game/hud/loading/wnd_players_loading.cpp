@@ -8,10 +8,12 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/contracts/realtime/room_keys.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hud/teams/item_battle_player.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_random.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -36,6 +38,7 @@ void WndPlayersLoading::Init() {
     CreateItems(m_own, "Slot_L", true);
     CreateItems(m_other, "Slot_R", false);
     UpdatePlayers();
+    ShowWaitingTime();
     EnableUpdate();
     SetWidget("ModeName", "UI_GameMode_Team");
     SetWidget("MapName", m_scenes->CurrentMap()->Name());
@@ -56,7 +59,16 @@ void WndPlayersLoading::CreateItems(const Column& column, std::string_view prefi
 }
 
 void WndPlayersLoading::UpdateEventHandler(KelUpdateType type) {
-    if (type == KelUpdateType::Sec1) UpdatePlayers();
+    if (type != KelUpdateType::Sec1) return;
+    UpdatePlayers();
+    ShowWaitingTime();
+}
+
+void WndPlayersLoading::ShowWaitingTime() {
+    const Value left = Rooms().RoomProperty(RoomKey::kCloseTime);
+    const int seconds = left.Is<int>() ? left.Get<int>() : 0;
+    SetWidget("Waiting",
+              seconds > 0 ? KelGUI::Localize("UI_WaitingForPlayersFor", seconds) : KelGUI::Localize("UI_BattleStarting"));
 }
 
 void WndPlayersLoading::KelEventHandler(KelEvent e, const KelParams& param) {

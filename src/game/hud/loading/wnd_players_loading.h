@@ -36,6 +36,8 @@ private:
 
     void CreateItems(const Column& column, std::string_view prefix, bool isOwn);
     void UpdatePlayers();
+    /// How long the room waits for more players before bots take the free seats.
+    void ShowWaitingTime();
     void RemoveLeftPlayers(const OrderedMap<int, bool>& present);
     void SwapSides(const OrderedMap<int, bool>& present);
     void AddNewPlayerItems(const PlayerList& players, bool isOwn);
