@@ -64,6 +64,11 @@ std::string Profile::Region() const {
     return m_serverList->ServerName();
 }
 
+std::string Profile::RegionTitle() const {
+    const std::string& region = m_serverList->ChosenRegion();
+    return ServerTitle(region.empty() ? Region() : region);
+}
+
 std::string Profile::AppGUID() {
     if (m_appGUID.empty()) m_appGUID = KeyValueStore::Current().GetString(Region() + "_GUID");
     return m_appGUID;

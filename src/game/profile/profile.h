@@ -46,6 +46,7 @@ public:
 
     bool IsNewbie() const override;
     std::string Region() const override;
+    std::string RegionTitle() const override;
     std::string AppGUID() override;
     void SetAppGUID(std::string guid) override;
     int EmptySlots() const override;

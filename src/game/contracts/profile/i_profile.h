@@ -54,6 +54,8 @@ public:
     void SetCountryCode(std::string code) { m_state.countryCode = std::move(code); }
     /// The name of the chosen game server.
     virtual std::string Region() const = 0;
+    /// The name of the chosen region as the server list shows it; the server's name while none is chosen.
+    virtual std::string RegionTitle() const = 0;
     /// What that server calls this installation; empty until it has said.
     virtual std::string AppGUID() = 0;
     virtual void SetAppGUID(std::string guid) = 0;

@@ -80,7 +80,7 @@ void ShowRefusal(const KelController& window, const Refusal& refusal) {
 }
 
 std::string RegionLine(const IProfile& profile) {
-    return KelGUI::Localize("UI_YourRegion") + ' ' + profile.Region();
+    return KelGUI::Localize("UI_YourRegion") + ' ' + profile.RegionTitle();
 }
 
 }  // namespace Orv

@@ -67,7 +67,7 @@ KelController& WndPickServer::ShowEntry(const std::string& key, int ping) {
     if (!m_items.Contains(key)) {
         KelController& item = m_itemsCont->AddChild(KelItem::PickServer, m_content);
         item.View().index = static_cast<int>(m_items.size());
-        item.SetWidget("Text", KelGUI::TryLocalize("UI_" + key).value_or(key));
+        item.SetWidget("Text", ServerTitle(key));
         m_items.Set(key, item);
     }
     KelController& item = *m_items[key];

@@ -49,4 +49,7 @@ public:
     virtual void StopPingRegions() = 0;
 };
 
+/// What a player reads for a region or a server of this code or name, the same on every screen.
+std::string ServerTitle(const std::string& code);
+
 }  // namespace Orv

@@ -14,6 +14,7 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_asset_bundles_loader.h"
 #include "game/server_link/http/credentials.h"
+#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
@@ -196,6 +197,10 @@ void ServerList::SetPhotonRegion(std::string code) {
     KeyValueStore::Current().SetString(kRegionKey, code);
     m_chosenRegion = std::move(code);
     m_photonController->SetRegion(m_chosenRegion);
+}
+
+std::string ServerTitle(const std::string& code) {
+    return KelGUI::TryLocalize("UI_" + code).value_or(code);
 }
 
 }  // namespace Orv

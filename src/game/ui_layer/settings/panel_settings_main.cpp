@@ -49,7 +49,7 @@ void PanelSettingsMain::FillNickname(SettingsLine& line) const {
 
 void PanelSettingsMain::FillServer(SettingsLine& line) const {
     KelController& button = line.Item();
-    button.SetWidget("TextC", m_shownOptions->PlayerID() + "  " + m_profile->Region());
+    button.SetWidget("TextC", m_shownOptions->PlayerID() + "  " + m_profile->RegionTitle());
     line.TakeIn(button.GetWidget("TextC")->Owner());
     button.SetWidget("Text", "UI_ChangeServer");
     button.Owner().SetActive(!BKGUEManager::IsBattle() && BKGUEManager::IsOffered(KelWindow::PickServer));
