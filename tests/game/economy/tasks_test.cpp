@@ -1,6 +1,7 @@
 #include "game/contracts/battle/statistic_item.h"
 #include "game/contracts/economy/i_task_manager.h"
-#include "game/contracts/profile/consumables.h"
+#include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/tasks/battle_task.h"
 #include "game/profile/profile_fixture.h"
@@ -37,12 +38,34 @@ TEST_F(DailyTasks, ATrackerCountsOnlyItsOwnDeedsAndLeavesTheTaskAlone) {
     EXPECT_EQ(kills.Status(), Status::Completed);
     EXPECT_EQ(kills.Task().Progress().Current(), 1);
 
-    EXPECT_FALSE(Tracker("ShootSilver", 0, 9).UpdateProgress(Deed(BattleEventType::Shot, 7), {})) << "not installed";
-    EXPECT_FALSE(Tracker("DebuffEnemy", 0, 9).UpdateProgress(Deed(BattleEventType::Hit, 7), {})) << "no debuff";
+    EXPECT_FALSE(Tracker("ShootSilver", 0, 9).UpdateProgress(Deed(BattleEventType::Shot, 7), nullptr)) << "unknown ammunition";
+    EXPECT_FALSE(Tracker("DebuffEnemy", 0, 9).UpdateProgress(Deed(BattleEventType::Hit, 7), nullptr)) << "no debuff";
 
     BattleTask survival = Tracker("WinNotDie", 0, 1);
-    EXPECT_TRUE(survival.UpdateProgress(Deed(BattleEventType::Death), {}));
+    EXPECT_TRUE(survival.UpdateProgress(Deed(BattleEventType::Death), nullptr));
     EXPECT_EQ(survival.Status(), Status::Failed);
+}
+
+TEST_F(DailyTasks, ShotsAndHitsCountByTheCurrencyOfTheirAmmunition) {
+    // Ammunition is loaded into a weapon, not the unit, so the kind of a shot's rounds comes from the catalogue.
+    const auto isAmmunition = [](const IConsumableEntity* each) { return each->EntityType() == EntityType::Ammunition; };
+    const auto& all = Catalogue().Consumables();
+    const auto silver = std::ranges::find_if(all, [&](auto* each) { return isAmmunition(each) && !each->IsGolden(); });
+    const auto gold = std::ranges::find_if(all, [&](auto* each) { return isAmmunition(each) && each->IsGolden(); });
+    ASSERT_NE(silver, all.end());
+    ASSERT_NE(gold, all.end());
+    const int silverId = (*silver)->ID();
+
+    const std::tuple<const char*, BattleEventType, const IConsumableEntity*, bool> cases[] = {
+        {"ShootSilver", BattleEventType::Shot, *silver, true}, {"ShootSilver", BattleEventType::Shot, *gold, false},
+        {"HitSilver", BattleEventType::Hit, *silver, true},    {"HitSilver", BattleEventType::Shot, *silver, false},
+        {"ShootGold", BattleEventType::Shot, *gold, true},     {"HitGold", BattleEventType::Hit, *silver, false},
+    };
+    for (const auto& [action, type, used, counts] : cases) {
+        BattleTask task = Tracker(action, 0, 9);
+        EXPECT_EQ(task.UpdateProgress(Deed(type, silverId), used), counts) << action << " " << used->ID();
+        EXPECT_EQ(task.Progress().Current(), counts ? 1 : 0) << action;
+    }
 }
 
 TEST(BattleTask, AddsTheOdometerToTheStoredDistance) {
