@@ -30,9 +30,11 @@ void PanelResultPersonal::Column::Describe(Fields& fields, const std::string& su
     fields.Required("icons" + suffix, icons);
     fields.Required("values" + suffix, values);
     if (icons.size() != values.size()) fields.Fail("each icon of a column has its value");
+    fields.Required("spent" + suffix, spent);
 }
 
-void PanelResultPersonal::Column::Show(const std::vector<CurrencyValue>& earned, bool applies) const {
+void PanelResultPersonal::Column::Show(const BattleAccount& account, bool applies) const {
+    const std::vector<CurrencyValue>& earned = account.earned;
     if (applies) {
         checker->View().Open();
     } else {
@@ -45,6 +47,11 @@ void PanelResultPersonal::Column::Show(const std::vector<CurrencyValue>& earned,
         icons[i]->SetSprite(BKGUETools::GetPriceIcon(kLines[i]));
         values[i]->SetContent(value != earned.end() ? BKGUETools::CurrencyFormat(value->Amount()) : "");
     }
+    const auto ammunition = std::ranges::find(account.ammo, CurrencyType::Silver, &CurrencyValue::Type);
+    const bool hasSpent = ammunition != account.ammo.end() && ammunition->Amount() != 0;
+    spent->SetContent(hasSpent ? KelGUI::Localize("UI_Result_AmmoSpent", BKGUETools::CurrencyFormat(ammunition->Amount().Abs()))
+                               : std::string());
+    if (!applies) spent->SetAlpha(kDimmed);
 }
 
 void PanelResultPersonal::Describe(Fields& fields) {
@@ -64,8 +71,8 @@ void PanelResultPersonal::OnSetup(const KelParams& param) {
 
 void PanelResultPersonal::Init() {
     if (!m_stat) return;
-    m_normal.Show(m_stat->normal.earned, !m_stat->isVip);
-    m_vip.Show(m_stat->premium.earned, m_stat->isVip);
+    m_normal.Show(m_stat->normal, !m_stat->isVip);
+    m_vip.Show(m_stat->premium, m_stat->isVip);
     if (!m_stat->isVip && BKGUEManager::IsOffered(BKPage::Donation)) m_btnAction->View().Open();
     if (std::ranges::none_of(m_stat->players, &PlayerData::IsMe)) return Log::Error("me == NULL");
     StartBar();

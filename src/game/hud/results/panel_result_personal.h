@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/statistics/statistics_summary.h"
 #include "game/contracts/game_data/i_entity.h"
 #include "game/hud/results/experience_ladder.h"
 #include "game/ui_layer/screens/bk_controller.h"
@@ -18,12 +19,13 @@ private:
     /// The earnings with or without VIP.
     struct Column {
         void Describe(Fields& fields, const std::string& suffix);
-        void Show(const std::vector<CurrencyValue>& earned, bool applies) const;
+        void Show(const BattleAccount& account, bool applies) const;
 
         Handle<KelController> checker;
         Handle<Text> title;
         std::vector<Handle<Image>> icons;
         std::vector<Handle<Text>> values;
+        Handle<Text> spent;  ///< What the refill of ammunition took, as it comes off the award.
     };
 
     void OnSetup(const KelParams& param) override;
