@@ -65,5 +65,24 @@ TEST_F(ServerProfile, EachLevelPaysOnce) {
     EXPECT_EQ(Stored("Gold"), 50 + 3 + 6);
 }
 
+TEST_F(ServerProfile, ADoneTasksExperienceCountsTowardsTheRankAndIsPaidOnce) {
+    // Today's tasks are dealt already.
+    client.Post("/player/dailyBonus");
+    client.Edit([](Player& player) {
+        Json& task = player.profile["DailyTasks"]["tasks"]["0"];
+        task["progress"] = task["amount"];
+        task["reward"]["prices"] =
+            Json::Parse(R"([{"currency": "Silver", "value": 600}, {"currency": "Exp", "value": 100}])").value();
+    });
+    const std::int64_t silver = Stored("Silver");
+    const std::int64_t experience = Stored("Experience");
+    const std::int64_t points = Stored("ExperiencePoints");
+    const Json answer = client.Post("/player/task", {{"slot", "0"}});
+    EXPECT_EQ(answer["profileChanges"]["Experience"].AsInt64(), experience + 100);
+    EXPECT_EQ(Stored("ExperiencePoints"), points + 100);
+    EXPECT_EQ(Stored("Silver"), silver + 600);
+    EXPECT_TRUE(client.Stored().profile["DailyTasks"]["tasks"]["0"]["isRewardReceived"].AsBool());
+}
+
 }  // namespace
 }  // namespace Backend

@@ -33,6 +33,11 @@ void ExpectGainShown(Playthrough& play, const Arguments& arguments) {
                                                     : fmt::format("+{} experience", KelTools::CurrencyFormat(gain))));
 }
 
+/// The experience that makes the rank has risen since the profile was noted.
+void ExpectExperienceGained(Playthrough& play, const Arguments&) {
+    Require(Experience(play) > play.notes.at("experience"), "it has not risen");
+}
+
 /// The silver has risen by exactly so much since the profile was noted.
 void ExpectSilverGained(Playthrough& play, const Arguments& arguments) {
     const std::int64_t gain = Silver(play) - play.notes.at("silver");
@@ -140,6 +145,7 @@ Steps RewardSteps() {
         {"note profile", NoteProfile},
         {"expect gain shown", ExpectGainShown},
         {"expect silver gained", ExpectSilverGained},
+        {"expect experience gained", ExpectExperienceGained},
         {"expect profile as noted", ExpectProfileAsNoted},
         {"collect rank ups", CollectRankUps},
         {"collect daily bonus if due", CollectDailyBonus},

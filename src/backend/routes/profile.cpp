@@ -135,7 +135,7 @@ void UpdateTask(Call& call) {
     if (task["isRewardReceived"].AsBool()) {
         Pay(me, Money::From(task["reward"]["replaceFinishedPrice"]));
     } else if (task["progress"].AsInt() >= task["amount"].AsInt()) {
-        for (const Json& price : task["reward"]["prices"].Items()) Earn(me, Money::From(price));
+        for (const Json& price : task["reward"]["prices"].Items()) EarnReward(me, Money::From(price));
         daily["tasks"][slot]["isRewardReceived"] = true;
         return;
     } else if (daily["freeReplaces"].AsInt() > 0) {

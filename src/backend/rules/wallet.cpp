@@ -32,6 +32,12 @@ void Earn(Player& player, const Money& money) {
     if (money.amount != 0) player.profile[ProfileKey(money.currency)] = Balance(player, money.currency) + money.amount;
 }
 
+void EarnReward(Player& player, const Money& money) {
+    Earn(player, money);
+    if (ProfileKey(money.currency) != "ExperiencePoints" || money.amount == 0) return;
+    player.profile["Experience"] = player.profile["Experience"].AsInt64() + money.amount;
+}
+
 void Pay(Player& player, const Money& money) {
     if (money.amount == 0) return;
     Require(Balance(player, money.currency) >= money.amount, Error::NotEnoughMoney);

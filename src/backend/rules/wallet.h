@@ -21,6 +21,8 @@ struct Money {
 
 std::int64_t Balance(const Player& player, const std::string& currency);
 void Earn(Player& player, const Money& money);
+/// Earns a reward. Its experience also counts towards the rank, as a battle's does.
+void EarnReward(Player& player, const Money& money);
 /// Refuses the request when the balance is short.
 void Pay(Player& player, const Money& money);
 /// Pays a cost in several currencies: {"silver", "gold", "exp"}.

@@ -136,7 +136,11 @@ void WndHangar::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::ProfileInited: return SetAmmo();
     case KelEvent::NickChanged: return UpdatePlayerCard();
     case KelEvent::NotificationUpdate: return UpdateOffersNotification(param.Get<Notification>());
-    case KelEvent::DailyTasksUpdated: UpdateTasks(); return UpdateTasksNotification();
+    case KelEvent::DailyTasksUpdated:
+        // A task that is collected pays experience too.
+        UpdatePlayerCard();
+        UpdateTasks();
+        return UpdateTasksNotification();
     default: return;
     }
 }
