@@ -154,6 +154,14 @@ TEST_F(SoldierLife, TheSpawnProtectionGlowsOnItsBearerAloneAndTurnsAllDamageAway
     EXPECT_FALSE(glows(Me()));
     RunSeconds(3.1f);
     EXPECT_FALSE(glows(other));
+
+    // The own first-person arms are not tinted after a respawn, though the others see the glow.
+    Me().BuffController()->AddBuff(Buff(302));
+    RunFrames(1);
+    EXPECT_TRUE(glows(Me()));
+    for (const auto& material : Me().ModelController()->FirstLookModel().GetMaterials()) {
+        EXPECT_FALSE(material->HasKeyword("_BUFF_OFF"));
+    }
 }
 
 TEST_F(SoldierLife, AnEffectThatArrivesAfterItsBuffGoesBackToThePool) {
