@@ -73,6 +73,7 @@ void OnTerminate() {
         } catch (const std::exception& caught) {
             text += std::string(": ") + caught.what();
         } catch (...) {
+            text += " of a kind that names no reason";
         }
     }
     WriteSafely(text.c_str());

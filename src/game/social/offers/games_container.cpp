@@ -107,6 +107,7 @@ void GamesContainer::CheckAfter(float seconds) {
 
 std::vector<std::string> GamesContainer::Queue() const {
     std::vector<std::string> ids;
+    ids.reserve(queue.size());
     for (const auto& game : queue) ids.push_back(game->BundleID());
     return ids;
 }

@@ -164,6 +164,7 @@ void Moimir::JoinGroup(const std::string&) {
 
 std::vector<std::string> Moimir::GetFriendsAppUsersIds() const {
     std::vector<std::string> ids;
+    ids.reserve(friends.size());
     for (const Json& record : friends) ids.push_back(ExtractOrDefault(record, "uid", std::string()));
     return ids;
 }
