@@ -15,6 +15,7 @@ Steps ErrandSteps();
 Steps ToolSteps();
 Steps SocialSteps();
 Steps HudKitSteps();
+Steps TutorialSteps();
 
 const Steps& AllSteps() {
     static const Steps steps = [] {
@@ -32,6 +33,7 @@ const Steps& AllSteps() {
         add(ToolSteps());
         add(SocialSteps());
         add(HudKitSteps());
+        add(TutorialSteps());
         return all;
     }();
     return steps;

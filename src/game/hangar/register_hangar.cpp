@@ -24,7 +24,10 @@
 #include "game/hangar/start_up/wnd_loader.h"
 #include "game/hangar/start_up/wnd_login.h"
 #include "game/hangar/start_up/wnd_mail.h"
+#include "game/hangar/tutorial/battle_tutorial.h"
 #include "game/hangar/tutorial/clan_tutorial.h"
+#include "game/hangar/tutorial/tutor_wow.h"
+#include "game/hangar/tutorial/tutorial_target.h"
 #include "game/hangar/tutorial/hangar_tutorial.h"
 #include "game/hangar/view/hangar_camera_controller.h"
 #include "game/hangar/view/hangar_controller.h"
@@ -76,6 +79,11 @@ void RegisterHangar(ClassRegistry& classes) {
     classes.Add<HangarVehicle>();
     classes.Add<ClanTutorial>();
     classes.Add<HangarTutorial>();
+    classes.Add<BattleTutorial>();
+    classes.Add<TutorialTarget>();
+    classes.Add<TutorialHolder>();
+    classes.Add<Tutor_WOW>();
+    classes.Add<TutorWOWCaster>();
     classes.Add<HangarVehicleCamParams>();
     classes.Add<CameraLookPoints>();
 }

@@ -29,6 +29,7 @@ namespace Orv {
 
 void Profile::Describe(Fields& fields) {
     fields.Optional("debug", m_debug);
+    fields.Optional("battleTutorialPending", m_state.battleTutorialPending);
     fields.Optional("levelCalculator", m_state.levelCalculator);
     fields.Optional("levelCalculatorMine", m_state.levelCalculatorMine);
 }

@@ -20,6 +20,12 @@ int IProfile::VIPTime() const {
     return Decimal(double(m_state.vipExpireTs) - IGameData::CorrectedCurrentTimeStamp()).ToInt();
 }
 
+void IProfile::AccomplishTutorial(int id) {
+    if (!(std::ranges::find(m_state.accomplishedTutorials, id) != m_state.accomplishedTutorials.end()))
+        m_state.accomplishedTutorials.push_back(id);
+    if (id == kBattleTutorial) m_state.battleTutorialPending = false;
+}
+
 bool IProfile::ClanTutorialCompleted() const {
     return std::ranges::all_of(m_state.clanTutorials, std::identity());
 }

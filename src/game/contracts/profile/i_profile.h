@@ -21,6 +21,7 @@ public:
     using SaveCallback = std::function<void(const Http::Response& answer, bool success)>;
 
     static constexpr int kTutorialIndex = 2;
+    static constexpr int kBattleTutorial = 0;  ///< Of the accomplished tutorials.
 
     /// Posts what the client keeps itself, and loads the profile that comes back. One save travels at a time.
     virtual void SaveToServer(SaveCallback callback = nullptr) = 0;
@@ -109,8 +110,10 @@ public:
     bool IsGameRated() const { return m_state.rated; }
     Json& Achievements() { return m_state.achievements; }
 
-    /// The battle and hangar tutorials always count as done.
-    bool BattleTutorialCompleted() const { return true; }
+    /// The battle and hangar tutorials always count as done, but for a test profile whose battle tutorial is still to be played.
+    bool BattleTutorialCompleted() const { return !m_state.battleTutorialPending; }
+    /// Records a finished tutorial; the battle's counts as done from then on.
+    void AccomplishTutorial(int id);
     bool HangarTutorialCompleted() const { return true; }
     int TutorialIndex() const { return kTutorialIndex; }
     std::vector<int>& AccomplishedTutorials() { return m_state.accomplishedTutorials; }

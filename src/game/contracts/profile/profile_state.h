@@ -65,6 +65,7 @@ struct ProfileState {
     bool rated = false;
     Json achievements = Json::Object();
     std::vector<int> accomplishedTutorials;
+    bool battleTutorialPending = false;  ///< Set only by a test profile, until the battle tutorial is finished.
     std::array<bool, 5> clanTutorials{};
 
     std::shared_ptr<Clan> clan;
