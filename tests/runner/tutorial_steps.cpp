@@ -6,6 +6,8 @@
 #include "engine/scene/world.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/hangar/tutorial/battle_tutorial.h"
+#include "game/hud/tutorial/wnd_battle_tutorial_task.h"
+#include "game/ui_framework/core/kel_gui.h"
 #include "runner/steps.h"
 
 namespace Testing {
@@ -31,6 +33,24 @@ void WaitTutorialStep(Playthrough& play, const Arguments& arguments) {
 void ExpectNoTutorial(Playthrough& play, const Arguments&) {
     Require(play.RunUntil([&] { return !play.Game().GetWorld().FindComponent<Orv::BattleTutorial>(); }, 2),
             "the tutorial is still there");
+}
+
+/// N: the battle's coach holds so many HUD elements lifted above its backdrop, each in front of the backdrop and out of its own
+/// window.
+void ExpectCoachLifts(Playthrough& play, const Arguments& arguments) {
+    const int wanted = ToInt(arguments.Number(0));
+    const auto lifted = [&] {
+        const auto* coach =
+            dynamic_cast<Orv::WndBattleTutorialTask*>(Orv::KelGUI::GetWindowController(Orv::KelWindow::BattleTutorialTask));
+        if (!coach || coach->Lifted().Count() != wanted) return false;
+        const SceneObject* dark = coach->Owner().Find("Dark");
+        for (int i = 0; i < wanted; ++i) {
+            const SceneObject& element = coach->Lifted().Control(i)->Owner();
+            if (element.Parent() != &coach->Owner() || !dark || element.SiblingIndex() < dark->SiblingIndex()) return false;
+        }
+        return true;
+    };
+    Require(play.RunUntil(lifted, 3), "the coach does not hold them so");
 }
 
 /// The server forgets that the player has been through the battle tutorial.
@@ -76,6 +96,7 @@ Steps TutorialSteps() {
         {"wait tutorial step", WaitTutorialStep},
         {"expect no tutorial", ExpectNoTutorial},
         {"expect object", ExpectObject},
+        {"expect coach lifts", ExpectCoachLifts},
         {"expect tutorial saved", ExpectTutorialSaved},
         {"server forgets tutorial", ServerForgetsTutorial},
     };

@@ -1,3 +1,4 @@
+#include "game/hud/tutorial/wnd_battle_tutorial_task.h"
 #include "game/hud/register_hud.h"
 
 #include "engine/assets/class_registry.h"
@@ -103,6 +104,7 @@ void RegisterHud(ClassRegistry& classes) {
     classes.Add<Tamric::MapMarker>("TamricMapMarker");
     classes.Add<Tamric::Map>("TamricMap");
     classes.Add<Tamric::Minimap>("TamricMinimap");
+    classes.Add<WndBattleTutorialTask>();
 }
 
 }  // namespace Orv
