@@ -55,6 +55,20 @@ TEST_F(MarkersTest, SitOnTheirSoldiersAndFadeWithDistance) {
     EXPECT_NE(MarkerOf(ahead), nullptr);
 }
 
+TEST_F(MarkersTest, AnEnemysPlateIsNotDrawnThroughAWallButAnAllysIs) {
+    SoldierController& enemy = Dummy({0, 0, 30}, true);
+    const SoldierController& ally = Dummy({2, 0, 30}, false);
+    Spot(enemy);
+    RunFrames(2);
+    ASSERT_NE(MarkerOf(enemy), nullptr);
+    EXPECT_NE(MarkerOf(enemy)->Rect().AnchoredPosition(), Vec2(-3000, -3000));
+
+    Build(R"({"components": {"BoxCollider": {"size": [20, 10, 1]}}})", {0, 0, 15});
+    RunFrames(2);
+    EXPECT_EQ(MarkerOf(enemy)->Rect().AnchoredPosition(), Vec2(-3000, -3000));
+    EXPECT_NE(MarkerOf(ally)->Rect().AnchoredPosition(), Vec2(-3000, -3000));
+}
+
 TEST_F(MarkersTest, FadeAfterALostEnemyAndComeBackClean) {
     SoldierController& enemy = Dummy({40, 0, -60}, true);
     SoldierController& heard = Dummy({-40, 0, -60}, true);

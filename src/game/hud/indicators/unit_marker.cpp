@@ -5,6 +5,8 @@
 #include "engine/canvas/sprite.h"
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/combat/buffs/i_ui_buff.h"
 #include "game/contracts/soldiers/i_main_camera.h"
@@ -39,6 +41,7 @@ void UnitMarker::Describe(Fields& fields) {
     fields.Optional("enemyColor", m_enemyColor);
     fields.Optional("buffsPosition", m_buffsPosition);
     fields.Optional("hpPosition", m_hpPosition);
+    fields.Optional("cover", m_cover);
 }
 
 void UnitMarker::Inject(Container& services) {
@@ -91,8 +94,13 @@ void UnitMarker::UpdatePosition() {
     const auto isAhead = [&](Vec3 place) {
         return Angle(m_cameraTransform->Forward(), place - m_cameraTransform->Position()) < 90;
     };
-    SetPositionSimple(isAhead(point + kUp) && isAhead(point) ? ui->WorldToCanvasPoint(point, *m_mainCamera) + Vec2(0, 1)
-                                                             : kOffScreen);
+    const bool isShown = isAhead(point + kUp) && isAhead(point) && !IsBehindCover(point);
+    SetPositionSimple(isShown ? ui->WorldToCanvasPoint(point, *m_mainCamera) + Vec2(0, 1) : kOffScreen);
+}
+
+bool UnitMarker::IsBehindCover(Vec3 point) const {
+    // An enemy that a team-mate has spotted keeps his place on the minimap, but his plate is not drawn through a wall.
+    return !m_unit->IsAlly() && System<Physics>().Linecast(m_cameraTransform->Position(), point, m_cover).has_value();
 }
 
 void UnitMarker::SetScale(float scale) {

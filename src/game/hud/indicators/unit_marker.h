@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/layers.h"
 #include "game/contracts/hud/i_marker_preview.h"
 #include "game/contracts/vehicles/i_indicator.h"
 #include "game/ui_layer/screens/bk_controller.h"
@@ -71,6 +72,8 @@ protected:
 
 private:
     void UpdatePosition();
+    /// Whether a wall stands between the camera and an enemy's point.
+    bool IsBehindCover(Vec3 point) const;
     void OnDebuff(const IUIBuff& buff, bool isActive);
     void RecalculateBuffsPositions();
 
@@ -79,6 +82,7 @@ private:
     float m_nextDistanceStep = 0;              ///< Game time.
     Handle<IBuffDispatcher> m_buffDispatcher;  ///< These two are null outside a battle.
     Handle<IMainCamera> m_mainCamera;
+    LayerMask m_cover = LayerMask::Of({"Terrain", "Default"});  ///< What hides an enemy's plate.
 };
 
 }  // namespace Orv
