@@ -123,6 +123,14 @@ void BotDispatcher::CreateNextBot() {
     CreateBot(m_botTest ? m_testBotBehavior : SelectRandomBotType());
 }
 
+std::vector<BotController*> BotDispatcher::AllBots() const {
+    std::vector<BotController*> bots;
+    for (const auto& [id, bot] : m_allBots) {
+        if (bot) bots.push_back(bot.Get());
+    }
+    return bots;
+}
+
 BotBehaviours BotDispatcher::SelectRandomBotType() const {
     const auto& chances = m_matchMaker->BotBehaviourChances();
     return MiscTools::GetRandomFromSeveral(chances.Values(), chances.Keys(), 1).front();

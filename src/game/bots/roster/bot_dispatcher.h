@@ -42,6 +42,8 @@ public:
 
     /// Null outside a room, and when the bot's object cannot be made.
     BotController* CreateBot(BotBehaviours behaviour);
+    /// Every bot of the room, in the order they joined.
+    std::vector<BotController*> AllBots() const;
     BotController* GetBot(int playerId) const { return m_allBots.ValueOr(playerId, nullptr).Get(); }
     /// Takes the bot out of the room, for everybody.
     void RemoveBot(BotController& bot);

@@ -86,6 +86,15 @@ void SoldierBotController::OnInstantiateEnded() {
     WatchConsumableConditions();
 }
 
+void SoldierBotController::SetBehaviour(BotBehaviours behaviour, IUnitBehaviour* target) {
+    if (const BotTypeConfig* config = m_aiManager->FindBehaviour(behaviour)) m_aiContext->behaviourConfig = config;
+    if (target) m_aiContext->SetCurrentTarget(target);
+}
+
+const BotTypeConfig* SoldierBotController::BehaviourConfig() const {
+    return m_aiContext ? m_aiContext->behaviourConfig : nullptr;
+}
+
 void SoldierBotController::WatchConsumableConditions() {
     if (!m_consumableConditions) m_consumableConditions = m_services->Make<UseConsumableBotEvent>();
     std::vector<int> ids;

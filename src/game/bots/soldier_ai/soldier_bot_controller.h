@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/decisions/decision_maker.h"
+#include "game/contracts/game_data/matchmaker_rule.h"
 #include "game/soldiers/unit/soldier_controller.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ class IConnector;
 class IDevelopmentData;
 class SoldierAIContext;
 struct BotSettingsNew;
+struct BotTypeConfig;
 struct MapPoint;
 
 /// What a soldier bot is about.
@@ -36,6 +38,10 @@ public:
     /// What to aim at while the target is visible; null for nothing.
     void SetLookTarget(Handle<SceneObject> target);
     void SetLookPosition(Vec3 point);
+
+    /// Plays the roster's configuration of that behaviour from now on, when there is one; a target given is the one it goes for.
+    void SetBehaviour(BotBehaviours behaviour, IUnitBehaviour* target = nullptr);
+    const BotTypeConfig* BehaviourConfig() const;
 
     BotStatus Status() const { return m_status; }
     void SetStatus(BotStatus status) { m_status = status; }

@@ -9,6 +9,8 @@ namespace Orv {
 class IBattleTutorial : public virtual Object {
 public:
     virtual void Skip(bool quitToHangar) = 0;
+    /// What the player's own unit carries on top of its own in the offline first battle.
+    virtual const std::vector<int>& ConsumableIds() const = 0;
 };
 
 }  // namespace Orv

@@ -147,6 +147,8 @@ void BattleTutorial::Init() {
     std::erase(m_profile->AccomplishedTutorials(), kBattleTutorialId);
     for (const Axis axis : m_denyAxises) Event(Message::EnableAxis, {axis, false});
     for (const ButtonKey key : m_denyButtons) Event(Message::EnableButton, {key, false});
+    Start(GreetingsComander());
+    Start(FireLesson());
     NextStep();
 }
 

@@ -52,7 +52,7 @@ public:
     bool IsCompleted() const;
     BattleLessons CurrentBattleLesson() const { return m_currentBattleLesson; }
     void SetCurrentBattleLesson(BattleLessons lesson) { m_currentBattleLesson = lesson; }
-    const std::vector<int>& ConsumableIds() const { return m_consumableIds; }
+    const std::vector<int>& ConsumableIds() const override { return m_consumableIds; }
     void Skip(bool passToController) override;
     void AddCheckPoint(ICheckPoint& point);
     void AddTutorialTarget(ITutorialTarget& target);
@@ -64,6 +64,24 @@ public:
     int GoalShoots() const { return m_goalShoots; }
     int CurrentStepIndex() const { return m_currentStepIndex; }
     const TutorStep* CurrentStep() const;
+    bool TutorMessageVisible() const { return m_tutorMessageVisible; }
+    void SetTutorMessageVisible(bool visible) { m_tutorMessageVisible = visible; }
+
+    // Routines the map starts by itself rather than through a step.
+    /// Greets the player by voice, marks the greeting done, hides the coach's words and lets the bots roam.
+    Routine GreetingsComander();
+    Routine ShowReminder();
+    Routine HideTutorMessage();
+    /// Waits for the player's shots to reach the goal; the step it runs in is not ended by it.
+    Routine FireLesson();
+    /// Every bot of the roster roams the current step's points.
+    void SetTutorialBots();
+    /// Every bot of the roster goes for the player's unit.
+    void SetAgressorBots();
+
+    static constexpr float kGreetingVoice = 4;  ///< Seconds the greeting is spoken.
+    static constexpr float kMessageHide = 4;    ///< Seconds the coach's words take to go.
+    static constexpr float kReminderDelay = 5;  ///< Seconds before a reminder goes.
 
 protected:
     void OnCreated() override;
@@ -121,6 +139,7 @@ private:
     OrderedMap<int, Handle<ITutorialTarget>> m_tutorialTargets;
     RoutineHandle m_currentRoutine;
     bool m_taskWaiter = false;
+    bool m_tutorMessageVisible = true;
     bool m_inited = false;
     bool m_battleLayoutInited = false;
     bool m_vehicleCreated = false;

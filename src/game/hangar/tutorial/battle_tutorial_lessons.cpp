@@ -2,12 +2,14 @@
 #include "engine/scene/world.h"
 #include "game/bots/roster/bot_controller.h"
 #include "game/bots/roster/bot_dispatcher.h"
+#include "game/bots/soldier_ai/soldier_bot_controller.h"
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_battle_statistics.h"
 #include "game/contracts/battle/i_check_point.h"
 #include "game/contracts/battle/player_data.h"
+#include "game/contracts/effects/voice_event_key.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
@@ -227,6 +229,62 @@ void BattleTutorial::TurnArrow(const Vec3& target) {
     const Quat blended = glm::slerp(m_arrow->Rotation(), facing, kArrowBlend);
     const Vec3 angles = glm::eulerAngles(blended);
     m_arrow->SetRotation(Quat(Vec3(0, angles.y, 0)));
+}
+
+}  // namespace Orv
+
+namespace Orv {
+
+Routine BattleTutorial::GreetingsComander() {
+    Dispatcher::Send(EventId::VoiceRequired, EventInfo_I(static_cast<int>(VoiceEventKey::GreetingsComander)));
+    co_await Seconds(kGreetingVoice);
+    Accomplished(BattleLessons::Greetings);
+    co_await HideTutorMessage();
+    SetTutorialBots();
+}
+
+Routine BattleTutorial::ShowReminder() {
+    co_await Seconds(kReminderDelay);
+    co_await HideTutorMessage();
+    co_await Seconds(kMessageHide);
+}
+
+Routine BattleTutorial::HideTutorMessage() {
+    m_tutorMessageVisible = false;
+    co_await Seconds(kMessageHide);
+}
+
+Routine BattleTutorial::FireLesson() {
+    m_currentBattleLesson = BattleLessons::Fire;
+    while (m_battleStatistics->BattleStats().ValueOr("Shoots", 0) < m_goalShoots) co_await NextFrame();
+    Accomplished(BattleLessons::Fire);
+}
+
+namespace {
+
+/// The soldier brain of a bot of the roster; null while it has no unit.
+SoldierBotController* BrainOf(BotController& bot) {
+    const auto& player = bot.PlayerInfo();
+    return player ? dynamic_cast<SoldierBotController*>(player->CurrentUnit().Get()) : nullptr;
+}
+
+}  // namespace
+
+void BattleTutorial::SetTutorialBots() {
+    auto* dispatcher = World::Current().FindComponent<BotDispatcher>();
+    if (!dispatcher) return;
+    for (BotController* bot : dispatcher->AllBots()) {
+        if (SoldierBotController* brain = BrainOf(*bot)) brain->SetBehaviour(BotBehaviours::TutorialBot);
+    }
+}
+
+void BattleTutorial::SetAgressorBots() {
+    auto* dispatcher = World::Current().FindComponent<BotDispatcher>();
+    if (!dispatcher) return;
+    IUnitBehaviour* player = PlayersUnit();
+    for (BotController* bot : dispatcher->AllBots()) {
+        if (SoldierBotController* brain = BrainOf(*bot)) brain->SetBehaviour(BotBehaviours::Agressor, player);
+    }
 }
 
 }  // namespace Orv

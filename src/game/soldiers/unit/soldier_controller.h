@@ -149,6 +149,8 @@ protected:
     void InitWeaponsConsumables();
     /// Takes work copies of these into battle, and applies the equipment among them.
     void InitConsumables(const Consumables& hangarConsumables);
+    /// The offline first battle's gifts to the player's own unit.
+    void AddTutorialConsumables();
     /// Changes ammunition or weapon when the loaded kind has run out, and marks the soldier as firing when it may.
     bool CanFire();
     bool CanAim() const;

@@ -1,8 +1,10 @@
+#include "engine/inject/container.h"
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_client.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/i_battle_tutorial.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/appmetrica_event.h"
@@ -14,6 +16,7 @@
 namespace Orv {
 namespace {
 
+constexpr int kTutorialAmmunition = 100000;  ///< Rounds of each kind the first battle gives.
 constexpr std::pair<ButtonKey, int> kConsumableOfKey[] = {{ButtonKey::Slot_0, 8}, {ButtonKey::Slot_1, 9}, {ButtonKey::Slot_2, 2}};
 
 std::shared_ptr<IConsumableBattle> WorkConsumable(IMainData& catalogue, int id) {
@@ -29,8 +32,20 @@ void SoldierController::InitConsumables(const Consumables& hangarConsumables) {
         if (auto work = WorkConsumable(*m_mainData, owned->ID()))
             m_installedBattleConsumables.AddBySlot(owned->SlotID(), std::move(work));
     }
+    if (IsMine() && Rooms().OfflineMode()) AddTutorialConsumables();
     m_installedBattleConsumables.Init(this);
     UseConsumablesByType(EntityType::Equipment);
+}
+
+void SoldierController::AddTutorialConsumables() {
+    const auto* tutorial = m_services->TryGet<IBattleTutorial>();
+    if (!tutorial) return;
+    for (const int id : tutorial->ConsumableIds()) {
+        auto work = WorkConsumable(*m_mainData, id);
+        if (!work) continue;
+        if (work->EntityType() == EntityType::Ammunition) work->ChangeAmount(kTutorialAmmunition, true);
+        m_installedBattleConsumables.AddBySlot(m_mainData->GetSlotByType(work->EntityType(), 0), std::move(work));
+    }
 }
 
 void SoldierController::UseConsumablesByType(EntityType slotType) {
