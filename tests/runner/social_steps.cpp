@@ -204,7 +204,7 @@ std::pair<std::string, std::string> LastOpenedPage() {
 void SendPageForm(Playthrough& play, const Arguments& arguments) {
     play.RunFrames(1);
     const auto [page, token] = LastOpenedPage();
-    const std::string path = arguments.Text(0);
+    const std::string& path = arguments.Text(0);
     const Backend::Reply shown = Server(play).Get(page, Engine::EncodeForm({{"token", token}}));
     Require(shown.body.find(path) != std::string::npos, "the page " + page + " has no form for " + path);
     Engine::FormFields fields{{"token", token}};

@@ -72,7 +72,7 @@ void OnTerminate() {
             std::rethrow_exception(exception);
         } catch (const std::exception& caught) {
             text += std::string(": ") + caught.what();
-        } catch (...) {
+        } catch (...) {  // NOLINT(bugprone-empty-catch): it is not empty; the check misreads the catch-all.
             text += " of a kind that names no reason";
         }
     }

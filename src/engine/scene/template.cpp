@@ -29,7 +29,7 @@ std::shared_ptr<const TemplateNode> ReadNode(const Field& field, const std::stri
 }  // namespace
 
 std::shared_ptr<Template> Template::Parse(std::string_view text) {
-    const std::string file = "inline template";
+    std::string file = "inline template";
     std::string error;
     const auto parsed = Json::Parse(text, &error);
     if (!parsed) throw DataError(file + ": " + error);

@@ -189,6 +189,7 @@ void VehicleController::InitObstacle() {
     const std::vector<Vec3> points = GabaritPoints();
     const Vec3 center = Owner().Position();
     std::vector<Vec3> outer;
+    outer.reserve(points.size());
     for (const Vec3& point : points) outer.push_back(center + (point - center) * kOuterOutlineScale);
     m_obstacle = std::make_shared<ObstaclePolygon>(points, Owner().Forward());
     m_obstacleOuter = std::make_shared<ObstaclePolygon>(outer, Owner().Forward());
@@ -220,7 +221,8 @@ void VehicleController::GiveConsumables() {
             if (!work) continue;
             const SharedClamper amount = work->ShareAmount();
             if (amount) amount->SetCurrent(amount->Current() + kBotConsumableBonus);
-            given.AddBySlot(m_mainData->GetSlotByType(work->EntityType(), 0), std::move(work));
+            const int slot = m_mainData->GetSlotByType(work->EntityType(), 0);
+            given.AddBySlot(slot, std::move(work));
         }
         InitConsumables(given);
     }

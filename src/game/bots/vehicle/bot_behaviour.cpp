@@ -100,7 +100,8 @@ IUnitBehaviour* BotBehaviour::GetTarget() const {
 }
 
 void BotBehaviour::Update() {
-    if (!m_reachedStartingPoint && !(m_reachedStartingPoint = StartPointStep())) return;
+    if (!m_reachedStartingPoint) m_reachedStartingPoint = StartPointStep();
+    if (!m_reachedStartingPoint) return;
     if (m_attackTactic) m_attackTactic->Update();
     const bool findsTarget = m_botAI.CurrentState && m_botAI.CurrentState->doFindTarget;
     const bool timeToLook = findsTarget && RanOut(m_findingTargetWait);

@@ -75,7 +75,7 @@ SceneObject* PhysicEffects::Turret() {
 }
 
 PhysicEffect* PhysicEffects::Effect(PhysicEffectType type) {
-    if (m_effectsDictionary.size() == 0) {
+    if (m_effectsDictionary.empty()) {
         for (PhysicEffect& effect : m_effects) m_effectsDictionary.Set(effect.Type(), &effect);
     }
     return m_effectsDictionary.ValueOr(type, nullptr);

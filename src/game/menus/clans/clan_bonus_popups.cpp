@@ -108,7 +108,7 @@ void ClansReplace::Describe(Fields& fields) {
 void ClansReplace::OnSetup(const KelParams& param) {
     m_items = param.Get<Clan::Items>();
     m_currentID = param.Contains<int>() ? param.Get<int>() : (m_items.empty() ? -1 : m_items.front()->ID());
-    const int fitting = static_cast<int>(KelGUI::ResolutionParameters().ActiveWidth()) / (m_itemSize + m_spacing);
+    const int fitting = KelGUI::ResolutionParameters().ActiveWidth() / (m_itemSize + m_spacing);
     if (std::ssize(m_items) > fitting) {
         RectTransform& row = *m_itemsParent;
         row.SetPivot({0, 0.5f});

@@ -129,7 +129,8 @@ void UIOffersController::OnFrame() {
 
 void UIOffersController::FollowStrip() {
     const int last = static_cast<int>(m_offers.size()) - 1;
-    const int page = std::clamp(ToInt((m_width / 2 - m_content->AnchoredPosition().x) / m_width), 0, last);
+    const float halfPage = static_cast<float>(m_width) / 2;
+    const int page = std::clamp(ToInt((halfPage - m_content->AnchoredPosition().x) / static_cast<float>(m_width)), 0, last);
     if (std::exchange(m_current, page) == page) return;
     TweenService().Kill(m_handleTween);
     const Vec2 shift(CircleX(page) - m_handle->LocalPosition().x, 0);

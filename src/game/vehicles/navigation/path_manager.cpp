@@ -36,7 +36,7 @@ bool PathSection::TakeNextPoint() {
 
 Vec3 PathSection::NextWaypoint(bool& exists) const {
     exists = m_indexPoint >= 0 && m_indexPoint + 1 < static_cast<int>(m_path.size());
-    return exists ? m_path[static_cast<std::size_t>(m_indexPoint + 1)] : Vec3(0);
+    return exists ? m_path[static_cast<std::size_t>(m_indexPoint) + 1] : Vec3(0);
 }
 
 bool PathSection::Recalculate(const IBotMovable& unit) {
@@ -143,7 +143,7 @@ Vec3 PathManager::NextWaypoint(bool& exists) const {
     const Vec3 inSection = section->NextWaypoint(exists);
     if (exists) return inSection;
     exists = m_indexSection >= 0 && m_indexSection + 1 < static_cast<int>(m_sections.size());
-    return exists ? m_sections[static_cast<std::size_t>(m_indexSection + 1)]->Target() : Vec3(0);
+    return exists ? m_sections[static_cast<std::size_t>(m_indexSection) + 1]->Target() : Vec3(0);
 }
 
 Vec3 PathManager::CurrentWaypoint() const {
