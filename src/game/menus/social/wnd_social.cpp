@@ -152,15 +152,15 @@ void WndSocial::UpdateUI() {
         KelController* button = line.GetChild(KelItem::Button);
         if (!button) continue;
         button->View().index = static_cast<int>(i);
-        if (m_linked.empty()) {
-            button->View().Open();
-        } else if (isLinked && platform != SocialPlatform::Mail) {
+        // With nothing linked no platform is, so the first branches do not hold and every button opens.
+        if (isLinked && platform != SocialPlatform::Mail) {
             button->SetWidget("Background", m_redButton);
             button->SetWidget("Text", "UI_UnlinkSocial");
             button->View().Open();
         } else if (isLinked) {
             ShowMailLinked(line);
-        } else if ((m_linked.size() == 1 && mailLinked) || (!mailLinked && platform == SocialPlatform::Mail)) {
+        } else if (m_linked.empty() || (m_linked.size() == 1 && mailLinked) ||
+                   (!mailLinked && platform == SocialPlatform::Mail)) {
             button->View().Open();
         } else {
             button->Owner().SetActive(false);
@@ -211,7 +211,8 @@ void WndSocial::OnChildClick(const KelViewEventArgs& e) {
 }
 
 void WndSocialCapWebGL::Describe(Fields& fields) {
-    BKController::Describe(fields);
+    // The web window binds the list's fields to members of its own, so it skips the plain window's.
+    BKController::Describe(fields);  // NOLINT(bugprone-parent-virtual-call)
     fields.Required("linePrefab", m_line);
     fields.Required("connectCont", m_connectCont);
     fields.Required("btnReceive", m_btnReceive);
