@@ -1,12 +1,10 @@
-#!/ usr / bin / env python3
-""
-    "Runs clang-tidy with the project's .clang-tidy over every source of a build, in parallel.
+#!/usr/bin/env python3
+"""Runs clang-tidy with the project's .clang-tidy over every source of a build, in parallel.
 
-    Most of a file's cost is the standard library, glm and fmt that every file parses and the checks walk again, so files that
-        share their compiler flags are checked in groups
-    : one file that includes a group's sources, parsed once.Where a group does not compile as one
-      file(two sources that define the same local name, say),
-    the sources that the errors name are taken out into a group of their own and both groups are checked again; a single source that
+Most of a file's cost is the standard library, glm and fmt that every file parses and the checks walk again, so
+files that share their compiler flags are checked in groups: one file that includes a group's sources, parsed
+once. Where a group does not compile as one file (two sources that define the same local name, say), the sources
+that the errors name are taken out into a group of their own and both groups are checked again; a single source that
 does not compile is a fault of its own.
 
     tools/tidy.py build/sanitize [--jobs N] [--group N]
@@ -86,8 +84,8 @@ class Runner:
         command = [*flags[:1], *flags[1:], "-c", str(unit), "-o", str(stem / "unit.o")]
         (stem / "compile_commands.json").write_text(
             json.dumps([{"directory": directory, "command": shlex.join(command), "file": str(unit)}]))
-#The group file includes sources, which is the point, and a source may declare what another of its group defines:
-#those two checks are off for groups alone.
+        # The group file includes sources, which is the point, and a source may declare what another of its group defines:
+        # those two checks are off for groups alone.
         checks = "--checks=-bugprone-suspicious-include,-readability-redundant-declaration" if len(files) > 1 else ""
         result = subprocess.run([TIDY, "-p", str(stem), "--quiet", *filter(None, [checks]), str(unit)], capture_output=True,
                                 text=True, cwd=ROOT)
