@@ -1,7 +1,10 @@
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
 #include "game/contracts/clans/clan.h"
 #include "game/menus/clans/clan_bonus_popups.h"
 #include "game/menus/clans/clans_fees.h"
 #include "game/menus/clans/clans_research.h"
+#include "game/ui_framework/core/kel_manager.h"
 #include "support/hangar_fixture.h"
 
 namespace Orv {
@@ -64,6 +67,41 @@ TEST_F(ClanPanels, ARefreshLeavesTheBonusPickedInTheOpenReplacementAndTheFirstTi
     Refresh();
     ASSERT_TRUE(replace.NewBonus());
     EXPECT_EQ(replace.NewBonus()->ID(), 402);
+}
+
+/// The sounds that the screens ask for.
+class SoundRequests final : public virtual IKelEventHandler {
+public:
+    SoundRequests() { KelManager::AddSubscriber(*this); }
+    ~SoundRequests() override { KelManager::RemoveSubscriber(*this); }
+    void KelEventHandler(KelEvent e, const KelParams& param) override {
+        if (e == KelEvent::SoundRequestUI) ids.push_back(param.Int());
+    }
+
+    std::vector<int> ids;
+};
+
+TEST_F(ClanPanels, TheContributionButtonsPlayTheirOwnSoundsOnceAndTheBoxesTakeTheWidthOfTheirAmount) {
+    OpenTab(3);
+    Play("click PanelCoffers/Card/Btn1\nwait text \"Give to the clan\"\nwait 0.5");
+    SoundRequests heard;
+    Play("click PanelCoffers/Contribute/Box/GoldPlus\nwait 0.3\nclick PanelCoffers/Contribute/Box/SilverMinus\nwait 0.3");
+    EXPECT_EQ(heard.ids, (std::vector<int>{20, 20}));
+
+    Engine::SceneObject& text = Part(KelWindow::Clans, "TextGold");
+    Engine::Text& amount = *text.FindDescendant("Value")->GetComponent<Engine::Text>();
+    Engine::SceneObject& box = Part(KelWindow::Clans, "InputGold");
+    Engine::SceneObject& field = *box.FindDescendant("Field");
+    constexpr float kNarrowest = 120;
+    for (const char* shown : {"123 456 789 012 345", "1"}) {
+        amount.SetContent(shown);
+        RunSeconds(0.1f);
+        const float width = std::ceil(amount.PreferredWidth());
+        EXPECT_FLOAT_EQ(text.GetComponent<Engine::RectTransform>()->Width(), width) << shown;
+        EXPECT_FLOAT_EQ(box.GetComponent<Engine::RectTransform>()->Width(), std::max(width, kNarrowest)) << shown;
+        EXPECT_FLOAT_EQ(field.GetComponent<Engine::RectTransform>()->Width(), std::max(width, kNarrowest)) << shown;
+    }
+    EXPECT_GT(std::ceil(amount.PreferredWidth("123 456 789 012 345")), kNarrowest);
 }
 
 TEST_F(ClanPanels, NoPanelDrawsAClanThatThePlayerHasLeft) {

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/controls/slider.h"
+#include "engine/canvas/text.h"
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -85,6 +87,7 @@ void ClanContribution::Describe(Fields& fields) {
     fields.Required("textTMPSilver", m_silver.text);
     fields.Required("sliderGold", m_gold.slider);
     fields.Required("sliderSilver", m_silver.slider);
+    fields.Optional("minInputWidth", m_minInputWidth);
 }
 
 void ClanContribution::OnAwake() {
@@ -159,7 +162,31 @@ void ClanContribution::Send() {
     KelGUI::Event(KelEvent::ClanAction, {ClanAction::Contribute, gifts});
 }
 
+void ClanContribution::SoundPlay(const BKController& button) {
+    if (button.sound != kNone) KelGUI::Event(KelEvent::SoundRequestUI, {button.sound});
+}
+
+void ClanContribution::FitInput(const Side& side) const {
+    const KelWidget* value = side.text->GetWidget("Value");
+    if (!value || !value->TextComp()) return;
+    const float width = std::ceil(value->TextComp()->PreferredWidth());
+    side.text->Rect().SetSize(kHorizontal, width);
+    const float boxWidth = std::max(width, m_minInputWidth);
+    side.field->Rect().SetSize(kHorizontal, boxWidth);
+    side.input->Rect().SetSize(kHorizontal, boxWidth);
+}
+
+void ClanContribution::OnFrame() {
+    FitInput(m_gold);
+    FitInput(m_silver);
+}
+
 void ClanContribution::OnChildClick(const KelViewEventArgs& e) {
+    if (e.Item() == KelItem::Button && !e.IsSimulated()) {
+        if (const auto* button = dynamic_cast<const BKController*>(e.controller.Get()); button && button->soundByHolder) {
+            SoundPlay(*button);
+        }
+    }
     switch (e.Index()) {
     case kGoldDown: return m_gold.slider->SetValue(m_gold.slider->Value() - 1);
     case kGoldUp: return m_gold.slider->SetValue(m_gold.slider->Value() + 1);

@@ -37,6 +37,8 @@ public:
     void Describe(Fields& fields) override;
     /// The amount chosen with the slider of that currency, at most the balance.
     std::uint64_t Chosen(bool isGold) const;
+    /// The click sound of one of the panel's buttons, unless it has none.
+    static void SoundPlay(const BKController& button);
 
 private:
     /// One currency's controls and the amounts of its slider's positions.
@@ -52,7 +54,10 @@ private:
     void Init() override;
     void OnViewActivate() override;
     void OnChildClick(const KelViewEventArgs& e) override;
+    void OnFrame() override;
 
+    /// The box and its field take the width of the amount's text.
+    void FitInput(const Side& side) const;
     void Rebuild();
     void SliderChange(Side& side, bool isGold);
     void OnInputValueChanged(Side& side, const std::string& text);
@@ -64,6 +69,7 @@ private:
     Side m_gold;
     Side m_silver;
     std::uint64_t m_currentSliderValue = 0;
+    float m_minInputWidth = 0;  ///< Pixels; the narrowest an input box becomes, so that a short amount stays easy to click.
 };
 
 }  // namespace Orv

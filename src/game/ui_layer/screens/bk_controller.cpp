@@ -54,6 +54,7 @@ void BKController::Describe(Fields& fields) {
     fields.Optional("soundDeselect", soundDeselect);
     fields.Optional("soundAlways", soundAlways);
     fields.Optional("soundOnClick", soundOnClick);
+    fields.Optional("soundByHolder", soundByHolder);
     fields.Optional("cameraLock", cameraLock);
     fields.Optional("tutorialID", tutorialID);
     fields.Optional("tutorialInput", tutorialInput);
@@ -112,11 +113,11 @@ void BKController::OnViewClick(const KelViewEventArgs& e) {
     if (tutorialInput && tutorialID != kNone && tutorialID == System<WindowStatics>().tutorialStepID) {
         KelGUI::Event(KelEvent::TutorialStepComplete, {tutorialID}, kTutorialStepDelay);
     }
-    if (soundOnClick && SoundsOnPointer()) BKGUETools::PlaySound(sound);
+    if (soundOnClick && !soundByHolder && SoundsOnPointer()) BKGUETools::PlaySound(sound);
 }
 
 void BKController::OnViewMouseDown(const KelViewEventArgs& e) {
-    if (!e.IsSimulated() && !soundOnClick && SoundsOnPointer()) BKGUETools::PlaySound(sound);
+    if (!e.IsSimulated() && !soundOnClick && !soundByHolder && SoundsOnPointer()) BKGUETools::PlaySound(sound);
 }
 
 void BKController::OnViewSelect(const KelViewEventArgs& e) {

@@ -28,9 +28,10 @@ public:
 
     int sound = kNone;  ///< Of a plain view's click, or a selectable one's selection.
     int soundDeselect = kNone;
-    bool soundAlways = false;  ///< Sounds on the click even when the view is selectable.
-    bool soundOnClick = true;  ///< Else on the press.
-    bool cameraLock = false;   ///< Holds the hangar's camera still for as long as this exists.
+    bool soundAlways = false;    ///< Sounds on the click even when the view is selectable.
+    bool soundOnClick = true;    ///< Else on the press.
+    bool soundByHolder = false;  ///< The panel that holds it plays its click sound, in its own handler.
+    bool cameraLock = false;     ///< Holds the hangar's camera still for as long as this exists.
     int tutorialID = kNone;
     bool tutorialInput = true;  ///< A click completes that step of the tutorial.
     bool tutorialShine = true;
