@@ -101,6 +101,25 @@ TEST_F(FirstBattle, TheRostersBotsSwitchBetweenRoamingAndGoingForThePlayer) {
     EXPECT_EQ(context->CurrentTarget(), &Me());
 }
 
+TEST_F(FirstBattle, ADrillGroundBotWalksToTheStepsPoints) {
+    auto* roster = World::Current().FindComponent<BotDispatcher>();
+    BotController* bot = roster->CreateBot(BotBehaviours::TutorialBot);
+    ASSERT_TRUE(bot);
+    bot->ToBattle(true);
+    const auto brain = [&] { return dynamic_cast<SoldierBotController*>(bot->PlayerInfo()->CurrentUnit().Get()); };
+    ASSERT_TRUE(RunUntil([&] { return brain() != nullptr; }, 10));
+    auto* context = dynamic_cast<SoldierAIContext*>(brain()->GetContext());
+    EXPECT_EQ(context->roamPoints, tutorial->BotPoints()) << "a bot takes the points of the step it is made in";
+    const std::vector<Vec3> points = {{2, 0, 10}, {-4, 0, 14}};
+    context->roamPoints = points;
+    const auto near = [&] {
+        const Vec3 at = brain()->Transform().Position();
+        return std::ranges::any_of(
+            points, [&](const Vec3& point) { return glm::length(Vec3(at.x - point.x, 0, at.z - point.z)) < 2.5f; });
+    };
+    EXPECT_TRUE(RunUntil(near, 40));
+}
+
 TEST_F(FirstBattle, ThePlayersUnitCarriesTheTrainingGroundsGifts) {
     const auto& gifts = tutorial->ConsumableIds();
     ASSERT_FALSE(gifts.empty());

@@ -33,6 +33,18 @@ void MoveNear(SoldierBotController& bot, const IUnitBehaviour& unit) {
 
 }  // namespace
 
+/// Walks to one of the drill ground's points, and to another each time it gets there.
+class RoamPointsAction final : public SoldierAction {
+    void Act(SoldierAIContext& context) override {
+        const auto& points = context.roamPoints;
+        if (points.empty() || (m_started && !context.bot.MoveEnded())) return;
+        m_started = true;
+        context.bot.SetMoveTargetPosition(points[Random::Logic().Range(0, static_cast<int>(points.size()))]);
+    }
+
+    bool m_started = false;
+};
+
 /// Stands still.
 class StopMovingAction final : public SoldierAction {
     void Act(SoldierAIContext& context) override { context.bot.StopMove(); }
@@ -173,6 +185,7 @@ class MoveToRandomPointAroundRandomEnemyAction final : public SoldierAction {
 };
 
 void RegisterMovementActions(ClassRegistry& classes) {
+    classes.Add<RoamPointsAction>();
     classes.Add<StopMovingAction>();
     classes.Add<HideAction>();
     classes.Add<CaptureFlagAction>();

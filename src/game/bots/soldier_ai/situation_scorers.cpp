@@ -20,6 +20,14 @@ float Share(float part, float whole) {
 
 }  // namespace
 
+/// The bot is one of the drill ground's, with somewhere to walk about.
+struct RoamsTheDrillGroundScorer final : SoldierScorer {
+    float Rate(SoldierAIContext& context) override {
+        const BotTypeConfig* config = context.behaviourConfig;
+        return When(config && config->botType == BotBehaviours::TutorialBot && !context.roamPoints.empty());
+    }
+};
+
 struct HasEnemyScorer final : SoldierScorer {
     float Rate(SoldierAIContext& context) override { return When(!context.enemyList.empty()); }
 };
@@ -216,6 +224,7 @@ struct CompositeScorersWithQualifier final : Decisions::Scorer {
 };
 
 void RegisterSituationScorers(ClassRegistry& classes) {
+    classes.Add<RoamsTheDrillGroundScorer>();
     classes.Add<HasEnemyScorer>();
     classes.Add<HasVisibleEnemyScorer>();
     classes.Add<HasKnownEnemyScorer>();

@@ -60,6 +60,7 @@ public:
     IBaseDispatcher* baseDispatcher;               ///< Null on a map without bases.
     InfluencePointManager* influencePointManager;  ///< Null on a map without one.
     const BotTypeConfig* behaviourConfig = nullptr;
+    std::vector<Vec3> roamPoints;  ///< Where a drill-ground bot walks about; empty for nowhere.
 
     Units enemyList;  ///< As of the last scan.
     Units visibleEnemy;

@@ -17,6 +17,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/i_battle_tutorial.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/realtime/i_connector.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
@@ -80,6 +81,7 @@ void SoldierBotController::OnInstantiateEnded() {
             ++index;
         }
         m_aiContext->behaviourConfig = m_aiManager->FindBehaviour(player->BotBehaviour());
+        if (const auto* tutorial = m_services->TryGet<IBattleTutorial>()) m_aiContext->roamPoints = tutorial->BotPoints();
         InitConsumables(carried);
     }
     InitWeaponsConsumables();

@@ -11,6 +11,8 @@ public:
     virtual void Skip(bool quitToHangar) = 0;
     /// What the player's own unit carries on top of its own in the offline first battle.
     virtual const std::vector<int>& ConsumableIds() const = 0;
+    /// Where the bots of the current step walk about; empty for none.
+    virtual std::vector<Vec3> BotPoints() const = 0;
 };
 
 }  // namespace Orv

@@ -58,7 +58,7 @@ public:
     void AddTutorialTarget(ITutorialTarget& target);
 
     /// Where the current step's bots roam.
-    std::vector<Vec3> BotPoints() const;
+    std::vector<Vec3> BotPoints() const override;
     static Vec3 ArrowPosition() { return {0, 3, 12}; }
     bool TaskWaiter() const { return m_taskWaiter; }
     int GoalShoots() const { return m_goalShoots; }
