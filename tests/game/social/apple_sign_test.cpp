@@ -85,7 +85,9 @@ TEST_F(AppleSignTest, SigningInMakesItTheCurrentServiceWhoseCredentialsEveryRequ
     Get<IProfile>().SaveToServer([&](const Http::Response&, bool success) { saved = success; });
     RunSeconds(1);
     EXPECT_TRUE(saved);
-    ProtectedStore::Write(AppleSign::kTokenKey, token.substr(0, token.size() - 1) + "0");
+    std::string forged = token;
+    forged.back() = forged.back() == '0' ? '1' : '0';
+    ProtectedStore::Write(AppleSign::kTokenKey, forged);
     log.Tolerate("failed");
     saved = true;
     Get<IProfile>().SaveToServer([&](const Http::Response&, bool success) { saved = success; });
