@@ -76,6 +76,10 @@ void Collider::OnMoved() {
     if (m_leaf) m_physics->m_index.Mobilise(*this);
 }
 
+void Collider::OnLayerChanged() {
+    if (m_physics && m_isMobile) m_physics->m_index.Relayer(*this);
+}
+
 void Collider::Refresh() {
     if (!m_isStale && m_physics) return;
     m_isStale = false;

@@ -52,6 +52,7 @@ private:
     friend class RigidBody;
 
     void OnMoved() override;
+    void OnLayerChanged() override;
     void Refresh();
     /// Keeps a solid collider without a body of its own in the simulation, for bodies to hit.
     void SyncScenery(Simulation& simulation);

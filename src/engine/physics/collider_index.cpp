@@ -1,8 +1,18 @@
 #include "engine/physics/collider_index.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 
 namespace Engine {
+
+namespace {
+
+std::uint32_t LayerBit(const Collider& collider) {
+    return LayerMask::OfLayer(collider.Owner().Layer()).bits;
+}
+
+}  // namespace
 
 void ColliderIndex::Add(Collider& collider) {
     if (m_freeIds.empty()) {
@@ -13,14 +23,29 @@ void ColliderIndex::Add(Collider& collider) {
     m_freeIds.pop_back();
     m_colliders[collider.m_id] = &collider;
     collider.m_isMobile |= collider.VisitsTriggers();
-    (collider.m_isMobile ? m_mobile : m_arrivals).push_back(&collider);
+    if (collider.m_isMobile) {
+        AddMobile(collider);
+    } else {
+        m_arrivals.push_back(&collider);
+    }
+}
+
+void ColliderIndex::AddMobile(Collider& collider) {
+    m_mobile.push_back(&collider);
+    m_mobileLayers.push_back(LayerBit(collider));
 }
 
 void ColliderIndex::Remove(Collider& collider) {
     if (collider.m_leaf) {
         m_tree.Remove(std::exchange(collider.m_leaf, nullptr));
+    } else if (collider.m_isMobile) {
+        const auto place = std::ranges::find(m_mobile, &collider) - m_mobile.begin();
+        if (place < std::ssize(m_mobile)) {
+            m_mobile.erase(m_mobile.begin() + place);
+            m_mobileLayers.erase(m_mobileLayers.begin() + place);
+        }
     } else {
-        std::erase(collider.m_isMobile ? m_mobile : m_arrivals, &collider);
+        std::erase(m_arrivals, &collider);
     }
     m_colliders[collider.m_id] = nullptr;
     m_freeIds.push_back(std::exchange(collider.m_id, -1));
@@ -29,7 +54,12 @@ void ColliderIndex::Remove(Collider& collider) {
 void ColliderIndex::Mobilise(Collider& collider) {
     m_tree.Remove(std::exchange(collider.m_leaf, nullptr));
     collider.m_isMobile = true;
-    m_mobile.push_back(&collider);
+    AddMobile(collider);
+}
+
+void ColliderIndex::Relayer(const Collider& collider) {
+    const auto place = std::ranges::find(m_mobile, &collider) - m_mobile.begin();
+    if (place < std::ssize(m_mobile)) m_mobileLayers[place] = LayerBit(collider);
 }
 
 void ColliderIndex::AdmitArrivals() {
@@ -50,8 +80,9 @@ const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& s
         if (isWanted(*m_colliders[id])) AddCandidates(*m_colliders[id], shape, motion);
     }
     const BoundsSweep sweep(shape, motion);
-    for (Collider* collider : m_mobile) {
-        if (!isWanted(*collider)) continue;
+    for (std::size_t index = 0; index < m_mobile.size(); ++index) {
+        Collider* collider = m_mobile[index];
+        if (!(m_mobileLayers[index] & layers.bits) || (triggers == Triggers::Ignore && collider->IsTrigger())) continue;
         const Bounds& bounds = collider->WorldBounds();
         if (sweep.Meets(bounds.Min(), bounds.Max())) AddCandidates(*collider, shape, motion);
     }

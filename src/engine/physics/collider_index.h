@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/bounds_tree.h"
@@ -27,6 +28,8 @@ public:
     void Remove(Collider& collider);
     /// Takes a collider out of the tree for good.
     void Mobilise(Collider& collider);
+    /// To be called when the layer of a collider's object changes.
+    void Relayer(const Collider& collider);
 
     /// By id, with nulls for free ids.
     const std::vector<Collider*>& All() const { return m_colliders; }
@@ -36,6 +39,7 @@ public:
     const std::vector<Candidate>& Near(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers);
 
 private:
+    void AddMobile(Collider& collider);
     void AdmitArrivals();
     void AddCandidates(Collider& collider, const Bounds& shape, Vec3 motion);
 
@@ -43,6 +47,9 @@ private:
     std::vector<int> m_freeIds;
     std::vector<Collider*> m_arrivals;  ///< Not in the tree before the next query, because new objects are often moved first.
     std::vector<Collider*> m_mobile;
+    /// The layer of each of `m_mobile` as a mask, so that a query passes over the layers it does not ask for without reaching
+    /// the colliders, which lie all over memory.
+    std::vector<std::uint32_t> m_mobileLayers;
     BoundsTree m_tree;
 
     std::vector<int> m_foundColliders;

@@ -60,6 +60,8 @@ protected:
     virtual void OnDestroyed() {}
     /// The object or one of its ancestors got another parent.
     virtual void OnParentChanged() {}
+    /// The object was put on another layer.
+    virtual void OnLayerChanged() {}
 
     /// Lower runs earlier within a per-frame step; equal orders run in the order they started.
     virtual int StepOrder() const { return 0; }

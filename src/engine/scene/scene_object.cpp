@@ -18,7 +18,10 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetLayer(int layer) {
-    m_layer = std::clamp(layer, 0, kLayerCount - 1);
+    const int previous = std::exchange(m_layer, std::clamp(layer, 0, kLayerCount - 1));
+    if (previous != m_layer) {
+        for (const auto& component : m_components) component->OnLayerChanged();
+    }
     TouchStructure();
 }
 

@@ -66,6 +66,10 @@ TEST_F(PhysicsTest, QueriesHeedLayersTriggersAndTheLatestPose) {
     }
     EXPECT_EQ(physics.OverlapSphere({10, 0.8f, 0}, 0.9f).size(), 2);
     EXPECT_EQ(physics.OverlapSphere({10, 0.8f, 0}, 0.6f).size(), 0);
+    // A moving collider put on another layer is found on that layer alone.
+    unit.Child(0).SetLayer(LayerIndex("Default"));
+    EXPECT_EQ(below({10, 9, 0}, LayerMask::Of({"Default"})), "Head");
+    EXPECT_FALSE(physics.Raycast({{10, 9, 0}, -kUp}, 20, LayerMask::Of({"Enemy"})));
 }
 
 TEST_F(PhysicsTest, ACharacterPassesThroughTriggersAndItsOwnColliders) {
