@@ -29,8 +29,8 @@ struct BattleEvent {
     int unitId = 0;
     int weaponId = 0;
     int consumableId = 0;
-    double damage = 0;
-    int odometer = 0;  ///< Of the unit's present life.
+    double damage = 0;  ///< Hit points.
+    int odometer = 0;   ///< Of the unit's present life.
     bool carriesBuffs = false;
 
     static BattleEvent FromJson(const Json& record);

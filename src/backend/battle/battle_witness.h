@@ -29,6 +29,7 @@ public:
     std::optional<Sight> Look(const std::string& room, int playerId) const;
 
 private:
+    /// What the room service saw of one room: who is present, how many played and how many kills it relayed.
     struct Room {
         std::map<Engine::PeerId, std::string> present;  ///< By peer, the nickname.
         int players = 0;

@@ -67,6 +67,7 @@ public:
     void Conclude();
 
 private:
+    /// A player as the call changes it, beside the stored copy that the changes are found against.
     struct Loaded {
         Player current;
         Player stored;

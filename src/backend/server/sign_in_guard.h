@@ -15,9 +15,10 @@ public:
     void Succeeded(const std::string& account, const std::string& address);
 
 private:
+    /// The failed tries of one account or address.
     struct Failures {
         int count = 0;
-        double last = 0;
+        double last = 0;  ///< Seconds of the server's clock at the last failure.
     };
     using Ledger = std::map<std::string, Failures>;
 

@@ -35,7 +35,7 @@ struct AnimationClip {
 
     /// A named moment, such as a foot touching the ground.
     struct Event {
-        float phase = 0;
+        float phase = 0;  ///< Share of the clip, 0 to 1.
         std::string name;
         int argument = 0;
     };

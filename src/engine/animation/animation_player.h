@@ -61,7 +61,7 @@ private:
     /// A state that is current, or still fading out under a later one.
     struct Playing {
         size_t state = 0;
-        float fadeTime = 0;
+        float fadeTime = 0;  ///< Seconds to fade in; 0 cuts at once.
         float presence = 1;  ///< How far it has faded in, 0 to 1.
         float phase = 0;     ///< Goes on counting past 1.
         std::vector<float> shares = {};
@@ -70,7 +70,7 @@ private:
     /// A weighted sum of bone poses.
     struct BoneSum {
         BonePose pose{Quat(0, 0, 0, 0)};
-        float weight = 0;
+        float weight = 0;  ///< The sum of the weights added so far.
     };
 
     void Enter(size_t layer, size_t state, float fadeTime);

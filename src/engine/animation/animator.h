@@ -74,6 +74,7 @@ private:
         Vec3 restPosition;
     };
 
+    /// A state machine behaviour placed on one state of a layer.
     struct PlacedBehaviour {
         size_t layer = 0;
         size_t state = 0;

@@ -35,7 +35,7 @@ private:
 
     Handle<SceneObject> m_target;
     Vec3 m_axis = kForward;
-    float m_weight = 1;
+    float m_weight = 1;   ///< 0 leaves the animated bone, 1 aims it fully.
     float m_limit = 180;  ///< Degrees from the animated direction.
     ConstrainedBone m_bone;
 };
@@ -58,8 +58,8 @@ private:
     Handle<SceneObject> m_tip;  ///< Its parent and grandparent are the limb.
     Handle<SceneObject> m_target;
     Handle<SceneObject> m_hint;  ///< The side to which the middle joint bends; without one, the side it is on.
-    float m_weight = 1;
-    float m_rotationWeight = 1;
+    float m_weight = 1;          ///< 0 leaves the animated limb, 1 reaches the target fully.
+    float m_rotationWeight = 1;  ///< A factor on `m_weight` for the tip's rotation.
     ConstrainedBone m_upperBone;
     ConstrainedBone m_lowerBone;
     ConstrainedBone m_tipBone;

@@ -9,8 +9,8 @@ class KeySpline {
 public:
     /// A value at a phase, 0 to 1.
     struct Key {
-        float phase = 0;
-        float value = 0;
+        float phase = 0;  ///< 0 to 1.
+        float value = 0;  ///< In the curve's own unit.
     };
 
     /// A looping spline runs from its last key on to its first. There must be at least one key.

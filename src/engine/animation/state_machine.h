@@ -16,14 +16,14 @@ struct StateMachine {
     /// Every kind is kept as a float; a flag or trigger is set while it is not 0.
     struct Parameter {
         NameHash name;
-        float initial = 0;
+        float initial = 0;  ///< The value before anything sets it.
         bool isTrigger = false;
     };
 
     /// Holds while the parameter is above the threshold, or below it.
     struct Condition {
         size_t parameter = 0;
-        float threshold = 0.5f;
+        float threshold = 0.5f;  ///< In the parameter's own unit.
         bool above = true;
     };
 
@@ -48,7 +48,7 @@ struct StateMachine {
         std::vector<Motion> motions;
         std::optional<size_t> blendX;
         std::optional<size_t> blendY;
-        float speed = 1;
+        float speed = 1;  ///< A factor on the clips' own pace.
         std::optional<size_t> speedParameter;
         Json behaviours;
         std::vector<Transition> transitions;
@@ -58,7 +58,7 @@ struct StateMachine {
     struct Layer {
         std::string name;
         bool isAdditive = false;
-        float weight = 1;
+        float weight = 1;  ///< 0 to 1: how much of the layer's pose shows.
         std::optional<size_t> weightParameter;
         std::vector<State> states;
         std::vector<Transition> fromAnyState;

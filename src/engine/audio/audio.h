@@ -32,6 +32,7 @@ public:
     Vec3 ListenerPosition() const;
 
 private:
+    /// A voice that the device plays for a source.
     struct Playing {
         Handle<AudioSource> source;
         std::shared_ptr<AudioVoice> voice;

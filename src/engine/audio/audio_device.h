@@ -10,9 +10,9 @@ namespace Engine {
 
 /// How a channel sounds right now.
 struct ChannelMix {
-    float gain = 1;
-    float pitch = 1;
-    float pan = 0;
+    float gain = 1;    ///< A factor on the samples, 0 is silence.
+    float pitch = 1;   ///< A factor on the playback speed.
+    float pan = 0;     ///< -1 left to 1 right.
     float treble = 1;  ///< The factor on the high frequencies.
     bool loop = false;
 };

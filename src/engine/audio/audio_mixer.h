@@ -20,12 +20,13 @@ public:
     float Gain(std::string_view group) const;
 
 private:
+    /// A named group of sources with its volume and its parent.
     struct Group {
         void Describe(Fields& fields);
 
         std::string parent;  ///< Stands earlier in the file.
         std::string parameter;
-        float decibels = 0;
+        float decibels = 0;  ///< Volume change in decibels; 0 leaves it.
     };
 
     OrderedMap<std::string, Group> m_groups;

@@ -17,18 +17,18 @@ struct AudioOutput {
     /// Falls with the inverse of the distance beyond `minDistance`, and reaches 0 at `maxDistance`.
     float Attenuation(float distance) const;
 
-    std::string group;       ///< Of the mixer.
-    float spatialBlend = 0;  ///< 0 is heard alike everywhere, 1 comes from its object.
-    float pan = 0;           ///< -1 left to 1 right, for the share that is not spatial.
-    float minDistance = 2;   ///< Metres.
-    float maxDistance = 60;
+    std::string group;             ///< Of the mixer.
+    float spatialBlend = 0;        ///< 0 is heard alike everywhere, 1 comes from its object.
+    float pan = 0;                 ///< -1 left to 1 right, for the share that is not spatial.
+    float minDistance = 2;         ///< Metres.
+    float maxDistance = 60;        ///< Metres; the low pass is read over the distance as a share of this.
     std::optional<Curve> lowPass;  ///< Cut-off in hertz over the distance as a share of `maxDistance`.
 };
 
 /// One clip on its way through a source.
 struct AudioVoice {
     std::shared_ptr<AudioClip> clip;
-    float volume = 1;
+    float volume = 1;    ///< A factor on the source's volume.
     float position = 0;  ///< Seconds into the clip.
     bool isOneShot = false;
     bool isOver = false;
@@ -49,8 +49,8 @@ public:
 
     std::shared_ptr<AudioClip> clip;
     AudioOutput output;
-    float volume = 1;
-    float pitch = 1;
+    float volume = 1;  ///< A factor on the clip's samples, 0 to 1.
+    float pitch = 1;   ///< A factor on the playback speed.
     bool loop = false;
 
 private:

@@ -19,8 +19,8 @@ ENUM(Waveform, Noise, Sine, Triangle, Saw, Square);
 struct SoundLayer {
     /// When the layer sounds, and at what multiple of its pitch.
     struct Strike {
-        float time = 0;
-        float pitchFactor = 1;
+        float time = 0;         ///< Seconds after the first strike.
+        float pitchFactor = 1;  ///< A factor on the layer's pitch.
     };
 
     /// Strikes are given as "at", a list of times, or as "notes" with "step" seconds between them: "A2 . C3+E3" is a note, a
@@ -30,14 +30,14 @@ struct SoundLayer {
     Waveform wave = Waveform::Noise;
     Curve pitch = Curve::Constant(440);  ///< Hertz; with notes, that of A4.
     float detune = 0;                    ///< Adds a second wave this share above the pitch.
-    float gain = 1;
-    float attack = 0.001f;
-    float hold = 0;
-    float decay = 0.1f;  ///< Seconds to fade to silence.
-    Curve lowPass;       ///< Hertz; without keys there is no filter.
+    float gain = 1;                      ///< A factor on the wave, 0 to 1.
+    float attack = 0.001f;               ///< Seconds to rise to full gain.
+    float hold = 0;                      ///< Seconds at full gain before the decay.
+    float decay = 0.1f;                  ///< Seconds to fade to silence.
+    Curve lowPass;                       ///< Hertz; without keys there is no filter.
     Curve highPass;
-    float resonance = 0.7f;
-    float drive = 0;  ///< Above 0 the wave is pushed into soft clipping.
+    float resonance = 0.7f;  ///< The filters' Q; 0.7 is flat.
+    float drive = 0;         ///< Above 0 the wave is pushed into soft clipping.
     std::vector<Strike> strikes{Strike{}};
 };
 
@@ -45,7 +45,7 @@ struct SoundLayer {
 struct SoundRecipe {
     void Describe(Fields& fields);
 
-    float seconds = 0;
+    float seconds = 0;        ///< Length of the clip in seconds.
     float peak = 0.8f;        ///< The loudest sample is scaled to this, so nothing clips.
     float tune = 1;           ///< Scales every pitch and filter, for variants of one recipe.
     float reverb = 0;         ///< The share of the echo.

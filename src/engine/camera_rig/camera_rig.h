@@ -23,8 +23,8 @@ private:
     /// A shake that is dying away.
     struct Shake {
         ImpulseListener shape;
-        float strength = 1;
-        float age = 0;
+        float strength = 1;  ///< A factor on the impulse's shape.
+        float age = 0;       ///< Seconds since it began.
     };
 
     int StepOrder() const override { return kOrder; }
@@ -36,9 +36,9 @@ private:
     Handle<Camera> m_camera;
     std::vector<Handle<VirtualCamera>> m_candidates;  ///< In the order in which they were switched on.
     Handle<VirtualCamera> m_shown;
-    CameraView m_view;    ///< Last frame's, without shakes.
-    CameraView m_offset;  ///< The view at the last change, in the new view's space. It fades, so a blend never lags behind.
-    float m_blendLeft = 0;
+    CameraView m_view;      ///< Last frame's, without shakes.
+    CameraView m_offset;    ///< The view at the last change, in the new view's space. It fades, so a blend never lags behind.
+    float m_blendLeft = 0;  ///< Seconds of the blend to the shown camera still to run.
     std::vector<Shake> m_shakes;
 };
 

@@ -11,7 +11,7 @@ class CameraRig;
 struct CameraView {
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
-    float fieldOfView = 60;
+    float fieldOfView = 60;  ///< Vertical, in degrees.
 };
 
 /// How a virtual camera is shaken by an impulse of strength 1 on any of some channels.
@@ -65,15 +65,15 @@ private:
     void OnSwitchedOn() override;
     void OnFrame() override;
 
-    float m_distance = 3.5f;
-    float m_height = 1.3f;  ///< Of the centre above the targets.
-    float m_startYaw = 150;
-    float m_startPitch = 10;
+    float m_distance = 3.5f;  ///< Metres from the centre, before obstacles shorten it.
+    float m_height = 1.3f;    ///< Of the centre above the targets.
+    float m_startYaw = 150;   ///< Degrees about the vertical, added to the followed object's heading.
+    float m_startPitch = 10;  ///< Degrees, up positive.
     Vec2 m_pitchRange{-10, 60};
     LayerMask m_obstacles;
 
-    float m_yaw = 0;
-    float m_pitch = 0;
+    float m_yaw = 0;    ///< Degrees about the vertical.
+    float m_pitch = 0;  ///< Degrees, up positive.
 };
 
 }  // namespace Engine

@@ -16,7 +16,7 @@ public:
     void SetTakesPointer(bool takesPointer) { m_takesPointer = takesPointer; }
 
 private:
-    float m_alpha = 1;
+    float m_alpha = 1;  ///< 0 hides the children, 1 shows them as they are.
     bool m_takesPointer = true;
 };
 

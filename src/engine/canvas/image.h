@@ -48,7 +48,7 @@ private:
     std::shared_ptr<Engine::Sprite> m_sprite;
     std::optional<Fade> m_fade;
     ImageFill m_fill = ImageFill::None;
-    float m_fillAmount = 1;
+    float m_fillAmount = 1;  ///< 0 to 1: the share that a filled image shows.
     bool m_keepsAspect = true;
     bool m_isPlain = true;
 };

@@ -23,10 +23,10 @@ inline constexpr int kVertical = 1;
 
 /// Distances inward from the four edges. In data: one number, [horizontal, vertical] or [left, top, right, bottom].
 struct Insets {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
+    float left = 0;    ///< Canvas units.
+    float top = 0;     ///< Canvas units.
+    float right = 0;   ///< Canvas units.
+    float bottom = 0;  ///< Canvas units.
 
     static std::optional<Insets> FromJson(const Json& json);
     Vec2 Low() const { return {left, bottom}; }
@@ -133,7 +133,7 @@ private:
     Vec2 m_pivot{0.5f, 0.5f};
     Vec2 m_position{0, 0};
     Vec2 m_sizeDelta{0, 0};
-    float m_grow = 0;
+    float m_grow = 0;  ///< The share of a line layout's spare length that it takes; 0 keeps its own size.
     bool m_isFree = false;
     std::array<std::optional<Vec2>, 2> m_slots;
     Parts m_parts;

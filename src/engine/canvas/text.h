@@ -78,7 +78,7 @@ private:
     TextFormat m_format;
     Vec2 m_alignment{0, 0.5f};
     std::optional<Engine::Color> m_shadow;
-    float m_minSize = 0;
+    float m_minSize = 0;  ///< Canvas units: the smallest size to which the text shrinks to fit; 0 never shrinks it.
     bool m_wraps = false;
     bool m_truncates = false;
     bool m_isLiteral = false;

@@ -10,8 +10,8 @@ namespace Engine {
 /// All time of one world. A virtual clock moves by exactly `kVirtualStep` a frame, however long the frame took.
 class Clock {
 public:
-    static constexpr double kVirtualStep = 1.0 / 60;
-    static constexpr float kFixedStep = 1.0f / 50;
+    static constexpr double kVirtualStep = 1.0 / 60;       ///< Seconds a frame of the virtual clock.
+    static constexpr float kFixedStep = 1.0f / 50;         ///< Seconds a fixed step.
     static constexpr double kVirtualDate = 1'767'268'800;  ///< Noon of 1 January 2026, in Unix seconds.
 
     /// Virtual when it is given a date to start from, in Unix seconds.
@@ -50,13 +50,13 @@ private:
     const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
     std::atomic<double> m_virtualWall;
     std::int64_t m_frame = 0;
-    double m_game = 0;
-    double m_unscaled = 0;
-    double m_fixed = 0;  ///< Game time that fixed steps have covered.
-    double m_lastReal = 0;
-    float m_delta = kVirtualStep;
-    float m_unscaledDelta = kVirtualStep;
-    float m_scale = 1;
+    double m_game = 0;                     ///< Seconds of scaled game time since the start.
+    double m_unscaled = 0;                 ///< Seconds since the start, whatever the time scale.
+    double m_fixed = 0;                    ///< Game time that fixed steps have covered.
+    double m_lastReal = 0;                 ///< Seconds: the last real time handed out, which never runs backwards.
+    float m_delta = kVirtualStep;          ///< Seconds of game time in this frame.
+    float m_unscaledDelta = kVirtualStep;  ///< Seconds in this frame, whatever the time scale.
+    float m_scale = 1;                     ///< A factor on game time; 0 pauses it.
     bool m_isInFixedStep = false;
 };
 

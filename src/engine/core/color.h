@@ -9,10 +9,10 @@ namespace Engine {
 
 /// Red, green, blue and opacity, each normally in 0..1.
 struct Color {
-    float r = 0;
-    float g = 0;
-    float b = 0;
-    float a = 1;
+    float r = 0;  ///< 0 to 1.
+    float g = 0;  ///< 0 to 1.
+    float b = 0;  ///< 0 to 1.
+    float a = 1;  ///< 0 is clear, 1 opaque.
 
     /// Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a common name such as "red".
     static std::optional<Color> Parse(std::string_view text);

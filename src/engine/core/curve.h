@@ -15,8 +15,8 @@ class Curve {
 public:
     /// A point of the curve. A side without a slope heads straight for the neighbouring key.
     struct Key {
-        float time = 0;
-        float value = 0;
+        float time = 0;   ///< In the unit of the curve's input.
+        float value = 0;  ///< In the unit of the curve's output.
         std::optional<float> inSlope = std::nullopt;
         std::optional<float> outSlope = std::nullopt;
 
@@ -47,7 +47,7 @@ class Gradient {
 public:
     /// The colour at one time.
     struct Key {
-        float time = 0;
+        float time = 0;  ///< In the unit of the gradient's input.
         Color color;
 
         bool operator==(const Key&) const = default;

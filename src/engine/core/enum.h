@@ -31,6 +31,7 @@ namespace Engine {
 /// The names and numbers of one enumeration, in the order declared.
 class EnumInfo {
 public:
+    /// One name with its number.
     struct Entry {
         std::string name;
         int number = 0;

@@ -172,10 +172,10 @@ inline Vec3 TransformVector(const Mat4& matrix, Vec3 vector) {
 
 /// An upright rectangle, from its lowest corner.
 struct Rect {
-    float x = 0;
-    float y = 0;
-    float width = 0;
-    float height = 0;
+    float x = 0;       ///< Of the lowest corner, in the rectangle's space.
+    float y = 0;       ///< Of the lowest corner, in the rectangle's space.
+    float width = 0;   ///< In the rectangle's space.
+    float height = 0;  ///< In the rectangle's space.
 
     static Rect FromMinMax(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
     Vec2 Min() const { return {x, y}; }
@@ -221,7 +221,7 @@ struct Bounds {
 /// The points p for which `Dot(normal, p) + distance` is zero.
 struct Plane {
     Vec3 normal{0, 1, 0};
-    float distance = 0;
+    float distance = 0;  ///< In the normal's length: metres for a unit normal.
 
     static Plane FromPoint(Vec3 normal, Vec3 point);
     static Plane FromPoints(Vec3 a, Vec3 b, Vec3 c);

@@ -96,6 +96,7 @@ public:
     }
 
 private:
+    /// A connection with the listener that it calls.
     struct Slot : SignalSlot {
         Listener listener;
     };

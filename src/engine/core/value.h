@@ -29,6 +29,7 @@ concept ObjectType = std::is_class_v<T> && std::derived_from<T, Object>;
 /// The one boxed type. It keeps its exact type: an int is no float and no enumeration is an int, but an object answers to
 /// its bases and interfaces. Other records go in through `Box`. The content is immutable, so copies are cheap.
 class Value {
+    /// The object type that a pointer-like content points to, or void.
     template <class T>
     struct Pointee {
         using Type = void;
@@ -161,6 +162,7 @@ public:
     bool operator==(const Value& other) const;
 
 private:
+    /// What a boxed type can do, made once for each type.
     struct TypeInfo {
         const std::type_info& id;
         bool isEnum;
@@ -173,6 +175,7 @@ private:
     template <class T>
     static constexpr bool kFitsInline = std::is_trivially_copyable_v<T> && sizeof(T) <= 16 && alignof(T) <= 8;
 
+    /// Whether a content can be compared with `==`, through its containers.
     template <class T>
         struct Comparable : std::bool_constant < requires(const T& content) {
         content == content;

@@ -41,7 +41,7 @@ public:
     void Describe(Fields& fields) override;
     virtual float Score(Context& context) = 0;
 
-    float score = 1;
+    float score = 1;  ///< What it scores when it holds, in the selector's own points.
     bool isDisabled = false;
 };
 
@@ -102,7 +102,7 @@ protected:
 
 private:
     bool m_takesFirst;
-    float m_threshold = 0;
+    float m_threshold = 0;  ///< Points below which no qualifier is taken.
     std::vector<Qualifier> m_qualifiers;
     std::unique_ptr<Action> m_fallback;
 };

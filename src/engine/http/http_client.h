@@ -13,6 +13,7 @@ namespace Engine {
 
 /// Trouble that a test puts in the way of some exchanges.
 struct HttpFault {
+    /// What goes wrong.
     enum class Kind {
         Delay,       ///< The query sets out `seconds` late.
         Stall,       ///< Nothing happens until the time-out.
@@ -23,12 +24,13 @@ struct HttpFault {
     Kind kind = Kind::Refuse;
     std::string urlPart;  ///< Only addresses that contain this.
     int count = INT_MAX;  ///< How many exchanges it hits.
-    double seconds = 0;
+    double seconds = 0;   ///< Seconds of delay, for `Delay`.
 };
 
 /// Sends queries and completes their exchanges at the start of a later frame.
 class HttpClient {
 public:
+    /// How time passes for the exchanges.
     enum class Pace {
         Live,      ///< Exchanges run side by side and take the time that they take.
         Lockstep,  ///< Each is carried out whole, in the order sent, in the next `Update`: a run repeats exactly.
@@ -54,6 +56,7 @@ public:
     void ClearFaults() { m_faults.clear(); }
 
 private:
+    /// An exchange on its way, with the time it is due.
     struct Pending {
         std::shared_ptr<HttpExchange> exchange;
         double due = 0;  ///< When it sets out, or when its fault strikes.
@@ -65,7 +68,7 @@ private:
     bool Advance(Pending& pending);
 
     Pace m_pace;
-    double m_now = 0;
+    double m_now = 0;  ///< Seconds, as the last frame gave it.
     HttpTransport m_transport;
     std::vector<Pending> m_pending;
     std::vector<HttpFault> m_faults;

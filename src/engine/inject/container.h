@@ -155,12 +155,14 @@ public:
     SceneObject& Host() const { return *m_host; }
 
 private:
+    /// A service that an object asks for: its contract and its id.
     struct Request {
         const std::type_info& contract;
         std::string_view id;
         bool (*accepts)(Object&);
     };
 
+    /// A component made by this container, with the contract it serves.
     struct Placed {
         Handle<Component> component;
         std::string id;

@@ -11,6 +11,7 @@ namespace Engine {
 
 class Template;
 
+/// What becomes of the scenes that are loaded when another one loads.
 enum class SceneMode {
     Single,  ///< The other scenes are unloaded first.
     Additive,

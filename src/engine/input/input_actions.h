@@ -50,12 +50,12 @@ private:
     struct Binding {
         std::string category;
         std::variant<Key, Analog, int> source;
-        float scale = 1;
+        float scale = 1;  ///< A factor on the source's value; -1 reverses it.
     };
 
     /// An action in this frame.
     struct State {
-        float value = 0;
+        float value = 0;  ///< -1 to 1 for an axis; 0 or 1 for a key.
         bool isHeld = false;
         bool wasPressed = false;
         bool wasReleased = false;

@@ -33,7 +33,7 @@ struct TextEvent {
 /// A stick (-1 to 1, y up) or a trigger (0 to 1) moves.
 struct PadAxisEvent {
     Analog axis = Analog::PadLeftX;
-    float value = 0;
+    float value = 0;  ///< -1 to 1 for a stick, 0 to 1 for a trigger.
 };
 
 /// A finger lands, moves or lifts.

@@ -13,11 +13,11 @@ class Fields;
 
 /// The walker that a navigation mesh is made for, in metres and degrees.
 struct NavMeshSettings {
-    float radius = 0.5f;
-    float height = 1.8f;
-    float stepHeight = 0.3f;
-    float slopeLimit = 45;
-    float cellSize = 0.25f;  ///< Halving it makes the build four times as long.
+    float radius = 0.5f;      ///< Metres.
+    float height = 1.8f;      ///< Metres.
+    float stepHeight = 0.3f;  ///< Metres that a walker steps up.
+    float slopeLimit = 45;    ///< Degrees: the steepest walkable ground.
+    float cellSize = 0.25f;   ///< Halving it makes the build four times as long.
 
     void Describe(Fields& fields);
 };

@@ -104,7 +104,7 @@ public:
 private:
     void BuildSolids(std::vector<Solid>& solids) const override;
 
-    float m_radius;
+    float m_radius;  ///< Metres.
 };
 
 /// The local axis along which a capsule lies.
@@ -123,8 +123,8 @@ public:
 private:
     void BuildSolids(std::vector<Solid>& solids) const override;
 
-    float m_radius = 0.5f;
-    float m_height = 2;
+    float m_radius = 0.5f;  ///< Metres.
+    float m_height = 2;     ///< Metres from end to end, the caps included.
     CapsuleAxis m_axis = CapsuleAxis::Y;
 };
 

@@ -17,7 +17,7 @@ struct RaycastHit {
     Handle<Collider> collider;
     Vec3 point{0};
     Vec3 normal{0};
-    float distance = 0;
+    float distance = 0;  ///< Metres from the cast's start.
 };
 
 /// The start of a touch between a body and something solid.

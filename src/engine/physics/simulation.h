@@ -19,11 +19,11 @@ struct Pose {
 
 /// How a body answers to forces and contacts.
 struct BodySettings {
-    float mass = 1;  ///< Kilograms; a body of 0 is moved only by setting its pose.
-    float drag = 0;  ///< The share of its speed lost each second, 0 to 1.
-    float angularDrag = 0.05f;
-    float friction = 0.6f;
-    float bounciness = 0;
+    float mass = 1;             ///< Kilograms; a body of 0 is moved only by setting its pose.
+    float drag = 0;             ///< The share of its speed lost each second, 0 to 1.
+    float angularDrag = 0.05f;  ///< The share of its turning lost each second.
+    float friction = 0.6f;      ///< 0 slides freely, 1 grips.
+    float bounciness = 0;       ///< 0 stops dead, 1 bounces back at full speed.
     bool useGravity = true;
     bool turns = true;
 };
@@ -33,7 +33,7 @@ struct JointSettings {
     Pose ownFrame;
     Pose otherFrame;
     float swing = 45;  ///< Degrees to either side.
-    float twist = 20;
+    float twist = 20;  ///< Degrees either way about the cone's middle.
 };
 
 /// Rigid-body dynamics, and nothing of scenes: its bodies are known by the number that they were given.

@@ -18,7 +18,7 @@ struct BoxSolid {
 struct CapsuleSolid {
     Vec3 from;
     Vec3 to;
-    float radius = 0;
+    float radius = 0;  ///< Metres.
 
     CapsuleSolid Moved(Vec3 offset) const { return {from + offset, to + offset, radius}; }
 };

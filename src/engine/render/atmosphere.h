@@ -17,7 +17,7 @@ struct Lighting {
     float sunHeading = 125;   ///< The yaw at which the sun stands.
     float sunElevation = 27;  ///< Degrees above the horizon.
     Color sunColor = Color::FromHex(0xFFDDB0);
-    float sunIntensity = 1.75f;
+    float sunIntensity = 1.75f;                    ///< A factor on the sun's colour.
     Color skyLight = Color::FromHex(0x94A6CB);     ///< Ambient light from above.
     Color groundLight = Color::FromHex(0x8F837E);  ///< Ambient light from below.
     Color zenithColor = Color::FromHex(0x4F86C6);
@@ -25,13 +25,13 @@ struct Lighting {
     Color sunHazeColor = Color::FromHex(0xFFDCAE);
     bool fog = true;
     FogMode fogMode = FogMode::Exponential;
-    float fogStart = 10;  ///< Metres, of linear fog.
-    float fogEnd = 300;
+    float fogStart = 10;                    ///< Metres, of linear fog.
+    float fogEnd = 300;                     ///< Metres, of linear fog.
     float fogDensity = 0.0052f;             ///< Of exponential fog.
     std::shared_ptr<Texture> reflection{};  ///< A picture of the surroundings, if the scene has one.
-    float cloudCover = 0.45f;
-    float groundLevel = 0;
-    float contactShade = 0.45f;  ///< How much things darken where they meet the ground level.
+    float cloudCover = 0.45f;               ///< 0 is a clear sky, 1 overcast.
+    float groundLevel = 0;                  ///< Metres: the height of the ground that things shade at.
+    float contactShade = 0.45f;             ///< How much things darken where they meet the ground level.
 
     Vec3 TowardsSun() const { return Euler(-sunElevation, sunHeading, 0) * kForward; }
     /// Sets the uniforms of atmosphere.glsl.

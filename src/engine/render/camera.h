@@ -40,8 +40,8 @@ public:
 
     float fieldOfView = 60;      ///< Vertical, in degrees.
     float orthographicSize = 0;  ///< Half the picture's height in metres; 0 for perspective.
-    float nearClip = 0.1f;
-    float farClip = 600;
+    float nearClip = 0.1f;       ///< Metres.
+    float farClip = 600;         ///< Metres.
     LayerMask layers = LayerMask::All();
     int order = 0;  ///< Higher is drawn later; equals in the order they were switched on.
     Backdrop backdrop = Backdrop::Sky;

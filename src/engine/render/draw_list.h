@@ -18,7 +18,7 @@ public:
         const Material* material;
         DrawOptions options;
         Bounds bounds;
-        float distance;
+        float distance;  ///< Metres from the viewpoint to the bounds.
         int order = 0;
     };
 
@@ -36,7 +36,7 @@ public:
 
 private:
     std::optional<Viewpoint> m_view;
-    float m_detailDistance = 0;
+    float m_detailDistance = 0;  ///< Metres beyond which meshes draw their coarse form.
     std::vector<Item> m_items;
     std::list<std::pair<const Material*, SpriteBatch>> m_batches;  ///< Kept for their memory; unused ones have no material.
 };

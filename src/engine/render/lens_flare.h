@@ -16,8 +16,8 @@ public:
     void Submit(DrawList& list, const Bounds& bounds) override;
 
     Color color = Color::White();
-    float radius = 1;  ///< Metres, at a brightness of 1.
-    float brightness = 1;
+    float radius = 1;      ///< Metres, at a brightness of 1.
+    float brightness = 1;  ///< A factor on the colour; 0 hides the flare.
 };
 
 }  // namespace Engine

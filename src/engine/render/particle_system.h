@@ -8,8 +8,8 @@ namespace Engine {
 
 /// A number drawn anew for each particle. Files give one number or `[least, most]`.
 struct Spread {
-    float least = 0;
-    float most = least;
+    float least = 0;     ///< In the setting's own unit.
+    float most = least;  ///< In the setting's own unit.
 
     float Draw() const;
     static std::optional<Spread> FromJson(const Json& json);
@@ -21,9 +21,9 @@ struct ParticleSettings {
     bool loop = false;
     bool playOnStart = true;  ///< Whenever it is switched on.
     bool prewarm = false;     ///< A loop starts as if it had been running.
-    float delay = 0;
-    int burst = 0;   ///< Particles at the start of each round.
-    float rate = 0;  ///< Particles a second.
+    float delay = 0;          ///< Seconds before the first round.
+    int burst = 0;            ///< Particles at the start of each round.
+    float rate = 0;           ///< Particles a second.
     int maxParticles = 200;
     bool localSpace = false;  ///< Particles move with the object.
 
@@ -75,11 +75,11 @@ private:
         Vec3 origin;
         Vec3 velocity;
         Color color;
-        double birth;
-        float lifetime;
-        float size;
-        float angle;
-        float spin;
+        double birth;    ///< Seconds.
+        float lifetime;  ///< Metres across.
+        float size;      ///< Degrees at birth.
+        float angle;     ///< Degrees a second.
+        float spin;      ///< Degrees a second.
     };
 
     void OnSwitchedOn() override;
@@ -92,7 +92,7 @@ private:
     float AgeOf(const Particle& particle) const { return static_cast<float>(m_clock - particle.birth); }
 
     std::vector<Particle> m_particles;
-    double m_clock = 0;
+    double m_clock = 0;     ///< Seconds of the system's own time.
     float m_roundTime = 0;  ///< Negative during the delay.
     float m_owed = 0;       ///< The fraction of a particle that the rate has earned.
     bool m_isEmitting = false;

@@ -15,7 +15,7 @@ public:
     Bounds Reach() const { return {Owner().Position(), Vec3(range)}; }
 
     Color color = Color::White();
-    float intensity = 2;
+    float intensity = 2;    ///< A factor on the colour at the centre.
     float range = 6;        ///< Metres.
     float fadeSeconds = 0;  ///< Above 0 it is a flash, which dies away after each switching on.
 
@@ -23,7 +23,7 @@ private:
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
 
-    float m_switchedOnAt = 0;
+    float m_switchedOnAt = 0;  ///< Seconds of game time.
 };
 
 }  // namespace Engine

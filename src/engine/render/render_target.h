@@ -10,6 +10,7 @@ namespace Engine {
 /// Something to draw into. It takes no graphics memory until it is first used.
 class RenderTarget {
 public:
+    /// What a target holds.
     enum class Kind {
         Plain,         ///< Colour, depth and stencil, as textures.
         Multisampled,  ///< Anti-aliased; copied into a plain target to be read.

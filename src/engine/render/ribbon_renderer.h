@@ -59,7 +59,7 @@ private:
     /// Where the object was, and when.
     struct Mark {
         Vec3 position;
-        float time;
+        float time;  ///< Seconds of game time.
     };
 
     void OnSwitchedOff() override;

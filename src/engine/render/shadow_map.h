@@ -24,7 +24,7 @@ private:
     /// What the kept copy depends on, besides its centre.
     struct Setup {
         Vec3 towardsSun{0};
-        float reach = 0;
+        float reach = 0;  ///< Metres from the centre that the map covers.
         int size = 0;
         LayerMask layers;
 

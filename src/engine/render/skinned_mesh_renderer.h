@@ -23,7 +23,7 @@ private:
     /// An object that moves vertices, and how far from it they lie.
     struct Bone {
         Handle<SceneObject> object;
-        float radius = 0;
+        float radius = 0;  ///< Metres: the farthest vertex that it moves.
     };
 
     /// Binds again after the mesh, the skeleton or the parent has changed.

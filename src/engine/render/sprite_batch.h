@@ -21,7 +21,7 @@ struct SpriteStyle {
 /// A point along a line or a trail.
 struct RibbonPoint {
     Vec3 position{0};
-    float width = 0;
+    float width = 0;  ///< Metres.
     Color color;
 };
 

@@ -27,7 +27,7 @@ private:
         std::shared_ptr<Material> material;
         int layer = 0;
         ShadowCasting shadows = ShadowCasting::On;
-        float cullDistance = 0;
+        float cullDistance = 0;  ///< Metres beyond which the batch is not drawn.
 
         bool operator==(const Kind&) const = default;
     };

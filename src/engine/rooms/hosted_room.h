@@ -42,10 +42,12 @@ public:
     void MakeMaster(PeerId peer);
 
 private:
+    /// A peer in the room with the card that the others see.
     struct Member {
         PeerId peer = 0;
         Protocol::PlayerCard card;
     };
+    /// An event kept for those who enter later.
     struct CachedEvent {
         int sender = kNoActor;
         Caching caching = Caching::None;

@@ -16,6 +16,7 @@ enum class Delivery { Reliable, Unreliable };
 /// A client's end of one connection to the room host. Packets may be sent from the start; destroying the link hangs up.
 class Link {
 public:
+    /// How the connection fares.
     enum class Health {
         Open,
         Unreachable,  ///< The host never answered.

@@ -94,6 +94,7 @@ private:
     bool m_isFromTemplate = false;  ///< Made by `NetworkObjects`, which also destroys it.
     ValueList m_creationData;
     std::vector<Handle<StreamObserver>> m_observers;
+    /// A method that other peers may call on this view.
     struct RemoteCall {
         std::function<bool(const ValueList&)> run;
         CallFrom from = CallFrom::Anyone;

@@ -147,7 +147,7 @@ private:
     std::vector<Region> m_regions;
     bool m_isPingingRegions = false;
     std::optional<double> m_timeOffset;  ///< Service milliseconds less local ones.
-    double m_nextTimeSync = 0;
+    double m_nextTimeSync = 0;           ///< Seconds of the client's clock at which the time is next synchronised.
 
     RoomPlayer m_local;
     std::optional<RoomInfo> m_room;

@@ -48,6 +48,7 @@ public:
     void Watch(std::function<void(const RoomNews&)> watcher) { m_watcher = std::move(watcher); }
 
 private:
+    /// A connected client: its outbox, its lobby or room, and its address.
     struct Peer {
         PeerId id = 0;
         Outbox outbox;
@@ -90,7 +91,7 @@ private:
 
     std::function<double()> m_clock;
     std::function<void(const RoomNews&)> m_watcher;
-    double m_startedAt = 0;
+    double m_startedAt = 0;  ///< Seconds of the host's clock at which it started.
     std::vector<std::string> m_regions;
     std::map<PeerId, Peer> m_peers;
     std::vector<HostedRoom> m_rooms;                ///< Oldest first.

@@ -21,6 +21,7 @@ public:
     void OnReadStream(StreamReader& stream) override;
 
 private:
+    /// Where the object was at one moment of the owner's clock.
     struct Pose {
         std::int32_t time = 0;
         Vec3 position;
@@ -35,7 +36,7 @@ private:
     Handle<NetworkView> m_view;
     std::deque<Pose> m_poses;  ///< Oldest first.
     Vec3 m_velocity{0};
-    float m_backTime = 0.15f;
+    float m_backTime = 0.15f;   ///< Seconds behind the newest record at which the object is shown.
     float m_jumpDistance = 10;  ///< Metres between two records above which the object is put there and not slid.
 };
 

@@ -24,6 +24,7 @@ std::optional<Value> TryDecodeValue(ByteSpan bytes);
 /// The game's own records that may travel, each as a code and its bytes.
 class CustomTypes {
 public:
+    /// How one record type is written and read.
     struct Codec {
         std::function<std::optional<Bytes>(const Value&)> encode;  ///< Nothing for a value of another type.
         std::function<Value(ByteSpan)> decode;

@@ -57,6 +57,7 @@ public:
     struct Promise;
     using Frame = std::coroutine_handle<Promise>;
 
+    /// Suspends until a wait is over.
     struct WaitAwaiter {
         bool await_ready() const { return wait.condition && wait.condition(); }
         void await_suspend(Frame frame);
@@ -65,6 +66,7 @@ public:
         Wait wait;
     };
 
+    /// Runs a nested routine and resumes when it returns.
     struct NestedAwaiter {
         bool await_ready() const { return false; }
         Frame await_suspend(Frame caller) const;
@@ -73,12 +75,14 @@ public:
         Frame callee;
     };
 
+    /// Hands back to the caller, or to nobody, when a routine ends.
     struct ReturnAwaiter {
         bool await_ready() const noexcept { return false; }
         std::coroutine_handle<> await_suspend(Frame frame) const noexcept;
         void await_resume() const noexcept {}
     };
 
+    /// The routine's state as the language sees it.
     struct Promise {
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }

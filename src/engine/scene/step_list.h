@@ -16,6 +16,7 @@ public:
     void Run();
 
 private:
+    /// A component enlisted for the steps.
     struct Entry {
         Handle<Component> component;
         int order = 0;

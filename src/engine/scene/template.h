@@ -74,6 +74,7 @@ public:
     SceneObject& Finish() const;
 
 private:
+    /// A component made from the template, with the node and the fields that it is built from.
     struct Part {
         Handle<Component> component;
         const TemplateNode* node = nullptr;

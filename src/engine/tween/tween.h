@@ -75,9 +75,9 @@ private:
 
     float m_duration;  ///< Seconds of one loop.
     Ease m_ease;
-    float m_delay = 0;
-    float m_elapsed = 0;  ///< Seconds, the delay included.
-    float m_timeScale = 1;
+    float m_delay = 0;      ///< Seconds before the first loop begins.
+    float m_elapsed = 0;    ///< Seconds, the delay included.
+    float m_timeScale = 1;  ///< A factor on the time that passes.
     int m_loops = 1;
     LoopType m_loopType = LoopType::Restart;
     bool m_relative = false;

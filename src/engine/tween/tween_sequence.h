@@ -20,8 +20,8 @@ private:
     /// A tween with its place in the sequence, in seconds.
     struct Entry {
         std::shared_ptr<Tween> tween;
-        float start = 0;
-        float end = 0;
+        float start = 0;  ///< Seconds from the sequence's start.
+        float end = 0;    ///< Seconds from the sequence's start.
         bool done = false;
     };
 
@@ -31,7 +31,7 @@ private:
     void RewindTo(float time);
 
     std::vector<Entry> m_entries;
-    float m_time = 0;
+    float m_time = 0;  ///< Seconds into the current loop.
     int m_loop = 0;
 };
 

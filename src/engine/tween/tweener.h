@@ -35,7 +35,7 @@ private:
     std::map<int, std::shared_ptr<Tween>> m_tweens;
     std::map<int, std::weak_ptr<Tween>> m_nested;  ///< These belong to their sequences and go with them.
     int m_lastId = 0;
-    float m_timeScale = 1;
+    float m_timeScale = 1;  ///< A factor on the time that passes for every tween.
 };
 
 }  // namespace Engine

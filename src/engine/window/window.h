@@ -24,10 +24,10 @@ struct WindowOptions {
     bool isHeadless = false;  ///< Needs no display, and touches no driver until something is drawn.
 };
 
-/// The program's one window and its graphics context. Sizes are in pixels.
 /// Tells of a failure in a window of the desktop's own, for a program that has none yet; nothing happens without a display.
 void ShowErrorBox(const std::string& title, const std::string& text);
 
+/// The program's one window and its graphics context. Sizes are in pixels.
 class Window : public Object {
 public:
     /// Throws, with the driver's reason, when a window that is not headless cannot be opened.

@@ -37,7 +37,7 @@ private:
     float m_fpsUpdate = 1;  ///< Seconds between measurements.
 
     int m_frameCount = 0;
-    float m_currentFPS = 60;
+    float m_currentFPS = 60;  ///< Frames a second.
 
     IServerList* m_serverList = nullptr;
     ISender* m_ui = nullptr;

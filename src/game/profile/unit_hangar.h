@@ -161,7 +161,7 @@ private:
     std::string m_model;  ///< What its picture is taken of.
     mutable SharedSprite m_sprite;
     int m_levelRequirement = 1;
-    float m_treePos = 0;
+    float m_treePos = 0;  ///< Rows down the research tree.
     Orv::UnitClass m_vehicleClass = Orv::UnitClass::Light;
     Orv::Status m_defaultStatus = Orv::Status::Locked;
 
@@ -172,10 +172,10 @@ private:
     bool m_isDestroyed = false;
     bool m_isUnderdone = false;
     int m_expa = 0;
-    float m_expaFactor = 1;
-    float m_discount = 0;
-    float m_salePercent = 0;
-    float m_salePercentDiscountExp = 0;
+    float m_expaFactor = 1;              ///< A factor on the experience that the unit earns.
+    float m_discount = 0;                ///< 0 to 1: the share taken off the price.
+    float m_salePercent = 0;             ///< 0 to 1: the share taken off the price during a sale.
+    float m_salePercentDiscountExp = 0;  ///< 0 to 1: the share taken off the research's experience during a sale.
     std::int64_t m_saleEndTime = 0;
 
     Orv::Settings m_settings;

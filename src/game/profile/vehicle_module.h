@@ -80,7 +80,7 @@ public:
     std::vector<UIParameter> GetUIParameters(bool, bool) const override { return {}; }
 
 private:
-    static constexpr float kLevelBarLength = 10;
+    static constexpr float kLevelBarLength = 10;  ///< The level that fills the bar.
 
     IUnitHangar& OwnerUnit() const;
     bool HasLevels() const;
@@ -93,7 +93,7 @@ private:
     int m_level = -1;
     int m_ownerUnitID = 0;
     bool m_inProgress = false;
-    double m_readyTime = 0;
+    double m_readyTime = 0;  ///< Seconds since the start of 1971 at which the module's work is done.
     RoutineHandle m_timer;
     IMainData* m_mainData = nullptr;
 };

@@ -43,13 +43,13 @@ private:
     Clamper m_verticalAngles{-60, 0, 15};
     bool m_allowHorizontalAngles = false;  ///< Whether the yaw is limited.
     Clamper m_horizontalAngles{-5, 0, 5};
-    float m_turretRotationSpeedQualifier = 0.7f;
-    float m_cannonSpeed = 50;  ///< Degrees a second.
+    float m_turretRotationSpeedQualifier = 0.7f;  ///< A factor on the unit's turret speed.
+    float m_cannonSpeed = 50;                     ///< Degrees a second.
 
     SharedClamper m_turretSpeed;
     std::optional<Vec3> m_targetPoint;
-    float m_yaw = 0;
-    float m_pitch = 0;
+    float m_yaw = 0;    ///< Degrees.
+    float m_pitch = 0;  ///< Degrees.
 };
 
 }  // namespace Orv

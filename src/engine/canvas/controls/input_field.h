@@ -67,7 +67,7 @@ private:
     TextEdit m_edit;
     ContentType m_type = ContentType::Standard;
     int m_limit = 0;
-    float m_idleSeconds = 0;
+    float m_idleSeconds = 0;  ///< Seconds since the last key or click, for the caret's blink.
 };
 
 }  // namespace Engine

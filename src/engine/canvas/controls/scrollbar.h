@@ -29,9 +29,9 @@ private:
 
     Handle<RectTransform> m_handle;
     int m_axis = kVertical;
-    float m_value = 1;
-    float m_size = 1;
-    float m_grip = 0;  ///< Where the pointer holds the handle, as a share of the track from the handle's start.
+    float m_value = 1;  ///< 0 to 1: where the handle stands along the track.
+    float m_size = 1;   ///< 0 to 1: the share of the content that shows, which sizes the handle.
+    float m_grip = 0;   ///< Where the pointer holds the handle, as a share of the track from the handle's start.
 };
 
 }  // namespace Engine

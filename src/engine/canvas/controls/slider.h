@@ -35,9 +35,9 @@ private:
 
     Handle<RectTransform> m_fill;
     Handle<RectTransform> m_handle;
-    float m_min = 0;
-    float m_max = 1;
-    float m_value = 0;
+    float m_min = 0;    ///< In the slider's own unit.
+    float m_max = 1;    ///< In the slider's own unit.
+    float m_value = 0;  ///< Between `m_min` and `m_max`.
     bool m_wholeNumbers = false;
 };
 

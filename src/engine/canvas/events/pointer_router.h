@@ -28,6 +28,7 @@ public:
     bool IsEngaged(int pointer) const;
 
 private:
+    /// What one pointer is over and holds.
     struct Pointer {
         PointerState event;
         std::vector<Handle<SceneObject>> hovered;  ///< The target, then its ancestors.

@@ -25,7 +25,7 @@ private:
     void ArrangeAcross(int axis);
 
     int m_axis;
-    float m_spacing = 0;
+    float m_spacing = 0;  ///< Canvas units between neighbours.
     bool m_isReversed = false;
 };
 

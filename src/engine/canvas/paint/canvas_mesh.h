@@ -11,6 +11,7 @@ namespace Engine {
 class Material;
 class Texture;
 
+/// A corner of a canvas triangle, in pixels, with its texture place and colour.
 struct CanvasVertex {
     Vec2 position{0, 0};
     Vec2 uv{0, 0};

@@ -14,6 +14,7 @@ class SceneObject;
 /// The graphics that are on screen now, from back to front. It is good until the scene next changes.
 class GraphicList {
 public:
+    /// A graphic with the place that its ancestors give it.
     struct Item {
         Graphic* graphic = nullptr;
         ScreenPlace place;

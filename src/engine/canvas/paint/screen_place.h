@@ -6,10 +6,10 @@ namespace Engine {
 
 /// Where and how a rectangle shows on screen, as its ancestors decide.
 struct ScreenPlace {
-    Affine toScreen;  ///< From the rectangle's space to pixels.
-    Rect rect;        ///< In its own space.
-    Rect clip;        ///< Pixels.
-    float alpha = 1;
+    Affine toScreen;          ///< From the rectangle's space to pixels.
+    Rect rect;                ///< In its own space.
+    Rect clip;                ///< Pixels.
+    float alpha = 1;          ///< 0 to 1, the product of the ancestors' group alphas.
     float pixelsPerUnit = 1;  ///< The canvas's scale, whatever animations add to it.
     bool takesPointer = true;
 

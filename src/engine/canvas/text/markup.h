@@ -19,6 +19,7 @@ struct CharacterStyle {
     int link = -1;  ///< Index into StyledText::links.
 };
 
+/// A character of marked-up text with the style that applies to it.
 struct StyledCharacter {
     char32_t code = 0;
     std::size_t offset = 0;  ///< Bytes into the source text.

@@ -12,7 +12,7 @@ namespace Engine {
 /// The settings that decide where characters fall.
 struct TextFormat {
     std::string family = Font::kDefaultFamily;
-    float size = 24;
+    float size = 24;          ///< Canvas units: the height of an em.
     float lineSpacing = 1;    ///< Of the font's own line height.
     float letterSpacing = 0;  ///< Ems.
     bool bold = false;
@@ -23,19 +23,19 @@ struct TextFormat {
 /// A character with its place: `x` from the start of its line.
 struct PlacedCharacter : StyledCharacter {
     const Glyph* glyph = nullptr;  ///< Null for white space.
-    float size = 0;
-    float x = 0;
-    float advance = 0;
+    float size = 0;                ///< Canvas units: the size at which it is drawn.
+    float x = 0;                   ///< Canvas units.
+    float advance = 0;             ///< Canvas units to the next character.
 };
 
 /// The characters [first, end) of a layout. Distances run down from the top of the text.
 struct TextLine {
     std::size_t first = 0;
     std::size_t end = 0;
-    float width = 0;  ///< Without the blanks at which it wrapped.
-    float top = 0;
-    float baseline = 0;
-    float height = 0;
+    float width = 0;     ///< Without the blanks at which it wrapped.
+    float top = 0;       ///< Canvas units.
+    float baseline = 0;  ///< Canvas units.
+    float height = 0;    ///< Canvas units.
 };
 
 /// A text broken into lines, in canvas units, the same at every screen size. There is always at least one line.

@@ -55,10 +55,10 @@ public:
     void ApplyColor(Color color);
 
     Bounds bounds;
-    float angleThreshold = 120;
-    Vec4 rect{0, 0, 1, 1};  ///< x, y, width, height in texture units.
+    float angleThreshold = 120;  ///< Degrees between a triangle's normal and the decal's direction above which it is left out.
+    Vec4 rect{0, 0, 1, 1};       ///< x, y, width, height in texture units.
     Color color{1, 1, 1, 1};
-    float pushDistance = 0.001f;
+    float pushDistance = 0.001f;  ///< Metres along the normals, so that the decal lies above its surface.
     bool isSmoothNormals = false;
     FalloffSettings falloffSettings;
     std::vector<Edge> openEdges;
@@ -83,8 +83,8 @@ struct DecalBuilderJob {
     Bounds bounds;
     AABB meshAABB;
     Vec4 rect{0, 0, 1, 1};
-    float angleThreshold = 0;
-    float pushDistance = 0;
+    float angleThreshold = 0;  ///< Degrees between a triangle's normal and the decal's direction above which it is left out.
+    float pushDistance = 0;    ///< Metres along the normals.
     Color color{1, 1, 1, 1};
 
     void Execute(int triangle) const;

@@ -35,7 +35,7 @@ using IVec2 = glm::ivec2;
 /// What edges and vertices share: a tolerance for comparing positions, set by the last weld.
 class MeshComponent {
 public:
-    static inline float DeltaMax = 0.0001f;
+    static inline float DeltaMax = 0.0001f;  ///< Metres: the tolerance.
 
     static bool CompareVector3(Vec3 v0, Vec3 v1);
     /// Tenths of a millimetre, rounded half to even.
@@ -53,6 +53,7 @@ struct Edge : MeshComponent {
     std::int32_t HashCode() const;
 };
 
+/// A position with its normal; equal when the positions are.
 struct Vertex : MeshComponent {
     Vec3 position{0, 0, 0};
     Vec3 normal{0, 1, 0};
@@ -63,11 +64,13 @@ struct Vertex : MeshComponent {
     std::int32_t HashCode() const;
 };
 
+/// Hashes a mesh component by its own `HashCode`.
 template <class T>
 struct ComponentHash {
     size_t operator()(const T& value) const { return static_cast<std::uint32_t>(value.HashCode()); }
 };
 
+/// Hashes a grid cell.
 struct IVec2Hash {
     size_t operator()(IVec2 v) const { return std::hash<std::int64_t>()((std::int64_t(v.x) << 32) ^ std::uint32_t(v.y)); }
 };

@@ -77,8 +77,8 @@ public:
     bool castOnlyOnStaticObjects = false;
     bool ignoreByQueueThreshold = true;
     int queueThreshold = 2500;
-    float angleThreshold = 90;
-    float pushDistance = 0.001f;
+    float angleThreshold = 90;    ///< Degrees between a surface's normal and the decal's direction above which it is left out.
+    float pushDistance = 0.001f;  ///< Metres along the normals, so that the decal lies above its surface.
     bool smoothNormals = false;
     FalloffSettings falloffSettings;
     std::vector<MeshRenderer*> AffectedMeshFilters;

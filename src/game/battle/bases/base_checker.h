@@ -32,7 +32,7 @@ private:
     IBaseDispatcher& m_bases;
     IBattleController& m_battleController;
     ILogger& m_logger;
-    float m_timer = 0;
+    float m_timer = 0;  ///< Seconds, whatever the time scale, that the unit has stood on a base.
 };
 
 }  // namespace Orv

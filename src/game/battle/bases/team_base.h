@@ -32,6 +32,7 @@ public:
     std::string NameBase() const override { return m_team == 0 ? "A" : "B"; }
 
 private:
+    /// An object shown in one capture state, with the transitions out of it.
     struct StateObject {
         void Describe(Fields& fields);
 

@@ -37,8 +37,8 @@ public:
 private:
     /// How far one base is captured, in seconds.
     struct BaseCapturingInfo {
-        float capturing = 0;
-        float sended = 0;  ///< What was last handed on.
+        float capturing = 0;  ///< Seconds.
+        float sended = 0;     ///< What was last handed on.
     };
 
     void OnFirstFrame() override;

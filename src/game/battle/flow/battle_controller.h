@@ -96,8 +96,8 @@ private:
     std::vector<Handle<IConsumableBattle>> m_activeAbilities;
 
     float m_battleDuration = kInfinity;  ///< Seconds, like the three below.
-    float m_timeInBattleLocal = 0;
-    float m_timeInBattlePhoton = 0;
+    float m_timeInBattleLocal = 0;       ///< Seconds.
+    float m_timeInBattlePhoton = 0;      ///< Seconds.
     std::optional<double> m_previousPhotonTime;
 
     bool m_playerInBattle = false;

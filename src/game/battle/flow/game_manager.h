@@ -61,7 +61,7 @@ private:
     ILogger* m_logger = nullptr;
 
     int m_mapId = 0;
-    double m_timeInRoom = -1;
+    double m_timeInRoom = -1;  ///< Seconds of the room service's clock at which the room was entered; -1 outside one.
     bool m_isRoomCreator = false;
     bool m_battleOptionsReceived = false;
     RoutineHandle m_ownFirstSpawnRoutine;

@@ -32,6 +32,7 @@ public:
     Signal<int> OnUnitSelected;
 
 private:
+    /// The lives that one unit has left, and how often it was taken.
     struct Stock {
         int lives = 0;
         int timesTaken = 0;

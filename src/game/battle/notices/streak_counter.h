@@ -21,7 +21,7 @@ private:
     void CheckTimeKills(double sincePreviousKill, Earned& earned);
 
     std::set<KillstreaksNames> m_doneKillstreaks;  ///< Those that a life earns only once.
-    double m_previousKillTime = 0;
+    double m_previousKillTime = 0;                 ///< Seconds of game time.
     int m_killsCountInStreak = 0;
     int m_killsCountPerLife = 0;
     int m_headshotsInRow = 0;

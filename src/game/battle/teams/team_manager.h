@@ -25,6 +25,7 @@ public:
     void UnitUndetected(IUnitBehaviour* unit, IUnitBehaviour* performer) override;
 
 private:
+    /// A unit that someone sees, and who does.
     struct VisibleUnit {
         Handle<IUnitBehaviour> unit;
         std::set<int> whoView;  ///< Player ids.

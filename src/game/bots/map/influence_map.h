@@ -15,8 +15,8 @@ namespace Orv {
 struct InfluenceMap {
     int width = 0;
     int height = 0;
-    float decay = 0.3f;
-    float momentum = 0.8f;
+    float decay = 0.3f;     ///< 0 to 1: the share of an influence lost as it spreads to a neighbour.
+    float momentum = 0.8f;  ///< 0 to 1: the share of a cell's last value that an update keeps.
     std::vector<float> influences;
 };
 

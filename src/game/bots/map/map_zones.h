@@ -13,7 +13,7 @@ namespace Orv {
 /// A place to take cover at, and how far it is from there to the next obstacle all around.
 struct MapPoint {
     static constexpr float kStandingHeight = 1.5f;  ///< Metres above the ground.
-    static constexpr float kSittingHeight = 0.5f;
+    static constexpr float kSittingHeight = 0.5f;   ///< Metres above the ground, for a crouching soldier.
     static constexpr int kRaysCount = 180;
 
     Vec3 Ground() const { return position - kUp * (forSittingOnly ? kSittingHeight : kStandingHeight); }

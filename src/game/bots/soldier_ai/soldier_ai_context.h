@@ -24,8 +24,8 @@ public:
     /// An enemy that the bot has seen, or has heard of as an attacker of anybody.
     struct EnemyUnit {
         Handle<IUnitBehaviour> unit;
-        float seeTime = 0;
-        float lastTimeAttackMe = 0;
+        float seeTime = 0;           ///< Seconds of game time when it was last seen.
+        float lastTimeAttackMe = 0;  ///< Seconds of game time when it last attacked the bot.
         bool isAttackMe = false;
     };
 
@@ -66,7 +66,7 @@ public:
     Units visibleEnemy;
     OrderedMap<int, EnemyUnit> knownEnemy;  ///< By player id.
     bool targetIsVisible = false;
-    float timeTargetSelected = 0;
+    float timeTargetSelected = 0;  ///< Seconds of game time.
 
 private:
     void OnUnitDied(int playerId);
@@ -74,7 +74,7 @@ private:
     ICollidersContainer& m_collidersContainer;
     LayerMask m_hitLayerMask;
     Handle<IUnitBehaviour> m_currentTarget;
-    float m_canRunTime = 0;
+    float m_canRunTime = 0;  ///< Seconds of game time before which the bot may not run, after firing.
 };
 
 /// An action of a soldier bot's graph.

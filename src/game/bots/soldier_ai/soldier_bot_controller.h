@@ -89,7 +89,7 @@ private:
     BotStatus m_status = BotStatus::Default;
     bool m_needMove = false;
     const MapPoint* m_hidePoint = nullptr;
-    float m_distanceToCover = 0;
+    float m_distanceToCover = 0;  ///< Metres along the path to the cover.
 
     Handle<SceneObject> m_lookTarget;
     std::optional<Vec3> m_lookPosition;

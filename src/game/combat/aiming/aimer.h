@@ -32,14 +32,14 @@ private:
     Handle<SceneObject> m_shootPoint;
     float m_maxAimDistance = 1500;  ///< Metres.
     LayerMask m_mask;               ///< Empty takes the camera's.
-    float m_sizeState = 50;
-    float m_sizeMove = 150;
-    float m_sizeJumping = 250;
-    float m_speedSize = 5;  ///< The share of the gap that the size closes in a second.
+    float m_sizeState = 50;         ///< Pixels across while standing or walking.
+    float m_sizeMove = 150;         ///< Pixels across while running.
+    float m_sizeJumping = 250;      ///< Pixels across while jumping.
+    float m_speedSize = 5;          ///< The share of the gap that the size closes in a second.
 
     Vec3 m_hitPoint{0};
     Color m_color = Color::White();
-    float m_size = 0;
+    float m_size = 0;  ///< Pixels across now.
     bool m_isVisible = true;
     Handle<IUnitBehaviour> m_unit;
     IMainCamera* m_mainCamera = nullptr;

@@ -41,7 +41,7 @@ public:
     /// `MovePoint` is a lock whose point the player is dragging.
     NESTED_ENUM(LockingStates, Idle, Locked, MovePoint);
 
-    static constexpr float MaxAimDistance = 1500;
+    static constexpr float MaxAimDistance = 1500;  ///< Metres.
 
     /// The box on the screen, with its origin at the top left.
     static Rect GetScreenRect(const Bounds& bounds, const Camera& camera);
@@ -69,7 +69,7 @@ private:
     /// A unit that was let go.
     struct CoolDown {
         Handle<IUnitBehaviour> unit;
-        float secondsLeft;
+        float secondsLeft;  ///< Seconds before the unit may be locked on again.
     };
 
     void OnFrame() override;
@@ -78,7 +78,7 @@ private:
     bool IsCandidate(const Handle<IUnitBehaviour>& unit) const;
     float ScreenOffset(const IUnitBehaviour& unit) const;
 
-    float m_aimCapture = 0.05f;
+    float m_aimCapture = 0.05f;  ///< The largest `ScreenOffset` at which the aim locks on.
 
     Handle<IUnitBehaviour> m_unit;
     Handle<SceneObject> m_shotPoint;

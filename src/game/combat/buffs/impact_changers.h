@@ -42,6 +42,7 @@ protected:
     Settings* m_target = nullptr;
 };
 
+/// Changes its target's settings for good.
 class PermanentChanger final : public Impact {
 public:
     explicit PermanentChanger(Settings delta);

@@ -63,7 +63,7 @@ public:
     void OnUpdate() override;
 
 private:
-    float m_remainTime = 0;
+    float m_remainTime = 0;  ///< Seconds.
 };
 
 /// A timed buff whose hit points are damage or healing: once a second, or once at its end. The other attributes of its level

@@ -104,16 +104,16 @@ protected:
     Handle<NetworkView> m_view;
 
 private:
-    float m_verticalSpeed = 1;
-    float m_height = 2;  ///< Metres above the ground while appearing.
-    float m_flyAroundRadius = 0;
-    float m_rollSpeed = 5;
-    float m_yawSpeed = 1;
-    float m_rotateSpeed = 1;
-    float m_accelerate = 1;  ///< Metres a second squared.
-    float m_finishDistance = 1;
-    float m_maxSpeed = 5;  ///< Metres a second.
-    float m_drag = 0;      ///< Share of the speed lost each second, as the air takes it.
+    float m_verticalSpeed = 1;    ///< The share of the height gap closed in a second.
+    float m_height = 2;           ///< Metres above the ground while appearing.
+    float m_flyAroundRadius = 0;  ///< Metres from a node at which the drone circles it.
+    float m_rollSpeed = 5;        ///< The share of the roll's gap closed in a second.
+    float m_yawSpeed = 1;         ///< The share of the yaw's gap closed in a second.
+    float m_rotateSpeed = 1;      ///< The share of the way to the next node's point closed in a second.
+    float m_accelerate = 1;       ///< Metres a second squared.
+    float m_finishDistance = 1;   ///< Metres from the goal that count as there.
+    float m_maxSpeed = 5;         ///< Metres a second.
+    float m_drag = 0;             ///< Share of the speed lost each second, as the air takes it.
     std::vector<PathGraphNode> m_path;
     Vec3 m_desire{0};
     Vec3 m_velocity{0};

@@ -33,7 +33,7 @@ private:
     float m_otherDistance = 2;  ///< Metres, as others see it.
 
     bool m_isLit = false;
-    float m_length = 0;
+    float m_length = 0;  ///< Metres of the beam now.
     Subscription m_lookMode;
 };
 

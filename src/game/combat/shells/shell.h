@@ -57,7 +57,7 @@ protected:
 
     float m_speed = 1000;        ///< Metres a second.
     float m_maxDistance = 1500;  ///< Metres.
-    float m_flightDistance = 0;
+    float m_flightDistance = 0;  ///< Metres flown.
 
 private:
     void OnFrame() override { Fly(); }

@@ -156,8 +156,8 @@ private:
     Handle<SceneObject> m_fragmentsParent;
     BuffFactory* m_buffFactory = nullptr;
     bool m_exploded = false;
-    float m_radius = 0;
-    float m_duration = 0;
+    float m_radius = 0;    ///< Metres.
+    float m_duration = 0;  ///< Seconds.
     int m_fragments = 0;
     std::vector<Handle<StickyMolotov>> m_allFragments;
     std::vector<Handle<StickyMolotov>> m_sticked;

@@ -50,7 +50,7 @@ private:
     Message m_message = static_cast<Message>(-1);
     Handle<SceneObject> m_moveTarget;
     Handle<SceneObject> m_lookTarget;
-    float m_focusSpeed = 3;
+    float m_focusSpeed = 3;  ///< How fast the camera turns to its target, as the trigger system takes it.
     ITriggerSystem* m_triggerSystem = nullptr;
 };
 
@@ -63,9 +63,9 @@ public:
 private:
     void Apply() override;
 
-    float m_value = 1;      ///< The time scale that it holds.
-    float m_fadeIn = 0.2f;  ///< Seconds.
-    float m_fadeOut = 0.2f;
+    float m_value = 1;       ///< The time scale that it holds.
+    float m_fadeIn = 0.2f;   ///< Seconds.
+    float m_fadeOut = 0.2f;  ///< Seconds.
     IRoutineManager* m_routineManager = nullptr;
 };
 

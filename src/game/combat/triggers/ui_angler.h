@@ -19,8 +19,8 @@ private:
 
     Handle<SceneObject> m_rect;  ///< Its own object, unless it is set.
     Handle<SceneObject> m_target3D;
-    Vec3 m_euler{0};  ///< The element keeps x and y of these.
-    float m_angle = 0;
+    Vec3 m_euler{0};    ///< The element keeps x and y of these.
+    float m_angle = 0;  ///< Degrees about the screen's normal.
 };
 
 }  // namespace Orv

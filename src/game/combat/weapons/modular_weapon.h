@@ -72,8 +72,8 @@ private:
     std::vector<Handle<IWeaponModule>> m_deferredModules;
     bool m_isMelee = false;
     bool m_isAiming = false;
-    float m_aimingProgress = 0;
-    float m_nextShootAvailableTime = 0;
+    float m_aimingProgress = 0;          ///< 0 to 1.
+    float m_nextShootAvailableTime = 0;  ///< Seconds of game time.
 };
 
 /// A gun.

@@ -66,8 +66,8 @@ protected:
 
     std::shared_ptr<WeaponParameters> m_parameters;
     Handle<UnitContext> m_unitContext;
-    Subscriptions m_subscribes;  ///< Only while it is in hand.
-    float m_reloadingProgress = 0;
+    Subscriptions m_subscribes;     ///< Only while it is in hand.
+    float m_reloadingProgress = 0;  ///< 0 to 1.
     int m_amountLeft = 0;
 
 private:

@@ -39,7 +39,7 @@ public:
     std::string name;
     CritZoneType type = CritZoneType::None;
     std::vector<Handle<Collider>> colliders;
-    float koefficient = 1;
+    float koefficient = 1;  ///< A factor on the damage that a hit here takes; at most 1.
     Settings parameters;
 
 private:

@@ -55,8 +55,8 @@ private:
     StatisticParameter m_parameter;
     StatisticItemType m_type;
     int m_unitId;
-    float m_value;
-    float m_time;
+    float m_value;  ///< In the parameter's own unit.
+    float m_time;   ///< Seconds of game time, to the hundredth.
     Details m_details;
 };
 

@@ -16,9 +16,9 @@ struct UnitData {
     int playerLevel = 0;
     int maxArmor = 0;  ///< The most hit points.
     int unitId = 0;
-    float movingSpeed = 0;
-    float turretSpeed = 0;
-    bool newbie = false;  ///< Gets the beginner buffs.
+    float movingSpeed = 0;  ///< The unit's moving speed as its catalogue gives it.
+    float turretSpeed = 0;  ///< The unit's turning speed as its catalogue gives it.
+    bool newbie = false;    ///< Gets the beginner buffs.
     SocialPlatform socialPlatform = SocialPlatform::Undefined;
     std::string socialUID;
     int patternId = 0;

@@ -76,9 +76,9 @@ public:
     friend Clamper operator*(Clamper a, const Clamper& b) { return a.Multiply(b).Clamp(); }
 
 private:
-    float m_min = 0;
-    float m_current = 0;
-    float m_max = 0;
+    float m_min = 0;      ///< In the value's own unit.
+    float m_current = 0;  ///< In the value's own unit.
+    float m_max = 0;      ///< In the value's own unit.
 };
 
 /// A value that several holders change and see changed.

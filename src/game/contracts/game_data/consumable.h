@@ -15,9 +15,9 @@ struct ConsumablePriceInfo {
     CurrencyValue price{CurrencyType::None, 0};
     CurrencyValue sellPrice{CurrencyType::None, 0};
     bool useDamageCalculatedPrice = false;
-    float minDamageMultiplier = 1;
-    float maxDamageMultiplier = 1;
-    float sellMultiplier = 1;
+    float minDamageMultiplier = 1;  ///< A factor on the price for the weakest unit.
+    float maxDamageMultiplier = 1;  ///< A factor on the price for the strongest unit.
+    float sellMultiplier = 1;       ///< A factor on the price that selling pays.
 };
 
 /// The catalogue's record of anything that a unit carries and uses: ammunition, equipment, devices, attachments, body kits.

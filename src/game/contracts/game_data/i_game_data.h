@@ -18,7 +18,7 @@ ENUM(Interface, Undefined = -1, Selvane = 0);
 class IGameData : public virtual ISender, public virtual ISubscriber {
 public:
     static constexpr int AccountManagementMinLevel = 4;
-    static constexpr float AutoAimThreshold = 1.5f;
+    static constexpr float AutoAimThreshold = 1.5f;  ///< Seconds before the aim helps towards the same target again.
     static constexpr GameMode DefaultGameMode = GameMode::Team;
 
     virtual bool Inited() const = 0;

@@ -17,7 +17,7 @@ struct RanksInfo;
 /// By how much the information windows multiply an attribute before they show it.
 struct SettingUICoefficient {
     Setting setting = Setting::None;
-    float coefficient = 1;
+    float coefficient = 1;  ///< A factor.
 };
 
 /// What the options and the battle tell the hangar.

@@ -34,6 +34,7 @@ public:
     std::string ToString() const;
 
 private:
+    /// The chances for a room at one distance in groups.
     struct Position {
         int roomChance = 0;
         BotChances botChances;

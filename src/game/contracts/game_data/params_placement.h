@@ -18,7 +18,8 @@ ENUM(ImpactOfPlaceableConsumable, None, Instant, WhileInArea, FromConsumable);
 
 /// The areas, targets and timing of a placeable consumable. The areas are centred on the origin.
 struct ParamsPlacement {
-    static constexpr float CalculationError = 0.1f;
+    static constexpr float CalculationError =
+        0.1f;  ///< Metres by which a point may lie outside an area and still count as inside.
 
     float ActivationRadius() const { return activationArea ? activationArea->Radius() : 0; }
     /// Ignores a radius that is smaller than the calculation error.
@@ -31,7 +32,7 @@ struct ParamsPlacement {
     ImpactTargets triggerTargets = ImpactTargets::All;
     ImpactTargets impactTargets = ImpactTargets::All;
     float delayActivation = 0;  ///< Seconds.
-    float throwForce = 0;
+    float throwForce = 0;       ///< Metres a second given to a thrown device.
     bool activateOnlyInDirectLineOfSight = false;
     IntersectionPrinciple intersectionPrinciple = IntersectionPrinciple::OnlyLast;
     ImpactOfPlaceableConsumable impactType = ImpactOfPlaceableConsumable::None;

@@ -26,10 +26,10 @@ public:
     double CurrentTimeStamp() const;
 
 private:
-    double m_serverTime = 0;
+    double m_serverTime = 0;  ///< Unix seconds that the server last gave.
     double m_receivedAt = 0;  ///< Real seconds since the start.
-    double m_stamp = 0;
-    double m_stampAt = 0;  ///< Real seconds since the start; kept by `RunFree` only.
+    double m_stamp = 0;       ///< Seconds since the start of 1971.
+    double m_stampAt = 0;     ///< Real seconds since the start; kept by `RunFree` only.
     bool m_isValid = false;
     bool m_runsFree = false;
 };

@@ -93,14 +93,14 @@ struct ServerOptions {
     int shellDefaultIdForBots = 1;
     int minBotCount = 1;
     int maxBotCount = 3;
-    float targetHumanChance = 0;
+    float targetHumanChance = 0;  ///< 0 to 1: the chance that a bot picks a human for its target.
     /// By the level of the player's best unit and the bot's class: the least and most module levels that the bot is ahead.
     OrderedMap<int, OrderedMap<UnitClass, std::vector<int>>> botUpgrades;
     OrderedMap<int, int> weightsOfChoiceConsumablesBots;                            ///< By consumable id.
     OrderedMap<int, std::vector<TacticalExpressionModel>> useConsumablesBotsModel;  ///< By consumable id.
 
     int levelUpAwardCoefficientSilver = 0;
-    float levelUpAwardCoefficientGold = 0;
+    float levelUpAwardCoefficientGold = 0;  ///< Gold for each level reached.
     bool isAwardForRateGameEnabled = false;
     std::optional<Price> awardForRateGame = Price{5000, PriceCurrency::Silver};
     std::optional<Price> changeNickPrice = Price{10, PriceCurrency::Gold};

@@ -39,8 +39,8 @@ struct UnitModulesInfo {
 
 /// What one level of a module gives one unit, in all.
 struct UnitUpgrade {
-    float primary = 0;
-    float secondary = 0;
+    float primary = 0;    ///< In the unit of the module's primary parameter.
+    float secondary = 0;  ///< In the unit of the module's secondary parameter.
 };
 
 using UnitUpgrades = std::vector<UnitUpgrade>;
@@ -52,7 +52,7 @@ struct UnitRespawnData {
     int respawnTimer = 0;  ///< Seconds.
     int maxRespawns = 0;
     bool isEnabled = true;
-    float priceMultiply = 0;
+    float priceMultiply = 0;  ///< A factor on the price.
     bool isRefillCoUnitWhenDestroyed = true;
     bool isRefillCoUnitWhenMasterUnitDestroyed = true;
 };
@@ -67,8 +67,8 @@ struct Unit {
 
     int id = -1;
     std::string name = "no_name";
-    float treeVerticalPosition = 0;
-    int group = -1;  ///< The tier that matchmaking goes by.
+    float treeVerticalPosition = 0;  ///< Rows down the research tree.
+    int group = -1;                  ///< The tier that matchmaking goes by.
     GameFaction bloc = GameFaction::SDT;
     int level = -1;  ///< The player level that it needs.
     Status status = Status::Locked;

@@ -17,7 +17,7 @@ struct WeaponParameterWithMode {
     void Describe(Fields& fields);
 
     Setting type = Setting::None;
-    float value = 0;
+    float value = 0;  ///< Added to the setting, or a factor on it, as `mode` says.
     ParameterMode mode = ParameterMode::Additive;
 };
 

@@ -31,7 +31,7 @@ private:
     int m_additional = 500;  ///< Added to the experience.
     float m_factor = 2;      ///< Levels for each `m_power`-fold growth.
     int m_dividend = 1000;   ///< The scale of experience.
-    float m_power = 2;
+    float m_power = 2;       ///< The growth of experience from one `m_factor` of levels to the next.
     int m_maxLevel = 34;
 };
 

@@ -58,7 +58,7 @@ struct ProfileState {
     int battleAmount = 0;
     int launchesCount = 0;
     int daysInARow = 0;
-    double lastVisit = 0;
+    double lastVisit = 0;  ///< Unix seconds of the last visit, as the server stamped it.
     std::int64_t nextDayTimestamp = 0;
     int dailyBonusIndex = 0;
     bool dailyBonusIsObtained = false;

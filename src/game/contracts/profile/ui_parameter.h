@@ -9,8 +9,8 @@ namespace Orv {
 struct UIParameter {
     Setting parameterName = Setting::HP;
     Clamper value;
-    float deltaValue = 0;
-    float deltaPercent = 0;
+    float deltaValue = 0;      ///< In the attribute's own unit.
+    float deltaPercent = 0;    ///< Percent; 0 when the change is shown as a value.
     float origDeltaValue = 0;  ///< The change before it was adjusted for display.
 };
 

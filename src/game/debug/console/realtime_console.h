@@ -45,9 +45,9 @@ private:
     void CollectHints();
     void DrawHints(DebugGui& gui, Vec2 screen) const;
 
-    bool m_debug = true;      ///< Takes the engine's log, and logs its own doings.
-    float m_hintHeight = 16;  ///< Pixels, like the next.
-    float m_hintHeightAdditional = 25;
+    bool m_debug = true;                ///< Takes the engine's log, and logs its own doings.
+    float m_hintHeight = 16;            ///< Pixels, like the next.
+    float m_hintHeightAdditional = 25;  ///< Pixels.
     std::string m_version = "0.1";
     bool m_showLogsInConsole = true;
     std::string m_logFile;  ///< In the player's data folder; the product's name with ".log" when empty.

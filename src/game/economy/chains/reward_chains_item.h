@@ -33,6 +33,7 @@ private:
     ItemType m_type;
 };
 
+/// A reward of money.
 class RewardChainsItemMoney final : public RewardChainsAbstractItem {
 public:
     RewardChainsItemMoney(CurrencyType currency, std::int64_t value)
@@ -44,6 +45,7 @@ public:
     std::int64_t value;
 };
 
+/// A reward of VIP time.
 class RewardChainsItemVip final : public RewardChainsAbstractItem {
 public:
     explicit RewardChainsItemVip(int seconds) : RewardChainsAbstractItem(ItemType::vip), durationInSec(seconds) {}
@@ -55,6 +57,7 @@ public:
     int durationInSec;
 };
 
+/// A reward of ammunition.
 class RewardChainsItemAmmo final : public RewardChainsAbstractItem {
 public:
     RewardChainsItemAmmo(CurrencyType currency, float percentage)
@@ -63,9 +66,10 @@ public:
     bool Equals(const IRewardChainsItem& other) const override;
 
     CurrencyType currencyType;
-    float percentage;
+    float percentage;  ///< Percent of the ammunition that is refilled.
 };
 
+/// A reward of a unit.
 class RewardChainsItemVehicle final : public RewardChainsAbstractItem {
 public:
     explicit RewardChainsItemVehicle(int unitId) : RewardChainsAbstractItem(ItemType::unit), id(unitId) {}
@@ -74,6 +78,7 @@ public:
     int id;
 };
 
+/// A reward of a consumable.
 class RewardChainsItemConsumable final : public RewardChainsAbstractItem {
 public:
     RewardChainsItemConsumable(int consumableId, int amount, int slotType, int lifeTimeSeconds)

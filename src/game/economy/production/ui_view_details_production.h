@@ -58,7 +58,7 @@ protected:
     std::string m_actionKey;
     std::string m_cancelKey = "UI_OK";
     Currency m_price;
-    float m_rowOffset = 0;
+    float m_rowOffset = 0;  ///< Canvas units added to each row's place.
 };
 
 using IUiViewDetailsProduction = UiViewDetailsProduction;

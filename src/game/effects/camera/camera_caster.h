@@ -14,7 +14,7 @@ struct CameraCaster {
 
     LayerMask mask;
     LayerMask spectatorMask;
-    float radius = 1;
+    float radius = 1;               ///< Metres.
     Handle<SceneObject> transform;  ///< The camera.
 };
 

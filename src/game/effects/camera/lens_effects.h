@@ -19,7 +19,7 @@ private:
     void OnCreated() override;
     void OnFrame() override;
 
-    float m_nearSize = 0.4f;
+    float m_nearSize = 0.4f;  ///< The flare's brightness near the camera.
     Handle<LensFlare> m_lens;
 };
 

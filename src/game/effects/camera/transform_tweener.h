@@ -13,8 +13,8 @@ public:
     void Play(Component& host, SceneObject& target);
 
 private:
-    float m_force = 0.3f;
-    float m_timer = 0.1f;
+    float m_force = 0.3f;  ///< Metres of the largest shake.
+    float m_timer = 0.1f;  ///< Seconds.
     RoutineHandle m_shake;
 };
 

@@ -20,7 +20,7 @@ private:
     void OnFirstFrame() override;
     Routine EnableRoutine();
 
-    float m_delay = 1;
+    float m_delay = 1;                             ///< Seconds.
     bool m_instantlyAppearDisableObjects = false;  ///< The objects to switch on do not wait.
     std::vector<Handle<SceneObject>> m_disableObjects;
     std::vector<Handle<SceneObject>> m_enableObjects;

@@ -25,9 +25,9 @@ private:
     void SetPassable(bool isPassable);
 
     Handle<SceneObject> m_stump;
-    float m_fallStartTime = 5;
-    float m_angleMax = 90;
-    float m_accelerate = 2;
+    float m_fallStartTime = 5;  ///< Seconds of the fall.
+    float m_angleMax = 90;      ///< Degrees.
+    float m_accelerate = 2;     ///< A factor on how fast the time left for the fall runs out; above 1 the fall speeds up.
 
     Handle<MeshRenderer> m_stumpRenderer;
     std::vector<Handle<MeshRenderer>> m_renderers;

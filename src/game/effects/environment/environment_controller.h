@@ -26,7 +26,7 @@ public:
 
 private:
     std::optional<Vec3> m_size;
-    float m_blendDistance = 0;
+    float m_blendDistance = 0;  ///< Metres outside the volume over which its profile fades out.
 };
 
 /// Each frame blends the volumes at and below its object as the main camera meets them, later ones over earlier ones, and hands

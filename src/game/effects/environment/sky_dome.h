@@ -35,15 +35,15 @@ private:
     std::shared_ptr<Mesh> m_cylindricalMesh;
     SkyDomeType m_type = SkyDomeType::Hemisphere;
     std::shared_ptr<Texture> m_skyTexture;
-    float m_exposure = 0;
-    float m_heightOffset = 0;
+    float m_exposure = 0;      ///< A factor on the sky's colour.
+    float m_heightOffset = 0;  ///< Hundredths of the dome's radius by which the horizon is lowered.
     bool m_imitateFog = true;
-    float m_fogBottomLine = 0;
-    float m_fogSpread = 0.1f;
-    float m_fogPower = 2;
+    float m_fogBottomLine = 0;  ///< The height of a direction, -1 to 1, where the fog is thickest.
+    float m_fogSpread = 0.1f;   ///< The height of a direction, -1 to 1, over which the fog thins.
+    float m_fogPower = 2;       ///< The power of the fog's fall-off.
     bool m_flow = true;
     float m_flowRotate = 0;  ///< Degrees of yaw.
-    float m_flowSpeed = 1;
+    float m_flowSpeed = 1;   ///< A factor on the clouds' drift.
 
     std::shared_ptr<Material> m_material;
     std::shared_ptr<Mesh> m_meshGenerated;

@@ -66,8 +66,8 @@ public:
     }
 
 private:
-    float m_min;
-    float m_max;
+    float m_min;  ///< In the parameter's own unit.
+    float m_max;  ///< In the parameter's own unit.
 };
 
 /// A set of parameters that volumes blend, and that tells the renderer of them.

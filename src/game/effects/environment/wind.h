@@ -30,7 +30,7 @@ public:
     /// Publishes the parameters as one global matrix, with the curves read at `time`.
     void SetShaderParams(PropertyId property, float scale) const;
 
-    float time = 0;
+    float time = 0;  ///< Seconds at which the curves are read.
     ClampedParameter baseStrength{*this, "baseStrength", 0.25f, 0, 10};
     ClampedParameter baseStrengthOffset{*this, "baseStrengthOffset", 0.2f, 0, 5};
     ClampedParameter baseStrengthPhase{*this, "baseStrengthPhase", 0.5f, 0, 2};
@@ -67,13 +67,13 @@ private:
 
     std::shared_ptr<Texture> m_windMap;
     bool m_mainBending = true;
-    float m_bigSpeed = 0.2f;
-    float m_bigAmplitude = 0.2f;
-    float m_bigFrequency = 0.02f;
+    float m_bigSpeed = 0.2f;       ///< Radians a second of the big sway.
+    float m_bigAmplitude = 0.2f;   ///< Tenths of a metre at the height of 1 m.
+    float m_bigFrequency = 0.02f;  ///< Tenths of a wave a metre along the wind.
     bool m_detailBending = true;
-    float m_smallSpeed = 10;
-    float m_smallAmplitude = 0.1f;
-    float m_smallFrequency = 2;
+    float m_smallSpeed = 10;        ///< Radians a second of the flutter.
+    float m_smallAmplitude = 0.1f;  ///< Metres.
+    float m_smallFrequency = 2;     ///< Radians a metre.
 };
 
 }  // namespace Orv

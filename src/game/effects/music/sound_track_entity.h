@@ -25,7 +25,7 @@ public:
     BattleResult battleResult = BattleResult::None;
     std::vector<int> mapID;  ///< Empty is every map.
     float fadeIn = 0;        ///< Seconds.
-    float fadeOut = 0;
+    float fadeOut = 0;       ///< Seconds.
 
 private:
     std::string m_clipName;

@@ -36,10 +36,10 @@ protected:
 private:
     Routine Drive(float target, float time, float delayBefore, float delayAfter, std::function<void()> done);
 
-    float m_allowableError = 0.01f;
-    float m_defaultTime = 1;  ///< Seconds.
-    float m_defaultDelayBefore = 0;
-    float m_defaultDelayAfter = 0;
+    float m_allowableError = 0.01f;  ///< Seconds below which a delay or a drive is skipped.
+    float m_defaultTime = 1;         ///< Seconds.
+    float m_defaultDelayBefore = 0;  ///< Seconds.
+    float m_defaultDelayAfter = 0;   ///< Seconds.
 };
 
 /// A progress effect that covers an area of some radius.
@@ -77,7 +77,7 @@ public:
 private:
     void OnCreated() override;
 
-    float m_particlesPerUnitRadius = 0;
+    float m_particlesPerUnitRadius = 0;  ///< Particles a second for each metre of radius.
     Handle<ParticleSystem> m_system;
 };
 
@@ -116,13 +116,13 @@ private:
     float m_radius = 20;  ///< Metres.
     int m_sides = 32;
     LayerMask m_layerMask = LayerMask::All();
-    float m_heightOffset = 10;  ///< Metres.
-    float m_distance = 10;      ///< Metres.
-    float m_offsetByNormal = 0;
+    float m_heightOffset = 10;   ///< Metres.
+    float m_distance = 10;       ///< Metres.
+    float m_offsetByNormal = 0;  ///< Metres along the ground's normal.
     Vec3 m_offsetByVector{0};
     Handle<LineRenderer> m_lineRenderer;
     std::vector<Vec3> m_circlePoints, m_projectedPoints;
-    float m_opacity = 0;
+    float m_opacity = 0;  ///< 0 to 1.
     bool m_needUpdate = true;
     std::uint32_t m_pose = 0;
 };
@@ -143,7 +143,7 @@ private:
     Handle<PseudoDecal> m_pseudoDecal;
     Handle<RingCaster> m_ringCaster;
     float m_radius = 20;  ///< Metres.
-    float m_opacity = 1;
+    float m_opacity = 1;  ///< 0 to 1.
 };
 
 }  // namespace Orv

@@ -16,7 +16,7 @@ private:
     void OnDestroyed() override;
 
     std::string m_qualityName;
-    float m_shadowDistance = 0;
+    float m_shadowDistance = 0;  ///< Metres.
     bool m_restoreOnDestroy = false;
     std::optional<float> m_oldDistance;
 };
@@ -30,8 +30,8 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
 
-    float m_shadowDistance = 400;
-    float m_storedShadowDistance = 0;
+    float m_shadowDistance = 400;      ///< Metres.
+    float m_storedShadowDistance = 0;  ///< Metres.
 };
 
 }  // namespace Orv

@@ -20,7 +20,7 @@ private:
     void OnCreated() override;
     void OnFixedStep() override;
 
-    float m_correctHeight = 0.05f;
+    float m_correctHeight = 0.05f;  ///< Metres above the ground.
     IOptions* m_options = nullptr;
     Handle<SceneObject> m_parent;
     int m_frame = 3;

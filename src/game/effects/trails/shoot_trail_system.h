@@ -22,8 +22,8 @@ private:
     void Park(BaseTrail& trail);
 
     OrderedMap<int, std::shared_ptr<Template>> m_ammoTrailLink;
-    float m_chanceForTrail = 1;
-    Trails m_trails;  ///< On screen.
+    float m_chanceForTrail = 1;  ///< 0 to 1: the chance that a shot draws a trail.
+    Trails m_trails;             ///< On screen.
     OrderedMap<int, Trails> m_pools;
 };
 

@@ -25,7 +25,7 @@ protected:
     float m_liveTimer = 0;  ///< Seconds left.
 
 private:
-    float m_liveTime = 1;
+    float m_liveTime = 1;  ///< Seconds that a trail shows.
 };
 
 /// A quad on edge that spans the whole shot.

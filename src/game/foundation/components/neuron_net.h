@@ -18,18 +18,21 @@ public:
     virtual float Derivative(float value) const = 0;
 };
 
+/// The logistic curve, 0 to 1.
 class Sigmoid final : public IActivationFunction {
 public:
     float Calculate(float input) const override;
     float Derivative(float value) const override { return (1 - value) * value; }
 };
 
+/// The hyperbolic tangent, -1 to 1.
 class HypTangent final : public IActivationFunction {
 public:
     float Calculate(float input) const override;
     float Derivative(float value) const override { return 1 - value * value; }
 };
 
+/// Passes its input on unchanged.
 class Linear final : public IActivationFunction {
 public:
     float Calculate(float input) const override { return input; }
@@ -43,18 +46,22 @@ public:
     virtual float Calculate(float ideal, std::span<const float> results) const = 0;
 };
 
+/// The mean of the squared errors.
 class MSE final : public INeuronError {
 public:
     float Calculate(float ideal, std::span<const float> results) const override;
 };
+/// The root of the mean of the squared errors.
 class RootMSE final : public INeuronError {
 public:
     float Calculate(float ideal, std::span<const float> results) const override;
 };
+/// The mean of the squared arctangents of the errors.
 class Arctan final : public INeuronError {
 public:
     float Calculate(float ideal, std::span<const float> results) const override;
 };
+/// The root of the mean of the squared arctangents of the errors.
 class RootArctan final : public INeuronError {
 public:
     float Calculate(float ideal, std::span<const float> results) const override;
@@ -90,6 +97,7 @@ public:
     virtual float Weight() const = 0;
 };
 
+/// A weighted link from one neuron to another.
 class Synapce final : public ISynapce {
 public:
     Synapce(int inID, int outID, float weight) : m_inID(inID), m_outID(outID), m_weight(weight) {}
@@ -100,7 +108,7 @@ public:
 private:
     int m_inID;
     int m_outID;
-    float m_weight;
+    float m_weight;  ///< A factor on the input neuron's output.
 };
 
 /// One cell of the network.
@@ -142,9 +150,9 @@ public:
 
 private:
     int m_id = 0;
-    float m_input = 0;
-    float m_output = 0;
-    float m_delta = 0;
+    float m_input = 0;   ///< The weighted sum of what reaches it.
+    float m_output = 0;  ///< The activation of `m_input`.
+    float m_delta = 0;   ///< The error gradient that training last gave it.
     std::shared_ptr<IDeltaFunction> m_deltaFunction;
 };
 
@@ -157,12 +165,14 @@ public:
     void Init(int id, const Parameters& parameters) override;
 };
 
+/// A neuron between the input and output layers.
 class HiddenNeuron final : public Neuron {
 public:
     NeuronType Type() const override { return NeuronType::Hidden; }
     void Init(int id, const Parameters& parameters) override;
 };
 
+/// A neuron whose output is a result of the net.
 class OutputNeuron final : public Neuron {
 public:
     NeuronType Type() const override { return NeuronType::Output; }
@@ -186,6 +196,7 @@ public:
     virtual void AddNeuron(int id) = 0;
 };
 
+/// The neurons of one layer, by id.
 class NeuronLayer final : public INeuronLayer {
 public:
     explicit NeuronLayer(NeuronType type) : m_type(type) {}

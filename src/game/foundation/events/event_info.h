@@ -129,7 +129,7 @@ struct EventInfo_IID final : EventInfo {
     WireLayout Layout() override;
 
     int int1, int2;
-    double dbl1;
+    double dbl1;  ///< In the event's own unit.
 };
 
 /// A flag and four integers.

@@ -42,8 +42,8 @@ public:
 
 private:
     Vec3 m_center;
-    float m_radius;
-    float m_calculationErrors;
+    float m_radius;             ///< Metres.
+    float m_calculationErrors;  ///< Metres by which a point may lie outside and still count as on the surface.
 };
 
 /// A square in the ground plane. Its corners run clockwise.

@@ -10,7 +10,7 @@ namespace Orv {
 /// A disc in the plane.
 struct Circle {
     Vec2 center;
-    float radius = 0;
+    float radius = 0;  ///< Metres.
 
     float SqrRadius() const { return radius * radius; }
     /// The rim counts as inside.
@@ -56,9 +56,9 @@ public:
 private:
     bool RequireOnLine(Vec2 point, std::string_view label) const;
 
-    float m_a;
-    float m_b;
-    float m_c;
+    float m_a;  ///< The coefficient of x in a x + b y + c = 0.
+    float m_b;  ///< The coefficient of y.
+    float m_c;  ///< The constant term.
 };
 
 /// Whether a point lies in the upright rectangle with these opposite corners, edges included.

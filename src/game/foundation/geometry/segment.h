@@ -35,7 +35,7 @@ private:
     Vec2 m_point2;
     Line2D m_line;
     bool m_autoRebuildLine;
-    float m_shortestLength;
+    float m_shortestLength;  ///< Metres: a section shorter than this is degenerate.
 };
 
 /// A section that counts as a point when shorter than a millimetre, and that tells its sides apart.

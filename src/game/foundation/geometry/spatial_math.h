@@ -14,9 +14,9 @@ namespace Orv {
 /// The roots of a cubic. Absent roots are not-a-number; a double root is reported twice.
 struct CubicRoots {
     int count = 0;
-    float x1 = 0;
-    float x2 = 0;
-    float x3 = 0;
+    float x1 = 0;  ///< Unitless, like the cubic's variable.
+    float x2 = 0;  ///< Unitless, like the cubic's variable.
+    float x3 = 0;  ///< Unitless, like the cubic's variable.
 };
 
 /// A toolkit of 3D math on plain values, and a few operations that align a scene object or measure from the pointer. All in

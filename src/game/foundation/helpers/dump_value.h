@@ -14,8 +14,8 @@ public:
     float Update(float target, float smoothTime);
 
 private:
-    float m_current;
-    float m_currentVelocity = 0;
+    float m_current;              ///< In the value's own unit.
+    float m_currentVelocity = 0;  ///< The value's unit a second.
 };
 
 }  // namespace Orv

@@ -19,8 +19,8 @@ private:
     std::size_t m_currentIndex = 0;
     bool m_isCycleEnded = false;
     int m_valuesCount = 0;
-    float m_sumValues = 0;
-    float m_average = 0;
+    float m_sumValues = 0;  ///< In the values' own unit.
+    float m_average = 0;    ///< In the values' own unit.
 };
 
 }  // namespace Orv

@@ -139,7 +139,7 @@ private:
     Settings m_parameters;  ///< A copy, so that the record's own never change.
     Orv::Status m_status = Orv::Status::Unlocked;
     OrderedMap<int, int> m_amountLimits;  ///< By unit id.
-    float m_discount = 0;
+    float m_discount = 0;                 ///< 0 to 1: the share taken off the price.
     int m_slotID = -1;
     int m_deathTime = 0;
     Handle<IUnitBehaviour> m_owner;

@@ -17,13 +17,13 @@ public:
     bool isVip = false;
     int availabilityLevel = 0;
     int position = 0;
-    double lifetime = 0;
-    float damageGain = 0;
-    float rocketDamageGain = 0;
-    float speedGain = 0;
-    float armorGain = 0;
-    float rofGain = 0;
-    float ircmRofGain = 0;
+    double lifetime = 0;         ///< Seconds.
+    float damageGain = 0;        ///< In the server's own unit for the attribute.
+    float rocketDamageGain = 0;  ///< In the server's own unit for the attribute.
+    float speedGain = 0;         ///< In the server's own unit for the attribute.
+    float armorGain = 0;         ///< In the server's own unit for the attribute.
+    float rofGain = 0;           ///< In the server's own unit for the attribute.
+    float ircmRofGain = 0;       ///< In the server's own unit for the attribute.
     std::vector<Price> pricesToGroups;
 
 private:
@@ -66,9 +66,9 @@ struct UnitInfo {
     int baseArmor = 0;
     int baseDamage = 0;
     int baseRocketDamage = 0;
-    float baseSpeed = 0;
-    float baseROF = 0;
-    float baseIRCMROF = 0;
+    float baseSpeed = 0;    ///< In the server's own unit for the attribute.
+    float baseROF = 0;      ///< Shots a minute.
+    float baseIRCMROF = 0;  ///< Shots a minute.
     /// Here endurance is the engine and speed the tracks, the other way round from the server's aliases.
     OrderedMap<ModuleType, UnitUpgrades> upgrades;
 };
@@ -84,7 +84,7 @@ public:
         ModuleType type = ModuleType::None;
         VehicleParameter primaryParameter = VehicleParameter::None;
         VehicleParameter secondaryParameter = VehicleParameter::None;
-        float priceRatio = 0;
+        float priceRatio = 0;  ///< A factor on the prices.
         std::vector<float> prices;
     };
 

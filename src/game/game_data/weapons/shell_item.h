@@ -43,8 +43,8 @@ struct ShellItem {
     int ownerId = 0;
     int victimId = 0;
     int damage = 0;
-    float ownerSpeed = 0;
-    float flightDistance = 0;
+    float ownerSpeed = 0;      ///< Metres a second of the shooter when he fired.
+    float flightDistance = 0;  ///< Metres flown.
     int hitMask = 0;
 };
 

@@ -28,6 +28,7 @@ public:
     SceneObject& RotatableTransform() const;
 
 private:
+    /// Where an item goes: its parent and whether it stands above the weapon.
     struct Place {
         Handle<KelController> parent;
         bool isUpper = false;

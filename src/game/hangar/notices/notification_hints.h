@@ -24,6 +24,7 @@ public:
     virtual NPointerType Type() const = 0;
 };
 
+/// A short notice of two lines with an optional picture.
 struct UINotificationMini final : IUINotificationMini {
     UINotificationMini(std::string text1, std::string text2) : text1(std::move(text1)), text2(std::move(text2)) {}
     std::string Text1() const override { return text1; }
@@ -35,6 +36,7 @@ struct UINotificationMini final : IUINotificationMini {
     SharedSprite sprite;  ///< Optional.
 };
 
+/// A notice that points at a place on the screen.
 struct UINotificationPointer final : IUINotificationPointer {
     UINotificationPointer(std::string text, NPointerType type) : text(std::move(text)), type(type) {}
     std::string Text() const override { return text; }

@@ -54,7 +54,7 @@ public:
     Orv::CameraLookPoints* CameraLookPoints() const;
 
 private:
-    float m_minDistanceToVehicle = -8;
+    float m_minDistanceToVehicle = -8;  ///< Metres along the camera's axis; negative is in front of it.
 };
 
 }  // namespace Orv

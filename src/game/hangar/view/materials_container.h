@@ -32,10 +32,12 @@ public:
     SharedMaterial GetInitedMat(const Renderer& renderer) const;
 
 private:
+    /// A material with the copy that a renderer is given.
     struct WorkingCopy {
         SharedMaterial source;
         SharedMaterial copy;
     };
+    /// A renderer with the materials that it had before.
     struct Record {
         Handle<Renderer> renderer;
         SharedMaterial material;

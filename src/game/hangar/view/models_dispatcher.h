@@ -71,11 +71,11 @@ private:
     IProfile* m_profile = nullptr;
     IMainData* m_mainData = nullptr;
 
-    float m_distanceFromCamera = 1;  ///< Metres to the window that items are framed in.
-    Vec2 m_sizePercent{1};           ///< The share of that window that an item may fill.
-    Vec2 m_indent{0};                ///< Metres towards -z, and up.
-    float m_startUnitAngle = 0;      ///< Degrees.
-    float m_startEquipmentAngle = 0;
+    float m_distanceFromCamera = 1;   ///< Metres to the window that items are framed in.
+    Vec2 m_sizePercent{1};            ///< The share of that window that an item may fill.
+    Vec2 m_indent{0};                 ///< Metres towards -z, and up.
+    float m_startUnitAngle = 0;       ///< Degrees.
+    float m_startEquipmentAngle = 0;  ///< Degrees.
     Handle<SceneObject> m_unitsParent;
     Handle<SceneObject> m_equipmentParent;
     Handle<SceneObject> m_blur;

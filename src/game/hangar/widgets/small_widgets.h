@@ -58,7 +58,7 @@ using IUIUnitSlot = UIUnitSlot;
 /// A unit's card in a tree of units: name, level, portrait, class and price.
 class ItemTankInTree final : public Component {
 public:
-    static constexpr float kLockedAlpha = 0.35f;
+    static constexpr float kLockedAlpha = 0.35f;  ///< 0 to 1.
 
     void Describe(Fields& fields) override;
     void Init(const IUIUnit& unit);

@@ -35,7 +35,7 @@ private:
 
     std::deque<Handle<KelController>> m_items;  ///< Oldest first.
     std::deque<KelParams> m_waitingMessages;
-    float m_lastMessageTime = 0;
+    float m_lastMessageTime = 0;  ///< Seconds of game time of the last entry shown.
 };
 
 }  // namespace Orv

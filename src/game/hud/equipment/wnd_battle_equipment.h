@@ -84,7 +84,7 @@ private:
     int m_lastAmmoID = 0;
     bool m_grenadeTactics = false;
     bool m_notifyAboutGoldAmmo = false;
-    float m_rechargingProgress = 0;
+    float m_rechargingProgress = 0;  ///< 0 to 1, as the weapon last reported it.
 };
 
 }  // namespace Orv

@@ -31,8 +31,8 @@ private:
 
     std::array<std::string, 3> m_classSprites;  ///< By `UnitClass`.
     std::array<Color, 3> m_damageValueColors;   ///< The player's own damage, anyone else's, and healing.
-    float m_minScale = 0.5f;
-    float m_maxScaleDistance = 300;  ///< Metres.
+    float m_minScale = 0.5f;                    ///< A factor: the smallest scale, at `m_maxScaleDistance`.
+    float m_maxScaleDistance = 300;             ///< Metres.
     std::shared_ptr<Template> m_flyingTextPrefab;
 
     Vec2 m_unitTypePosition{0};

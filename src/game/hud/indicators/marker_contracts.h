@@ -16,7 +16,7 @@ public:
     virtual void SetProgressBar(float hold) { m_progressBar = hold; }
 
 private:
-    float m_progressBar = 1;
+    float m_progressBar = 1;  ///< 0 to 1.
 };
 
 /// A marker that fades out before it is released.

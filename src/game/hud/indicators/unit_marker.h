@@ -36,7 +36,7 @@ protected:
     /// A widget in the stack.
     struct Line {
         KelWidget* widget = nullptr;
-        float x = 0;
+        float x = 0;      ///< Canvas units from the stack's start.
         float step = 40;  ///< Its height above the stack's start for each line below it.
     };
     using Lines = std::vector<Line>;

@@ -14,7 +14,7 @@ struct DragItemSettings {
     Vec2 position{0};  ///< From the anchor.
     Vec2 anchor{0};    ///< Fractions of the parent.
     Vec2 size{0};      ///< Or the scale. Zero keeps the template's.
-    float alpha = 0;
+    float alpha = 0;   ///< 0 to 1.
     bool hide = false;
 
     static std::string Key(UIDragItemType type) { return "Customized_" + EnumName(type); }

@@ -86,7 +86,7 @@ private:
     Vec2 m_defaultScale{1, 1};
     Vec2 m_defaultAnchorMin{0};
     Vec2 m_defaultAnchorMax{0};
-    float m_defaultAlpha = 1;
+    float m_defaultAlpha = 1;  ///< 0 to 1.
 
     Vec2 m_startDragPos{0};
     Vec2 m_minXY{0};

@@ -74,18 +74,18 @@ private:
     int m_startIndicatorCount = 9;
     Handle<SceneObject> m_settingsButton;
     Handle<SceneObject> m_tasksButton;
-    float m_maxMapTiling = 0.75f;  ///< The bounds of the share of the top speed that zooms the map out.
-    float m_minMapTiling = 0;
-    float m_displayTimeByAim = 4;  ///< Seconds, like the next two.
-    float m_displayTimeByListen = 2;
-    float m_fadingTime = 3;
+    float m_maxMapTiling = 0.75f;     ///< The bounds of the share of the top speed that zooms the map out.
+    float m_minMapTiling = 0;         ///< A share of the map's picture, like `m_maxMapTiling`.
+    float m_displayTimeByAim = 4;     ///< Seconds, like the next two.
+    float m_displayTimeByListen = 2;  ///< Seconds.
+    float m_fadingTime = 3;           ///< Seconds.
 
     std::shared_ptr<Material> m_material;  ///< Null when the map has no picture.
     MinimapLayout m_layout;
     Vec2 m_textureSize{0};
-    float m_expandedTiling = 0;
-    float m_tiling = 0;  ///< The folded one, as the speed has changed it.
-    float m_maxSpeedSquared = 0;
+    float m_expandedTiling = 0;    ///< The share of the map's picture that the expanded map shows.
+    float m_tiling = 0;            ///< The folded one, as the speed has changed it.
+    float m_maxSpeedSquared = 0;   ///< Square metres a second squared: the unit's top speed, squared.
     float m_nextMarkerUpdate = 0;  ///< Game time.
     bool m_isRightInitialized = false;
 

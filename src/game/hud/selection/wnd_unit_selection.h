@@ -20,7 +20,7 @@ public:
     void KelEventHandler(KelEvent e, const KelParams& param) override;
 
 private:
-    static constexpr float kNoCountdown = -1;
+    static constexpr float kNoCountdown = -1;  ///< Seconds; no countdown runs.
 
     void OnAwake() override;
     void OnSetup(const KelParams& param) override;
@@ -70,7 +70,7 @@ private:
 
     WindowShowCause m_cause = WindowShowCause::None;
     float m_remaining = kNoCountdown;  ///< Seconds.
-    float m_total = kNoCountdown;
+    float m_total = kNoCountdown;      ///< Seconds.
     int m_currentSet = 0;
     bool m_isUnitAlreadySelected = false;
 };

@@ -46,7 +46,7 @@ private:
     std::vector<int> m_killstreakDoneSound;  ///< By the step in the series.
 
     Handle<ISight> m_sight;
-    float m_reloadingProgress = -1;
+    float m_reloadingProgress = -1;  ///< 0 to 1; -1 while nothing reloads.
     std::set<std::size_t> m_announcedTasks;
     IBattleTasksManager* m_tasksManager = nullptr;
     IBattleServer* m_battleServer = nullptr;

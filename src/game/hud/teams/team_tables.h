@@ -17,6 +17,7 @@ public:
     std::array<KelController*, 2> Panels() const { return {m_own.panel.Get(), m_other.panel.Get()}; }
 
 private:
+    /// The table of one team: its panel and its rows.
     struct Side {
         Handle<KelController> panel;
         Handle<SceneObject> rowsParent;

@@ -19,6 +19,7 @@ public:
     void KelEventHandler(KelEvent e, const KelParams& param) override;
 
 private:
+    /// The table of one team: its panel and its rows.
     struct Side {
         Handle<KelController> panel;
         Handle<SceneObject> itemsParent;

@@ -17,8 +17,8 @@ class PanelTabs;
 class WndDonation final : public BKController {
 public:
     static constexpr int kInfoClose = 100;
-    static constexpr float kCardStep = 580;  ///< A card and the gap after it.
-    static constexpr float kInfoSeconds = 0.2f;
+    static constexpr float kCardStep = 580;      ///< A card and the gap after it.
+    static constexpr float kInfoSeconds = 0.2f;  ///< Canvas units.
 
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
@@ -63,7 +63,7 @@ private:
     List m_items;
     List m_lines;
     int m_currentIndex = kNone;
-    float m_sizeCoeff = 1;
+    float m_sizeCoeff = 1;  ///< A factor on the rows' width, for the space the info panel leaves.
     bool m_first = true;
     bool m_setFFSModeOnUpdate = false;
     Handle<KelView> m_actionsView;

@@ -76,8 +76,8 @@ private:
     int m_currentPanelRectHeight = 0;
     std::vector<ClanMember> m_offers;
     int m_inviteCurrent = 0;
-    float m_posYInputMouseDown = -1;
-    float m_timeInputMouseDown = 0;  ///< Seconds.
+    float m_posYInputMouseDown = -1;  ///< Canvas units where the pointer went down on the input; -1 when it is up.
+    float m_timeInputMouseDown = 0;   ///< Seconds.
     bool m_replaceInputAnimation = false;
     bool m_wasEnabledPopup = false;
     bool m_wasEnabledSmile = false;

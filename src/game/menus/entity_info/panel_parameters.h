@@ -34,7 +34,7 @@ private:
     bool m_firstSet = true;
     float m_globalDelay = 1;  ///< Seconds before the first rows come in.
     bool m_percent = false;
-    float m_floatDigitals = 2;
+    float m_floatDigitals = 2;  ///< Digits after the point: 1 or 2.
     Color m_tanksTreeColor{1, 1, 0, 1};
     KelWindow m_parentWindow = KelWindow::Hangar;
 };

@@ -28,8 +28,8 @@ private:
     Handle<ScrollView> m_scroll;
     Handle<BKController> m_parameters;
     std::shared_ptr<Template> m_linePrefab;
-    float m_firstLineY = 0;
-    int m_current = kNone;  ///< An index into the ranks.
+    float m_firstLineY = 0;  ///< Canvas units.
+    int m_current = kNone;   ///< An index into the ranks.
     RanksInfo m_info;
     List m_lines;
 };

@@ -42,7 +42,7 @@ struct DemoTorneioAward final : TournamentAward {
 /// The prizes that the player has won in the week's tournaments, one card for each area.
 class WndTorneioAward final : public BKController {
 public:
-    static constexpr float kCardWidth = 570;
+    static constexpr float kCardWidth = 570;  ///< Canvas units.
 
     /// Sample prizes for developers: three, or the first two.
     static std::vector<TournamentAward> DemoTorneioAwards(bool three);

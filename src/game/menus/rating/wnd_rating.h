@@ -65,8 +65,8 @@ private:
     void MoveLine(int index);
     void Land();
 
-    float m_itemSize = 110;
-    float m_animationTime = 4;
+    float m_itemSize = 110;     ///< Canvas units.
+    float m_animationTime = 4;  ///< Seconds.
     Handle<RectTransform> m_content;
     Handle<PanelTabs> m_tabs1;
     Handle<PanelTabs> m_tabs2;

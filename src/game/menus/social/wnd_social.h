@@ -16,7 +16,7 @@ public:
     static constexpr int kGroupLinks = 4;
     static constexpr int kRewardButton = 99;
     static constexpr int kBackButton = 100;
-    static constexpr float kLineStep = 130;
+    static constexpr float kLineStep = 130;  ///< Canvas units.
 
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;

@@ -60,7 +60,7 @@ private:
     float m_playingSeconds = m_clipSeconds;  ///< Of the clip that plays, or played last.
     std::function<void(bool shown)> m_interstitialClosed;
     float m_loadSeconds = 0.5f;  ///< Game time for a clip to load.
-    float m_secondsLeft = 0;
+    float m_secondsLeft = 0;     ///< Seconds of game time left of the clip.
 };
 
 }  // namespace Orv

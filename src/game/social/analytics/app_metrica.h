@@ -48,6 +48,7 @@ class AbstractMetrica : public Component, public IAppMetrica {
 public:
     static constexpr auto APPMETRICA_DEVICE_ID_PREFS_KEY = "appMetrica_device_id";
 
+    /// The key and the switches that a client is set up with.
     struct Settings final : Engine::Asset {
         void Describe(Fields& fields) override;
 

@@ -25,10 +25,12 @@ struct AFInAppEventType {
     static constexpr auto GET_DAILY_BONUS = "get_daily_bonus";
 };
 
+/// The names of the parameters of our own events.
 struct AFAnalyticsParameterName {
     static constexpr auto PLAYER_ID = "player_id";
 };
 
+/// The names of the parameters of purchase events.
 struct AFInAppEventParameterName {
     static constexpr auto REVENUE = "af_revenue";
     static constexpr auto PRICE = "af_price";

@@ -39,6 +39,7 @@ private:
         std::string iconName;
     };
 
+    /// A line of chat as the panel shows it.
     struct Line {
         ChatMessage kind;
         std::string nick;

@@ -23,7 +23,7 @@ private:
     std::string m_name;
     int m_id = 0;
     std::string m_icon;
-    float m_discount = 0;
+    float m_discount = 0;  ///< The discount as the catalogue gives it; nothing applies it yet.
 };
 
 /// Stickers that are sold together. Its name is the product's code on the server.

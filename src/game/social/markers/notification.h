@@ -46,7 +46,7 @@ private:
     NotificationType m_type = NotificationType::Module;
     std::vector<KelWindow> m_uiWindowsShow;
     std::vector<KelWindow> m_uiWindowsHide;
-    float m_floatValue = 0;
+    float m_floatValue = 0;  ///< In the notice's own unit.
     int m_intValue = 0;
 
     IMainData* m_mainData = nullptr;

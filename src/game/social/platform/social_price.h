@@ -14,7 +14,7 @@ struct SocialPrice {
     /// A text key.
     std::string CurrencyString() const;
 
-    float value;
+    float value;  ///< In `currency`.
     SocialCurrency currency;
     std::string priceString;  ///< The value and the currency's text key, as they were at construction.
 };

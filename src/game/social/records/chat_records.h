@@ -101,6 +101,7 @@ struct Request {
     Player applicant;
 };
 
+/// A chat room: its name, code, messages and requests to join.
 struct Room {
     static Room Create(const Orv::JsonPrefs& reader);
 

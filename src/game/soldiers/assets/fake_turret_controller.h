@@ -35,7 +35,7 @@ public:
 private:
     Handle<Collider> m_turretCollider;
     Handle<SceneObject> m_cannon;
-    float m_turretSpeed = 0;
+    float m_turretSpeed = 0;  ///< Degrees a second.
     mutable Handle<SceneObject> m_turret;
     IMainCamera* m_mainCamera = nullptr;
 };

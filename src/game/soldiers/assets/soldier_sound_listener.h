@@ -25,11 +25,11 @@ private:
     void OnStep(IUnitBehaviour& enemy);
     void OnNoise(IUnitBehaviour& enemy, double range);
 
-    double m_walkListenDistance = 5;  ///< Metres, like the next three.
-    double m_runListenDistance = 10;
-    double m_shotListenDistance = 20;
-    double m_reloadListenDistance = 5;
-    float m_displayTimeByListen = 2;  ///< Seconds.
+    double m_walkListenDistance = 5;    ///< Metres, like the next three.
+    double m_runListenDistance = 10;    ///< Metres.
+    double m_shotListenDistance = 20;   ///< Metres.
+    double m_reloadListenDistance = 5;  ///< Metres.
+    float m_displayTimeByListen = 2;    ///< Seconds.
 
     ITeamManager* m_teamManager = nullptr;
     IUnitClassIndicators* m_classIndicators = nullptr;

@@ -56,12 +56,12 @@ private:
     Handle<OrbitCamera> m_freeLookCamera;
     Handle<VirtualCamera> m_firstLookCamera;
     Handle<VirtualCamera> m_firstLookZoomCamera;
-    float m_aimingBattleFOV = 25;
+    float m_aimingBattleFOV = 25;  ///< Degrees of vertical field of view while aiming.
     LayerMask m_mask;
     float m_killerShowTime = 5;  ///< Seconds.
     State m_afterDeathCameraState = State::ThirdLook;
-    float m_defaultForceImpulse = 1;
-    float m_forceImpulseOnZoom = 1;
+    float m_defaultForceImpulse = 1;  ///< A factor on the camera's shake at a shot.
+    float m_forceImpulseOnZoom = 1;   ///< A factor on the camera's shake at a shot while zoomed.
 
     std::vector<ISender*> m_senders;
     IGameController* m_gameController = nullptr;

@@ -54,7 +54,7 @@ private:
     bool m_isInputEnabled = true;
     bool m_dontBlockInput = false;
     Vec2 m_sensCoefficient{1};
-    float m_sensZoomCoefficient = 1;
+    float m_sensZoomCoefficient = 1;           ///< A factor on the sensitivity while zoomed.
     float m_smoothCameraCoefficient = 0.025f;  ///< Seconds at the highest smoothing.
     Curve m_accelerationCurve = Curve::Constant(1);
     std::vector<ButtonKey> m_buttonKeys;
@@ -65,8 +65,8 @@ private:
 
     /// The player's settings, as they are stored.
     Vec2 m_mouseSens{0};
-    float m_mouseSensOnZoom = 0;
-    float m_smoothRotate = 0;
+    float m_mouseSensOnZoom = 0;  ///< A factor, as stored.
+    float m_smoothRotate = 0;     ///< 0 to 1, as stored.
     bool m_acceleration = false;
 
     Vec2 m_sensScaleByResolution{1};

@@ -16,12 +16,12 @@ struct AimHelperConfig final : Asset {
     float detectionDelay = 1.5f;       ///< The same when there is one.
     float targetReleaseTime = 1;       ///< Seconds off the body that release the target.
     float widthBoundsFactor = 3;       ///< From the body's box to the outer box, in which the assist pulls.
-    float heightBoundsFactor = 2;
-    float minForceClamp = 0;
-    float maxForceClamp = 3;
-    float mainBoundForce = 0.15f;  ///< Gained a frame beside the body.
-    float extraBoundForce = 0.1f;  ///< Gained a frame on it.
-    float awayBoundForce = 0.1f;   ///< Lost a frame while turning away.
+    float heightBoundsFactor = 2;      ///< From the body's box to the outer box, upwards.
+    float minForceClamp = 0;           ///< The least pull, in the units of `mainBoundForce`.
+    float maxForceClamp = 3;           ///< The most pull, in the units of `mainBoundForce`.
+    float mainBoundForce = 0.15f;      ///< Gained a frame beside the body.
+    float extraBoundForce = 0.1f;      ///< Gained a frame on it.
+    float awayBoundForce = 0.1f;       ///< Lost a frame while turning away.
 
     int currentTarget = 0;  ///< The target's player id, or 0. The assist writes it.
 };
@@ -36,7 +36,7 @@ public:
 private:
     /// What the assist remembers of one enemy player. Times are wall seconds.
     struct Track {
-        float force = 0;
+        float force = 0;  ///< The pull that has built up, in the units of `mainBoundForce`.
         std::optional<double> onBodySince;
         std::optional<double> offBodySince;
     };

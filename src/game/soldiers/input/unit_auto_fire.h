@@ -16,7 +16,7 @@ struct AutoFireConfig final : Asset {
     float autoAimRadius = 0.3f;                 ///< Metres.
     float shootDelay = 0.4f;                    ///< Seconds.
     std::vector<Vec2> acceptDistanceAndOffset;  ///< The offset that holds below each distance, nearest first.
-    float minOffset = 0.12f;
+    float minOffset = 0.12f;                    ///< Metres: the least offset that any distance allows.
 };
 
 /// Holds the trigger while an enemy stays under the sights.
@@ -31,7 +31,7 @@ private:
     void Cancel();
 
     AutoFireConfig* m_config = nullptr;
-    float m_delayTimer = 0;
+    float m_delayTimer = 0;  ///< Seconds lined up.
 };
 
 }  // namespace Orv

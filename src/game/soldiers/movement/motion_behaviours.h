@@ -50,7 +50,7 @@ public:
     void Execute() override;
 
 private:
-    float m_speedCoefficient = 1;
+    float m_speedCoefficient = 1;  ///< A factor on the top speed.
 };
 
 /// Keeps the take-off velocity; the stick can only brake.
@@ -110,7 +110,7 @@ private:
 /// Turns the body and pitches the view.
 class NormalRotation final : public RotationBehaviour {
 public:
-    static constexpr float kMaxVerticalAngle = 75;
+    static constexpr float kMaxVerticalAngle = 75;  ///< Degrees up or down.
 
 private:
     void HorizontalRotate(float degrees) override;

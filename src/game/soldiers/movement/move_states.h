@@ -115,7 +115,7 @@ public:
     void OnFixedUpdate() override;
 
 private:
-    float m_fallingVelocity = 0;
+    float m_fallingVelocity = 0;  ///< Metres a second, up positive, at the last fixed step of the fall.
 };
 
 /// A vault, during which nothing collides with the body.

@@ -79,11 +79,11 @@ private:
     bool TryChangeMoveState(SoldierMoveState state);
     MoveState& ActiveState() const;
 
-    LayerMask m_terrainLayer;  ///< What can be in the way of standing up.
-    float m_slipCooldown = 1;  ///< Seconds.
-    float m_jumpForce = 8;     ///< Metres a second.
-    float m_jumpOverAngleCoefficient = 0.95f;
-    float m_gravityCoefficient = 3;
+    LayerMask m_terrainLayer;                  ///< What can be in the way of standing up.
+    float m_slipCooldown = 1;                  ///< Seconds.
+    float m_jumpForce = 8;                     ///< Metres a second.
+    float m_jumpOverAngleCoefficient = 0.95f;  ///< The cosine of the angle to a ledge within which the soldier jumps over it.
+    float m_gravityCoefficient = 3;            ///< A factor on gravity.
     Handle<SoldierStateBehaviours> m_stateTable;
 
     Handle<Engine::CharacterController> m_character;
@@ -98,10 +98,10 @@ private:
     std::optional<JumpOverZone> m_jumpOverZone;
     Vec2 m_moveAxis{0};
     Vec2 m_rotationAxis{0};
-    float m_verticalAngle = 0;
+    float m_verticalAngle = 0;  ///< Degrees, up positive.
     DumpValue m_velocityX;
     DumpValue m_velocityZ;
-    float m_verticalVelocity = 0;
+    float m_verticalVelocity = 0;   ///< Metres a second, up positive.
     float m_smoothSittingTime = 0;  ///< Seconds along the model's sitting curve.
 };
 

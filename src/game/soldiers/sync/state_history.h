@@ -15,9 +15,9 @@ struct HistoryItem {
     bool IsRunning = false;
     bool IsSprinting = false;
     bool IsSitting = false;
-    float VerticalAngle = 0;
+    float VerticalAngle = 0;  ///< Degrees, up positive.
     int CurrentWeaponSlot = 0;
-    float Health = 0;
+    float Health = 0;  ///< Hit points.
     bool IsDead = false;
     std::vector<int> FireHistory;  ///< The times of the shots since the last state; a copy drops those that it has replayed.
     int Time = 0;

@@ -46,7 +46,7 @@ private:
     Handle<SkinnedMeshRenderer> m_firstLookMesh;
     Handle<SkinnedMeshRenderer> m_thirdLookMesh;
     std::shared_ptr<Asset> m_soldierSounds;
-    float m_runCooldown = 0.7f;
+    float m_runCooldown = 0.7f;  ///< Seconds after firing before the soldier may run.
     Handle<Engine::CharacterController> m_characterController;
 
     Handle<SoldierModelController> m_modelController;

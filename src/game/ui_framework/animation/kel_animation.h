@@ -32,18 +32,18 @@ public:
         std::string target = "Entire";  ///< A widget, or the whole view.
         Vec4 newValue{0};
         TweenEase ease = TweenEase::Linear;
-        float time = 0;
-        float delay = 0;
-        int loops = 1;  ///< The time is cut into so many runs, there and back in turn.
+        float time = 0;   ///< Seconds.
+        float delay = 0;  ///< Seconds.
+        int loops = 1;    ///< The time is cut into so many runs, there and back in turn.
         bool relative = false;
-        bool random = false;     ///< Ends anywhere on the way to the value.
-        bool rNegative = false;  ///< Goes the other way half of the time.
-        float rndTime = 0;
+        bool random = false;        ///< Ends anywhere on the way to the value.
+        bool rNegative = false;     ///< Goes the other way half of the time.
+        float rndTime = 0;          ///< Seconds: up to so much is added to the time at random.
         float indexBasedDelay = 0;  ///< For each unit of the view's index.
         int IBDIndex = 0;
         Vec4 startValue{0};  ///< Worked out at each play, like the next.
         Vec4 resValue{0};
-        float defaultTime = 0;
+        float defaultTime = 0;  ///< Seconds: the time as the template gives it, before any factor.
 
         void Describe(Fields& fields);
         Item Clone(const std::string& newTarget) const;
@@ -64,7 +64,7 @@ public:
     bool disableOnComplete = false;  ///< Of a Disable set: deactivates the view's object.
     bool killOnComplete = false;     ///< Of a window's Close set.
     bool autoLaunch = false;         ///< Plays in the view's first frame.
-    float delay = 0;
+    float delay = 0;                 ///< Seconds.
     std::vector<Item> items;
 
     /// Reads `{"Open": SET, ...}`, where a set is a list of steps, or an object with "items" and the flags.

@@ -12,7 +12,7 @@ namespace Orv {
 /// Gives its image a material of its own, in which it places a line of light.
 class ShineLineController final : public Component, public IMaterialModifier {
 public:
-    float shinePosition = 0.5f;
+    float shinePosition = 0.5f;  ///< 0 to 1 across the image.
     Color shineColor = Color::White();
     std::shared_ptr<Texture> shineMaskTexture;
 

@@ -15,8 +15,8 @@ class KelAnimationPresets;
 /// `sourcesListWnd` or `sourcesListItm` names another.
 class KelManager : public KelController {
 public:
-    std::string texturesPath;  ///< Where images find the sprites that they are given by name.
-    float globalAnimationTime = 1;
+    std::string texturesPath;                ///< Where images find the sprites that they are given by name.
+    float globalAnimationTime = 1;           ///< A factor on the time of every animation.
     float minimumDelayBetweenClicks = 0.2f;  ///< Real seconds.
     Vec2 referencedResolution = KelCommon::DeveloperResolution;
     KelWindows persistentWindows;  ///< Left open by `HideAllBut`.
@@ -103,8 +103,8 @@ private:
     struct KelDelayedEvent {
         KelEvent e;
         KelParams param;
-        float delay = 0;
-        float timeLeft = 0;
+        float delay = 0;     ///< Seconds.
+        float timeLeft = 0;  ///< Seconds.
     };
 
     void OnCreated() final;

@@ -112,6 +112,7 @@ public:
     std::string ToString() const;
 
 private:
+    /// The shared content: a tag, values in order and named ones.
     struct Bag {
         bool isEmpty = false;
         Value tag;

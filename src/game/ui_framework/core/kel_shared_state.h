@@ -27,10 +27,10 @@ struct KelSharedState {
     Signal<const std::vector<KelMouseInput>&> mouseHeld;
     Signal<KelKeys> keyPressed;
 
-    std::string fontFamily;  ///< Empty leaves each text its own.
-    float fontFactor = 1;
-    float resolutionScale = 1;
-    double lastClickTime = 0;  ///< Real seconds.
+    std::string fontFamily;     ///< Empty leaves each text its own.
+    float fontFactor = 1;       ///< A factor on every text's size.
+    float resolutionScale = 1;  ///< A factor on the canvas's scale.
+    double lastClickTime = 0;   ///< Real seconds.
     int unlocalizedCalls = 0;
     int viewsMade = 0;
 };

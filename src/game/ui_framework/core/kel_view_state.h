@@ -26,9 +26,9 @@ class KelHoldMode {
 public:
     bool enabled = false;
     bool ignoreNextClick = false;  ///< A press that raised a Hold ends without a click.
-    float firstThreshold = 0.8f;
-    float baseThreshold = 0.4f;
-    float acceleration = 0.2f;  ///< The share by which the wait shrinks with each phase.
+    float firstThreshold = 0.8f;   ///< Seconds to the first Hold.
+    float baseThreshold = 0.4f;    ///< Seconds between Holds in the first phase.
+    float acceleration = 0.2f;     ///< The share by which the wait shrinks with each phase.
 
     void Describe(Fields& fields);
 
@@ -42,9 +42,9 @@ public:
     bool ClickPermission() const { return m_step == 0 || !ignoreNextClick; }
 
 private:
-    float m_threshold = 0;
-    float m_lastTime = 0;
-    float m_incrementTime = 1;
+    float m_threshold = 0;      ///< Seconds between Holds now.
+    float m_lastTime = 0;       ///< Seconds of game time of the last Hold.
+    float m_incrementTime = 1;  ///< Seconds of game time at which the steps began to grow; 0 before.
     int m_intervalSteps = 0;
     int m_phase = 0;
     int m_step = 0;

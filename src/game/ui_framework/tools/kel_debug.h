@@ -64,6 +64,7 @@ public:
     bool HasFilter() const;
 
 private:
+    /// Where a log line came from: its level and its source.
     struct Origin {
         LogLevel level;
         Source source;

@@ -7,9 +7,9 @@ namespace Orv {
 
 /// A value between two bounds.
 struct KelMeasure {
-    float minimum = 0;
-    float maximum = 0;
-    float current = 0;
+    float minimum = 0;  ///< In the value's own unit.
+    float maximum = 0;  ///< In the value's own unit.
+    float current = 0;  ///< In the value's own unit.
     std::string ID;
     /// The change that an operator asked for, when it changed anything.
     Signal<int> OnChanged;

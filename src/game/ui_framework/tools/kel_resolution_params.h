@@ -24,15 +24,15 @@ struct KelResolutionParams {
     Vec2 dif{0};
     int proportionalWidth = 1920;  ///< What a screen of this height would have at the reference aspect.
     int difference = 0;
-    float widthPercent = 1;
-    float differencePercent = 0;
-    float correctionX = 0;
-    bool clampedX = false;  ///< Narrower than the reference aspect.
-    bool clampedY = false;  ///< Wider.
+    float widthPercent = 1;       ///< The width as a share of `proportionalWidth`.
+    float differencePercent = 0;  ///< `difference` as a share of `proportionalWidth`.
+    float correctionX = 0;        ///< Pixels of the reference width by which the screen is wider.
+    bool clampedX = false;        ///< Narrower than the reference aspect.
+    bool clampedY = false;        ///< Wider.
     int fitInHeight = 1080;
-    float fitInHeightPercent = 1;
-    float matchHeightDifWidth = 1;
-    float matchWidthDifHeight = 1;
+    float fitInHeightPercent = 1;   ///< `fitInHeight` as a share of the height.
+    float matchHeightDifWidth = 1;  ///< The reference height as a share of the screen's.
+    float matchWidthDifHeight = 1;  ///< The reference width as a share of the screen's.
     Handle<Canvas> canvasScaler;
 };
 

@@ -13,7 +13,7 @@ public:
     /// Tells whether the control now works.
     Engine::Signal<BaseScreenControl&, bool> StateChangedAction;
     Engine::Rect area;
-    float areaExtendQualifier = 0.07f;
+    float areaExtendQualifier = 0.07f;  ///< The share of the screen by which the touch area reaches beyond the control.
     Engine::Color colorNormalState = Engine::Color::White();
     Engine::Color colorDisabledState = Engine::Color::White();
 

@@ -12,7 +12,7 @@ namespace Orv {
 struct OptionsParameter {
     GameSettingsParameter name = GameSettingsParameter::None;
     bool boolValue = false;
-    float floatValue = 0.5f;
+    float floatValue = 0.5f;  ///< In the setting's own unit.
     int intValue = 1;
     int sliderMinValue = 0;
 

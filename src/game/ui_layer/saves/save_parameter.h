@@ -43,6 +43,7 @@ public:
     std::string ToString() const;
 
 private:
+    /// A stored key and the value that goes with it.
     struct Link {
         SaveKey key;
         SaveValue value;

@@ -118,7 +118,7 @@ private:
     std::vector<Message> m_debugMessages;  ///< Logged as errors when they cross.
     UIColors m_colors;
     Handle<Engine::Canvas> m_canvas;
-    float m_pcResolutionFactor = 1.5f;
+    float m_pcResolutionFactor = 1.5f;  ///< A factor on the canvas's scale on a desktop.
     bool m_isPCScale = false;
     bool m_isListening = true;
     std::deque<std::string> m_debugStrings;

@@ -42,8 +42,8 @@ private:
     std::optional<SettingsTabs> m_tab;  ///< Without one it has no lines.
     std::vector<std::shared_ptr<Sprite>> m_toggles;
     Handle<RectTransform> m_content;
-    float m_lineHeight = 120;
-    float m_lineSpacing = 10;
+    float m_lineHeight = 120;  ///< Canvas units.
+    float m_lineSpacing = 10;  ///< Canvas units.
     SettingsLines m_elements;
     std::vector<Handle<SettingsLine>> m_lines;
 };

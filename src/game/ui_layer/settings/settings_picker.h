@@ -15,7 +15,7 @@ private:
     void OnChildClick(const KelViewEventArgs& e) override;
     void AddOption(int index, const std::string& label);
 
-    float m_spacing = 10;
+    float m_spacing = 10;  ///< Canvas units between options.
     std::shared_ptr<Template> m_optionTemplate;
     List m_items;
 };

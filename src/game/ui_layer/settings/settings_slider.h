@@ -26,7 +26,7 @@ private:
     Handle<Slider> m_slider;
     Handle<KelController> m_sliderCont;  ///< On the slider's object, so that a gamepad's focus goes straight to the slider.
     bool m_isFirst = true;               ///< The first change makes no sound.
-    float m_fraction = 0;
+    float m_fraction = 0;                ///< 0 to 1: the slider's value as a share of its range.
 };
 
 }  // namespace Orv

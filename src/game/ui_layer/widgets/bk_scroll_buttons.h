@@ -30,14 +30,14 @@ private:
     Handle<ScrollView> m_scrollRect;
     Handle<BKController> m_btn1;
     Handle<BKController> m_btn2;
-    float m_hideThreshold = 0.05f;
-    float m_animationTime = 0.3f;
-    float m_step = 0.05f;
+    float m_hideThreshold = 0.05f;  ///< The scroll position, 0 to 1, from an end within which its button hides.
+    float m_animationTime = 0.3f;   ///< Seconds.
+    float m_step = 0.05f;           ///< The share of the scroll range that a press moves.
     bool m_isHorizontal = false;
     bool m_stepsByItem = false;
-    float m_screenItemsCount = 0;
-    float m_forcedPositionsCount = 0;
-    double m_lastCheckTime = 0;  ///< Real seconds.
+    float m_screenItemsCount = 0;      ///< How many items fit on the screen.
+    float m_forcedPositionsCount = 0;  ///< A count of scroll positions, which nothing reads yet.
+    double m_lastCheckTime = 0;        ///< Real seconds.
     bool m_isScrollable = false;
 };
 

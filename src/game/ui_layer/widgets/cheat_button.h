@@ -20,7 +20,7 @@ private:
     IUI* m_ui = nullptr;
     Message m_messageOnUse = Message::Cheat;
     Cheat m_cheat = Cheat::None;
-    float m_value = 0;
+    float m_value = 0;  ///< In the cheat's own unit.
 };
 
 }  // namespace Orv

@@ -38,6 +38,7 @@ protected:
     void OnChildSelect(const KelViewEventArgs& e, bool selected) override;
 
 private:
+    /// A tab's text and icon.
     struct Tab {
         std::string text;
         std::string icon;

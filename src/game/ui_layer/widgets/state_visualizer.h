@@ -46,6 +46,7 @@ public:
     }
 };
 
+/// Shows the state of the player's clan.
 class ClanStateVisualizer final : public StateVisualizer {
 public:
     void Describe(Fields& fields) override;
@@ -57,6 +58,7 @@ private:
     std::vector<VisualStateOfClan> m_states;
 };
 
+/// Shows the state of the player himself.
 class PlayerStateVisualizer final : public StateVisualizer {
 public:
     void Describe(Fields& fields) override;

@@ -9,7 +9,7 @@ struct SoldierSounds final : Asset {
     void Describe(Fields& fields) override;
 
     SoundSet deathSounds;
-    float deathSoundChance = 0.5f;
+    float deathSoundChance = 0.5f;  ///< 0 to 1.
     SoundSet movementSounds;
 };
 

@@ -20,8 +20,8 @@ float GetRandomValueForClip(const SoundRange& range);
 
 /// How one play of a clip differs from the next.
 struct Voicing {
-    float pitch = 1;
-    float volume = 1;
+    float pitch = 1;                          ///< A factor on the playback speed.
+    float volume = 1;                         ///< A factor on the clip's samples, 0 to 1.
     std::optional<float> pan = std::nullopt;  ///< With one the sound has no place, and is heard everywhere.
 };
 

@@ -34,8 +34,8 @@ private:
     Routine HoldWhilePlaying(Handle<AudioSource> source);
 
     std::vector<int> m_clips;
-    float m_fadeIn = 0.5f;  ///< Seconds.
-    float m_fadeOut = 0.5f;
+    float m_fadeIn = 0.5f;   ///< Seconds.
+    float m_fadeOut = 0.5f;  ///< Seconds.
     Handle<AudioSource> m_source;
     bool m_played = false;
     RoutineHandle m_fadeRoutine;
@@ -51,7 +51,7 @@ public:
 private:
     Clamper m_value;
     SoundAcceleration m_acceleration = SoundAcceleration::All;
-    float m_oldValue = 0;
+    float m_oldValue = 0;  ///< The value followed at the last frame, in its own unit.
 };
 
 /// A switched sound that knows by itself whether it loops.
