@@ -15,8 +15,10 @@ using LifeToken = std::shared_ptr<const bool>;
 class Object : public std::enable_shared_from_this<Object> {
 public:
     Object() = default;
-    /// A copy is another object: handles to the source do not follow it.
+    /// A copy is another object: handles to the source do not follow it, so neither copying nor assigning takes its identity.
+    // NOLINTNEXTLINE(bugprone-copy-constructor-init): the identity is not copied, on purpose.
     Object(const Object&) noexcept : enable_shared_from_this() {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is copied, so assigning to itself is harmless.
     Object& operator=(const Object&) noexcept { return *this; }
     virtual ~Object();
 

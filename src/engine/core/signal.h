@@ -48,6 +48,7 @@ public:
     SignalBase() = default;
     /// Listeners belong to one signal: a copy starts without any.
     SignalBase(const SignalBase&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is copied, so assigning to itself is harmless.
     SignalBase& operator=(const SignalBase&) { return *this; }
     ~SignalBase() { Clear(); }
 

@@ -87,6 +87,7 @@ public:
 
     template <class T>
     Value(std::shared_ptr<T> shared) {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): a class that is only declared has no size, and that is the test.
         static_assert(sizeof(T) > 0, "A class that is only declared would be taken for a plain record");
         if constexpr (ObjectType<T>) {
             Refer(shared.get());

@@ -29,6 +29,9 @@ protected:
     void OnCreated() override { Register(); }
 
 private:
+    friend T;
+    MonoSingleton() = default;
+
     static Handle<T>& Registered() {
         static Handle<T> instance;
         return instance;

@@ -16,6 +16,7 @@ namespace Orv {
 /// The names of the shader properties that materials share.
 namespace ShaderParam {
 
+// NOLINTBEGIN(bugprone-reserved-identifier): each constant bears the name of the shader property that it holds.
 inline constexpr PropertyId _Color = "_Color", _BaseColor = "_BaseColor", _Cutoff = "_Cutoff", _MainTex = "_MainTex",
                             _BaseMap = "_BaseMap", _BumpMap = "_BumpMap", _Smoothness = "_Smoothness",
                             _GlossMapScale = "_GlossMapScale", _SmoothnessTextureChannel = "_SmoothnessTextureChannel",
@@ -26,6 +27,7 @@ inline constexpr PropertyId _Color = "_Color", _BaseColor = "_BaseColor", _Cutof
                             _Surface = "_Surface", _Blend = "_Blend", _AlphaClip = "_AlphaClip", _SrcBlend = "_SrcBlend",
                             _DstBlend = "_DstBlend", _ZWrite = "_ZWrite", _Cull = "_Cull", _OffsetFactor = "_OffsetFactor",
                             _OffsetUnits = "_OffsetUnits", _AddMap = "_AddMap";
+// NOLINTEND(bugprone-reserved-identifier)
 
 }  // namespace ShaderParam
 
