@@ -39,8 +39,8 @@ public:
 private:
     void OnFirstFrame() override;
 
-    float m_maxAngle = -120;
-    float m_randomFactor = 1;
+    float m_maxAngle = -120;     ///< Degrees of the widest swing, scaled by `m_randomFactor`.
+    float m_randomFactor = 1;    ///< A random factor on the swing, drawn once.
     Vec3 m_startEulerAngles{0};  ///< Degrees, pitch from -180.
 };
 

@@ -38,8 +38,8 @@ private:
     Handle<MeshRenderer> m_caterpillarRightRenderer;
     Handle<VehicleController> m_unit;
     bool m_perpendicular = false;
-    float m_offsetLeft = 0;
-    float m_offsetRight = 0;
+    float m_offsetLeft = 0;   ///< Texture lengths that the left track has scrolled.
+    float m_offsetRight = 0;  ///< Texture lengths that the right track has scrolled.
     Vec2 m_leftTexOffset{0};
     Vec2 m_rightTexOffset{0};
 };

@@ -17,7 +17,7 @@ public:
     static constexpr float kMovementSpeedThreshold = 0.01f;  ///< Metres a second.
     /// Seconds between two collision sounds, and the least relative speed, metres a second, that makes one.
     static constexpr float kCollisionSoundInterval = 0.5f;
-    static constexpr float kCollisionSoundSpeed = 6;
+    static constexpr float kCollisionSoundSpeed = 6;  ///< Metres a second.
 
     void OnNetworkCreated(NetworkView& view, int sender) override;
     bool OnGround() const { return m_onGround; }
@@ -100,27 +100,27 @@ protected:
     float ShotInterval() const;
 
     Handle<RigidBody> m_rigidBody;
-    float m_xAxisAccelerationStep = 4;
-    float m_yAxisAccelerationStep = 1.5f;
-    float m_xAxisInertion = 1.2f;
-    float m_yAxisInertion = 0.45f;
-    float m_yAxisChangingDirectionInertion = 5;
-    float m_gravity = 0;
-    float m_angle = 0;  ///< Radians between the required motion and up.
+    float m_xAxisAccelerationStep = 4;           ///< Stick units a second by which the eased steering follows the stick.
+    float m_yAxisAccelerationStep = 1.5f;        ///< Stick units a second by which the eased throttle follows the stick.
+    float m_xAxisInertion = 1.2f;                ///< A factor on the steering's step as it falls back towards zero.
+    float m_yAxisInertion = 0.45f;               ///< A factor on the throttle's step as it falls back towards zero.
+    float m_yAxisChangingDirectionInertion = 5;  ///< A factor on the throttle's step when it changes direction.
+    float m_gravity = 0;                         ///< In the units of the physics' gravity, as the vehicle's set-up gives it.
+    float m_angle = 0;                           ///< Radians between the required motion and up.
     bool m_realWheels = true;
-    float m_oldYAxis = 0;
-    float m_oldXAxis = 0;
-    float m_oldMovement = 0;
-    float m_oldTurn = 0;
-    float m_xAxisAcceleration = 0;
-    float m_yAxisAcceleration = 0;
+    float m_oldYAxis = 0;                ///< -1 to 1: the throttle stick at the last step.
+    float m_oldXAxis = 0;                ///< -1 to 1: the steering stick at the last step.
+    float m_oldMovement = 0;             ///< -1 to 1: the eased throttle last announced.
+    float m_oldTurn = 0;                 ///< -1 to 1: the eased turn last announced.
+    float m_xAxisAcceleration = 0;       ///< -1 to 1: the eased steering.
+    float m_yAxisAcceleration = 0;       ///< -1 to 1: the eased throttle.
     float m_deltaRotationMagnitude = 0;  ///< Degrees turned in the last physics step.
     EngineState m_lastEngineState = EngineState::Idle;
     Vec3 m_deltaRotationAxis{0};
     Quat m_lastRotation{1, 0, 0, 0};
     Vec3 m_lastPosition{0};
-    Vec3 m_cloneVelocity{0};  ///< Metres a second.
-    float m_verticalKoefficient = 1;
+    Vec3 m_cloneVelocity{0};          ///< Metres a second.
+    float m_verticalKoefficient = 1;  ///< 0 to 1: how much of the climb the slope allows.
     bool m_isForward = false;
     bool m_isPlaying = false;
     float m_nextShotTime = 0;  ///< Game seconds.

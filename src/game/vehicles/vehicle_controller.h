@@ -217,8 +217,8 @@ protected:
     bool m_fireButtonPressed = false;
     bool m_backInverse = false;
     bool m_cruiseControl = false;
-    float m_xAxis = 0;
-    float m_yAxis = 0;
+    float m_xAxis = 0;     ///< -1 to 1: the steering stick.
+    float m_yAxis = 0;     ///< -1 to 1: the throttle stick.
     float m_odometer = 0;  ///< Metres.
     int m_ownLayer = 0;
     LayerMask m_othersLayerMask;

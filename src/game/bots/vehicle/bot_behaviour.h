@@ -68,16 +68,19 @@ private:
     int m_id = -1;
 };
 
+/// A bot that stands as a target.
 class TargetBehaviour final : public BotBehaviour {
 public:
     using BotBehaviour::BotBehaviour;
 };
 
+/// A bot that fights by the common tactics.
 class FighterBehaviour final : public BotBehaviour {
 public:
     using BotBehaviour::BotBehaviour;
 };
 
+/// A bot that presses the attack.
 class AgressorBehaviour final : public BotBehaviour {
 public:
     using BotBehaviour::BotBehaviour;

@@ -125,8 +125,8 @@ public:
     bool TargetAimed = false;
 
 protected:
-    float botXAxisControl = 0;
-    float botYAxisControl = 0;
+    float botXAxisControl = 0;  ///< -1 to 1: the steering that the bot asks for.
+    float botYAxisControl = 0;  ///< -1 to 1: the throttle that the bot asks for.
     bool stopped = true;
     Vec3 targetMove{0};
     bool botFireButtonPressed = false;

@@ -90,7 +90,7 @@ private:
     PropertyBlock m_matBlock;
     std::shared_ptr<Mesh> m_croppedMesh;
     bool m_needUpdate = true;
-    float m_opacity = 0;
+    float m_opacity = 0;  ///< 0 to 1.
     std::shared_ptr<Material> m_material;
     std::uint32_t m_pose = 0;
 };

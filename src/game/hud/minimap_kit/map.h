@@ -42,9 +42,9 @@ protected:
     MapType m_type = MapType::Map3D;
     Vec2 m_worldSize{5, 5};   ///< World units across the panel at zoom 1.
     float m_markerSize = 20;  ///< Canvas units.
-    float m_minZoom = 1;
-    float m_maxZoom = 2;
-    float m_zoom = 1;
+    float m_minZoom = 1;      ///< A factor on the world's size across the panel.
+    float m_maxZoom = 2;      ///< A factor on the world's size across the panel.
+    float m_zoom = 1;         ///< A factor on the world's size across the panel, between the two above.
 };
 
 /// A map that turns with the reference, moves its picture under it and keeps its markers inside its edge.

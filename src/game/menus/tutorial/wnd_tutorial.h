@@ -10,10 +10,10 @@ namespace Orv {
 class WndTutorial final : public CoachWindow {
 public:
     static constexpr float kBottomCarouselWait = 0.1f;  ///< Seconds for the carousel to lay out its items.
-    static constexpr float kShineMargin = 30;
-    static constexpr float kCoachYUpper = -780;  ///< Where the coach stands when the target is in the upper half.
-    static constexpr float kCoachYLower = -200;
-    static constexpr float kCoachYBt = -130;
+    static constexpr float kShineMargin = 30;           ///< Canvas units by which the shine reaches beyond its target.
+    static constexpr float kCoachYUpper = -780;  ///< Canvas units: where the coach stands when the target is in the upper half.
+    static constexpr float kCoachYLower = -200;  ///< Canvas units: where the coach stands when the target is in the lower half.
+    static constexpr float kCoachYBt = -130;     ///< Canvas units: where the coach stands with the layout flag.
 
     int CurrentID() const override;
     void SetCurrentID(int id) override;

@@ -10,7 +10,7 @@ class WndTutorialClans final : public CoachWindow {
 public:
     static constexpr float kTextPadding = 40;    ///< Units of height around the text.
     static constexpr float kTextPaddingBt = 70;  ///< The same with the layout flag.
-    static constexpr float kShineMargin = 50;
+    static constexpr float kShineMargin = 50;    ///< Canvas units by which the shine reaches beyond its target.
 
     int CurrentID() const override;
     void SetCurrentID(int id) override;

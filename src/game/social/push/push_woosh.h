@@ -19,6 +19,7 @@ class IPushWoosh : public virtual Object {};
 /// with a token of its own.
 class LocalPushClient {
 public:
+    /// What the client tells of registering and of pushes.
     struct Listeners {
         std::function<void(const std::string& token)> registered;
         std::function<void(const std::string& error)> failed;

@@ -48,7 +48,7 @@ private:
     TypeWrap m_type = TypeWrap::None;
     TypeWrap m_typeCenterObstacle = TypeWrap::None;
     long m_unitID = -1;
-    float m_sqrDistanceUnionObstacles;
+    float m_sqrDistanceUnionObstacles;  ///< Square metres within which two obstacles are joined.
 };
 
 /// Keeps, once a frame for the whole battle, a wrap around every vehicle, with vehicles near each other grouped, and tells a bot

@@ -39,11 +39,11 @@ private:
 
     float m_angleRotationInPlace = 40;  ///< Degrees.
     bool m_moveOnlyFront = false;
-    float m_sqrDistanceMoveOnlyFront = 625;  ///< Square metres.
-    float m_pauseTime = 10;                  ///< Seconds.
-    float m_timeIgnoreNavMeshAfterUpdatePath = 2;
-    float m_timeIgnoreUnitsAfterUpdatePath = 1;
-    float m_sqrRadiusOfPipePath = 10000;
+    float m_sqrDistanceMoveOnlyFront = 625;        ///< Square metres.
+    float m_pauseTime = 10;                        ///< Seconds.
+    float m_timeIgnoreNavMeshAfterUpdatePath = 2;  ///< Seconds after a new path during which the navigation mesh is not checked.
+    float m_timeIgnoreUnitsAfterUpdatePath = 1;    ///< Seconds after a new path during which units are not avoided.
+    float m_sqrRadiusOfPipePath = 10000;           ///< Square metres: how far from the path the unit may stray.
     bool m_useLocalNavigation = true;
 
     float m_pauseTimeWait = 10;      ///< Unscaled seconds left of the pause.

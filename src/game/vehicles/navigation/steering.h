@@ -22,7 +22,7 @@ struct SteeringBehavior {
 
     std::string Name;
     Vec3 Steering{0};
-    float Weight = 1;
+    float Weight = 1;  ///< A factor on this behaviour's pull in the sum.
 };
 
 /// Bends a bot's desired heading towards its waypoint and away from an obstacle. One serves all bots, pointed at each in turn.
