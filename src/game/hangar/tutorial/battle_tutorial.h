@@ -42,8 +42,8 @@ class BattleTutorial final : public MonoSenderBase, public IBattleTutorial, publ
 public:
     static constexpr float kAfterStepStart = 0.3f;  ///< Seconds between a step's start and its lesson.
     static constexpr float kBotSettle = 2;          ///< Seconds after the bot's unit appears.
-    static constexpr float kRepairCheck = 1;
-    static constexpr float kZoomCheck = 0.5f;
+    static constexpr float kRepairCheck = 1;        ///< Seconds between two checks of the repair lesson.
+    static constexpr float kZoomCheck = 0.5f;       ///< Seconds between two checks of the zoom lesson.
 
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
