@@ -86,8 +86,8 @@ class Runner:
             json.dumps([{"directory": directory, "command": shlex.join(command), "file": str(unit)}]))
         # The group file includes sources, which is the point, and a source may declare what another of its group defines:
         # those two checks are off for groups alone.
-        checks = "--checks=-bugprone-suspicious-include,-readability-redundant-declaration" if len(files) > 1 else ""
-        result = subprocess.run([TIDY, "-p", str(stem), "--quiet", *filter(None, [checks]), str(unit)], capture_output=True,
+        checks = "-bugprone-suspicious-include" + (",-readability-redundant-declaration" if len(files) > 1 else "")
+        result = subprocess.run([TIDY, "-p", str(stem), "--quiet", f"--checks={checks}", str(unit)], capture_output=True,
                                 text=True, cwd=ROOT)
         lines = result.stdout.splitlines()
         errors = [line for line in lines if "[clang-diagnostic-error]" in line]

@@ -44,7 +44,8 @@ void SoldierController::AddTutorialConsumables() {
         auto work = WorkConsumable(*m_mainData, id);
         if (!work) continue;
         if (work->EntityType() == EntityType::Ammunition) work->ChangeAmount(kTutorialAmmunition, true);
-        m_installedBattleConsumables.AddBySlot(m_mainData->GetSlotByType(work->EntityType(), 0), std::move(work));
+        const int slot = m_mainData->GetSlotByType(work->EntityType(), 0);
+        m_installedBattleConsumables.AddBySlot(slot, std::move(work));
     }
 }
 
