@@ -1,4 +1,3 @@
-#include "game/hud/tutorial/wnd_battle_tutorial_task.h"
 #include "game/hud/register_hud.h"
 
 #include "engine/assets/class_registry.h"
@@ -38,6 +37,7 @@
 #include "game/hud/touch/wnd_battle_controls.h"
 #include "game/hud/touch/wnd_battle_cruise_control.h"
 #include "game/hud/touch/wnd_battle_joystick.h"
+#include "game/hud/tutorial/wnd_battle_tutorial_task.h"
 
 namespace Orv {
 
