@@ -52,12 +52,13 @@ void AdvanceClock(float seconds) {
 /// master may while this client is not it. Every other client must drop all of it.
 void Forge(Playthrough& play) {
     const int me = play.Get<IPlayerListController>().MyPlayerID();
-    for (const auto& [id, unit] : play.Get<IBattleController>().Units()) {
-        if (!unit || unit->IsBot() || unit->PlayerID() == me) continue;
+    // Every other player, whether or not a soldier of his is alive at this moment: the checks read the event alone.
+    for (const SharedPlayer& player : play.Get<IPlayerListController>().Players()) {
+        if (!player || player->IsBot() || player->ID() == me) continue;
         // A hit that its victim seems to have fired, and damage and a death that this client reports for it.
-        const ShellHitInfo shot{.victimId = unit->PlayerID(), .attackerId = unit->PlayerID(), .damage = 100'000};
+        const ShellHitInfo shot{.victimId = player->ID(), .attackerId = player->ID(), .damage = 100'000};
         Dispatcher::Send(EventId::ShellHit, EventInfo_U{Box(shot)}, EventTargetType::ToOthers);
-        const ShellHitInfo hit{.victimId = unit->PlayerID(), .attackerId = me, .damage = 100'000};
+        const ShellHitInfo hit{.victimId = player->ID(), .attackerId = me, .damage = 100'000};
         for (const EventId event : {EventId::UnitTakesDamage, EventId::UnitKilled})
             Dispatcher::Send(event, EventInfo_U{Box(hit)}, EventTargetType::ToOthers);
     }
