@@ -10,6 +10,7 @@
 #include "backend/routes/clan_membership.h"
 #include "backend/routes/clan_treasury.h"
 #include "backend/routes/client_reports.h"
+#include "backend/routes/feedback.h"
 #include "backend/routes/friends.h"
 #include "backend/routes/game_offers.h"
 #include "backend/routes/options.h"
@@ -130,6 +131,8 @@ constexpr Route kRoutes[] = {
     {"/public/clan/found", FoundClan, Access::PageForm},
     {"/public/clan/rank", SetMemberRank, Access::PageForm},
     {"/public/clan/search*", ShowClanSearchPage, Access::Page},
+    {"/public/profile/feedback", ShowFeedbackPage, Access::Page},
+    {"/public/profile/feedback/send", KeepFeedback, Access::PageForm},
     {"/public/*", ShowSitePage, Access::Page},
 };
 // clang-format on
@@ -150,6 +153,7 @@ void CreateAreaTables(Engine::Database& database) {
     CreateBattleTables(database);
     CreateBattleChatTables(database);
     CreateClientReportTables(database);
+    CreateFeedbackTables(database);
     CreateCommunityTables(database);
     CreateChatTables(database);
     CreateClanTables(database);

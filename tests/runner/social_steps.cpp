@@ -213,6 +213,28 @@ void SendPageForm(Playthrough& play, const Arguments& arguments) {
     Require(answer.status == 200 && answer.body.find("<h1>No ") == std::string::npos, "the page refused it: " + answer.body);
 }
 
+/// `expect opened page PATH`: the last page that the game opened in the browser is the server's page at this path, and the
+/// server shows it to the player.
+void ExpectOpenedPage(Playthrough& play, const Arguments& arguments) {
+    play.RunFrames(1);
+    const auto [page, token] = LastOpenedPage();
+    Require(page == arguments.Text(0), "the last page opened is " + page);
+    const Backend::Reply shown = Server(play).Get(page, Engine::EncodeForm({{"token", token}}));
+    Require(shown.status == 200, fmt::format("the server answers {} with {}: {}", page, shown.status, shown.body));
+}
+
+/// `expect feedback kept "TEXT"`: the server keeps this message of the local player's.
+void ExpectFeedbackKept(Playthrough& play, const Arguments& arguments) {
+    std::vector<std::string> kept;
+    Server(play).Run("", "", [&](Call& call) {
+        for (const Engine::SqlRow& row :
+             call.Db().Rows("SELECT message FROM feedback WHERE player = ? ORDER BY id", {play.Get<Orv::IProfile>().ID()}))
+            kept.push_back(row.Text(0));
+    });
+    Require(std::ranges::count(kept, arguments.Text(0)) == 1,
+            fmt::format("the server keeps {} message(s) of the player: {}", kept.size(), fmt::join(kept, " | ")));
+}
+
 int LocalClanId(Playthrough& play) {
     const auto& clan = play.Get<Orv::IProfile>().Clan();
     Require(clan != nullptr, "the player has no clan");
@@ -437,6 +459,8 @@ Steps SocialSteps() {
     return {{"seed rivals", SeedRivals},
             {"guest says", GuestSays},
             {"on the page send", SendPageForm},
+            {"expect opened page", ExpectOpenedPage},
+            {"expect feedback kept", ExpectFeedbackKept},
             {"seed wallet", SeedWallet},
             {"end clan upkeep", EndClanUpkeep},
             {"guest joins the clan", GuestJoinsClan},

@@ -18,5 +18,7 @@ std::string RenderPage(std::string_view title, const std::vector<std::string>& p
 void ShowPage(Call& call, std::string_view title, const std::vector<std::string>& paragraphs);
 /// Adds text fields to the page that was shown, and a button that sends them, signed in, to `path`.
 void AddPageForm(Call& call, std::string_view path, const std::vector<std::string>& fields);
+/// Likewise, with one box for a text of several lines, of at most `longest` characters.
+void AddPageTextForm(Call& call, std::string_view path, std::string_view field, int longest);
 
 }  // namespace Backend
