@@ -20,6 +20,7 @@ constexpr int kLongestNickname = 20;
 constexpr int kFactionCount = 2;
 /// Characters of a value that the client keeps in its profile.
 constexpr std::size_t kLongestClientValue = 16'384;
+constexpr int kLongestDeviceId = 64;  ///< Characters.
 
 constexpr std::string_view kClientNumbers[] = {"LaunchesCount", "TutorialIndex", "ClanTutorial1",
                                                "ClanTutorial2", "ClanTutorial3", "ClanTutorial4",
@@ -64,6 +65,9 @@ void SaveProfile(Call& call) {
     Player& me = call.Me();
     const std::string session = Sha512Hex(call.form.Text("token"));
     if (IsFromThisProfile(call, session)) KeepClientValues(me.profile, call.form.Document("data"));
+    // The analytics device id comes once for each device; the first that reaches a profile is kept.
+    if (const std::string deviceId = call.form.Text("deviceId", ""); !deviceId.empty() && !me.ledger.Contains("deviceId"))
+        me.ledger["deviceId"] = Substring(deviceId, 0, kLongestDeviceId);
     me.ledger["profileSentTo"] = session;
 
     CatchUp(call);

@@ -11,7 +11,9 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/profile/profile_fixture.h"
 #include "game/server_link/http/manager.h"
+#include "game/social/analytics/app_metrica.h"
 #include "game/ui_framework/core/kel_window.h"
+#include "support/game_edited_server.h"
 
 namespace Orv {
 namespace {
@@ -113,6 +115,42 @@ TEST_F(StartUpChain, RatingIsPostponedOrConfirmed) {
     EXPECT_EQ(KeyValueStore::Current().GetInt("VictoriesCount"), 0);
     Tell(Message::PlayerActionRequest, {PlayerActionRequest::RateGame, 0, 2});
     EXPECT_TRUE(Player().IsGameRated());
+}
+
+/// The real game, whose saves are counted on their way to the server.
+class DeviceIdSave : public Testing::EditedServerTest {
+protected:
+    /// Starts the game and saves twice more once the profile is in.
+    void LaunchAndSave() {
+        Launch([](Json&) {});
+        ASSERT_TRUE(RunUntil([this] { return Get<IProfile>().Inited(); }));
+        for (int save = 0; save < 2; ++save) {
+            bool isDone = false;
+            Get<IProfile>().SaveToServer([&](const Http::Response&, bool) { isDone = true; });
+            ASSERT_TRUE(RunUntil([&] { return isDone; }));
+        }
+    }
+
+    Json Ledger() {
+        Json ledger;
+        Game().EmbeddedServer()->Requests().Run("", EncodeForm({{"token", Http::Manager::Instance().sessionToken}}),
+                                                [&](Backend::Call& call) { ledger = call.Me().ledger; });
+        return ledger;
+    }
+};
+
+TEST_F(DeviceIdSave, GoesWithOneSaveOfTheFirstLaunchAndIsKeptByTheServer) {
+    LaunchAndSave();
+    EXPECT_GE(saves, 3);
+    EXPECT_EQ(savesWithDeviceId, 1);
+    const std::string id = KeyValueStore::Current().GetString(AbstractMetrica::APPMETRICA_DEVICE_ID_PREFS_KEY);
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(Ledger()["deviceId"].AsString(""), id);
+
+    LaunchAndSave();
+    EXPECT_GE(saves, 3);
+    EXPECT_EQ(savesWithDeviceId, 0);
+    EXPECT_EQ(Ledger()["deviceId"].AsString(""), id);
 }
 
 TEST_F(ProfileTest, SavesAskedForMeanwhileShareOneRequest) {
