@@ -65,11 +65,14 @@ TEST(Router, KeepsSessionsOverARestartAndStoresNoSecretInTheClear) {
     TestClient client(*server);
     client.Post("/account/register", {{"email", "a@b.example"}, {"password", "hunter22"}});
     client.Post("/player/log", {{"location", "battle"}, {"action", "ConnectionFail"}});
+    const std::string credential =
+        client.Post("/signin/apple/login", {{"account", "Vesna"}, {"requestNum", "3"}})["identityToken"].AsString("");
+    ASSERT_FALSE(credential.empty());
     server.reset();
 
     const std::string file = ReadWholeFile(folder / "server.db").value();
     EXPECT_THAT(file, testing::HasSubstr("ConnectionFail"));
-    for (const std::string& secret : {client.token, client.device, std::string("hunter22")}) {
+    for (const std::string& secret : {client.token, client.device, std::string("hunter22"), credential}) {
         EXPECT_EQ(file.find(secret), file.npos) << secret;
     }
     server.emplace(ServerSettings{.stateFolder = folder.Path()});
