@@ -1,23 +1,25 @@
 #!/usr/bin/env bash
-# Plays every scenario on random seeds with an optimised build and prints the seeds on which one fails:
-# tools/scenario_seeds.sh [SCENARIO...]. SCENARIO_SEEDS sets how many seeds each gets (20), STRESS_JOBS how many run at once.
+# Plays every scenario on random seeds, with an optimised build unless told otherwise, and prints the seeds on which one fails:
+# tools/scenario_seeds.sh [SCENARIO...]. SCENARIO_SEEDS sets how many seeds each gets (20), STRESS_JOBS how many run at once,
+# STRESS_PRESET which build plays them (release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake --preset release --log-level=WARNING >/dev/null
-cmake --build --preset release --target brakmoor-scenario -- -j"${STRESS_JOBS:-$(nproc)}" >/dev/null
+preset=${STRESS_PRESET:-release}
+cmake --preset "$preset" --log-level=WARNING >/dev/null
+cmake --build --preset "$preset" --target brakmoor-scenario -- -j"${STRESS_JOBS:-$(nproc)}" >/dev/null
 (($#)) || set -- tests/scenarios/*.scenario
 
-out=build/release/scenario_seeds
+out=build/$preset/scenario_seeds
 rm -rf "$out" && mkdir -p "$out"
 play() {
     local name
     name=$(basename "$1" .scenario)
-    if SDL_VIDEODRIVER=offscreen build/release/brakmoor-scenario "$1" --seed "$2" --shots "$out/$name.$2" >"$out/$name.$2.log" 2>&1
+    if SDL_VIDEODRIVER=offscreen "build/$preset/brakmoor-scenario" "$1" --seed "$2" --shots "$out/$name.$2" >"$out/$name.$2.log" 2>&1
     then echo "passed $name $2"; else echo "failed $name $2"; fi
 }
 export -f play
-export out
+export out preset
 
 for scenario in "$@"; do
     for _ in $(seq "${SCENARIO_SEEDS:-20}"); do echo "$scenario $((RANDOM * 32768 + RANDOM))"; done

@@ -4,7 +4,8 @@
 # round trips losing a tenth, whose master is killed twice); then every scenario on twenty random seeds, and each fuzz target
 # for fifteen minutes. It closes with a line for each figure. Arguments go to CTest and skip the rest: tools/stress.sh -R Bots
 # STRESS_JOBS bounds how many run at once. A shorter run: SCENARIO_SEEDS and FUZZ_SECONDS, STRESS_TESTS (a CTest pattern for
-# the optimised pass) and STRESS_SANITIZE=0, which skips the pass under the sanitizers.
+# the optimised pass) and STRESS_SANITIZE=0, which skips the pass under the sanitizers. STRESS_PRESET=dev plays the second pass
+# and the scenarios with the quick build instead of the optimised one.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 export BRAKMOOR_STRESS=1
@@ -18,16 +19,19 @@ mkdir -p build
 if [[ ${STRESS_SANITIZE:-1} != 0 ]]; then
     BRAKMOOR_JOBS=$jobs ./test.sh "$@" | tee build/stress-sanitize.log | tail -3 || failed=1
 fi
-{ cmake --preset release --log-level=WARNING && cmake --build --preset release -- -j"$jobs"; } >/dev/null || failed=1
-ctest --test-dir build/release --output-on-failure --parallel "$jobs" ${STRESS_TESTS:+-R "$STRESS_TESTS"} "$@" |
+preset=${STRESS_PRESET:-release}
+{ cmake --preset "$preset" --log-level=WARNING && cmake --build --preset "$preset" -- -j"$jobs"; } >/dev/null || failed=1
+ctest --test-dir "build/$preset" --output-on-failure --parallel "$jobs" ${STRESS_TESTS:+-R "$STRESS_TESTS"} "$@" |
     tee build/stress-release.log | tail -3 || failed=1
 if (($# == 0)); then
-    STRESS_JOBS=$jobs tools/scenario_seeds.sh | tee build/stress-scenarios.log | tail -1 || failed=1
+    STRESS_JOBS=$jobs STRESS_PRESET=$preset tools/scenario_seeds.sh | tee build/stress-scenarios.log | tail -1 || failed=1
     FUZZ_SECONDS=${FUZZ_SECONDS:-900} FUZZ_JOBS=${FUZZ_JOBS:-$jobs} tools/fuzz.sh | tee build/stress-fuzz.log || failed=1
 fi
 
 echo "--- figures"
 sort "$figures" | uniq -c | sed 's/^ *\([0-9]*\) a run of random input held$/runs of random input that held: \1/; s/^ *1 //'
+sed -n 's/^kills of the \(game\|server\) around saves and purchases: //p' "$figures" |
+    awk '{ sum += $1 } END { if (NR) print "kills around saves and purchases, of the game and of the server: " sum }'
 grep -h "tests passed" build/stress-sanitize.log build/stress-release.log | sed 's/^/ctest: /'
 grep -h "^scenarios on random seeds" build/stress-scenarios.log 2>/dev/null
 grep -h ": clean\.\|: a fault" build/stress-fuzz.log 2>/dev/null | sed 's/^/fuzz /'

@@ -14,10 +14,13 @@
 #include "backend/battle/battle_witness.h"
 #include "backend/game_server.h"
 #include "backend/room_server.h"
+#include "engine/assets/checkout.h"
 #include "engine/core/crypto.h"
 #include "engine/http/url.h"
 #include "engine/rooms/protocol.h"
+#include "engine/storage/files.h"
 #include "support/backend_fixture.h"
+#include "support/engine_temporary_folder.h"
 
 namespace Backend {
 namespace {
@@ -188,6 +191,79 @@ TEST_F(BackendTest, OnlyAReceiptThatTheServerIssuedToThePlayerForTheProductPays)
     EXPECT_EQ(client.Stored().profile["Gold"], gold);
     client.Post("/bank/credit", {{"productCode", "gold_small"}, {"receipt", mine}});
     EXPECT_GT(client.Stored().profile["Gold"].AsInt(), gold.AsInt());
+}
+
+/// The real content, but with a hidden weapon (the Badger) and one for premium players (the Boar) in the catalogue.
+class ShopOfWeapons : public testing::Test {
+protected:
+    static std::filesystem::path Content(const Testing::TemporaryFolder& folder) {
+        std::filesystem::copy(Engine::CheckoutFolder() / "data/server", folder.Path(), std::filesystem::copy_options::recursive);
+        const auto file = folder / "catalogue/coUnits.json";
+        Json weapons = *Json::Parse(*Engine::ReadWholeFile(file));
+        weapons["10001"]["hidden"] = true;
+        weapons["10801"]["vip"] = true;
+        Engine::WriteWholeFile(file, weapons.Dump());
+        return folder.Path();
+    }
+
+    std::optional<Error> Buy(const std::string& id) { return client.Refusal("/weapons/buy", {{"coUnitId", id}}); }
+    void Rise(int experience) {
+        client.Edit([=](Player& player) {
+            player.profile["Experience"] = experience;
+            player.profile["Silver"] = 100'000;
+        });
+    }
+
+    Testing::TemporaryFolder folder;
+    double now = 1'800'000'000;
+    Router server{{.contentFolder = Content(folder), .clock = [this] { return now; }, .seed = 1}};
+    TestClient client{server};
+};
+
+TEST_F(ShopOfWeapons, SellsNoWeaponThatTheShopWouldNotOffer) {
+    Rise(0);
+    const Json before = client.Stored().profile;
+    // The Heron asks for the third rank.
+    for (const char* id : {"10001", "10801", "10007"}) EXPECT_EQ(Buy(id), Error::InvalidParameters) << id;
+    EXPECT_EQ(client.Stored().profile, before);
+
+    Rise(1000);
+    EXPECT_EQ(Buy("10007"), std::nullopt);
+    EXPECT_EQ(Buy("10801"), Error::InvalidParameters);
+    client.Edit([&](Player& player) { player.profile["VipExpiration"] = static_cast<std::int64_t>(now) + 60; });
+    EXPECT_EQ(Buy("10801"), std::nullopt);
+    EXPECT_EQ(Buy("10001"), Error::InvalidParameters);
+    EXPECT_EQ(client.Stored().profile["Silver"], 100'000 - 7500 - 6500);
+}
+
+TEST_F(BackendTest, ConsumablesAreSoldFromTheirRankAndRefillOnlyTheSlotsOfTheirKind) {
+    const auto ask = [&](const char* path, const char* unit, const std::string& lines) {
+        FormFields fields{{"unitId", unit}, {"json", lines}};
+        if (std::string_view(unit) != "1") fields.emplace_back("parentUnitId", "");
+        return client.Refusal(path, std::move(fields));
+    };
+    // The stimulant and the incendiary rounds ask for the second rank.
+    const std::string stimulant = R"([{"consumableId": 52, "slotId": 22, "count": 1}])";
+    const std::string incendiary = R"([{"consumableId": 2, "slotId": 9, "count": 1}])";
+    const Json before = client.Stored().profile;
+    EXPECT_EQ(ask("/consumables/trade", "1", stimulant), Error::CantInstallConsumable);
+    EXPECT_EQ(ask("/consumables/trade", "10000", incendiary), Error::CantInstallConsumable);
+
+    // A slot type that no slot has, a slot of another type, and the right type on a slot of another.
+    for (const char* line :
+         {R"([{"slotType": 99999, "autoRefill": true, "slotId": 2}])", R"([{"slotType": 1, "autoRefill": false, "slotId": 2}])",
+          R"([{"slotType": 2, "autoRefill": false, "slotId": 8}])"}) {
+        EXPECT_NE(ask("/consumables/autoRefill", "1", line), std::nullopt) << line;
+        EXPECT_NE(ask("/consumables/autoRefill", "10000", line), std::nullopt) << line;
+    }
+    EXPECT_EQ(client.Stored().profile, before);
+
+    client.Edit([](Player& player) { player.profile["Experience"] = 500; });
+    EXPECT_EQ(ask("/consumables/trade", "1", stimulant), std::nullopt);
+    EXPECT_EQ(ask("/consumables/trade", "10000", incendiary), std::nullopt);
+    EXPECT_EQ(ask("/consumables/autoRefill", "1", R"([{"slotType": 2, "autoRefill": false, "slotId": 2}])"), std::nullopt);
+    EXPECT_EQ(client.Stored().profile["Zerez"]["1"]["autoRefill"], Json::Object({{"2", false}}));
+    EXPECT_EQ(ask("/consumables/autoRefill", "10000", R"([{"slotType": 1, "autoRefill": false, "slotId": 9}])"), std::nullopt);
 }
 
 class Guessing : public BackendTest {

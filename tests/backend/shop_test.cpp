@@ -49,6 +49,8 @@ TEST_F(Shop, ATradeHappensWholeOrNotAtAll) {
     const auto trade = [&](const char* lines) {
         return client.Refusal("/consumables/trade", {{"unitId", "1"}, {"json", lines}});
     };
+    // The second rank, from which the stimulant may be bought.
+    client.Edit([](Player& player) { player.profile["Experience"] = 500; });
     const Json before = Profile();
     EXPECT_EQ(trade(R"([{"consumableId": 52, "slotId": 23, "count": 1}, {"consumableId": 1, "slotId": 8, "count": 1}])"),
               Error::CantInstallConsumable);

@@ -25,6 +25,8 @@ constexpr std::uint8_t kCustomValue = 255;
 /// Seconds of the game's time, at least a few of the network's.
 constexpr float kRoomPatience = 60;
 constexpr std::chrono::seconds kRoomAnswerTime(1);
+/// On loopback an event comes back at once; a service that is alive echoes it well within this even on a busy machine.
+constexpr std::chrono::seconds kEchoPatience(2);
 
 Http::Response Post(Playthrough& play, std::string_view path, const TextFields& fields) {
     const auto request = Http::Manager::CreateRequest(path);
@@ -84,8 +86,10 @@ public:
         Require(play.RunUntil(isEntered, kRoomPatience), "no room is entered");
     }
 
-    /// Tells the room that a unit was killed, as the game's events go through it, and waits until it has come back.
+    /// Tells the room that a unit was killed, as the game's events go through it, and waits until it has come back. A room
+    /// service that sends nothing back for a while has been killed: its link would take seconds more to say so.
     void RelayKill(Playthrough& play) {
+        const auto sent = std::chrono::steady_clock::now();
         Engine::ByteWriter event;
         event.Write<std::uint8_t>(kCustomValue);
         event.Write<std::uint8_t>(PhotonEventAdapter::kTypeCode);
@@ -101,7 +105,8 @@ public:
                     isBack |= notice && std::holds_alternative<Engine::Protocol::Event>(*notice);
                 }
                 if (!isBack) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                return isBack || m_link->GetHealth() != Engine::Link::Health::Open;
+                const bool isSilent = std::chrono::steady_clock::now() - sent > kEchoPatience;
+                return isBack || isSilent || m_link->GetHealth() != Engine::Link::Health::Open;
             },
             kRoomPatience);
     }

@@ -67,7 +67,7 @@ Settlement::Amounts Award(Call& call, const BattleDeeds& deeds) {
     for (const Json& ratio : tables["awardRatios"].Items()) bonus += ratio["value"].AsDouble() * Measure(deeds, ratio);
     if (SpendDoubleExperience(call.Me().profile, deeds)) points["Exp"] *= 2;
 
-    const bool isVip = std::as_const(call.Me().profile)["VipExpiration"].AsInt64() > call.Now();
+    const bool isVip = IsVip(call.Me(), call.Now());
     Settlement::Amounts award;
     for (const auto& [currency, base] : points) {
         const double vipRatio = isVip ? RatioOf(tables["currencyVIPRatios"], currency) : 1;

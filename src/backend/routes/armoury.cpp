@@ -23,6 +23,9 @@ void BuyWeapon(Call& call) {
     const int weaponId = call.form.Int("coUnitId");
     const Json& weapon = CatalogueWeapon(call, weaponId);
     Require(!OwnsWeapon(me, weaponId));
+    // The shop lists no hidden weapon, locks one above the player's level and offers premium instead of a VIP one.
+    Require(!weapon["hidden"].AsBool() && LevelOf(me) >= weapon["level"].AsInt() &&
+            (!weapon["vip"].AsBool() || IsVip(me, call.Now())));
     Pay(me, Money::From(weapon["price"]));
     GiveWeapon(call, weaponId);
 }
@@ -64,6 +67,7 @@ void ChooseAutoRefill(Call& call) {
     Stock stock(call, carrierId);
     for (const Json& line : Lines(call)) {
         const bool isOn = line["autoRefill"].AsBool();
+        Require(ListHolds(SlotsOfType(call, line["slotType"].AsInt()), line["slotId"]));
         stock.SetAutoRefill(line["slotId"].AsInt(), isOn);
         if (call.form.Has("parentUnitId")) continue;
         OwnedUnit(call, carrierId)["autoRefill"] = Json::Object({{std::to_string(line["slotType"].AsInt()), isOn}});

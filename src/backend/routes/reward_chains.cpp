@@ -46,7 +46,7 @@ void ClaimChainReward(Call& call) {
     Require(chain != nullptr);
 
     const bool afterVideo = call.form.Text("isAds", "false") == "true";
-    const bool isVip = std::as_const(call.Me().profile)["VipExpiration"].AsInt64() > call.Now();
+    const bool isVip = IsVip(call.Me(), call.Now());
     if (afterVideo) Require(TakeForcedView(call), Error::AdvertisingMinTimeScan);
     const char* list = afterVideo ? "adsAwards" : isVip ? "vipAwards" : "defaultAwards";
     const Json& item = (*chain)[list][static_cast<std::size_t>(place["currentDay"].AsInt())];

@@ -56,6 +56,8 @@ bool Stock::Fits(int consumableId) const {
 void Stock::Buy(int consumableId, int slotId, int packs) {
     const int room = Capacity(consumableId) - Count(consumableId);
     Require(Fits(consumableId) && room > 0, Error::CantInstallConsumable);
+    Require(LevelOf(m_call.Me()) >= CatalogueConsumable(m_call, consumableId)["minPlayerLevel"].AsInt(),
+            Error::CantInstallConsumable);
     const int packSize = PackSize(consumableId);
     packs = std::min(packs, (room + packSize - 1) / packSize);
     const int count = Count(consumableId) + std::min(room, packs * packSize);
@@ -152,9 +154,12 @@ const Json& Stock::PriceLine(int consumableId) const {
 }
 
 const Json& Stock::SlotsFor(int consumableId) const {
+    return SlotsOfType(m_call, static_cast<int>(SlotTypeOf(m_call, consumableId)));
+}
+
+const Json& SlotsOfType(const Call& call, int slotType) {
     for (const auto& [type, group] : kSlotGroups) {
-        if (static_cast<SlotType>(type) == SlotTypeOf(m_call, consumableId))
-            return Option(m_call, "SlotIdAllocationOption")[group];
+        if (type == slotType) return Option(call, "SlotIdAllocationOption")[group];
     }
     throw Refusal{Error::CantInstallConsumable};
 }

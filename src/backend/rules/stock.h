@@ -42,4 +42,7 @@ private:
     Json& m_items;
 };
 
+/// The slot ids of one slot type, as the catalogue numbers the types. Refuses the request for a type that has no slots.
+const Json& SlotsOfType(const Call& call, int slotType);
+
 }  // namespace Backend

@@ -54,4 +54,8 @@ int LevelOf(const Player& player) {
     return std::clamp(static_cast<int>((doublings + 1) * 2), 1, kHighestLevel);
 }
 
+bool IsVip(const Player& player, std::int64_t now) {
+    return player.profile["VipExpiration"].AsInt64() > now;
+}
+
 }  // namespace Backend

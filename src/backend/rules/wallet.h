@@ -30,5 +30,7 @@ void PayCost(Player& player, const Json& cost);
 
 /// The rank that the player's total experience has earned.
 int LevelOf(const Player& player);
+/// Whether the player's premium runs at `now`, in Unix seconds.
+bool IsVip(const Player& player, std::int64_t now);
 
 }  // namespace Backend

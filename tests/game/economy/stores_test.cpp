@@ -1,3 +1,7 @@
+#include "app/app.h"
+#include "backend/game_server.h"
+#include "backend/server/call.h"
+#include "backend/server/router.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/economy/i_offers_controller.h"
 #include "game/contracts/economy/i_store.h"
@@ -104,6 +108,10 @@ TEST_F(Stores, UpgradeTheRequestedSoldierAndOfferABoostForASecondModule) {
 }
 
 TEST_F(Stores, BuyInstallAndSellWeapons) {
+    // The pistol is for the fourth rank.
+    const int me = Player().ID();
+    Game().EmbeddedServer()->Requests().Run("", "",
+                                            [&](Backend::Call& call) { call.FindPlayer(me)->profile["Experience"] = 1500; });
     BuyForMoney("silver_medium");
     Send(Message::BuyCoUnit, {11001, true});
     ICoUnit& pistol = *Catalogue().GetCoUnitByID(11001);

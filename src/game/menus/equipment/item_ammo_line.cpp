@@ -9,6 +9,7 @@
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/equipment/ammo_packs.h"
@@ -61,7 +62,8 @@ void ItemAmmoLine::OnSetup(const KelParams& param) {
     const bool isRefilled = !weapon || weapon->GetAutoBuy(SlotID());
     m_autoBuy->View().Perform(isRefilled ? KelViewEvent::Select : KelViewEvent::Deselect, KelParams{true}, false, true);
     UpdateUI();
-    if (m_isGold && m_loadout.Current() < m_loadout.Max()) m_btnPlus->View().PlayAnimation(KelAnimationEvent::Custom1);
+    if (m_isGold && !m_isLocked && m_loadout.Current() < m_loadout.Max())
+        m_btnPlus->View().PlayAnimation(KelAnimationEvent::Custom1);
 }
 
 int ItemAmmoLine::SlotID() const {
@@ -79,7 +81,10 @@ void ItemAmmoLine::UpdateUI() {
     const PackSlider packs = PackSlider::For(m_loadout, m_ammo->SetType(), m_ammo->SetAmount());
     m_step = packs.step;
     m_startPos = packs.startPos;
-    m_slider->SetRange(0, static_cast<float>(packs.positions - 1));
+    m_isLocked = m_profile->LevelCalculator().Level() < m_ammo->LevelRequirement();
+    m_isLocked ? m_btnPlus->View().Disable() : m_btnPlus->View().Enable();
+    // A locked kind can still be sold, as far as the weapon carries it.
+    m_slider->SetRange(0, static_cast<float>(m_isLocked ? m_startPos : packs.positions - 1));
     m_slider->SetValue(static_cast<float>(m_startPos), false);
     SliderChange(m_slider->Value());
 
@@ -100,7 +105,8 @@ void ItemAmmoLine::SliderChange(float position) {
     SetWidget("SliderText", std::to_string(PackSlider::RoundsAfter(m_loadout, m_step, packs)));
     ShowButton(packs);
     ShowPrice(packs);
-    if (m_isGold) BeckonToFill(m_curPos >= RoundToInt(m_slider->MaxValue()));
+    if (m_isLocked && packs == 0) ShowLock();
+    if (m_isGold && !m_isLocked) BeckonToFill(m_curPos >= RoundToInt(m_slider->MaxValue()));
 }
 
 void ItemAmmoLine::ShowButton(int packs) {
@@ -135,7 +141,15 @@ void ItemAmmoLine::ShowPrice(int packs) {
         button.GetWidget("Value")->SetTextFinal(amount);
     }
     button.SetWidget("Icon", BKGUETools::GetPriceIcon(price.Type()));
+    button.EnableWidget("Value", true);
     button.EnableWidget("Icon", !isFree);
+}
+
+void ItemAmmoLine::ShowLock() {
+    KelView& button = m_button->View();
+    button.SetWidget("Text", Format(KelGUI::Localize("UI_LevelLocked"), m_ammo->LevelRequirement()));
+    button.EnableWidget("Value", false);
+    button.EnableWidget("Icon", false);
 }
 
 void ItemAmmoLine::BeckonToFill(bool isFull) {

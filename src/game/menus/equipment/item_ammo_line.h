@@ -15,7 +15,8 @@ class IUI;
 
 /// One kind of ammunition of one weapon in the ammunition window: a slider, in packs, from nothing to the weapon's capacity,
 /// whose distance from the rounds carried makes the button buy or sell that many packs, and a toggle for refilling the slot
-/// after each battle. It is set up with [ammunition, weapon id, whether its plus button beckons].
+/// after each battle. A kind above the player's level is locked: the line only sells what the weapon carries of it and names
+/// the level that unlocks it. It is set up with [ammunition, weapon id, whether its plus button beckons].
 class ItemAmmoLine final : public BKController {
 public:
     void Describe(Fields& fields) override;
@@ -37,6 +38,7 @@ private:
     void SliderChange(float position);
     void ShowButton(int packs);
     void ShowPrice(int packs);
+    void ShowLock();
     void BeckonToFill(bool isFull);
     void MoveSlider(int positions);
 
@@ -53,8 +55,9 @@ private:
     std::shared_ptr<IConsumable> m_ammo;
     int m_coUnitID = 0;
     bool m_isGold = false;
-    Clamper m_loadout;  ///< Rounds.
-    float m_step = 1;   ///< Rounds a position.
+    bool m_isLocked = false;  ///< The player's level is below the ammunition's.
+    Clamper m_loadout;        ///< Rounds.
+    float m_step = 1;         ///< Rounds a position.
     int m_startPos = 0;
     int m_curPos = 0;
 };
