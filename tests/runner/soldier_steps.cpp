@@ -1,6 +1,8 @@
+#include "engine/render/lod_group.h"
 #include "engine/scene/world.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/placeables/placeable_consumable.h"
+#include "game/combat/placeables/placeable_consumable_model.h"
 #include "game/combat/weapons/modular_weapon.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -8,6 +10,7 @@
 #include "game/contracts/soldiers/i_soldier_move_controller.h"
 #include "game/contracts/soldiers/i_unit_options.h"
 #include "game/game_data/weapons/i_weapon_module.h"
+#include "game/hud/buffs/item_battle_debuf.h"
 #include "game/soldiers/camera/soldier_camera_behaviour.h"
 #include "game/soldiers/unit/soldier_ragdoll_controller.h"
 #include "runner/autopilot.h"
@@ -176,12 +179,52 @@ void ExpectBotDevice(Playthrough& play, const Arguments&) {
     play.RunFrames(2);
 }
 
+/// NAME: the enemy bot nearest to the player's laid device takes a name and steps onto the device.
+void SendEnemyBotOntoMyDevice(Playthrough& play, const Arguments& arguments) {
+    const SoldierController& me = OwnSoldier(play);
+    const auto devices = play.Game().GetWorld().FindComponents<PlaceableConsumable>();
+    const auto mine = std::ranges::find_if(
+        devices, [&](const auto& device) { return device->Emplaced() && device->SourcePlayerId() == me.PlayerID(); });
+    Require(mine != devices.end(), "the player has laid no device");
+    const Vec3 at = (*mine)->Position();
+    SoldierController* nearest = nullptr;
+    for (const auto& soldier : play.Game().GetWorld().FindComponents<SoldierController>()) {
+        if (!soldier->IsBot() || soldier->IsDead() || soldier->Team() == me.Team()) continue;
+        const float distance = Distance(soldier->Transform().Position(), at);
+        if (!nearest || distance < Distance(nearest->Transform().Position(), at)) nearest = soldier.Get();
+    }
+    Require(nearest != nullptr, "there is no living enemy bot");
+    nearest->Transform().SetName(arguments.Text(0));
+    nearest->Transform().SetPosition(at);
+    play.RunFrames(1);
+}
+
 /// N: waits until so many devices are laid.
 void ExpectDevices(Playthrough& play, const Arguments& arguments) {
     Expect(play, arguments, [&] {
         int laid = 0;
         for (const auto& device : play.Game().GetWorld().FindComponents<PlaceableConsumable>()) laid += device->Emplaced();
         return laid;
+    });
+}
+
+/// N: the HUD's buff row shows so many buffs.
+void ExpectBuffs(Playthrough& play, const Arguments& arguments) {
+    Expect(play, arguments, [&] {
+        const auto shown = play.Game().GetWorld().FindComponents<ItemBattleDebuf>();
+        return std::ranges::count_if(shown, [](const auto& item) { return !item->Owner().IsDoomed(); });
+    });
+}
+
+/// LEVEL: the laid device that has levels of detail shows that level, or -1 for none.
+void ExpectDeviceDetail(Playthrough& play, const Arguments& arguments) {
+    Expect(play, arguments, [&] {
+        for (const auto& device : play.Game().GetWorld().FindComponents<PlaceableConsumable>()) {
+            const PlaceableConsumableModel* model = device->Emplaced() ? device->Model() : nullptr;
+            const LodGroup* group = model ? model->Owner().GetComponent<LodGroup>() : nullptr;
+            if (group) return group->CurrentLevel();
+        }
+        return LodGroup::kCulled - 1;
     });
 }
 
@@ -216,9 +259,12 @@ Steps SoldierSteps() {
         {"wound", Wound},
         {"expect health", ExpectHealth},
         {"expect devices", ExpectDevices},
+        {"expect device detail", ExpectDeviceDetail},
+        {"expect buffs", ExpectBuffs},
         {"lay", Lay},
         {"carry", CarryStep},
         {"expect bot device", ExpectBotDevice},
+        {"send enemy bot onto my device", SendEnemyBotOntoMyDevice},
     };
 }
 

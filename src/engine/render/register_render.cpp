@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/decals/mesh_decal.h"
 #include "engine/render/lens_flare.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/point_light.h"
 #include "engine/render/render_system.h"
@@ -24,6 +25,7 @@ void RegisterRender(World& world) {
     classes.Add<MeshRenderer>();
     classes.Add<ParticleSystem>();
     classes.Add<LensFlare>();
+    classes.Add<LodGroup>();
     classes.Add<PointLight>();
     classes.Add<SkinnedMeshRenderer>();
     classes.Add<StaticScenery>();

@@ -10,12 +10,21 @@ namespace Engine {
 Renderer::Renderer(std::string_view materialPath, ShadowCasting shadows)
     : materials{Resources::Current().Load<Material>(materialPath)}, shadows(shadows) {}
 
+void LightmapSettings::Describe(Fields& fields) {
+    fields.Optional("lightProbeUsage", lightProbeUsage);
+    fields.Optional("index", index);
+    fields.Optional("scaleOffset", scaleOffset);
+    fields.Optional("realtimeIndex", realtimeIndex);
+    fields.Optional("realtimeScaleOffset", realtimeScaleOffset);
+}
+
 void Renderer::Describe(Fields& fields) {
     fields.Optional("material", materials.at(0));
     fields.Optional("materials", materials);
     fields.Optional("properties", overrides);
     fields.Optional("shadows", shadows);
     fields.Optional("cullDistance", cullDistance);
+    fields.Optional("lightmap", lightmap);
 }
 
 void Renderer::SetMaterial(std::shared_ptr<Material> material) {

@@ -3,6 +3,8 @@
 #include "engine/assets/class_registry.h"
 #include "game/effects/decals/pseudo_decal.h"
 #include "game/effects/effects.h"
+#include "game/effects/lod/lightmapped_lod.h"
+#include "game/effects/lod/lod_group_override.h"
 #include "game/effects/materials/material_instance.h"
 #include "game/effects/materials/mega_camouflage.h"
 #include "game/effects/music/music_dispatcher_morvid.h"
@@ -36,6 +38,8 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<RingCaster>();
     classes.Add<Tamric::CreatorOfTheMaterialInstance>();
     classes.Add<MegaCamouflage>();
+    classes.Add<LightmappedLOD>();
+    classes.Add<LODGroupOverride>();
     classes.Add<PhysicEffects>();
     classes.Add<EffectsMaterialsContainer>();
     classes.Add<EffectPoolDispatcher>();
