@@ -179,6 +179,41 @@ void ExpectBotDevice(Playthrough& play, const Arguments&) {
     play.RunFrames(2);
 }
 
+/// The bot that laid a device dies, and once it has respawned lays another by its conditions.
+void ExpectBotDeviceAfterRespawn(Playthrough& play, const Arguments&) {
+    constexpr int kFirstBotId = 900;
+    constexpr float kPatience = 240;  ///< Seconds of battle.
+    World& world = play.Game().GetWorld();
+    std::set<int> laidBefore;
+    int layer = -1;
+    for (const auto& device : world.FindComponents<PlaceableConsumable>()) {
+        if (!device->Emplaced()) continue;
+        laidBefore.insert(device->BattleID());
+        if (device->SourcePlayerId() >= kFirstBotId) layer = device->SourcePlayerId();
+    }
+    Require(layer >= 0, "no bot has laid a device");
+    const auto bodyOf = [&]() -> SoldierController* {
+        for (const auto& soldier : world.FindComponents<SoldierController>()) {
+            if (soldier->PlayerID() == layer && !soldier->IsDead()) return soldier.Get();
+        }
+        return nullptr;
+    };
+    SoldierController* body = bodyOf();
+    Require(body != nullptr, "the bot that laid it is not alive");
+    const Handle<SoldierController> before = body;
+    body->HPSystem()->ChangeHealth(-body->HPSystem()->HitPoints(), OwnSoldier(play).PlayerID(), true);
+    Autopilot autopilot(play);
+    const auto layOnceMore = [&] {
+        if (before && !before->IsDead()) return false;
+        for (const auto& device : world.FindComponents<PlaceableConsumable>()) {
+            if (device->Emplaced() && device->SourcePlayerId() == layer && !laidBefore.contains(device->BattleID())) return true;
+        }
+        return false;
+    };
+    Require(play.RunUntil(layOnceMore, kPatience), "the bot lays nothing after it respawns");
+    autopilot.Rest();
+}
+
 /// NAME: the enemy bot nearest to the player's laid device takes a name and steps onto the device.
 void SendEnemyBotOntoMyDevice(Playthrough& play, const Arguments& arguments) {
     const SoldierController& me = OwnSoldier(play);
@@ -265,6 +300,7 @@ Steps SoldierSteps() {
         {"carry", CarryStep},
         {"expect bot device", ExpectBotDevice},
         {"send enemy bot onto my device", SendEnemyBotOntoMyDevice},
+        {"expect bot device after respawn", ExpectBotDeviceAfterRespawn},
     };
 }
 
