@@ -25,6 +25,7 @@ void RegisterBots(ClassRegistry& classes) {
     classes.Add<InfluencePointManager>();
     classes.Add<MapZones>();
     classes.Add<TankBotControllerBK>();
+    classes.Add<TankBotController>();
     classes.Add<BotAimingBehaviour>();
 
     RegisterPerceptionActions(classes);

@@ -141,10 +141,10 @@ public:
     Vec3 LocalVelocity() const { return Owner().InverseTransformDirection(Velocity()); }
     Vec3 LocalAngularVelocity() const { return Owner().InverseTransformDirection(AngularVelocity()); }
     /// The steering and the throttle, each from -1 to 1; the throttle is full under cruise control.
-    float XAxisControl() const { return m_xAxis; }
-    float YAxisControl() const { return m_cruiseControl ? 1.0f : m_yAxis; }
-    virtual bool IsRequirePrimaryFire() const { return m_fireButtonPressed; }
-    bool FireButtonPressed() const { return m_fireButtonPressed; }
+    virtual float XAxisControl() const { return m_xAxis; }
+    virtual float YAxisControl() const { return m_cruiseControl ? 1.0f : m_yAxis; }
+    virtual bool IsRequirePrimaryFire() const { return FireButtonPressed(); }
+    virtual bool FireButtonPressed() const { return m_fireButtonPressed; }
     bool CruiseControl() const { return m_cruiseControl; }
     void SetCruiseControl(bool isOn);
     bool InWater() const { return m_inWater; }

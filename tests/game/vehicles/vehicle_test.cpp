@@ -147,8 +147,9 @@ TEST_F(Vehicle, WithoutWheelsTheAxesEaseAndSignalTheRocking) {
     RunSeconds(1);
     Stick(Axis::Vertical, 0);
     RunSeconds(1);
+    const float still = Rocking(0.5f);
     Stick(Axis::Horizontal, 0.3f);
-    RunSeconds(0.5f);
+    EXPECT_GT(Rocking(0.5f), still + 0.05f) << "steering leans the body";
     Stick(Axis::Horizontal, 0.6f);
     RunSeconds(0.5f);
     Stick(Axis::Horizontal, -0.3f);

@@ -175,4 +175,18 @@ void RotateInPlaceBehaviour::Update() {
     m_botAI.Rotate(1);
 }
 
+TutorialBehaviour::TutorialBehaviour(Container& services, BotAI& botAI, std::vector<Vec3> points)
+    : BotBehaviour(services, botAI), m_points(std::move(points)) {
+    DriveToAnyPoint();
+}
+
+void TutorialBehaviour::Update() {
+    if (m_botAI.EndedMove()) DriveToAnyPoint();
+}
+
+void TutorialBehaviour::DriveToAnyPoint() {
+    if (m_points.empty()) return;
+    SetTargetPosition(m_points[Random::Logic().Range(0, static_cast<int>(m_points.size()))]);
+}
+
 }  // namespace Orv

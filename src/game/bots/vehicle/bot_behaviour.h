@@ -95,4 +95,18 @@ public:
     void OnBattleStart() override {}
 };
 
+/// A bot of the first battle: it drives from one of the lesson's points to another at random, and neither targets nor fires.
+class TutorialBehaviour final : public BotBehaviour {
+public:
+    TutorialBehaviour(Container& services, BotAI& botAI, std::vector<Vec3> points);
+    void Update() override;
+    void UnitTakesDamage(int, int) override {}
+    void OnBattleStart() override {}
+
+private:
+    void DriveToAnyPoint();
+
+    std::vector<Vec3> m_points;
+};
+
 }  // namespace Orv

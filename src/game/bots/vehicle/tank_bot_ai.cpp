@@ -11,6 +11,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/bots/i_bot_settings.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/i_battle_tutorial.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/vehicles/navigation/bot_mover.h"
@@ -82,6 +83,8 @@ BotAI::BotAI(Container& services, VehicleController& vehicle)
     RotateInPlaceBehaviour = std::make_unique<Orv::RotateInPlaceBehaviour>(services, *this);
     CurrentBehaviour = TargetBehaviour.get();
     Dispatcher::Subscribe(EventId::BattleEnd, *this, [this] { BattleEnded(); });
+    if (const auto* tutorial = services.TryGet<IBattleTutorial>())
+        TutorialBehaviour = std::make_unique<Orv::TutorialBehaviour>(services, *this, tutorial->BotPoints());
 }
 
 BotAI::~BotAI() {
@@ -99,6 +102,10 @@ void BotAI::InitBotBehaviours(BotBehaviours behaviour) {
     case BotBehaviours::Target: return SetBotBehaviour(*TargetBehaviour);
     case BotBehaviours::Fighter: return SetBotBehaviour(*FighterBehaviour);
     case BotBehaviours::Agressor: return SetBotBehaviour(*AgressorBehaviour);
+    case BotBehaviours::TutorialBot:
+        // Outside the first battle there is no such behaviour to take.
+        if (TutorialBehaviour) SetBotBehaviour(*TutorialBehaviour);
+        return;
     case BotBehaviours::RotateInPlace: return SetBotBehaviour(*RotateInPlaceBehaviour);
     default: return;
     }

@@ -121,6 +121,8 @@ public:
     std::unique_ptr<BotBehaviour> FighterBehaviour;
     std::unique_ptr<BotBehaviour> AgressorBehaviour;
     std::unique_ptr<BotBehaviour> RotateInPlaceBehaviour;
+    /// Made only in the first battle.
+    std::unique_ptr<BotBehaviour> TutorialBehaviour;
     /// The gun is reported on a target.
     bool TargetAimed = false;
 

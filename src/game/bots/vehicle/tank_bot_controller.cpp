@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/bots/vehicle/bot_behaviour.h"
 #include "game/bots/vehicle/tank_bot_ai.h"
+#include "game/combat/hits/i_colliders_container.h"
 #include "game/combat/shells/shell.h"
 #include "game/combat/shells/shell_pool.h"
 #include "game/contracts/battle/i_team_manager.h"
@@ -22,7 +23,40 @@
 namespace Orv {
 namespace {
 
-constexpr float kSpread = 1.75f;  ///< Degrees at the most off the barrel.
+constexpr float kSpread = 1.75f;    ///< Degrees at the most off the barrel.
+constexpr float kAimHeight = 0.8f;  ///< Metres above a target's feet that a bot lays its gun on.
+
+/// The behaviour that the vehicle's creation data gives its bot, after the loadout.
+BotBehaviours BehaviourOf(const VehicleController& vehicle) {
+    const ValueList& creation = vehicle.PhotonView() ? vehicle.PhotonView()->CreationData() : ValueList{};
+    return creation.size() > 1 && creation[1].Is<BotBehaviours>() ? creation[1].Get<BotBehaviours>() : BotBehaviours::Target;
+}
+
+/// A new brain of the given kind for the vehicle, in place of the old one, which lets go of the battle's events.
+template <class Brain>
+void MakeBrain(Container& services, VehicleController& vehicle, std::shared_ptr<BotAI>& brain) {
+    if (brain) brain->OnBotDestroy();
+    brain = services.Make<Brain>(vehicle);
+    brain->Init(BehaviourOf(vehicle));
+}
+
+/// The master's brain, which hears the battle's events through its behaviour.
+void ReviveBrain(Container& services, VehicleController& vehicle, std::shared_ptr<BotAI>& brain) {
+    MakeBrain<TankBotAI>(services, vehicle, brain);
+    if (brain->CurrentBehaviour) brain->CurrentBehaviour->Subscribe();
+}
+
+/// The set-up gives the aiming its vehicle only now, when the turret's shot point is known.
+void LayAimAlongGun(VehicleController& vehicle) {
+    if (IAimingBehaviour* aiming = vehicle.AimingBehaviour()) aiming->Init(vehicle);
+}
+
+void ForwardAimReport(BotAI* brain, const EventInfo& info) {
+    const auto& aimed = info.As<EventInfo_U>();
+    if (!brain || aimed.objects.size() < 4) return;
+    brain->OnBotAimed(aimed.objects[0].Get<int>(), aimed.objects[1].Get<int>(), aimed.objects[2].Get<bool>(),
+                      aimed.objects[3].Get<bool>());
+}
 
 }  // namespace
 
@@ -34,23 +68,15 @@ void TankBotControllerBK::Inject(Container& services) {
     m_botSettings = services.TryGet<IBotSettings>();
 }
 
-BotBehaviours TankBotControllerBK::Behaviour() const {
-    const ValueList& creation = PhotonView() ? PhotonView()->CreationData() : ValueList{};
-    return creation.size() > 1 && creation[1].Is<BotBehaviours>() ? creation[1].Get<BotBehaviours>() : BotBehaviours::Target;
-}
-
 void TankBotControllerBK::OnNetworkCreated(NetworkView& view, int sender) {
     TankControllerBK::OnNetworkCreated(view, sender);
+    LayAimAlongGun(*this);
     if (Rooms().IsMaster()) return;
-    m_tankBotAI = m_services->Make<DummyTankBotAI>(static_cast<VehicleController&>(*this));
-    m_tankBotAI->Init(Behaviour());
+    MakeBrain<DummyTankBotAI>(*m_services, *this, m_tankBotAI);
 }
 
 void TankBotControllerBK::ReanimateBot() {
-    if (m_tankBotAI) m_tankBotAI->OnBotDestroy();
-    m_tankBotAI = m_services->Make<TankBotAI>(static_cast<VehicleController&>(*this));
-    m_tankBotAI->Init(Behaviour());
-    if (m_tankBotAI->CurrentBehaviour) m_tankBotAI->CurrentBehaviour->Subscribe();
+    ReviveBrain(*m_services, *this, m_tankBotAI);
 }
 
 void TankBotControllerBK::NormalUpdate() {
@@ -59,6 +85,11 @@ void TankBotControllerBK::NormalUpdate() {
     m_tankBotAI->Update();
     if (m_tankBotAI->CurrentBehaviour && m_tankBotAI->CurrentBehaviour->Target())
         m_target = m_tankBotAI->CurrentBehaviour->Target();
+    LayGunOnTarget();
+}
+
+void TankBotControllerBK::LayGunOnTarget() {
+    if (m_target && m_turretController) m_turretController->SetTargetPoint(m_target->Transform().Position() + kUp * kAimHeight);
 }
 
 float TankBotControllerBK::SteeringInput() const {
@@ -69,7 +100,7 @@ float TankBotControllerBK::ThrottleInput() const {
     return m_tankBotAI ? m_tankBotAI->YAxisControl() : 0;
 }
 
-bool TankBotControllerBK::IsRequirePrimaryFire() const {
+bool TankBotControllerBK::FireButtonPressed() const {
     return m_tankBotAI && m_tankBotAI->FireButtonPressed();
 }
 
@@ -95,10 +126,7 @@ bool TankBotControllerBK::UseConsumableById(int consumableId) {
 }
 
 void TankBotControllerBK::OnTargetAimed(const EventInfo& info) {
-    const auto& aimed = info.As<EventInfo_U>();
-    if (!m_tankBotAI || aimed.objects.size() < 4) return;
-    m_tankBotAI->OnBotAimed(aimed.objects[0].Get<int>(), aimed.objects[1].Get<int>(), aimed.objects[2].Get<bool>(),
-                            aimed.objects[3].Get<bool>());
+    ForwardAimReport(m_tankBotAI.get(), info);
 }
 
 void TankBotControllerBK::OnUnitTakesDamage(const EventInfo&) {
@@ -160,8 +188,54 @@ float TankBotControllerBK::RadiusSearchPointOnNavmesh() const {
     return m_botSettings ? m_botSettings->Tuning().radiusSearchPointOnNavmesh : 8;
 }
 
+TankBotController::TankBotController() = default;
+TankBotController::~TankBotController() = default;
+
+void TankBotController::Inject(Container& services) {
+    TankController::Inject(services);
+    m_botSettings = services.TryGet<IBotSettings>();
+}
+
+void TankBotController::OnNetworkCreated(NetworkView& view, int sender) {
+    TankController::OnNetworkCreated(view, sender);
+    LayAimAlongGun(*this);
+    if (Rooms().IsMaster()) return;
+    MakeBrain<DummyTankBotAI>(*m_services, *this, m_tankBotAI);
+}
+
+void TankBotController::ReanimateBot() {
+    ReviveBrain(*m_services, *this, m_tankBotAI);
+}
+
+float TankBotController::XAxisControl() const {
+    return m_tankBotAI ? m_tankBotAI->XAxisControl() : 0;
+}
+
+float TankBotController::YAxisControl() const {
+    return m_tankBotAI ? m_tankBotAI->YAxisControl() : 0;
+}
+
+bool TankBotController::FireButtonPressed() const {
+    return m_tankBotAI && m_tankBotAI->FireButtonPressed();
+}
+
+void TankBotController::OnTargetAimed(const EventInfo& info) {
+    ForwardAimReport(m_tankBotAI.get(), info);
+}
+
+void TankBotController::OnUnitTakesDamage(const EventInfo&) {
+    if (m_tankBotAI) m_tankBotAI->OnBotTakesDamage();
+}
+
+void TankBotController::OnDestroyed() {
+    if (m_tankBotAI) m_tankBotAI->OnBotDestroy();
+    TankController::OnDestroyed();
+}
+
 void BotAimingBehaviour::Inject(Container& services) {
     m_teamManager = services.TryGet<ITeamManager>();
+    m_collidersContainer = services.TryGet<ICollidersContainer>();
+    m_unitClassIndicators = services.TryGet<IUnitClassIndicators>();
 }
 
 void BotAimingBehaviour::Init(IUnitBehaviour& unit) {
@@ -174,14 +248,32 @@ void BotAimingBehaviour::Init(IUnitBehaviour& unit) {
 void BotAimingBehaviour::Aiming() {
     if (!m_shotPoint) return;
     m_ray = {m_shotPoint->Position(), m_shotPoint->Forward()};
-    System<Physics>().Raycast(m_ray, kMaxAimDistance, m_mask);
-    HandleDetection(AimPointInfo());
+    const auto hit = System<Physics>().Raycast(m_ray, kMaxAimDistance, m_mask);
+    ICollider* owner = hit && m_collidersContainer ? m_collidersContainer->GetCollider(hit->collider) : nullptr;
+    // Its own hull can lie in the ray's way when the gun is laid low over it.
+    if (owner && &owner->Unit() == m_unit.Get()) owner = nullptr;
+    AimPointInfo info = hit ? AimPointInfo(hit->point, owner) : AimPointInfo();
+    if (info.Target()) info.LocalPoint = info.Target()->Transform().InverseTransformPoint(hit->point);
+    HandleDetection(info);
 }
 
 void BotAimingBehaviour::HandleDetection(const AimPointInfo& info) {
-    if (info.Target() && info.Target() != m_aimPointInfo.Target() && m_teamManager)
-        m_teamManager->UnitDetected(info.Target(), m_unit.Get(), IndicationReason::Aimed);
+    if (info.Target() && info.Target() != m_aimPointInfo.Target()) {
+        if (m_unitClassIndicators) m_unitClassIndicators->UnitDetected(info.Target(), m_unit.Get());
+        if (m_teamManager) m_teamManager->UnitDetected(info.Target(), m_unit.Get(), IndicationReason::Aimed);
+    }
     m_aimPointInfo = info;
+    ReportAim();
+}
+
+void BotAimingBehaviour::ReportAim() {
+    if (!m_unit) return;
+    const IUnitBehaviour* target = m_aimPointInfo.Target();
+    const bool onEnemy = target && target->Team() != m_unit->Team();
+    const int targetId = onEnemy ? target->PlayerID() : -1;
+    if (targetId == m_reportedTargetId) return;
+    m_reportedTargetId = targetId;
+    Dispatcher::Send(EventId::TargetAimed, EventInfo_U{m_unit->PlayerID(), targetId, onEnemy, !m_unit->WeaponIsBusy()});
 }
 
 }  // namespace Orv

@@ -9,7 +9,9 @@ namespace Orv {
 
 class BotAI;
 class IBotSettings;
+class ICollidersContainer;
 class ITeamManager;
+class IUnitClassIndicators;
 
 /// A bot's vehicle: the arcade drive with the player's sticks and fire button replaced by a brain, and the steering figures that
 /// the navigation asks of a bot.
@@ -26,7 +28,7 @@ public:
     bool UseConsumableById(int consumableId);
     void Death(int attackerId) override;
 
-    bool IsRequirePrimaryFire() const override;
+    bool FireButtonPressed() const override;
 
     // IBotMovable
     Vec3 Position() const override { return Owner().Position(); }
@@ -53,7 +55,7 @@ protected:
 private:
     void OnDestroyed() override;
     void BurstControl() override;
-    BotBehaviours Behaviour() const;
+    void LayGunOnTarget();
 
     Handle<IUnitBehaviour> m_target;
     std::shared_ptr<Orv::BotAI> m_tankBotAI;
@@ -61,7 +63,35 @@ private:
     mutable OrderedMap<std::string, float> m_steeringScalers;
 };
 
-/// The aiming of a bot's vehicle: a ray along its gun, which tells the team when it comes onto a new unit.
+/// A bot's vehicle on the plain tracked drive: the brain's sticks and fire button stand in for the player's, and it hears the
+/// aiming reports and hits as the arcade bot does. The plain drive does not step the brain, so the brain neither steers nor fires
+/// it by itself.
+class TankBotController final : public TankController {
+public:
+    TankBotController();
+    ~TankBotController() override;
+    void Inject(Container& services) override;
+    void OnNetworkCreated(NetworkView& view, int sender) override;
+
+    BotAI* BotAI() const { return m_tankBotAI.get(); }
+    float XAxisControl() const override;
+    float YAxisControl() const override;
+    bool FireButtonPressed() const override;
+
+protected:
+    void ReanimateBot() override;
+    void OnTargetAimed(const EventInfo& info) override;
+    void OnUnitTakesDamage(const EventInfo&) override;
+
+private:
+    void OnDestroyed() override;
+
+    std::shared_ptr<Orv::BotAI> m_tankBotAI;
+    const IBotSettings* m_botSettings = nullptr;
+};
+
+/// The aiming of a bot's vehicle: a ray along its gun, which tells the team when it comes onto a new unit and tells the bot's
+/// brain each time it comes onto or off an enemy.
 class BotAimingBehaviour final : public Component, public SubscriberBase, public virtual IAimingBehaviour {
 public:
     static constexpr float kMaxAimDistance = 1500;  ///< Metres.
@@ -79,12 +109,18 @@ public:
     void HandleDetection(const AimPointInfo& info);
 
 private:
+    /// Raises the aiming report when the gun has come onto an enemy, moved to another, or come off.
+    void ReportAim();
+
     Handle<IUnitBehaviour> m_unit;
     Handle<SceneObject> m_shotPoint;
     AimPointInfo m_aimPointInfo;
     Ray m_ray;
     LayerMask m_mask;
     ITeamManager* m_teamManager = nullptr;
+    ICollidersContainer* m_collidersContainer = nullptr;
+    IUnitClassIndicators* m_unitClassIndicators = nullptr;
+    int m_reportedTargetId = -1;  ///< The enemy last reported under the gun; -1 for none.
 };
 
 }  // namespace Orv
