@@ -211,6 +211,18 @@ TEST_F(TankBotScene, WithoutALessonATutorialBotKeepsTheTargetBehaviour) {
     EXPECT_EQ(bot.BotAI()->CurrentBehaviour, bot.BotAI()->TargetBehaviour.get());
 }
 
+TEST_F(TankBotScene, TurnsOnTheSpotTowardsAPointFarOffItsHeadingAndThenDrivesThere) {
+    const Vec3 goal = At({20, 0, 45});
+    BeginLesson({goal});
+    auto& bot = SpawnBot(BotBehaviours::TutorialBot);
+    RunFrames(1);
+    const Vec3 start = bot.Transform().Position();
+    ASSERT_TRUE(RunUntil([&] { return std::abs(DeltaAngle(0, bot.Transform().EulerAngles().y)) > 30; }, 3))
+        << "the point lies at right angles to both its ends, beyond AngleRotationInPlace";
+    EXPECT_LT(FlatDistance(bot.Transform().Position(), start), 0.5f) << "it turned where it stood";
+    EXPECT_TRUE(RunUntil([&] { return FlatDistance(bot.Transform().Position(), goal) < 3; }, 20));
+}
+
 TEST_F(TankBotScene, WorksItsWayOutWhenWedgedAgainstAVehicle) {
     const Vec3 goal = At({0, 0, 80});
     BeginLesson({goal});
