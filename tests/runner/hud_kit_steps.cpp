@@ -12,6 +12,7 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/bus/static_container.h"
 #include "game/hud/countdown/counter.h"
+#include "game/hud/indicators/item_battle_tank_indicator.h"
 #include "game/hud/legacy/legacy_panels.h"
 #include "game/hud/minimap_kit/map.h"
 #include "game/hud/notices/battle_notification.h"
@@ -189,6 +190,26 @@ void Hurt(Playthrough& play, const Arguments& arguments) {
     play.RunFrames(1);
 }
 
+/// "expect plates apart COUNT": so many name plates show, each inside the screen and clear of the others.
+void ExpectPlatesApart(Playthrough& play, const Arguments& arguments) {
+    play.RunFrames(1);
+    const auto* window = dynamic_cast<const KelController*>(KelGUI::GetWindowController(KelWindow::BattleIndicators));
+    Require(window != nullptr, "there is no window of markers");
+    const Rect screen = window->Rect().ScreenRect();
+    std::vector<Rect> plates;
+    for (const Handle<ItemBattleTankIndicator>& marker : window->Owner().GetComponentsInChildren<ItemBattleTankIndicator>()) {
+        const auto plate = marker->PlateRect();
+        if (!plate) continue;
+        const auto where = fmt::format("a plate at {} {} {}x{}", plate->x, plate->y, plate->width, plate->height);
+        Require(
+            plate->x >= screen.x && plate->y >= screen.y && plate->Max().x <= screen.Max().x && plate->Max().y <= screen.Max().y,
+            where + " leaves the screen");
+        for (const Rect& other : plates) Require(!plate->Overlaps(other), where + " covers another");
+        plates.push_back(*plate);
+    }
+    Require(std::ssize(plates) == static_cast<int>(arguments.Number(0)), fmt::format("{} plates show", plates.size()));
+}
+
 /// "expect spectator bar RED": the bar's red part, from 0 to 1, of how far its colour has slid.
 void ExpectSpectatorBar(Playthrough& play, const Arguments& arguments) {
     const SceneObject* image = play.Game().GetWorld().FindObject("BattleSpectator/Panel/Bar/Image");
@@ -214,6 +235,7 @@ Steps HudKitSteps() {
         {"spectate", Spectate},
         {"hurt", Hurt},
         {"expect spectator bar", ExpectSpectatorBar},
+        {"expect plates apart", ExpectPlatesApart},
     };
 }
 

@@ -39,9 +39,10 @@ void Stand(Playthrough& play, const Arguments& arguments) {
     PlaceOwnSoldier(play, PointAt(arguments, 0), arguments.Number(3, 0));
 }
 
-/// NAME X Y Z.
+/// NAME X Y Z, and "ally" for one of the player's team.
 void AddDummy(Playthrough& play, const Arguments& arguments) {
-    SpawnDummy(play, PointAt(arguments, 1)).Transform().SetName(arguments.Text(0));
+    const bool isAlly = arguments.Count() > 4 && arguments.Text(4) == "ally";
+    SpawnDummy(play, PointAt(arguments, 1), !isAlly).Transform().SetName(arguments.Text(0));
 }
 
 /// NAME, and its offset from the player.

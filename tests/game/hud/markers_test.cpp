@@ -69,6 +69,37 @@ TEST_F(MarkersTest, AnEnemysPlateIsNotDrawnThroughAWallButAnAllysIs) {
     EXPECT_NE(MarkerOf(ally)->Rect().AnchoredPosition(), Vec2(-3000, -3000));
 }
 
+TEST_F(MarkersTest, PlatesStayInsideTheScreenAndClearOfEachOther) {
+    const SoldierController& left = Dummy({-0.3f, 0, 20}, false);
+    const SoldierController& right = Dummy({0.3f, 0, 20}, false);
+    const SoldierController& farther = Dummy({0, 0, 21}, false);
+    SoldierController& edge = Dummy({0, 0, 12}, false);
+    const Camera& camera = Get<IMainCamera>().Camera();
+    const Rect screen = Window(BattleIndicators).Rect().ScreenRect();
+    // Sideways until his head is a few pixels from the right edge, where a plate centred on it would stick out.
+    for (float x = 0; camera.WorldToScreenPoint(edge.Indicator()->IndicatorPointPosition()).x < screen.Max().x - 8; x += 0.05f)
+        edge.Transform().SetPosition(At({x, 0, 12}));
+    RunFrames(3);
+
+    std::vector<Rect> plates;
+    for (const IUnitBehaviour* unit : std::initializer_list<const IUnitBehaviour*>{&left, &right, &farther, &edge}) {
+        const auto plate = MarkerOf(*unit)->PlateRect();
+        ASSERT_TRUE(plate) << unit->Name();
+        EXPECT_GE(plate->x, screen.x) << unit->Name();
+        EXPECT_LE(plate->Max().x, screen.Max().x) << unit->Name();
+        EXPECT_LE(plate->Max().y, screen.Max().y) << unit->Name();
+        for (const Rect& other : plates) EXPECT_FALSE(plate->Overlaps(other)) << unit->Name();
+        plates.push_back(*plate);
+    }
+    // Of those side by side, one keeps his plate over his head, and the farther one's goes above theirs.
+    const auto isOverHead = [&](const IUnitBehaviour& unit) {
+        const Vec2 head(camera.WorldToScreenPoint(unit.Indicator()->IndicatorPointPosition()));
+        return Distance(MarkerOf(unit)->Rect().ScreenPosition(), head) < 1.5f;
+    };
+    EXPECT_TRUE(isOverHead(left) || isOverHead(right));
+    EXPECT_GT(plates[2].y, std::min(plates[0].Max().y, plates[1].Max().y));
+}
+
 TEST_F(MarkersTest, FadeAfterALostEnemyAndComeBackClean) {
     SoldierController& enemy = Dummy({40, 0, -60}, true);
     SoldierController& heard = Dummy({-40, 0, -60}, true);

@@ -75,7 +75,7 @@ UnitMarker::Lines ItemBattleTankIndicator::StackLines() {
     return lines;
 }
 
-void ItemBattleTankIndicator::OnLateFrame() {
+void ItemBattleTankIndicator::Follow() {
     if (m_unit && !m_unit->IsHidden()) Refresh(true);
 }
 

@@ -20,10 +20,10 @@ public:
     void OnHit(const KelParams& hit) const { ShowHit(hit); }
     void SetDataMessageChat(const std::string& icon, const std::string& text);
 
+    /// Follows its unit; the window of the markers calls it once a frame, after the camera has moved.
+    void Follow();
+
 private:
-    void OnLateFrame() override;
-    /// After the camera has moved.
-    int StepOrder() const override { return std::numeric_limits<int>::max(); }
     void OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) override;
     void ShowUnit(const KelParams& param) override;
     void OnDistanceStep(float metres) override;

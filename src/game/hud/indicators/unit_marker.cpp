@@ -1,6 +1,7 @@
 #include "game/hud/indicators/unit_marker.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/clock.h"
@@ -14,6 +15,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/hud/indicators/marker_contracts.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_layout.h"
 
@@ -94,8 +96,32 @@ void UnitMarker::UpdatePosition() {
     const auto isAhead = [&](Vec3 place) {
         return Angle(m_cameraTransform->Forward(), place - m_cameraTransform->Position()) < 90;
     };
-    const bool isShown = isAhead(point + kUp) && isAhead(point) && !IsBehindCover(point);
-    SetPositionSimple(isShown ? ui->WorldToCanvasPoint(point, *m_mainCamera) + Vec2(0, 1) : kOffScreen);
+    m_isOnScreen = isAhead(point + kUp) && isAhead(point) && !IsBehindCover(point);
+    SetPositionSimple(m_isOnScreen ? ui->WorldToCanvasPoint(point, *m_mainCamera) + Vec2(0, 1) : kOffScreen);
+}
+
+std::optional<Engine::Rect> UnitMarker::PlateRect() const {
+    constexpr float kClear = 0.05f;
+    if (IsGone(m_unit) || !m_cameraTransform || !m_isOnScreen || !Owner().IsActiveInHierarchy() || CanvasGroup().Alpha() < kClear)
+        return std::nullopt;
+    std::optional<Engine::Rect> plate;
+    for (const Handle<Graphic>& graphic : Owner().GetComponentsInChildren<Graphic>()) {
+        const Engine::Rect part = graphic->Rect().ScreenRect();
+        if (!graphic->IsVisible() || part.width <= 0 || part.height <= 0) continue;
+        plate = plate ? Engine::Rect::FromMinMax(glm::min(plate->Min(), part.Min()), glm::max(plate->Max(), part.Max())) : part;
+    }
+    return plate;
+}
+
+float UnitMarker::Metres() const {
+    return Distance(m_cameraTransform->Position(), m_unit->IndicatorPointPosition());
+}
+
+void UnitMarker::ShiftPlate(Vec2 pixels) {
+    const RectTransform* parent = Rect().ParentRect();
+    if (!parent) return;
+    const Vec2 from = Rect().ScreenPosition();
+    Rect().SetAnchoredPosition(Rect().AnchoredPosition() + parent->ScreenToLocal(from + pixels) - parent->ScreenToLocal(from));
 }
 
 bool UnitMarker::IsBehindCover(Vec3 point) const {

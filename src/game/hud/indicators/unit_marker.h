@@ -30,6 +30,13 @@ public:
     /// Forgets the unit, its icons and its messages.
     virtual void Unbind();
 
+    /// Where the labels, the bar and the icons that it shows lie, in pixels; none while it is off the screen or clear.
+    std::optional<Engine::Rect> PlateRect() const;
+    /// How far its unit is from the camera; only while it has a plate.
+    float Metres() const;
+    /// Moves it on the screen, until its place is worked out again.
+    void ShiftPlate(Vec2 pixels);
+
 protected:
     static constexpr float kIndent = 25;  ///< Of a label with a badge before it.
 
@@ -79,7 +86,8 @@ private:
 
     Handle<SceneObject> m_cameraTransform;
     Vec3 m_origScale{1};
-    float m_nextDistanceStep = 0;              ///< Game time.
+    float m_nextDistanceStep = 0;  ///< Game time.
+    bool m_isOnScreen = false;
     Handle<IBuffDispatcher> m_buffDispatcher;  ///< These two are null outside a battle.
     Handle<IMainCamera> m_mainCamera;
     LayerMask m_cover = LayerMask::Of({"Terrain", "Default"});  ///< What hides an enemy's plate.

@@ -1,18 +1,22 @@
 #include "game/hud/indicators/wnd_battle_indicators.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/social/chat_message.h"
 #include "game/contracts/soldiers/i_main_camera.h"
+#include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/hud/indicators/plate_spacing.h"
 
 namespace Orv {
 namespace {
 
 constexpr float kLowHealth = 0.2f;
 constexpr float kAttackerFollowTime = 3;  ///< Seconds.
+constexpr float kPlateGap = 4;            ///< Pixels between two plates and from the screen's edge.
 
 /// A unit travels as its indicator or as itself.
 IUnitIndicator* IndicatorIn(const KelParams& param) {
@@ -65,6 +69,39 @@ void WndBattleIndicators::OnFrame() {
         if (IsGone(unit)) Release(unit);
     }
     if (OwnUnit()) UpdatePositionAttackDirection();
+}
+
+void WndBattleIndicators::OnLateFrame() {
+    for (const auto& [unit, entry] : m_items) {
+        if (entry.marker) entry.marker->Follow();
+    }
+    SpacePlates();
+}
+
+void WndBattleIndicators::SpacePlates() const {
+    const Engine::Rect whole = ui->CanvasRect().ScreenRect();
+    const Engine::Rect screen{whole.x + kPlateGap, whole.y + kPlateGap, whole.width - 2 * kPlateGap,
+                              whole.height - 2 * kPlateGap};
+    /// A plate that is shown, with the distance of its unit in metres.
+    struct Shown {
+        ItemBattleTankIndicator* marker;
+        Engine::Rect plate;
+        float metres;
+    };
+    std::vector<Shown> shown;
+    for (const auto& [unit, entry] : m_items) {
+        ItemBattleTankIndicator* marker = entry.marker.Get();
+        if (!marker || marker == m_hiddenItem) continue;
+        // A plate that would show in part is brought in whole; that of a unit far beside the screen stays out of sight.
+        const auto plate = marker->PlateRect();
+        if (plate && plate->Overlaps(whole)) shown.push_back({marker, *plate, marker->Metres()});
+    }
+    std::ranges::stable_sort(shown, {}, &Shown::metres);
+    std::vector<Engine::Rect> plates;
+    plates.reserve(shown.size());
+    for (const Shown& each : shown) plates.push_back(each.plate);
+    const std::vector<Vec2> corners = Orv::SpacePlates(plates, screen, kPlateGap);
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i].marker->ShiftPlate(corners[i] - shown[i].plate.Min());
 }
 
 void WndBattleIndicators::AddIndicators() {

@@ -27,6 +27,9 @@ private:
 
     void Init() override;
     void OnFrame() override;
+    /// After the camera has moved.
+    void OnLateFrame() override;
+    int StepOrder() const override { return std::numeric_limits<int>::max(); }
     void OnViewActivate() override { RefreshMarkers(); }
     void UpdateEventHandler(KelUpdateType type) override;
 
@@ -35,6 +38,8 @@ private:
     void RemoveIndicator(const Unit& unit);
     void Release(const Unit& unit);
     void RefreshMarkers() const;
+    /// Keeps the plates that are shown inside the screen and clear of each other, the nearest unit's in its own place.
+    void SpacePlates() const;
     void OnChatMessage(const KelParams& param) const;
     void Spectate(const IUnitBehaviour* unit);
 
