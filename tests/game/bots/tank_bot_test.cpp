@@ -124,11 +124,15 @@ TEST_F(TankBot, TakesRevengeOnItsAttackerForAWhileAndStaysOnAOneShotTargetUntilI
     EXPECT_EQ(Behaviour().Target(), enemy.Get());
     EXPECT_TRUE(RunUntil([&] { return Brain().CurrentState == Brain().NormalStateOf.get(); }, 3.5f)) << "at most 3 s";
 
-    Brain().NormalStateOf->OneShotEnemyFound(*tank);
-    EXPECT_EQ(Brain().CurrentState, Brain().OneShotKillStateOf.get());
+    bot->Settings()[Setting::Damage] = Clamper(180, 180, 240);
+    tank->HPSystem()->SetArmor(0);
+    tank->HPSystem()->SetHitPoints(150);
+    RunFrames(5);
+    EXPECT_EQ(Brain().CurrentState, Brain().NormalStateOf.get()) << "one shot of 180 would kill it, but it is 45 m off";
+    tank->Transform().SetPosition(bot->Transform().Position() + bot->Transform().Forward() * 15.0f);
+    RunFrames(2);
+    EXPECT_EQ(Brain().CurrentState, Brain().OneShotKillStateOf.get()) << "within 20 m";
     EXPECT_EQ(Behaviour().Target(), tank.Get());
-    RunSeconds(1);
-    EXPECT_EQ(Brain().CurrentState, Brain().OneShotKillStateOf.get()) << "the target lives";
     tank->Death(enemy->PlayerID());
     RunFrames(2);
     EXPECT_EQ(Brain().CurrentState, Brain().NormalStateOf.get());

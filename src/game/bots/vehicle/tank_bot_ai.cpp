@@ -7,6 +7,7 @@
 #include "game/bots/roster/bot_controller.h"
 #include "game/bots/vehicle/bot_behaviour.h"
 #include "game/bots/vehicle/tank_bot_controller.h"
+#include "game/combat/hits/i_hp_system.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/bots/i_bot_settings.h"
@@ -182,8 +183,24 @@ void BotAI::Update() {
             StopMove();
         }
     }
+    LookForOneShotEnemy();
     if (CurrentState) CurrentState->Update();
     if (CurrentBehaviour) CurrentBehaviour->Update();
+}
+
+void BotAI::LookForOneShotEnemy() {
+    if (CurrentState != NormalStateOf.get() || !m_botSettings) return;
+    const Clamper* damage = m_unit->Settings().Find(Setting::Damage);
+    if (!damage) return;
+    const float reach = m_botSettings->Tuning().OneShotTargetCheckSqrDistance();
+    for (const auto& [playerId, unit] : m_battleController->Units()) {
+        if (!unit || unit.Get() == m_unit.Get() || unit->Team() == m_unit->Team() || unit->IsDead()) continue;
+        if (SqrLength(unit->Transform().Position() - Position()) > reach) continue;
+        auto* vehicle = dynamic_cast<VehicleController*>(unit.Get());
+        const IHPSystem* hitPoints = vehicle ? vehicle->HPSystem() : nullptr;
+        if (!hitPoints || static_cast<float>(hitPoints->HitPoints() + hitPoints->Armor()) > damage->Min()) continue;
+        return CurrentState->OneShotEnemyFound(*vehicle);
+    }
 }
 
 void BotAI::Fire() {

@@ -135,6 +135,8 @@ protected:
 
 private:
     void BattleEnded() { m_battleEnded = true; }
+    /// An enemy vehicle near enough whose life one shot of the gun takes puts a normal bot onto it until it dies.
+    void LookForOneShotEnemy();
     Routine WaitForNavMesh();
 
     Handle<VehicleController> m_unit;
