@@ -80,7 +80,7 @@ void Graphics::SetDrawsInFront(bool isOn) {
 }
 
 void Graphics::Draw(const Mesh& mesh, const Material& material, const DrawOptions& options) {
-    const int available = static_cast<int>(mesh.Data().indices.size()) - options.firstIndex;
+    const int available = mesh.IndexCount() - options.firstIndex;
     const int count = options.indexCount < 0 ? available : std::min(options.indexCount, available);
     if (count <= 0) return;
 
@@ -93,7 +93,7 @@ void Graphics::Draw(const Mesh& mesh, const Material& material, const DrawOption
     Apply(material.state);
     glFrontFace(glm::determinant(glm::mat3(options.transform)) < 0 ? GL_CCW : GL_CW);
     mesh.Bind();
-    if (mesh.Data().colors.empty()) glVertexAttrib4f(kColorLocation, 1, 1, 1, 1);
+    if (!mesh.HasColors()) glVertexAttrib4f(kColorLocation, 1, 1, 1, 1);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the call takes an offset into the bound index buffer as a pointer.
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(options.firstIndex * sizeof(GLuint)));
     ++m_stats.drawCalls;

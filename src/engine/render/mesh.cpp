@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
 
 #include <epoxy/gl.h>
 
@@ -123,11 +124,22 @@ void MeshData::RecalculateTangents() {
 
 Mesh::Mesh(MeshData data, std::shared_ptr<Mesh> coarse) : m_data(std::move(data)), m_coarse(std::move(coarse)) {}
 
+const MeshData& Mesh::Data() const {
+    if (m_isCopyGone) throw std::logic_error("This mesh keeps no copy to read");
+    return m_data;
+}
+
 MeshData& Mesh::Edit() {
+    if (m_isCopyGone) throw std::logic_error("This mesh keeps no copy to change");
     m_isStale = true;
     m_bounds.reset();
     m_coarse.reset();
     return m_data;
+}
+
+void Mesh::LetGoOfCopyWhenDrawn() {
+    m_letsGoOfCopy = true;
+    if (m_coarse) m_coarse->LetGoOfCopyWhenDrawn();
 }
 
 const Bounds& Mesh::LocalBounds() const {
@@ -171,6 +183,12 @@ void Mesh::Upload() const {
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, m_data.indices.size() * sizeof(std::uint32_t), m_data.indices.data(), GL_DYNAMIC_DRAW);
+    if (!m_letsGoOfCopy) return;
+    LocalBounds();
+    m_indexCount = static_cast<int>(m_data.indices.size());
+    m_hasColors = !m_data.colors.empty();
+    m_isCopyGone = true;
+    m_data = {};
 }
 
 }  // namespace Engine

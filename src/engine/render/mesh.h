@@ -50,10 +50,16 @@ public:
     /// Builds the mesh from its recipe.
     void Describe(Fields& fields) override;
 
-    const MeshData& Data() const { return m_data; }
-    /// The data, to be changed before the next draw. The coarse version no longer matches and is dropped.
+    /// Throws for a mesh whose copy has gone to the graphics card.
+    const MeshData& Data() const;
+    /// The data, to be changed before the next draw. The coarse version no longer matches and is dropped. Throws as `Data`.
     MeshData& Edit();
     const Bounds& LocalBounds() const;
+    int IndexCount() const { return m_isCopyGone ? m_indexCount : static_cast<int>(m_data.indices.size()); }
+    bool HasColors() const { return m_isCopyGone ? m_hasColors : !m_data.colors.empty(); }
+
+    /// For a mesh that no code reads back: its copy, and its coarse version's, are let go once they are on the graphics card.
+    void LetGoOfCopyWhenDrawn();
     /// The version for distant views: the mesh itself when there is none.
     const Mesh& Coarse() const { return m_coarse ? *m_coarse : *this; }
 
@@ -62,13 +68,17 @@ public:
 private:
     void Upload() const;
 
-    MeshData m_data;
+    mutable MeshData m_data;  ///< Mutable so that a draw can let go of it.
     std::shared_ptr<Mesh> m_coarse;
     mutable std::optional<Bounds> m_bounds;
     mutable GlName m_layout;
     mutable GlName m_vertices;
     mutable GlName m_indices;
     mutable bool m_isStale = true;
+    bool m_letsGoOfCopy = false;
+    mutable bool m_isCopyGone = false;
+    mutable int m_indexCount = 0;  ///< While the copy is gone.
+    mutable bool m_hasColors = false;
 };
 
 }  // namespace Engine

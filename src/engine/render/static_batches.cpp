@@ -57,6 +57,8 @@ void StaticBatches::Merge(Batch& batch) {
         coarse.Append(member.mesh->Coarse().Data(), transform);
     }
     batch.merged = std::make_shared<Mesh>(std::move(fine), std::make_shared<Mesh>(std::move(coarse)));
+    // Only the graphics card reads a merged cell, which is merged anew from its members when it changes.
+    batch.merged->LetGoOfCopyWhenDrawn();
 }
 
 bool StaticBatches::Update() {
