@@ -14,6 +14,7 @@
 #include "game/contracts/effects/i_effects.h"
 #include "game/contracts/effects/i_music_dispatcher.h"
 #include "game/contracts/effects/i_sounds.h"
+#include "game/contracts/effects/i_voice_manager.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
@@ -103,6 +104,7 @@ void ProjectInstaller::InstallBindings(Container& services) {
 
     // Input, options and start-up.
     services.Bind<IInput>().ToTemplate("_ProjectContext/Input").AtStart();
+    services.Bind<IVoiceManager>().ToTemplate("SoundsSettings/VoiceManager").AtStart();
     services.Bind<IOptions>().ToTemplate("_ProjectContext/Options").AtStart();
     services.Bind<Broker>().ToNew<Broker>();
     services.Bind<IServerList>().ToTemplate("_ProjectContext/ServerList").AtStart();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_low_pass_filter.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -10,6 +11,15 @@ namespace {
 
 /// Hertz. The device's filter is set by how much it leaves of this frequency.
 constexpr float kTreble = 5000;
+
+/// What the filters on a source's object and above it leave of the high notes: a wall's, and a room's.
+float FilterTreble(const AudioSource& source) {
+    float treble = 1;
+    for (const SceneObject* object = &source.Owner(); object; object = object->Parent()) {
+        if (const auto* filter = object->GetComponent<AudioLowPassFilter>()) treble *= filter->Treble();
+    }
+    return treble;
+}
 
 }  // namespace
 
@@ -69,7 +79,7 @@ ChannelMix Audio::MixOf(const AudioSource& source, const AudioVoice& voice, cons
                 Lerp(1.0f, output.Attenuation(distance), output.spatialBlend),
         .pitch = source.pitch,
         .pan = std::clamp(Lerp(output.pan, side, output.spatialBlend), -1.0f, 1.0f),
-        .treble = Clamp01(cutOff / kTreble),
+        .treble = Clamp01(cutOff / kTreble) * FilterTreble(source),
         .loop = source.loop && !voice.isOneShot,
     };
 }
@@ -86,6 +96,7 @@ void RegisterAudio(World& world) {
     classes.Add<AudioClip>();
     classes.Add<AudioMixer>();
     classes.Add<AudioSource>();
+    classes.Add<AudioLowPassFilter>();
 }
 
 }  // namespace Engine

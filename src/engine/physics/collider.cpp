@@ -10,6 +10,7 @@ namespace Engine {
 void Collider::Describe(Fields& fields) {
     fields.Optional("center", m_center);
     fields.Optional("isTrigger", m_isTrigger);
+    fields.Optional("visitsTriggers", m_visitsTriggers);
     fields.Optional("material", m_material);
 }
 

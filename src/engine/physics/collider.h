@@ -40,7 +40,7 @@ public:
 protected:
     virtual void BuildSolids(std::vector<Solid>& solids) const = 0;
     /// Whether it sets off the triggers that it enters.
-    virtual bool VisitsTriggers() const { return static_cast<bool>(m_attachedBody); }
+    virtual bool VisitsTriggers() const { return m_visitsTriggers || m_attachedBody; }
     /// To be called after any change of shape.
     void Reshape();
     void OnSwitchedOn() override;
@@ -59,6 +59,7 @@ private:
 
     Vec3 m_center{0};
     bool m_isTrigger = false;
+    bool m_visitsTriggers = false;  ///< Without a body: as the camera's probe of the rooms it is in.
     std::string m_material;
 
     Physics* m_physics = nullptr;  ///< Set while switched on.

@@ -25,7 +25,9 @@ Lighting StudioLighting(float cameraYaw) {
 }  // namespace
 
 Preview::Preview(SceneObject& model, const PreviewOptions& options)
-    : m_rotation(model.Rotation() * Euler(options.angles)), m_target(options.width, options.height) {
+    : m_rotation(model.Rotation() * Euler(options.angles)),
+      m_frames(std::max(options.frames, 1)),
+      m_target(options.width, options.height) {
     const Mat4 toCamera = glm::mat4_cast(Inverse(m_rotation));
     std::vector<Vec3> seen;
     for (const auto& renderer : model.GetComponentsInChildren<MeshRenderer>()) {
@@ -34,24 +36,34 @@ Preview::Preview(SceneObject& model, const PreviewOptions& options)
         for (Vec3 position : piece.mesh.Data().positions) seen.push_back(TransformPoint(toCamera, position));
     }
     m_frame = options.focus ? options.focus->Transformed(toCamera * model.LocalToWorld()) : BoundsOf(seen);
-    const Vec2 metresPerPixel = Vec2(m_frame.extents) / m_target.Size() / (1 - 2 * options.margin);
-    m_frame.extents =
-        Vec3(m_target.Size() * std::max({metresPerPixel.x, metresPerPixel.y, 1e-6f}), m_frame.extents.z + kStandOff);
+    const Vec2 frameSize = m_target.Size() / Vec2(m_frames, 1);
+    const Vec2 metresPerPixel = Vec2(m_frame.extents) / frameSize / (1 - 2 * options.margin);
+    m_frame.extents = Vec3(frameSize * std::max({metresPerPixel.x, metresPerPixel.y, 1e-6f}), m_frame.extents.z + kStandOff);
 }
 
 void Preview::Draw(Graphics& graphics) {
     const Vec3 half = m_frame.extents;
-    const Viewpoint view(m_rotation * (m_frame.center - kForward * half.z), m_rotation,
-                         glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, 0.f, 2 * half.z));
     RenderTarget samples(m_target.Width(), m_target.Height(), RenderTarget::Kind::Multisampled);
     graphics.Pass().Clear();
     graphics.SetTarget(samples);
     graphics.Clear(Color::Clear());
-    graphics.SetViewProjection(view.viewProjection);
-    graphics.Pass().SetVector("_CameraPosition", view.position);
-    graphics.Pass().SetKeyword("HIGHLIGHTS", true);
-    StudioLighting(EulerAngles(m_rotation).y).Publish(graphics.Pass());
-    for (const Piece& piece : m_pieces) graphics.Draw(piece.mesh, piece.material, {.overrides = &piece.overrides});
+    const float width = static_cast<float>(m_target.Width()) / static_cast<float>(m_frames);
+    for (int frame = 0; frame < m_frames; ++frame) {
+        // Each view turns the camera round the upright through the model's middle, into its own column of the picture.
+        const Quat rotation = Euler(0, 360.0f * static_cast<float>(frame) / static_cast<float>(m_frames), 0) * m_rotation;
+        Mat4 column(1);
+        column[0][0] = 1.0f / static_cast<float>(m_frames);
+        column[3][0] = -1 + (2.0f * static_cast<float>(frame) + 1) / static_cast<float>(m_frames);
+        const Viewpoint view(m_rotation * m_frame.center - rotation * kForward * half.z, rotation,
+                             column * glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, 0.f, 2 * half.z));
+        graphics.SetClip(Rect{width * static_cast<float>(frame), 0, width, static_cast<float>(m_target.Height())});
+        graphics.SetViewProjection(view.viewProjection);
+        graphics.Pass().SetVector("_CameraPosition", view.position);
+        graphics.Pass().SetKeyword("HIGHLIGHTS", true);
+        StudioLighting(EulerAngles(rotation).y).Publish(graphics.Pass());
+        for (const Piece& piece : m_pieces) graphics.Draw(piece.mesh, piece.material, {.overrides = &piece.overrides});
+    }
+    graphics.SetClip(std::nullopt);
     samples.CopyColorTo(m_target);
 }
 

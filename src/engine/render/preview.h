@@ -17,6 +17,8 @@ struct PreviewOptions {
     Vec3 angles{8, -100, 0};        ///< The camera's pitch, yaw and roll in the model's space. This shows +z pointing right.
     float margin = 0.04f;           ///< Of the picture, left free around the model.
     std::optional<Bounds> focus{};  ///< The box to frame, in the model's space, instead of the whole.
+    /// Views side by side, left to right, each from `360 / frames` degrees further round the model's up axis: billboard frames.
+    int frames = 1;
 };
 
 /// A model's meshes as they stood at one moment, waiting to be drawn into a texture with a clear background.
@@ -37,6 +39,7 @@ private:
 
     std::list<Piece> m_pieces;
     Quat m_rotation;
+    int m_frames;
     Bounds m_frame;  ///< What the picture shows, in the camera's axes.
     RenderTarget m_target;
 };

@@ -15,11 +15,13 @@
 #include "game/battle/spawning/unit_spawner.h"
 #include "game/battle/teams/score_counter.h"
 #include "game/battle/teams/tank_list_controller.h"
+#include "game/battle/voice/voice_dispatcher.h"
 
 namespace Orv {
 
 void RegisterBattle(ClassRegistry& classes) {
     classes.Add<BattleController>();
+    classes.Add<VoiceDispatcher>();
     classes.Add<CheckPoint>();
     classes.Add<HighPingDetector>();
     classes.Add<Killstreaks>();

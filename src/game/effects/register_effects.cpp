@@ -9,16 +9,23 @@
 #include "game/effects/materials/mega_camouflage.h"
 #include "game/effects/music/music_dispatcher_morvid.h"
 #include "game/effects/music/sound_track_entity.h"
+#include "game/effects/outline/outline.h"
 #include "game/effects/physics/physic_effects.h"
 #include "game/effects/pools/effect_pool_dispatcher.h"
 #include "game/effects/progress/animation_effect.h"
 #include "game/effects/progress/progress_effects.h"
+#include "game/effects/render/billboards.h"
 #include "game/effects/sound/consumables_sound_system.h"
+#include "game/effects/sound/engine/engine_sound.h"
 #include "game/effects/sound/service/sounds.h"
 #include "game/effects/sound/soldier_sound_system.h"
 #include "game/effects/sound/surfaces/material_sound_binder.h"
 #include "game/effects/sound/unit/sound_settings_continuous.h"
 #include "game/effects/sound/unit/sound_settings_simple.h"
+#include "game/effects/sound/voice/voice_manager.h"
+#include "game/effects/sound/zones/audio_obstacle_cutoff.h"
+#include "game/effects/sound/zones/audio_random_loop.h"
+#include "game/effects/sound/zones/low_pass_zones.h"
 #include "game/effects/trails/shoot_trail_system.h"
 #include "game/effects/trails/trails.h"
 #include "game/effects/unit/effects_controller.h"
@@ -64,6 +71,23 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<DamagedConsumablesSounds>();
     classes.Add<GrenadeSounds>();
     classes.Add<TurretAndDroneSounds>();
+    classes.Add<EngineSound>();
+    classes.Add<SoundControllerTankBK>();
+    classes.Add<SoundSetItem>();
+    classes.Add<AudioObstacleCutoff>();
+    classes.Add<LowPassFiltersActivator>();
+    classes.Add<TriggerZoneCameraChecker>();
+    classes.Add<RagdollDropSoundActivator>();
+    classes.Add<AudioRandomLoop>();
+    classes.Add<AudioSourceInsert>();
+    classes.Add<VoiceManager>();
+    classes.Add<OutlinerSO>();
+    classes.Add<Outline>();
+    classes.Add<OutlineController>();
+    classes.Add<ImpostorAsset>();
+    classes.Add<ImpostorRenderer>();
+    classes.Add<Tamric::BillboardSystem::BillboardsSO>();
+    classes.Add<Tamric::BillboardSystem::BillboardRender>();
 }
 
 }  // namespace Orv

@@ -7,6 +7,7 @@
 #include "game/contracts/battle/i_game_manager.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/effects/outline/outline.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/ui_framework/core/kel_window.h"
 
@@ -61,9 +62,18 @@ void TeamBase::Reaction(Message message, const Parameters& parameters) {
         return m_ui->Reaction(Message::RemoveIndicator, {*this, std::vector{KelWindow::BattleMiniMap}});
     case Message::UnitBattleCreated:
         if (std::exchange(m_isMapIndicatorCreated, true)) return;
+        ShowOutline();
         return m_ui->Reaction(Message::AddIndicator,
                               {*this, std::vector{KelWindow::BattleMiniMap, KelWindow::BattleCaptureBases}});
     default: return;
+    }
+}
+
+void TeamBase::ShowOutline() {
+    // The flag stands out through walls, in the colour of its side as the player sees it.
+    if (auto* outlines = GetComponent<OutlineController>()) {
+        outlines->AssignOutlines();
+        outlines->SetOutline(IsMine() ? OutlineController::Mode::Ally : OutlineController::Mode::Enemy);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/contracts/battle/i_game_manager.h"
 #include "game/contracts/bots/i_bot_dispatcher.h"
+#include "game/contracts/effects/i_global_sound_system.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_unit.h"
@@ -44,7 +45,7 @@ void UnitSpawner::Inject(Container& services) {
 }
 
 void UnitSpawner::OnCreated() {
-    m_ragdolls = std::make_shared<UnitRagdollSystem>();
+    m_ragdolls = std::make_shared<UnitRagdollSystem>(m_services->TryGet<IGlobalSoundSystem>());
     m_ragdolls->InitializeAsync(kRagdolls);
 }
 

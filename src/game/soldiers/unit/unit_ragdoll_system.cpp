@@ -5,6 +5,7 @@
 #include "game/contracts/soldiers/unit_context.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/effects/sound/zones/low_pass_zones.h"
 #include "game/game_data/entities/entity_configs.h"
 #include "game/server_link/assets/asset_manager.h"
 #include "game/soldiers/unit/soldier_options.h"
@@ -41,6 +42,10 @@ void UnitRagdollSystem::Dispose() {
 
 SoldierRagdollController& UnitRagdollSystem::Create() const {
     const Handle ragdoll = Instantiate(*m_handle.Result()->Ragdoll()).GetComponent<SoldierRagdollController>();
+    if (m_globalSoundSystem) {
+        for (const auto& part : ragdoll->Owner().GetComponentsInChildren<RagdollDropSoundActivator>())
+            part->Initialize(*m_globalSoundSystem);
+    }
     ragdoll->SetActive(false);
     return *ragdoll;
 }

@@ -1,0 +1,92 @@
+#include "game/battle/voice/voice_dispatcher.h"
+
+#include "engine/inject/container.h"
+#include "game/combat/hits/shell_hit_info.h"
+#include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/effects/voice_event_key.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/ui_layer/controls.h"
+#include "game/contracts/ui_layer/i_input.h"
+#include "game/effects/sound/voice/voice_manager.h"
+#include "game/foundation/bus/static_container.h"
+#include "game/foundation/events/dispatcher.h"
+
+namespace Orv {
+namespace {
+
+constexpr EventId kHandledEvents[] = {EventId::ShellHit, EventId::VoiceRequired, EventId::UnitTakesDamage, EventId::TargetAimed};
+
+/// The first hit record of a batch, if there is one.
+const ShellHitInfo* FirstHit(const EventInfo_U& info) {
+    return info.Length() > 0 ? info[0].Find<ShellHitInfo>() : nullptr;
+}
+
+}  // namespace
+
+void VoiceDispatcher::Inject(Container& services) {
+    m_input = services.TryGet<IInput>();
+    m_mainData = &services.Get<IMainData>();
+}
+
+void VoiceDispatcher::OnCreated() {
+    if (m_input) m_input->AddSubscriber(*this);
+    StaticContainer::Instance().AddSubscriber(*this);
+    if (auto* manager = GetComponent<VoiceManager>()) AddSubscriber(*manager);
+    Dispatcher::Subscribe(EventId::ShellHit, *this, &VoiceDispatcher::OnShellHit);
+    Dispatcher::Subscribe(EventId::VoiceRequired, *this, &VoiceDispatcher::OnVoiceRequired);
+    Dispatcher::Subscribe(EventId::UnitTakesDamage, *this, &VoiceDispatcher::OnUnitTakesDamage);
+    Dispatcher::Subscribe(EventId::TargetAimed, *this, &VoiceDispatcher::OnTargetAimed);
+}
+
+void VoiceDispatcher::OnDestroyed() {
+    if (m_input) m_input->RemoveSubscriber(*this);
+    StaticContainer::Instance().RemoveSubscriber(*this);
+    for (const EventId id : kHandledEvents) Dispatcher::Unsubscribe(id, *this);
+}
+
+void VoiceDispatcher::Reaction(Message message, const Parameters& parameters) {
+    if (message == Message::Button && parameters.Get<ButtonKey>() == ButtonKey::Chat) {
+        const auto* text = parameters.Find<std::string>();
+        if (!text || text->empty()) return;
+        Log::Warning("'{}' reaction on '{}'; Parameters: {}", Description(), EnumName(message), parameters.ToFullString());
+        Request(parameters.Get<VoiceEventKey>());
+    } else if (message == Message::ChatMessage && parameters.Get<ButtonKey>() == ButtonKey::BattleChat) {
+        Request(parameters.Get<VoiceEventKey>());
+    } else if (message == Message::VoiceRequest) {
+        // The shells' misses and the battle's end are asked for on the global container, which the manager does not hear.
+        const VoiceEventKey key = parameters.Get<VoiceEventKey>();
+        if (key == VoiceEventKey::MissedShot || key == VoiceEventKey::Victory || key == VoiceEventKey::Defeat) Request(key);
+    }
+}
+
+int VoiceDispatcher::LocalPlayerId() const {
+    const IPlayerListInfo* players = m_mainData->PlayerListInfo();
+    return players && players->MyPlayer() ? players->MyPlayer()->ID() : -1;
+}
+
+void VoiceDispatcher::Request(VoiceEventKey key) {
+    Event(Message::VoiceRequest, {key});
+}
+
+void VoiceDispatcher::OnShellHit(const EventInfo_U& info) {
+    const ShellHitInfo* hit = FirstHit(info);
+    if (hit && hit->victimId == LocalPlayerId()) Request(VoiceEventKey::ShellHit);
+}
+
+void VoiceDispatcher::OnVoiceRequired(const EventInfo_I& info) {
+    Request(static_cast<VoiceEventKey>(info.int1));
+}
+
+void VoiceDispatcher::OnUnitTakesDamage(const EventInfo_U& info) {
+    const ShellHitInfo* hit = FirstHit(info);
+    if (hit && hit->attackerId == LocalPlayerId()) Request(VoiceEventKey::GoodShot);
+}
+
+void VoiceDispatcher::OnTargetAimed(const EventInfo_U& info) {
+    // The aiming player and the target, then whether it is aimed at and whether the weapon is ready.
+    const Parameters values(info.objects);
+    if (values.Get<bool>(0) && values.Get<bool>(1) && values.Find<int>(0) && values.Get<int>(0) == LocalPlayerId())
+        Request(VoiceEventKey::ShotRequired);
+}
+
+}  // namespace Orv
