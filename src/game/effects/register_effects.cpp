@@ -15,6 +15,7 @@
 #include "game/effects/progress/animation_effect.h"
 #include "game/effects/progress/progress_effects.h"
 #include "game/effects/render/billboards.h"
+#include "game/effects/render/foliage.h"
 #include "game/effects/sound/consumables_sound_system.h"
 #include "game/effects/sound/engine/engine_sound.h"
 #include "game/effects/sound/service/sounds.h"
@@ -84,6 +85,10 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<OutlinerSO>();
     classes.Add<Outline>();
     classes.Add<OutlineController>();
+    classes.Add<FakeShadows>();
+    classes.Add<Foliage>();
+    classes.Add<RopeAnchor>();
+    classes.Add<RopeLine>();
     classes.Add<ImpostorAsset>();
     classes.Add<ImpostorRenderer>();
     classes.Add<Tamric::BillboardSystem::BillboardsSO>();
