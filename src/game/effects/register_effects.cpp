@@ -3,6 +3,7 @@
 #include "engine/assets/class_registry.h"
 #include "game/effects/decals/pseudo_decal.h"
 #include "game/effects/effects.h"
+#include "game/effects/fx/small_effects.h"
 #include "game/effects/lod/lightmapped_lod.h"
 #include "game/effects/lod/lod_group_override.h"
 #include "game/effects/materials/material_instance.h"
@@ -85,6 +86,13 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<OutlinerSO>();
     classes.Add<Outline>();
     classes.Add<OutlineController>();
+    classes.Add<ParticleBreaker>();
+    classes.Add<ParticleSystemWrapper>();
+    classes.Add<EffectBreaker>();
+    classes.Add<DisableNormal>();
+    classes.Add<Spritesheetplayer>();
+    classes.Add<EffectMover>();
+    classes.Add<DestroyByTimer>();
     classes.Add<FakeShadows>();
     classes.Add<Foliage>();
     classes.Add<RopeAnchor>();
