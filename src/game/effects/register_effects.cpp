@@ -17,6 +17,7 @@
 #include "game/effects/progress/progress_effects.h"
 #include "game/effects/render/billboards.h"
 #include "game/effects/render/foliage.h"
+#include "game/effects/render/mesh_projector.h"
 #include "game/effects/sound/consumables_sound_system.h"
 #include "game/effects/sound/engine/engine_sound.h"
 #include "game/effects/sound/service/sounds.h"
@@ -94,6 +95,7 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<EffectMover>();
     classes.Add<DestroyByTimer>();
     classes.Add<FakeShadows>();
+    classes.Add<MeshProjector>();
     classes.Add<Foliage>();
     classes.Add<RopeAnchor>();
     classes.Add<RopeLine>();

@@ -1,6 +1,7 @@
+#include "game/effects/render/billboards.h"
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/effects/render/billboards.h"
 #include "support/soldier_fixture.h"
 
 namespace Orv {
@@ -18,7 +19,7 @@ struct Billboards : Testing::SoldierTest {
               {{"vertices": [[-1, 0, 0], [-1, 2, 0], [1, 2, 0], [1, 0, 0]], "uv": [[0, 0], [0, 1], [0.125, 1], [0.125, 0]],
                 "indices": [0, 1, 2, 0, 2, 3]}}]}},
             "billboardNumber": {}}}}}}})",
-                                                                        number)),
+                                                                number)),
                                    {camera - away * 10.0f, Quat(1, 0, 0, 0)});
     }
 };
@@ -31,7 +32,8 @@ TEST_F(Billboards, AnImpostorShowsTheViewOfTheSideThatItIsSeenFrom) {
         float degrees;
         int frame;
     };
-    for (const auto& [degrees, frame] : {Case{90, 0}, Case{45, 1}, Case{0, 2}, Case{67, 1}, Case{68, 0}, Case{-90, 4}, Case{180, 6}}) {
+    for (const auto& [degrees, frame] :
+         {Case{90, 0}, Case{45, 1}, Case{0, 2}, Case{67, 1}, Case{68, 0}, Case{-90, 4}, Case{180, 6}}) {
         const Vec3 toward(std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees)));
         EXPECT_EQ(ImpostorRenderer::GetFrame(at + toward * 10.0f, impostor, 8), frame) << degrees;
     }

@@ -1,6 +1,7 @@
+#include "game/effects/render/foliage.h"
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
-#include "game/effects/render/foliage.h"
 #include "support/soldier_fixture.h"
 
 namespace Orv {
@@ -19,7 +20,8 @@ TEST(TextureDilation, EachPassGrowsTheOpaquePartByOnePixelInTheWeightedColour) {
     TextureDilation::Dilate(pixels);
     TextureDilation::Dilate(pixels);
     for (int y = 0; y < 9; ++y) {
-        for (int x = 0; x < 9; ++x) EXPECT_EQ(pixels.Get(x, y).a, std::max(std::abs(x - 4), std::abs(y - 4)) <= 3 ? 1 : 0) << x << y;
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(pixels.Get(x, y).a, std::max(std::abs(x - 4), std::abs(y - 4)) <= 3 ? 1 : 0) << x << y;
     }
 
     Bitmap mixed(3, 1);

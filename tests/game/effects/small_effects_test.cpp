@@ -1,5 +1,6 @@
-#include "engine/render/mesh_renderer.h"
 #include "game/effects/fx/small_effects.h"
+
+#include "engine/render/mesh_renderer.h"
 #include "support/soldier_fixture.h"
 
 namespace Orv {
@@ -8,9 +9,10 @@ namespace {
 struct SmallEffects : Testing::SoldierTest {};
 
 TEST_F(SmallEffects, AFlipbookRunsItsTilesRowByRowAndStopsBeforeTheLastUnlessItLoops) {
-    SceneObject& sheet = Build(R"({"components": {"MeshRenderer": {"mesh": {"box": [1, 1, 0.1]}, "material": "Materials/GeneratorLamp"},
+    SceneObject& sheet =
+        Build(R"({"components": {"MeshRenderer": {"mesh": {"box": [1, 1, 0.1]}, "material": "Materials/GeneratorLamp"},
         "Spritesheetplayer": {"uvTieX": 4, "uvTieY": 2, "fps": 10}}})",
-                               {0, 1, 4});
+              {0, 1, 4});
     const auto& player = *sheet.GetComponent<Spritesheetplayer>();
     RunFrames(1);
     RunSeconds(0.5f);
@@ -24,10 +26,11 @@ TEST_F(SmallEffects, AFlipbookRunsItsTilesRowByRowAndStopsBeforeTheLastUnlessItL
 
 TEST_F(SmallEffects, ABreakerShowsItsObjectsByChanceAndTouchesThemOnlyOnAChange) {
     for (const float chance : {0.0f, 1.0f}) {
-        SceneObject& broken = Build(fmt::format(R"({{"components": {{"EffectBreaker": {{"disabledObjects": ["Spark"], "effectChance": {}}}}},
+        SceneObject& broken =
+            Build(fmt::format(R"({{"components": {{"EffectBreaker": {{"disabledObjects": ["Spark"], "effectChance": {}}}}},
             "children": [{{"name": "Spark"}}]}})",
-                                                chance),
-                                    {});
+                              chance),
+                  {});
         SceneObject& spark = *broken.Find("Spark");
         EXPECT_EQ(spark.IsActive(), chance == 1) << chance << ": switched off on the first enable, or never touched";
         spark.SetActive(chance != 1);
@@ -38,7 +41,8 @@ TEST_F(SmallEffects, ABreakerShowsItsObjectsByChanceAndTouchesThemOnlyOnAChange)
 }
 
 TEST_F(SmallEffects, AnExhaustFadesWithSpeedOrGoesOutBelowIt) {
-    SceneObject& exhaust = Build(R"({"children": [{"name": "Jet", "children": [{"name": "Smoke", "components": {"ParticleSystem": {}}}]}]})", {});
+    SceneObject& exhaust =
+        Build(R"({"children": [{"name": "Jet", "children": [{"name": "Smoke", "components": {"ParticleSystem": {}}}]}]})", {});
     DrawEngineJet jet(exhaust);
     const auto systems = jet.FindEffects(exhaust, "Jet");
     ASSERT_EQ(systems.size(), 1U);

@@ -127,8 +127,8 @@ class DrawEngineJet final : public IEngineJet {
 public:
     explicit DrawEngineJet(SceneObject& owner) : m_obj(&owner) {}
 
-    void DrawJet(std::span<const Handle<ParticleSystem>> systems, float minSpeed, float maxSpeed, float minAlpha,
-                 float maxAlpha, bool disableForLowSpeed, float speed) override;
+    void DrawJet(std::span<const Handle<ParticleSystem>> systems, float minSpeed, float maxSpeed, float minAlpha, float maxAlpha,
+                 bool disableForLowSpeed, float speed) override;
     std::vector<Handle<ParticleSystem>> FindEffects(SceneObject& baseRoot, std::string_view parentName) override;
     static void SetEffectsAlpha(std::span<const Handle<ParticleSystem>> systems, float alpha);
 

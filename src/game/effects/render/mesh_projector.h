@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/curve.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+#include "game/foundation/prelude.h"
+
+namespace Engine {
+class Collider;
+class MeshRenderer;
+}  // namespace Engine
+
+namespace Orv {
+
+/// Lays a scenery mesh (a road piece, tyre tracks, a fence) onto what lies below it, vertex by vertex along its down axis.
+class MeshProjector final : public Component {
+public:
+    NESTED_ENUM(InfluenceMap, None, Position, Color, UV1, UV2, UV3, UV4);
+    NESTED_ENUM(InfluenceChannel, X, Y, Z, W);
+
+    void Describe(Fields& fields) override;
+
+    /// Works out the laid-down positions and normals, and shows them in place of the mesh's own.
+    void DeformMesh();
+    /// The mesh's bounds follow the laid-down shape.
+    void UpdateBounds();
+    /// Every projector of the loaded scenes lays its mesh down again.
+    static void UpdateAllProjectors();
+    void IgnoreChildrenColliders();
+
+    float projectionDistance() const { return m_projectionFarDistance + m_projectionRearDistance; }
+    /// The object's down axis; zero when its scale squeezes it to nothing.
+    Vec3 projectionDirection() const;
+    Bounds deformedBounds() const;
+    const std::shared_ptr<Mesh>& sharedMesh() const { return m_sharedMesh; }
+    const std::shared_ptr<Mesh>& deformedMesh() const { return m_deformedMesh; }
+    bool influenceMapIssue() const { return m_influenceMapIssue; }
+
+private:
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
+    std::optional<std::vector<Vec4>> WeightSources(const MeshData& data) const;
+
+    LayerMask m_layerMask = LayerMask::All();
+    std::vector<Handle<Collider>> m_ignoredColliders;
+    InfluenceMap m_influenceMap = InfluenceMap::None;
+    InfluenceChannel m_influenceChannel = InfluenceChannel::Y;
+    Curve m_influenceCurve{{.time = 0, .value = 0, .inSlope = 1, .outSlope = 2},
+                           {.time = 1, .value = 1, .inSlope = 0, .outSlope = 0}};
+    bool m_invertInfluenceMap = false;
+    float m_projectionRearDistance = 1;  ///< Metres behind the vertex where each ray starts.
+    float m_projectionFarDistance = 2;   ///< Metres beyond it that the ray reaches.
+    float m_offset = 0.01f;              ///< Metres above what it lies on.
+    float m_normalsInfluence = 1;
+    bool m_influenceMapIssue = false;
+    Handle<MeshRenderer> m_renderer;
+    std::shared_ptr<Mesh> m_sharedMesh;
+    std::shared_ptr<Mesh> m_deformedMesh;
+};
+
+}  // namespace Orv
