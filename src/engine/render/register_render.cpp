@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/decals/mesh_decal.h"
+#include "engine/render/decals/pseudo_mesh_generator.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/particle_system.h"
@@ -22,6 +23,7 @@ void RegisterRender(World& world) {
     classes.Add<Mesh>();
     classes.Add<Decals::MeshDecal>("MeshDecal");
     classes.Add<Decals::MeshDecalJob>("MeshDecalJob");
+    classes.Add<Decals::PseudoMeshGenerator>("PseudoMeshGenerator");
     classes.Add<MeshRenderer>();
     classes.Add<ParticleSystem>();
     classes.Add<LensFlare>();
