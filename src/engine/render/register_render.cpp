@@ -24,6 +24,7 @@ void RegisterRender(World& world) {
     classes.Add<Decals::MeshDecal>("MeshDecal");
     classes.Add<Decals::MeshDecalJob>("MeshDecalJob");
     classes.Add<Decals::PseudoMeshGenerator>("PseudoMeshGenerator");
+    classes.Add<Decals::ScreenSpaceDecal>("ScreenSpaceDecal");
     classes.Add<MeshRenderer>();
     classes.Add<ParticleSystem>();
     classes.Add<LensFlare>();

@@ -67,8 +67,12 @@ void ScenePainter::PaintCamera(Camera& camera, RenderTarget& target) {
     const std::vector<Bounds> lit = ChooseLights(view);
 
     bool needsSky = camera.backdrop == Backdrop::Sky;
+    bool needsDepth = camera.backdrop != Backdrop::Overlay;
     for (const DrawList::Item& item : m_list.Sorted()) {
-        if (item.material->queue >= Material::kSkyQueue && std::exchange(needsSky, false)) PaintSky(view);
+        const int queue = item.material->queue;
+        if (queue >= Material::kScreenDecalQueue && queue < Material::kSkyQueue && std::exchange(needsDepth, false))
+            ShareDepth(target, view);
+        if (queue >= Material::kSkyQueue && std::exchange(needsSky, false)) PaintSky(view);
         m_graphics.Pass().SetKeyword(
             kPointLights, std::ranges::any_of(lit, [&](const Bounds& reach) { return reach.Intersects(item.bounds); }));
         m_graphics.Draw(*item.mesh, *item.material, item.options);
@@ -98,6 +102,15 @@ std::vector<Bounds> ScenePainter::ChooseLights(const Viewpoint& view) {
     m_graphics.Pass().SetMatrix("_LightPositions", places);
     m_graphics.Pass().SetMatrix("_LightColors", colors);
     return reaches;
+}
+
+void ScenePainter::ShareDepth(RenderTarget& target, const Viewpoint& view) {
+    RenderTarget& copy = Fit(m_decalDepth, target.Size());
+    target.CopyDepthTo(copy, {0, 0, target.Size().x, target.Size().y});
+    m_graphics.SetTarget(target);
+    m_graphics.SetViewProjection(view.viewProjection);
+    m_graphics.Pass().SetTexture("_SceneDepth", copy.DepthTexture());
+    m_graphics.Pass().SetMatrix("_ClipToWorld", glm::inverse(view.viewProjection));
 }
 
 void ScenePainter::PaintSky(const Viewpoint& view) {

@@ -21,6 +21,8 @@ private:
     /// Publishes the nearest lights in view, and gives what each reaches.
     std::vector<Bounds> ChooseLights(const Viewpoint& view);
     void PaintSky(const Viewpoint& view);
+    /// Lets screen-space decals read the depth of what has been drawn so far.
+    void ShareDepth(RenderTarget& target, const Viewpoint& view);
     void Develop(RenderTarget& scene, const Camera& camera, const Material& effect, RenderTarget& screen);
 
     Graphics& m_graphics;
@@ -32,7 +34,8 @@ private:
     Material m_sky;
     Material m_copy;
     std::optional<RenderTarget> m_samples;
-    std::optional<RenderTarget> m_scene;  ///< Used when the picture is scaled or has a post effect.
+    std::optional<RenderTarget> m_scene;       ///< Used when the picture is scaled or has a post effect.
+    std::optional<RenderTarget> m_decalDepth;  ///< What screen-space decals read.
 };
 
 }  // namespace Engine

@@ -232,4 +232,37 @@ std::optional<MeshData> MeshDecalJob::BuildDecalMesh() {
     return mesh;
 }
 
+const std::array<Vec3, 8> ScreenSpaceDecal::defaultVertices = {Vec3(-1, -1, -1), Vec3(1, -1, -1), Vec3(1, 1, -1),
+                                                               Vec3(-1, 1, -1),  Vec3(-1, 1, 1),  Vec3(1, 1, 1),
+                                                               Vec3(1, -1, 1),   Vec3(-1, -1, 1)};
+
+void ScreenSpaceDecal::UpdateDecal() {
+    DecalBase::UpdateDecal();
+    if (!decalMesh) decalMesh = GenerateDecalMesh();
+    UpdateMeshColor();
+    UpdateMeshUV();
+    decalMesh->SetAssetName(MeshName());
+    Renderer().mesh = decalMesh;
+    NeedUpdate = false;
+}
+
+std::shared_ptr<Mesh> ScreenSpaceDecal::GenerateDecalMesh() const {
+    MeshData data;
+    data.positions.assign(defaultVertices.begin(), defaultVertices.end());
+    data.indices = {0, 2, 1, 0, 3, 2, 2, 3, 4, 2, 4, 5, 1, 2, 5, 1, 5, 6, 0, 7, 4, 0, 4, 3, 5, 4, 7, 5, 7, 6, 0, 6, 7, 0, 1, 6};
+    data.normals.assign(8, kUp);
+    data.tangents.assign(8, Vec4(0, 0, 1, 1));
+    data.colors.assign(8, color);
+    data.uvs[0].assign(8, GetTilingOffset());
+    return std::make_shared<Mesh>(std::move(data));
+}
+
+void ScreenSpaceDecal::UpdateMeshColor() {
+    if (decalMesh) decalMesh->Edit().colors.assign(decalMesh->Data().positions.size(), color);
+}
+
+void ScreenSpaceDecal::UpdateMeshUV() {
+    if (decalMesh) decalMesh->Edit().uvs[0].assign(decalMesh->Data().positions.size(), GetTilingOffset());
+}
+
 }  // namespace Engine::Decals

@@ -88,6 +88,20 @@ protected:
     void OnFirstFrame() override;
 };
 
+/// A decal drawn as its box, whose material lays the picture on whatever lies inside it, moving things too.
+class ScreenSpaceDecal final : public DecalBase {
+public:
+    static const std::array<Vec3, 8> defaultVertices;
+
+    void UpdateDecal() override;
+    /// The box from -1 to +1, with the picture's tiling and offset in the first texture coordinates.
+    std::shared_ptr<Mesh> GenerateDecalMesh() const;
+    void UpdateMeshColor();
+    void UpdateMeshUV();
+    /// Tiling in x and y, then offset in x and y, of the picture within its texture.
+    Vec4 GetTilingOffset() const { return {rect.z, rect.w, rect.x, rect.y}; }
+};
+
 /// A mesh decal that only keeps the receiver triangles touching its box, sorted out on worker threads.
 class MeshDecalJob final : public MeshDecal {
 public:

@@ -71,5 +71,15 @@ TEST_F(PseudoMeshWorld, TheGeneratorKeepsTheStaticGroundThatTouchesItsBox) {
     EXPECT_FALSE(PseudoMeshGenerator::IsLayerMaskContains(generator.layerMask, 0));
 }
 
+TEST_F(PseudoMeshWorld, AScreenSpaceDecalIsABoxThatCarriesItsPicturesTilingAndColour) {
+    SceneObject& decal = Make(R"({"components": {"ScreenSpaceDecal": {"color": "#FF000080", "rect": [0.5, 0, 0.5, 1]}}})");
+    const Mesh& box = *decal.GetComponent<MeshRenderer>()->mesh;
+    EXPECT_EQ(box.Data().positions.size(), 8U);
+    EXPECT_EQ(box.Data().indices.size(), 36U);
+    EXPECT_EQ(box.LocalBounds().extents, Vec3(1));
+    EXPECT_EQ(box.Data().uvs[0][5], Vec4(0.5f, 1, 0.5f, 0)) << "the right half of its texture";
+    EXPECT_EQ(box.Data().colors[3], Color(1, 0, 0, 128.0f / 255));
+}
+
 }  // namespace
 }  // namespace Engine::Decals
