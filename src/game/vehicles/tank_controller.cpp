@@ -185,6 +185,7 @@ Clamper& TankControllerBK::Acceleration(float yAxisAcceleration) {
 }
 
 void TankControllerBK::MinePhysicsUpdate() {
+    m_hasStepped = true;
     MovePlayer();
     // Measured for every vehicle, so that the tracks and the bots' navigation see the own one turn too.
     StoreCloneRotation();
@@ -303,6 +304,7 @@ void TankControllerBK::CheckPhysEffects(bool xAxis, float newSpeed, float oldSpe
 }
 
 void TankControllerBK::NotMinePhysicsUpdate() {
+    m_hasStepped = true;
     AnimateClone();
     StoreCloneRotation();
 }
@@ -316,8 +318,11 @@ void TankControllerBK::StoreCloneRotation() {
 }
 
 void TankControllerBK::OnLateFrame() {
-    const float frame = Time::Delta();
-    if (frame > 0) m_cloneVelocity = (Owner().Position() - m_lastPosition) / frame;
+    // Physics steps at its own rate: a frame without a step says nothing of the speed, and is measured with the next one.
+    m_unmeasured += Time::Delta();
+    if (!std::exchange(m_hasStepped, false) || m_unmeasured <= 0) return;
+    m_cloneVelocity = (Owner().Position() - m_lastPosition) / m_unmeasured;
+    m_unmeasured = 0;
     m_odometer += glm::length(Owner().Position() - m_lastPosition) * OdometerRatio();
     m_lastPosition = Owner().Position();
 }

@@ -120,6 +120,8 @@ protected:
     Quat m_lastRotation{1, 0, 0, 0};
     Vec3 m_lastPosition{0};
     Vec3 m_cloneVelocity{0};          ///< Metres a second.
+    float m_unmeasured = 0;           ///< Seconds of frames since the velocity was last measured.
+    bool m_hasStepped = false;        ///< A physics step has moved it since then.
     float m_verticalKoefficient = 1;  ///< 0 to 1: how much of the climb the slope allows.
     bool m_isForward = false;
     bool m_isPlaying = false;
