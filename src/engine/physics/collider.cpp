@@ -11,6 +11,7 @@ void Collider::Describe(Fields& fields) {
     fields.Optional("center", m_center);
     fields.Optional("isTrigger", m_isTrigger);
     fields.Optional("visitsTriggers", m_visitsTriggers);
+    fields.Optional("hiddenFromQueries", m_isHiddenFromQueries);
     fields.Optional("material", m_material);
 }
 

@@ -20,6 +20,8 @@ public:
     void Describe(Fields& fields) override;
 
     bool IsTrigger() const { return m_isTrigger; }
+    /// Casts and overlaps pass through it; only trigger reports meet it, as the camera's probe meets the rooms of sound.
+    bool IsHiddenFromQueries() const { return m_isHiddenFromQueries; }
     void SetIsTrigger(bool isTrigger);
     /// The name of the surface, which picks effects and sounds; empty for none.
     const std::string& Material() const { return m_material; }
@@ -60,6 +62,7 @@ private:
     Vec3 m_center{0};
     bool m_isTrigger = false;
     bool m_visitsTriggers = false;  ///< Without a body: as the camera's probe of the rooms it is in.
+    bool m_isHiddenFromQueries = false;
     std::string m_material;
 
     Physics* m_physics = nullptr;  ///< Set while switched on.

@@ -71,7 +71,8 @@ const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& s
                                                                  Triggers triggers) {
     AdmitArrivals();
     const auto isWanted = [&](const Collider& collider) {
-        return (triggers == Triggers::Hit || !collider.IsTrigger()) && layers.Contains(collider.Owner().Layer());
+        if (collider.IsHiddenFromQueries() && triggers != Triggers::Report) return false;
+        return (triggers != Triggers::Ignore || !collider.IsTrigger()) && layers.Contains(collider.Owner().Layer());
     };
     m_candidates.clear();
     m_foundColliders.clear();

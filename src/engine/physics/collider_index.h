@@ -12,7 +12,9 @@ namespace Engine {
 class Collider;
 
 /// Whether a query sees triggers.
-enum class Triggers { Hit, Ignore };
+/// Whether a query sees triggers. `Report` is the physics' own search for the triggers a collider is in, which alone also
+/// sees the colliders hidden from queries.
+enum class Triggers { Hit, Ignore, Report };
 
 /// The colliders that are switched on. Those that have never moved sit in a tree. The others, such as hit boxes on bones, are
 /// only listed and are brought up to date when a query asks for their layer, so that moving them costs nothing.

@@ -58,7 +58,7 @@ TEST_F(SmallEffects, AnExhaustFadesWithSpeedOrGoesOutBelowIt) {
 
 TEST_F(SmallEffects, SparksWorkAWhileThenRest) {
     SceneObject& sparks = Build(R"({"components": {"ParticleSystem": {"loop": true, "rate": 20},
-        "ParticleBreaker": {"workTime": 2, "silenceTime": 1, "randomizeRatio": 0.5}}})",
+        "ParticleBreaker": {"workTime": 2, "silenceTime": 10, "randomizeRatio": 0.5}}})",
                                 {});
     const auto& system = *sparks.GetComponent<ParticleSystem>();
     RunSeconds(0.95f);
