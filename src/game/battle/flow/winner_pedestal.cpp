@@ -1,5 +1,7 @@
 #include "game/battle/flow/winner_pedestal.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
 #include "game/contracts/battle/i_game_controller.h"
@@ -35,10 +37,15 @@ Routine WinnerPedestal::EndTeamBattle(BattleOutcome outcome) {
     co_await Seconds(BattleOutcome::kAftermathSeconds);
     ConcludeBattle(outcome, *m_services);
     const auto& players = m_services->Get<IPlayerListInfo>();
+    // Players level on points share a place in the table, but each stands on a step of its own, in the table's order.
+    std::vector<std::pair<int, int>> ranked;  // Place, then unit.
     for (const auto& winner : players.GetPlayersByTeam(outcome.winningTeam)) {
         const int place = players.GetPlayerPlace(winner->ID());
-        if (place >= 1 && place <= std::ssize(m_places)) Start(ShowWinner(winner->CurrentUnitID(), place));
+        if (place >= 1) ranked.emplace_back(place, winner->CurrentUnitID());
     }
+    std::ranges::stable_sort(ranked, {}, &std::pair<int, int>::first);
+    for (int step = 1; step <= std::min(std::ssize(ranked), std::ssize(m_places)); ++step)
+        Start(ShowWinner(ranked[step - 1].second, step));
 }
 
 Routine WinnerPedestal::ShowWinner(int unitId, int place) {
