@@ -49,7 +49,7 @@ struct TrisData {
 
     int ind0, ind1, ind2;
     Vec3 center;
-    float size;
+    float size;  ///< Metres: the longest distance from the centre to a corner.
 };
 
 /// A tool for map authors: gathers the ground meshes in its box, merges and crops them, and prepares them for queries.

@@ -96,8 +96,8 @@ void Spritesheetplayer::OnFrame() {
     const int index = static_cast<int>(std::floor((Time::Now() - m_startTime) * static_cast<float>(m_fps))) % tiles;
     if (index == tiles - 1 && !m_loop) return SetEnabled(false);
     if (index == m_lastIndex) return;
-    const Vec2 offset(m_size.x * static_cast<float>(index % m_uvTieX),
-                      1 - m_size.y - m_size.y * static_cast<float>(index / m_uvTieX));
+    const int column = index % m_uvTieX, row = index / m_uvTieX;
+    const Vec2 offset(m_size.x * static_cast<float>(column), 1 - m_size.y - m_size.y * static_cast<float>(row));
     m_myRenderer->OwnMaterial().SetVector("_MainTex_ST", Vec4(m_size, offset));
     m_lastIndex = index;
 }

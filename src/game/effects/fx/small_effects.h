@@ -23,9 +23,9 @@ private:
     void OnFirstFrame() override;
     Routine Break(Handle<ParticleSystem> system);
 
-    float m_workTime = 0;  ///< Seconds.
-    float m_silenceTime = 0;
-    float m_randomizeRatio = 1;
+    float m_workTime = 0;        ///< Seconds.
+    float m_silenceTime = 0;     ///< Seconds.
+    float m_randomizeRatio = 1;  ///< 0 to 1: the least share of a span that is kept.
 };
 
 /// The particle systems below it, which it tints together.
@@ -54,8 +54,8 @@ public:
 
 private:
     std::vector<Handle<SceneObject>> m_disabledObjects;
-    float m_effectChance = 0.2f;
-    Random m_random{static_cast<std::uint64_t>(Random::Presentation().Next())};
+    float m_effectChance = 0.2f;  ///< 0 to 1: the chance on each switching-on.
+    Random m_random{Random::Presentation().Next()};
     bool m_isEffectActive = true;
 };
 

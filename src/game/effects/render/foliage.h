@@ -84,7 +84,7 @@ public:
 class RopeLine final : public Component {
 public:
     void Describe(Fields& fields) override;
-    float Dt = 0;
+    float Dt = 0;  ///< Seconds.
 };
 
 }  // namespace Orv

@@ -52,7 +52,7 @@ private:
     float m_projectionRearDistance = 1;  ///< Metres behind the vertex where each ray starts.
     float m_projectionFarDistance = 2;   ///< Metres beyond it that the ray reaches.
     float m_offset = 0.01f;              ///< Metres above what it lies on.
-    float m_normalsInfluence = 1;
+    float m_normalsInfluence = 1;        ///< 0 to 1: how far the normals turn toward those below.
     bool m_influenceMapIssue = false;
     Handle<MeshRenderer> m_renderer;
     std::shared_ptr<Mesh> m_sharedMesh;

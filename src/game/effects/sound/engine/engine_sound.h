@@ -27,7 +27,7 @@ class EngineSound final : public SoundControllerBase, public ISubscriber {
 public:
     /// What one loop plays at a speed.
     struct Layer {
-        float volume = 0;
+        float volume = 0;            ///< 0 to 1.
         std::optional<float> pitch;  ///< Unset: the pitch stays as it was.
     };
 
@@ -55,14 +55,14 @@ private:
     IUnitBehaviour* Unit();
 
     std::vector<EngineSoundItem> m_items;
-    float m_rangeDivider = 4;
-    float m_rpm = 0.5f;
+    float m_rangeDivider = 4;  ///< Parts of the next band's width: the cross-fade spans one of them.
+    float m_rpm = 0.5f;        ///< Speed units of the bands.
     std::string m_mixer;
     float m_lerpSpeed = 10;  ///< Share of the way down a second.
     std::vector<std::shared_ptr<AudioWrapper>> m_audioSources;
-    float m_rpmQ = 0;
-    float m_minRPM = 0;
-    float m_maxRPM = 0;
+    float m_rpmQ = 0;    ///< Pitch factor.
+    float m_minRPM = 0;  ///< Speed units of the bands.
+    float m_maxRPM = 0;  ///< Speed units of the bands.
     IUnitBehaviour* m_unit = nullptr;
     bool m_hasLookedForUnit = false;
 };

@@ -46,12 +46,12 @@ public:
         Routine FadeOut(float fadingSpeed);
         void StartFade(Routine routine);
 
-        float m_initialSelfVolume;
+        float m_initialSelfVolume;  ///< 0 to 1.
         Handle<AudioSource> m_source;
         bool m_isStarting = false;
         bool m_isStopping = false;
         bool m_isResuming = false;
-        float m_selfVolume;
+        float m_selfVolume;  ///< 0 to 1.
         IRoutineManager* m_routineManager;
     };
 

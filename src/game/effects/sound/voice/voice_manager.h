@@ -31,8 +31,8 @@ public:
 private:
     VoiceEventKey m_eventKey = VoiceEventKey::ChatCommandBattle;
     std::vector<std::shared_ptr<SFXEffect>> m_variants;
-    float m_intervalLimitSeconds = 0;
-    float m_priority = 0;
+    float m_intervalLimitSeconds = 0;  ///< Seconds.
+    float m_priority = 0;              ///< Higher plays over lower.
     int m_triesLimit = 0;
     std::optional<float> m_lastPlayedTime;  ///< Game time.
     int m_tries = 0;

@@ -17,12 +17,12 @@ public:
     void OnSwitchedOff() override;
 
     AudioClips clips;
-    std::string output;  ///< Mixer group.
-    float minDelay = 1;  ///< Seconds.
-    float maxDelay = 2;
-    float minPitch = 0.95f;
-    float maxPitch = 1.05f;
-    float spatialBlend = 0;
+    std::string output;      ///< Mixer group.
+    float minDelay = 1;      ///< Seconds.
+    float maxDelay = 2;      ///< Seconds.
+    float minPitch = 0.95f;  ///< Pitch factor.
+    float maxPitch = 1.05f;  ///< Pitch factor.
+    float spatialBlend = 0;  ///< 0 flat to 1 fully in space.
     bool loop = false;
     bool singlePlay = false;
 
