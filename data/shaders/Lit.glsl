@@ -22,7 +22,7 @@ void main() {
     mat4 model = ModelMatrix();
     vec4 world = model * vec4(aPosition, 1.0);
 #ifdef FOLIAGE
-    world.xyz += Sway(world.xyz);
+    world.xyz += Sway(world.xyz, max(world.y - model[3].y, 0.0), aUv0.w);
 #endif
     vNormal = normalize(mat3(model) * aNormal);
     vColor = aColor * _Color * mix(vec4(1.0), _TintColor, aUv1.z);

@@ -22,7 +22,7 @@ struct MeshData {
     std::vector<Vec3> positions;           ///< `aPosition`
     std::vector<Vec3> normals;             ///< `aNormal`
     std::vector<Color> colors;             ///< `aColor`; white when absent.
-    std::array<std::vector<Vec4>, 4> uvs;  ///< `aUv0` to `aUv3`. Recipes write (u, v, surface) and (gloss, glow, tint).
+    std::array<std::vector<Vec4>, 4> uvs;  ///< `aUv0` to `aUv3`. Recipes write (u, v, surface, bend) and (gloss, glow, tint).
     std::vector<Vec4> tangents;            ///< `aTangent`
     std::vector<std::uint8_t> bones;       ///< `aBone`: the one bone that the vertex follows, and whose space it is in.
     std::vector<std::uint32_t> indices;    ///< Three a triangle, clockwise when seen from the front.

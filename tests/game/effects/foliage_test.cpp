@@ -1,5 +1,7 @@
 #include "game/effects/render/foliage.h"
 
+#include <algorithm>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "support/soldier_fixture.h"
@@ -45,6 +47,13 @@ TEST_F(Plants, PlantsShareOneCopyUntilTheLastOfThemIsSwitchedOff) {
     EXPECT_EQ(Shown(second), copy);
     EXPECT_EQ(copy->AssetName(), "FarPine_Modified");
     EXPECT_TRUE(copy->Data().uvs[1].empty());
+    // The sway reads how freely each vertex bends from the first set: the trunk gives less than the boughs.
+    const auto& bends = copy->Data().uvs[0];
+    ASSERT_EQ(bends.size(), source->Data().positions.size());
+    const auto bend = [](const Vec4& uv) { return uv.w; };
+    EXPECT_EQ(std::ranges::min(bends, {}, bend).w, 0.2f);
+    EXPECT_EQ(std::ranges::max(bends, {}, bend).w, 1.0f);
+    EXPECT_EQ(&copy->Coarse() == copy.get(), &source->Coarse() == source.get()) << "the copy keeps its far version";
 
     first.SetActive(false);
     EXPECT_EQ(Shown(first), source);

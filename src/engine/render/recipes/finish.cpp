@@ -48,7 +48,7 @@ MeshData Finish::Dress(const Shape& shape, int seed) const {
             mesh.positions.push_back(point);
             mesh.normals.push_back(isSmooth ? Blend(normal, meeting[corner]) : normal);
             mesh.colors.push_back({color.r * light, color.g * light, color.b * light, color.a});
-            mesh.uvs[0].emplace_back(PlanarCoordinates(point, normal) / surfaceMetres, surface, 0);
+            mesh.uvs[0].emplace_back(PlanarCoordinates(point, normal) / surfaceMetres, surface, bend);
             mesh.uvs[1].emplace_back(gloss, glow, isTinted, 0);
         }
     }

@@ -17,6 +17,7 @@ struct Finish {
     float shade = 0;          ///< How much darker the part's foot is than its top.
     float vary = 0;           ///< How much its faces differ in brightness.
     float wear = 0.18f;       ///< How much lighter its bevels are.
+    float bend = 1;           ///< 0 to 1: how freely a plant's part gives to the wind, kept in `aUv0.w`.
     bool isTinted = false;    ///< Takes the material's `_TintColor`.
     bool isSmooth = false;
     std::string bone;

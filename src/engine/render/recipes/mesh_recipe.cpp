@@ -19,7 +19,7 @@ constexpr std::string_view kPartKeys[] = {
     "type",  "parts", "use",     "box",     "wedge", "cylinder", "sphere", "dome",  "lathe", "extrude", "beam",
     "plane", "depth", "width",   "cells",   "axis",  "taper",    "shear",  "rough", "omit",  "at",      "on",
     "turn",  "scale", "mirror",  "repeat",  "ring",  "detail",   "bevel",  "sides", "color", "gloss",   "glow",
-    "shade", "vary",  "surface", "palette", "wear",  "tint",     "smooth", "bone",  "seed"};
+    "shade", "vary",  "surface", "palette", "wear",  "tint",     "smooth", "bone",  "seed",  "bend"};
 
 /// What a part hands down to the parts inside it.
 struct Scope {
@@ -169,6 +169,7 @@ private:
         finish.shade = part["shade"].Number(finish.shade);
         finish.vary = part["vary"].Number(finish.vary);
         finish.wear = part["wear"].Number(finish.wear);
+        finish.bend = part["bend"].Number(finish.bend);
         finish.isTinted = part["tint"].Flag(finish.isTinted);
         finish.isSmooth = part["smooth"].Flag(finish.isSmooth);
         finish.bone = part["bone"].Text(finish.bone);

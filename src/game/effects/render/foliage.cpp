@@ -66,6 +66,23 @@ void FakeShadows::RenderShadows(Camera& camera) {
     }
 }
 
+namespace {
+
+/// The bend data moved into the colours, and the texture coordinates that the plant's shader does not read dropped. The
+/// first set stays, with the share of the wind that each vertex takes.
+MeshData Modified(MeshData data) {
+    if (!data.colors.empty() && data.uvs[2].size() == data.positions.size()) {
+        for (size_t i = 0; i < data.colors.size(); ++i) {
+            data.colors[i].g = data.uvs[2][i].x;
+            data.colors[i].b = data.positions[i].y;
+        }
+    }
+    for (int channel = 1; channel < 4; ++channel) data.uvs[channel].clear();
+    return data;
+}
+
+}  // namespace
+
 std::map<const Mesh*, Foliage::Stored>& Foliage::StoredMeshes() {
     static std::map<const Mesh*, Stored> meshes;
     return meshes;
@@ -77,15 +94,10 @@ std::shared_ptr<Mesh> Foliage::StoredCopy(const Mesh* source) {
 }
 
 std::shared_ptr<Mesh> Foliage::ModifiedMesh(const Mesh& mesh) {
-    MeshData data = mesh.Data();
-    if (!data.colors.empty() && data.uvs[2].size() == data.positions.size()) {
-        for (size_t i = 0; i < data.colors.size(); ++i) {
-            data.colors[i].g = data.uvs[2][i].x;
-            data.colors[i].b = data.positions[i].y;
-        }
-    }
-    for (int channel = 1; channel < 4; ++channel) data.uvs[channel].clear();
-    auto copy = std::make_shared<Mesh>(std::move(data));
+    // The far version, when there is one, is changed alike so that the copy keeps its level of detail.
+    const Mesh& coarse = mesh.Coarse();
+    auto copy = std::make_shared<Mesh>(Modified(mesh.Data()),
+                                       &coarse == &mesh ? nullptr : std::make_shared<Mesh>(Modified(coarse.Data())));
     copy->SetAssetName(fmt::format("{}_Modified", mesh.AssetName()));
     return copy;
 }
