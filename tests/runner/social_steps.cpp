@@ -223,6 +223,14 @@ void ExpectOpenedPage(Playthrough& play, const Arguments& arguments) {
     Require(shown.status == 200, fmt::format("the server answers {} with {}: {}", page, shown.status, shown.body));
 }
 
+/// `the browser fails`: the desktop's opener gives up on the page that the game last opened, as it does without a browser.
+void BrowserFails(Playthrough& play, const Arguments&) {
+    auto& window = play.Game().GetWorld().Get<Engine::Window>();
+    window.urlNotOpened.Emit(window.LastOpenedUrl());
+    Require(play.log.TakeErrors("Cannot open"), "the game took no note of it");
+    play.RunFrames(1);
+}
+
 /// `expect feedback kept "TEXT"`: the server keeps this message of the local player's.
 void ExpectFeedbackKept(Playthrough& play, const Arguments& arguments) {
     std::vector<std::string> kept;
@@ -461,6 +469,7 @@ Steps SocialSteps() {
             {"on the page send", SendPageForm},
             {"expect opened page", ExpectOpenedPage},
             {"expect feedback kept", ExpectFeedbackKept},
+            {"the browser fails", BrowserFails},
             {"seed wallet", SeedWallet},
             {"end clan upkeep", EndClanUpkeep},
             {"guest joins the clan", GuestJoinsClan},

@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -72,7 +73,13 @@ struct Window::Native {
     }
 };
 
-Window::Window(WindowOptions options) : m_options(std::move(options)) {
+/// The addresses that the opener has failed on since the last `Poll`.
+struct Window::FailedOpenings {
+    std::mutex mutex;
+    std::vector<std::string> urls;
+};
+
+Window::Window(WindowOptions options) : m_options(std::move(options)), m_failedOpenings(std::make_shared<FailedOpenings>()) {
     if (IsHeadless()) return;
     RequireContext();
     SDL_SetWindowMinimumSize(m_native->window.get(), kLeastWidth, kLeastHeight);
@@ -95,6 +102,12 @@ void Window::Poll(Input& input) {
         SDL_GetWindowSize(m_native->window.get(), &m_options.width, &m_options.height);
     }
     input.BeginFrame(m_isCursorLocked);
+    std::vector<std::string> failed;
+    {
+        const std::scoped_lock lock(m_failedOpenings->mutex);
+        failed.swap(m_failedOpenings->urls);
+    }
+    for (const std::string& url : failed) urlNotOpened.Emit(url);
 }
 
 void Window::SetSize(int width, int height) {
@@ -195,7 +208,13 @@ bool Window::OpenUrl(const std::string& url) {
     char* const arguments[] = {program.data(), m_lastOpenedUrl.data(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    std::thread([child, failed = m_failedOpenings, url = m_lastOpenedUrl] {
+        int status = 0;
+        const bool isOpened = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (isOpened) return;
+        const std::scoped_lock lock(failed->mutex);
+        failed->urls.push_back(url);
+    }).detach();
     return true;
 }
 

@@ -76,12 +76,16 @@ public:
     /// Opens an http or https address in the browser, and refuses any other. A headless window only records it.
     bool OpenUrl(const std::string& url);
     const std::string& LastOpenedUrl() const { return m_lastOpenedUrl; }
+    /// An address that `OpenUrl` took but the desktop's opener then failed on, such as for want of a browser; told by a
+    /// later `Poll`.
+    Signal<std::string> urlNotOpened;
 
     /// The system has sent the program to the background, or brought it back. Losing the focus is not that.
     Signal<bool> paused;
 
 private:
     struct Native;
+    struct FailedOpenings;
 
     bool IsOnScreen() const { return !IsHeadless(); }
 
@@ -92,6 +96,7 @@ private:
     int m_frameSync = 1;
     std::string m_clipboard;  ///< Of a headless window.
     std::string m_lastOpenedUrl;
+    std::shared_ptr<FailedOpenings> m_failedOpenings;  ///< Shared with the threads that wait for the opener.
 };
 
 }  // namespace Engine

@@ -189,6 +189,12 @@ TEST_F(RequestsTest, OnlyWebAddressesReachTheBrowser) {
     Get<IWebPageManager>().OpenURL("file:///etc/passwd");
     EXPECT_EQ(System<Window>().LastOpenedUrl(), search);
     EXPECT_TRUE(log.TakeErrors("Cannot open"));
+
+    // The desktop's opener can fail once it has started: the player is told then too, the token stays off the screen and
+    // the address that works is on the clipboard.
+    System<Window>().urlNotOpened.Emit(search);
+    EXPECT_TRUE(log.TakeErrors("Cannot open '" + Http::Manager::Instance().server + "/public/clan/search?token=***'"));
+    EXPECT_EQ(System<Window>().Clipboard(), search);
 }
 
 TEST_F(RequestsTest, AWholeStartUpLogsNoSecret) {

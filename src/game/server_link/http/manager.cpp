@@ -24,6 +24,12 @@ void Manager::Inject(Container& services) {
     m_logger = &services.Get<ILogger>("http");
 }
 
+void Manager::OnCreated() {
+    // The desktop's opener can fail after it has started, when it finds no browser.
+    if (Window* window = World::Current().Find<Window>())
+        window->urlNotOpened.Subscribe(*this, [this](const std::string& address) { ShowNotOpened(address); });
+}
+
 std::shared_ptr<Request> Manager::CreateRequest(std::string_view path) {
     const Manager& manager = Instance();
     return manager.m_requestsFactory.Create(manager.server + std::string(path));
@@ -62,11 +68,17 @@ void Manager::OpenDirectURL(const std::string& address) {
     if (IsWebAddress(address) && System<Window>().OpenUrl(address)) {
         logger.Log("Opening URL: {}", shown);
     } else {
-        logger.Error("Cannot open '{}' in the browser", shown);
-        // The address, so that the player can open it himself; a session token in it stays hidden.
-        KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_LinkNotOpened_Title",
-                                             Format(KelGUI::Localize("UI_MB_LinkNotOpened"), shown), "UI_OK"});
+        Instance().ShowNotOpened(address);
     }
+}
+
+void Manager::ShowNotOpened(const std::string& address) const {
+    const std::string shown = MaskAddress(address);
+    m_logger->Error("Cannot open '{}' in the browser", shown);
+    // A session token stays off the screen, but the page needs it, so the whole address goes to the clipboard.
+    if (Window* window = World::Current().Find<Window>()) window->SetClipboard(address);
+    KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_LinkNotOpened_Title",
+                                         Format(KelGUI::Localize("UI_MB_LinkNotOpened"), shown), "UI_OK"});
 }
 
 void Manager::OpenURL(std::string_view path) {

@@ -36,6 +36,7 @@ public:
     static std::string ComputeHash(std::string_view text);
 
     void Inject(Engine::Container& services) override;
+    void OnCreated() override;
     const std::string& SigningKey() const { return m_signingKey; }
 
     std::string server;        ///< The base address, without a closing "/"; empty until a server is approved.
@@ -43,6 +44,8 @@ public:
     int requestNum = 0;        ///< How many tries have been sent.
 
 private:
+    /// Tells the player, with the address, so that he can open it himself.
+    void ShowNotOpened(const std::string& address) const;
     Engine::Routine Send(std::shared_ptr<Request> request, Request::WWWResultCallback success, Request::WWWResultCallback failure,
                          int retries);
 
