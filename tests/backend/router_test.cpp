@@ -80,8 +80,15 @@ TEST(Router, KeepsSessionsOverARestartAndStoresNoSecretInTheClear) {
 }
 
 TEST_F(BackendTest, ShowsSitePagesOnlyToASessionAndEscapesNames) {
-    client.Edit([](Player& player) { player.profile["NickName"] = "<script>"; });
-    EXPECT_THAT(server.Get("/public/profile/", "token=" + client.token).body, testing::HasSubstr("<h1>&lt;script&gt;</h1>"));
+    client.Edit([](Player& player) {
+        player.profile["NickName"] = "<script>";
+        player.profile["OverallBattleStatistics"] = Json::Object({{"BattlesCount", 3}, {"Victories", 2}, {"TotalFrags", 7}});
+    });
+    const std::string card = server.Get("/public/profile/", "token=" + client.token).body;
+    EXPECT_THAT(card, testing::HasSubstr("<h1>&lt;script&gt;</h1>"));
+    for (const char* line : {"<p>Battles: 3</p>", "<p>Victories: 2</p>", "<p>Kills: 7</p>"})
+        EXPECT_THAT(card, testing::HasSubstr(line));
+    EXPECT_THAT(card, testing::Not(testing::HasSubstr("Deaths")));
     EXPECT_EQ(server.Get("/public/profile/", "token=").status, 403);
     EXPECT_EQ(server.Get("/account/login", "").status, 404);
 }

@@ -7,11 +7,26 @@
 
 namespace Backend {
 
+namespace {
+
+/// The battle statistics that the card shows, by their names in the profile.
+constexpr std::pair<const char*, const char*> kShownStatistics[] = {
+    {"BattlesCount", "Battles"}, {"Victories", "Victories"},           {"TotalFrags", "Kills"},
+    {"TotalDeaths", "Deaths"},   {"TotalGivenDamage", "Damage dealt"}, {"OverralAccuracy", "Accuracy, %"}};
+
+}  // namespace
+
 void ShowSitePage(Call& call) {
     const Json& profile = call.Me().profile;
-    ShowPage(call, profile["NickName"].AsString(),
-             {fmt::format("Player number {}", call.Me().id), fmt::format("Experience: {}", profile["Experience"].AsInt64()),
-              fmt::format("Gold: {}", profile["Gold"].AsInt64()), fmt::format("Silver: {}", profile["Silver"].AsInt64())});
+    std::vector<std::string> lines{
+        fmt::format("Player number {}", call.Me().id), fmt::format("Experience: {}", profile["Experience"].AsInt64()),
+        fmt::format("Gold: {}", profile["Gold"].AsInt64()), fmt::format("Silver: {}", profile["Silver"].AsInt64())};
+    const Json& statistics = profile["OverallBattleStatistics"];
+    for (const auto& [name, caption] : kShownStatistics) {
+        if (statistics.IsObject() && statistics.Contains(name) && statistics[name].IsNumber())
+            lines.push_back(fmt::format("{}: {}", caption, statistics[name].AsInt64()));
+    }
+    ShowPage(call, profile["NickName"].AsString(), lines);
 }
 
 void ShowAgreement(Call& call) {
