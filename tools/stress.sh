@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The long run: the tests with the long forms of the seeded ones, under the sanitizers and then optimised, where memory can be
 # measured (a thousand kills around saves and purchases, two thousand runs of random input, three clients on a line of 300 ms
-# round trips losing a tenth, whose master is killed twice); then every scenario on twenty random seeds, and each fuzz target
-# for fifteen minutes. It closes with a line for each figure. Arguments go to CTest and skip the rest: tools/stress.sh -R Bots
-# STRESS_JOBS bounds how many run at once. A shorter run: SCENARIO_SEEDS and FUZZ_SECONDS, STRESS_TESTS (a CTest pattern for
-# the optimised pass) and STRESS_SANITIZE=0, which skips the pass under the sanitizers. STRESS_PRESET=dev plays the second pass
-# and the scenarios with the quick build instead of the optimised one.
+# round trips losing a tenth, whose master is killed twice); then every scenario on twenty random seeds; and beside all of it
+# each fuzz target for fifteen minutes. It closes with a line for each figure. Arguments go to CTest and skip the rest:
+# tools/stress.sh -R Bots. STRESS_JOBS bounds how many run at once, FUZZ_JOBS how many fuzz targets run beside them. A shorter
+# run: SCENARIO_SEEDS and FUZZ_SECONDS, STRESS_TESTS (a CTest pattern for the optimised pass) and STRESS_SANITIZE=0, which
+# skips the pass under the sanitizers. STRESS_PRESET=dev plays the second pass and the scenarios with the quick build.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 export BRAKMOOR_STRESS=1
@@ -16,6 +16,12 @@ failed=0
 
 mkdir -p build
 : >build/stress-sanitize.log
+: >build/stress-fuzz.log
+if (($# == 0)); then
+    # The fuzz targets take a fixed time, so they run beside the rest, on FUZZ_JOBS of their own.
+    FUZZ_SECONDS=${FUZZ_SECONDS:-900} FUZZ_JOBS=${FUZZ_JOBS:-$jobs} tools/fuzz.sh >build/stress-fuzz.log 2>&1 &
+    fuzzing=$!
+fi
 if [[ ${STRESS_SANITIZE:-1} != 0 ]]; then
     BRAKMOOR_JOBS=$jobs ./test.sh "$@" | tee build/stress-sanitize.log | tail -3 || failed=1
 fi
@@ -25,7 +31,8 @@ ctest --test-dir "build/$preset" --output-on-failure --parallel "$jobs" ${STRESS
     tee build/stress-release.log | tail -3 || failed=1
 if (($# == 0)); then
     STRESS_JOBS=$jobs STRESS_PRESET=$preset tools/scenario_seeds.sh | tee build/stress-scenarios.log | tail -1 || failed=1
-    FUZZ_SECONDS=${FUZZ_SECONDS:-900} FUZZ_JOBS=${FUZZ_JOBS:-$jobs} tools/fuzz.sh | tee build/stress-fuzz.log || failed=1
+    wait "$fuzzing" || failed=1
+    cat build/stress-fuzz.log
 fi
 
 echo "--- figures"
