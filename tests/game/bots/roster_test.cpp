@@ -2,6 +2,7 @@
 
 #include "engine/decisions/decision_maker.h"
 #include "game/bots/map/bot_ai_manager.h"
+#include "game/bots/roster/bot_controller.h"
 #include "game/bots/roster/bot_dispatcher.h"
 #include "game/bots/roster/items_of_bots_in_room.h"
 #include "game/bots/soldier_ai/soldier_ai_context.h"
@@ -53,6 +54,20 @@ TEST_F(BotRoster, TheRoomKeepsEachBotsChoicesForTheNextMaster) {
     settle();
     EXPECT_THAT(ItemsOfBotsInRoom::Get(901, kUsedUnits), Optional(ElementsAre(3)));
     EXPECT_EQ(ItemsOfBotsInRoom::Get(902, kUsedUnits), std::nullopt);
+}
+
+TEST_F(BotRoster, ANewBotTakesNoIdOfABotThatIsNotListedYet) {
+    // A master that took over made bots while those of its predecessor still waited for their first streams.
+    EnterRoom();
+    auto& dispatcher = dynamic_cast<BotDispatcher&>(Get<IBotDispatcher>());
+    const BotController* first = dispatcher.CreateBot(BotBehaviours::Fighter);
+    ASSERT_NE(first, nullptr);
+    const int firstId = first->ID();
+    Players().RemovePlayer(firstId);
+    ASSERT_EQ(Players().GetPlayer(firstId), nullptr);
+    const BotController* second = dispatcher.CreateBot(BotBehaviours::Fighter);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->ID(), firstId);
 }
 
 /// A battle whose bots have stopped thinking, and one of them.

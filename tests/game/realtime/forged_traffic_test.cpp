@@ -1,4 +1,5 @@
-// A player who is not the rightful sender of an event or a remote call gains nothing by raising it: the others drop it.
+// A player who is not the rightful sender of an event or a remote call gains nothing by raising it: the others drop it. Nor does
+// a rightful one that repeats what has been settled.
 #include "engine/rooms/network_view.h"
 #include "game/battle/bases/team_base_dispatcher.h"
 #include "game/combat/hits/i_hp_system.h"
@@ -57,6 +58,20 @@ TEST_F(ForgedTraffic, IsDroppedWithAWarningWhileRightfulTrafficCounts) {
     Forge(guest, EventId::UnitKilled, guest.ID(), Me(), 0);
     const IUnitBehaviour* dead = Battle().GetUnitByPlayerID(guest.ID());
     EXPECT_TRUE(dead == nullptr || dead->IsDead()) << "a dead soldier leaves the field";
+}
+
+TEST_F(ForgedTraffic, AKillHeardAgainChangesNothingWhileTheUnitLiesDeadOrOnceItHasGone) {
+    // A master that takes over the bots on a bad line declares again the death of one that its predecessor had declared.
+    Testing::Guest& guest = StartDuel(3);
+    const SharedPlayer enemy = Get<IPlayerListInfo>().GetPlayer(guest.ID());
+    ASSERT_NE(enemy, nullptr);
+    const int lives = enemy->GetStatisticItem(StatisticParameter::RespawnsCount);
+    Forge(guest, EventId::UnitKilled, guest.ID(), Me(), 0);
+    Forge(guest, EventId::UnitKilled, guest.ID(), Me(), 0);
+    ASSERT_TRUE(RunUntil([&] { return Battle().GetUnitByPlayerID(guest.ID()) == nullptr; }, 30)) << "the dead unit stays";
+    Forge(guest, EventId::UnitKilled, guest.ID(), Me(), 0);
+    EXPECT_EQ(enemy->GetStatisticItem(StatisticParameter::RespawnsCount), lives - 1);
+    EXPECT_EQ(WarningsWith("destroyed unit is NULL"), 0);
 }
 
 }  // namespace

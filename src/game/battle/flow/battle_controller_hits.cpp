@@ -1,4 +1,5 @@
 #include "game/battle/flow/battle_controller.h"
+#include "game/battle/flow/hit_events.h"
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_info.h"
@@ -37,6 +38,7 @@ void BattleController::OnUnitTakesDamage(const ShellHitInfo& hit) {
 void BattleController::OnUnitKilled(const ShellHitInfo& hit) {
     m_logger->Log("BattleController.OnMySideAttacker: victim '{}', attacker: '{}'", hit.victimId, hit.attackerId);
     const SharedPlayer victim = m_playerListInfo->GetPlayer(hit.victimId);
+    if (IsRepeatedKill(victim.get())) return m_logger->Log("A repeated kill of {} changes nothing", hit.victimId);
     if (!victim || !victim->CurrentUnit() || victim->IsDestroyed()) return m_logger->Error("OnVehicleKilled() {}", hit.victimId);
     victim->CurrentUnit()->HPSystem()->Death(hit.attackerId);
     if (victim->IsMe()) m_playerInBattle = false;

@@ -75,6 +75,7 @@ void GameController::Reaction(Message message, const Parameters& parameters) {
 
 void GameController::OnUnitKilled(const ShellHitInfo& hit) {
     IUnitBehaviour* victim = m_battleController->GetUnitByPlayerID(hit.victimId);
+    if (!victim && IsRepeatedKill(m_playerListController->GetPlayer(hit.victimId).get())) return;
     if (!victim) return m_logger->Error("Victim '{}' is null!", hit.victimId);
     std::erase(m_fallen, nullptr);
     if (std::ranges::count(m_fallen, Handle(victim)) > 0) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/hits/shell_hit_info.h"
+#include "game/contracts/battle/player_data.h"
 #include "game/foundation/events/dispatcher.h"
 
 namespace Orv {
@@ -13,6 +14,12 @@ void SubscribeToHit(EventId id, Owner& owner, void (Owner::*handler)(const Shell
         if (const auto* hit = event.Length() > 0 ? event[0].Find<ShellHitInfo>() : nullptr) (owner.*handler)(*hit);
     };
     Dispatcher::Subscribe(id, owner, unpack, order);
+}
+
+/// Whether a kill repeats a death that has been settled here: the victim's unit is dead or gone. A master that takes over the
+/// bots before the news of a bot's death has reached it declares that death again.
+inline bool IsRepeatedKill(const PlayerData* victim) {
+    return victim && victim->IsDestroyed();
 }
 
 }  // namespace Orv

@@ -72,7 +72,8 @@ void TeamManager::RemoveViewer(int playerId, int viewerId) {
 
 void TeamManager::OnUnitKilled(const ShellHitInfo& hit) {
     if (auto* victim = m_battleController->GetUnitByPlayerID(hit.victimId)) return UnitBattleDestroyed(*victim);
-    Log::Warning("destroyed unit is NULL! {}", hit.victimId);
+    if (!IsRepeatedKill(m_playerListInfo->GetPlayer(hit.victimId).get()))
+        Log::Warning("destroyed unit is NULL! {}", hit.victimId);
 }
 
 void TeamManager::UnitBattleDestroyed(IUnitBehaviour& destroyed) {

@@ -4,6 +4,7 @@
 #include "engine/inject/container.h"
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_client.h"
+#include "engine/scene/world.h"
 #include "game/bots/map/bot_ai_manager.h"
 #include "game/bots/roster/bot_controller.h"
 #include "game/contracts/battle/i_battle_controller.h"
@@ -78,9 +79,7 @@ void BotDispatcher::Reaction(Message message, const Parameters& parameters) {
 
 void BotDispatcher::OnMasterSwitched(bool hasCreatedRoom) {
     if (hasCreatedRoom || !Rooms().IsMaster()) return;
-    for (const SharedPlayer& player : m_playerList->Players()) {
-        if (auto* bot = dynamic_cast<BotController*>(m_playerList->GetPlayerController(player->ID()))) m_allBots[bot->ID()] = bot;
-    }
+    for (BotController* bot : BotsInRoom()) m_allBots[bot->ID()] = bot;
     if (m_battleStarted || m_battleController->TimeToCloseRoom() > 0) return;
     m_logger->Log("New master started bots spawning!");
     CheckOnStart();
@@ -139,7 +138,17 @@ BotBehaviours BotDispatcher::SelectRandomBotType() const {
 int BotDispatcher::NextBotId() const {
     int next = kDefaultBotId;
     for (const SharedPlayer& player : m_playerList->Players()) next = std::max(next, player->ID() + 1);
+    for (const BotController* bot : BotsInRoom()) next = std::max(next, bot->ID() + 1);
     return next;
+}
+
+std::vector<BotController*> BotDispatcher::BotsInRoom() {
+    // A bot that the previous master made joins the list only once its first stream is in, and its id is taken already.
+    std::vector<BotController*> bots;
+    for (const Handle<BotController>& bot : World::Current().FindComponents<BotController>(Search::IncludeInactive)) {
+        if (bot && bot->PlayerInfo()) bots.push_back(bot.Get());
+    }
+    return bots;
 }
 
 BotController* BotDispatcher::CreateBot(BotBehaviours behaviour) {

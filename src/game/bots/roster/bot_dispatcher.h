@@ -59,6 +59,8 @@ public:
     Vec3 EnemiesEpicenter() const { return m_enemiesEpicenter; }
 
 private:
+    /// Every bot whose object is in the scene, listed or not yet.
+    static std::vector<BotController*> BotsInRoom();
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnDestroyed() override;
