@@ -95,12 +95,15 @@ Routine BotDispatcher::CheckIfBotsRequired() {
     if (m_enable && IGameData::Options().isBotsEnabled) {
         m_waitingForBotsInProgress = true;
         const int planned = m_botTest ? m_botsTestQuantity : CountMissingBots();
+        const int most = IGameData::Options().maxPlayers;
         for (int number = 1; number <= planned; ++number) {
             co_await Seconds(Random::Logic().Range(kLeastCreationPause, m_botSpawningInterval));
+            // Another client may have been the master for a while meanwhile, and made some of them.
+            if (!m_botTest && PlayerCount() >= most) break;
             // The teams are kept even.
             if (number < planned || PlayerCount() % 2 != 0) CreateNextBot();
         }
-        if (planned == 0 && PlayerCount() % 2 != 0) CreateNextBot();
+        if (planned == 0 && PlayerCount() % 2 != 0 && PlayerCount() < most) CreateNextBot();
         m_logger->Log("Spawn last bot! maxPlayers: {}, totalVehicles: {}, botsAlreadyInRoom: {}, new bots: {}",
                       IGameData::Options().maxPlayers, PlayerCount(), m_allBots.size(), planned);
     }
@@ -109,12 +112,13 @@ Routine BotDispatcher::CheckIfBotsRequired() {
 }
 
 int BotDispatcher::PlayerCount() const {
-    return static_cast<int>(m_playerList->Players().size());
+    const auto isPlayer = [](const SharedPlayer& player) { return !player->IsBot(); };
+    return static_cast<int>(std::ranges::count_if(m_playerList->Players(), isPlayer) + std::ssize(BotsInRoom()));
 }
 
 int BotDispatcher::CountMissingBots() const {
     const ServerOptions& options = IGameData::Options();
-    const int missing = std::min(options.maxPlayers - PlayerCount(), options.minBotCount - static_cast<int>(m_allBots.size()));
+    const int missing = std::min(options.maxPlayers - PlayerCount(), options.minBotCount - static_cast<int>(BotsInRoom().size()));
     return Clamp(missing, 0, options.maxBotCount);
 }
 
