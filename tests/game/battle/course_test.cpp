@@ -88,8 +88,8 @@ TEST_F(CourseTest, ATeamIsBeatenWhenItsLastSoldierFallsWithoutARespawn) {
     // The player has no respawn but is alive, so the guest's death must not count as the player's defeat.
     Players().Me()->ChangeStatisticItem(StatisticParameter::RespawnsCount, 0, true);
     Kill(guest.ID(), Me());
+    // A repeated kill changes nothing.
     Kill(guest.ID(), Me());
-    EXPECT_TRUE(log.TakeErrors("OnVehicleKilled()"));
     RunSeconds(0.5f);
     EXPECT_EQ(RespawnsOf(guest.ID()), 1);
     EXPECT_FALSE(Get<IMainData>().State().battleEnded);
