@@ -48,6 +48,7 @@ Bitmap Sprite::Rasterize(int width, int height) const {
 const std::shared_ptr<Texture>& Sprite::OwnTexture(int width, int height) const {
     if (IsDrawing() && std::exchange(m_drawnSize, {width, height}) != glm::ivec2(width, height)) {
         m_texture = std::make_shared<Texture>(Rasterize(width, height));
+        m_texture->ForgetPixelsOnUpload();
     }
     return m_texture;
 }

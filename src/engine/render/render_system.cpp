@@ -16,7 +16,9 @@ std::shared_ptr<Texture> PaintSurfaces(Resources& resources) {
     std::vector<Bitmap> layers;
     for (const auto& [name, recipe] : RecipeLibrary(resources).Find(kSurfacesPath).Members())
         layers.push_back(PaintTexture(recipe, kSurfaceSize));
-    return std::make_shared<Texture>(std::move(layers), Sampling{.repeats = true, .mipmaps = true});
+    auto surfaces = std::make_shared<Texture>(std::move(layers), Sampling{.repeats = true, .mipmaps = true});
+    surfaces->ForgetPixelsOnUpload();
+    return surfaces;
 }
 
 }  // namespace

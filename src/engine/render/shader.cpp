@@ -110,6 +110,11 @@ Shader::Variant Shader::Compile(std::uint32_t keywords) const {
     if (!Attach(program, GL_VERTEX_SHADER, preamble + "#define VERTEX\n")) return {};
     if (!Attach(program, GL_FRAGMENT_SHADER, preamble + "#define FRAGMENT\n")) return {};
     glLinkProgram(program);
+    // The linked program no longer needs its stages, which were marked for deletion: detaching them frees their memory.
+    GLuint stages[2] = {};
+    GLsizei stageCount = 0;
+    glGetAttachedShaders(program, 2, &stageCount, stages);
+    for (GLsizei i = 0; i < stageCount; ++i) glDetachShader(program, stages[i]);
     GLint isLinked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {

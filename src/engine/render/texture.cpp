@@ -11,7 +11,12 @@ Texture::Texture(Bitmap pixels, Sampling sampling) : m_sampling(sampling) {
 }
 
 Texture::Texture(std::vector<Bitmap> layers, Sampling sampling)
-    : m_layers(std::move(layers)), m_width(Pixels().width), m_height(Pixels().height), m_isArray(true), m_sampling(sampling) {}
+    : m_layers(std::move(layers)),
+      m_width(Pixels().width),
+      m_height(Pixels().height),
+      m_layerCount(static_cast<int>(m_layers.size())),
+      m_isArray(true),
+      m_sampling(sampling) {}
 
 Texture::Texture(int width, int height, Format format)
     : m_width(width), m_height(height), m_format(format), m_sampling{.smooth = format != Format::DepthStencil} {}
@@ -59,9 +64,8 @@ void Texture::Upload() const {
         glTexStorage2D(GL_TEXTURE_2D, 1, m_format == Format::ShadowDepth ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8, m_width,
                        m_height);
     } else if (m_isArray) {
-        const int count = static_cast<int>(m_layers.size());
-        glTexImage3D(Target(), 0, GL_RGBA8, m_width, m_height, count, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        for (int layer = 0; layer < count; ++layer) {
+        glTexImage3D(Target(), 0, GL_RGBA8, m_width, m_height, m_layerCount, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        for (int layer = 0; layer < std::ssize(m_layers); ++layer) {
             glTexSubImage3D(Target(), 0, 0, 0, layer, m_width, m_height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                             m_layers[layer].bytes.data());
         }
@@ -70,6 +74,7 @@ void Texture::Upload() const {
                      m_layers.empty() ? nullptr : Pixels().bytes.data());
     }
     if (m_sampling.mipmaps) glGenerateMipmap(Target());
+    if (m_forgetsPixels) std::vector<Bitmap>().swap(m_layers);
 }
 
 void Texture::ApplySampling() const {

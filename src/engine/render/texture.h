@@ -16,6 +16,7 @@ struct Sampling {
 };
 
 /// A picture that shaders read. Its pixels reach the graphics card when it is first drawn, and again after a change.
+/// A texture that nothing reads back can let go of its pixels in memory once they are on the card.
 class Texture : public Asset {
 public:
     enum class Format { Color, DepthStencil, ShadowDepth };
@@ -34,10 +35,13 @@ public:
     int Height() const { return m_height; }
     int MipCount() const;
 
+    /// Not for a texture that has let go of its pixels.
     const Bitmap& Pixels() const { return m_layers.at(0); }
     /// The pixels, to be changed in place without changing their size.
     Bitmap& EditPixels();
     void SetPixels(Bitmap pixels);
+    /// Lets go of the pixels in memory once they are on the graphics card; a later `SetPixels` brings them back for one upload.
+    void ForgetPixelsOnUpload() { m_forgetsPixels = true; }
 
     /// Binds to the active texture unit, skipping the `reduction` largest mipmaps, and gives the context's name for it.
     unsigned Bind(int reduction = 0) const;
@@ -47,10 +51,12 @@ private:
     void Upload() const;
     void ApplySampling() const;
 
-    std::vector<Bitmap> m_layers;
+    mutable std::vector<Bitmap> m_layers;
     int m_width = 0;
     int m_height = 0;
+    int m_layerCount = 1;
     bool m_isArray = false;
+    bool m_forgetsPixels = false;
     Format m_format = Format::Color;
     Sampling m_sampling;
     mutable GlName m_name;

@@ -67,7 +67,9 @@ void MinimapPlan::Describe(Fields& fields) {
 
 void MinimapPlan::OnCreated() {
     if (auto picture = Bitmap::FromSvg(Drawing(m_material->GetFloat("_Side")))) {
-        m_material->SetTexture("_MapTex", std::make_shared<Texture>(std::move(*picture)));
+        auto plan = std::make_shared<Texture>(std::move(*picture));
+        plan->ForgetPixelsOnUpload();
+        m_material->SetTexture("_MapTex", std::move(plan));
     }
 }
 
