@@ -1,5 +1,10 @@
 #include "engine/render/render_system.h"
 
+#include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/recipes/texture_recipe.h"
@@ -13,9 +18,17 @@ namespace {
 constexpr int kSurfaceSize = 256;
 
 std::shared_ptr<Texture> PaintSurfaces(Resources& resources) {
-    std::vector<Bitmap> layers;
+    // Painting the layers is most of what starting to draw costs, and each is painted apart from the others, on a thread.
+    std::vector<std::future<Bitmap>> painting;
     for (const auto& [name, recipe] : RecipeLibrary(resources).Find(kSurfacesPath).Members())
-        layers.push_back(PaintTexture(recipe, kSurfaceSize));
+        painting.push_back(std::async(std::launch::async, [recipe] { return PaintTexture(recipe, kSurfaceSize); }));
+    std::vector<Bitmap> layers;
+    layers.reserve(painting.size());
+    for (auto& layer : painting) layers.push_back(layer.get());
+#ifdef __GLIBC__
+    // The threads' scratch memory would otherwise stay with the process.
+    malloc_trim(0);
+#endif
     auto surfaces = std::make_shared<Texture>(std::move(layers), Sampling{.repeats = true, .mipmaps = true});
     surfaces->ForgetPixelsOnUpload();
     return surfaces;
