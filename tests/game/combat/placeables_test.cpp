@@ -205,6 +205,10 @@ TEST_F(Drones, ADroneChasesTheNearestLivingEnemyWithinItsReach) {
     EXPECT_EQ(strategy.GetNearestEnemy(), nullptr);
     strategy.SetMaxSearchDistance(0);
     EXPECT_EQ(strategy.GetNearestEnemy(), &far);
+
+    // The owner's choice of a unit that has gone here since, as its player left, is no fault.
+    strategy.SetMoveTarget(14);
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 }  // namespace

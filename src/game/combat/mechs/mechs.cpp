@@ -107,7 +107,8 @@ IUnitBehaviour* DroneStrategy::GetNearestEnemy() const {
 
 void DroneStrategy::SetMoveTarget(int playerId) {
     m_moveTarget = m_battleController ? m_battleController->GetUnitByPlayerID(playerId) : nullptr;
-    if (!m_moveTarget) Log::Error("DroneStrategy: игрок с id = {0} не найден!", playerId);
+    // The owner chose a unit that it saw; by the time its word arrives, the unit may have fallen or its player left.
+    if (!m_moveTarget) Log::Warning("DroneStrategy: игрок с id = {0} не найден!", playerId);
 }
 
 void Drone::Describe(Fields& fields) {
