@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/audio/audio_low_pass_filter.h"
 #include "engine/render/camera.h"
@@ -148,8 +150,8 @@ TEST_F(DepotSounds, AVoiceLineGrantsItsTriesByItsCycle) {
         const Json source =
             *Json::Parse(fmt::format(R"({{"variants": [{{"resource": "Roger", "mixer": "Speech"}}], "triesLimit": {}}})", limit));
         auto clip = Field(source, {World::Current().GetResources(), [] { return "test"; }, {}}).As<VoiceClip>();
-        std::vector<bool> heard;
-        for (size_t i = 0; i < granted.size(); ++i) heard.push_back(clip.CheckPlaybackAvailability());
+        std::vector<bool> heard(granted.size());
+        std::generate(heard.begin(), heard.end(), [&] { return clip.CheckPlaybackAvailability(); });
         EXPECT_EQ(heard, granted) << limit;
     }
 }
