@@ -1,8 +1,10 @@
+#include "engine/canvas/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/window/device_info.h"
 #include "engine/window/window.h"
 #include "game/battle/flow/unit_select_controller.h"
+#include "game/battle/teams/score_counter.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
@@ -128,6 +130,26 @@ void PrintScore(Playthrough& play, const Arguments&) {
     }
 }
 
+/// The big score shows each team's damage as the battle counted it, in hundreds, own team first, and some was dealt.
+void ExpectScoreAsCounted(Playthrough& play, const Arguments&) {
+    constexpr int kPerPoint = 100;
+    const ScoreCounter::Scores totals = ScoreCounter::Totals();
+    Require(totals[0] + totals[1] > 0, "no damage is counted");
+    const int own = play.Get<IPlayerListInfo>().MyTeam() == 0 ? 0 : 1;
+    const SceneObject* score = play.Game().GetWorld().FindObject("BattleScoreOfCommand");
+    Require(score && score->IsActiveInHierarchy(), "the score is not shown");
+    const auto shown = [&](std::string_view side) {
+        const SceneObject* half = score->FindDescendant(side);
+        const SceneObject* value = half ? half->FindDescendant("Value") : nullptr;
+        const Text* text = value ? value->GetComponent<Text>() : nullptr;
+        return text ? text->Content() : std::string("nothing");
+    };
+    const std::string ally = shown("Ally");
+    const std::string foes = shown("Foes");
+    Require(ally == std::to_string(totals[own] / kPerPoint) && foes == std::to_string(totals[1 - own] / kPerPoint),
+            fmt::format("it shows {} to {}, counted {} to {}", ally, foes, totals[own], totals[1 - own]));
+}
+
 }  // namespace
 
 Steps BattleSteps() {
@@ -137,6 +159,7 @@ Steps BattleSteps() {
         {"enter battle", EnterBattle},
         {"choose soldier", ChooseSoldier},
         {"print score", PrintScore},
+        {"expect score as counted", ExpectScoreAsCounted},
         {"expect winners", ExpectWinners},
         {"expect pointer", ExpectPointer},
         {"fight for", FightFor},

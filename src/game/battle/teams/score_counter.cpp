@@ -14,8 +14,12 @@
 namespace Orv {
 
 int ScoreCounter::GetWinnerTeam() {
-    const auto [first, second] = Handle(World::Current().FindComponent<ScoreCounter>())->m_scoreByTeams;
+    const auto [first, second] = Totals();
     return first == second ? -1 : second > first ? 1 : 0;
+}
+
+ScoreCounter::Scores ScoreCounter::Totals() {
+    return Handle(World::Current().FindComponent<ScoreCounter>())->m_scoreByTeams;
 }
 
 void ScoreCounter::Inject(Container& services) {

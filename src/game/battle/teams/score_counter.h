@@ -16,14 +16,16 @@ struct ShellHitInfo;
 /// The teams' scores: the damage that their players have dealt. The master counts, and the others copy its totals.
 class ScoreCounter final : public Component {
 public:
+    using Scores = std::array<int, 2>;
+
     /// The team that leads; -1 when the scores are equal.
     static int GetWinnerTeam();
+    /// Each team's damage so far, by team number.
+    static Scores Totals();
 
     void Inject(Container& services) override;
 
 private:
-    using Scores = std::array<int, 2>;
-
     void OnFirstFrame() override;
     void OnUnitTakesDamage(const ShellHitInfo& hit);
     bool IsFinal() const;

@@ -45,7 +45,6 @@ IUIEntity* MainWeaponOf(IUIUnit* unit) {
 
 void BKGUEStatic::SetData(BKGUEHangarData* data, bool isHangar) {
     if (!data) LetGoOfCurrentUnit();
-    KelDebug::Log(Source::Temp, "DATA SET");
     m_data = data;
     const bool isFirst = std::exchange(m_isFirstInit, false);
     if (isHangar && data) KelGUI::Event(KelEvent::DataInited, {isFirst}, isFirst ? kFirstInitDelay : 0);
