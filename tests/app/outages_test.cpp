@@ -201,6 +201,8 @@ TEST_F(DataFolder, ADamagedFileIsSetAsideAndToldOfAndTheNextStartIsClean) {
         const fs::path damaged = options.dataFolder / file;
         Engine::WriteWholeFile(damaged, std::string(4096, 'x'));
         Play("wait text \"Click to start\"\nclick Loader");
+        // The box says where the damaged file went.
+        Play(fmt::format("wait text \"{}\"\nexpect text \"{}.damaged\"", told, fs::path(file).filename().string()));
         Dismiss(*this, told, "OK");
         EXPECT_EQ(Engine::ReadWholeFile(damaged.string() + ".damaged"), std::string(4096, 'x')) << file;
         Quit();
