@@ -15,9 +15,11 @@ int main(int argc, char** argv) try {
     arguments.set_version_flag("--version", std::string(Engine::BuildVersion()));
     arguments.add_flag("--windowed", options.isWindowed, "Play in a window");
     arguments.add_option("--size", size, "Play in a window of this size")->type_name("WxH")->check([](const std::string& text) {
-        if (Orv::ParseWindowSize(text)) return std::string();
-        return fmt::format("expected a width and a height from {0} to {1} pixels each, such as 1280x720",
-                           Orv::kSmallestWindowSide, Orv::kLargestWindowSide);
+        // The desktop makes a window no smaller than its least, whatever was asked.
+        const auto asked = Orv::ParseWindowSize(text);
+        if (asked && asked->x >= Engine::kLeastWindowWidth && asked->y >= Engine::kLeastWindowHeight) return std::string();
+        return fmt::format("expected a width from {0} and a height from {1} up to {2} pixels, such as 1280x720",
+                           Engine::kLeastWindowWidth, Engine::kLeastWindowHeight, Orv::kLargestWindowSide);
     });
     arguments.add_option("--data-dir", options.dataFolder, "Where the profile and the settings are kept")->type_name("DIR");
     arguments.add_option("--server", options.serverUrl, "Play on this server instead of the built-in one")

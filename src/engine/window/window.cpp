@@ -23,8 +23,6 @@ void ShowErrorBox(const std::string& title, const std::string& text) {
 
 namespace {
 
-constexpr int kLeastWidth = 640;
-constexpr int kLeastHeight = 360;
 constexpr int kUsualRefreshRate = 60;
 constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"};
 
@@ -82,7 +80,7 @@ struct Window::FailedOpenings {
 Window::Window(WindowOptions options) : m_options(std::move(options)), m_failedOpenings(std::make_shared<FailedOpenings>()) {
     if (IsHeadless()) return;
     RequireContext();
-    SDL_SetWindowMinimumSize(m_native->window.get(), kLeastWidth, kLeastHeight);
+    SDL_SetWindowMinimumSize(m_native->window.get(), kLeastWindowWidth, kLeastWindowHeight);
     SDL_GetWindowSize(m_native->window.get(), &m_options.width, &m_options.height);
     SetFrameSync(m_frameSync);
 }

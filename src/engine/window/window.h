@@ -24,6 +24,10 @@ struct WindowOptions {
     bool isHeadless = false;  ///< Needs no display, and touches no driver until something is drawn.
 };
 
+// The least that a window on the desktop may be made, in pixels.
+inline constexpr int kLeastWindowWidth = 640;
+inline constexpr int kLeastWindowHeight = 360;
+
 /// Tells of a failure in a window of the desktop's own, for a program that has none yet; nothing happens without a display.
 void ShowErrorBox(const std::string& title, const std::string& text);
 
