@@ -1,5 +1,7 @@
 #include "game/vehicles/tank_controller.h"
 
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "engine/physics/collider.h"
@@ -185,7 +187,7 @@ Clamper& TankControllerBK::Acceleration(float yAxisAcceleration) {
 }
 
 void TankControllerBK::MinePhysicsUpdate() {
-    m_hasStepped = true;
+    ++m_stepsSinceFrame;
     MovePlayer();
     // Measured for every vehicle, so that the tracks and the bots' navigation see the own one turn too.
     StoreCloneRotation();
@@ -304,7 +306,6 @@ void TankControllerBK::CheckPhysEffects(bool xAxis, float newSpeed, float oldSpe
 }
 
 void TankControllerBK::NotMinePhysicsUpdate() {
-    m_hasStepped = true;
     AnimateClone();
     StoreCloneRotation();
 }
@@ -318,11 +319,12 @@ void TankControllerBK::StoreCloneRotation() {
 }
 
 void TankControllerBK::OnLateFrame() {
-    // Physics steps at its own rate: a frame without a step says nothing of the speed, and is measured with the next one.
-    m_unmeasured += Time::Delta();
-    if (!std::exchange(m_hasStepped, false) || m_unmeasured <= 0) return;
-    m_cloneVelocity = (Owner().Position() - m_lastPosition) / m_unmeasured;
-    m_unmeasured = 0;
+    // The own vehicle moves only in physics steps, and a frame can pass without one: it is measured over the steps that
+    // moved it, and keeps its last measure over a frame without any, instead of reading as standing still.
+    const int steps = std::exchange(m_stepsSinceFrame, 0);
+    const bool driven = OwnsView() && !IsDead();
+    const float span = driven ? static_cast<float>(steps) * Time::FixedDelta() : Time::Delta();
+    if (span > 0) m_cloneVelocity = (Owner().Position() - m_lastPosition) / span;
     m_odometer += glm::length(Owner().Position() - m_lastPosition) * OdometerRatio();
     m_lastPosition = Owner().Position();
 }

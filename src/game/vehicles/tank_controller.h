@@ -120,8 +120,7 @@ protected:
     Quat m_lastRotation{1, 0, 0, 0};
     Vec3 m_lastPosition{0};
     Vec3 m_cloneVelocity{0};          ///< Metres a second.
-    float m_unmeasured = 0;           ///< Seconds of frames since the velocity was last measured.
-    bool m_hasStepped = false;        ///< A physics step has moved it since then.
+    int m_stepsSinceFrame = 0;        ///< Physics steps that drove the own vehicle since the last frame's end.
     float m_verticalKoefficient = 1;  ///< 0 to 1: how much of the climb the slope allows.
     bool m_isForward = false;
     bool m_isPlaying = false;

@@ -61,6 +61,10 @@ TEST_F(Vehicle, ThrottleAndSteeringDriveItAndCruiseControlHoldsItsSpeed) {
     Play("wait 2");
     EXPECT_GT(held, 5);
     EXPECT_NEAR(Speed(), held, 0.6f) << "full throttle without a key";
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames(1);
+        EXPECT_NEAR(Speed(), held, 0.6f) << "on every frame, also one without a physics step: frame " << frame;
+    }
     Stick(Axis::Vertical, -0.9f);
     EXPECT_TRUE(tank->CruiseControl()) << "exactly -0.9 is not beyond it";
     Stick(Axis::Vertical, -0.91f);
