@@ -118,12 +118,13 @@ TEST_F(Storage, BuyingAnItemThatIsNotCountedIgnoresTheSliderOfTheLastCountedOne)
          "drag AmountSlider -300 0\nwait 0.5\nexpect text \"+180\"\nclick PanelTop/Back\nwait window Loadout\nwait 0.5\n"
          "click Additional/Equipment#3\nwait window EntityInfo\nwait 1\nexpect text \"Steady hands\"");
     recorder.Clear();
+    const auto silver = Get<IProfile>().Balance().Silver();
     Play("click \"Buy\"\nwait 1");
     const auto bought = recorder.Of(Message::BuyConsumable);
     ASSERT_EQ(bought.size(), 1U);
     EXPECT_EQ(bought[0].Get<int>(1), kSteadyHands);
     EXPECT_EQ(bought[0].Get<int>(3), 0);
-    EXPECT_EQ(Get<IProfile>().Balance().Silver(), 5000 - 1200);
+    EXPECT_EQ(Get<IProfile>().Balance().Silver(), silver - 1200);
     EXPECT_EQ(Data().GetUnitHangar(kWarden)->GetInstalledConsumable(kSteadyHands)->Amount().Current(), 1);
     EXPECT_EQ(Data().GetUnitHangar(kWarden)->GetInstalledConsumable(kFirstAidKit)->Amount().Current(), 3);
 }
@@ -235,10 +236,11 @@ TEST_F(CountedStorage, TheSaleOfAStepShowsWhatTheStorePaysForIt) {
             if (item["id"].AsInt() == kFirstAidKit) item["amount"] = Parsed(R"({"type": 0, "value": 3})");
         }
     });
-    Play(
-        "include new_player\nclick \"Loadout\"\nwait window Loadout\nwait 1\nclick Supports/Equipment#1\nwait window EntityInfo\n"
-        "wait 1\ndrag AmountSlider -300 0\nwait 0.5\nexpect text \"+60\"\nexpect no text \"+180\"\nclick \"Sell\"\nwait 1");
-    EXPECT_EQ(Get<IProfile>().Balance().Silver(), 5000 + 60);
+    Play("include new_player");
+    const auto silver = Get<IProfile>().Balance().Silver();
+    Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick Supports/Equipment#1\nwait window EntityInfo\n"
+         "wait 1\ndrag AmountSlider -300 0\nwait 0.5\nexpect text \"+60\"\nexpect no text \"+180\"\nclick \"Sell\"\nwait 1");
+    EXPECT_EQ(Get<IProfile>().Balance().Silver(), silver + 60);
 }
 
 TEST_F(CountedStorage, AParameterThatTheComparedSoldierLacksIsShownWithoutAChange) {
