@@ -171,5 +171,21 @@ TEST_F(CourseTest, APedestalTakesTheEndOverAndShowsTheWinners) {
     EXPECT_TRUE(ReturnToHangar());
 }
 
+TEST_F(CourseTest, WinnersWithTheSameDamageStandOnPlacesOfTheirOwn) {
+    EnterRoom();
+    Testing::Guest& guest = Invite();
+    Testing::Guest& ally = Invite();
+    for (auto* each : {&guest, &ally}) each->Choose(1);
+    ASSERT_TRUE(AwaitStart());
+    ally.damage = 20;
+    Hurt(guest.ID(), Me(), 20);
+    Kill(guest.ID(), Me());
+    EXPECT_EQ(AwaitEnd().value().place, 1) << "a tie counts in the player's favour";
+    SceneObject* pedestal = World::Current().FindObject("WinnerPedestal");
+    ASSERT_NE(pedestal, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return pedestal->Find("Place1/Winner_place_1") && pedestal->Find("Place2/Winner_place_2"); }));
+    EXPECT_TRUE(ReturnToHangar());
+}
+
 }  // namespace
 }  // namespace Orv

@@ -8,6 +8,8 @@ namespace Orv {
 namespace {
 
 void Raise(Bytes content, const EventOptions& options) {
+    // What is still sent after the room was left, such as the last hits of a battle, has nobody to reach.
+    if (!Rooms().InRoom()) return;
     Rooms().RaiseEvent(Dispatcher::kEventCode, Box(PhotonEventAdapter{std::move(content)}), options);
 }
 
