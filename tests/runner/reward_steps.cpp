@@ -1,3 +1,6 @@
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/world.h"
 #include "game/contracts/economy/i_task_manager.h"
 #include "game/contracts/economy/task.h"
 #include "game/contracts/profile/i_profile.h"
@@ -21,6 +24,11 @@ std::int64_t Experience(Playthrough& play) {
 void NoteProfile(Playthrough& play, const Arguments&) {
     play.notes["silver"] = Silver(play);
     play.notes["experience"] = Experience(play);
+}
+
+/// Notes the silver alone, so that the experience noted before still counts the ranks crossed since.
+void NoteSilver(Playthrough& play, const Arguments&) {
+    play.notes["silver"] = Silver(play);
 }
 
 /// The screen shows by how much "silver" or "experience" has risen since the profile was noted.
@@ -91,6 +99,31 @@ void ClickNotedTask(Playthrough& play, const Arguments&) {
     play.Play(fmt::format("click Cards/Task#{}/Action", play.notes.at("task")));
 }
 
+/// The noted card's task has been paid, and no text on the card offers to collect it.
+void ExpectNotedTaskCollected(Playthrough& play, const Arguments&) {
+    const auto card = static_cast<std::size_t>(play.notes.at("task"));
+    const auto& tasks = play.Get<ITaskManager>().ActiveTasks();
+    Require(card <= tasks.size() && tasks[card - 1]->Status() == Status::Awarded, "its reward has not been taken");
+    // The card as "Cards/Task#N" finds it: the Nth card below the cards that are shown.
+    World& world = play.Game().GetWorld();
+    std::vector<SceneObject*> tops{&world.PersistentScene().Top()};
+    for (const auto& scene : world.Scenes()) tops.push_back(&scene->Top());
+    std::vector<SceneObject*> shownCards;
+    for (SceneObject* top : tops) {
+        for (SceneObject* cards : top->Subtree(Search::ActiveOnly)) {
+            if (cards->Name() != "Cards") continue;
+            for (SceneObject* each : cards->Subtree(Search::ActiveOnly)) {
+                if (each->Name() == "Task") shownCards.push_back(each);
+            }
+        }
+    }
+    Require(card <= shownCards.size(), "its card is not shown");
+    const std::string collect = KelGUI::Localize("UI_Task_ReceiveReward");
+    for (const VisibleText& text : world.Get<CanvasSystem>().VisibleTexts()) {
+        Require(!text.text->Owner().IsInside(*shownCards[card - 1]) || text.content != collect, "its card still offers it");
+    }
+}
+
 /// The noted card holds a task that has yet to be done.
 void WaitNotedTaskNew(Playthrough& play, const Arguments&) {
     const auto isNew = [&] {
@@ -143,6 +176,7 @@ wait 4)");
 Steps RewardSteps() {
     return {
         {"note profile", NoteProfile},
+        {"note silver", NoteSilver},
         {"expect gain shown", ExpectGainShown},
         {"expect silver gained", ExpectSilverGained},
         {"expect experience gained", ExpectExperienceGained},
@@ -152,6 +186,7 @@ Steps RewardSteps() {
         {"fight until a task is done", FightUntilTaskDone},
         {"click done task", ClickDoneTask},
         {"click noted task", ClickNotedTask},
+        {"expect noted task collected", ExpectNotedTaskCollected},
         {"wait noted task new", WaitNotedTaskNew},
     };
 }

@@ -108,6 +108,10 @@ private:
     void OnClanAction(const Parameters& parameters);
     void OnRateGame(const Parameters& parameters);
     void OnRankUpClosed();
+    /// Greets each rank that experience from outside a battle, such as a daily task's, has crossed since the last greeting.
+    void GreetNewRanks();
+    /// Asks for the window of one new rank, with its award.
+    void GreetRank(int level);
     void LogReaction(Message message, const Parameters& parameters) const;
     void Request(DataKey key, Value fields = {});
     void NextWindow(const Parameters& parameters) { Event(Message::LayoutRequest, parameters); }
@@ -132,6 +136,7 @@ private:
     bool m_isAtLogin = false;         ///< The start-up chain waits in the login window.
     bool m_cameThroughLogin = false;  ///< The login window was shown in this start.
     int m_starNumberRateGame = 0;
+    int m_greetedLevel = 0;  ///< The highest rank whose window was asked for in this start.
 
     IAppMetrica* m_appMetrica = nullptr;
     IBank* m_bank = nullptr;

@@ -123,6 +123,10 @@ void Profile::OnServerAnswer(DataKey key, const Parameters& parameters) {
         }
         SaveToServer();
         return m_mainData->BeforeHangarEnter();
+    case DataKey::TaskUpdate:
+        // A collected task's experience can make a new rank, greeted after any greeting that waits already.
+        if (success) GreetNewRanks();
+        break;
     case DataKey::RateGameConfirm:
         if (m_starNumberRateGame >= kStarsForMarket) m_gameData->OpenMarket();
         break;

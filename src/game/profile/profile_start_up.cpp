@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/economy/i_offers_controller.h"
 #include "game/contracts/game_data/i_game_data.h"
@@ -61,12 +63,20 @@ void Profile::CheckDaily() {
 }
 
 void Profile::CheckRankUps() {
+    for (int level = m_state.lastLevelUp + 1; level <= LevelCalculator().Level(); ++level) GreetRank(level);
+}
+
+void Profile::GreetNewRanks() {
+    for (int level = std::max(m_state.lastLevelUp, m_greetedLevel) + 1; level <= LevelCalculator().Level(); ++level)
+        GreetRank(level);
+}
+
+void Profile::GreetRank(int level) {
     const ServerOptions& options = IGameData::Options();
-    for (int level = m_state.lastLevelUp + 1; level <= LevelCalculator().Level(); ++level) {
-        const int silver = options.levelUpAwardCoefficientSilver * (level - 1);
-        const int gold = CeilToInt(options.levelUpAwardCoefficientGold * float(level - 1));
-        NextWindow({KelWindow::RankUp, Box(RankUp(level, silver, gold))});
-    }
+    const int silver = options.levelUpAwardCoefficientSilver * (level - 1);
+    const int gold = CeilToInt(options.levelUpAwardCoefficientGold * float(level - 1));
+    m_greetedLevel = std::max(m_greetedLevel, level);
+    NextWindow({KelWindow::RankUp, Box(RankUp(level, silver, gold))});
 }
 
 }  // namespace Orv

@@ -1,3 +1,6 @@
+#include "backend/game_server.h"
+#include "backend/server/call.h"
+#include "backend/server/router.h"
 #include "game/contracts/battle/statistic_item.h"
 #include "game/contracts/economy/i_task_manager.h"
 #include "game/contracts/game_data/i_consumable.h"
@@ -5,6 +8,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/tasks/battle_task.h"
 #include "game/profile/profile_fixture.h"
+#include "game/server_link/http/manager.h"
 
 namespace Orv {
 namespace {
@@ -95,6 +99,34 @@ TEST_F(DailyTasks, ASlotIsNoPositionInTheList) {
     RunSeconds(0.5f);
     EXPECT_EQ(Player().FreeReplaces(), 1);
     EXPECT_TRUE(Replace(2));
+}
+
+}  // namespace
+}  // namespace Orv
+
+namespace Orv {
+namespace {
+
+TEST_F(DailyTasks, ACollectedTaskIsPaidOnceAndStaysCollectedAfterARestart) {
+    const int slot = Player().DailyTasks().at(0)->Slot();
+    Game().EmbeddedServer()->Requests().Run("", EncodeForm({{"token", Http::Manager::Instance().sessionToken}}),
+                                            [&](Backend::Call& call) {
+                                                Json& task = call.Me().profile["DailyTasks"]["tasks"][std::to_string(slot)];
+                                                task["progress"] = task["amount"].AsInt();
+                                            });
+    bool reloaded = false;
+    Player().SaveToServer([&](const auto&, bool) { reloaded = true; });
+    ASSERT_TRUE(RunUntil([&] { return reloaded; }));
+    RunSeconds(0.5f);
+    ASSERT_EQ(Get<ITaskManager>().TaskInSlot(slot)->Status(), Status::Completed);
+    const auto silver = Player().Balance().Silver();
+    Get<IUI>().Event(Message::TaskUpdate, {slot});
+    RunSeconds(1);
+    EXPECT_EQ(Get<ITaskManager>().TaskInSlot(slot)->Status(), Status::Awarded);
+    EXPECT_GT(Player().Balance().Silver(), silver);
+    Quit();
+    StartUp();
+    EXPECT_EQ(Get<ITaskManager>().TaskInSlot(slot)->Status(), Status::Awarded);
 }
 
 }  // namespace

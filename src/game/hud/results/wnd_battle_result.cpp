@@ -95,7 +95,10 @@ void WndBattleResult::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     m_clanInfo->Close();
     switch (e.Index()) {
-    case kCloseButton: return BKGUEManager::Layout(BKPage::Hangar);
+    case kCloseButton:
+        // A task card's button has the same index, and collecting a task keeps the result on the screen.
+        if (!e.IsFrom(*m_buttonClose)) return;
+        return BKGUEManager::Layout(BKPage::Hangar);
     case kShareButton: return KelGUI::Event(KelEvent::PlatformScreenshotPost, {KelWindow::Stat});
     case kVipButton: return BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI, DonationType::Premium, true});
     default: return;
