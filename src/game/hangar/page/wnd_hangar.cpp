@@ -122,9 +122,12 @@ void WndHangar::InitLinks() {
 }
 
 void WndHangar::AnnounceCurrentUnit() const {
+    // The hangar opens on the soldier who is deployed first: the favourite set's, or else the first set's. The sets looked
+    // through in the loadout and the arrows only show the others for a while.
     const std::vector<int>& order = m_mainData->State().installedUnitsOrder;
-    const int set = ui->CurrentSet();
-    const IUIUnit* unit = set >= 0 && set < std::ssize(order) ? ui->GetUnit(order[set]) : nullptr;
+    const int favourite = ui->FavoriteSet();
+    const int set = favourite >= 0 && favourite < std::ssize(order) ? favourite : 0;
+    const IUIUnit* unit = set < std::ssize(order) ? ui->GetUnit(order[set]) : nullptr;
     KelGUI::Event(KelEvent::UnitHangarSelected, {unit ? unit->ID() : kNone});
 }
 
