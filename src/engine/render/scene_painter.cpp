@@ -10,6 +10,7 @@ namespace {
 constexpr int kMaxLights = 4;
 constexpr float kPlainFieldOfView = 60;  ///< A narrower one brings things nearer, and so keeps them fine for longer.
 constexpr PropertyId kPointLights = "POINT_LIGHTS";
+constexpr PropertyId kSmoothEdges = "SMOOTH_EDGES";
 
 }  // namespace
 
@@ -42,14 +43,19 @@ void ScenePainter::Paint(RenderTarget& screen) {
     const Vec2 size = glm::round(screen.Size() * Clamp(m_quality.renderScale, 0.25f, 1.f));
     const auto effect = m_quality.postProcessing ? main->postEffect : nullptr;
     RenderTarget& scene = effect || size != screen.Size() ? Fit(m_scene, size) : screen;
-    RenderTarget& canvas = m_quality.antiAliasing ? Fit(m_samples, size, RenderTarget::Kind::Multisampled) : scene;
+    // With a post pass the edges are smoothed there, at one sample a pixel: four samples would cost the software rasteriser half
+    // of a frame. Without one, the scene is multisampled.
+    const bool smoothInPost = m_quality.antiAliasing && effect;
+    RenderTarget& canvas = m_quality.antiAliasing && !effect ? Fit(m_samples, size, RenderTarget::Kind::Multisampled) : scene;
     PaintCamera(*main, canvas);
     for (const auto& camera : cameras) {
         if (!camera->target && camera->backdrop == Backdrop::Overlay) PaintCamera(*camera, canvas);
     }
     if (&canvas != &scene) canvas.CopyColorTo(scene);
     if (&canvas != &scene && effect && effect->HasKeyword("DEPTH_OF_FIELD")) canvas.CopyDepthTo(scene, {0, 0, size.x, size.y});
+    m_graphics.Pass().SetKeyword(kSmoothEdges, smoothInPost);
     if (&scene != &screen) Develop(scene, *main, effect ? *effect : m_copy, screen);
+    m_graphics.Pass().SetKeyword(kSmoothEdges, false);
 }
 
 void ScenePainter::PaintCamera(Camera& camera, RenderTarget& target) {
@@ -122,6 +128,7 @@ void ScenePainter::Develop(RenderTarget& scene, const Camera& camera, const Mate
     PropertyBlock inputs;
     inputs.SetTexture("_SceneColor", scene.ColorTexture());
     inputs.SetTexture("_SceneDepth", scene.DepthTexture());
+    inputs.SetVector("_SceneTexel", Vec4(scene.Size(), 1.f / scene.Size()));
     inputs.SetVector("_ClipPlanes", Vec3(camera.nearClip, camera.farClip, 0));
     m_graphics.SetTarget(screen);
     m_graphics.Cover(effect, &inputs);
