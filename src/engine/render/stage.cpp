@@ -37,7 +37,7 @@ void Stage::Submit(DrawList& list) const {
     for (const auto& [mesh, material, transform, layer, overrides] : looseMeshes) {
         if (!mesh || !material || !view.layers.Contains(layer)) continue;
         const Bounds bounds = mesh->LocalBounds().Transformed(transform);
-        if (view.Sees(bounds)) list.Add(*mesh, *material, bounds, {transform, &overrides});
+        if (view.Sees(bounds)) list.Add(list.Detail(*mesh, bounds), *material, bounds, {transform, &overrides});
     }
 }
 

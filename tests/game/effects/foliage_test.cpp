@@ -109,5 +109,28 @@ TEST_F(Plants, FakeShadowsDrawTheirLayersOnlyWithoutAShadowMap) {
     EXPECT_EQ(drawCalls(true), shadowed);
 }
 
+TEST_F(Plants, AShadowBeyondTheDetailDistanceIsDrawnFromTheCoarseForm) {
+    const auto pine = Resources::Current().Load<Mesh>("Models/Props/FarPine");
+    const int coarse = pine->Coarse().Data().TriangleCount();
+    ASSERT_LT(coarse, pine->Data().TriangleCount()) << "its recipe asks fewer sides of the far form";
+    Build(R"({"layer": "Foliage", "components": {"MeshRenderer": {"mesh": "Models/Props/FarPine"}}})", {0, 0, 12});
+    SceneObject& shadows = Build(R"({"active": false, "components": {"FakeShadows": {
+        "shadowsMaskMaterial": "Materials/FakeShadow", "layerMask": ["Foliage"]}}})",
+                                 {});
+    RenderSystem& render = System<RenderSystem>();
+    render.quality.SetLevel(0);
+    render.quality.shadows = false;
+    const auto drawn = [&] {
+        render.Draw();
+        render.Draw();
+        return std::pair{render.Stats().drawCalls, render.Stats().triangles};
+    };
+    const auto [plainCalls, plainTriangles] = drawn();
+    shadows.SetActive(true);
+    const auto [calls, triangles] = drawn();
+    ASSERT_GT(calls, plainCalls);
+    EXPECT_EQ(triangles - plainTriangles, (calls - plainCalls) * coarse);  // Once for each camera that sees it.
+}
+
 }  // namespace
 }  // namespace Orv

@@ -19,7 +19,7 @@ constexpr std::string_view kPartKeys[] = {
     "type",  "parts", "use",     "box",     "wedge", "cylinder", "sphere", "dome",  "lathe", "extrude", "beam",
     "plane", "depth", "width",   "cells",   "axis",  "taper",    "shear",  "rough", "omit",  "at",      "on",
     "turn",  "scale", "mirror",  "repeat",  "ring",  "detail",   "bevel",  "sides", "color", "gloss",   "glow",
-    "shade", "vary",  "surface", "palette", "wear",  "tint",     "smooth", "bone",  "seed",  "bend"};
+    "shade", "vary",  "surface", "palette", "wear",  "tint",     "smooth", "bone",  "seed",  "bend",    "coarseSides"};
 
 /// What a part hands down to the parts inside it.
 struct Scope {
@@ -27,7 +27,8 @@ struct Scope {
     Finish finish;
     float bevel = 0;
     int sides = 10;
-    bool swapsSides = false;  ///< Inside a copy mirrored in x, where left bones become right ones.
+    std::optional<int> coarseSides;  ///< What the far form of a round shape keeps, where the recipe says.
+    bool swapsSides = false;         ///< Inside a copy mirrored in x, where left bones become right ones.
     int depth = 0;
     std::map<std::string, Color> palette;
 };
@@ -161,6 +162,7 @@ private:
         for (const auto& [name, color] : part["palette"].Members()) scope.palette.emplace(name, ReadColor(color, scope));
         scope.bevel = part["bevel"].Number(scope.bevel);
         if (part["sides"]) scope.sides = part["sides"].Count(3, kMaxCount);
+        if (part["coarseSides"]) scope.coarseSides = part["coarseSides"].Count(3, kMaxCount);
         Finish& finish = scope.finish;
         if (part["color"]) finish.color = ReadColor(part["color"], scope);
         if (part["surface"]) ReadSurface(part["surface"], finish);
@@ -195,7 +197,9 @@ private:
     void AddShape(const Recipe& part, const Scope& scope) {
         // A rough shape keeps its points, or it would change outline as it comes nearer.
         const bool isSimplified = m_isCoarse && !part["rough"];
-        const int sides = isSimplified ? std::max(scope.sides / 2 + 1, std::min(scope.sides, 6)) : scope.sides;
+        const int sides = !isSimplified       ? scope.sides
+                          : scope.coarseSides ? std::min(*scope.coarseSides, scope.sides)
+                                              : std::max(scope.sides / 2 + 1, std::min(scope.sides, 6));
         const int seed = static_cast<int>(part["seed"].Number() + glm::dot(Vec3(scope.transform[3]), Vec3(73, 179, 283)));
         Shape shape = MakeShape(part, isSimplified ? 0 : scope.bevel, sides);
 
