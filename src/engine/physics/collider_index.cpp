@@ -35,9 +35,13 @@ void ColliderIndex::AddMobile(Collider& collider) {
     m_mobileLayers.push_back(LayerBit(collider));
 }
 
+BoundsTree& ColliderIndex::TreeOf(const Collider& collider) {
+    return m_isInTriggerTree[collider.m_id] ? m_triggerTree : m_tree;
+}
+
 void ColliderIndex::Remove(Collider& collider) {
     if (collider.m_leaf) {
-        m_tree.Remove(std::exchange(collider.m_leaf, nullptr));
+        TreeOf(collider).Remove(std::exchange(collider.m_leaf, nullptr));
     } else if (collider.m_isMobile) {
         const auto place = std::ranges::find(m_mobile, &collider) - m_mobile.begin();
         if (place < std::ssize(m_mobile)) {
@@ -52,7 +56,7 @@ void ColliderIndex::Remove(Collider& collider) {
 }
 
 void ColliderIndex::Mobilise(Collider& collider) {
-    m_tree.Remove(std::exchange(collider.m_leaf, nullptr));
+    TreeOf(collider).Remove(std::exchange(collider.m_leaf, nullptr));
     collider.m_isMobile = true;
     AddMobile(collider);
 }
@@ -63,27 +67,33 @@ void ColliderIndex::Relayer(const Collider& collider) {
 }
 
 void ColliderIndex::AdmitArrivals() {
-    for (Collider* collider : m_arrivals) collider->m_leaf = m_tree.Insert(collider->WorldBounds(), collider->m_id);
+    m_isInTriggerTree.resize(m_colliders.size());
+    for (Collider* collider : m_arrivals) {
+        m_isInTriggerTree[collider->m_id] = collider->IsTrigger();
+        collider->m_leaf = TreeOf(*collider).Insert(collider->WorldBounds(), collider->m_id);
+    }
     m_arrivals.clear();
 }
 
 const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& shape, Vec3 motion, LayerMask layers,
                                                                  Triggers triggers) {
     AdmitArrivals();
-    const auto isWanted = [&](const Collider& collider) {
-        if (collider.IsHiddenFromQueries() && triggers != Triggers::Report) return false;
-        return (triggers != Triggers::Ignore || !collider.IsTrigger()) && layers.Contains(collider.Owner().Layer());
+    const auto isUnwanted = [triggers](const Collider& collider) {
+        if (triggers == Triggers::Report) return !collider.IsTrigger();
+        return collider.IsHiddenFromQueries() || (triggers == Triggers::Ignore && collider.IsTrigger());
     };
     m_candidates.clear();
     m_foundColliders.clear();
-    m_tree.Collect(shape, motion, m_foundColliders);
+    if (triggers != Triggers::Report) m_tree.Collect(shape, motion, m_foundColliders);
+    if (triggers != Triggers::Ignore) m_triggerTree.Collect(shape, motion, m_foundColliders);
     for (const int id : m_foundColliders) {
-        if (isWanted(*m_colliders[id])) AddCandidates(*m_colliders[id], shape, motion);
+        Collider& collider = *m_colliders[id];
+        if (!isUnwanted(collider) && layers.Contains(collider.Owner().Layer())) AddCandidates(collider, shape, motion);
     }
     const BoundsSweep sweep(shape, motion);
     for (std::size_t index = 0; index < m_mobile.size(); ++index) {
         Collider* collider = m_mobile[index];
-        if (!(m_mobileLayers[index] & layers.bits) || (triggers == Triggers::Ignore && collider->IsTrigger())) continue;
+        if (!(m_mobileLayers[index] & layers.bits) || isUnwanted(*collider)) continue;
         const Bounds& bounds = collider->WorldBounds();
         if (sweep.Meets(bounds.Min(), bounds.Max())) AddCandidates(*collider, shape, motion);
     }

@@ -11,13 +11,13 @@ namespace Engine {
 
 class Collider;
 
-/// Whether a query sees triggers.
-/// Whether a query sees triggers. `Report` is the physics' own search for the triggers a collider is in, which alone also
-/// sees the colliders hidden from queries.
+/// Whether a query sees triggers. `Report` is the physics' own search for the triggers a collider is in: it sees nothing but
+/// triggers, and alone also those hidden from queries.
 enum class Triggers { Hit, Ignore, Report };
 
-/// The colliders that are switched on. Those that have never moved sit in a tree. The others, such as hit boxes on bones, are
-/// only listed and are brought up to date when a query asks for their layer, so that moving them costs nothing.
+/// The colliders that are switched on. Those that have never moved sit in a tree, triggers in one of their own. The others, such
+/// as hit boxes on bones, are only listed and are brought up to date when a query asks for their layer, so that moving them costs
+/// nothing.
 class ColliderIndex {
 public:
     /// A solid that a query may touch.
@@ -44,6 +44,7 @@ private:
     void AddMobile(Collider& collider);
     void AdmitArrivals();
     void AddCandidates(Collider& collider, const Bounds& shape, Vec3 motion);
+    BoundsTree& TreeOf(const Collider& collider);
 
     std::vector<Collider*> m_colliders;
     std::vector<int> m_freeIds;
@@ -53,6 +54,8 @@ private:
     /// the colliders, which lie all over memory.
     std::vector<std::uint32_t> m_mobileLayers;
     BoundsTree m_tree;
+    BoundsTree m_triggerTree;             ///< Few, and most queries pass them over.
+    std::vector<bool> m_isInTriggerTree;  ///< By id: a collider's flag may change before it leaves its tree.
 
     std::vector<int> m_foundColliders;
     std::vector<int> m_foundSolids;

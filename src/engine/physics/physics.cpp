@@ -169,7 +169,7 @@ void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts)
 void Physics::ReportTriggers(Collider& visitor) {
     std::vector<Handle<Collider>> inside =
         OverlapCapsule(TriggerProbe(visitor), CollisionMask(visitor.Owner().Layer()), Triggers::Report);
-    std::erase_if(inside, [&](const Handle<Collider>& other) { return !other->IsTrigger() || !MayCollide(visitor, *other); });
+    std::erase_if(inside, [&](const Handle<Collider>& other) { return !MayCollide(visitor, *other); });
     const std::vector<Handle<Collider>> before = std::exchange(visitor.m_visitedTriggers, inside);
     for (const Handle<Collider>& trigger : before) {
         if (trigger && !Holds(inside, trigger)) TellBoth(visitor, *trigger, &Component::OnTriggerExited);

@@ -72,6 +72,31 @@ TEST_F(PhysicsTest, QueriesHeedLayersTriggersAndTheLatestPose) {
     EXPECT_FALSE(physics.Raycast({{10, 9, 0}, -kUp}, 20, LayerMask::Of({"Enemy"})));
 }
 
+TEST_F(PhysicsTest, QueriesForTriggersAloneSeeStillAndMovingOnesAndNothingElse) {
+    SceneObject& zone =
+        Make(R"({"name": "Zone", "position": [0, 1, 0], "components": {"BoxCollider": {"size": [2, 2, 2], "isTrigger": true}}})");
+    SceneObject& mover =
+        Make(R"({"name": "Mover", "position": [3, 1, 0], "components": {"SphereCollider": {"isTrigger": true}}})");
+    const auto names = [&](Triggers triggers) {
+        std::vector<std::string> found;
+        for (const auto& collider : physics.OverlapSphere({0, 0.5f, 0}, 1, LayerMask::All(), triggers))
+            found.push_back(collider->Owner().Name());
+        std::ranges::sort(found);
+        return fmt::format("{}", fmt::join(found, " "));
+    };
+    EXPECT_EQ(names(Triggers::Hit), "Floor Zone");
+    mover.SetPosition({0, 1.2f, 0});
+    const std::pair<Triggers, const char*> cases[] = {
+        {Triggers::Hit, "Floor Mover Zone"}, {Triggers::Ignore, "Floor"}, {Triggers::Report, "Mover Zone"}};
+    for (const auto& [triggers, expected] : cases) EXPECT_EQ(names(triggers), expected) << static_cast<int>(triggers);
+    // A still trigger that stops being one leaves the tree that it went into.
+    zone.GetComponent<BoxCollider>()->SetIsTrigger(false);
+    EXPECT_EQ(names(Triggers::Report), "Mover");
+    EXPECT_EQ(names(Triggers::Ignore), "Floor Zone");
+    zone.SetActive(false);
+    EXPECT_EQ(names(Triggers::Hit), "Floor Mover");
+}
+
 TEST_F(PhysicsTest, ACharacterPassesThroughTriggersAndItsOwnColliders) {
     Make(R"({"name": "Gate", "position": [0, 1, 3], "components": {"BoxCollider": {"isTrigger": true}}})");
     SceneObject& walker = Make(R"({"components": {"CharacterController": {"radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}},
