@@ -18,6 +18,7 @@ void Collider::Describe(Fields& fields) {
 void Collider::SetIsTrigger(bool isTrigger) {
     m_isTrigger = isTrigger;
     Reshape();
+    if (m_physics && m_isMobile) m_physics->m_index.Relayer(*this);
 }
 
 void Collider::SetCenter(Vec3 center) {

@@ -12,6 +12,18 @@ std::uint32_t LayerBit(const Collider& collider) {
     return LayerMask::OfLayer(collider.Owner().Layer()).bits;
 }
 
+constexpr std::uint8_t kTrigger = 1;
+constexpr std::uint8_t kHidden = 2;
+
+std::uint8_t KindOf(const Collider& collider) {
+    return (collider.IsTrigger() ? kTrigger : 0) | (collider.IsHiddenFromQueries() ? kHidden : 0);
+}
+
+bool IsUnwanted(std::uint8_t kind, Triggers triggers) {
+    if (triggers == Triggers::Report) return !(kind & kTrigger);
+    return (kind & kHidden) || (triggers == Triggers::Ignore && (kind & kTrigger));
+}
+
 }  // namespace
 
 void ColliderIndex::Add(Collider& collider) {
@@ -33,6 +45,7 @@ void ColliderIndex::Add(Collider& collider) {
 void ColliderIndex::AddMobile(Collider& collider) {
     m_mobile.push_back(&collider);
     m_mobileLayers.push_back(LayerBit(collider));
+    m_mobileKinds.push_back(KindOf(collider));
 }
 
 BoundsTree& ColliderIndex::TreeOf(const Collider& collider) {
@@ -47,6 +60,7 @@ void ColliderIndex::Remove(Collider& collider) {
         if (place < std::ssize(m_mobile)) {
             m_mobile.erase(m_mobile.begin() + place);
             m_mobileLayers.erase(m_mobileLayers.begin() + place);
+            m_mobileKinds.erase(m_mobileKinds.begin() + place);
         }
     } else {
         std::erase(m_arrivals, &collider);
@@ -63,7 +77,9 @@ void ColliderIndex::Mobilise(Collider& collider) {
 
 void ColliderIndex::Relayer(const Collider& collider) {
     const auto place = std::ranges::find(m_mobile, &collider) - m_mobile.begin();
-    if (place < std::ssize(m_mobile)) m_mobileLayers[place] = LayerBit(collider);
+    if (place >= std::ssize(m_mobile)) return;
+    m_mobileLayers[place] = LayerBit(collider);
+    m_mobileKinds[place] = KindOf(collider);
 }
 
 void ColliderIndex::AdmitArrivals() {
@@ -78,22 +94,19 @@ void ColliderIndex::AdmitArrivals() {
 const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& shape, Vec3 motion, LayerMask layers,
                                                                  Triggers triggers) {
     AdmitArrivals();
-    const auto isUnwanted = [triggers](const Collider& collider) {
-        if (triggers == Triggers::Report) return !collider.IsTrigger();
-        return collider.IsHiddenFromQueries() || (triggers == Triggers::Ignore && collider.IsTrigger());
-    };
     m_candidates.clear();
     m_foundColliders.clear();
     if (triggers != Triggers::Report) m_tree.Collect(shape, motion, m_foundColliders);
     if (triggers != Triggers::Ignore) m_triggerTree.Collect(shape, motion, m_foundColliders);
     for (const int id : m_foundColliders) {
         Collider& collider = *m_colliders[id];
-        if (!isUnwanted(collider) && layers.Contains(collider.Owner().Layer())) AddCandidates(collider, shape, motion);
+        if (!IsUnwanted(KindOf(collider), triggers) && layers.Contains(collider.Owner().Layer()))
+            AddCandidates(collider, shape, motion);
     }
     const BoundsSweep sweep(shape, motion);
     for (std::size_t index = 0; index < m_mobile.size(); ++index) {
         Collider* collider = m_mobile[index];
-        if (!(m_mobileLayers[index] & layers.bits) || isUnwanted(*collider)) continue;
+        if (!(m_mobileLayers[index] & layers.bits) || IsUnwanted(m_mobileKinds[index], triggers)) continue;
         const Bounds& bounds = collider->WorldBounds();
         if (sweep.Meets(bounds.Min(), bounds.Max())) AddCandidates(*collider, shape, motion);
     }

@@ -30,7 +30,7 @@ public:
     void Remove(Collider& collider);
     /// Takes a collider out of the tree for good.
     void Mobilise(Collider& collider);
-    /// To be called when the layer of a collider's object changes.
+    /// To be called when the layer of a collider's object, or whether it is a trigger, changes.
     void Relayer(const Collider& collider);
 
     /// By id, with nulls for free ids.
@@ -53,6 +53,7 @@ private:
     /// The layer of each of `m_mobile` as a mask, so that a query passes over the layers it does not ask for without reaching
     /// the colliders, which lie all over memory.
     std::vector<std::uint32_t> m_mobileLayers;
+    std::vector<std::uint8_t> m_mobileKinds;  ///< Whether each is a trigger, and hidden from queries, for the same reason.
     BoundsTree m_tree;
     BoundsTree m_triggerTree;             ///< Few, and most queries pass them over.
     std::vector<bool> m_isInTriggerTree;  ///< By id: a collider's flag may change before it leaves its tree.

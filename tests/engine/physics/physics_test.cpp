@@ -93,6 +93,9 @@ TEST_F(PhysicsTest, QueriesForTriggersAloneSeeStillAndMovingOnesAndNothingElse) 
     zone.GetComponent<BoxCollider>()->SetIsTrigger(false);
     EXPECT_EQ(names(Triggers::Report), "Mover");
     EXPECT_EQ(names(Triggers::Ignore), "Floor Zone");
+    mover.GetComponent<SphereCollider>()->SetIsTrigger(false);
+    EXPECT_EQ(names(Triggers::Report), "");
+    EXPECT_EQ(names(Triggers::Ignore), "Floor Mover Zone");
     zone.SetActive(false);
     EXPECT_EQ(names(Triggers::Hit), "Floor Mover");
 }
