@@ -144,8 +144,8 @@ double SecondsToSee(Playthrough& play, const std::function<void()>& action) {
 
 void MeasureWaits() {
     Playthrough play;
-    play.Play("include new_player\n restart\n wait text \"Click to start\"\n click Loader\n wait window DailyBonus\n click "
-              "\"Collect\"\n wait 1");
+    // The new player has taken the day's bonus already, so that the start measured below goes straight to the hangar.
+    play.Play("include new_player\n restart\n wait text \"Click to start\"\n click Loader\n wait window Hangar\n wait 1");
     play.Quit();
     Report("launch_to_hangar_s", SecondsToSee(play, [&] {
                play.Game();
