@@ -1,6 +1,8 @@
 #include "game/contracts/clans/clan.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "game/contracts/clans/clan_settings.h"
 #include "game/contracts/game_data/i_data_container.h"
@@ -139,7 +141,9 @@ std::optional<CurrencyValue> Clan::GetCurrency(CurrencyType type) const {
 }
 
 int Clan::MaintenanceEnds() const {
-    return m_maintenanceEnds - Now();
+    // The server's date may lie anywhere in the range of an int, and so far from now that the difference would not fit.
+    const std::int64_t left = std::int64_t{m_maintenanceEnds} - Now();
+    return static_cast<int>(std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int Clan::DaysBeforeClanRemoval() const {
