@@ -91,18 +91,29 @@ void Autopilot::Hold(Key key, bool isDown) {
     if (input.IsHeld(key) != isDown) input.Inject(KeyEvent{key, isDown});
 }
 
+bool IsPlayerDown(Playthrough& play) {
+    const IUnitBehaviour* unit = play.Get<IBattleController>().CurrentUnit();
+    return !unit || unit->IsDead();
+}
+
+bool RejoinBattle(Playthrough& play, const std::function<bool()>& isOver) {
+    if (!IsPlayerDown(play)) return true;
+    if (play.RunUntil(isOver, kSecondsDead)) return false;
+    if (!play.Get<UnitSelectController>().AllUnitsHasLife()) return false;
+    PickSoldier(play);
+    const bool isBack = play.RunUntil([&] { return isOver() || !IsPlayerDown(play); }, kSecondsDead);
+    return isBack && !isOver();
+}
+
 bool FightToTheEnd(Playthrough& play) {
     const Handle battle = play.Get<IBattleController>();
     const Object listener;
     bool isOver = false;
     Dispatcher::Subscribe(EventId::BattleEnd, listener, [&] { isOver = true; });
-    const auto isDown = [&] { return !battle->CurrentUnit() || battle->CurrentUnit()->IsDead(); };
     const float limit = Time::Now() + static_cast<float>(battle->TimeRemaining()) + 10;
     while (!isOver && Time::Now() < limit) {
-        if (!play.RunUntil([&] { return isOver || isDown(); }, limit - Time::Now())) break;
-        if (play.RunUntil([&] { return isOver; }, kSecondsDead)) break;
-        if (play.Get<UnitSelectController>().AllUnitsHasLife()) PickSoldier(play);
-        play.RunUntil([&] { return isOver || !isDown(); }, kSecondsDead);
+        if (!play.RunUntil([&] { return isOver || IsPlayerDown(play); }, limit - Time::Now())) break;
+        RejoinBattle(play, [&] { return isOver; });
     }
     return isOver;
 }

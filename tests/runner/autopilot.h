@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/handle.h"
 #include "engine/input/input.h"
 
@@ -33,6 +35,13 @@ private:
 
 /// Where a soldier's eyes are.
 Engine::Vec3 EyesOf(const Orv::IUnitBehaviour& soldier);
+
+/// Whether the player has no living soldier in the battle.
+bool IsPlayerDown(Playthrough& play);
+
+/// When the player's soldier has fallen: waits the time the fallen wait, takes the first soldier with lives left and waits
+/// until it is in the battle. False when the battle is over first, or no soldier has lives left.
+bool RejoinBattle(Playthrough& play, const std::function<bool()>& isOver = [] { return false; });
 
 /// Runs a battle to its end, taking another soldier after each death. False when it outlasts its clock.
 bool FightToTheEnd(Playthrough& play);

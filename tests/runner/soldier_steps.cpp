@@ -172,9 +172,13 @@ void ExpectBotDevice(Playthrough& play, const Arguments&) {
         }
         return nullptr;
     };
-    Autopilot autopilot(play);
-    Require(play.RunUntil([&] { return laid() != nullptr; }, kPatience), "no bot lays a device");
-    autopilot.Rest();
+    {
+        Autopilot autopilot(play);
+        Require(play.RunUntil([&] { return laid() != nullptr; }, kPatience), "no bot lays a device");
+        // The bots may have shot the player while they played; the steps that follow need him in the battle.
+        Require(RejoinBattle(play), "the player has no soldier left");
+        autopilot.Rest();
+    }
     const Vec3 at = laid()->Position();
     PlaceOwnSoldier(play, at + Vec3(0, 0, -2.5f), 0);
     play.RunFrames(2);
@@ -212,6 +216,7 @@ void ExpectBotDeviceAfterRespawn(Playthrough& play, const Arguments&) {
         return false;
     };
     Require(play.RunUntil(layOnceMore, kPatience), "the bot lays nothing after it respawns");
+    Require(RejoinBattle(play), "the player has no soldier left");
     autopilot.Rest();
 }
 
