@@ -9,6 +9,7 @@
 #include "game/menus/entity_info/panel_parameters.h"
 #include "game/menus/entity_info/wnd_entity_info.h"
 #include "game/menus/items/item_bottom.h"
+#include "game/profile/vehicle_module.h"
 #include "game/ui_framework/core/kel_widget.h"
 #include "support/bus_recorder.h"
 #include "support/game_edited_server.h"
@@ -148,6 +149,26 @@ TEST_F(Storage, OnlyAnExplicitSaleOfTheFavouriteSoldierClearsTheFavourite) {
     EXPECT_EQ(ui.FavoriteSet(), 0) << "a purchase";
     Raise(KelEvent::UnitBought, {warden, false});
     EXPECT_EQ(ui.FavoriteSet(), -1) << "a sale";
+}
+
+TEST_F(Storage, OnlyASoldierThePlayerOwnsOffersItsModulesForUpgrade) {
+    Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick \"Soldier\"\nwait window EntityInfo\nwait 1");
+    EXPECT_TRUE(ViewOf(KelWindow::EntityInfo, "Upgrade").Owner().IsActive());
+    // The soldier looked at becomes the current one before the player owns him.
+    constexpr int kBulwark = 3;
+    IUIUnit& bulwark = *Data().GetUnitHangar(kBulwark);
+    Raise(KelEvent::UnitHangarSelected, {kBulwark});
+    Raise(KelEvent::BottomItemClicked, {static_cast<IUIEntity&>(bulwark)});
+    RunSeconds(0.5f);
+    ASSERT_EQ(Get<IUI>().CurrentUnit()->ID(), kBulwark);
+    EXPECT_FALSE(ViewOf(KelWindow::EntityInfo, "Upgrade").Owner().IsActive());
+    recorder.Clear();
+    Get<IUI>().SetCurrentEntityType(EntityType::UnitModule);
+    Raise(KelEvent::BottomItemClicked, {static_cast<IUIEntity&>(*Get<IUI>().UnitModules().front())});
+    RunSeconds(0.5f);
+    EXPECT_EQ(dynamic_cast<VehicleModule*>(Get<IUI>().CurrentEntity()), Get<IUI>().UnitModules().front().get());
+    Play("click EntityInfo/Buy\nwait 0.5");
+    EXPECT_TRUE(recorder.Of(Message::BuyModule).empty());
 }
 
 TEST_F(Storage, AnotherWeaponIsComparedWithTheOneCarriedByTheBetterAndTheWorse) {

@@ -282,7 +282,9 @@ bool WndEntityInfo::IsEquipped(const IUIEntity& entity, EntityType type, Status 
 
 void WndEntityInfo::UpdateButtons(IUIEntity& entity, EntityType type, Status status, bool levelAllows, const IUIBankItem* offer) {
     const bool equipped = IsEquipped(entity, type, status);
-    ShowIf(*m_btnUpgrade, levelAllows && equipped && (type == EntityType::WeaponMain || type == EntityType::Unit));
+    // Only a soldier the player owns has modules to upgrade.
+    const bool upgradable = type == EntityType::WeaponMain || (type == EntityType::Unit && !IsPurchasable(status));
+    ShowIf(*m_btnUpgrade, levelAllows && equipped && upgradable);
     bool installs = false;
     if (type == EntityType::Unit) {
         installs = status == Status::Bought && !equipped && !ui->EmptySetSelected();
@@ -336,7 +338,8 @@ void WndEntityInfo::UpdateButtons(IUIEntity& entity, EntityType type, Status sta
 void WndEntityInfo::UpdateModuleInfo() {
     auto* module = dynamic_cast<VehicleModule*>(ui->CurrentEntity());
     if (!module) return;
-    ShowIf(*m_btnBuy, true);
+    const IUIUnit* unit = ui->CurrentUnit();
+    ShowIf(*m_btnBuy, unit && !IsPurchasable(unit->Status()));
     KelDebug::Log(Source::Temp, "------------------------------------------ UPDATE MODULE INFO {0}", module->Status());
     ButtonPrice& buy = *m_btnBuy;
     switch (module->Status()) {

@@ -71,7 +71,9 @@ void WndEntityInfo::OnTrade(IUIEntity& entity, EntityType type, bool isBuy) {
                              {weapon->ID(), entity.ID(), EntityType::WeaponModule, slot, isBuy ? 1 : -1});
     }
     case EntityType::UnitModule:
-        if (const auto* module = dynamic_cast<const VehicleModule*>(&entity))
+        // The server upgrades modules only on a soldier the player owns.
+        if (const auto* module = dynamic_cast<const VehicleModule*>(&entity);
+            module && unit && unit->Status() != Status::Unlocked && unit->Status() != Status::Examined)
             KelGUI::Event(KelEvent::BuyModule, {module->Type()});
         return;
     case EntityType::Unit: return KelGUI::Event(KelEvent::BuyUnit, {entity.ID()});
