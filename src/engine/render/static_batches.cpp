@@ -37,8 +37,10 @@ bool StaticBatches::Leaves(const Member& member, const Kind& kind) {
 void StaticBatches::Adopt(MeshRenderer& renderer) {
     const Bounds bounds = renderer.WorldBounds();
     glm::ivec2 cell(FloorToInt(bounds.center.x / kCellSize), FloorToInt(bounds.center.z / kCellSize));
-    // What is far larger than a cell would keep its neighbours always near and in view, so such things share a cell of their own.
-    if (std::max(bounds.extents.x, bounds.extents.z) > kCellSize) cell = glm::ivec2(std::numeric_limits<int>::max());
+    // What is far larger than a cell would keep its neighbours always near and in view, so each such thing has a cell of its
+    // own, whose coarse form is chosen by its own distance and not by that of others that surround the view.
+    if (std::max(bounds.extents.x, bounds.extents.z) > kCellSize)
+        cell = glm::ivec2(std::numeric_limits<int>::max(), m_hugeCells++);
 
     const Kind kind = KindOf(renderer, cell);
     auto batch = std::ranges::find(m_batches, kind, &Batch::kind);

@@ -54,6 +54,7 @@ private:
 
     std::vector<Handle<MeshRenderer>> m_offered;
     std::list<Batch> m_batches;
+    int m_hugeCells = 0;  ///< How many cells have been given to things larger than a cell.
 };
 
 }  // namespace Engine

@@ -90,6 +90,8 @@ TEST(Foliage, BendDataGoesIntoTheColours) {
 
 TEST_F(Plants, FakeShadowsDrawTheirLayersOnlyWithoutAShadowMap) {
     Build(R"({"layer": "Foliage", "components": {"MeshRenderer": {"mesh": {"box": [1, 1, 1]}}}})", {0, 1, 5});
+    // A plant that casts no shadow has no stand-in either.
+    Build(R"({"layer": "Foliage", "components": {"MeshRenderer": {"shadows": "Off", "mesh": {"box": [1, 1, 1]}}}})", {1, 1, 5});
     SceneObject& none = Build(R"({"components": {"FakeShadows": {"shadowsMaskMaterial": "Materials/FakeShadow"}}})", {});
     SceneObject& trees = Build(R"({"active": false, "components": {"FakeShadows": {
         "shadowsMaskMaterial": "Materials/FakeShadow", "layerMask": ["Foliage"]}}})",

@@ -57,7 +57,7 @@ void FakeShadows::RenderShadows(Camera& camera) {
     const Viewpoint view = camera.View();
     for (const Handle<Renderer>& renderer : render.Contents().renderers) {
         auto* mesh = dynamic_cast<MeshRenderer*>(renderer.Get());
-        if (!mesh || !mesh->mesh || !m_layerMask.Contains(mesh->Owner().Layer())) continue;
+        if (!mesh || !mesh->mesh || mesh->shadows == ShadowCasting::Off || !m_layerMask.Contains(mesh->Owner().Layer())) continue;
         if (!view.Sees(mesh->WorldBounds())) continue;
         render.DrawOnce({.mesh = mesh->mesh,
                          .material = m_shadowsMaskMaterial,
