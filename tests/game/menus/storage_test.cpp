@@ -11,6 +11,7 @@
 #include "game/menus/items/item_bottom.h"
 #include "game/profile/vehicle_module.h"
 #include "game/ui_framework/core/kel_widget.h"
+#include "game/ui_layer/pages/bkgue_manager.h"
 #include "support/bus_recorder.h"
 #include "support/game_edited_server.h"
 #include "support/hangar_fixture.h"
@@ -169,6 +170,18 @@ TEST_F(Storage, OnlyASoldierThePlayerOwnsOffersItsModulesForUpgrade) {
     EXPECT_EQ(dynamic_cast<VehicleModule*>(Get<IUI>().CurrentEntity()), Get<IUI>().UnitModules().front().get());
     Play("click EntityInfo/Buy\nwait 0.5");
     EXPECT_TRUE(recorder.Of(Message::BuyModule).empty());
+}
+
+TEST_F(Storage, AnAttachmentPageOpenedFromASoldiersUpgradesShowsAnAttachment) {
+    Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick \"Soldier\"\nwait window EntityInfo\nwait 1\nclick "
+         "\"Upgrade\"\nwait 1");
+    ASSERT_EQ(Get<IUI>().CurrentEntityType(), EntityType::UnitModule);
+    BKGUEManager::Layout(BKPage::Hangar);
+    RunSeconds(1);
+    Play("click Hangar/Weapon/Attachments\nwait window WeaponModules\nwait 1\nclick WeaponModules/Top/WeaponModule#1/BgrUp\nwait "
+         "1");
+    ASSERT_NE(Get<IUI>().CurrentEntity(), nullptr);
+    EXPECT_EQ(Get<IUI>().CurrentEntity()->EntityType(), EntityType::WeaponModule);
 }
 
 TEST_F(Storage, AnotherWeaponIsComparedWithTheOneCarriedByTheBetterAndTheWorse) {

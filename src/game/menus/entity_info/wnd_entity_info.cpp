@@ -207,6 +207,10 @@ bool WndEntityInfo::ShowMode(IUIEntity& entity, EntityType type, Status status) 
     case EntityType::WeaponModule:
         if (WeaponModulesOpen()) {
             SetParametersCoUnit(m_parametersWeapon, ui->CurrentWeapon(), nullptr);
+        } else if (entity.EntityType() != EntityType::WeaponModule) {
+            // A soldier's module can still be the current entity when an attachment's page opens, until one is picked.
+            TrimRows(m_items, 0);
+            TrimRows(m_itemsShared, 0);
         } else {
             std::vector<Setting> shared = m_parametersWeapon;
             shared.insert(shared.end(), m_parametersWeaponHidden.begin(), m_parametersWeaponHidden.end());
