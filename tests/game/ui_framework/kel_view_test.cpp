@@ -146,6 +146,15 @@ TEST_F(KelViewTest, StepsOfNoTimeApplyAtOnceAndBrokenOnesAreSkipped) {
                 testing::Contains(HasSubstr("Animation item error at UIRoot/Item; Custom1; Line №0")).Times(2));
 }
 
+TEST_F(KelViewTest, AValueForAStepThatASetLacksChangesNothing) {
+    // The chat's input panel sets its first step's value on a set that some templates leave empty.
+    KelView& view = Watched(R"("sets": {"Actuate": []})");
+    view.SetAnimationValue(KelAnimationEvent::Actuate, 0, Vec4(0.5f, 0, 0, 0));
+    view.PlayAnimation(KelAnimationEvent::Actuate);
+    RunFrames(1);
+    EXPECT_THAT(Heard(), ElementsAre("Actuate done"));
+}
+
 TEST_F(KelViewTest, ACyclicSetRepeatsUntilItIsStoppedAndAPresetPlaysUnawaited) {
     KelView& view = Watched(R"("sets": {"Custom1": {"cyclic": true, "items": [{"spin": 90, "relative": true, "time": 0.24}]},
                                         "Close": [{"target": "Dot", "preset": true}]})");

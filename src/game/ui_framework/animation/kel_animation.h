@@ -78,7 +78,10 @@ public:
     bool IsAwaited() const { return isPlaying || m_instantPlays > 0; }
 
     void SetValueForFirst(Type type, Vec4 value);
-    void SetValueForItem(int index, Vec4 value) { items.at(index).newValue = value; }
+    /// A set without that step is left as it is, as the other per-step setters do.
+    void SetValueForItem(int index, Vec4 value) {
+        if (index < Count()) items.at(index).newValue = value;
+    }
     /// With `coeff`, a factor on each step's own time.
     void SetTime(float time, bool coeff = false);
     void SetTimeForItem(int index, float time);
