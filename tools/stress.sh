@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
-# The long run: the tests with the long forms of the seeded ones, under the sanitizers and then optimised, where memory can be
-# measured (a thousand kills around saves and purchases, two thousand runs of random input, three clients on a line of 300 ms
-# round trips losing a tenth, whose master is killed twice); then every scenario on twenty random seeds; and beside all of it
-# each fuzz target for fifteen minutes. It closes with a line for each figure. Arguments go to CTest and skip the rest:
+# The long run: the tests under the sanitizers as ./test.sh plays them; then optimised, with the long forms of the seeded ones,
+# where memory can be measured (a thousand kills around saves and purchases, two thousand runs of random input, three clients
+# on a line of 300 ms round trips losing a tenth, whose master is killed twice); then every scenario on twenty random seeds;
+# and beside all of it each fuzz target for fifteen minutes. The long forms stay out of the sanitized build, where they would
+# take hours. It closes with a line for each figure. Arguments go to CTest and skip the rest:
 # tools/stress.sh -R Bots. STRESS_JOBS bounds how many run at once, FUZZ_JOBS how many fuzz targets run beside them. A shorter
 # run: SCENARIO_SEEDS and FUZZ_SECONDS, STRESS_TESTS (a CTest pattern for the optimised pass) and STRESS_SANITIZE=0, which
 # skips the pass under the sanitizers. STRESS_PRESET=dev plays the second pass and the scenarios with the quick build.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-export BRAKMOOR_STRESS=1
 jobs=${STRESS_JOBS:-$(nproc)}
 figures=$(mktemp)
-export BRAKMOOR_FIGURES=$figures
 failed=0
 
 mkdir -p build
@@ -25,6 +24,7 @@ fi
 if [[ ${STRESS_SANITIZE:-1} != 0 ]]; then
     BRAKMOOR_JOBS=$jobs ./test.sh "$@" | tee build/stress-sanitize.log | tail -3 || failed=1
 fi
+export BRAKMOOR_STRESS=1 BRAKMOOR_FIGURES=$figures
 preset=${STRESS_PRESET:-release}
 { cmake --preset "$preset" --log-level=WARNING && cmake --build --preset "$preset" -- -j"$jobs"; } >/dev/null || failed=1
 ctest --test-dir "build/$preset" --output-on-failure --parallel "$jobs" ${STRESS_TESTS:+-R "$STRESS_TESTS"} "$@" |
