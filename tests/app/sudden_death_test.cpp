@@ -98,6 +98,9 @@ private:
 class SuddenDeathOfTheServer : public SuddenDeath {
 protected:
     void SetUp() override {
+        // The server is killed on purpose, so a request that is not an errand may meet it dead: the hangar's news, say.
+        // Such a request is tried once and its failure is logged; the errands must still all be kept, which is checked.
+        for (const char* cutOff : {"Request for", "IsNetwork 'True'"}) log.Tolerate(cutOff);
         for (const fs::path& folder : {options.dataFolder, serverFolder})
             WriteWholeFile(folder / Backend::kSigningKeyFile, "key");
         StartServer();
