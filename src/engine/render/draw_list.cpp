@@ -12,7 +12,11 @@ void DrawList::Begin(const Viewpoint& view, float detailDistance) {
 }
 
 const Mesh& DrawList::Detail(const Mesh& mesh, const Bounds& bounds) const {
-    return m_view->DistanceTo(bounds) > m_detailDistance ? mesh.Coarse() : mesh;
+    return IsFar(bounds) ? mesh.Coarse() : mesh;
+}
+
+bool DrawList::IsFar(const Bounds& bounds) const {
+    return m_view->DistanceTo(bounds) > m_detailDistance;
 }
 
 void DrawList::Add(const Mesh& mesh, const Material& material, const Bounds& bounds, const DrawOptions& options, int order) {

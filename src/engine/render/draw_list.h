@@ -27,6 +27,8 @@ public:
 
     const Viewpoint& View() const { return *m_view; }
     const Mesh& Detail(const Mesh& mesh, const Bounds& bounds) const;
+    /// Whether what lies in the bounds is drawn in its coarse form.
+    bool IsFar(const Bounds& bounds) const;
     void Add(const Mesh& mesh, const Material& material, const Bounds& bounds, const DrawOptions& options = {}, int order = 0);
     /// The batch of a material, drawn after the meshes of its queue.
     SpriteBatch& Sprites(const Material& material);

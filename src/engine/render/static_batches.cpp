@@ -1,12 +1,75 @@
 #include "engine/render/static_batches.h"
 
+#include <map>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace Engine {
 namespace {
 
-constexpr float kCellSize = 16;  ///< Metres.
+constexpr float kCellSize = 16;       ///< Metres.
+constexpr int kPieces = 8;            ///< Sectors around its middle into which what is larger than a cell is cut.
+constexpr int kTrianglesToCut = 300;  ///< Fewer cost less to draw than to cull in pieces.
+constexpr int kHugeCell = std::numeric_limits<int>::max();
+constexpr std::uint32_t kNotCopied = std::numeric_limits<std::uint32_t>::max();
+
+void CopyVertex(const MeshData& from, std::uint32_t vertex, MeshData& to) {
+    to.positions.push_back(from.positions[vertex]);
+    if (!from.normals.empty()) to.normals.push_back(from.normals[vertex]);
+    if (!from.colors.empty()) to.colors.push_back(from.colors[vertex]);
+    for (size_t channel = 0; channel < from.uvs.size(); ++channel) {
+        if (!from.uvs[channel].empty()) to.uvs[channel].push_back(from.uvs[channel][vertex]);
+    }
+    if (!from.tangents.empty()) to.tangents.push_back(from.tangents[vertex]);
+    if (!from.bones.empty()) to.bones.push_back(from.bones[vertex]);
+}
+
+/// The triangles of a mesh by the sector around `middle` in which the middle of each lies, every sector with only the vertices it
+/// uses. What surrounds the view, such as hills or a wall round the map, is then seen in a few sectors only.
+std::map<int, MeshData> CutIntoSectors(MeshData whole, Vec3 middle) {
+    std::map<int, std::vector<size_t>> triangles;
+    for (size_t first = 0; first + 2 < whole.indices.size(); first += 3) {
+        const Vec3 offset = (whole.positions[whole.indices[first]] + whole.positions[whole.indices[first + 1]] +
+                             whole.positions[whole.indices[first + 2]]) /
+                                3.f -
+                            middle;
+        const float turns = std::atan2(offset.z, offset.x) / glm::two_pi<float>() + 0.5f;
+        triangles[std::min(FloorToInt(turns * kPieces), kPieces - 1)].push_back(first);
+    }
+    std::map<int, MeshData> pieces;
+    if (triangles.size() <= 1) {
+        if (!triangles.empty()) pieces.emplace(triangles.begin()->first, std::move(whole));
+        return pieces;
+    }
+    std::vector<std::uint32_t> copies(whole.positions.size(), kNotCopied);
+    for (const auto& [square, firsts] : triangles) {
+        MeshData& piece = pieces[square];
+        piece.boneNames = whole.boneNames;
+        std::vector<std::uint32_t> copied;
+        for (const size_t first : firsts) {
+            for (size_t corner = first; corner < first + 3; ++corner) {
+                const std::uint32_t vertex = whole.indices[corner];
+                if (copies[vertex] == kNotCopied) {
+                    copies[vertex] = static_cast<std::uint32_t>(piece.positions.size());
+                    copied.push_back(vertex);
+                    CopyVertex(whole, vertex, piece);
+                }
+                piece.indices.push_back(copies[vertex]);
+            }
+        }
+        for (const std::uint32_t vertex : copied) copies[vertex] = kNotCopied;
+    }
+    return pieces;
+}
+
+/// A mesh that only the graphics card reads, or null for one without triangles.
+std::shared_ptr<Mesh> Uploaded(MeshData data) {
+    if (data.indices.empty()) return nullptr;
+    auto mesh = std::make_shared<Mesh>(std::move(data));
+    mesh->LetGoOfCopyWhenDrawn();
+    return mesh;
+}
 
 }  // namespace
 
@@ -39,14 +102,13 @@ void StaticBatches::Adopt(MeshRenderer& renderer) {
     glm::ivec2 cell(FloorToInt(bounds.center.x / kCellSize), FloorToInt(bounds.center.z / kCellSize));
     // What is far larger than a cell would keep its neighbours always near and in view, so each such thing has a cell of its
     // own, whose coarse form is chosen by its own distance and not by that of others that surround the view.
-    if (std::max(bounds.extents.x, bounds.extents.z) > kCellSize)
-        cell = glm::ivec2(std::numeric_limits<int>::max(), m_hugeCells++);
+    if (std::max(bounds.extents.x, bounds.extents.z) > kCellSize) cell = glm::ivec2(kHugeCell, m_hugeCells++);
 
     const Kind kind = KindOf(renderer, cell);
     auto batch = std::ranges::find(m_batches, kind, &Batch::kind);
     if (batch == m_batches.end()) batch = m_batches.insert(batch, {kind});
     batch->members.push_back({renderer, renderer.mesh, renderer.Owner().PoseVersion()});
-    batch->merged.reset();
+    batch->isMerged = false;
     renderer.m_isMerged = true;
 }
 
@@ -58,22 +120,39 @@ void StaticBatches::Merge(Batch& batch) {
         fine.Append(member.mesh->Data(), transform);
         coarse.Append(member.mesh->Coarse().Data(), transform);
     }
-    batch.merged = std::make_shared<Mesh>(std::move(fine), std::make_shared<Mesh>(std::move(coarse)));
     // Only the graphics card reads a merged cell, which is merged anew from its members when it changes.
-    batch.merged->LetGoOfCopyWhenDrawn();
+    batch.pieces.clear();
+    if (batch.kind.cell.x != kHugeCell || fine.TriangleCount() < kTrianglesToCut) {
+        batch.pieces.push_back({Uploaded(std::move(fine)), Uploaded(std::move(coarse))});
+    } else {
+        const Vec3 middle = BoundsOf(fine.positions).center;
+        std::map<int, Piece> pieces;
+        for (auto& [sector, data] : CutIntoSectors(std::move(fine), middle)) pieces[sector].fine = Uploaded(std::move(data));
+        for (auto& [sector, data] : CutIntoSectors(std::move(coarse), middle)) pieces[sector].coarse = Uploaded(std::move(data));
+        for (auto& [sector, piece] : pieces) batch.pieces.push_back(std::move(piece));
+    }
+    std::erase_if(batch.pieces, [](const Piece& piece) { return !piece.fine && !piece.coarse; });
+    for (size_t index = 0; index < batch.pieces.size(); ++index) {
+        Piece& piece = batch.pieces[index];
+        piece.bounds = (piece.fine ? piece.fine : piece.coarse)->LocalBounds();
+        if (piece.fine && piece.coarse) piece.bounds.Encapsulate(piece.coarse->LocalBounds());
+        if (index == 0) batch.bounds = piece.bounds;
+        batch.bounds.Encapsulate(piece.bounds);
+    }
+    batch.isMerged = true;
 }
 
 bool StaticBatches::Update() {
     for (Batch& batch : m_batches) {
         if (std::erase_if(batch.members, [&](const Member& member) { return Leaves(member, batch.kind); }) > 0)
-            batch.merged.reset();
+            batch.isMerged = false;
     }
     for (const auto& renderer : std::exchange(m_offered, {})) {
         if (renderer && !renderer->m_isMerged && CanMerge(*renderer)) Adopt(*renderer);
     }
     bool hasChanged = false;
     for (Batch& batch : m_batches) {
-        if (batch.merged) continue;
+        if (batch.isMerged) continue;
         Merge(batch);
         hasChanged = true;
     }
@@ -83,11 +162,16 @@ bool StaticBatches::Update() {
 
 void StaticBatches::Submit(DrawList& list, bool isShadowPass) const {
     const Viewpoint& view = list.View();
-    for (const auto& [kind, members, merged] : m_batches) {
-        const Bounds& bounds = merged->LocalBounds();
+    for (const Batch& batch : m_batches) {
+        const Kind& kind = batch.kind;
         if (kind.shadows == (isShadowPass ? ShadowCasting::Off : ShadowCasting::ShadowsOnly)) continue;
-        if (!view.layers.Contains(kind.layer) || view.DistanceTo(bounds) > kind.cullDistance || !view.Sees(bounds)) continue;
-        list.Add(list.Detail(*merged, bounds), *kind.material, bounds);
+        if (!view.layers.Contains(kind.layer) || view.DistanceTo(batch.bounds) > kind.cullDistance || !view.Sees(batch.bounds))
+            continue;
+        const bool isFar = list.IsFar(batch.bounds);
+        for (const auto& [fine, coarse, bounds] : batch.pieces) {
+            const std::shared_ptr<Mesh>& mesh = isFar ? coarse : fine;
+            if (mesh && view.Sees(bounds)) list.Add(*mesh, *kind.material, bounds);
+        }
     }
 }
 

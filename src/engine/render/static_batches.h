@@ -12,7 +12,9 @@ namespace Engine {
 
 class MeshRenderer;
 
-/// Merges static meshes, by square cell of the ground so that they are still culled, into a fine and a coarse mesh each.
+/// Merges static meshes, by square cell of the ground so that they are still culled, into a fine and a coarse mesh each. What is
+/// far larger than a cell is merged on its own and cut into pieces by the ground they stand over, so that what is out of view is
+/// left out.
 class StaticBatches {
 public:
     void Offer(MeshRenderer& renderer);
@@ -39,11 +41,20 @@ private:
         std::uint32_t poseVersion = 0;
     };
 
-    /// One draw call's worth of scenery.
+    /// One draw call's worth of scenery, in the fine and the coarse form: either may be null where it has no triangles.
+    struct Piece {
+        std::shared_ptr<Mesh> fine;
+        std::shared_ptr<Mesh> coarse;
+        Bounds bounds;
+    };
+
+    /// The scenery of one kind.
     struct Batch {
         Kind kind;
         std::vector<Member> members{};
-        std::shared_ptr<Mesh> merged{};  ///< Null while it needs merging.
+        std::vector<Piece> pieces{};
+        Bounds bounds{};  ///< Of all the pieces: the form is chosen by its distance, so that the pieces of one thing agree.
+        bool isMerged = false;
     };
 
     static bool CanMerge(const MeshRenderer& renderer);

@@ -1,0 +1,79 @@
+#include "engine/render/static_batches.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/register_render.h"
+#include "support/engine_world.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kRadius = 100;  ///< Metres from the middle of the ring to its wall.
+
+/// Upright quads in a ring round the origin, like hills round a map.
+MeshData RingData(int quads) {
+    MeshData ring;
+    for (int quad = 0; quad < quads; ++quad) {
+        for (const auto& [step, height] : {std::pair(0, 0.f), std::pair(0, 10.f), std::pair(1, 10.f), std::pair(1, 0.f)}) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(quad + step) / static_cast<float>(quads);
+            ring.positions.emplace_back(std::cos(angle) * kRadius, height, std::sin(angle) * kRadius);
+            ring.colors.push_back(Color::White());
+        }
+        ring.CloseQuad();
+    }
+    return ring;
+}
+
+/// Scenery merged apart from the renderer's, and what a view of it draws.
+class Scenery : public Testing::WorldTest {
+protected:
+    Scenery() { RegisterRender(world); }
+
+    void Place(std::shared_ptr<Mesh> mesh) {
+        const Handle<MeshRenderer> renderer = Make(R"({"components": {"MeshRenderer": {}}})").GetComponent<MeshRenderer>();
+        renderer->mesh = std::move(mesh);
+        batches.Offer(*renderer);
+    }
+
+    /// Draws and triangles seen from a place, looking along a heading, with fine meshes up to `detail` metres.
+    std::pair<int, int> Seen(Vec3 from, float heading, float detail = 1000) {
+        batches.Update();
+        DrawList list;
+        list.Begin(Viewpoint(from, Euler(0, heading, 0), glm::perspectiveLH_NO(60 * kDegToRad, 16.f / 9, 0.1f, 3000.f)), detail);
+        batches.Submit(list, false);
+        int triangles = 0;
+        for (const DrawList::Item& item : list.Sorted()) triangles += item.mesh->IndexCount() / 3;
+        return {static_cast<int>(list.Sorted().size()), triangles};
+    }
+
+    StaticBatches batches;
+};
+
+TEST_F(Scenery, DrawOnlyThePiecesOfWhatSurroundsTheViewThatAreInFrontOfIt) {
+    Place(std::make_shared<Mesh>(RingData(400)));
+    const auto [drawsFromAfar, allTriangles] = Seen({0, 50, -2000}, 0);
+    EXPECT_EQ(allTriangles, 800) << "from afar every piece is seen, and no triangle is lost or drawn twice";
+    EXPECT_GT(drawsFromAfar, 1);
+    for (const float heading : {0.f, 45.f, 90.f, 200.f, 315.f}) {
+        const auto [draws, triangles] = Seen({0, 5, 0}, heading);
+        EXPECT_GE(triangles, 800 * 60 / 360) << heading << "°: the whole field of view is covered";
+        EXPECT_LE(triangles, 800 / 2) << heading << "°: what is behind is left out";
+    }
+}
+
+TEST_F(Scenery, ChooseTheFormOfEveryPieceByTheDistanceToTheWhole) {
+    Place(std::make_shared<Mesh>(RingData(400), std::make_shared<Mesh>(RingData(40))));
+    EXPECT_LE(Seen({0, 5, 90}, 0, 20).second, 400) << "near the wall, the pieces far across the ring are fine too";
+    EXPECT_GT(Seen({0, 5, 90}, 180, 20).second, 80) << "more than the whole coarse form";
+    EXPECT_EQ(Seen({0, 50, -2000}, 0, 20).second, 80) << "from afar, all are coarse";
+}
+
+TEST_F(Scenery, KeepAThingOfFewTrianglesWhole) {
+    Place(std::make_shared<Mesh>(RingData(100)));
+    EXPECT_EQ(Seen({0, 5, 0}, 0), std::pair(1, 200)) << "200 triangles are not worth more draws";
+}
+
+}  // namespace
+}  // namespace Engine
