@@ -56,6 +56,7 @@ void MakeDataFolder(const std::filesystem::path& folder) {
 
 App::App(AppOptions options) : m_options(std::move(options)), m_world(FindData(), m_options.virtualDate) {
     MakeDataFolder(m_options.dataFolder);
+    m_world.GetResources().Files().Overlay(BakedDataFolder());
     for (const auto& overlay : m_options.overlays) m_world.GetResources().Files().Overlay(overlay);
     Random::Reseed(m_options.seed.value_or(std::random_device()()));
 

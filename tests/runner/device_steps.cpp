@@ -68,12 +68,22 @@ void Shot(Playthrough& play, const Arguments& arguments) {
     fmt::print("{}: {} draw calls, {} triangles\n", file.string(), render.Stats().drawCalls, render.Stats().triangles);
 }
 
-/// Puts the main camera at X Y Z, with a pitch and a yaw.
+/// Puts the main camera at X Y Z, with a pitch and a yaw. A sixth number holds it there for that many drawn frames, so that
+/// what turns toward the camera on some frames only has turned by the next picture.
 void PlaceCamera(Playthrough& play, const Arguments& arguments) {
-    const Camera* camera = SystemOf<RenderSystem>(play).Contents().MainCamera();
-    Require(camera != nullptr, "there is no camera");
-    camera->Owner().SetPose({arguments.Number(0), arguments.Number(1), arguments.Number(2)},
-                            Euler(arguments.Number(3, 0), arguments.Number(4, 0), 0));
+    RenderSystem& render = SystemOf<RenderSystem>(play);
+    const auto place = [&] {
+        const Camera* camera = render.Contents().MainCamera();
+        Require(camera != nullptr, "there is no camera");
+        camera->Owner().SetPose({arguments.Number(0), arguments.Number(1), arguments.Number(2)},
+                                Euler(arguments.Number(3, 0), arguments.Number(4, 0), 0));
+    };
+    place();
+    for (int frame = ToInt(arguments.Number(5, 0)); frame > 0; --frame) {
+        play.RunFrames(1);
+        place();
+        render.Draw();
+    }
 }
 
 /// Sets the renderer's level, 0 to 3, behind the game's back.

@@ -7,6 +7,10 @@ std::filesystem::path CheckoutFolder() {
     return BRAKMOOR_CHECKOUT;
 }
 
+std::filesystem::path BakedDataFolder() {
+    return BRAKMOOR_BAKED_DATA;
+}
+
 std::string_view BuildVersion() {
     return BRAKMOOR_VERSION;
 }

@@ -28,6 +28,8 @@ public:
 
     const std::shared_ptr<Texture>& Picture() const { return m_target.ColorTexture(); }
     void Draw(Graphics& graphics);
+    /// The picture's pixels, once it is drawn.
+    Bitmap ReadPixels() { return m_target.ReadPixels(); }
 
 private:
     /// What one renderer showed.

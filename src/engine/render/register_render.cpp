@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/decals/mesh_decal.h"
 #include "engine/render/decals/pseudo_mesh_generator.h"
+#include "engine/render/frame_atlas.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/particle_system.h"
@@ -15,6 +16,9 @@
 namespace Engine {
 
 void RegisterRender(World& world) {
+    world.GetResources().AddLoader(std::string(FrameAtlas::kEnding), [](const std::string& file, std::string content) {
+        return FrameAtlas::Decode(file, content);
+    });
     ClassRegistry& classes = world.GetResources().Classes();
     classes.Add<Atmosphere>();
     classes.Add<Camera>();

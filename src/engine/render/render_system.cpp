@@ -94,4 +94,11 @@ std::shared_ptr<Texture> RenderSystem::MakePreview(SceneObject& model, const Pre
     return m_previews.emplace_back(model, options).Picture();
 }
 
+Bitmap RenderSystem::Photograph(SceneObject& model, const PreviewOptions& options) {
+    if (!m_graphics) StartGraphics();
+    Preview preview(model, options);
+    preview.Draw(*m_graphics);
+    return preview.ReadPixels();
+}
+
 }  // namespace Engine

@@ -37,6 +37,8 @@ public:
     void DrawOnce(LooseMesh mesh) { m_stage.looseMeshes.push_back(std::move(mesh)); }
     /// A picture of a model as it stands now, filled in before the next frame is drawn. The model may go at once.
     std::shared_ptr<Texture> MakePreview(SceneObject& model, const PreviewOptions& options = {});
+    /// A picture of a model as it stands now, drawn at once and read back.
+    Bitmap Photograph(SceneObject& model, const PreviewOptions& options = {});
 
     Quality quality;
     PropertyBlock globals;  ///< Properties and keywords for every shader.

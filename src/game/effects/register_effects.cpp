@@ -15,6 +15,7 @@
 #include "game/effects/pools/effect_pool_dispatcher.h"
 #include "game/effects/progress/animation_effect.h"
 #include "game/effects/progress/progress_effects.h"
+#include "game/effects/render/billboard_creator.h"
 #include "game/effects/render/billboards.h"
 #include "game/effects/render/foliage.h"
 #include "game/effects/render/mesh_projector.h"
@@ -101,6 +102,7 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<RopeLine>();
     classes.Add<ImpostorAsset>();
     classes.Add<ImpostorRenderer>();
+    classes.Add<BillboardCreator>();
     classes.Add<Tamric::BillboardSystem::BillboardsSO>();
     classes.Add<Tamric::BillboardSystem::BillboardRender>();
 }

@@ -6,9 +6,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_atlas.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
-#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 
 namespace Orv {
@@ -120,21 +120,17 @@ void BillboardsSO::Describe(Fields& fields) {
     skipFrames = std::max(skipFrames, 1);
 }
 
-void BillboardsSO::Bake() {
-    if (diffuseAtlas || sources.empty() || mesh.empty() || !material) return;
-    // The first mesh's box is what each frame shows, from the ground up.
-    const Bounds box = BoundsOf(mesh[0].vertices);
-    const float half = std::max(box.extents.x, box.extents.y);
-    SceneObject& model = Instantiate(*sources[0], {Vec3(0, -500, 0), Quat(1, 0, 0, 0)});
-    diffuseAtlas = System<RenderSystem>().MakePreview(
-        model, {.width = static_cast<int>(atlasWidth),
-                .height = static_cast<int>(atlasHeight),
-                .angles = {0, 0, 0},
-                .margin = 0,
-                .focus = Bounds{Vec3(0, box.center.y, 0), Vec3(box.extents.x, box.extents.y, half)},
-                .frames = frameCount});
-    model.Destroy();
-    material->SetTexture("_MainTex", diffuseAtlas);
+void BillboardsSO::OnLoaded() {
+    if (!diffuseAtlas) return;
+    if (const auto* baked = dynamic_cast<const FrameAtlas*>(diffuseAtlas.get())) {
+        const int width = static_cast<int>(atlasWidth);
+        const int height = static_cast<int>(atlasHeight);
+        if (baked->FrameCount() != frameCount || baked->Width() != width || baked->Height() != height)
+            throw DataError(fmt::format("{}: its atlas holds {} frames in {}x{} pixels, not {} in {}x{}; build the game again",
+                                        AssetName(), baked->FrameCount(), baked->Width(), baked->Height(), frameCount, width,
+                                        height));
+    }
+    if (material) material->SetTexture("_MainTex", diffuseAtlas);
 }
 
 void BillboardRender::Describe(Fields& fields) {
@@ -157,7 +153,6 @@ void BillboardRender::GenMesh() {
         Log::Warning("Can't load billboard");
         return;
     }
-    container.Bake();
     const BillboardsSO::BillboardMesh& source = container.mesh[m_billboardNumber];
     m_dynamicMesh = std::make_shared<Mesh>(MeshOf(source.vertices, source.uv, source.indices));
     m_dynamicMesh->SetAssetName(container.AssetName() + "_mesh");

@@ -86,8 +86,8 @@ public:
     int Count() const { return static_cast<int>(mesh.size()); }
     /// Half a frame's angle, in degrees.
     float Delta() const { return 360.0f / static_cast<float>(frameCount) * 0.5f; }
-    /// Photographs the first source from every side into `diffuseAtlas`, once, when it has none yet.
-    void Bake();
+    /// Gives the material the atlas, once it is sure that the atlas was baked for these frames.
+    void OnLoaded() override;
 
     std::vector<std::shared_ptr<Template>> sources;
     TextureSize atlasWidth = TextureSize::x1024;
