@@ -6,6 +6,7 @@
 #include "engine/assets/checkout.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "engine/window/window.h"
 #include "game/effects/render/billboard_creator.h"
 
@@ -16,6 +17,10 @@ int main(int argc, char** argv) try {
     arguments.add_option("creator", creatorPath, "A template with a BillboardCreator, such as Billboards/FarPinesCreator")
         ->required();
     arguments.add_option("output", output, "The atlas file to write")->required();
+    std::filesystem::path impostor;
+    std::string material;
+    arguments.add_option("--impostor", impostor, "Also writes an impostor of the frames to this file")->type_name("FILE");
+    arguments.add_option("--material", material, "The impostor's material, which shows the atlas")->type_name("PATH");
     CLI11_PARSE(arguments, argc, argv);
 
     Engine::World world(Engine::CheckoutFolder() / "data");
@@ -25,6 +30,10 @@ int main(int argc, char** argv) try {
     auto* creator = stand.GetComponent<Orv::BillboardCreator>();
     if (!creator) throw Engine::DataError(fmt::format("{}: there is no BillboardCreator on it", creatorPath));
     creator->SaveTexture(creator->Grab(), output);
+    if (!impostor.empty()) {
+        if (material.empty()) throw std::invalid_argument("An impostor needs its --material");
+        Engine::WriteWholeFile(impostor, creator->ImpostorOf(material).Dump() + "\n");
+    }
     fmt::print("{}: {} frames of {} by {} metres\n", output.filename().string(), creator->FrameCount(), creator->Box().width,
                creator->Box().height);
     return 0;

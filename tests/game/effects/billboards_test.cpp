@@ -93,66 +93,109 @@ TEST_F(Billboards, AnAtlasThatWasNeverBakedOrWasBakedForOtherFramesStopsTheLoad)
                                              "Stale: its atlas holds 8 frames in 512x256 pixels, not 4 in 512x256")));
 }
 
-// The picture on the screen is the baked frame that faces the camera, the right way round and cross-faded as the mesh says,
-// and the atlas's see-through pixels leave the scene behind untouched.
-TEST_F(Billboards, TheTreelineDrawsTheFramesThatTheBuildBaked) {
-    RenderSystem& render = System<RenderSystem>();
-    const Camera& camera = *Camera::Main();
-    const Vec3 eye = camera.Owner().Position();
-    const Vec3 forward = camera.Owner().Forward();
-    const Vec3 ahead = Normalized(Vec3(forward.x, 0, forward.z));
-    render.SetDrawing(true);
-    RunFrames(1);
-    const Bitmap before = render.Screenshot();
+/// How much of a picture shows the build's far pines where a flat stand-in stands.
+struct Likeness {
+    int leaves = 0;         ///< Points of the frame inside the tree.
+    int leavesAsBaked = 0;  ///< Of those, the ones that show the atlas's colour there.
+    int air = 0;            ///< Points of the frame around the tree.
+    int airUntouched = 0;   ///< Of those, the ones that show what was there before the stand-in.
+};
 
-    SceneObject& tree = Engine::Instantiate(*Template::Parse(R"({"components": {"MeshRenderer": {"shadows": "Off"},
-        "BillboardRender": {"billboardsContainer": "Billboards/FarPines", "billboardNumber": 0}}})"),
-                                            {eye + ahead * 14.0f - kUp * 3.0f, Quat(1, 0, 0, 0)});
-    RunFrames(6);  // Each billboard turns on one frame in five.
-    const Bitmap after = render.Screenshot();
+struct BakedPines : Billboards {
+    void SetUp() override {
+        Billboards::SetUp();
+        render = &System<RenderSystem>();
+        camera = Camera::Main();
+        atlas = FrameAtlas::Decode("FarPinesAtlas.atlas",
+                                   Resources::Current().Files().Read("resources/Billboards/FarPinesAtlas.atlas"));
+        render->SetDrawing(true);
+        RunFrames(1);
+        before = render->Screenshot();
+    }
 
-    const auto atlas =
-        FrameAtlas::Decode("FarPinesAtlas.atlas", Resources::Current().Files().Read("resources/Billboards/FarPinesAtlas.atlas"));
-    const Bitmap& baked = atlas->Pixels();
-    const Vec4 shift = tree.GetComponent<BillboardRender>()->DynamicMesh()->Data().uvs[0][0];
-    const int frame = tree.GetComponent<BillboardRender>()->CurrentFrame();
-    const int width = atlas->FrameWidth();
-    const auto texel = [&](int x, int y) { return baked.Get(x % baked.width, y); };
-    const auto solid = [&](int x, int y, bool opaque) {
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx)
-                if ((texel(x + dx + baked.width, std::clamp(y + dy, 0, baked.height - 1)).a > 0.5f) != opaque) return false;
-        return true;
-    };
-    const auto near = [](Color a, Color b, float tolerance) {
-        return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
-    };
-    int leaves = 0, leavesAsBaked = 0, air = 0, airUntouched = 0;
-    for (int y = 4; y < baked.height; y += 6) {
-        for (int x = 2; x < width - 2; x += 3) {
-            // The quad's coordinates run from its right edge to its left, as seen by the camera that it faces.
-            const Vec3 local(
-                atlas->Box().x + (1 - (static_cast<float>(x) + 0.5f) / static_cast<float>(width)) * atlas->Box().width,
-                atlas->Box().y + (static_cast<float>(y) + 0.5f) / static_cast<float>(baked.height) * atlas->Box().height, 0);
-            const Vec3 pixel = camera.WorldToScreenPoint(tree.TransformPoint(local));
-            const int px = static_cast<int>(pixel.x), py = static_cast<int>(pixel.y);
-            if (px < 0 || py < 0 || px >= after.width || py >= after.height) continue;
-            const int at = frame * width + x;
-            if (solid(at, y, true) && solid(at + width, y, true)) {
-                const Color a = texel(at, y), b = texel(at + width, y);
-                const Color expected{a.r + (b.r - a.r) * shift.w, a.g + (b.g - a.g) * shift.w, a.b + (b.b - a.b) * shift.w, 1};
-                ++leaves;
-                leavesAsBaked += near(after.Get(px, py), expected, 0.09f);
-            } else if (solid(at, y, false) && solid(at + width, y, false)) {
-                ++air;
-                airUntouched += near(after.Get(px, py), before.Get(px, py), 0.04f);
+    /// Where a tree 14 m ahead of the camera stands, its foot 3 m below the eye.
+    Vec3 Ahead() const {
+        const Vec3 forward = camera->Owner().Forward();
+        return camera->Owner().Position() + Normalized(Vec3(forward.x, 0, forward.z)) * 14.0f - kUp * 3.0f;
+    }
+
+    /// Compares the screen with the frame of the atlas, cross-faded by `blend` toward the next, on the stand-in's quad. The
+    /// quad's coordinates run along its x axis, or against it when `mirrored`.
+    Likeness Compare(const SceneObject& quad, int frame, float blend, bool mirrored) {
+        const Bitmap after = render->Screenshot();
+        const Bitmap& baked = atlas->Pixels();
+        const int width = atlas->FrameWidth();
+        const auto texel = [&](int x, int y) { return baked.Get(x % baked.width, std::clamp(y, 0, baked.height - 1)); };
+        const auto solid = [&](int x, int y, bool opaque) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if ((texel(x + dx + baked.width, y + dy).a > 0.5f) != opaque) return false;
+            return true;
+        };
+        const auto near = [](Color a, Color b, float tolerance) {
+            return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+        };
+        const Rect& box = atlas->Box();
+        Likeness seen;
+        for (int y = 4; y < baked.height; y += 6) {
+            for (int x = 2; x < width - 2; x += 3) {
+                const float across = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
+                const float up = (static_cast<float>(y) + 0.5f) / static_cast<float>(baked.height);
+                const Vec3 local(box.x + (mirrored ? 1 - across : across) * box.width, box.y + up * box.height, 0);
+                const Vec3 pixel = camera->WorldToScreenPoint(quad.TransformPoint(local));
+                const int px = static_cast<int>(pixel.x), py = static_cast<int>(pixel.y);
+                if (px < 0 || py < 0 || px >= after.width || py >= after.height) continue;
+                const int at = frame * width + x;
+                if (solid(at, y, true) && solid(at + width, y, true)) {
+                    const Color a = texel(at, y), b = texel(at + width, y);
+                    const Color expected{a.r + (b.r - a.r) * blend, a.g + (b.g - a.g) * blend, a.b + (b.b - a.b) * blend, 1};
+                    ++seen.leaves;
+                    seen.leavesAsBaked += near(after.Get(px, py), expected, 0.09f);
+                } else if (solid(at, y, false) && solid(at + width, y, false)) {
+                    ++seen.air;
+                    seen.airUntouched += near(after.Get(px, py), before.Get(px, py), 0.04f);
+                }
             }
         }
+        return seen;
     }
-    ASSERT_GT(leaves, 100) << "the tree is not in view";
-    ASSERT_GT(air, 100);
-    EXPECT_GT(leavesAsBaked, leaves * 9 / 10) << leavesAsBaked << " of " << leaves << " in frame " << frame;
-    EXPECT_GT(airUntouched, air * 9 / 10) << airUntouched << " of " << air;
+
+    static void ExpectLike(const Likeness& seen, int frame) {
+        ASSERT_GT(seen.leaves, 100) << "the tree is not in view";
+        ASSERT_GT(seen.air, 100);
+        EXPECT_GT(seen.leavesAsBaked, seen.leaves * 9 / 10)
+            << seen.leavesAsBaked << " of " << seen.leaves << " in frame " << frame;
+        EXPECT_GT(seen.airUntouched, seen.air * 9 / 10) << seen.airUntouched << " of " << seen.air;
+    }
+
+    RenderSystem* render = nullptr;
+    const Camera* camera = nullptr;
+    std::shared_ptr<FrameAtlas> atlas;
+    Bitmap before;
+};
+
+// The picture on the screen is the baked frame that faces the camera, the right way round and cross-faded as the mesh says,
+// and the atlas's see-through pixels leave the scene behind untouched.
+TEST_F(BakedPines, TheTreelineDrawsTheFramesThatTheBuildBaked) {
+    SceneObject& tree = Engine::Instantiate(*Template::Parse(R"({"components": {"MeshRenderer": {"shadows": "Off"},
+        "BillboardRender": {"billboardsContainer": "Billboards/FarPines", "billboardNumber": 0}}})"),
+                                            {Ahead(), Quat(1, 0, 0, 0)});
+    const auto& billboard = *tree.GetComponent<BillboardRender>();
+    RunFrames(6);  // Each billboard turns on one frame in five.
+    const int frame = billboard.CurrentFrame();
+    ExpectLike(Compare(tree, frame, billboard.DynamicMesh()->Data().uvs[0][0].w, true), frame);
+}
+
+// An impostor turned round its parent shows the baked view nearest to the side that the camera sees of the parent.
+TEST_F(BakedPines, AnImpostorShowsTheBakedViewOfTheSideThatItIsSeenFrom) {
+    SceneObject& tree = Engine::Instantiate(*Template::Parse(R"({"children": [{"name": "View", "components": {
+        "MeshRenderer": {"shadows": "Off"}, "ImpostorRenderer": {"impostor": "Billboards/FarPineImpostor"}}}]})"),
+                                            {Ahead(), Euler(0, 100, 0)});
+    RunFrames(1);
+    const Vec3 seen = tree.InverseTransformDirection(camera->Owner().Position() - tree.Position());
+    const float degrees = glm::degrees(std::atan2(seen.x, seen.z));
+    const int frame = (static_cast<int>(std::lround(degrees / 45)) % 8 + 8) % 8;
+    ExpectLike(Compare(*tree.Find("View"), frame, 0, false), frame);
 }
 
 }  // namespace

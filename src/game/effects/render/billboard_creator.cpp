@@ -59,6 +59,30 @@ Bitmap BillboardCreator::Grab() {
     return picture;
 }
 
+Json BillboardCreator::ImpostorOf(std::string_view material) const {
+    if (!m_grab) throw std::logic_error("Nothing was grabbed to be shown");
+    const int frames = FrameCount();
+    const float width = 1.0f / static_cast<float>(frames);
+    const Vec2 low = m_box.Min();
+    const Vec2 high = m_box.Max();
+    Json meshes = Json::Array();
+    // An impostor shows view k while the camera lies about 112.5 - (k + 0.5) * 360 / frames degrees round from its forward
+    // axis, and frame f was photographed from f * 360 / frames degrees.
+    const int first = static_cast<int>(std::lround(112.5 * frames / 360.0 - 0.5));
+    for (int view = 0; view < frames; ++view) {
+        const int frame = ((first - view) % frames + frames) % frames;
+        const float left = static_cast<float>(frame) * width;
+        meshes.Push(Json::Object({
+            {"vertices", Json::Array({Json::Array({low.x, low.y, 0}), Json::Array({low.x, high.y, 0}),
+                                      Json::Array({high.x, high.y, 0}), Json::Array({high.x, low.y, 0})})},
+            {"uv", Json::Array({Json::Array({left, 0}), Json::Array({left, 1}), Json::Array({left + width, 1}),
+                                Json::Array({left + width, 0})})},
+            {"indices", Json::Array({0, 1, 2, 0, 2, 3})},
+        }));
+    }
+    return Json::Object({{"type", "ImpostorAsset"}, {"material", material}, {"axis", "Up"}, {"meshes", std::move(meshes)}});
+}
+
 void BillboardCreator::SaveTexture(const Bitmap& texture, const std::filesystem::path& filePath) const {
     if (!m_grab) throw std::logic_error("Nothing was grabbed to be saved");
     WriteWholeFile(filePath, FrameAtlas::Encode(texture, FrameCount(), m_box));

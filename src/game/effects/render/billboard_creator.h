@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/json.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -30,6 +31,9 @@ public:
     Bitmap Grab();
     /// Writes what was grabbed as an atlas file.
     void SaveTexture(const Bitmap& texture, const std::filesystem::path& filePath) const;
+    /// An `ImpostorAsset` file that shows what was grabbed with `material`: one flat view of the box for each frame, in the
+    /// order in which `ImpostorRenderer` picks them, each with its own frame of the atlas.
+    Json ImpostorOf(std::string_view material) const;
 
 private:
     std::shared_ptr<Template> m_objectToRender;
