@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/world.h"
@@ -72,6 +74,10 @@ TEST(StatCard, TheFavouriteUnitScoresItsLeadAndItsBattles) {
     EXPECT_EQ(unit(10, 40, 0), 10);
     EXPECT_EQ(unit(15, 40, 0), 20);
     EXPECT_EQ(unit(100, 2000, 100), 100);
+    // The counts are the server's: a lead beyond an int's range still scores.
+    constexpr int kMost = std::numeric_limits<int>::max();
+    EXPECT_EQ(unit(100, kMost, -kMost - 1), 100);
+    EXPECT_EQ(unit(100, -kMost - 1, kMost), 10);
 }
 
 TEST(TournamentAwards, ThreeCardsPutTheFirstInTheMiddle) {

@@ -1,5 +1,7 @@
 #include "game/menus/rating/wnd_stat.h"
 
+#include <cstdint>
+
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/layout/grid_layout.h"
@@ -28,7 +30,7 @@ constexpr float kPersonShareOfScreen = 0.62f;
 constexpr float kTopPanelDelay = 0.3f;
 
 /// 0 below 15, then 10, 20, 30, 40 and 50 for each band of kills above deaths.
-int Band(int lead) {
+int Band(std::int64_t lead) {
     constexpr std::pair<int, int> kBands[] = {{50, 10}, {250, 20}, {550, 30}, {1250, 40}};
     for (const auto [below, score] : kBands) {
         if (lead < below) return score;
@@ -48,7 +50,8 @@ std::shared_ptr<PersonalStatistics>& WndStat::Content() {
 }
 
 int WndStat::FavouriteScore(const VehicleUpgrades& unit) {
-    const int lead = unit.battlesKills - unit.battlesDeaths;
+    // Counts come from the server's answer, so a difference of two may not fit an int.
+    const std::int64_t lead = std::int64_t{unit.battlesKills} - unit.battlesDeaths;
     const int forLead = lead < 15 ? 0 : Band(lead);
     const int forBattles = unit.battlesCount < 15 ? 0 : Band(lead);
     return forLead + forBattles;
