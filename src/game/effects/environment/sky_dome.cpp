@@ -54,7 +54,9 @@ void SkyDome::OnSwitchedOff() {
 
 void SkyDome::SetupMaterial() {
     m_material = std::make_shared<Material>(m_shader, RenderState{.cull = CullMode::Front});
-    m_material->queue = Material::kSkyQueue - 1;  // After all that hides it, and before the plain sky, which it hides.
+    // After all that hides it and before the plain sky, which it hides. It reads no depth, so it comes before what does, which
+    // a copy of the depth is taken for.
+    m_material->queue = Material::kScreenDecalQueue - 1;
     m_material->SetTexture("_MainTex", m_skyTexture);
     m_material->SetVector("_SkyDomeParams", Vec4(m_heightOffset * 0.01f, m_fogBottomLine, m_fogSpread, m_fogPower));
     m_material->SetFloat("_FlowSpeed", m_flowSpeed);
