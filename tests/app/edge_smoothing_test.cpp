@@ -1,5 +1,6 @@
 #include "engine/render/render_system.h"
 #include "runner/playthrough.h"
+#include "support/engine_pictures.h"
 #include "support/game_fixture.h"
 
 namespace Orv {
@@ -7,16 +8,7 @@ namespace {
 
 /// The share of pixels in which some channel differs by more than a trace.
 double ShareChanged(const Engine::Bitmap& a, const Engine::Bitmap& b) {
-    int changed = 0;
-    for (size_t pixel = 0; pixel + 3 < a.bytes.size(); pixel += 4) {
-        for (size_t channel = 0; channel < 3; ++channel) {
-            if (std::abs(a.bytes[pixel + channel] - b.bytes[pixel + channel]) > 8) {
-                ++changed;
-                break;
-            }
-        }
-    }
-    return static_cast<double>(changed) / (static_cast<double>(a.bytes.size()) / 4);
+    return static_cast<double>(Testing::PixelsChanged(a, b)) / (static_cast<double>(a.bytes.size()) / 4);
 }
 
 // Smoothing blends across the edges of a battle picture on High and leaves the flat areas between them as they were.

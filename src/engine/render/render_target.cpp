@@ -65,7 +65,8 @@ void RenderTarget::CopyDepthTo(RenderTarget& other, const Rect& pixels) {
     BindForCopy(other.Framebuffer());
     const glm::ivec2 low(glm::clamp(glm::floor(pixels.Min()), Vec2(0), Size()));
     const glm::ivec2 high(glm::clamp(glm::ceil(pixels.Max()), Vec2(0), Size()));
-    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void RenderTarget::CopyToWindow(int width, int height) {

@@ -29,6 +29,8 @@ public:
     Bitmap ReadPixels();
     /// Copies into a target of the same size.
     void CopyColorTo(RenderTarget& other);
+    /// Copies depth, and stencil with it where both have one: the two together make a plain copy, many times quicker than depth
+    /// alone, which has to be drawn.
     void CopyDepthTo(RenderTarget& other, const Rect& pixels);
     /// Stretches the picture over the window's own buffer.
     void CopyToWindow(int width, int height);

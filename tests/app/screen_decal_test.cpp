@@ -1,0 +1,32 @@
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
+#include "game/contracts/ui_layer/i_options.h"
+#include "runner/playthrough.h"
+#include "support/engine_pictures.h"
+#include "support/game_fixture.h"
+
+namespace Orv {
+namespace {
+
+// A screen-space decal finds the ground through the copy of the depth drawn before it: with a copy that held nothing, the oil
+// spill by the south wall would not show.
+TEST(ScreenDecals, TheOilSpillLiesOnTheGroundOnHigh) {
+    Testing::Playthrough play;
+    play.options.windowSize = {640, 360};
+    play.Play("skip to hangar");
+    play.Get<IOptions>().Reaction(Message::UISettingChange, {SettingsTabs::Graphics, GameSettingsParameter::Quality,
+                                                             static_cast<int>(QualitySettingLevel::High)});
+    play.Play("enter battle alone\n stand at 16.2 0.05 -45 180\n look 0 -500\n wait 0.5");
+    auto& render = Engine::System<Engine::RenderSystem>();
+    const Engine::Bitmap spilt = render.Screenshot();
+    Engine::SceneObject* decals = Engine::World::Current().FindObject("ScreenDecals");
+    ASSERT_NE(decals, nullptr);
+    decals->SetActive(false);
+    const Engine::Bitmap clean = render.Screenshot();
+    ASSERT_EQ(spilt.bytes.size(), clean.bytes.size());
+    EXPECT_GT(Testing::PixelsChanged(spilt, clean), 640 * 360 / 100) << "the spill does not show";
+    play.Quit();
+}
+
+}  // namespace
+}  // namespace Orv
