@@ -1,5 +1,6 @@
 #include "engine/http/http_host.h"
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -35,37 +36,52 @@ constexpr std::chrono::milliseconds kSweepInterval(250);
 /// When the connection that this thread serves was taken up.
 thread_local Clock::time_point t_taken;
 
-/// The library's pool, with the room above and the time at which each connection was taken up.
+/// The library's pool, with the room above and the time at which each connection was taken up. The worker that went idle last is
+/// the one woken first, so that the few threads that a server's usual load keeps busy serve every request: the rest never run,
+/// and never take up the memory that a thread gathers once it has served.
 class Workers final : public httplib::TaskQueue {
 public:
     Workers() {
-        for (std::size_t count = 0; count < kWorkers; ++count) m_threads.emplace_back([this] { Work(); });
+        for (Worker& worker : m_workers) worker.thread = std::thread([this, &worker] { Work(worker); });
     }
 
     void enqueue(std::function<void()> task) override {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_tasks.push_back(std::move(task));
-        }
-        m_wake.notify_one();
+        const std::scoped_lock lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        if (m_idle.empty()) return;
+        Worker& next = *m_idle.back();
+        m_idle.pop_back();
+        next.isCalled = true;
+        next.wake.notify_one();
     }
 
     void shutdown() override {
         {
             const std::scoped_lock lock(m_mutex);
             m_isStopping = true;
+            for (Worker& worker : m_workers) worker.wake.notify_one();
         }
-        m_wake.notify_all();
-        for (std::thread& thread : m_threads) thread.join();
+        for (Worker& worker : m_workers) worker.thread.join();
     }
 
 private:
-    void Work() {
+    /// One thread of the pool, and what wakes it.
+    struct Worker {
+        std::thread thread;
+        std::condition_variable wake;
+        bool isCalled = false;  ///< Taken off the idle ones for a task, which another worker may have taken first.
+    };
+
+    void Work(Worker& self) {
         for (;;) {
             std::function<void()> task;
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_isStopping || !m_tasks.empty(); });
+                while (m_tasks.empty() && !m_isStopping) {
+                    self.isCalled = false;
+                    m_idle.push_back(&self);
+                    self.wake.wait(lock, [&] { return self.isCalled || m_isStopping; });
+                }
                 if (m_tasks.empty()) return;
                 task = std::move(m_tasks.front());
                 m_tasks.pop_front();
@@ -76,10 +92,10 @@ private:
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_wake;
     std::deque<std::function<void()>> m_tasks;
+    std::vector<Worker*> m_idle;  ///< The last to go idle at the back.
     bool m_isStopping = false;
-    std::vector<std::thread> m_threads;
+    std::array<Worker, kWorkers> m_workers;
 };
 
 HttpVisit Describe(const httplib::Request& request) {

@@ -1,5 +1,8 @@
 #include "engine/http/http_client.h"
 
+#include <set>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/http/http_host.h"
@@ -21,8 +24,10 @@ protected:
     }
 
     std::vector<std::string> visits;
+    std::set<std::thread::id> servers;
     HttpHost host{"127.0.0.1", 0, [this](const HttpVisit& visit) {
                       visits.push_back(visit.path);
+                      servers.insert(std::this_thread::get_id());
                       return HttpAnswer{.status = visit.path == "/broken" ? 502 : 200,
                                         .body = visit.body,
                                         .headers = {{"X-Echo", visit.headers.Find("x-ask").value_or("none")}}};
@@ -79,6 +84,13 @@ TEST_F(HttpClientTest, InjectsFaultsInVirtualSeconds) {
     EXPECT_FALSE(stuck->isDone);
     client.Update(5);
     EXPECT_TRUE(stuck->isDone && !stuck->Succeeded());
+}
+
+// Each thread of the host's pool that has served keeps memory of its own, so requests that come one at a time must not pass
+// through all of them in turn.
+TEST_F(HttpClientTest, ServesRequestsOneAtATimeFromFewThreads) {
+    for (int request = 0; request < 60; ++request) EXPECT_TRUE(Fetch({.url = host.Url() + "/echo"}).Succeeded());
+    EXPECT_LE(servers.size(), 4U);
 }
 
 TEST(Url, EncodesAndDecodesForms) {
