@@ -27,7 +27,7 @@ Lighting StudioLighting(float cameraYaw) {
 Preview::Preview(SceneObject& model, const PreviewOptions& options)
     : m_rotation(model.Rotation() * Euler(options.angles)),
       m_frames(std::max(options.frames, 1)),
-      m_target(options.width, options.height) {
+      m_target(options.width, options.height, RenderTarget::Kind::Picture) {
     const Mat4 toCamera = glm::mat4_cast(Inverse(m_rotation));
     std::vector<Vec3> seen;
     for (const auto& renderer : model.GetComponentsInChildren<MeshRenderer>()) {

@@ -66,7 +66,7 @@ void RenderSystem::Draw() {
     for (Preview& preview : std::exchange(m_previews, {})) preview.Draw(*m_graphics);
 
     m_graphics->Stats() = {};
-    m_painter->Paint(Fit(m_screen, m_window.Size()));
+    m_painter->Paint(Fit(m_screen, m_window.Size(), m_painter->ScreenKind(m_window.Size())));
     DrawOverlays();
     m_stats = m_graphics->Stats();
 

@@ -12,9 +12,9 @@ constexpr int kSamples = 4;  ///< The count that every OpenGL ES 3 device has.
 RenderTarget::RenderTarget(int width, int height, Kind kind)
     : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_kind(kind) {
     using enum Texture::Format;
-    if (kind == Kind::Plain) m_color = std::make_shared<Texture>(m_width, m_height, Color);
-    if (kind != Kind::Multisampled)
-        m_depth = std::make_shared<Texture>(m_width, m_height, kind == Kind::Plain ? DepthStencil : ShadowDepth);
+    if (kind == Kind::Plain || kind == Kind::Picture) m_color = std::make_shared<Texture>(m_width, m_height, Color);
+    if (kind == Kind::Plain || kind == Kind::DepthCopy) m_depth = std::make_shared<Texture>(m_width, m_height, DepthStencil);
+    if (kind == Kind::ShadowMap) m_depth = std::make_shared<Texture>(m_width, m_height, ShadowDepth);
 }
 
 unsigned RenderTarget::Framebuffer() {
@@ -75,7 +75,7 @@ void RenderTarget::CopyToWindow(int width, int height) {
 }
 
 RenderTarget& Fit(std::optional<RenderTarget>& slot, Vec2 size, RenderTarget::Kind kind) {
-    return slot && slot->Size() == size ? *slot : slot.emplace(ToInt(size.x), ToInt(size.y), kind);
+    return slot && slot->Size() == size && slot->GetKind() == kind ? *slot : slot.emplace(ToInt(size.x), ToInt(size.y), kind);
 }
 
 }  // namespace Engine

@@ -15,6 +15,8 @@ public:
         Plain,         ///< Colour, depth and stencil, as textures.
         Multisampled,  ///< Anti-aliased; copied into a plain target to be read.
         ShadowMap,     ///< Depth alone.
+        Picture,       ///< Colour alone: for what is drawn over with no depth test, or copied in from another target.
+        DepthCopy,     ///< Depth and stencil alone, into which a plain target's can be copied.
     };
 
     RenderTarget(int width, int height, Kind kind = Kind::Plain);
@@ -22,6 +24,7 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     Vec2 Size() const { return Vec2(m_width, m_height); }
+    Kind GetKind() const { return m_kind; }
     const std::shared_ptr<Texture>& ColorTexture() const { return m_color; }
     const std::shared_ptr<Texture>& DepthTexture() const { return m_depth; }
 
@@ -50,7 +53,7 @@ private:
     GlName m_depthSamples;
 };
 
-/// The target in a slot, made anew when it is missing or of another size.
+/// The target in a slot, made anew when it is missing or of another size or kind.
 RenderTarget& Fit(std::optional<RenderTarget>& slot, Vec2 size, RenderTarget::Kind kind = RenderTarget::Kind::Plain);
 
 }  // namespace Engine

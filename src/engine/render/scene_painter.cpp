@@ -40,13 +40,16 @@ void ScenePainter::Paint(RenderTarget& screen) {
         return m_graphics.Clear(Color::Black());
     }
 
-    const Vec2 size = glm::round(screen.Size() * Clamp(m_quality.renderScale, 0.25f, 1.f));
-    const auto effect = m_quality.postProcessing ? main->postEffect : nullptr;
+    const Vec2 size = SceneSize(screen.Size());
+    const auto effect = Effect(*main);
     RenderTarget& scene = effect || size != screen.Size() ? Fit(m_scene, size) : screen;
     // With a post pass the edges are smoothed there, at one sample a pixel: four samples would cost the software rasteriser half
     // of a frame. Without one, the scene is multisampled.
     const bool smoothInPost = m_quality.antiAliasing && effect;
     RenderTarget& canvas = m_quality.antiAliasing && !effect ? Fit(m_samples, size, RenderTarget::Kind::Multisampled) : scene;
+    // A target that this way of drawing does not use gives its memory back until it is needed again.
+    if (m_samples && &canvas != &*m_samples) m_samples.reset();
+    if (m_scene && &scene != &*m_scene) m_scene.reset();
     PaintCamera(*main, canvas);
     for (const auto& camera : cameras) {
         if (!camera->target && camera->backdrop == Backdrop::Overlay) PaintCamera(*camera, canvas);
@@ -56,6 +59,20 @@ void ScenePainter::Paint(RenderTarget& screen) {
     m_graphics.Pass().SetKeyword(kSmoothEdges, smoothInPost);
     if (&scene != &screen) Develop(scene, *main, effect ? *effect : m_copy, screen);
     m_graphics.Pass().SetKeyword(kSmoothEdges, false);
+}
+
+RenderTarget::Kind ScenePainter::ScreenKind(Vec2 screenSize) const {
+    const Handle<Camera> main = m_stage.MainCamera();
+    const bool drawsOnScreen = main && !Effect(*main) && !m_quality.antiAliasing && SceneSize(screenSize) == screenSize;
+    return drawsOnScreen ? RenderTarget::Kind::Plain : RenderTarget::Kind::Picture;
+}
+
+Vec2 ScenePainter::SceneSize(Vec2 screenSize) const {
+    return glm::round(screenSize * Clamp(m_quality.renderScale, 0.25f, 1.f));
+}
+
+std::shared_ptr<Material> ScenePainter::Effect(const Camera& main) const {
+    return m_quality.postProcessing ? main.postEffect : nullptr;
 }
 
 void ScenePainter::PaintCamera(Camera& camera, RenderTarget& target) {
@@ -111,7 +128,7 @@ std::vector<Bounds> ScenePainter::ChooseLights(const Viewpoint& view) {
 }
 
 void ScenePainter::ShareDepth(RenderTarget& target, const Viewpoint& view) {
-    RenderTarget& copy = Fit(m_decalDepth, target.Size());
+    RenderTarget& copy = Fit(m_decalDepth, target.Size(), RenderTarget::Kind::DepthCopy);
     target.CopyDepthTo(copy, {0, 0, target.Size().x, target.Size().y});
     m_graphics.SetTarget(target);
     m_graphics.SetViewProjection(view.viewProjection);

@@ -15,8 +15,12 @@ public:
     ScenePainter(Graphics& graphics, Stage& stage, const Quality& quality, const Signal<Camera&>& beforeCamera);
 
     void Paint(RenderTarget& screen);
+    /// What `Paint` needs of the screen: depth only when the main camera draws straight into it.
+    RenderTarget::Kind ScreenKind(Vec2 screenSize) const;
 
 private:
+    Vec2 SceneSize(Vec2 screenSize) const;
+    std::shared_ptr<Material> Effect(const Camera& main) const;
     void PaintCamera(Camera& camera, RenderTarget& target);
     /// Publishes the nearest lights in view, and gives what each reaches.
     std::vector<Bounds> ChooseLights(const Viewpoint& view);
