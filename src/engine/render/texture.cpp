@@ -1,6 +1,8 @@
 #include "engine/render/texture.h"
 
 #include <bit>
+#include <cstring>
+#include <stdexcept>
 
 #include <epoxy/gl.h>
 
@@ -31,7 +33,24 @@ void Texture::SetPixels(Bitmap pixels) {
     m_width = pixels.width;
     m_height = pixels.height;
     m_layers.resize(1);
+    m_patches.clear();
     EditPixels() = std::move(pixels);
+}
+
+void Texture::Patch(glm::ivec2 corner, const Bitmap& pixels) {
+    if (corner.x < 0 || corner.y < 0 || corner.x + pixels.width > m_width || corner.y + pixels.height > m_height)
+        throw std::out_of_range("The patch does not fit the texture");
+    if (m_layers.empty() && m_name && !m_isArray && !m_sampling.mipmaps) {
+        m_patches.emplace_back(corner, pixels);
+        return;
+    }
+    if (m_layers.empty()) throw std::logic_error("This texture keeps no pixels to patch");
+    Bitmap& sheet = EditPixels();
+    const auto rowBytes = static_cast<std::size_t>(pixels.width) * 4;
+    for (int y = 0; y < pixels.height; ++y) {
+        const auto target = (static_cast<std::size_t>(corner.y + y) * sheet.width + corner.x) * 4;
+        std::memcpy(&sheet.bytes[target], &pixels.bytes[y * rowBytes], rowBytes);
+    }
 }
 
 int Texture::MipCount() const {
@@ -52,6 +71,10 @@ unsigned Texture::Bind(int reduction) const {
     if (std::exchange(m_isStale, false)) {
         ApplySampling();
         Upload();
+    }
+    for (const auto& [corner, pixels] : std::exchange(m_patches, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.bytes.data());
     }
     if (m_sampling.mipmaps && std::exchange(m_reduction, reduction) != reduction) {
         glTexParameterf(Target(), GL_TEXTURE_MIN_LOD, static_cast<float>(reduction));

@@ -42,6 +42,9 @@ public:
     void SetPixels(Bitmap pixels);
     /// Lets go of the pixels in memory once they are on the graphics card; a later `SetPixels` brings them back for one upload.
     void ForgetPixelsOnUpload() { m_forgetsPixels = true; }
+    /// Replaces the pixels of a rectangle whose lower left corner is at `corner`. A texture of one layer without mipmaps whose
+    /// pixels are gone sends the card just that rectangle.
+    void Patch(glm::ivec2 corner, const Bitmap& pixels);
 
     /// Binds to the active texture unit, skipping the `reduction` largest mipmaps, and gives the context's name for it.
     unsigned Bind(int reduction = 0) const;
@@ -61,6 +64,7 @@ private:
     Sampling m_sampling;
     mutable GlName m_name;
     mutable bool m_isStale = true;
+    mutable std::vector<std::pair<glm::ivec2, Bitmap>> m_patches;  ///< For the card, while the pixels are gone.
     mutable int m_reduction = 0;
 };
 

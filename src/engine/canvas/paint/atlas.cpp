@@ -27,6 +27,8 @@ Bitmap ToBitmap(const GlyphBitmap& glyph) {
 }  // namespace
 
 Atlas::Atlas() : m_sheet(std::make_shared<Texture>()) {
+    // Pictures reach the card one by one, so the sheet needs no copy in memory.
+    m_sheet->ForgetPixelsOnUpload();
     Allocate(kFirstSide);
 }
 
@@ -70,19 +72,19 @@ Atlas::Entry Atlas::Place(const Bitmap& picture, bool extendEdges) {
     if (!corner) return {};
 
     // Each picture has a rim of one pixel, which is what smooth sampling reads beyond its edge.
-    Bitmap& sheet = m_sheet->EditPixels();
     const glm::ivec2 origin = *corner + 1;
     const int rim = extendEdges ? 1 : 0;
-    for (int y = -rim; y < picture.height + rim; ++y) {
-        for (int x = -rim; x < picture.width + rim; ++x) {
-            const int source = Clamp(y, 0, picture.height - 1) * picture.width + Clamp(x, 0, picture.width - 1);
-            const int target = (origin.y + y) * sheet.width + origin.x + x;
-            std::memcpy(&sheet.bytes[static_cast<std::size_t>(target) * 4], &picture.bytes[static_cast<std::size_t>(source) * 4],
-                        4);
+    Bitmap rimmed(picture.width + 2 * rim, picture.height + 2 * rim);
+    for (int y = 0; y < rimmed.height; ++y) {
+        for (int x = 0; x < rimmed.width; ++x) {
+            const int source = Clamp(y - rim, 0, picture.height - 1) * picture.width + Clamp(x - rim, 0, picture.width - 1);
+            std::memcpy(&rimmed.bytes[static_cast<std::size_t>(y * rimmed.width + x) * 4],
+                        &picture.bytes[static_cast<std::size_t>(source) * 4], 4);
         }
     }
+    m_sheet->Patch(origin - rim, rimmed);
     const Vec2 size(picture.width, picture.height);
-    const auto side = static_cast<float>(sheet.width);
+    const auto side = static_cast<float>(m_sheet->Width());
     return {Rect::FromMinMax(Vec2(origin) / side, (Vec2(origin) + size) / side), {0, 0, size.x, size.y}};
 }
 
