@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/world.h"
+#include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -297,6 +298,18 @@ TEST_F(CountedStorage, AParameterThatTheComparedSoldierLacksIsShownWithoutAChang
     }
     EXPECT_EQ(changes["Armour"], "");
     EXPECT_EQ(changes["Health"], "+30");
+}
+
+TEST_F(Storage, AnAttachmentIsPricedForTheMainWeaponWhileTheKnifeIsStillTheShownEntity) {
+    constexpr int kForegrip = 3700;
+    Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick \"K-1 Talon\"\nwait window EntityInfo\nwait 1");
+    BKGUEManager::Layout(BKPage::Hangar);
+    RunSeconds(1);
+    Play("click Hangar/Weapon/Attachments\nwait window WeaponModules\nwait 1");
+    ASSERT_EQ(Get<IUI>().CurrentEntity()->EntityType(), EntityType::WeaponMelee);
+    const IConsumableEntity& foregrip = *Data().GetConsumableByID(kForegrip);
+    EXPECT_EQ(foregrip.CurrentPrice(), CurrencyValue(CurrencyType::Silver, 1100));
+    EXPECT_EQ(foregrip.SellPrice(), CurrencyValue(CurrencyType::Silver, 550));
 }
 
 }  // namespace

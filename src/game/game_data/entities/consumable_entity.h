@@ -58,6 +58,8 @@ public:
     CurrencyValue SellPrice() const override { return GetPrice(GetProperID(), true, false); }
     /// The last line that names the unit or weapon. Without one: an error, null, and prices of 0 silver.
     const ConsumablePriceInfo* GetPriceInfo(int unitId) const;
+    /// The same line, or null without an error.
+    const ConsumablePriceInfo* FindPriceInfo(int unitId) const;
     CurrencyValue GetPrice(int entityID, bool sell, bool baseValue) const override;
     /// A line may ask for prices that grow with the unit's damage.
     CurrencyValue GetBuyPriceDynamic(const IUnitHangar& unit) const;

@@ -19,10 +19,15 @@ int ConsumableEntity::GetProperID() const {
     return unit ? unit->ID() : -1;
 }
 
-const ConsumablePriceInfo* ConsumableEntity::GetPriceInfo(int unitId) const {
+const ConsumablePriceInfo* ConsumableEntity::FindPriceInfo(int unitId) const {
     for (auto line = m_record.prices.rbegin(); line != m_record.prices.rend(); ++line) {
         if (std::ranges::count(line->units, unitId) > 0) return &*line;
     }
+    return nullptr;
+}
+
+const ConsumablePriceInfo* ConsumableEntity::GetPriceInfo(int unitId) const {
+    if (const ConsumablePriceInfo* line = FindPriceInfo(unitId)) return line;
     Log::Error("Consumable '{}' does not contain price for unit/coUnit '[{}]'! ", m_id, unitId);
     return nullptr;
 }
@@ -69,7 +74,8 @@ int ConsumableEntityForWeapon::GetProperID() const {
     const Orv::EntityType shown = m_ui->CurrentEntityType();
     const IUIEntity* weapon =
         shown == WeaponMain || shown == WeaponAdditional || shown == WeaponMelee ? m_ui->CurrentEntity() : nullptr;
-    if (!weapon) weapon = m_ui->CurrentWeapon();
+    // The shown entity can lag behind the page: the knife stays shown when the main weapon's attachments open.
+    if (!weapon || !FindPriceInfo(weapon->ID())) weapon = m_ui->CurrentWeapon();
     return weapon ? weapon->ID() : -1;
 }
 
