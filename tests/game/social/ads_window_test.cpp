@@ -71,7 +71,11 @@ TEST_F(AdsWindowTest, AForcedViewWithoutAVideoUnlocksTheScreen) {
     EXPECT_TRUE(locks[0].Get<bool>());
     EXPECT_FALSE(locks[1].Get<bool>());
     EXPECT_EQ(sent.Of(Message::AdvertisingShowStat).size(), 1u);
-    for (const auto& request : sent.Of(Message::DataRequest)) EXPECT_NE(request.Get<DataKey>(), DataKey::AdsWatchingStart);
+    // Nor its end: the server refuses to end a view that never started.
+    for (const auto& request : sent.Of(Message::DataRequest)) {
+        EXPECT_NE(request.Get<DataKey>(), DataKey::AdsWatchingStart);
+        EXPECT_NE(request.Get<DataKey>(), DataKey::AdsWatchingEnd);
+    }
     EXPECT_FALSE(KelGUI::WindowExists(KelWindow::AdvertisingModule));
 }
 
@@ -83,6 +87,31 @@ TEST_F(AdsWindowTest, AChainsVideoThatCannotPlayLetsTheChainAskAgain) {
     RunSeconds(12);
     EXPECT_FALSE(chains.AdvertisingStartedSeeing());
     EXPECT_FALSE(chains.RewardChainDataForPlayer()->isCreditedToday);
+}
+
+TEST_F(AdsWindowTest, TheServerHearsTheEndOfAViewOnlyAfterItsStartAndOnlyOnce) {
+    Testing::BusRecorder sent;
+    Ads().AddSubscriber(sent);
+    const auto asked = [&](DataKey key) {
+        return std::ranges::count(sent.Of(Message::DataRequest), key,
+                                  [](const auto& request) { return request.template Get<DataKey>(); });
+    };
+    // A provider's report with no view behind it.
+    Ads().Reaction(Message::AdvertisingShowStat, {AdvertisingSwowStatus::ShowFailed});
+    RunSeconds(1);
+    EXPECT_EQ(asked(DataKey::AdsWatchingEnd), 0);
+
+    // A clip skipped at once ends before the server has answered its start.
+    Ads().advertisingData.emplace(Parsed(R"({"isForceAds": true, "rewardsData": []})"));
+    Ads().Reaction(Message::AdvertisingStart, {true});
+    ASSERT_TRUE(RunUntil([&] { return asked(DataKey::AdsWatchingStart) > 0; }));
+    Clips().Skip();
+    Ads().Reaction(Message::AdvertisingShowStat, {AdvertisingSwowStatus::ShowSkipped});
+    RunSeconds(1);
+    Ads().Reaction(Message::AdvertisingShowStat, {AdvertisingSwowStatus::ShowSkipped});
+    RunSeconds(1);
+    EXPECT_EQ(asked(DataKey::AdsWatchingStart), 1);
+    EXPECT_EQ(asked(DataKey::AdsWatchingEnd), 1);
 }
 
 }  // namespace

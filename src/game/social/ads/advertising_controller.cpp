@@ -139,6 +139,7 @@ void AdvertisingController::ShowAdByPlacement(AdsPlacementName placement) {
             advertisingData->isForceAds = false;
         }
         provider->ShowAdByPlacement(placement);
+        m_view = {m_rewardId, ViewState::Starting};
         Request(DataKey::AdsWatchingStart, IntFields{{"rewardId", m_rewardId}});
         return;
     }
@@ -153,7 +154,21 @@ void AdvertisingController::EndView(AdvertisingSwowStatus status) {
     if (status != None && status != ShowFailed && status != ShowSkipped && status != ShowFinised && status != ShowNotVideoContent)
         return;
     Event(Message::LockUI, {false});
-    Request(DataKey::AdsWatchingEnd, IntFields{{"rewardId", m_rewardId}});
+    // Only a view that the server took the start of ends there; until its answer comes, the end waits for it, since the two
+    // requests travel apart and the end must not overtake the start.
+    if (m_view.state == ViewState::Starting) m_view.state = ViewState::Ending;
+    if (m_view.state == ViewState::Started) SendEnd();
+}
+
+void AdvertisingController::SendEnd() {
+    Request(DataKey::AdsWatchingEnd, IntFields{{"rewardId", m_view.rewardId}});
+    m_view = {};
+}
+
+void AdvertisingController::OnStartAnswer(bool accepted) {
+    if (!accepted) m_view = {};
+    if (m_view.state == ViewState::Ending) return SendEnd();
+    if (m_view.state == ViewState::Starting) m_view.state = ViewState::Started;
 }
 
 void AdvertisingController::Claim(const Parameters& parameters) {
@@ -168,6 +183,7 @@ void AdvertisingController::Request(DataKey key, IntFields fields) {
 
 void AdvertisingController::OnAnswer(DataKey key, const Parameters& response) {
     if (!IsAdsKey(key)) return;
+    if (key == DataKey::AdsWatchingStart) OnStartAnswer(response.Get<bool>());
     const bool hasAnswer = response.Has<JsonPrefs>() || response.Has<Json>();
     if (!response.Get<bool>() && !hasAnswer) return ShowBox("UI_MB_Advertising_AWARD_RECEIVED");
     if (key != DataKey::AdsGetReward) return;

@@ -33,6 +33,8 @@ private:
     void StartView(AdsPlacementName placement, int rewardId);
     Routine WaitForVideo(AdsPlacementName placement);
     void EndView(AdvertisingSwowStatus status);
+    void SendEnd();
+    void OnStartAnswer(bool accepted);
     void Claim(const Parameters& parameters);
     void OnAnswer(DataKey key, const Parameters& response);
     void ShowBox(const std::string& text);
@@ -45,6 +47,15 @@ private:
     IAdsMorvid* m_morvidAds = nullptr;
     bool m_isInited = false;
     int m_rewardId = -1;  ///< Of the latest view; -1 for a forced one.
+
+    /// How far the server has followed the view that is playing.
+    enum class ViewState { None, Starting, Started, Ending };
+    /// The view that the server was told of, until its end has been sent.
+    struct ShownView {
+        int rewardId = -1;
+        ViewState state = ViewState::None;
+    };
+    ShownView m_view;
     std::vector<IAdsVideo*> m_adsProviderModule;
     int m_timerWaitingVideoContent = 10;  ///< The one-second waits for a ready video, at most.
 };
