@@ -234,6 +234,25 @@ TEST_F(SocialWindows, AClimbEndsBeforeItsLinesAreMadeAnew) {
 namespace Orv {
 namespace {
 
+/// The real game without rivals, so that the clans' tournament has no clan to show.
+class ClansTab : public Testing::GameTest {};
+
+TEST_F(ClansTab, AsksToJoinNoClanBeforeItShowsOne) {
+    Play("skip to hangar");
+    Testing::Overheard heard;
+    KelManager::AddSubscriber(heard);
+    Play("click Hangar/Menu/Ratings\nwait window Rating\nwait 1\nclick Areas/TabRating#1\nwait 1");
+    KelView& join =
+        *Engine::Handle<Engine::SceneObject>(KelGUI::GetWindowController(KelWindow::Rating)->Owner().FindDescendant("Join"))
+             ->GetComponent<KelView>();
+    EXPECT_FALSE(join.IsEnabled());
+    // Even a button that something else enabled asks for no clan.
+    join.Enable();
+    Play("click PanelTournament/Join\nwait 1");
+    KelManager::RemoveSubscriber(heard);
+    EXPECT_FALSE(heard.events.contains(KelEvent::PlayerRequest));
+}
+
 class SmallHangarWidgets : public Testing::ScreensTest {};
 
 TEST_F(SmallHangarWidgets, AStatisticsPanelWithoutACardOpensNothing) {

@@ -133,6 +133,8 @@ void ClansTournament::Inject(Container& services) {
 void ClansTournament::Init() {
     m_clans = IGameData::Options().clans;
     SetTableTab(m_currentTab);
+    // There is no clan to ask to join until one is shown.
+    if (m_buttonRequestClan) m_buttonRequestClan->View().Disable();
     EnableEvents();
 }
 
@@ -173,7 +175,7 @@ void ClansTournament::ShowClan(const Clan& clan) {
     m_panelRight->SetWidget("ScoreValue", BKGUETools::CurrencyFormat(clan.Score()));
     ShowLiteral(*m_panelRight, "Slogan", clan.Slogan());
     if (m_buttonRequestClan) {
-        const bool mayAsk = !m_profile->Clan() && m_profile->LevelCalculator().Level() >= ClanSettings::Current().minLevelCreator;
+        const bool mayAsk = !m_profile->Clan() && m_profile->LevelCalculator().Level() >= ClanSettings::Current().minLevelRequest;
         mayAsk ? m_buttonRequestClan->View().Enable() : m_buttonRequestClan->View().Disable();
     }
     const auto count = static_cast<int>(clan.Members().size());
@@ -228,6 +230,7 @@ void ClansTournament::OnChildClick(const KelViewEventArgs& e) {
         return;
     }
     if (e.Item() == KelItem::Button && e.Index() == kJoinButton) {
+        if (m_selectClanId < 0) return;
         return KelGUI::Event(KelEvent::PlayerRequest, {m_selectClanId, PlayerActionRequest::JoinClanRequest});
     }
     if (e.Index() == kPreviousTable || e.Index() == kNextTable) {
