@@ -87,6 +87,19 @@ TEST_F(Pages, BackRetracesTheWayThroughTheStorageAndWaitsForTheLocker) {
     }
 }
 
+TEST_F(Pages, BackWaitsForTheHangarsNewMapThoughTheLockerWentEarlier) {
+    EnterHangar();
+    Request({BKPage::Donation, true});
+    // A bought VIP changes the hangar's map, and the purchase's own answer lifts the lock before the map is there.
+    Raise(KelEvent::ChangingHangarMap);
+    Raise(KelEvent::LockUI, {false});
+    Back();
+    EXPECT_EQ(Manager().CurrentPage(), BKPage::Donation);
+    LoadMap("Hangar");
+    Back();
+    EXPECT_EQ(Manager().CurrentPage(), BKPage::Hangar);
+}
+
 TEST_F(Pages, BackClosesAnotherPlayersCardOverTheRatings) {
     EnterHangar();
     Request({BKPage::Rating});

@@ -11,7 +11,8 @@ namespace Orv {
 
 void BKGUEManager::NavigateBack() {
     BKGUEManager* self = Instance();
-    if (!self || self->WindowExists(KelWindow::Locker)) return;
+    // While the hangar's map is changing there is no hangar to go back to, even when a purchase's answer has taken the lock off.
+    if (!self || self->WindowExists(KelWindow::Locker) || self->m_isHangarMapChanging) return;
     self->m_isBattle ? self->NavigateBackBattle() : self->NavigateBackHangar();
 }
 

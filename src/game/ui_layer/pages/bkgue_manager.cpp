@@ -138,7 +138,7 @@ void BKGUEManager::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::VersionMatches: m_versionMatches = param.Bool(); return;
     case KelEvent::PreLoading: m_bundlesLoaded |= param.Bool(); return;
     case KelEvent::LoadMapResponse: return Layout(BKPage::BattleLoader, param);
-    case KelEvent::ChangingHangarMap: return Event(KelEvent::LockUI, {true});
+    case KelEvent::ChangingHangarMap: m_isHangarMapChanging = true; return Event(KelEvent::LockUI, {true});
     case KelEvent::LevelLoaded:
         if (const auto* map = param.Get<IMapEntity>()) LevelLoaded(*map);
         return;
@@ -193,6 +193,7 @@ void BKGUEManager::KelEventHandler(KelEvent e, const KelParams& param) {
 
 void BKGUEManager::LevelLoaded(const IMapEntity& map) {
     const MapType type = map.MapType();
+    m_isHangarMapChanging = false;
     ForgetRequest();
     if (type == MapType::Battle) m_lockedWindows.clear();
     if (map.IsHangar()) Event(KelEvent::LockUI, {false});

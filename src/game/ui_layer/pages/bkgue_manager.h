@@ -147,6 +147,7 @@ private:
     bool m_isBattle = false;
     bool m_isBattleUIInited = false;
     bool m_isEndBattle = false;
+    bool m_isHangarMapChanging = false;  ///< From the word that the hangar's map changes until the new one is loaded.
     bool m_isSpectator = false;
     bool m_dontShowUiAfterUnitSelection = false;  ///< The player's unit is dead.
 };
