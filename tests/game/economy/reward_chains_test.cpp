@@ -94,14 +94,29 @@ TEST_F(RewardChainsTest, TheDaysRewardIsPaidOnceForTheChosenSoldier) {
     EXPECT_TRUE(Chains().RewardChainDataForPlayer()->isCreditedToday);
     EXPECT_EQ(sent.Of(Message::MessageBox).size(), 1u);
 
-    // The server refuses a second claim on the same day; the screen is unlocked and no award is shown.
+    // A second claim on the same day, directly or after a video, would only be refused: it is not sent.
     Claim(RewardChainsManager::kDirect);
+    Claim(RewardChainsManager::kAfterVideo);
+    EXPECT_FALSE(Chains().AdvertisingStartedSeeing());
+    EXPECT_EQ(sent.Of(Message::DataRequest).size(), 1u);
     EXPECT_EQ(Silver(), before + 1000);
-    const auto locks = sent.Of(Message::LockUI);
-    ASSERT_EQ(locks.size(), 4u);
-    EXPECT_FALSE(locks.back().Get<bool>());
+    EXPECT_EQ(sent.Of(Message::LockUI).size(), 2u);
     EXPECT_EQ(sent.Of(Message::MessageBox).size(), 1u);
-    log.TakeErrors("/player/rewardChain");
+}
+
+TEST_F(RewardChainsTest, AVideoThatEndsWhileTheRewardIsClaimedDirectlyClaimsNothingMore) {
+    Testing::BusRecorder sent;
+    Chains().AddSubscriber(sent);
+    const std::int64_t before = Silver();
+    // Both in one frame: the direct claim is still on its way when the video's end asks for the reward.
+    Chains().Reaction(Message::GetChainReward, {std::string(RewardChainsManager::kCalendar), std::string("1"),
+                                                static_cast<int>(RewardChainsManager::kDirect)});
+    Chains().Reaction(Message::DataResponse, {DataType::Server, DataKey::AdsWatchingEnd, true,
+                                              Box(JsonPrefs(Parsed(R"({"adsRequester": 2})"))), Value(), Value(), Value()});
+    RunSeconds(0.5f);
+    EXPECT_EQ(sent.Of(Message::DataRequest).size(), 1u);
+    EXPECT_EQ(Silver(), before + 1000);
+    EXPECT_TRUE(Chains().RewardChainDataForPlayer()->isCreditedToday);
 }
 
 TEST_F(RewardChainsTest, EveryAnswerUnlocksTheScreenAndOnlyASuccessShowsTheAward) {

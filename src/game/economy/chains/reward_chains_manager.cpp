@@ -114,7 +114,7 @@ const RewardChainsData::Awards* RewardChainsManager::GetActualDictOfRewardOrNull
 }
 
 void RewardChainsManager::Claim(const Parameters& parameters) {
-    if (parameters.Get<std::string>(0) != kCalendar) return;
+    if (parameters.Get<std::string>(0) != kCalendar || IsTodayClaimed()) return;
     m_vehID = parameters.Get<std::string>(1);
     switch (parameters.Get<int>()) {
     case kDirect: return RequestReward(false);
@@ -127,7 +127,14 @@ void RewardChainsManager::Claim(const Parameters& parameters) {
     }
 }
 
+bool RewardChainsManager::IsTodayClaimed() const {
+    return m_isClaiming || (m_rewardChainDataForPlayer && m_rewardChainDataForPlayer->isCreditedToday);
+}
+
 void RewardChainsManager::RequestReward(bool afterVideo) {
+    // A video can end after the reward was taken without it.
+    if (IsTodayClaimed()) return;
+    m_isClaiming = true;
     Event(Message::LockUI, {true});
     TextFields fields{{"data", Json::Object({{"tankId", m_vehID}}).Dump()}};
     if (afterVideo) fields.Set("isAds", "true");
@@ -158,6 +165,7 @@ void RewardChainsManager::OnAnswer(const Parameters& response) {
 
 void RewardChainsManager::OnRewardAnswer(const Parameters& response) {
     // A failed claim brings no answer to read: the server link has told the player, and the screen must not stay locked.
+    m_isClaiming = false;
     const bool success = response.Get<bool>();
     const bool hasReader = response.Has<JsonPrefs>() || response.Has<Json>();
     bool refunded = false;

@@ -45,6 +45,8 @@ private:
     void ReadChains(const JsonPrefs& options);
     void Claim(const Parameters& parameters);
     void RequestReward(bool afterVideo);
+    /// Today's reward is paid, or a claim for it is on its way: another claim would only be refused.
+    bool IsTodayClaimed() const;
     void WatchVideoFirst();
     void OnAnswer(const Parameters& response);
     void OnRewardAnswer(const Parameters& response);
@@ -57,6 +59,7 @@ private:
     IDataHandler* m_dataHandler = nullptr;
     ILocalization* m_localization = nullptr;
     bool m_advertisingStartedSeeing = false;
+    bool m_isClaiming = false;  ///< From a claim until the server's answer.
     bool m_hasRewardChains = false;
     std::optional<OrderedMap<int, RewardChainsData>> m_rewardChainsDataDict;
     std::optional<Orv::RewardChainDataForPlayer> m_rewardChainDataForPlayer;
