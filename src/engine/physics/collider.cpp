@@ -76,11 +76,19 @@ void Collider::OnSwitchedOff() {
 
 void Collider::OnMoved() {
     m_isStale = true;
-    if (m_leaf) m_physics->m_index.Mobilise(*this);
+    if (m_leaf) {
+        m_physics->m_index.Mobilise(*this);
+    } else if (m_group >= 0) {
+        m_physics->m_index.MarkMoved(*this);
+    }
 }
 
 void Collider::OnLayerChanged() {
     if (m_physics && m_isMobile) m_physics->m_index.Relayer(*this);
+}
+
+void Collider::OnParentChanged() {
+    if (m_group >= 0) m_physics->m_index.Regroup(*this);
 }
 
 void Collider::Refresh() {

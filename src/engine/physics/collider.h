@@ -55,6 +55,7 @@ private:
 
     void OnMoved() override;
     void OnLayerChanged() override;
+    void OnParentChanged() override;
     void Refresh();
     /// Keeps a solid collider without a body of its own in the simulation, for bodies to hit.
     void SyncScenery(Simulation& simulation);
@@ -69,6 +70,7 @@ private:
     int m_id = -1;
     BoundsTree::Leaf m_leaf = nullptr;  ///< Set while it has never moved.
     bool m_isMobile = false;
+    int m_group = -1;  ///< Among the index's moving colliders, while it is one of them.
     bool m_isStale = true;
     std::vector<Solid> m_solids;
     std::unique_ptr<BoundsTree> m_solidTree;  ///< Only for more than one solid.

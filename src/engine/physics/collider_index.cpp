@@ -24,6 +24,26 @@ bool IsUnwanted(std::uint8_t kind, Triggers triggers) {
     return (kind & kHidden) || (triggers == Triggers::Ignore && (kind & kTrigger));
 }
 
+std::uint8_t QueryBit(Triggers triggers) {
+    return static_cast<std::uint8_t>(1u << static_cast<int>(triggers));
+}
+
+/// The kinds of query that find a collider of this kind.
+std::uint8_t FoundBy(std::uint8_t kind) {
+    std::uint8_t finds = 0;
+    for (const Triggers triggers : {Triggers::Hit, Triggers::Ignore, Triggers::Report}) {
+        if (!IsUnwanted(kind, triggers)) finds |= QueryBit(triggers);
+    }
+    return finds;
+}
+
+/// A group holds the moving colliders of one layer under one top object, so that a query for other layers neither looks at it nor
+/// brings its colliders up to date.
+std::uint64_t GroupKeyOf(const Collider& collider) {
+    static_assert(kLayerCount <= 32);
+    return reinterpret_cast<std::uintptr_t>(&collider.Owner().Root()) * 32 + collider.Owner().Layer();
+}
+
 }  // namespace
 
 void ColliderIndex::Add(Collider& collider) {
@@ -44,8 +64,44 @@ void ColliderIndex::Add(Collider& collider) {
 
 void ColliderIndex::AddMobile(Collider& collider) {
     m_mobile.push_back(&collider);
-    m_mobileLayers.push_back(LayerBit(collider));
-    m_mobileKinds.push_back(KindOf(collider));
+    JoinGroup(collider, m_nextOrder++);
+}
+
+void ColliderIndex::RemoveMobile(Collider& collider) {
+    std::erase(m_mobile, &collider);
+    LeaveGroup(collider);
+}
+
+void ColliderIndex::JoinGroup(Collider& collider, std::uint64_t order) {
+    const auto [place, isNew] = m_groupOfKey.try_emplace(GroupKeyOf(collider), -1);
+    if (isNew) {
+        if (m_freeGroups.empty()) {
+            m_freeGroups.push_back(static_cast<int>(m_groups.size()));
+            m_groups.emplace_back();
+        }
+        place->second = m_freeGroups.back();
+        m_freeGroups.pop_back();
+        m_groups[place->second].key = place->first;
+    }
+    collider.m_group = place->second;
+    Group& group = m_groups[collider.m_group];
+    group.members.push_back({&collider, order, LayerBit(collider), KindOf(collider)});
+    group.Summarise();
+}
+
+std::uint64_t ColliderIndex::LeaveGroup(Collider& collider) {
+    Group& group = m_groups[std::exchange(collider.m_group, -1)];
+    const auto member = std::ranges::find(group.members, &collider, &Member::collider);
+    const std::uint64_t order = member->order;
+    group.members.erase(member);
+    if (!group.members.empty()) {
+        group.Summarise();
+    } else {
+        m_groupOfKey.erase(group.key);
+        m_freeGroups.push_back(static_cast<int>(&group - m_groups.data()));
+        group = {};
+    }
+    return order;
 }
 
 BoundsTree& ColliderIndex::TreeOf(const Collider& collider) {
@@ -55,13 +111,8 @@ BoundsTree& ColliderIndex::TreeOf(const Collider& collider) {
 void ColliderIndex::Remove(Collider& collider) {
     if (collider.m_leaf) {
         TreeOf(collider).Remove(std::exchange(collider.m_leaf, nullptr));
-    } else if (collider.m_isMobile) {
-        const auto place = std::ranges::find(m_mobile, &collider) - m_mobile.begin();
-        if (place < std::ssize(m_mobile)) {
-            m_mobile.erase(m_mobile.begin() + place);
-            m_mobileLayers.erase(m_mobileLayers.begin() + place);
-            m_mobileKinds.erase(m_mobileKinds.begin() + place);
-        }
+    } else if (collider.m_group >= 0) {
+        RemoveMobile(collider);
     } else {
         std::erase(m_arrivals, &collider);
     }
@@ -75,11 +126,40 @@ void ColliderIndex::Mobilise(Collider& collider) {
     AddMobile(collider);
 }
 
-void ColliderIndex::Relayer(const Collider& collider) {
-    const auto place = std::ranges::find(m_mobile, &collider) - m_mobile.begin();
-    if (place >= std::ssize(m_mobile)) return;
-    m_mobileLayers[place] = LayerBit(collider);
-    m_mobileKinds[place] = KindOf(collider);
+void ColliderIndex::Relayer(Collider& collider) {
+    if (collider.m_group < 0) return;
+    Group& group = m_groups[collider.m_group];
+    if (group.key != GroupKeyOf(collider)) return Regroup(collider);
+    for (Member& member : group.members) {
+        if (member.collider == &collider) member.kind = KindOf(collider);
+    }
+    group.Summarise();
+}
+
+void ColliderIndex::MarkMoved(const Collider& collider) {
+    m_groups[collider.m_group].isStale = true;
+}
+
+void ColliderIndex::Regroup(Collider& collider) {
+    if (m_groups[collider.m_group].key == GroupKeyOf(collider)) return;
+    // It keeps its place in the order in which queries report moving colliders.
+    JoinGroup(collider, LeaveGroup(collider));
+}
+
+void ColliderIndex::Group::Summarise() {
+    layers = 0;
+    finds = 0;
+    for (const Member& member : members) {
+        layers |= member.layer;
+        finds |= FoundBy(member.kind);
+    }
+    isStale = true;
+}
+
+void ColliderIndex::Group::Refit() {
+    bounds = members[0].collider->WorldBounds();
+    for (const Member& member : members) bounds.Encapsulate(member.collider->WorldBounds());
+    isStale = false;
 }
 
 void ColliderIndex::AdmitArrivals() {
@@ -104,12 +184,19 @@ const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& s
             AddCandidates(collider, shape, motion);
     }
     const BoundsSweep sweep(shape, motion);
-    for (std::size_t index = 0; index < m_mobile.size(); ++index) {
-        Collider* collider = m_mobile[index];
-        if (!(m_mobileLayers[index] & layers.bits) || IsUnwanted(m_mobileKinds[index], triggers)) continue;
-        const Bounds& bounds = collider->WorldBounds();
-        if (sweep.Meets(bounds.Min(), bounds.Max())) AddCandidates(*collider, shape, motion);
+    m_foundMobile.clear();
+    for (Group& group : m_groups) {
+        if (!(group.layers & layers.bits) || !(group.finds & QueryBit(triggers))) continue;
+        if (group.isStale) group.Refit();
+        if (!sweep.Meets(group.bounds.Min(), group.bounds.Max())) continue;
+        for (const Member& member : group.members) {
+            if (!(member.layer & layers.bits) || IsUnwanted(member.kind, triggers)) continue;
+            const Bounds& bounds = member.collider->WorldBounds();
+            if (sweep.Meets(bounds.Min(), bounds.Max())) m_foundMobile.emplace_back(member.order, member.collider);
+        }
     }
+    std::ranges::sort(m_foundMobile, {}, &std::pair<std::uint64_t, Collider*>::first);
+    for (const auto& [order, collider] : m_foundMobile) AddCandidates(*collider, shape, motion);
     return m_candidates;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/bounds_tree.h"
@@ -16,8 +17,9 @@ class Collider;
 enum class Triggers { Hit, Ignore, Report };
 
 /// The colliders that are switched on. Those that have never moved sit in a tree, triggers in one of their own. The others, such
-/// as hit boxes on bones, are only listed and are brought up to date when a query asks for their layer, so that moving them costs
-/// nothing.
+/// as hit boxes on bones, are only listed, in groups by their top object and layer, and are brought up to date when a query asks
+/// for their layer, so that moving them costs nothing. A query passes over a group whose bounds it misses without reaching its
+/// members.
 class ColliderIndex {
 public:
     /// A solid that a query may touch.
@@ -31,7 +33,11 @@ public:
     /// Takes a collider out of the tree for good.
     void Mobilise(Collider& collider);
     /// To be called when the layer of a collider's object, or whether it is a trigger, changes.
-    void Relayer(const Collider& collider);
+    void Relayer(Collider& collider);
+    /// To be called when a moving collider's pose or shape changes.
+    void MarkMoved(const Collider& collider);
+    /// To be called when a moving collider's object may have come under another top object.
+    void Regroup(Collider& collider);
 
     /// By id, with nulls for free ids.
     const std::vector<Collider*>& All() const { return m_colliders; }
@@ -41,7 +47,33 @@ public:
     const std::vector<Candidate>& Near(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers);
 
 private:
+    /// A moving collider as a query sees it before reaching the collider, which lies elsewhere in memory.
+    struct Member {
+        Collider* collider = nullptr;
+        /// Rises in the order in which the colliders began to move, which is the order in which queries report them.
+        std::uint64_t order = 0;
+        std::uint32_t layer = 0;  ///< As a mask.
+        std::uint8_t kind = 0;    ///< Whether it is a trigger, and hidden from queries.
+    };
+
+    /// The moving colliders of one layer under one top object, such as a soldier's hit boxes, and the bounds of them all.
+    struct Group {
+        std::uint64_t key = 0;
+        std::vector<Member> members;
+        Bounds bounds;
+        bool isStale = true;
+        std::uint32_t layers = 0;  ///< Those of all the members, as a mask.
+        std::uint8_t finds = 0;    ///< Which kinds of query could find a member, one bit for each value of `Triggers`.
+
+        void Summarise();
+        void Refit();
+    };
+
     void AddMobile(Collider& collider);
+    void RemoveMobile(Collider& collider);
+    void JoinGroup(Collider& collider, std::uint64_t order);
+    /// Returns the collider's place in the order.
+    std::uint64_t LeaveGroup(Collider& collider);
     void AdmitArrivals();
     void AddCandidates(Collider& collider, const Bounds& shape, Vec3 motion);
     BoundsTree& TreeOf(const Collider& collider);
@@ -50,15 +82,16 @@ private:
     std::vector<int> m_freeIds;
     std::vector<Collider*> m_arrivals;  ///< Not in the tree before the next query, because new objects are often moved first.
     std::vector<Collider*> m_mobile;
-    /// The layer of each of `m_mobile` as a mask, so that a query passes over the layers it does not ask for without reaching
-    /// the colliders, which lie all over memory.
-    std::vector<std::uint32_t> m_mobileLayers;
-    std::vector<std::uint8_t> m_mobileKinds;  ///< Whether each is a trigger, and hidden from queries, for the same reason.
+    std::uint64_t m_nextOrder = 0;
+    std::vector<Group> m_groups;
+    std::vector<int> m_freeGroups;
+    std::unordered_map<std::uint64_t, int> m_groupOfKey;
     BoundsTree m_tree;
     BoundsTree m_triggerTree;             ///< Few, and most queries pass them over.
     std::vector<bool> m_isInTriggerTree;  ///< By id: a collider's flag may change before it leaves its tree.
 
     std::vector<int> m_foundColliders;
+    std::vector<std::pair<std::uint64_t, Collider*>> m_foundMobile;
     std::vector<int> m_foundSolids;
     std::vector<Candidate> m_candidates;
 };

@@ -137,8 +137,16 @@ void Physics::Step() {
 }
 
 void Physics::SyncScenery() {
+    // A collider that has moved, such as a hit box on a bone, is left where the simulation last had it while no free body could
+    // touch its layer: only free bodies meet scenery there, and moving it would cost the simulation's broadphase every step. It
+    // is brought up to date before the step in which one can.
+    LayerMask reach;
+    for (const RigidBody* body : m_bodies) {
+        if (body->IsFree() && body->m_detectsCollisions) reach = reach | CollisionMask(body->Owner().Layer());
+    }
     for (Collider* collider : m_hasNewScenery ? m_index.All() : m_index.Mobile()) {
-        if (collider) collider->SyncScenery(*m_simulation);
+        if (collider && (!collider->m_isMobile || reach.Contains(collider->Owner().Layer())))
+            collider->SyncScenery(*m_simulation);
     }
     m_hasNewScenery = false;
 }

@@ -72,6 +72,27 @@ TEST_F(PhysicsTest, QueriesHeedLayersTriggersAndTheLatestPose) {
     EXPECT_FALSE(physics.Raycast({{10, 9, 0}, -kUp}, 20, LayerMask::Of({"Enemy"})));
 }
 
+TEST_F(PhysicsTest, AMovingColliderHandedToAnotherObjectIsFoundWhereItIsNow) {
+    SceneObject& giver = Make(R"({"name": "Giver", "position": [0, 2, 0], "components": {"SphereCollider": {"radius": 0.3}},
+        "children": [{"name": "Box", "position": [0, 0, 1], "components": {"BoxCollider": {"size": [0.5, 0.5, 0.5]}}}]})");
+    SceneObject& taker = Make(R"({"name": "Taker", "position": [20, 2, 0], "components": {"SphereCollider": {"radius": 0.3}}})");
+    const auto below = [&](float x, float z) { return physics.Raycast({{x, 9, z}, -kUp}, 20)->collider->Owner().Name(); };
+    EXPECT_EQ(below(0, 1), "Box");
+    giver.SetPosition({1, 2, 0});
+    taker.SetPosition({21, 2, 0});
+    EXPECT_EQ(below(1, 1), "Box");
+    giver.Child(0).SetParent(&taker, Keep::LocalPose);
+    EXPECT_EQ(below(21, 1), "Box");
+    EXPECT_EQ(below(1, 1), "Floor");
+    giver.Destroy();
+    RunFrames(1);
+    for (const float x : {25.0f, 30.0f}) {
+        taker.SetPosition({x, 2, 0});
+        EXPECT_EQ(below(x, 1), "Box");
+        EXPECT_EQ(below(x, 0), "Taker");
+    }
+}
+
 TEST_F(PhysicsTest, QueriesForTriggersAloneSeeStillAndMovingOnesAndNothingElse) {
     SceneObject& zone =
         Make(R"({"name": "Zone", "position": [0, 1, 0], "components": {"BoxCollider": {"size": [2, 2, 2], "isTrigger": true}}})");
@@ -129,6 +150,26 @@ TEST_F(PhysicsTest, AFrozenBodyWaitsAndAThrownOneStopsAtAThinWall) {
     EXPECT_THAT(log.text, testing::MatchesRegex("(!Wall){1,2}(!Floor){1,2}"));
     EXPECT_NEAR(ball.Position().y, 0.05f, 0.02f);
     EXPECT_LT(ball.Position().z, 5);
+}
+
+TEST_F(PhysicsTest, ABodyMeetsAColliderWhereItIsNowThoughItMovedWhenNoBodyCouldTouchIt) {
+    // "Enemy" meets bodies of "Default" alone; the falling part of a ragdoll keeps the simulation stepping meanwhile.
+    SceneObject& plank =
+        Make(R"({"layer": "Enemy", "position": [1, 1, 0], "components": {"BoxCollider": {"size": [2, 0.2, 2]}}})");
+    Make(R"({"layer": "Ragdoll", "position": [30, 5, 0], "components": {"SphereCollider": {"radius": 0.2}, "RigidBody": {}}})");
+    for (int x = 1; x <= 10; ++x) {
+        plank.SetPosition({static_cast<float>(x), 1, 0});
+        RunFrames(1);
+    }
+    const auto drop = [&](float x) {
+        return &Make(fmt::format(
+            R"({{"position": [{}, 3, 0], "components": {{"SphereCollider": {{"radius": 0.2}}, "RigidBody": {{}}}}}})", x));
+    };
+    const SceneObject* onPlank = drop(10);
+    const SceneObject* whereItWas = drop(1);
+    RunFrames(100);
+    EXPECT_NEAR(onPlank->Position().y, 1.3f, 0.05f);
+    EXPECT_NEAR(whereItWas->Position().y, 0.2f, 0.05f);
 }
 
 TEST_F(PhysicsTest, AJointHoldsItsLimbWithinTheCone) {
