@@ -5,7 +5,8 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-/// Fontconfig keeps its patterns by offsets, which the leak check cannot follow.
+/// Fontconfig keeps its patterns by offsets, which the leak check cannot follow. The crypto library frees a thread's state
+/// when the thread ends, but its clean-up at exit forgets the state of threads still running, such as a server's workers.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so";
+    return "leak:libfontconfig.so\nleak:libcrypto.so";
 }
