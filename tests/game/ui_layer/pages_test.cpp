@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/windows/loader_3d.h"
@@ -98,6 +99,17 @@ TEST_F(Pages, BackWaitsForTheHangarsNewMapThoughTheLockerWentEarlier) {
     LoadMap("Hangar");
     Back();
     EXPECT_EQ(Manager().CurrentPage(), BKPage::Hangar);
+}
+
+TEST_F(Pages, AStorePurchaseAskedOverAnotherBoxIsAskedWhenThatOneCloses) {
+    EnterHangar();
+    Raise(KelEvent::MessageBox,
+          {MessageBoxType::Notification, "UI_MB_Advertising_Title", "UI_MB_Advertising_NEED_TANK", "UI_Ok"});
+    Raise(KelEvent::MessageBox,
+          {MessageBoxType::LocalStorePurchase, "UI_MB_LocalStore_Title", "UI_MB_LocalStore_Text", "UI_MB_Buy", "UI_Cancel"});
+    Raise(KelEvent::MessageBoxResult, {MessageBoxType::Notification, true});
+    RunSeconds(1);
+    EXPECT_TRUE(Manager().WindowExists(KelWindow::MessageBox));
 }
 
 TEST_F(Pages, BackClosesAnotherPlayersCardOverTheRatings) {

@@ -38,7 +38,9 @@ constexpr float kEastFontScale = 0.9f;
 /// The boxes whose senders cannot go on without an answer.
 bool MustBeAnswered(MessageBoxType type) {
     using enum MessageBoxType;
-    return type == ServerDataError || type == Reconnect || type == IncorrectVersion || type == Disconnect;
+    // The store's confirmation too: its purchase waits with the screen locked until it is answered.
+    return type == ServerDataError || type == Reconnect || type == IncorrectVersion || type == Disconnect ||
+           type == LocalStorePurchase;
 }
 
 }  // namespace
