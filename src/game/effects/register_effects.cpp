@@ -101,6 +101,7 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<RopeAnchor>();
     classes.Add<RopeLine>();
     classes.Add<ImpostorAsset>();
+    classes.Add<SpeedTreeBillboardConverter>();
     classes.Add<ImpostorRenderer>();
     classes.Add<BillboardCreator>();
     classes.Add<Tamric::BillboardSystem::BillboardsSO>();

@@ -1,5 +1,6 @@
 #include "game/effects/render/billboards.h"
 
+#include "engine/assets/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_atlas.h"
 #include "engine/render/mesh_renderer.h"
@@ -196,6 +197,24 @@ TEST_F(BakedPines, AnImpostorShowsTheBakedViewOfTheSideThatItIsSeenFrom) {
     const float degrees = glm::degrees(std::atan2(seen.x, seen.z));
     const int frame = (static_cast<int>(std::lround(degrees / 45)) % 8 + 8) % 8;
     ExpectLike(Compare(*tree.Find("View"), frame, 0, false), frame);
+}
+
+TEST_F(Billboards, TheConversionSettingsLoadWithTheirDefaults) {
+    const Json source = *Json::Parse(R"({"maxSize": "x4096", "data": [{"rotated": true, "impostor": {"type": "ImpostorAsset"}},
+                                        {"sourceBillboard": {"type": "BillboardsSO"}}]})");
+    const auto settings =
+        Field(source, {World::Current().GetResources(), [] { return "test"; }, {}}).As<SpeedTreeBillboardConverter>();
+    EXPECT_EQ(settings.atlasName, "atlas");
+    EXPECT_EQ(settings.maxSize, SpeedTreeBillboardConverter::MaxSize::x4096);
+    EXPECT_TRUE(settings.fixDensityAlpha);
+    EXPECT_FALSE(settings.extractAlpha);
+    EXPECT_TRUE(settings.extractNormalmap);
+    ASSERT_EQ(settings.data.size(), 2U);
+    EXPECT_TRUE(settings.data[0].rotated);
+    EXPECT_NE(settings.data[0].impostor, nullptr);
+    EXPECT_EQ(settings.data[0].sourceBillboard, nullptr);
+    EXPECT_NE(settings.data[1].sourceBillboard, nullptr);
+    EXPECT_EQ(SpeedTreeBillboardConverter{}.maxSize, SpeedTreeBillboardConverter::MaxSize::x2048);
 }
 
 }  // namespace

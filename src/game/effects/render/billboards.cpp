@@ -43,6 +43,21 @@ void ImpostorAsset::Describe(Fields& fields) {
     fields.Optional("frameSkip", frameSkip);
 }
 
+void SpeedTreeBillboardConverter::ConvertData::Describe(Fields& fields) {
+    fields.Optional("rotated", rotated);
+    fields.Optional("sourceBillboard", sourceBillboard);
+    fields.Optional("impostor", impostor);
+}
+
+void SpeedTreeBillboardConverter::Describe(Fields& fields) {
+    fields.Optional("atlasName", atlasName);
+    fields.Optional("maxSize", maxSize);
+    fields.Optional("fixDensityAlpha", fixDensityAlpha);
+    fields.Optional("extractAlpha", extractAlpha);
+    fields.Optional("extractNormalmap", extractNormalmap);
+    fields.Optional("data", data);
+}
+
 int ImpostorRenderer::GetFrame(Vec3 target, const SceneObject& transform, int count) {
     Vec3 direction = target - transform.Position();
     direction = Length(direction) > 0.00001f ? Normalized(direction) : Vec3(0);

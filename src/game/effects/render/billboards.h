@@ -134,3 +134,30 @@ private:
 };
 
 }  // namespace Tamric::BillboardSystem
+
+namespace Orv {
+
+/// The settings with which the editor turns trees' billboards into impostors. Nothing in the game reads them.
+class SpeedTreeBillboardConverter final : public Asset {
+public:
+    NESTED_ENUM(MaxSize, x256 = 256, x512 = 512, x1024 = 1024, x2048 = 2048, x4096 = 4096);
+
+    /// One tree's billboard and the impostor that it fills.
+    struct ConvertData {
+        void Describe(Fields& fields);
+        bool rotated = false;
+        std::shared_ptr<Tamric::BillboardSystem::BillboardsSO> sourceBillboard;
+        std::shared_ptr<ImpostorAsset> impostor;
+    };
+
+    void Describe(Fields& fields) override;
+
+    std::string atlasName = "atlas";
+    MaxSize maxSize = MaxSize::x2048;
+    bool fixDensityAlpha = true;
+    bool extractAlpha = false;
+    bool extractNormalmap = true;
+    std::vector<ConvertData> data;
+};
+
+}  // namespace Orv
