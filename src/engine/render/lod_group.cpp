@@ -1,6 +1,7 @@
 #include "engine/render/lod_group.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/fields.h"
 #include "engine/render/camera.h"
@@ -43,6 +44,26 @@ void LodGroup::Choose(const Camera& camera) {
 
 void LodGroup::OnLateFrame() {
     if (const Camera* camera = Camera::Main()) Choose(*camera);
+}
+
+void LodGroup::RecalculateBounds() {
+    std::optional<Bounds> covered;
+    for (const LodLevel& level : m_levels) {
+        for (const auto& renderer : level.renderers) {
+            if (!renderer || !renderer->IsDrawable()) continue;
+            const Bounds box = renderer->WorldBounds();
+            if (covered)
+                covered->Encapsulate(box);
+            else
+                covered = box;
+        }
+    }
+    if (!covered) return;
+    m_localReferencePoint = Owner().InverseTransformPoint(covered->center);
+    const Vec3 size = covered->Size();
+    const Vec3 scale = glm::abs(Owner().WorldScale());
+    const float largestScale = std::max({scale.x, scale.y, scale.z});
+    m_size = std::max({size.x, size.y, size.z}) / (largestScale > 0 ? largestScale : 1.0f);
 }
 
 void LodGroup::Show(int level) {

@@ -40,6 +40,8 @@ public:
     void SetSize(float size) { m_size = size; }
     Vec3 LocalReferencePoint() const { return m_localReferencePoint; }
     void SetLocalReferencePoint(Vec3 point) { m_localReferencePoint = point; }
+    /// Fits the size and the reference point to what the renderers of every level cover now.
+    void RecalculateBounds();
 
 private:
     void OnLateFrame() override;

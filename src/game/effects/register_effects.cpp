@@ -97,6 +97,7 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<DestroyByTimer>();
     classes.Add<FakeShadows>();
     classes.Add<MeshProjector>();
+    classes.Add<MeshProjectorLODGroup>();
     classes.Add<Foliage>();
     classes.Add<RopeAnchor>();
     classes.Add<RopeLine>();

@@ -89,6 +89,36 @@ TEST_F(Outlines, AnOutlineAddsTwoDrawsOnlyWithAWholeStyleAndItsLayerIsClamped) {
     EXPECT_EQ(outline.Layer(), 0);
 }
 
+TEST_F(Outlines, OfALevelOfDetailGroupOnlyTheFinestLevelInSightIsOutlined) {
+    SceneObject& model = Build(R"({"components": {"LodGroup": {"levels": [
+        {"screenHeight": 0.5, "renderers": ["Fine"]}, {"screenHeight": 0, "renderers": ["Rough"]}]}},
+      "children": [
+        {"name": "Fine", "components": {"MeshRenderer": {"mesh": {"box": [1, 1, 1]}}, "Outline": {}}},
+        {"name": "Rough", "components": {"MeshRenderer": {"mesh": {"box": [1, 1, 1]}}, "Outline": {}}},
+        {"name": "Loose", "position": [1.5, 0, 0], "components": {"MeshRenderer": {"mesh": {"box": [1, 1, 1]}}, "Outline": {}}}]})",
+                               {0, 1, 5});
+    Outline& fine = *model.Find("Fine")->GetComponent<Outline>();
+    Outline& rough = *model.Find("Rough")->GetComponent<Outline>();
+    Outline& loose = *model.Find("Loose")->GetComponent<Outline>();
+    EXPECT_EQ(fine.CurrentLodIndex(), 0);
+    EXPECT_EQ(rough.CurrentLodIndex(), 1);
+    EXPECT_EQ(loose.CurrentLodIndex(), -1) << "in no level, so outlined whenever it is seen";
+
+    DrawCalls();  // The first picture merges the scenery.
+    // The draws that the outlines add: two for each outlined renderer.
+    const auto outlined = [&] {
+        for (Outline* outline : {&fine, &rough, &loose}) outline->SetOutliner(nullptr);
+        const int bare = DrawCalls();
+        for (Outline* outline : {&fine, &rough, &loose}) outline->SetOutliner(Style("Enemy"));
+        return DrawCalls() - bare;
+    };
+    EXPECT_EQ(outlined(), 4) << "both levels are shown, so only the fine one and the loose box are outlined";
+    model.Find("Fine")->GetComponent<MeshRenderer>()->SetEnabled(false);
+    EXPECT_EQ(outlined(), 4) << "the rough level is now the finest in sight";
+    model.Find("Rough")->SetActive(false);
+    EXPECT_EQ(outlined(), 2);
+}
+
 TEST_F(Outlines, AControllerOutlinesTheNamedRenderersInTheStyleOfTheirSide) {
     SceneObject& model =
         Build(R"({"components": {"OutlineController": {"allyOutliner": "Outliner/Ally", "enemyOutliner": "Outliner/Enemy"}},

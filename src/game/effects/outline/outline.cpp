@@ -5,6 +5,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/render/camera.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
@@ -118,7 +119,33 @@ void Outline::OnSwitchedOn() {
     m_sourceRenderer = GetComponent<MeshRenderer>();
     m_sourceMesh = m_sourceRenderer ? m_sourceRenderer->mesh : nullptr;
     PlaceSmoothNormals();
-    m_drawing = System<RenderSystem>().beforeCamera.Subscribe([this](Camera& camera) { DrawOutline(camera, m_layer); });
+    FindLevels();
+    m_drawing = System<RenderSystem>().beforeCamera.Subscribe([this](Camera& camera) { DrawLegacy(camera); });
+}
+
+void Outline::FindLevels() {
+    m_lodRenderers.clear();
+    m_currentLodIndex = -1;
+    const LodGroup* group = Owner().GetComponentInParent<LodGroup>();
+    if (!group) return;
+    const std::vector<LodLevel>& levels = group->Levels();
+    for (int level = 0; level < std::ssize(levels); ++level) {
+        if (std::ranges::count(levels[level].renderers, m_sourceRenderer.Get()) > 0) {
+            m_currentLodIndex = level;
+            break;
+        }
+    }
+    if (m_currentLodIndex < 0) return;
+    for (const LodLevel& level : levels) m_lodRenderers.push_back(level.renderers);
+}
+
+int Outline::MinimumVisibleLevel(const Camera& camera) const {
+    for (int level = 0; level < std::ssize(m_lodRenderers); ++level) {
+        for (const auto& renderer : m_lodRenderers[level]) {
+            if (renderer && renderer->IsSwitchedOn() && camera.View().Sees(renderer->WorldBounds())) return level;
+        }
+    }
+    return -1;
 }
 
 void Outline::OnSwitchedOff() {
@@ -151,6 +178,8 @@ void Outline::DrawOutline(Camera& camera, int layer) {
     if (!IsSwitchedOn() || !m_sourceRenderer || !m_sourceMesh || !m_sourceRenderer->IsSwitchedOn()) return;
     if (!m_outliner || !m_outliner->isValid() || !camera.layers.Contains(layer)) return;
     if (!camera.View().Sees(m_sourceRenderer->WorldBounds())) return;
+    // Of a group, only the finest level in sight is outlined.
+    if (MinimumVisibleLevel(camera) != m_currentLodIndex) return;
     RenderSystem& render = System<RenderSystem>();
     const Mat4 transform = Owner().LocalToWorld();
     render.DrawOnce({.mesh = m_sourceMesh, .material = m_outliner->maskMaterial(), .transform = transform, .layer = layer});

@@ -68,11 +68,18 @@ public:
     void Bake();
     /// Draws for one camera, before it draws.
     void DrawOutline(Camera& camera, int layer);
+    /// What each camera calls before it draws.
+    void DrawLegacy(Camera& camera) { DrawOutline(camera, m_layer); }
+    /// The level of detail that holds the outlined renderer; -1 without a group, or when no level holds it.
+    int CurrentLodIndex() const { return m_currentLodIndex; }
 
 private:
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
     void PlaceSmoothNormals();
+    void FindLevels();
+    /// The first level with a renderer that the camera sees; -1 when none has one.
+    int MinimumVisibleLevel(const Camera& camera) const;
 
     static std::set<const Mesh*>& RegisteredMeshes();
 
@@ -83,6 +90,8 @@ private:
     std::vector<ListVector3> m_bakeValues;
     Handle<MeshRenderer> m_sourceRenderer;
     std::shared_ptr<Mesh> m_sourceMesh;
+    int m_currentLodIndex = -1;
+    std::vector<std::vector<Handle<Renderer>>> m_lodRenderers;  ///< Every level's renderers, from the finest.
     Subscription m_drawing;
 };
 

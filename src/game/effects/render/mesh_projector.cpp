@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "game/foundation/helpers/math_helpers.h"
@@ -37,6 +38,8 @@ void MeshProjector::Describe(Fields& fields) {
     fields.Optional("projectionFarDistance", m_projectionFarDistance);
     fields.Optional("offset", m_offset);
     fields.Optional("normalsInfluence", m_normalsInfluence);
+    fields.Optional("showOriginalGizmo", m_showOriginalGizmo);
+    fields.Optional("showBoundsGizmo", m_showBoundsGizmo);
 }
 
 Vec3 MeshProjector::projectionDirection() const {
@@ -48,11 +51,12 @@ Bounds MeshProjector::deformedBounds() const {
     return m_deformedMesh ? m_deformedMesh->LocalBounds() : Bounds{Vec3(0), Vec3(0)};
 }
 
-void MeshProjector::OnSwitchedOn() {
-    m_renderer = GetComponent<MeshRenderer>();
+void MeshProjector::Bind() {
+    if (!m_renderer) m_renderer = GetComponent<MeshRenderer>();
     if (!m_sharedMesh && m_renderer) m_sharedMesh = m_renderer->mesh;
-    // The level is laid down as it loads, as its editor would have done it; the game then keeps the shape.
-    if (!m_deformedMesh) DeformMesh();
+}
+
+void MeshProjector::OnSwitchedOn() {
     UpdateBounds();
 }
 
@@ -61,6 +65,9 @@ void MeshProjector::OnSwitchedOff() {
 }
 
 void MeshProjector::UpdateBounds() {
+    Bind();
+    // The level is laid down as it loads, as its editor would have done it; the game then keeps the shape.
+    if (!m_deformedMesh) DeformMesh();
     if (m_renderer && m_sharedMesh && m_deformedMesh && !m_deformedMesh->Data().positions.empty())
         m_renderer->mesh = m_deformedMesh;
 }
@@ -99,6 +106,7 @@ std::optional<std::vector<Vec4>> MeshProjector::WeightSources(const MeshData& da
 
 void MeshProjector::DeformMesh() {
     if (!IsEnabled()) return;
+    Bind();
     m_influenceMapIssue = false;
     if (!m_sharedMesh) return;
     const MeshData& source = m_sharedMesh->Data();
@@ -139,6 +147,36 @@ void MeshProjector::DeformMesh() {
     }
     m_deformedMesh->Edit() = std::move(deformed);
     if (m_renderer) m_renderer->mesh = m_deformedMesh;
+}
+
+void MeshProjectorLODGroup::Describe(Fields& fields) {
+    fields.Optional("showBoundsGizmo", m_showBoundsGizmo);
+}
+
+LodGroup* MeshProjectorLODGroup::lodGroup() const {
+    return GetComponent<LodGroup>();
+}
+
+const std::vector<LodLevel>& MeshProjectorLODGroup::lods() const {
+    static const std::vector<LodLevel> none;
+    const LodGroup* group = lodGroup();
+    return group ? group->Levels() : none;
+}
+
+std::vector<MeshProjector*> MeshProjectorLODGroup::meshProjectors() const {
+    std::vector<MeshProjector*> projectors;
+    for (const LodLevel& level : lods()) {
+        for (const auto& renderer : level.renderers) {
+            MeshProjector* projector = renderer ? renderer->GetComponent<MeshProjector>() : nullptr;
+            if (projector && std::ranges::count(projectors, projector) == 0) projectors.push_back(projector);
+        }
+    }
+    return projectors;
+}
+
+void MeshProjectorLODGroup::UpdateLODs() {
+    for (MeshProjector* projector : meshProjectors()) projector->UpdateBounds();
+    if (LodGroup* group = lodGroup()) group->RecalculateBounds();
 }
 
 }  // namespace Orv
