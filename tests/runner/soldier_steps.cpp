@@ -120,6 +120,15 @@ void Wound(Playthrough& play, const Arguments& arguments) {
     soldier.HPSystem()->SetHitPoints(static_cast<int>(arguments.Number(1)));
 }
 
+/// Takes another soldier when the player's has fallen, and waits until it is in the battle; then gives it HP hit points
+/// and as many at most, so that the steps which follow find it alive whatever the bots do: rejoin battle HP.
+void RejoinStep(Playthrough& play, const Arguments& arguments) {
+    Require(RejoinBattle(play), "the player has no soldier left");
+    IHPSystem& hitPoints = *OwnSoldier(play).HPSystem();
+    hitPoints.SetMaxHitPoints(static_cast<int>(arguments.Number(0)));
+    hitPoints.SetHitPoints(static_cast<int>(arguments.Number(0)));
+}
+
 /// NAME MIN MAX: waits until a soldier's hit points lie between two values. One that is gone has none.
 void ExpectHealth(Playthrough& play, const Arguments& arguments) {
     const auto hitPoints = [&] {
@@ -298,6 +307,7 @@ Steps SoldierSteps() {
         {"expect weapon sway", ExpectWeaponSway},
         {"expect attachment", ExpectAttachment},
         {"wound", Wound},
+        {"rejoin battle", RejoinStep},
         {"expect health", ExpectHealth},
         {"expect devices", ExpectDevices},
         {"expect device detail", ExpectDeviceDetail},
