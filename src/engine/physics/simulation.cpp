@@ -112,12 +112,21 @@ int IdOf(const btBroadphaseProxy& proxy) {
 }  // namespace
 
 struct Simulation::Parts final : btOverlapFilterCallback {
+    /// Bullet's pools start with room for 4096 touching pairs, 4 MB filled ahead of use; a battle of ten soldiers has about a
+    /// hundred, and a pool that runs out takes more from the heap.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo sizes;
+        sizes.m_defaultMaxPersistentManifoldPoolSize = 512;
+        sizes.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return sizes;
+    }
+
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
         return (first->m_collisionFilterGroup & second->m_collisionFilterMask) != 0 && mayCollide(IdOf(*first), IdOf(*second));
     }
 
     PairFilter mayCollide;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
