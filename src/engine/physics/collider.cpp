@@ -18,6 +18,7 @@ void Collider::Describe(Fields& fields) {
 void Collider::SetIsTrigger(bool isTrigger) {
     m_isTrigger = isTrigger;
     Reshape();
+    if (m_physics) m_physics->m_index.MarkKindsChanged();
     if (m_physics && m_isMobile) m_physics->m_index.Relayer(*this);
 }
 
@@ -84,6 +85,7 @@ void Collider::OnMoved() {
 }
 
 void Collider::OnLayerChanged() {
+    if (m_physics) m_physics->m_index.MarkKindsChanged();
     if (m_physics && m_isMobile) m_physics->m_index.Relayer(*this);
 }
 

@@ -54,6 +54,7 @@ void ColliderIndex::Add(Collider& collider) {
     collider.m_id = m_freeIds.back();
     m_freeIds.pop_back();
     m_colliders[collider.m_id] = &collider;
+    m_isTriggerLayersStale = true;
     collider.m_isMobile |= collider.VisitsTriggers();
     if (collider.m_isMobile) {
         AddMobile(collider);
@@ -118,6 +119,7 @@ void ColliderIndex::Remove(Collider& collider) {
     }
     m_colliders[collider.m_id] = nullptr;
     m_freeIds.push_back(std::exchange(collider.m_id, -1));
+    m_isTriggerLayersStale = true;
 }
 
 void ColliderIndex::Mobilise(Collider& collider) {
@@ -144,6 +146,15 @@ void ColliderIndex::Regroup(Collider& collider) {
     if (m_groups[collider.m_group].key == GroupKeyOf(collider)) return;
     // It keeps its place in the order in which queries report moving colliders.
     JoinGroup(collider, LeaveGroup(collider));
+}
+
+LayerMask ColliderIndex::TriggerLayers() {
+    if (!std::exchange(m_isTriggerLayersStale, false)) return m_triggerLayers;
+    m_triggerLayers = {};
+    for (const Collider* collider : m_colliders) {
+        if (collider && collider->IsTrigger()) m_triggerLayers.bits |= LayerBit(*collider);
+    }
+    return m_triggerLayers;
 }
 
 void ColliderIndex::Group::Summarise() {

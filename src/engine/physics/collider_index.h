@@ -38,6 +38,10 @@ public:
     void MarkMoved(const Collider& collider);
     /// To be called when a moving collider's object may have come under another top object.
     void Regroup(Collider& collider);
+    /// To be called when any collider's layer, or whether it is a trigger, changes.
+    void MarkKindsChanged() { m_isTriggerLayersStale = true; }
+    /// The layers on which there are triggers, which is to say where a search for triggers could find any.
+    LayerMask TriggerLayers();
 
     /// By id, with nulls for free ids.
     const std::vector<Collider*>& All() const { return m_colliders; }
@@ -89,6 +93,8 @@ private:
     BoundsTree m_tree;
     BoundsTree m_triggerTree;             ///< Few, and most queries pass them over.
     std::vector<bool> m_isInTriggerTree;  ///< By id: a collider's flag may change before it leaves its tree.
+    LayerMask m_triggerLayers;
+    bool m_isTriggerLayersStale = true;
 
     std::vector<int> m_foundColliders;
     std::vector<std::pair<std::uint64_t, Collider*>> m_foundMobile;

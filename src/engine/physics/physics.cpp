@@ -152,13 +152,11 @@ void Physics::SyncScenery() {
 }
 
 void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts) {
-    const std::vector<Pair> touchedBefore = std::exchange(m_touching, {});
+    const TouchingPairs touchedBefore = std::exchange(m_touching, {});
     std::vector<std::pair<Pair, Simulation::Contact>> begun;
     for (const Simulation::Contact& contact : contacts) {
         const Pair pair(m_index.All()[contact.first], m_index.All()[contact.second]);
-        if (Holds(m_touching, pair)) continue;
-        m_touching.push_back(pair);
-        if (!Holds(touchedBefore, pair)) begun.emplace_back(pair, contact);
+        if (m_touching.insert(pair).second && !touchedBefore.contains(pair)) begun.emplace_back(pair, contact);
     }
 
     const auto approach = [](const Collider& collider) {
@@ -175,8 +173,10 @@ void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts)
 }
 
 void Physics::ReportTriggers(Collider& visitor) {
-    std::vector<Handle<Collider>> inside =
-        OverlapCapsule(TriggerProbe(visitor), CollisionMask(visitor.Owner().Layer()), Triggers::Report);
+    // Most visitors are the limbs of ragdolls, which meet the layers of no trigger.
+    const LayerMask layers = CollisionMask(visitor.Owner().Layer());
+    std::vector<Handle<Collider>> inside;
+    if ((layers & m_index.TriggerLayers()).bits) inside = OverlapCapsule(TriggerProbe(visitor), layers, Triggers::Report);
     std::erase_if(inside, [&](const Handle<Collider>& other) { return !MayCollide(visitor, *other); });
     const std::vector<Handle<Collider>> before = std::exchange(visitor.m_visitedTriggers, inside);
     for (const Handle<Collider>& trigger : before) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -56,6 +57,15 @@ private:
     friend class RigidBody;
 
     using Pair = std::pair<Handle<Collider>, Handle<Collider>>;
+    /// Hashes a pair of colliders for look-up.
+    struct PairHash {
+        std::size_t operator()(const Pair& pair) const {
+            const std::hash<Handle<Collider>> hash;
+            return hash(pair.first) * 31 + hash(pair.second);
+        }
+    };
+    /// Many ragdolls' limbs touch the ground at once, so each step's contacts are looked up among the last step's by hash.
+    using TouchingPairs = std::unordered_set<Pair, PairHash>;
 
     template <class Test>
     std::optional<RaycastHit> Cast(const Ray& ray, float radius, float maxDistance, LayerMask layers, Triggers triggers,
@@ -71,7 +81,7 @@ private:
     ColliderIndex m_index;
     std::optional<Simulation> m_simulation;
     std::vector<RigidBody*> m_bodies;  ///< Those switched on, parents first.
-    std::vector<Pair> m_touching;
+    TouchingPairs m_touching;
     bool m_hasNewScenery = false;
     Subscription m_stepping;
 };

@@ -121,6 +121,22 @@ TEST_F(PhysicsTest, QueriesForTriggersAloneSeeStillAndMovingOnesAndNothingElse) 
     EXPECT_EQ(names(Triggers::Hit), "Floor Mover");
 }
 
+TEST_F(PhysicsTest, ABodyEntersATriggerPutOnALayerThatItMeetsAndLeavesItWhenTheLayerChangesAgain) {
+    SceneObject& zone = Make(R"({"name": "Zone", "layer": "SoundsTrigger", "position": [0, 1, 0],
+        "components": {"BoxCollider": {"size": [4, 4, 4], "isTrigger": true}}})");
+    SceneObject& limb = Make(R"({"layer": "Ragdoll", "position": [0, 1, 0],
+        "components": {"SphereCollider": {"radius": 0.2}, "RigidBody": {"isKinematic": true}}})");
+    const ContactLog& log = limb.AddComponent<ContactLog>();
+    RunFrames(3);
+    EXPECT_EQ(log.text, "");
+    zone.SetLayer(LayerIndex("Default"));
+    RunFrames(3);
+    EXPECT_EQ(log.text, "+Zone");
+    zone.SetLayer(LayerIndex("SoundsTrigger"));
+    RunFrames(3);
+    EXPECT_EQ(log.text, "+Zone-Zone");
+}
+
 TEST_F(PhysicsTest, ACharacterPassesThroughTriggersAndItsOwnColliders) {
     Make(R"({"name": "Gate", "position": [0, 1, 3], "components": {"BoxCollider": {"isTrigger": true}}})");
     SceneObject& walker = Make(R"({"components": {"CharacterController": {"radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}},
