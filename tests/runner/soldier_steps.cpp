@@ -198,25 +198,31 @@ void ExpectBotDeviceAfterRespawn(Playthrough& play, const Arguments&) {
     constexpr int kFirstBotId = 900;
     constexpr float kPatience = 240;  ///< Seconds of battle.
     World& world = play.Game().GetWorld();
-    std::set<int> laidBefore;
-    int layer = -1;
-    for (const auto& device : world.FindComponents<PlaceableConsumable>()) {
-        if (!device->Emplaced()) continue;
-        laidBefore.insert(device->BattleID());
-        if (device->SourcePlayerId() >= kFirstBotId) layer = device->SourcePlayerId();
-    }
-    Require(layer >= 0, "no bot has laid a device");
-    const auto bodyOf = [&]() -> SoldierController* {
+    const auto bodyOf = [&](int playerId) -> SoldierController* {
         for (const auto& soldier : world.FindComponents<SoldierController>()) {
-            if (soldier->PlayerID() == layer && !soldier->IsDead()) return soldier.Get();
+            if (soldier->PlayerID() == playerId && !soldier->IsDead()) return soldier.Get();
         }
         return nullptr;
     };
-    SoldierController* body = bodyOf();
-    Require(body != nullptr, "the bot that laid it is not alive");
-    const Handle<SoldierController> before = body;
-    body->HPSystem()->ChangeHealth(-body->HPSystem()->HitPoints(), OwnSoldier(play).PlayerID(), true);
+    std::set<int> laidBefore;
+    int layer = -1;
+    const auto findLayer = [&] {
+        laidBefore.clear();
+        layer = -1;
+        for (const auto& device : world.FindComponents<PlaceableConsumable>()) {
+            if (!device->Emplaced()) continue;
+            laidBefore.insert(device->BattleID());
+            if (device->SourcePlayerId() >= kFirstBotId && bodyOf(device->SourcePlayerId())) layer = device->SourcePlayerId();
+        }
+        return layer >= 0;
+    };
+    const int me = OwnSoldier(play).PlayerID();
     Autopilot autopilot(play);
+    // The device seen before may have gone off or run out, or its bot may have fallen, while the player came back.
+    Require(play.RunUntil(findLayer, kPatience), "no living bot has a device laid");
+    SoldierController* body = bodyOf(layer);
+    const Handle<SoldierController> before = body;
+    body->HPSystem()->ChangeHealth(-body->HPSystem()->HitPoints(), me, true);
     const auto layOnceMore = [&] {
         if (before && !before->IsDead()) return false;
         for (const auto& device : world.FindComponents<PlaceableConsumable>()) {
