@@ -23,6 +23,7 @@ ScenePainter::ScenePainter(Graphics& graphics, Stage& stage, const Quality& qual
       m_copy("Post", RenderState::Flat(BlendMode::Opaque)) {}
 
 void ScenePainter::Paint(RenderTarget& screen) {
+    m_stage.scenery.SetDetailDistance(m_quality.detailDistance);
     if (m_stage.scenery.Update() || !m_quality.shadows) m_shadows.ForgetScenery();
     m_graphics.Pass().Clear();
     m_graphics.Pass().SetKeyword("HIGHLIGHTS", m_quality.highlights);

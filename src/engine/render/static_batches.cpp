@@ -9,6 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr float kCellSize = 16;       ///< Metres.
+constexpr float kSquareSize = 4;      ///< Metres: the side of the squares into which a cell is split where detail reaches little.
+constexpr float kSquareReach = 8;     ///< Metres from the view within which a split cell's squares are fine.
 constexpr int kPieces = 8;            ///< Sectors around its middle into which what is larger than a cell is cut.
 constexpr int kTrianglesToCut = 300;  ///< Fewer cost less to draw than to cull in pieces.
 constexpr int kHugeCell = std::numeric_limits<int>::max();
@@ -73,6 +75,13 @@ std::shared_ptr<Mesh> Uploaded(MeshData data) {
 
 }  // namespace
 
+void StaticBatches::SetDetailDistance(float metres) {
+    // A cell near the view is fine up to a cell and a half away; squares keep that to half a cell, which no nearer reach betters.
+    const bool splits = metres < kSquareReach;
+    if (std::exchange(m_splitsCells, splits) == splits) return;
+    for (Batch& batch : m_batches) batch.isMerged = false;
+}
+
 void StaticBatches::Offer(MeshRenderer& renderer) {
     // Nothing takes the offers while drawing is off.
     if (m_offered.size() == m_offered.capacity()) std::erase(m_offered, nullptr);
@@ -112,17 +121,33 @@ void StaticBatches::Adopt(MeshRenderer& renderer) {
     renderer.m_isMerged = true;
 }
 
-void StaticBatches::Merge(Batch& batch) {
+void StaticBatches::Merge(Batch& batch) const {
+    const bool isSplit = m_splitsCells && batch.kind.cell.x != kHugeCell;
     MeshData fine;
     MeshData coarse;
+    std::map<std::pair<int, int>, std::pair<MeshData, MeshData>> squares;
     for (const Member& member : batch.members) {
         const Mat4& transform = member.renderer->Owner().LocalToWorld();
-        fine.Append(member.mesh->Data(), transform);
+        if (isSplit) {
+            const Vec3 middle = member.renderer->WorldBounds().center;
+            auto& [squareFine, squareCoarse] = squares[{FloorToInt(middle.x / kSquareSize), FloorToInt(middle.z / kSquareSize)}];
+            squareFine.Append(member.mesh->Data(), transform);
+            squareCoarse.Append(member.mesh->Coarse().Data(), transform);
+        } else {
+            fine.Append(member.mesh->Data(), transform);
+        }
         coarse.Append(member.mesh->Coarse().Data(), transform);
     }
     // Only the graphics card reads a merged cell, which is merged anew from its members when it changes.
     batch.pieces.clear();
-    if (batch.kind.cell.x != kHugeCell || fine.TriangleCount() < kTrianglesToCut) {
+    batch.squares.clear();
+    for (auto& [square, forms] : squares) {
+        Piece piece{Uploaded(std::move(forms.first)), Uploaded(std::move(forms.second))};
+        if (piece.fine || piece.coarse) batch.squares.push_back(std::move(piece));
+    }
+    if (isSplit) {
+        batch.pieces.push_back({nullptr, Uploaded(std::move(coarse))});
+    } else if (batch.kind.cell.x != kHugeCell || fine.TriangleCount() < kTrianglesToCut) {
         batch.pieces.push_back({Uploaded(std::move(fine)), Uploaded(std::move(coarse))});
     } else {
         const Vec3 middle = BoundsOf(fine.positions).center;
@@ -132,12 +157,14 @@ void StaticBatches::Merge(Batch& batch) {
         for (auto& [sector, piece] : pieces) batch.pieces.push_back(std::move(piece));
     }
     std::erase_if(batch.pieces, [](const Piece& piece) { return !piece.fine && !piece.coarse; });
-    for (size_t index = 0; index < batch.pieces.size(); ++index) {
-        Piece& piece = batch.pieces[index];
-        piece.bounds = (piece.fine ? piece.fine : piece.coarse)->LocalBounds();
-        if (piece.fine && piece.coarse) piece.bounds.Encapsulate(piece.coarse->LocalBounds());
-        if (index == 0) batch.bounds = piece.bounds;
-        batch.bounds.Encapsulate(piece.bounds);
+    bool isFirst = true;
+    for (std::vector<Piece>* pieces : {&batch.pieces, &batch.squares}) {
+        for (Piece& piece : *pieces) {
+            piece.bounds = (piece.fine ? piece.fine : piece.coarse)->LocalBounds();
+            if (piece.fine && piece.coarse) piece.bounds.Encapsulate(piece.coarse->LocalBounds());
+            if (std::exchange(isFirst, false)) batch.bounds = piece.bounds;
+            batch.bounds.Encapsulate(piece.bounds);
+        }
     }
     batch.isMerged = true;
 }
@@ -168,6 +195,13 @@ void StaticBatches::Submit(DrawList& list, bool isShadowPass) const {
         if (!view.layers.Contains(kind.layer) || view.DistanceTo(batch.bounds) > kind.cullDistance || !view.Sees(batch.bounds))
             continue;
         const bool isFar = list.IsFar(batch.bounds);
+        if (!isFar && !batch.squares.empty()) {
+            for (const auto& [fine, coarse, bounds] : batch.squares) {
+                const std::shared_ptr<Mesh>& mesh = view.DistanceTo(bounds) > kSquareReach ? coarse : fine;
+                if (mesh && view.Sees(bounds)) list.Add(*mesh, *kind.material, bounds);
+            }
+            continue;
+        }
         for (const auto& [fine, coarse, bounds] : batch.pieces) {
             const std::shared_ptr<Mesh>& mesh = isFar ? coarse : fine;
             if (mesh && view.Sees(bounds)) list.Add(*mesh, *kind.material, bounds);

@@ -18,6 +18,9 @@ class MeshRenderer;
 class StaticBatches {
 public:
     void Offer(MeshRenderer& renderer);
+    /// Where fine meshes reach only a few metres, each cell is also merged by small squares, so that only the squares within half
+    /// a cell of the view take their fine form and not the whole cell round it. Cells are merged anew when that changes.
+    void SetDetailDistance(float metres);
     /// Takes in what was offered, lets go of what has changed, and merges the cells concerned. True when there were any.
     bool Update();
     void Submit(DrawList& list, bool isShadowPass) const;
@@ -54,18 +57,22 @@ private:
         std::vector<Member> members{};
         std::vector<Piece> pieces{};
         Bounds bounds{};  ///< Of all the pieces: the form is chosen by its distance, so that the pieces of one thing agree.
+        /// A cell's small squares, drawn in its place while it is near, each in the form that its own distance gives. Only while
+        /// the cells are split; then the cell's one piece has its coarse form only.
+        std::vector<Piece> squares{};
         bool isMerged = false;
     };
 
     static bool CanMerge(const MeshRenderer& renderer);
     static Kind KindOf(const MeshRenderer& renderer, glm::ivec2 cell);
     static bool Leaves(const Member& member, const Kind& kind);
-    static void Merge(Batch& batch);
+    void Merge(Batch& batch) const;
     void Adopt(MeshRenderer& renderer);
 
     std::vector<Handle<MeshRenderer>> m_offered;
     std::list<Batch> m_batches;
     int m_hugeCells = 0;  ///< How many cells have been given to things larger than a cell.
+    bool m_splitsCells = false;
 };
 
 }  // namespace Engine

@@ -31,14 +31,16 @@ class Scenery : public Testing::WorldTest {
 protected:
     Scenery() { RegisterRender(world); }
 
-    void Place(std::shared_ptr<Mesh> mesh) {
+    void Place(std::shared_ptr<Mesh> mesh, Vec3 at = Vec3(0)) {
         const Handle<MeshRenderer> renderer = Make(R"({"components": {"MeshRenderer": {}}})").GetComponent<MeshRenderer>();
+        renderer->Owner().SetPosition(at);
         renderer->mesh = std::move(mesh);
         batches.Offer(*renderer);
     }
 
     /// Draws and triangles seen from a place, looking along a heading, with fine meshes up to `detail` metres.
     std::pair<int, int> Seen(Vec3 from, float heading, float detail = 1000) {
+        batches.SetDetailDistance(detail);
         batches.Update();
         DrawList list;
         list.Begin(Viewpoint(from, Euler(0, heading, 0), glm::perspectiveLH_NO(60 * kDegToRad, 16.f / 9, 0.1f, 3000.f)), detail);
@@ -68,6 +70,36 @@ TEST_F(Scenery, ChooseTheFormOfEveryPieceByTheDistanceToTheWhole) {
     EXPECT_LE(Seen({0, 5, 90}, 0, 20).second, 400) << "near the wall, the pieces far across the ring are fine too";
     EXPECT_GT(Seen({0, 5, 90}, 180, 20).second, 80) << "more than the whole coarse form";
     EXPECT_EQ(Seen({0, 50, -2000}, 0, 20).second, 80) << "from afar, all are coarse";
+}
+
+TEST_F(Scenery, SplitACellWhereDetailReachesOnlyAFewMetres) {
+    // Twelve crates a metre apart in one cell, each of two squares fine and one coarse.
+    MeshData fine;
+    for (const float side : {0.f, 0.2f}) {
+        for (const Vec3& corner : {Vec3(0, 0, 0), Vec3(0, 0.2f, 0), Vec3(0.2f, 0.2f, 0), Vec3(0.2f, 0, 0)})
+            fine.positions.push_back(corner + Vec3(0, 0, side));
+        fine.CloseQuad();
+    }
+    MeshData coarse;
+    coarse.positions = std::vector(fine.positions.begin(), fine.positions.begin() + 4);
+    coarse.CloseQuad();
+    const auto crate = std::make_shared<Mesh>(fine, std::make_shared<Mesh>(coarse));
+    for (int index = 0; index < 12; ++index) Place(crate, {0.5f + static_cast<float>(index), 0, 0.5f});
+
+    struct Case {
+        Vec3 from;
+        float detail;
+        std::pair<int, int> seen;  ///< Draws and triangles.
+        const char* why;
+    };
+    for (const auto& [from, detail, seen, why] : {
+             Case{{-1, 0.1f, 0.6f}, 2, {3, 8 * 4 + 4 * 2}, "only the crates of the two nearer squares are fine"},
+             Case{{-100, 0.1f, 0.6f}, 2, {1, 12 * 2}, "a far cell is drawn coarse and whole"},
+             Case{{-1, 0.1f, 0.6f}, 30, {1, 12 * 4}, "where detail reaches further, the cell is drawn fine and whole"},
+             Case{{-1, 0.1f, 0.6f}, 2, {3, 8 * 4 + 4 * 2}, "and it is split again when detail reaches less"},
+         }) {
+        EXPECT_EQ(Seen(from, 90, detail), seen) << why;
+    }
 }
 
 TEST_F(Scenery, KeepAThingOfFewTrianglesWhole) {
