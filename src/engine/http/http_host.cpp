@@ -73,13 +73,15 @@ private:
     };
 
     void Work(Worker& self) {
+        // A thread that has never served waits behind those that have, however late it started.
+        bool hasServed = false;
         for (;;) {
             std::function<void()> task;
             {
                 std::unique_lock lock(m_mutex);
                 while (m_tasks.empty() && !m_isStopping) {
                     self.isCalled = false;
-                    m_idle.push_back(&self);
+                    m_idle.insert(hasServed ? m_idle.end() : m_idle.begin(), &self);
                     self.wake.wait(lock, [&] { return self.isCalled || m_isStopping; });
                 }
                 if (m_tasks.empty()) return;
@@ -87,13 +89,14 @@ private:
                 m_tasks.pop_front();
             }
             t_taken = Clock::now();
+            hasServed = true;
             task();
         }
     }
 
     std::mutex m_mutex;
     std::deque<std::function<void()>> m_tasks;
-    std::vector<Worker*> m_idle;  ///< The last to go idle at the back.
+    std::vector<Worker*> m_idle;  ///< The last to go idle at the back, those that never served at the front.
     bool m_isStopping = false;
     std::array<Worker, kWorkers> m_workers;
 };

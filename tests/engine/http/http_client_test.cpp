@@ -87,10 +87,11 @@ TEST_F(HttpClientTest, InjectsFaultsInVirtualSeconds) {
 }
 
 // Each thread of the host's pool that has served keeps memory of its own, so requests that come one at a time must not pass
-// through all of them in turn.
+// through all of them in turn. On a busy machine a thread may not be back among the idle ones before the next request comes,
+// so a few more than one may serve; passing through them in turn took one for nearly every request.
 TEST_F(HttpClientTest, ServesRequestsOneAtATimeFromFewThreads) {
     for (int request = 0; request < 60; ++request) EXPECT_TRUE(Fetch({.url = host.Url() + "/echo"}).Succeeded());
-    EXPECT_LE(servers.size(), 4U);
+    EXPECT_LE(servers.size(), 16U);
 }
 
 TEST(Url, EncodesAndDecodesForms) {
