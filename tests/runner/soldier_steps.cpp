@@ -235,23 +235,39 @@ void ExpectBotDeviceAfterRespawn(Playthrough& play, const Arguments&) {
     autopilot.Rest();
 }
 
-/// NAME: the enemy bot nearest to the player's laid device takes a name and steps onto the device.
+/// The share of a hit that a soldier's shield or armour takes: a bot just back in the battle takes none for a while.
+float Absorption(SoldierController& soldier) {
+    const Clamper* share = soldier.Settings().Find(Setting::DefaultDamageAbsorption);
+    return share ? share->Current() : 0;
+}
+
+/// NAME: the enemy bot nearest to the player's laid device takes a name and steps onto the device. A bot that the blast
+/// cannot hurt all the way, one that has just come back under its spawn shield, is not taken; the step waits for another.
 void SendEnemyBotOntoMyDevice(Playthrough& play, const Arguments& arguments) {
     const SoldierController& me = OwnSoldier(play);
-    const auto devices = play.Game().GetWorld().FindComponents<PlaceableConsumable>();
-    const auto mine = std::ranges::find_if(
-        devices, [&](const auto& device) { return device->Emplaced() && device->SourcePlayerId() == me.PlayerID(); });
-    Require(mine != devices.end(), "the player has laid no device");
-    const Vec3 at = (*mine)->Position();
+    World& world = play.Game().GetWorld();
+    PlaceableConsumable* mine = nullptr;
     SoldierController* nearest = nullptr;
-    for (const auto& soldier : play.Game().GetWorld().FindComponents<SoldierController>()) {
-        if (!soldier->IsBot() || soldier->IsDead() || soldier->Team() == me.Team()) continue;
-        const float distance = Distance(soldier->Transform().Position(), at);
-        if (!nearest || distance < Distance(nearest->Transform().Position(), at)) nearest = soldier.Get();
-    }
-    Require(nearest != nullptr, "there is no living enemy bot");
+    const auto findBot = [&] {
+        mine = nullptr;
+        nearest = nullptr;
+        for (const auto& device : world.FindComponents<PlaceableConsumable>()) {
+            if (device->Emplaced() && device->SourcePlayerId() == me.PlayerID()) mine = device.Get();
+        }
+        if (!mine) return true;
+        const Vec3 at = mine->Position();
+        for (const auto& soldier : world.FindComponents<SoldierController>()) {
+            if (!soldier->IsBot() || soldier->IsDead() || soldier->Team() == me.Team() || Absorption(*soldier) > 0) continue;
+            const float distance = Distance(soldier->Transform().Position(), at);
+            if (!nearest || distance < Distance(nearest->Transform().Position(), at)) nearest = soldier.Get();
+        }
+        return nearest != nullptr;
+    };
+    play.RunUntil(findBot, kReactionSeconds * 3);
+    Require(mine != nullptr, "the player has laid no device");
+    Require(nearest != nullptr, "there is no living enemy bot that a blast can hurt");
     nearest->Transform().SetName(arguments.Text(0));
-    nearest->Transform().SetPosition(at);
+    nearest->Transform().SetPosition(mine->Position());
     play.RunFrames(1);
 }
 
