@@ -119,6 +119,27 @@ TEST_F(RoomTest, APlayerJoinsAListedRoomAndFollowsItsMaster) {
     EXPECT_EQ(CountLines("Skip double spawn my unit"), 1);
 }
 
+TEST_F(RoomTest, ARoleHandedBackAtOnceStaysWhereItLands) {
+    Guest& host = Host();
+    Rooms().LocalPlayer().properties = {};
+    LoadBattle();
+    ASSERT_TRUE(RunUntil([] { return Rooms().InRoom(); }));
+    Guest& strong = Connect();
+    strong.client.LocalPlayer().properties = {{"gram", 8192}, {"ram", 16384}, {"ping", 5}, {"deviceType", 3}};
+    strong.client.JoinRoom(Rooms().Room()->name);
+    RunSeconds(0.5f);
+
+    // The stronger device reads the round trips otherwise and hands the role straight back.
+    host.client.Disconnect();
+    ASSERT_TRUE(RunUntil([&] { return strong.client.IsMaster(); }));
+    strong.client.SetMaster(Rooms().LocalActor());
+    RunSeconds(3);
+    EXPECT_TRUE(Rooms().IsMaster());
+    std::vector<std::string> labels;
+    for (const Parameters& switched : heard.Of(Message::MasterSwitched)) labels.push_back(switched.Get<std::string>());
+    EXPECT_EQ(labels, (std::vector<std::string>{"gave master Guest#7", "someone took the master", "taked master"}));
+}
+
 TEST_F(RoomTest, AJoinerAfterAnOwnBattleDoesNotReopenTheRoom) {
     EnterRoom();
     QuitBattle();

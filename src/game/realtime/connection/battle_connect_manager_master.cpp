@@ -10,17 +10,22 @@
 namespace Orv {
 namespace {
 
+/// Seconds after a change of master in which the role stays where it lands.
 constexpr float kSettlingSeconds = 1;
 
 }  // namespace
 
 void BattleConnectManager::OnMasterSwitched(const RoomPlayer& master) {
-    m_lastTimeSwitched = Time::Now();
+    const float sinceLastSwitch = Time::Now() - std::exchange(m_lastTimeSwitched, Time::Now());
     if (master.actor != Rooms().LocalActor()) return AnnounceMaster("someone took the master", false);
 
     const Value last = Rooms().RoomProperty(RoomKey::kLastMaster);
     const int previousMaster = last.Is<int>() ? last.Get<int>() : kNoActor;
-    const RoomPlayer& chosen = m_chooserMaster->Choose(Rooms().Players(), master, previousMaster);
+    // A role handed on a moment ago was handed here as the best choice. Each client reads the round trips as they reached
+    // it, so on a line where they hover about a band's edge choosing again would send the role back and forth for good.
+    const RoomPlayer& chosen = sinceLastSwitch < kSettlingSeconds
+                                   ? master
+                                   : m_chooserMaster->Choose(Rooms().Players(), master, previousMaster);
     if (chosen.actor == master.actor) return TakeMaster(previousMaster);
 
     GiveMaster(chosen);
