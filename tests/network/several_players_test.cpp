@@ -6,7 +6,7 @@
 
 #include "engine/core/text.h"
 #include "engine/http/url.h"
-#include "network/bad_line.h"
+#include "support/engine_bad_line.h"
 #include "support/engine_child_process.h"
 #include "support/rounds.h"
 

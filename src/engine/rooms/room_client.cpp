@@ -167,7 +167,9 @@ int RoomClient::Ping() const {
 
 void RoomClient::SyncTime() {
     m_nextTimeSync = m_clock() + kTimeSyncInterval;
-    if (m_link) Send(Protocol::Ping{});
+    // Unreliable: a lost sample waits for the next, while a reliable one that is lost holds up the streams sent after it
+    // until it is sent again, and on a line of long round trips the room host would take this client for gone.
+    if (m_link) Send(Protocol::Ping{}, Delivery::Unreliable);
 }
 
 void RoomClient::On(const Protocol::Pong& pong) {

@@ -19,8 +19,8 @@ constexpr double kTwinSeconds = 8;
 constexpr double kFirstServiceTime = 1;
 
 template <class Peer>
-void Tell(const Peer& peer, Protocol::Notice notice) {
-    peer.outbox(Protocol::EncodeNotice(std::move(notice)), Delivery::Reliable);
+void Tell(const Peer& peer, Protocol::Notice notice, Delivery delivery = Delivery::Reliable) {
+    peer.outbox(Protocol::EncodeNotice(std::move(notice)), delivery);
 }
 
 Packet KindOf(Protocol::RoomCard card, const std::vector<std::string>& listedKeys) {
@@ -89,7 +89,8 @@ bool RoomHost::Serve(Peer& peer, Protocol::Hello hello) {
 }
 
 bool RoomHost::Serve(Peer& peer, Protocol::Ping) {
-    Tell(peer, Protocol::Pong{ServiceTime()});
+    // A sample of the clock, which the next one replaces: a lost one is not worth holding up what follows it.
+    Tell(peer, Protocol::Pong{ServiceTime()}, Delivery::Unreliable);
     return true;
 }
 

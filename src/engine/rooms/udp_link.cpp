@@ -27,7 +27,7 @@ constexpr enet_uint32 kGoodbye = 1;
 /// A peer that has not greeted the host within this many milliseconds is hung up, so that silent ones cannot fill it.
 constexpr enet_uint32 kGreetingMilliseconds = 5'000;
 /// Milliseconds of silence after which a peer is taken for gone as a room's master, though its link still waits for it. Both
-/// ends make sure to be heard far more often than this.
+/// ends make sure to be heard far more often than this: the link's pings, and in a room each member's streams.
 constexpr enet_uint32 kSilentMilliseconds = 800;
 constexpr enet_uint32 kPingMilliseconds = 200;
 /// Peers at once from one address: a household's players, each with the two connections of a battle, and to spare.
@@ -172,12 +172,14 @@ private:
             slot = {.id = m_rooms.Connect([&peer](const Packet& packet, Delivery delivery) { Post(peer, packet, delivery); },
                                           AddressText(peer.address)),
                     .since = enet_time_get(),
-                    .address = peer.address.host};
+                    .address = peer.address.host,
+                    .heardAt = enet_time_get()};
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             Forget(peer);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE && SlotOf(peer).id == 0) {
             enet_packet_destroy(event.packet);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            SlotOf(peer).heardAt = enet_time_get();
             const bool isHeard = m_rooms.Receive(SlotOf(peer).id, Take(event.packet));
             SlotOf(peer).hasGreeted |= isHeard;
             if (!isHeard) HangUp(peer);
@@ -200,7 +202,9 @@ private:
             Slot& slot = m_slots[index];
             const ENetPeer& peer = m_host->peers[index];
             if (!slot.id || !slot.hasGreeted || peer.state != ENET_PEER_STATE_CONNECTED) continue;
-            const bool isSilent = ENET_TIME_DIFFERENCE(now, peer.lastReceiveTime) > kSilentMilliseconds;
+            const enet_uint32 quiet =
+                std::min(ENET_TIME_DIFFERENCE(now, peer.lastReceiveTime), ENET_TIME_DIFFERENCE(now, slot.heardAt));
+            const bool isSilent = quiet > kSilentMilliseconds;
             if (std::exchange(slot.isSilent, isSilent) != isSilent) m_rooms.SetSilent(slot.id, isSilent);
         }
     }
@@ -228,6 +232,9 @@ private:
         PeerId id = 0;  ///< The room host's name for it; 0 for a free slot.
         enet_uint32 since = 0;
         enet_uint32 address = 0;
+        /// When its last packet came. The link's own time for a peer is that of its last acknowledgement, which a lost packet
+        /// holds up for a resend or two: on a line of long round trips that looks like silence while the peer talks on.
+        enet_uint32 heardAt = 0;
         bool hasGreeted = false;
         bool isSilent = false;
     };

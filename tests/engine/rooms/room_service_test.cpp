@@ -7,6 +7,7 @@
 #include "engine/rooms/room_host.h"
 #include "engine/rooms/transform_smoother.h"
 #include "engine/rooms/udp_link.h"
+#include "support/engine_bad_line.h"
 #include "support/engine_world.h"
 
 namespace Engine {
@@ -359,6 +360,58 @@ TEST_P(RoomService, PingsItsRegionsPassAfterPass) {
     }
 }
 
+/// Only a real line loses datagrams.
+class RoomServiceOverUdp : public RoomService {};
+
+TEST_P(RoomServiceOverUdp, AMasterWhoTalksOnALossyLineKeepsTheRoomUntilItFallsSilent) {
+    // Round trips of 300 ms, a quarter of the datagrams lost each way: the link's acknowledgements fall behind for a second
+    // at a time, while the master's streams keep coming.
+    constexpr Testing::BadLine::Faults kLossy{.delay = 150, .jitter = 25, .loss = 0.25f};
+    std::optional<Testing::BadLine> masterLine(std::in_place, listener->Port(), kLossy);
+    const Testing::BadLine guestLine(listener->Port(), kLossy);
+    using Clock = std::chrono::steady_clock;
+    // In real time, which the line and the link keep.
+    const auto runFor = [&](double seconds, Player* talker, const std::function<bool()>& until = {}) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        auto nextWord = Clock::now();
+        while (Clock::now() < end && !(until && until())) {
+            if (talker && Clock::now() >= nextWord) {
+                talker->client.RaiseEvent(1, "still here", {.isReliable = false});
+                nextWord = Clock::now() + std::chrono::milliseconds(50);
+            }
+            listener->Serve(std::chrono::milliseconds(2));
+            world.RunFrame();
+        }
+    };
+    const auto join = [&](const Testing::BadLine& line, Player* talker) -> Player& {
+        Player& player =
+            *players.emplace_back(std::make_unique<Player>(world, UdpLinksTo("127.0.0.1", static_cast<std::uint16_t>(line.Port()))));
+        player.client.Connect();
+        runFor(10, talker, [&] { return player.client.IsReady(); });
+        return player;
+    };
+    Player& master = join(*masterLine, nullptr);
+    master.client.CreateRoom({});
+    runFor(10, nullptr, [&] { return master.client.InRoom(); });
+    Player& guest = join(guestLine, &master);
+    guest.client.JoinRoom(master.client.Room()->name);
+    runFor(10, &master, [&] { return guest.client.InRoom(); });
+    ASSERT_TRUE(guest.client.InRoom());
+    guest.TakeHeard();
+
+    runFor(8, &master);
+    EXPECT_TRUE(master.client.IsMaster());
+    const auto isSwitch = [](const std::string& line) { return line.starts_with("master"); };
+    EXPECT_EQ(std::ranges::count_if(guest.TakeHeard(), isSwitch), 0) << "the master was never taken for gone";
+
+    // The master's line goes dead, with no goodbye.
+    masterLine.reset();
+    const auto cut = Clock::now();
+    runFor(5, nullptr, [&] { return guest.client.IsMaster(); });
+    EXPECT_TRUE(guest.client.IsMaster());
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - cut).count(), 2) << "seconds";
+}
+
 TEST(RoomHost, ASilentMasterHandsTheRoomToAMemberWhoIsHeard) {
     RoomHost host([] { return 0.0; });
     std::map<PeerId, std::vector<int>> masters;
@@ -389,6 +442,7 @@ TEST(RoomHost, ASilentMasterHandsTheRoomToAMemberWhoIsHeard) {
 
 INSTANTIATE_TEST_SUITE_P(Links, RoomService, testing::Values(Transport::InProcess, Transport::Udp),
                          [](const auto& test) { return test.param == Transport::Udp ? "Udp" : "InProcess"; });
+INSTANTIATE_TEST_SUITE_P(Links, RoomServiceOverUdp, testing::Values(Transport::Udp), [](const auto&) { return "Udp"; });
 
 }  // namespace
 }  // namespace Engine

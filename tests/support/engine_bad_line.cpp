@@ -1,4 +1,4 @@
-#include "network/bad_line.h"
+#include "support/engine_bad_line.h"
 
 #include <netinet/in.h>
 #include <poll.h>
