@@ -384,8 +384,8 @@ TEST_P(RoomServiceOverUdp, AMasterWhoTalksOnALossyLineKeepsTheRoomUntilItFallsSi
         }
     };
     const auto join = [&](const Testing::BadLine& line, Player* talker) -> Player& {
-        Player& player =
-            *players.emplace_back(std::make_unique<Player>(world, UdpLinksTo("127.0.0.1", static_cast<std::uint16_t>(line.Port()))));
+        Player& player = *players.emplace_back(
+            std::make_unique<Player>(world, UdpLinksTo("127.0.0.1", static_cast<std::uint16_t>(line.Port()))));
         player.client.Connect();
         runFor(10, talker, [&] { return player.client.IsReady(); });
         return player;

@@ -23,9 +23,8 @@ void BattleConnectManager::OnMasterSwitched(const RoomPlayer& master) {
     const int previousMaster = last.Is<int>() ? last.Get<int>() : kNoActor;
     // A role handed on a moment ago was handed here as the best choice. Each client reads the round trips as they reached
     // it, so on a line where they hover about a band's edge choosing again would send the role back and forth for good.
-    const RoomPlayer& chosen = sinceLastSwitch < kSettlingSeconds
-                                   ? master
-                                   : m_chooserMaster->Choose(Rooms().Players(), master, previousMaster);
+    const RoomPlayer& chosen =
+        sinceLastSwitch < kSettlingSeconds ? master : m_chooserMaster->Choose(Rooms().Players(), master, previousMaster);
     if (chosen.actor == master.actor) return TakeMaster(previousMaster);
 
     GiveMaster(chosen);
