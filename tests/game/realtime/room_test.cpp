@@ -38,6 +38,18 @@ protected:
         return host;
     }
 
+    /// The player, with a device that scores nothing, joins the host's room, and then a guest with a far stronger one.
+    Guest& JoinWithAStrongerDevice() {
+        Rooms().LocalPlayer().properties = {};
+        LoadBattle();
+        EXPECT_TRUE(RunUntil([] { return Rooms().InRoom(); }));
+        Guest& strong = Connect();
+        strong.client.LocalPlayer().properties = {{"gram", 8192}, {"ram", 16384}, {"ping", 5}, {"deviceType", 3}};
+        strong.client.JoinRoom(Rooms().Room()->name);
+        RunSeconds(0.5f);
+        return strong;
+    }
+
     bool AwaitBox(const std::string& text) {
         const auto shows = [&](const Parameters& box) { return box.Get<std::string>(1) == text; };
         return RunUntil([&] { return std::ranges::any_of(heard.Of(Message::MessageBox), shows); });
@@ -121,13 +133,7 @@ TEST_F(RoomTest, APlayerJoinsAListedRoomAndFollowsItsMaster) {
 
 TEST_F(RoomTest, ARoleHandedBackAtOnceStaysWhereItLands) {
     Guest& host = Host();
-    Rooms().LocalPlayer().properties = {};
-    LoadBattle();
-    ASSERT_TRUE(RunUntil([] { return Rooms().InRoom(); }));
-    Guest& strong = Connect();
-    strong.client.LocalPlayer().properties = {{"gram", 8192}, {"ram", 16384}, {"ping", 5}, {"deviceType", 3}};
-    strong.client.JoinRoom(Rooms().Room()->name);
-    RunSeconds(0.5f);
+    Guest& strong = JoinWithAStrongerDevice();
 
     // The stronger device reads the round trips otherwise and hands the role straight back.
     host.client.Disconnect();
@@ -168,14 +174,8 @@ TEST_F(RoomTest, WhenTheMasterLeavesThePlayerStartsTheBattleItself) {
 
 TEST_F(RoomTest, TheMastersRoleIsPassedOnToAStrongerDevice) {
     Guest& host = Host();
-    Rooms().LocalPlayer().properties = {};
     line.ping = 250;
-    LoadBattle();
-    ASSERT_TRUE(RunUntil([] { return Rooms().InRoom(); }));
-    Guest& strong = Connect();
-    strong.client.LocalPlayer().properties = {{"gram", 8192}, {"ram", 16384}, {"ping", 5}, {"deviceType", 3}};
-    strong.client.JoinRoom(Rooms().Room()->name);
-    RunSeconds(0.5f);
+    Guest& strong = JoinWithAStrongerDevice();
 
     host.client.Disconnect();
     EXPECT_TRUE(RunUntil([&] { return strong.client.IsMaster(); }));
