@@ -1,6 +1,7 @@
 #include "engine/rooms/room_client.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -22,6 +23,12 @@ DisconnectCause CauseOf(Link::Health health) {
     case Link::Health::HungUp: return DisconnectCause::ClosedByHost;
     default: return DisconnectCause::Exception;
     }
+}
+
+std::string_view NameOf(const std::optional<Protocol::Notice>& notice) {
+    constexpr std::array<std::string_view, std::variant_size_v<Protocol::Notice>> kNames{
+        "welcome", "pong", "room list", "entry", "refusal", "leave", "joiner", "leaver", "room change", "master change", "event"};
+    return notice ? kNames.at(notice->index()) : "garbled packet";
 }
 
 /// An answer is in turn only while the client waits for it, and a room must have the client in it.
@@ -69,7 +76,10 @@ void RoomClient::ReceiveAll() {
     for (const Packet& packet : packets) {
         if (!m_link) return;
         const auto notice = Protocol::DecodeNotice(packet);
-        if (!notice || !IsInTurn(*notice, m_state)) return Close(DisconnectCause::Exception);
+        if (!notice || !IsInTurn(*notice, m_state)) {
+            Log::Warning("The room host's {} does not fit the state {}: the client leaves it", NameOf(notice), m_state);
+            return Close(DisconnectCause::Exception);
+        }
         Guarded([&] { std::visit([this](const auto& body) { On(body); }, *notice); });
     }
 }

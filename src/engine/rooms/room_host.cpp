@@ -1,9 +1,12 @@
 #include "engine/rooms/room_host.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include <fmt/format.h>
+
+#include "engine/core/log.h"
 
 namespace Engine {
 namespace {
@@ -56,8 +59,16 @@ bool RoomHost::Receive(PeerId id, const Packet& packet) {
 
     Peer& peer = found->second;
     const bool isGreeting = std::holds_alternative<Protocol::Hello>(*request);
-    if (isGreeting == peer.realm.has_value()) return false;
-    return std::visit([&](auto& body) { return Serve(peer, std::move(body)); }, *request);
+    const std::size_t kind = request->index();
+    const bool isServed =
+        isGreeting != peer.realm.has_value() && std::visit([&](auto& body) { return Serve(peer, std::move(body)); }, *request);
+    if (!isServed) {
+        constexpr std::array<std::string_view, std::variant_size_v<Protocol::Request>> kNames{
+            "greeting", "ping",        "lobby entry",   "room creation", "room entry",
+            "leave",    "room change", "master change", "event",         "uncaching"};
+        Log::Warning("The room host refuses a {} from {}, which does not fit its state", kNames.at(kind), peer.address);
+    }
+    return isServed;
 }
 
 void RoomHost::SetSilent(PeerId id, bool isSilent) {
