@@ -364,11 +364,11 @@ TEST_P(RoomService, PingsItsRegionsPassAfterPass) {
 class RoomServiceOverUdp : public RoomService {};
 
 TEST_P(RoomServiceOverUdp, AMasterWhoTalksOnALossyLineKeepsTheRoomUntilItFallsSilent) {
-    // Round trips of 300 ms, a quarter of the datagrams lost each way: the link's acknowledgements fall behind for a second
-    // at a time, while the master's streams keep coming.
-    constexpr Testing::BadLine::Faults kLossy{.delay = 150, .jitter = 25, .loss = 0.25f};
-    std::optional<Testing::BadLine> masterLine(std::in_place, listener->Port(), kLossy);
-    const Testing::BadLine guestLine(listener->Port(), kLossy);
+    // The master's line: round trips of 300 ms, a quarter of the datagrams lost each way. The link's acknowledgements fall
+    // behind for a second at a time, while the master's streams keep coming. The guest's line is sound, so that what it
+    // hears is what the room host decided, when it decided.
+    std::optional<Testing::BadLine> masterLine(std::in_place, listener->Port(),
+                                               Testing::BadLine::Faults{.delay = 150, .jitter = 25, .loss = 0.25f});
     using Clock = std::chrono::steady_clock;
     // In real time, which the line and the link keep.
     const auto runFor = [&](double seconds, Player* talker, const std::function<bool()>& until = {}) {
@@ -383,17 +383,17 @@ TEST_P(RoomServiceOverUdp, AMasterWhoTalksOnALossyLineKeepsTheRoomUntilItFallsSi
             world.RunFrame();
         }
     };
-    const auto join = [&](const Testing::BadLine& line, Player* talker) -> Player& {
-        Player& player = *players.emplace_back(
-            std::make_unique<Player>(world, UdpLinksTo("127.0.0.1", static_cast<std::uint16_t>(line.Port()))));
+    const auto join = [&](int port, Player* talker) -> Player& {
+        Player& player =
+            *players.emplace_back(std::make_unique<Player>(world, UdpLinksTo("127.0.0.1", static_cast<std::uint16_t>(port))));
         player.client.Connect();
         runFor(10, talker, [&] { return player.client.IsReady(); });
         return player;
     };
-    Player& master = join(*masterLine, nullptr);
+    Player& master = join(masterLine->Port(), nullptr);
     master.client.CreateRoom({});
     runFor(10, nullptr, [&] { return master.client.InRoom(); });
-    Player& guest = join(guestLine, &master);
+    Player& guest = join(listener->Port(), &master);
     guest.client.JoinRoom(master.client.Room()->name);
     runFor(10, &master, [&] { return guest.client.InRoom(); });
     ASSERT_TRUE(guest.client.InRoom());
