@@ -62,7 +62,7 @@ void BadLine::Take(int socket, int clientPort) {
     std::uint8_t buffer[4096];
     Address from;
     for (ssize_t size; (size = recvfrom(socket, buffer, sizeof buffer, 0, from.Get(), &from.size)) >= 0;) {
-        if (m_dice.Chance(m_faults.loss)) {
+        if (m_isCut || m_dice.Chance(m_faults.loss)) {
             ++m_lost;
             continue;
         }

@@ -25,6 +25,8 @@ public:
 
     int Port() const;
     int LostCount() const { return m_lost; }
+    /// While cut, every datagram is lost.
+    void Cut(bool isCut) { m_isCut = isCut; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -47,6 +49,7 @@ private:
     std::multimap<Clock::time_point, Datagram> m_underWay;
     Engine::Random m_dice;
     std::atomic<int> m_lost = 0;
+    std::atomic<bool> m_isCut = false;
     std::atomic<bool> m_isClosing = false;
     std::thread m_thread{&BadLine::Serve, this};
 };

@@ -126,6 +126,7 @@ void RoomClient::Disconnect() {
 }
 
 void RoomClient::Close(DisconnectCause cause) {
+    if (cause != DisconnectCause::Requested) Log::Warning("The link to the room host closes in the state {}: {}", m_state, cause);
     m_link.reset();
     m_isPingingRegions = false;
     m_state = ClientState::Disconnecting;

@@ -30,6 +30,8 @@ constexpr enet_uint32 kGreetingMilliseconds = 5'000;
 /// ends make sure to be heard far more often than this: the link's pings, and in a room each member's streams.
 constexpr enet_uint32 kSilentMilliseconds = 800;
 constexpr enet_uint32 kPingMilliseconds = 200;
+/// Milliseconds at most between two tries of a reliable packet, unless the round trip itself takes longer.
+constexpr enet_uint32 kLongestResendWait = 1'000;
 /// Peers at once from one address: a household's players, each with the two connections of a battle, and to spare.
 constexpr std::size_t kMaxPeersPerAddress = 32;
 
@@ -56,6 +58,24 @@ void Tune(ENetPeer& peer) {
     enet_peer_ping_interval(&peer, kPingMilliseconds);
     // Round trips vary with the frame rate, which the throttle would take for congestion and answer by dropping streams.
     enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+}
+
+/// The link doubles its wait before each new try of a lost reliable packet, holding up everything sent after it, and gives the
+/// peer up once a wait outgrows the longest timeout, though all else that it sends is acknowledged. On a line that loses one
+/// datagram in ten a packet now and then needs five or six tries: the streams behind it stood still for seconds, and then the
+/// player was cut off. Here the wait stops growing at a second. A peer that has gone is still given up, since its timeout counts
+/// from the last acknowledgement of anything.
+void KeepResendsPrompt(ENetPeer& peer) {
+    if (enet_list_empty(&peer.sentReliableCommands)) return;
+    const enet_uint32 longest = std::max(kLongestResendWait, peer.roundTripTime + 4 * peer.roundTripTimeVariance);
+    enet_uint32 due = peer.nextTimeout;
+    for (ENetListIterator at = enet_list_begin(&peer.sentReliableCommands); at != enet_list_end(&peer.sentReliableCommands);
+         at = enet_list_next(at)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, longest);
+        if (ENET_TIME_LESS(command.sentTime + command.roundTripTimeout, due)) due = command.sentTime + command.roundTripTimeout;
+    }
+    peer.nextTimeout = due;
 }
 
 void Post(ENetPeer& peer, const Packet& bytes, Delivery delivery) {
@@ -107,6 +127,7 @@ public:
             if (event.type == ENET_EVENT_TYPE_CONNECT) Establish();
             if (event.type == ENET_EVENT_TYPE_DISCONNECT) m_health = HealthAfter(event);
         }
+        if (m_health == Health::Open && m_isEstablished) KeepResendsPrompt(*m_peer);
         return std::nullopt;
     }
 
@@ -158,6 +179,10 @@ public:
     void Serve(enet_uint32 patience) {
         ENetEvent event{};
         while (enet_host_service(m_host.get(), &event, std::exchange(patience, 0)) > 0) Handle(event);
+        for (std::size_t slot = 0; slot < m_slots.size(); ++slot) {
+            if (m_slots[slot].id && m_host->peers[slot].state == ENET_PEER_STATE_CONNECTED)
+                KeepResendsPrompt(m_host->peers[slot]);
+        }
         DropSilent();
         NoteSilence();
     }

@@ -412,6 +412,51 @@ TEST_P(RoomServiceOverUdp, AMasterWhoTalksOnALossyLineKeepsTheRoomUntilItFallsSi
     EXPECT_LT(std::chrono::duration<double>(Clock::now() - cut).count(), 2) << "seconds";
 }
 
+TEST_P(RoomServiceOverUdp, AMemberCutOffForSecondsIsKeptAndCaughtUpAtOnce) {
+    // The link gives a peer up after 10 s with nothing acknowledged. A lost packet is tried again after a wait that doubled
+    // with each try, so after a cut of 8 s the next try came seconds late, and the peer was given up before it.
+    Testing::BadLine line(listener->Port(), {});
+    using Clock = std::chrono::steady_clock;
+    Player& owner = Create();
+    Player& guest =
+        *players.emplace_back(std::make_unique<Player>(world, UdpLinksTo("127.0.0.1", static_cast<std::uint16_t>(line.Port()))));
+    guest.client.Connect();
+    const auto runUntil = [&](double seconds, const std::function<bool()>& until) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end && !until()) {
+            listener->Serve(std::chrono::milliseconds(2));
+            world.RunFrame();
+        }
+    };
+    runUntil(5, [&] { return guest.client.IsReady(); });
+    guest.client.JoinRoom(owner.client.Room()->name);
+    runUntil(5, [&] { return guest.client.InRoom(); });
+    ASSERT_TRUE(guest.client.InRoom());
+    guest.TakeHeard();
+    owner.TakeHeard();
+
+    line.Cut(true);
+    const auto cut = Clock::now();
+    int said = 0;
+    runUntil(8, [&] {
+        if (Clock::now() - cut > std::chrono::milliseconds(200 * said)) {
+            guest.client.RaiseEvent(1, fmt::format("word {}", ++said), {});
+            owner.client.RaiseEvent(1, fmt::format("answer {}", said), {});
+        }
+        return false;
+    });
+    line.Cut(false);
+    const auto mended = Clock::now();
+    const std::string last = fmt::format("word {} from 2", said);
+    const std::string lastAnswer = fmt::format("answer {} from 1", said);
+    runUntil(5, [&] { return std::ranges::count(owner.heard, last) > 0 && std::ranges::count(guest.heard, lastAnswer) > 0; });
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - mended).count(), 1.5) << "seconds to catch up";
+    EXPECT_TRUE(guest.client.InRoom());
+    EXPECT_THAT(guest.heard, testing::Contains(lastAnswer));
+    EXPECT_THAT(owner.heard, testing::Contains(last));
+    EXPECT_THAT(owner.heard, testing::Not(testing::Contains("left 2")));
+}
+
 TEST(RoomHost, ASilentMasterHandsTheRoomToAMemberWhoIsHeard) {
     RoomHost host([] { return 0.0; });
     std::map<PeerId, std::vector<int>> masters;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/decisions/decision_maker.h"
+#include "engine/rooms/value_codec.h"
 #include "game/bots/map/bot_ai_manager.h"
 #include "game/bots/roster/bot_controller.h"
 #include "game/bots/roster/bot_dispatcher.h"
@@ -68,6 +69,20 @@ TEST_F(BotRoster, ANewBotTakesNoIdOfABotThatIsNotListedYet) {
     const BotController* second = dispatcher.CreateBot(BotBehaviours::Fighter);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->ID(), firstId);
+}
+
+TEST_F(BotRoster, ANewMasterBeforeTheStartTakesOnABotWhoseChoiceHasNotReachedIt) {
+    // The role moved just as the last master made the bot: the bot is here, and the room has not yet heard its choice.
+    EnterRoom();
+    auto& dispatcher = dynamic_cast<BotDispatcher&>(Get<IBotDispatcher>());
+    const BotController* bot = dispatcher.CreateBot(BotBehaviours::Fighter);
+    ASSERT_NE(bot, nullptr);
+    Rooms().SetRoomProperties({{std::string(RoomKey::kBotSelectedUnits), Box(Engine::IntMap{})}});
+    RunFrames(3);
+    ASSERT_EQ(ItemsOfBotsInRoom::Get(bot->ID(), RoomKey::kBotSelectedUnits), std::nullopt);
+    Dispatcher::Send(EventId::NowImMaster, EventInfo_B(false));
+    RunFrames(3);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty()) << "the choice is on its way, or made as the bot goes into the battle";
 }
 
 /// A battle whose bots have stopped thinking, and one of them.

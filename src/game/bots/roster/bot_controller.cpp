@@ -155,7 +155,10 @@ void BotController::RespawnLater() {
 void BotController::OnIamMaster() {
     const bool hasStarted = m_playerListController->BattleStarted();
     const auto selected = ItemsOfBotsInRoom::Get(ID(), RoomKey::kBotSelectedUnits);
-    if (!selected) m_logger->Error("Not save data about selected unit bot!");
+    // The last master writes the choice as it makes the bot: a role that moves at that moment reaches a client who has the
+    // bot and not yet the choice. The bot chooses as it goes into the battle.
+    if (!selected && hasStarted) m_logger->Error("Not save data about selected unit bot!");
+    if (!selected && !hasStarted) m_logger->Log("Bot {} has no saved choice of unit yet", Name());
     m_selectedUnit = selected.value_or(0);
 
     const auto used = ItemsOfBotsInRoom::Get(ID(), ItemsOfBotsInRoom::kUsedUnits);
