@@ -1,5 +1,9 @@
 #include "game/profile/profile.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "engine/storage/key_value_store.h"
@@ -82,13 +86,14 @@ void Profile::SetAppGUID(std::string guid) {
 }
 
 int Profile::EmptySlots() const {
-    return HangarSlots() - static_cast<int>(m_mainData->OwnedUnits().size());
+    const std::int64_t empty = std::int64_t{HangarSlots()} - std::ssize(m_mainData->OwnedUnits());
+    return static_cast<int>(std::clamp<std::int64_t>(empty, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 CurrencyValue Profile::HangarSlotPrice() const {
     const HangarState& hangar = m_mainData->State();
-    const int index = HangarSlots() - hangar.startHangarSlots;
-    return index >= 0 && index < std::ssize(hangar.hangarSlotPrices) ? hangar.hangarSlotPrices[index]
+    const std::int64_t index = std::int64_t{HangarSlots()} - hangar.startHangarSlots;
+    return index >= 0 && index < std::ssize(hangar.hangarSlotPrices) ? hangar.hangarSlotPrices[static_cast<std::size_t>(index)]
                                                                      : CurrencyValue(CurrencyType::Gold, -1);
 }
 

@@ -1,5 +1,7 @@
 #include "game/social/analytics/analytics.h"
 
+#include <cstdint>
+
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/economy/i_store.h"
@@ -186,8 +188,9 @@ void Analytics::OnStoreCallBack(const Parameters& parameters) {
 void Analytics::OnSlotBought() {
     if (!m_profile || !m_mainData) return;
     const auto& prices = m_mainData->State().hangarSlotPrices;
-    const int index = m_profile->HangarSlots() - m_mainData->State().startHangarSlots - 1;
-    if (index < 0 || index >= static_cast<int>(prices.size())) return;
+    // The count is the server's: it is taken as it comes, however far it lies from the prices.
+    const std::int64_t index = std::int64_t{m_profile->HangarSlots()} - m_mainData->State().startHangarSlots - 1;
+    if (index < 0 || index >= std::ssize(prices)) return;
     const CurrencyValue& price = prices[static_cast<std::size_t>(index)];
     m_appMetrica->ReportEvent(AppmetricaEvent::Buy, EnumName(AppmetricaBuyType::Slot),
                               fmt::format("{} {}", index, EnumName(price.Type())), Level(), Price(price.Amount()));
