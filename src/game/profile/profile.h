@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "game/contracts/hangar/tournament_award.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/foundation/bus/mono_sender_base.h"
@@ -123,6 +125,9 @@ private:
     std::int64_t m_balanceGoldPrev = 0;  ///< As last announced, like the next.
     std::int64_t m_balanceSilverPrev = 0;
     bool m_hasPresets = false;
+    /// Presets that the server has been asked to make current and has not shown as current since, so that a server which
+    /// keeps answering with them as they were is not asked again in answer to its own answer.
+    std::set<int> m_presetsAskedToBeCurrent;
     Json m_clanNotification;
     std::vector<TournamentAward> m_tournamentAwards;
 

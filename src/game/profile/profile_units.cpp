@@ -83,10 +83,17 @@ void Profile::EquipUnit(IUnitHangar& unit) {
     if (!preset) return Event(Message::StoreAction, {StoreActionType::PresetCreate, StoreItemType::Preset, unit.ID()});
 
     const Orv::Presets weapons = preset->coUnitPresets;
-    if (!preset->IsCurrent()) {
+    if (preset->IsCurrent()) {
+        m_presetsAskedToBeCurrent.erase(preset->id);
+    } else {
         m_logger->Log("Marking first found preset with id={} as current for unit {}", preset->id, unit.ID());
         preset->status = PresetStatus::Current;
-        Event(Message::StoreAction, {StoreActionType::PresetUpdate, StoreItemType::Preset, Box(*preset)});
+        if (m_presetsAskedToBeCurrent.insert(preset->id).second) {
+            Event(Message::StoreAction, {StoreActionType::PresetUpdate, StoreItemType::Preset, Box(*preset)});
+        } else {
+            m_logger->Warning("The server still keeps preset {} of unit {} as not current, and is not asked again", preset->id,
+                              unit.ID());
+        }
     }
     unit.InstalledCoUnits().Clear();
     for (const Preset& weapon : weapons.PresetsList()) {

@@ -236,6 +236,27 @@ TEST_F(ProfileTest, TheStoreIsAskedToMendMissingPresets) {
     EXPECT_THAT(Soldier(1).InstalledCoUnits().GetList(), ElementsAre(Catalogue().GetCoUnitByID(10301)));
 }
 
+TEST_F(ProfileTest, AServerThatKeepsAPresetNotCurrentIsAskedOnceToMakeItCurrent) {
+    const auto presets = [](int status) {
+        return fmt::format(
+            R"({{"Presets": [{{"presetId": 9, "unitId": 1, "status": {}, "coUnits": [{{"unitId": 10301, "status": 2}}]}},
+                                            {{"presetId": 8, "unitId": 2, "status": 2, "coUnits": []}}]}})",
+            status);
+    };
+    const auto updatesAsked = [&] {
+        return std::ranges::count(Take(Message::StoreAction), StoreActionType::PresetUpdate,
+                                  [](const Parameters& asked) { return asked.Get<StoreActionType>(); });
+    };
+    // The status of preset 9 in each answer, and how many updates the game then asks for: the answer to the update holds the
+    // preset as it was, and so does the next; once the server has shown it current, a later change back is mended again.
+    const std::pair<int, std::ptrdiff_t> answers[] = {{1, 1}, {1, 0}, {1, 0}, {2, 0}, {1, 1}};
+    for (std::size_t step = 0; step < std::size(answers); ++step) {
+        Change(presets(answers[step].first));
+        EXPECT_EQ(updatesAsked(), answers[step].second) << step;
+        EXPECT_THAT(Soldier(1).InstalledCoUnits().GetList(), ElementsAre(Catalogue().GetCoUnitByID(10301)));
+    }
+}
+
 TEST_F(ProfileTest, OnlyADocumentMakesAClanAndItsLevelsReachConsumables) {
     const Json clan = Json::Object({{"maintenanceEnds", ToInt(IGameData::CorrectedCurrentTimeStamp()) + 5},
                                     {"maintenancePremium", true},
