@@ -16,6 +16,12 @@
 #include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
+namespace {
+
+/// The rank that every player starts with, which has no award: a last award below it from the server counts as this one.
+constexpr int kFirstRank = 1;
+
+}  // namespace
 
 void Profile::LeaveLoader() {
     const ISocialService* social = m_socialSettings->GetSocialService();
@@ -63,7 +69,7 @@ void Profile::CheckDaily() {
 }
 
 void Profile::CheckRankUps() {
-    for (int level = m_state.lastLevelUp + 1; level <= LevelCalculator().Level(); ++level) GreetRank(level);
+    for (int level = std::max(m_state.lastLevelUp, kFirstRank) + 1; level <= LevelCalculator().Level(); ++level) GreetRank(level);
 }
 
 void Profile::GreetNewRanks() {

@@ -101,6 +101,14 @@ TEST_F(StartUpChain, LeadsANewPlayerThroughAllScreensAndIsRemembered) {
     EXPECT_EQ(Tell(Message::AnyKeyPressed), "Hangar RankUp");
 }
 
+TEST_F(StartUpChain, AnAwardOfARankBelowTheFirstFromTheServerGreetsOnlyTheRanksAboveTheFirst) {
+    Choose(DataKey::FactionSelected, GameFaction::MAF);
+    Player().SetPlayerLicense(true);
+    Change(R"({"Experience": 915, "LastLevelUpAward": -3})");
+    EXPECT_EQ(Tell(Message::AnyKeyPressed), "Login");
+    EXPECT_EQ(Tell(Message::PlatformUserLoginned), "Hangar DailyBonus RankUp RankUp");
+}
+
 TEST_F(StartUpChain, ASignInMovesOnOnlyFromTheLoginWindow) {
     Player().SetPlayerLicense(true);
     EXPECT_EQ(Tell(Message::AnyKeyPressed), "Login");
