@@ -101,6 +101,8 @@ private:
     void SetUpUnit(const Json& record);
     void SetUpConsumables(IUnitHangar& unit, const Json& records);
     void EquipUnit(IUnitHangar& unit);
+    /// Asks for a default loadout for a soldier who has none, unless one has been asked for and none has come since.
+    void AskForPreset(const IUnitHangar& unit);
     void ParseUnitsOrder(const Json& list);
     void CreateDefaultUnitsOrder();
 
@@ -128,6 +130,8 @@ private:
     /// Presets that the server has been asked to make current and has not shown as current since, so that a server which
     /// keeps answering with them as they were is not asked again in answer to its own answer.
     std::set<int> m_presetsAskedToBeCurrent;
+    /// Soldiers for whom the server has been asked to make a loadout and has shown none since, for the same reason.
+    std::set<int> m_unitsAskedForPreset;
     Json m_clanNotification;
     std::vector<TournamentAward> m_tournamentAwards;
 

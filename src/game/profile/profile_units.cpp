@@ -80,7 +80,8 @@ void Profile::EquipUnit(IUnitHangar& unit) {
     if (!m_hasPresets) m_logger->Error("Presets is NULL");
     Preset* preset = m_state.presets.GetCurrentPreset(unit.ID());
     if (!preset) preset = m_state.presets.GetPresetByOwner(unit.ID());
-    if (!preset) return Event(Message::StoreAction, {StoreActionType::PresetCreate, StoreItemType::Preset, unit.ID()});
+    if (!preset) return AskForPreset(unit);
+    m_unitsAskedForPreset.erase(unit.ID());
 
     const Orv::Presets weapons = preset->coUnitPresets;
     if (preset->IsCurrent()) {
@@ -101,6 +102,12 @@ void Profile::EquipUnit(IUnitHangar& unit) {
     }
     const IUnitHangar* selected = m_mainData->SelectedHangarUnit();
     if (!selected || selected == &unit) Event(Message::UnitEquipped, {unit.ID()});
+}
+
+void Profile::AskForPreset(const IUnitHangar& unit) {
+    if (m_unitsAskedForPreset.insert(unit.ID()).second)
+        return Event(Message::StoreAction, {StoreActionType::PresetCreate, StoreItemType::Preset, unit.ID()});
+    m_logger->Warning("The server still has no preset for unit {}, and is not asked again", unit.ID());
 }
 
 void Profile::SetUpUnit(const Json& record) {

@@ -265,6 +265,23 @@ TEST_F(ProfileTest, AServerThatKeepsAPresetNotCurrentIsAskedOnceToMakeItCurrent)
     }
 }
 
+TEST_F(ProfileTest, AServerThatKeepsASoldierWithoutAPresetIsAskedOnceToMakeOne) {
+    const auto presets = [](bool hasSecond) {
+        const std::string second = hasSecond ? R"(, {"presetId": 8, "unitId": 2, "status": 2, "coUnits": []})" : "";
+        return R"({"Presets": [{"presetId": 9, "unitId": 1, "status": 2, "coUnits": []})" + second + "]}";
+    };
+    const auto createsAsked = [&] {
+        return std::ranges::count(Take(Message::StoreAction), StoreActionType::PresetCreate,
+                                  [](const Parameters& asked) { return asked.Get<StoreActionType>(); });
+    };
+    // Whether soldier 2 has a preset in each answer, and how many the game then asks to be made.
+    const std::pair<bool, std::ptrdiff_t> answers[] = {{false, 1}, {false, 0}, {false, 0}, {true, 0}, {false, 1}};
+    for (std::size_t step = 0; step < std::size(answers); ++step) {
+        Change(presets(answers[step].first));
+        EXPECT_EQ(createsAsked(), answers[step].second) << step;
+    }
+}
+
 TEST_F(ProfileTest, OnlyADocumentMakesAClanAndItsLevelsReachConsumables) {
     const Json clan = Json::Object({{"maintenanceEnds", ToInt(IGameData::CorrectedCurrentTimeStamp()) + 5},
                                     {"maintenancePremium", true},
