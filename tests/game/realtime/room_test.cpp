@@ -1,6 +1,8 @@
 #include "engine/http/http_client.h"
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/network_view.h"
+#include "engine/scene/world.h"
+#include "game/bots/roster/bot_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_game_manager.h"
 #include "game/contracts/battle/i_player_list_info.h"
@@ -129,6 +131,92 @@ TEST_F(RoomTest, APlayerJoinsAListedRoomAndFollowsItsMaster) {
     ASSERT_TRUE(AwaitStart());
     EXPECT_EQ(host.TimesHeard(EventId::UnitSelected), 1);
     EXPECT_EQ(CountLines("Skip double spawn my unit"), 1);
+}
+
+TEST_F(RoomTest, APlayerKilledBeforeTheStartDoesNotHoldItUp) {
+    // The bots are on the field from the order to spawn, and a player's soldier goes with its death: the start waits for
+    // the player's first unit, not for one that is still alive. The role may also reach a client after the order.
+    for (const bool isRoleMoved : {false, true}) {
+        SCOPED_TRACE(isRoleMoved ? "the role moves after the order" : "the master gave the order");
+        Guest& other = isRoleMoved ? Host() : (EnterRoom(), Invite());
+        other.Choose(2);
+        if (isRoleMoved) {
+            LoadBattle();
+            ASSERT_TRUE(RunUntil([&] { return Players().Players().size() == 2; }));
+            other.Send(EventId::PlayerTeamChanged, EventInfo_IIII(Me(), 1, -1, 2));
+        }
+        ChooseFirstUnit();
+        if (isRoleMoved) {
+            other.Send(EventId::StartUnitsSpawn);
+            other.Spawn(other.ID());
+        }
+        ASSERT_TRUE(RunUntil([&] { return Battle().GetUnitByPlayerID(other.ID()) != nullptr; }, 30));
+        Kill(other.ID(), Me());
+        RunFrames(2);
+        ASSERT_EQ(Battle().GetUnitByPlayerID(other.ID()), nullptr);
+        if (isRoleMoved) other.client.SetMaster(Rooms().LocalActor());
+        ASSERT_TRUE(AwaitStart());
+        RunSeconds(0.5f);
+        EXPECT_EQ(other.TimesHeard(EventId::BattleStart), 1);
+        QuitBattle();
+        ASSERT_TRUE(ReturnToHangar());
+        other.client.Disconnect();
+    }
+}
+
+TEST_F(RoomTest, TheBattleStartsWhateverStepOfTheStartTheRoleMovesAt) {
+    IGameData::Options().isBotsEnabled = true;
+    const auto bots = [] { return World::Current().FindComponents<BotController>().size(); };
+    const std::vector<std::pair<std::string, std::function<bool(const Guest&)>>> steps{
+        {"as the room closes", [](const Guest& other) { return other.TimesHeard(EventId::RoomClose) > 0; }},
+        {"while the bots are made", [&](const Guest&) { return bots() >= 2; }},
+        {"after the order to spawn", [](const Guest& other) { return other.TimesHeard(EventId::StartUnitsSpawn) > 0; }},
+    };
+    for (const auto& [step, isDue] : steps) {
+        for (const float away : {0.5f, 3.0f}) {
+            SCOPED_TRACE(fmt::format("the role goes {} for {} s", step, away));
+            EnterRoom();
+            Guest& other = Invite();
+            other.Choose(1);
+            ChooseFirstUnit();
+            ASSERT_TRUE(RunUntil([&] { return isDue(other); }, 60));
+            Rooms().SetMaster(other.ID());
+            RunSeconds(away);
+            other.client.SetMaster(Rooms().LocalActor());
+            ASSERT_TRUE(AwaitStart());
+            RunSeconds(5);
+            EXPECT_EQ(other.TimesHeard(EventId::BattleStart), 1);
+            EXPECT_LE(bots(), 8) << "the room holds ten";
+            QuitBattle();
+            ASSERT_TRUE(ReturnToHangar());
+            other.client.Disconnect();
+        }
+    }
+}
+
+TEST_F(RoomTest, ARoomThatFillsUpStartsThoughTheRoleMovesBeforeItsClockRunsOut) {
+    // Ten players close the room at once and its clock runs on: the role reaches a client that heard the room close already.
+    IGameData::Options().isBotsEnabled = true;
+    Guest& host = Host();
+    host.Choose(1);
+    for (int count = 1; count < 9; ++count) {
+        Guest& other = Connect();
+        other.client.JoinRoom(host.client.Room()->name);
+        ASSERT_TRUE(RunUntil([&] { return other.client.InRoom(); }));
+        other.team = count % 2;
+        other.spawnPoint = count / 2;
+        other.Appear();
+        other.Choose(1);
+    }
+    LoadBattle();
+    ASSERT_TRUE(RunUntil([&] { return Players().Players().size() == 10; }));
+    ASSERT_EQ(host.TimesHeard(EventId::RoomClose), 1);
+    host.Send(EventId::PlayerTeamChanged, EventInfo_IIII(Me(), 1, -1, 4));
+    ChooseFirstUnit();
+    host.client.SetMaster(Rooms().LocalActor());
+    ASSERT_TRUE(AwaitStart());
+    RunSeconds(0.5f);
+    EXPECT_EQ(host.TimesHeard(EventId::BattleStart), 1);
 }
 
 TEST_F(RoomTest, ARoleHandedBackAtOnceStaysWhereItLands) {

@@ -71,6 +71,8 @@ private:
     int CountMissingBots() const;
     void CreateNextBot();
     PlayerDetails MakeUpPlayer();
+    /// Spawns those that have no unit yet; a spawn that is under way starts again.
+    void StartSpawning();
     Routine SpawnUnits();
     void PreloadBots();
     Routine Preload(int entityId);
@@ -101,6 +103,9 @@ private:
     std::optional<BotOutfitter> m_outfitter;
     std::optional<BotNames> m_spareNames;  ///< For when the server has given none.
     std::vector<LoadHandle> m_preloads;
+    RoutineHandle m_spawning;   ///< The bots' way onto the field.
+    bool m_isSpawnDue = false;  ///< The order to spawn has been given.
+    bool m_isRoomClosed = false;
     bool m_waitingForBotsInProgress = false;
     bool m_botsIsSpawned = false;
     bool m_battleStarted = false;

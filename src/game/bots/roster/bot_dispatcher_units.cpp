@@ -25,6 +25,11 @@ constexpr float kProbeHeight = 10;       ///< Metres.
 
 }  // namespace
 
+void BotDispatcher::StartSpawning() {
+    m_spawning.Stop();
+    m_spawning = Start(SpawnUnits());
+}
+
 Routine BotDispatcher::SpawnUnits() {
     if (!Rooms().IsMaster()) co_return;
     m_logger->Log("Старт спавна техники ботов. {}", m_allBots.size());
