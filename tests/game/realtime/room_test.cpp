@@ -3,9 +3,11 @@
 #include "engine/rooms/network_view.h"
 #include "engine/scene/world.h"
 #include "game/bots/roster/bot_controller.h"
+#include "game/bots/roster/bot_dispatcher.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_game_manager.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/player_data.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_type.h"
@@ -192,6 +194,36 @@ TEST_F(RoomTest, TheBattleStartsWhateverStepOfTheStartTheRoleMovesAt) {
             other.client.Disconnect();
         }
     }
+}
+
+TEST_F(RoomTest, BotsThatTwoMastersMakeAsTheRoleMovesAreListedUnderTwoIds) {
+    // The role has reached this client, and the last master, which has not heard of its move yet, makes a bot too: each
+    // numbers its bot from those that it knows, and neither has seen the other's.
+    EnterRoom();
+    Guest& last = Invite();
+    last.Choose(1);
+    auto& dispatcher = dynamic_cast<BotDispatcher&>(Get<IBotDispatcher>());
+    const int lastMastersId = dispatcher.NextBotId(last.ID());
+    const BotController* mine = dispatcher.CreateBot(BotBehaviours::Fighter);
+    ASSERT_NE(mine, nullptr);
+    const int myId = mine->ID();
+    const auto record = std::make_shared<PlayerData>(
+        PlayerDetails{.id = lastMastersId, .name = "Umber", .innerID = -lastMastersId, .isBot = true, .maxRespawns = 1});
+    const ValueList order{last.client.Objects().AllocateViewId(ViewOwner::Room),
+                          fmt::format("{}/BotPrefab", EnumName(IGameData::CurInterface())), Vec3(0), Quat(),
+                          ValueList{record, BotBehaviours::Agressor}};
+    last.client.RaiseEvent(RoomClient::kFirstReservedCode, order, {.caching = Caching::WhileRoomLives});
+    RunSeconds(2);
+    EXPECT_NE(lastMastersId, myId);
+    EXPECT_EQ(CountLines("is already listed"), 0);
+    for (const int id : {lastMastersId, myId}) {
+        ASSERT_NE(Players().GetPlayer(id), nullptr) << id;
+        EXPECT_TRUE(Players().GetPlayer(id)->IsBot()) << id;
+    }
+    ChooseFirstUnit();
+    ASSERT_TRUE(AwaitStart());
+    RunSeconds(0.5f);
+    EXPECT_EQ(last.TimesHeard(EventId::BattleStart), 1);
 }
 
 TEST_F(RoomTest, ARoomThatFillsUpStartsThoughTheRoleMovesBeforeItsClockRunsOut) {

@@ -149,10 +149,15 @@ BotBehaviours BotDispatcher::SelectRandomBotType() const {
 }
 
 int BotDispatcher::NextBotId() const {
+    return NextBotId(Rooms().LocalActor());
+}
+
+int BotDispatcher::NextBotId(int creatorActor) const {
     int next = kDefaultBotId;
     for (const SharedPlayer& player : m_playerList->Players()) next = std::max(next, player->ID() + 1);
     for (const BotController* bot : BotsInRoom()) next = std::max(next, bot->ID() + 1);
-    return next;
+    const int own = ((creatorActor % kBotIdStride) + kBotIdStride) % kBotIdStride;
+    return next + (own - (next - kDefaultBotId) % kBotIdStride + kBotIdStride) % kBotIdStride;
 }
 
 std::vector<BotController*> BotDispatcher::BotsInRoom() {
