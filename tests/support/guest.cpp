@@ -53,6 +53,7 @@ void Guest::Choose(int unit) {
 }
 
 void Guest::Spawn(int playerId) {
+    m_hasSpawned = m_hasSpawned || playerId == m_id;
     const SpawnOrder order{
         .viewId = client.Objects().AllocateViewId(),
         .position = {0, 0.05f, 49},
@@ -71,7 +72,8 @@ void Guest::OnRoomEvent(const RoomEvent& event) {
     if (!adapter) return;
     ByteReader reader(adapter->packed);
     const auto id = m_heard.emplace_back(reader.Read<EventId>());
-    if (id == EventId::StartUnitsSpawn && unitId > 0) Spawn(ID());
+    // As the game does, it spawns once before the start however many times it is told to.
+    if (id == EventId::StartUnitsSpawn && unitId > 0 && !m_hasSpawned) Spawn(ID());
     if (id != EventId::PlayerTeamChanged) return;
     EventInfo_IIII change;
     change.Deserialize(reader.ReadBytes(reader.Remaining()));

@@ -44,6 +44,7 @@ private:
     Engine::Scene& m_scene;
     int m_id = Engine::kNoActor;
     std::vector<Orv::EventId> m_heard;
+    bool m_hasSpawned = false;  ///< Its own unit, before the start.
 };
 
 }  // namespace Testing

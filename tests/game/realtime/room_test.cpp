@@ -1,9 +1,13 @@
 #include "engine/http/http_client.h"
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/network_view.h"
+#include "engine/scene/world.h"
+#include "game/bots/roster/bot_controller.h"
+#include "game/bots/roster/bot_dispatcher.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_game_manager.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/player_data.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_type.h"
@@ -129,6 +133,122 @@ TEST_F(RoomTest, APlayerJoinsAListedRoomAndFollowsItsMaster) {
     ASSERT_TRUE(AwaitStart());
     EXPECT_EQ(host.TimesHeard(EventId::UnitSelected), 1);
     EXPECT_EQ(CountLines("Skip double spawn my unit"), 1);
+}
+
+TEST_F(RoomTest, APlayerKilledBeforeTheStartDoesNotHoldItUp) {
+    // The bots are on the field from the order to spawn, and a player's soldier goes with its death: the start waits for
+    // the player's first unit, not for one that is still alive. The role may also reach a client after the order.
+    for (const bool isRoleMoved : {false, true}) {
+        SCOPED_TRACE(isRoleMoved ? "the role moves after the order" : "the master gave the order");
+        Guest& other = isRoleMoved ? Host() : (EnterRoom(), Invite());
+        other.Choose(2);
+        if (isRoleMoved) {
+            LoadBattle();
+            ASSERT_TRUE(RunUntil([&] { return Players().Players().size() == 2; }));
+            other.Send(EventId::PlayerTeamChanged, EventInfo_IIII(Me(), 1, -1, 2));
+        }
+        ChooseFirstUnit();
+        if (isRoleMoved) {
+            other.Send(EventId::StartUnitsSpawn);
+            other.Spawn(other.ID());
+        }
+        ASSERT_TRUE(RunUntil([&] { return Battle().GetUnitByPlayerID(other.ID()) != nullptr; }, 30));
+        Kill(other.ID(), Me());
+        RunFrames(2);
+        ASSERT_EQ(Battle().GetUnitByPlayerID(other.ID()), nullptr);
+        if (isRoleMoved) other.client.SetMaster(Rooms().LocalActor());
+        ASSERT_TRUE(AwaitStart());
+        RunSeconds(0.5f);
+        EXPECT_EQ(other.TimesHeard(EventId::BattleStart), 1);
+        QuitBattle();
+        ASSERT_TRUE(ReturnToHangar());
+        other.client.Disconnect();
+    }
+}
+
+TEST_F(RoomTest, TheBattleStartsWhateverStepOfTheStartTheRoleMovesAt) {
+    IGameData::Options().isBotsEnabled = true;
+    const auto bots = [] { return World::Current().FindComponents<BotController>().size(); };
+    const std::vector<std::pair<std::string, std::function<bool(const Guest&)>>> steps{
+        {"as the room closes", [](const Guest& other) { return other.TimesHeard(EventId::RoomClose) > 0; }},
+        {"while the bots are made", [&](const Guest&) { return bots() >= 2; }},
+        {"after the order to spawn", [](const Guest& other) { return other.TimesHeard(EventId::StartUnitsSpawn) > 0; }},
+    };
+    for (const auto& [step, isDue] : steps) {
+        for (const float away : {0.5f, 3.0f}) {
+            SCOPED_TRACE(fmt::format("the role goes {} for {} s", step, away));
+            EnterRoom();
+            Guest& other = Invite();
+            other.Choose(1);
+            ChooseFirstUnit();
+            ASSERT_TRUE(RunUntil([&] { return isDue(other); }, 60));
+            Rooms().SetMaster(other.ID());
+            RunSeconds(away);
+            other.client.SetMaster(Rooms().LocalActor());
+            ASSERT_TRUE(AwaitStart());
+            RunSeconds(5);
+            EXPECT_EQ(other.TimesHeard(EventId::BattleStart), 1);
+            EXPECT_LE(bots(), 8) << "the room holds ten";
+            QuitBattle();
+            ASSERT_TRUE(ReturnToHangar());
+            other.client.Disconnect();
+        }
+    }
+}
+
+TEST_F(RoomTest, BotsThatTwoMastersMakeAsTheRoleMovesAreListedUnderTwoIds) {
+    // The role has reached this client, and the last master, which has not heard of its move yet, makes a bot too: each
+    // numbers its bot from those that it knows, and neither has seen the other's.
+    EnterRoom();
+    Guest& last = Invite();
+    last.Choose(1);
+    auto& dispatcher = dynamic_cast<BotDispatcher&>(Get<IBotDispatcher>());
+    const int lastMastersId = dispatcher.NextBotId(last.ID());
+    const BotController* mine = dispatcher.CreateBot(BotBehaviours::Fighter);
+    ASSERT_NE(mine, nullptr);
+    const int myId = mine->ID();
+    const auto record = std::make_shared<PlayerData>(
+        PlayerDetails{.id = lastMastersId, .name = "Umber", .innerID = -lastMastersId, .isBot = true, .maxRespawns = 1});
+    const ValueList order{last.client.Objects().AllocateViewId(ViewOwner::Room),
+                          fmt::format("{}/BotPrefab", EnumName(IGameData::CurInterface())), Vec3(0), Quat(),
+                          ValueList{record, BotBehaviours::Agressor}};
+    last.client.RaiseEvent(RoomClient::kFirstReservedCode, order, {.caching = Caching::WhileRoomLives});
+    RunSeconds(2);
+    EXPECT_NE(lastMastersId, myId);
+    EXPECT_EQ(CountLines("is already listed"), 0);
+    for (const int id : {lastMastersId, myId}) {
+        ASSERT_NE(Players().GetPlayer(id), nullptr) << id;
+        EXPECT_TRUE(Players().GetPlayer(id)->IsBot()) << id;
+    }
+    ChooseFirstUnit();
+    ASSERT_TRUE(AwaitStart());
+    RunSeconds(0.5f);
+    EXPECT_EQ(last.TimesHeard(EventId::BattleStart), 1);
+}
+
+TEST_F(RoomTest, ARoomThatFillsUpStartsThoughTheRoleMovesBeforeItsClockRunsOut) {
+    // Ten players close the room at once and its clock runs on: the role reaches a client that heard the room close already.
+    IGameData::Options().isBotsEnabled = true;
+    Guest& host = Host();
+    host.Choose(1);
+    for (int count = 1; count < 9; ++count) {
+        Guest& other = Connect();
+        other.client.JoinRoom(host.client.Room()->name);
+        ASSERT_TRUE(RunUntil([&] { return other.client.InRoom(); }));
+        other.team = count % 2;
+        other.spawnPoint = count / 2;
+        other.Appear();
+        other.Choose(1);
+    }
+    LoadBattle();
+    ASSERT_TRUE(RunUntil([&] { return Players().Players().size() == 10; }));
+    ASSERT_EQ(host.TimesHeard(EventId::RoomClose), 1);
+    host.Send(EventId::PlayerTeamChanged, EventInfo_IIII(Me(), 1, -1, 4));
+    ChooseFirstUnit();
+    host.client.SetMaster(Rooms().LocalActor());
+    ASSERT_TRUE(AwaitStart());
+    RunSeconds(0.5f);
+    EXPECT_EQ(host.TimesHeard(EventId::BattleStart), 1);
 }
 
 TEST_F(RoomTest, ARoleHandedBackAtOnceStaysWhereItLands) {

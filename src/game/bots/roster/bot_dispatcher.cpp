@@ -60,8 +60,12 @@ void BotDispatcher::OnFirstFrame() {
     m_playerList->AddSubscriber(*this);
     Dispatcher::Subscribe(EventId::TankLeftTheGame, *this, [this](const EventInfo_I& leaver) { m_allBots.Erase(leaver.int1); });
     Dispatcher::Subscribe(EventId::BattleStart, *this, [this] { m_battleStarted = true; });
-    Dispatcher::Subscribe(EventId::StartUnitsSpawn, *this, [this] { Start(SpawnUnits()); });
+    Dispatcher::Subscribe(EventId::StartUnitsSpawn, *this, [this] {
+        m_isSpawnDue = true;
+        StartSpawning();
+    });
     Dispatcher::Subscribe(EventId::RoomClose, *this, [this] {
+        m_isRoomClosed = true;
         CheckOnStart();
         PreloadBots();
     });
@@ -80,7 +84,10 @@ void BotDispatcher::Reaction(Message message, const Parameters& parameters) {
 void BotDispatcher::OnMasterSwitched(bool hasCreatedRoom) {
     if (hasCreatedRoom || !Rooms().IsMaster()) return;
     for (BotController* bot : BotsInRoom()) m_allBots[bot->ID()] = bot;
-    if (m_battleStarted || m_battleController->TimeToCloseRoom() > 0) return;
+    // The last master's spawn stopped with its role, and the start waits for every bot's unit.
+    if (m_isSpawnDue && !m_battleStarted) StartSpawning();
+    // A room that filled up closed before its clock ran out, and the check that its closing made went with the last master.
+    if (m_battleStarted || (!m_isRoomClosed && m_battleController->TimeToCloseRoom() > 0)) return;
     m_logger->Log("New master started bots spawning!");
     CheckOnStart();
 }
@@ -109,6 +116,8 @@ Routine BotDispatcher::CheckIfBotsRequired() {
     }
     m_botsIsSpawned = true;
     m_waitingForBotsInProgress = false;
+    // Those made after the order to spawn have missed it.
+    if (m_isSpawnDue && !m_battleStarted) StartSpawning();
 }
 
 int BotDispatcher::PlayerCount() const {
@@ -140,10 +149,15 @@ BotBehaviours BotDispatcher::SelectRandomBotType() const {
 }
 
 int BotDispatcher::NextBotId() const {
+    return NextBotId(Rooms().LocalActor());
+}
+
+int BotDispatcher::NextBotId(int creatorActor) const {
     int next = kDefaultBotId;
     for (const SharedPlayer& player : m_playerList->Players()) next = std::max(next, player->ID() + 1);
     for (const BotController* bot : BotsInRoom()) next = std::max(next, bot->ID() + 1);
-    return next;
+    const int own = ((creatorActor % kBotIdStride) + kBotIdStride) % kBotIdStride;
+    return next + (own - (next - kDefaultBotId) % kBotIdStride + kBotIdStride) % kBotIdStride;
 }
 
 std::vector<BotController*> BotDispatcher::BotsInRoom() {

@@ -26,6 +26,9 @@ struct PlayerDetails;
 class BotDispatcher final : public Component, public IBotDispatcher {
 public:
     static constexpr int kDefaultBotId = 900;
+    /// Each client numbers its bots in its own residue of this, so that two that both believe they are the master, for as
+    /// long as the role's move has not reached one of them, never give two bots one id.
+    static constexpr int kBotIdStride = 16;
 
     static bool IsBotId(int playerId) { return playerId >= kDefaultBotId; }
     static LayerMask BotsCommonMask() { return LayerMask::Of({"Bot1", "Bot2"}); }
@@ -50,7 +53,9 @@ public:
     /// Sends the bot's unit to every client.
     void SpawnBotUnit(BotController& bot, IUnitBattle& unit);
     BotBehaviours SelectRandomBotType() const;
+    /// The least id of the local client's above every player's and bot's that it knows.
     int NextBotId() const;
+    int NextBotId(int creatorActor) const;
     BotUnitPool& UnitPool() { return *m_unitPool; }
 
     /// Keeps the two epicentres up to date for as long as it runs.
@@ -71,6 +76,8 @@ private:
     int CountMissingBots() const;
     void CreateNextBot();
     PlayerDetails MakeUpPlayer();
+    /// Spawns those that have no unit yet; a spawn that is under way starts again.
+    void StartSpawning();
     Routine SpawnUnits();
     void PreloadBots();
     Routine Preload(int entityId);
@@ -101,6 +108,9 @@ private:
     std::optional<BotOutfitter> m_outfitter;
     std::optional<BotNames> m_spareNames;  ///< For when the server has given none.
     std::vector<LoadHandle> m_preloads;
+    RoutineHandle m_spawning;   ///< The bots' way onto the field.
+    bool m_isSpawnDue = false;  ///< The order to spawn has been given.
+    bool m_isRoomClosed = false;
     bool m_waitingForBotsInProgress = false;
     bool m_botsIsSpawned = false;
     bool m_battleStarted = false;

@@ -25,8 +25,15 @@ constexpr float kProbeHeight = 10;       ///< Metres.
 
 }  // namespace
 
+void BotDispatcher::StartSpawning() {
+    m_spawning.Stop();
+    m_spawning = Start(SpawnUnits());
+}
+
 Routine BotDispatcher::SpawnUnits() {
     if (!Rooms().IsMaster()) co_return;
+    // The last master may have made one more as its role moved here, and its creation came after the move.
+    for (BotController* bot : BotsInRoom()) m_allBots.TryAdd(bot->ID(), bot);
     m_logger->Log("Старт спавна техники ботов. {}", m_allBots.size());
     for (const Handle<BotController>& bot : m_allBots.Values()) {
         co_await Seconds(kSpawnPause);

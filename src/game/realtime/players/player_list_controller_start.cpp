@@ -22,8 +22,9 @@ bool HasChosenOrLeft(const SharedPlayer& player) {
     return player->CurrentUnitID() > 0 || player->IsLeave();
 }
 
+/// A soldier killed before the start is gone at once, and its player may not spawn again until the start.
 bool HasSpawnedOrLeft(const SharedPlayer& player) {
-    return player->CurrentUnit() || player->IsLeave();
+    return player->CurrentUnit() || player->IsDestroyed() || player->IsLeave();
 }
 
 }  // namespace
