@@ -30,8 +30,8 @@ constexpr enet_uint32 kGreetingMilliseconds = 5'000;
 /// ends make sure to be heard far more often than this: the link's pings, and in a room each member's streams.
 constexpr enet_uint32 kSilentMilliseconds = 800;
 constexpr enet_uint32 kPingMilliseconds = 200;
-/// Milliseconds at most between two tries of a reliable packet, unless the round trip itself takes longer.
-constexpr enet_uint32 kLongestResendWait = 1'000;
+/// Milliseconds at most between two tries of a reliable packet, unless the first try's wait was longer.
+constexpr enet_uint32 kLongestResendWait = 250;
 /// Peers at once from one address: a household's players, each with the two connections of a battle, and to spare.
 constexpr std::size_t kMaxPeersPerAddress = 32;
 
@@ -63,8 +63,10 @@ void Tune(ENetPeer& peer) {
 /// The link doubles its wait before each new try of a lost reliable packet, holding up everything sent after it, and gives the
 /// peer up once a wait outgrows the longest timeout, though all else that it sends is acknowledged. On a line that loses one
 /// datagram in ten a packet now and then needs five or six tries: the streams behind it stood still for seconds, and then the
-/// player was cut off. Here the wait stops growing at a second. A peer that has gone is still given up, since its timeout counts
-/// from the last acknowledgement of anything.
+/// player was cut off; and a packet lost twice on a line of 300 ms round trips came 1.4 s late, the news of a new master with
+/// it. Here the wait does not grow past the first try's (the round trip and four times its spread), or a quarter of a second
+/// on a quick line. The traffic that waits is small, and a line that really is congested says so in its round trip. A peer
+/// that has gone is still given up, since its timeout counts from the last acknowledgement of anything.
 void KeepResendsPrompt(ENetPeer& peer) {
     if (enet_list_empty(&peer.sentReliableCommands)) return;
     const enet_uint32 longest = std::max(kLongestResendWait, peer.roundTripTime + 4 * peer.roundTripTimeVariance);

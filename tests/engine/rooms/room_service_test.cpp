@@ -414,7 +414,8 @@ TEST_P(RoomServiceOverUdp, AMasterWhoTalksOnALossyLineKeepsTheRoomUntilItFallsSi
 
 TEST_P(RoomServiceOverUdp, AMemberCutOffForSecondsIsKeptAndCaughtUpAtOnce) {
     // The link gives a peer up after 10 s with nothing acknowledged. A lost packet is tried again after a wait that doubled
-    // with each try, so after a cut of 8 s the next try came seconds late, and the peer was given up before it.
+    // with each try, so after a cut of 8 s the next try came seconds late, and the peer was given up before it. Once the
+    // wait stopped at a second, the words said in the cut still came up to a second after the line was back.
     Testing::BadLine line(listener->Port(), {});
     using Clock = std::chrono::steady_clock;
     Player& owner = Create();
@@ -450,7 +451,7 @@ TEST_P(RoomServiceOverUdp, AMemberCutOffForSecondsIsKeptAndCaughtUpAtOnce) {
     const std::string last = fmt::format("word {} from 2", said);
     const std::string lastAnswer = fmt::format("answer {} from 1", said);
     runUntil(5, [&] { return std::ranges::count(owner.heard, last) > 0 && std::ranges::count(guest.heard, lastAnswer) > 0; });
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - mended).count(), 1.5) << "seconds to catch up";
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - mended).count(), 0.6) << "seconds to catch up";
     EXPECT_TRUE(guest.client.InRoom());
     EXPECT_THAT(guest.heard, testing::Contains(lastAnswer));
     EXPECT_THAT(owner.heard, testing::Contains(last));
