@@ -181,13 +181,16 @@ void ExpectBotDevice(Playthrough& play, const Arguments&) {
         }
         return nullptr;
     };
-    {
+    // The device may go off or run out while the player comes back: then the bots lay another.
+    constexpr int kTries = 5;
+    for (int attempt = 0; attempt == 0 || (attempt < kTries && !laid()); ++attempt) {
         Autopilot autopilot(play);
         Require(play.RunUntil([&] { return laid() != nullptr; }, kPatience), "no bot lays a device");
         // The bots may have shot the player while they played; the steps that follow need him in the battle.
         Require(RejoinBattle(play), "the player has no soldier left");
         autopilot.Rest();
     }
+    Require(laid() != nullptr, "no device that a bot laid stays while the player comes back");
     const Vec3 at = laid()->Position();
     PlaceOwnSoldier(play, at + Vec3(0, 0, -2.5f), 0);
     play.RunFrames(2);
@@ -263,12 +266,20 @@ void SendEnemyBotOntoMyDevice(Playthrough& play, const Arguments& arguments) {
         }
         return nearest != nullptr;
     };
-    play.RunUntil(findBot, kReactionSeconds * 3);
-    Require(mine != nullptr, "the player has laid no device");
-    Require(nearest != nullptr, "there is no living enemy bot that a blast can hurt");
-    nearest->Transform().SetName(arguments.Text(0));
-    nearest->Transform().SetPosition(mine->Position());
-    play.RunFrames(1);
+    // The bots fight on, and one may be shot in the frame that brings him there: then another goes.
+    constexpr int kTries = 5;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        play.RunUntil(findBot, kReactionSeconds * 3);
+        Require(mine != nullptr, "the player has laid no device");
+        Require(nearest != nullptr, "there is no living enemy bot that a blast can hurt");
+        const Handle<SoldierController> sent = *nearest;
+        sent->Transform().SetName(arguments.Text(0));
+        sent->Transform().SetPosition(mine->Position());
+        play.RunFrames(1);
+        if (sent && !sent->IsDead()) return;
+        if (sent) sent->Transform().SetName({});
+    }
+    Require(false, "every enemy bot sent onto the device was killed on the way");
 }
 
 /// N: waits until so many devices are laid.
