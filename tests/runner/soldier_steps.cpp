@@ -4,6 +4,7 @@
 #include "game/combat/placeables/placeable_consumable.h"
 #include "game/combat/placeables/placeable_consumable_model.h"
 #include "game/combat/weapons/modular_weapon.h"
+#include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/consumables.h"
@@ -171,6 +172,21 @@ void Lay(Playthrough& play, const Arguments& arguments) {
     play.RunFrames(2);
 }
 
+/// Plays on until a condition holds, waiting for what the bots do. Each player is kept at two lives at least meanwhile, so
+/// that neither side runs out of them and ends the battle first.
+bool PlayOnUntil(Playthrough& play, const std::function<bool()>& condition, float seconds) {
+    constexpr int kLeastLives = 2;
+    return play.RunUntil(
+        [&] {
+            for (const SharedPlayer& player : play.Get<IPlayerListInfo>().PlayersData()) {
+                if (player->GetStatisticItem(StatisticParameter::RespawnsCount) < kLeastLives)
+                    player->ChangeStatisticItem(StatisticParameter::RespawnsCount, kLeastLives, true);
+            }
+            return condition();
+        },
+        seconds);
+}
+
 /// Plays on until a bot has laid a device by its conditions, and looks at it.
 void ExpectBotDevice(Playthrough& play, const Arguments&) {
     constexpr int kFirstBotId = 900;
@@ -185,7 +201,7 @@ void ExpectBotDevice(Playthrough& play, const Arguments&) {
     constexpr int kTries = 5;
     for (int attempt = 0; attempt == 0 || (attempt < kTries && !laid()); ++attempt) {
         Autopilot autopilot(play);
-        Require(play.RunUntil([&] { return laid() != nullptr; }, kPatience), "no bot lays a device");
+        Require(PlayOnUntil(play, [&] { return laid() != nullptr; }, kPatience), "no bot lays a device");
         // The bots may have shot the player while they played; the steps that follow need him in the battle.
         Require(RejoinBattle(play), "the player has no soldier left");
         autopilot.Rest();
@@ -196,7 +212,9 @@ void ExpectBotDevice(Playthrough& play, const Arguments&) {
     play.RunFrames(2);
 }
 
-/// The bot that laid a device dies, and once it has respawned lays another by its conditions.
+/// A bot that has laid a device dies, and once it has respawned lays another by its conditions. Whether they hold in a
+/// bot's new life is the battle's to say, so the step takes every bot with a device laid, and any other that lays one and
+/// falls in the fight meanwhile counts as well.
 void ExpectBotDeviceAfterRespawn(Playthrough& play, const Arguments&) {
     constexpr int kFirstBotId = 900;
     constexpr float kPatience = 240;  ///< Seconds of battle.
@@ -207,33 +225,27 @@ void ExpectBotDeviceAfterRespawn(Playthrough& play, const Arguments&) {
         }
         return nullptr;
     };
-    std::set<int> laidBefore;
-    int layer = -1;
-    const auto findLayer = [&] {
-        laidBefore.clear();
-        layer = -1;
+    std::set<int> seen;                               ///< The devices looked at, by battle id.
+    std::map<int, Handle<SoldierController>> layers;  ///< By player id, the body in which each bot last laid a device.
+    // Notes the devices laid since the last look: true when one is a bot's that laid another in a life before this one.
+    const auto laysInANewLife = [&] {
         for (const auto& device : world.FindComponents<PlaceableConsumable>()) {
-            if (!device->Emplaced()) continue;
-            laidBefore.insert(device->BattleID());
-            if (device->SourcePlayerId() >= kFirstBotId && bodyOf(device->SourcePlayerId())) layer = device->SourcePlayerId();
+            const int bot = device->SourcePlayerId();
+            if (!device->Emplaced() || bot < kFirstBotId || !seen.insert(device->BattleID()).second) continue;
+            const auto layer = layers.find(bot);
+            if (layer != layers.end() && (!layer->second || layer->second->IsDead())) return true;
+            if (SoldierController* body = bodyOf(bot)) layers.insert_or_assign(bot, body);
         }
-        return layer >= 0;
+        return false;
     };
     const int me = OwnSoldier(play).PlayerID();
     Autopilot autopilot(play);
     // The device seen before may have gone off or run out, or its bot may have fallen, while the player came back.
-    Require(play.RunUntil(findLayer, kPatience), "no living bot has a device laid");
-    SoldierController* body = bodyOf(layer);
-    const Handle<SoldierController> before = body;
-    body->HPSystem()->ChangeHealth(-body->HPSystem()->HitPoints(), me, true);
-    const auto layOnceMore = [&] {
-        if (before && !before->IsDead()) return false;
-        for (const auto& device : world.FindComponents<PlaceableConsumable>()) {
-            if (device->Emplaced() && device->SourcePlayerId() == layer && !laidBefore.contains(device->BattleID())) return true;
-        }
-        return false;
-    };
-    Require(play.RunUntil(layOnceMore, kPatience), "the bot lays nothing after it respawns");
+    Require(PlayOnUntil(play, [&] { return laysInANewLife() || !layers.empty(); }, kPatience), "no living bot has a device laid");
+    for (const auto& [id, body] : layers) {
+        if (body && !body->IsDead()) body->HPSystem()->ChangeHealth(-body->HPSystem()->HitPoints(), me, true);
+    }
+    Require(PlayOnUntil(play, laysInANewLife, kPatience), "no bot lays anything after it respawns");
     Require(RejoinBattle(play), "the player has no soldier left");
     autopilot.Rest();
 }
