@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks the form of the code and its comments, runs every test and scenario under the sanitizers, then clang-tidy.
+# Checks the form of the code and its comments, runs every test and scenario under the sanitizers, and clang-tidy.
 # Arguments go to CTest and leave clang-tidy out: ./test.sh -R Scenario. BRAKMOOR_JOBS bounds how much runs at once.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,5 +14,16 @@ tools/check_comments.py
 
 cmake --preset sanitize --log-level=WARNING
 cmake --build --preset sanitize -- -j"$jobs"
-ctest --preset sanitize --parallel "$jobs" "$@"
-if [ $# -eq 0 ]; then tools/tidy.py build/sanitize --jobs "$jobs"; fi
+if [ $# -gt 0 ]; then exec ctest --preset sanitize --parallel "$jobs" "$@"; fi
+
+ctest --preset sanitize --parallel "$jobs" --label-exclude network
+# The network tests' clients play in real time, alone, and mostly wait on their lines: clang-tidy takes the time that they
+# leave, at the lowest priority, so that they still run as if nothing else did.
+nice -n 19 tools/tidy.py build/sanitize --jobs "$jobs" &
+tidy=$!
+trap 'kill "$tidy" 2>/dev/null' EXIT
+network=0
+ctest --preset sanitize --label-regex network || network=$?
+wait "$tidy"
+trap - EXIT
+exit "$network"
