@@ -93,6 +93,18 @@ void ExpectRounds(Playthrough& play, const Arguments& arguments) {
     Expect(play, arguments, [&] { return OwnSoldier(play).CurrentWeapon()->AmountLeft(); });
 }
 
+/// Keeps the rounds in the weapon in hand, for "expect rounds as noted": the soldier, and so the size of his magazine, may
+/// be any that the player took.
+void NoteRounds(Playthrough& play, const Arguments&) {
+    play.notes["rounds"] = OwnSoldier(play).CurrentWeapon()->AmountLeft();
+}
+
+/// No round has been fired since the note.
+void ExpectRoundsAsNoted(Playthrough& play, const Arguments&) {
+    const int rounds = OwnSoldier(play).CurrentWeapon()->AmountLeft();
+    Require(rounds == play.notes.at("rounds"), fmt::format("it is {}, against {} when noted", rounds, play.notes.at("rounds")));
+}
+
 void ExpectView(Playthrough& play, const Arguments& arguments) {
     Expect(play, arguments, [&] { return dynamic_cast<SoldierCameraBehaviour&>(play.Get<IMainCamera>()).CurrentState(); });
 }
@@ -347,6 +359,8 @@ Steps SoldierSteps() {
         {"expect moving", ExpectMoving},
         {"expect weapon", ExpectWeapon},
         {"expect rounds", ExpectRounds},
+        {"note rounds", NoteRounds},
+        {"expect rounds as noted", ExpectRoundsAsNoted},
         {"expect view", ExpectView},
         {"expect ragdolls", ExpectRagdolls},
         {"expect weapon sway", ExpectWeaponSway},
