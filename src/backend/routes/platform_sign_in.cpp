@@ -78,4 +78,11 @@ void CheckPlatformCredential(Call& call) {
     Require(IsIssued(call, userId, call.form.Text(kTokenField, "")), Error::PlayerUnknownToken);
 }
 
+bool IsSignedInToPlatform(Call& call) {
+    const std::string userId = call.form.Text(kUserIdField, "");
+    if (userId.empty() || !IsIssued(call, userId, call.form.Text(kTokenField, ""))) return false;
+    const auto linked = call.Db().FirstRow("SELECT player_id FROM platform_accounts WHERE user_id = ?", {userId});
+    return linked && linked->Int(0) == call.Me().id;
+}
+
 }  // namespace Backend
