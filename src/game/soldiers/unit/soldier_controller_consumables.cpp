@@ -35,6 +35,7 @@ void SoldierController::InitConsumables(const Consumables& hangarConsumables) {
     if (IsMine() && Rooms().OfflineMode()) AddTutorialConsumables();
     m_installedBattleConsumables.Init(this);
     UseConsumablesByType(EntityType::Equipment);
+    ApplySpawnBuffs();
 }
 
 void SoldierController::AddTutorialConsumables() {
