@@ -16,6 +16,7 @@ Steps ToolSteps();
 Steps SocialSteps();
 Steps HudKitSteps();
 Steps TutorialSteps();
+Steps BuffSteps();
 
 const Steps& AllSteps() {
     static const Steps steps = [] {
@@ -34,6 +35,7 @@ const Steps& AllSteps() {
         add(SocialSteps());
         add(HudKitSteps());
         add(TutorialSteps());
+        add(BuffSteps());
         return all;
     }();
     return steps;

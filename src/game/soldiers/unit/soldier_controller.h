@@ -150,6 +150,7 @@ protected:
     /// Takes work copies of these into battle, and applies the equipment among them.
     void InitConsumables(const Consumables& hangarConsumables);
     /// What acts from the spawn on besides the equipment: the perks carried, and on the player's own soldier the clan's bonus.
+    /// It comes once the soldier's listeners are there, so that the battle screens show these buffs from the start.
     void ApplySpawnBuffs();
     /// The offline first battle's gifts to the player's own unit.
     void AddTutorialConsumables();

@@ -35,7 +35,6 @@ void SoldierController::InitConsumables(const Consumables& hangarConsumables) {
     if (IsMine() && Rooms().OfflineMode()) AddTutorialConsumables();
     m_installedBattleConsumables.Init(this);
     UseConsumablesByType(EntityType::Equipment);
-    ApplySpawnBuffs();
 }
 
 void SoldierController::AddTutorialConsumables() {
