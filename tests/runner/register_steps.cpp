@@ -17,6 +17,7 @@ Steps SocialSteps();
 Steps HudKitSteps();
 Steps TutorialSteps();
 Steps ThrowableSteps();
+Steps BuffSteps();
 
 const Steps& AllSteps() {
     static const Steps steps = [] {
@@ -36,6 +37,7 @@ const Steps& AllSteps() {
         add(HudKitSteps());
         add(TutorialSteps());
         add(ThrowableSteps());
+        add(BuffSteps());
         return all;
     }();
     return steps;

@@ -49,7 +49,7 @@ std::shared_ptr<IUseConsumable> UserConsumable::MakeUnitChanger(IBuffDispatcher*
     switch (ImpactType()) {
     case ImpactType::Permanent:
         Parameters()[Setting::Duration].Set(-1, -1, -1);
-        return m_effects->PermanentUnitParameterChanger(*this);
+        return m_effects->PermanentUnitParameterChanger(*this, buffs);
     case ImpactType::BuffDestroyer: return m_effects->BuffDestroyer(*this, buffs);
     case ImpactType::Delayer: return nullptr;
     default: return m_effects->TemporaryUnitParameterChanger(*this, buffs);

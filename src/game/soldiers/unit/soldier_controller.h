@@ -95,8 +95,8 @@ public:
     void SetAiming(bool isAiming) override;
     const AimPointInfo& AimPoint() const override;
     /// Degrees, while aiming and from the hip.
-    float CurrentWeaponMinSpread() const;
-    float CurrentWeaponMaxSpread() const;
+    float CurrentWeaponMinSpread();
+    float CurrentWeaponMaxSpread();
     void Fire(ButtonMode mode) override;
     void SwitchWeaponTo(int slot) override;
     void Reload();
@@ -151,6 +151,9 @@ protected:
     void InitWeaponsConsumables();
     /// Takes work copies of these into battle, and applies the equipment among them.
     void InitConsumables(const Consumables& hangarConsumables);
+    /// What acts from the spawn on besides the equipment: the perks carried, and on the player's own soldier the clan's bonus.
+    /// It comes once the soldier's listeners are there, so that the battle screens show these buffs from the start.
+    void ApplySpawnBuffs();
     /// The offline first battle's gifts to the player's own unit.
     void AddTutorialConsumables();
     /// Changes ammunition or weapon when the loaded kind has run out, and marks the soldier as firing when it may.
