@@ -60,6 +60,10 @@ TEST_F(Throwing, AGrenadeBurstsOnEnemiesWithinItsRadiusAndOnlyOnceACooldown) {
     near.HPSystem()->SetHitPoints(near.HPSystem()->MaxHitPoints());
     Play("key G\n wait 4");
     EXPECT_EQ(Lost(near), 0) << "not ready again for 20 s";
+
+    Play("wait 14\n key G\n wait 4");
+    EXPECT_EQ(Lost(near), 80) << "the same grenade is in hand again, and flies as far";
+    EXPECT_EQ(Lost(far), 0);
 }
 
 TEST_F(Throwing, SmokeHidesWhatLiesInOrBehindItUntilItClears) {
