@@ -105,20 +105,28 @@ TEST_F(HostilePeers, SlowConnectionsLeaveRoomForEveryoneElse) {
     EXPECT_LT(SecondsSince(start), 12);
 }
 
-TEST_F(HostilePeers, AWholeRequestHasADeadlineHoweverSlowlyItsHeadersDribbleIn) {
-    // A byte a second never keeps quiet for long enough to be given up, and headers have no end.
-    RawConnection dribbler(Port());
-    ASSERT_TRUE(dribbler.Send("POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: "));
-    const auto start = Clock::now();
-    bool isHeard = true;
-    while (isHeard && SecondsSince(start) < 30) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        isHeard = dribbler.Send("x");
-    }
-    // Bytes sent to a socket that has been shut down are answered with a reset: the second send at the latest fails.
-    EXPECT_FALSE(isHeard);
-    EXPECT_LT(SecondsSince(start), 14);
-    EXPECT_GT(SecondsSince(start), 8) << "a request that is on time is not cut";
+TEST_F(HostilePeers, ARequestHasADeadlineForItsHeadAndOneForTheWholeHoweverSlowlyItDribblesIn) {
+    // A byte a second never keeps quiet for long enough to be given up; headers have no end, and the body is long.
+    const auto secondsHeard = [this](std::string_view start) {
+        RawConnection dribbler(Port());
+        bool isHeard = dribbler.Send(start);
+        const auto since = Clock::now();
+        while (isHeard && SecondsSince(since) < 30) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            isHeard = dribbler.Send("x");
+        }
+        // Bytes sent to a socket that has been shut down are answered with a reset: the second send at the latest fails.
+        return isHeard ? 30.0 : SecondsSince(since);
+    };
+    auto head = std::async(std::launch::async, secondsHeard, "POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+    auto body = std::async(std::launch::async, secondsHeard,
+                           "POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\nappl");
+    const double headSeconds = head.get();
+    EXPECT_LT(headSeconds, 6);
+    EXPECT_GT(headSeconds, 2) << "a head that is on time is not cut";
+    const double bodySeconds = body.get();
+    EXPECT_LT(bodySeconds, 14);
+    EXPECT_GT(bodySeconds, 8) << "a request that is on time is not cut";
 }
 
 TEST_F(HostilePeers, AHugeDocumentIsReadAndWrittenInLinearTime) {
@@ -133,7 +141,8 @@ TEST_F(HostilePeers, AHugeDocumentIsReadAndWrittenInLinearTime) {
 TEST_F(BackendTest, AProfileKeepsNoHugeStatisticsOfTheClient) {
     client.Post("/player/save", {{"lastTimestamp", "0"}});
     Json statistics = Json::Object();
-    for (int member = 0; member < 100'000; ++member) statistics[fmt::format("Total{}", member)] = member;
+    // Less than the longest body of a save, and far more than the profile keeps.
+    for (int member = 0; member < 8'000; ++member) statistics[fmt::format("Total{}", member)] = member;
     const Json data = Json::Object({{"OverallBattleStatisticsJson", statistics.Dump()}, {"LaunchesCount", 3}});
     const std::string nickname = client.Stored().profile["NickName"].AsString();
     client.Post("/player/save", {{"data", data.Dump()}, {"lastTimestamp", "1"}, {"nickName", nickname}});
