@@ -6,17 +6,14 @@
 #include <future>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "backend/game_server.h"
 #include "engine/core/crypto.h"
 #include "engine/http/url.h"
 #include "support/backend_fixture.h"
+#include "support/engine_raw_connection.h"
 #include "support/engine_temporary_folder.h"
 
 namespace Backend {
@@ -32,46 +29,7 @@ int PortOf(const GameServer& server) {
     return std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
 }
 
-/// A connection to a server on loopback from an address of the loopback range, spoken to byte by byte.
-class Line {
-public:
-    Line(int port, const char* from) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, from, &local.sin_addr);
-        sockaddr_in server{
-            .sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-        const timeval patience{.tv_sec = 20, .tv_usec = 0};
-        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        m_isOpen = bind(m_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
-                   connect(m_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
-    }
-    Line(const Line&) = delete;
-    ~Line() { close(m_socket); }
-
-    bool IsOpen() const { return m_isOpen; }
-    bool Send(std::string_view bytes) { return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes); }
-
-    /// All that comes until the server hangs up.
-    std::string ReadToEnd() {
-        std::string answer;
-        char buffer[4096];
-        for (ssize_t count; (count = recv(m_socket, buffer, sizeof buffer, 0)) > 0;)
-            answer.append(buffer, static_cast<std::size_t>(count));
-        return answer;
-    }
-
-    /// True once the server has hung up, without waiting.
-    bool IsHungUp() {
-        char byte = 0;
-        const ssize_t count = recv(m_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
-        return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
-    }
-
-private:
-    int m_socket;
-    bool m_isOpen = false;
-};
+using Line = Testing::RawConnection;
 
 std::string PostBytes(std::string_view path, std::string_view body, std::string_view signature = {}) {
     return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"

@@ -3,13 +3,9 @@
 #include <future>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <enet/enet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "backend/battle/battle_witness.h"
 #include "backend/game_server.h"
@@ -20,6 +16,7 @@
 #include "engine/rooms/protocol.h"
 #include "engine/storage/files.h"
 #include "support/backend_fixture.h"
+#include "support/engine_raw_connection.h"
 #include "support/engine_temporary_folder.h"
 
 namespace Backend {
@@ -31,36 +28,7 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// A connection of its own to a server on loopback, spoken to byte by byte.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        const timeval patience{.tv_sec = 20, .tv_usec = 0};
-        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        m_isOpen = connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    }
-    RawConnection(const RawConnection&) = delete;
-    ~RawConnection() { close(m_socket); }
-
-    bool IsOpen() const { return m_isOpen; }
-    bool Send(std::string_view bytes) { return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes); }
-
-    /// All that comes until the server hangs up.
-    std::string ReadToEnd() {
-        std::string answer;
-        char buffer[4096];
-        for (ssize_t count; (count = recv(m_socket, buffer, sizeof buffer, 0)) > 0;)
-            answer.append(buffer, static_cast<std::size_t>(count));
-        return answer;
-    }
-
-private:
-    int m_socket;
-    bool m_isOpen = false;
-};
+using Testing::RawConnection;
 
 std::string PostBytes(std::string_view path, std::string_view body) {
     return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
@@ -87,10 +55,11 @@ protected:
 };
 
 TEST_F(HostilePeers, SlowConnectionsLeaveRoomForEveryoneElse) {
-    // Fourteen used to take every thread; three times as many dribble the start of a request and then keep quiet.
+    // Fourteen used to take every thread; three times as many dribble the start of a request and then keep quiet. They come
+    // from an address of their own, which is served only some of them at once.
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (int count = 0; count < 42; ++count) {
-        slow.push_back(std::make_unique<RawConnection>(Port()));
+        slow.push_back(std::make_unique<RawConnection>(Port(), "127.0.0.2"));
         ASSERT_TRUE(slow.back()->IsOpen());
         slow.back()->Send("POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\nappl");
     }

@@ -1,6 +1,7 @@
 #include "backend/server/form.h"
 
 #include <algorithm>
+#include <set>
 
 #include "backend/server/refusal.h"
 #include "engine/core/text.h"
@@ -22,8 +23,9 @@ bool LooksLikeDocument(std::string_view text) {
 }  // namespace
 
 Form::Form(std::string_view encoded) : m_fields(Engine::DecodeForm(encoded)) {
+    std::set<std::string_view> seen;
     for (const auto& [name, text] : m_fields) {
-        if (LooksLikeDocument(text) && !m_documents.contains(name)) m_documents.emplace(name, Engine::Json::Parse(text));
+        if (seen.insert(name).second && LooksLikeDocument(text)) m_documents.emplace(name, Engine::Json::Parse(text));
     }
 }
 
