@@ -145,6 +145,9 @@ public:
     virtual float YAxisControl() const { return m_cruiseControl ? 1.0f : m_yAxis; }
     virtual bool IsRequirePrimaryFire() const { return FireButtonPressed(); }
     virtual bool FireButtonPressed() const { return m_fireButtonPressed; }
+    /// In the units of the physics' gravity; a plain vehicle has none and ignores a new value.
+    virtual float Gravity() const { return 0; }
+    virtual void SetGravity(float) {}
     bool CruiseControl() const { return m_cruiseControl; }
     void SetCruiseControl(bool isOn);
     bool InWater() const { return m_inWater; }

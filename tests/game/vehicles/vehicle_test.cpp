@@ -12,8 +12,10 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/buff_data.h"
 #include "game/effects/materials/mega_camouflage.h"
+#include "game/effects/physics/physic_effects.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/vehicles/caterpillar_motion.h"
+#include "game/vehicles/physics_switch.h"
 #include "game/vehicles/tank_controller.h"
 #include "game/vehicles/turret_controller.h"
 #include "runner/firing_range.h"
@@ -142,6 +144,27 @@ TEST_F(Vehicle, ADeviceLaidBesideItTakesItsCandidatePointsFromItsOutline) {
     EXPECT_GT(inside[2].z, at.z + 1) << "the front third";
 
     for (const Vec3& point : model.GetOutsidePoints(enemy.Get())) EXPECT_EQ(point, kUp) << "a soldier has no outline";
+}
+
+TEST_F(Vehicle, SwitchingPhysicsHandsTheBodyToTheRockingEffectsAndBack) {
+    SceneObject& body = *tank->Transform().Find("Body");
+    auto& box = body.AddComponent<BoxCollider>();
+    SceneObject& bumper = Build(R"({"name": "Bumper"})", {});
+    bumper.SetParent(&body);
+    auto& effects = *tank->GetComponent<PhysicEffects>();
+    const struct {
+        bool enable;
+        float gravity;
+    } switches[] = {{false, 45}, {true, 0}, {false, 45}};
+    for (const auto& [enable, gravity] : switches) {
+        ExtensionMethods::SwitchPhysics(*tank, enable);
+        EXPECT_EQ(tank->Gravity(), gravity) << enable;
+        EXPECT_EQ(bumper.IsActive(), !enable) << enable;
+        EXPECT_EQ(box.IsEnabled(), !enable) << enable;
+        EXPECT_EQ(effects.IsEnabled(), enable) << enable;
+        EXPECT_EQ(effects.Rigidbody(), &Body()) << enable;
+    }
+    EXPECT_EQ(tank->Transform().GetComponents<PhysicEffects>().size(), 1U) << "the vehicle's own effects are taken";
 }
 
 TEST_F(Vehicle, DrownsInWaterUnlessItLeavesInTime) {
