@@ -266,7 +266,8 @@ void VehicleController::InstallTutorialConsumables() {
             auto work = WorkConsumable(*m_mainData, id);
             if (!work) continue;
             if (work->EntityType() == EntityType::Ammunition) work->ChangeAmount(kTutorialAmmunition);
-            installed.AddBySlot(m_mainData->GetSlotByType(work->EntityType(), 0), std::move(work));
+            const int slot = m_mainData->GetSlotByType(work->EntityType(), 0);
+            installed.AddBySlot(slot, std::move(work));
         }
     }
     InitConsumables(installed);
