@@ -5,6 +5,7 @@
 #include "engine/rooms/room_client.h"
 #include "game/combat/aiming/aiming_behaviour.h"
 #include "game/combat/aiming/vehicle_marker.h"
+#include "game/combat/buffs/clan_buff.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/combat/buffs/soldier_buff_controller.h"
 #include "game/combat/hits/hit_points_system.h"
@@ -331,6 +332,7 @@ void VehicleController::GreetOwnVehicle() {
     if (m_profile->IsNewbie() && m_profile->BattleTutorialCompleted() && m_buffDispatcher) {
         for (const int buff : kNewbieBuffs) m_buffDispatcher->AddBuff(m_buffController.get(), -1, buff, 0, false, false);
     }
+    if (m_buffDispatcher) AddClanBuff(*m_buffDispatcher, *this, *m_logger);
 }
 
 void VehicleController::InitConsumables(const Consumables& hangarConsumables) {

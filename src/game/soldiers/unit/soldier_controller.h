@@ -95,8 +95,8 @@ public:
     void SetAiming(bool isAiming) override;
     const AimPointInfo& AimPoint() const override;
     /// Degrees, while aiming and from the hip.
-    float CurrentWeaponMinSpread() const;
-    float CurrentWeaponMaxSpread() const;
+    float CurrentWeaponMinSpread();
+    float CurrentWeaponMaxSpread();
     void Fire(ButtonMode mode) override;
     void SwitchWeaponTo(int slot) override;
     void Reload();
@@ -149,6 +149,9 @@ protected:
     void InitWeaponsConsumables();
     /// Takes work copies of these into battle, and applies the equipment among them.
     void InitConsumables(const Consumables& hangarConsumables);
+    /// What acts from the spawn on besides the equipment: the perks carried, and on the player's own soldier the clan's bonus.
+    /// It comes once the soldier's listeners are there, so that the battle screens show these buffs from the start.
+    void ApplySpawnBuffs();
     /// The offline first battle's gifts to the player's own unit.
     void AddTutorialConsumables();
     /// Changes ammunition or weapon when the loaded kind has run out, and marks the soldier as firing when it may.
@@ -208,11 +211,19 @@ private:
     void UseConsumablesByType(EntityType slotType);
     void ChooseConsumableAndUse(int consumableId, int slot, int viewId);
     void OnThrowableSelected(int consumableId);
+    /// Takes the throwable of that consumable in hand, throws it, and takes the weapon held before back.
+    Routine ThrowRoutine(int consumableId);
+    /// The weapon slot of the throwable of that consumable; -1 when the soldier holds none.
+    int ThrowableSlot(int consumableId) const;
+    /// The throwable of that slot was thrown in this life and is not ready again yet.
+    bool IsThrowableCooling(int slot, int consumableId);
     void OnSlotButton(ButtonKey key, ButtonMode mode);
     std::optional<std::string_view> ClanObjection(const IConsumableBattle& consumable) const;
 
     // soldier_controller_damage.cpp
     void OnUnitGotHit(const EventInfo& info);
+    /// A throwable's blast, which comes in a stream of its own.
+    void OnThrowableHit(const EventInfo& info);
     void OnDamageEvent(const EventInfo& info);
     void OnHitPointsChanged(const Parameters& change);
     void OnBuffDamage(const BuffDamageSignal& tick);
@@ -267,6 +278,7 @@ private:
     Handle<IUnitWeapon> m_currentWeapon;
     int m_currentWeaponSlot = -1;
     RoutineHandle m_switching;
+    RoutineHandle m_throwing;
     bool m_isUpperAnimationRunning = false;
     bool m_isFiring = false;
     bool m_isAiming = false;
