@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "backend/rules/catalogue.h"
 #include "support/backend_fixture.h"
 
@@ -99,11 +101,20 @@ TEST_F(Community, TheCoffersPayForUpkeepAndGrowth) {
     EXPECT_EQ(Owls()["coffersAccount"][0]["value"], 500);
 }
 
+TEST_F(Community, TheClanChatsBadgeCountsEveryNewLine) {
+    FoundWithSecond();
+    for (int line = 0; line < 60; ++line, now += 10) client.Post("/chat/clan/send", {{"message", fmt::format("line {}", line)}});
+    EXPECT_EQ(second.Post("/chat/clan/check", {{"lastMessageId", "0"}})["count"].AsInt(), 60) << "it counted at most 50";
+    EXPECT_EQ(second.Post("/chat/clan/check", {{"lastMessageId", "55"}})["count"].AsInt(), 5);
+    EXPECT_EQ(third.Post("/chat/clan/check")["count"].AsInt(), 0) << "nor any for one outside the clan";
+}
+
 TEST_F(Community, TheClanTakesItsFeeFromABattlesAward) {
     FoundWithSecond();
     client.Post("/clan/commonFee", {{"fee", "10"}});
     second.Post("/clan/personalFee", {{"fee", "5"}});
     const Json battle = second.Post("/battle/start", {{"json", R"({"room": {"name": "a"}})"}});
+    now += 200;
     const Json end = second.Post("/battle/end", {{"battleId", battle["battleId"].Dump()},
                                                  {"timeInBattle", "200"},
                                                  {"json", R"({"battleResult": 2, "events": [{"type": 7, "unitId": 1}]})"}});

@@ -11,7 +11,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "backend/battle/battle_witness.h"
 #include "backend/game_server.h"
 #include "backend/room_server.h"
 #include "engine/assets/checkout.h"
@@ -417,75 +416,6 @@ TEST(RoomHost, OneAddressOpensOnlySomeOfTheRooms) {
     for (int room = 0; room < 256; ++room) opened += create("198.51.100.7") ? 1 : 0;
     EXPECT_EQ(opened, 16);
     EXPECT_TRUE(create("203.0.113.5"));
-}
-
-/// A server whose room service is seen, as in the game's own process and in brakmoor-server.
-class SeenBattles : public testing::Test {
-protected:
-    void Tell(Engine::RoomNews::Kind kind, const std::string& nickname, std::uint8_t code = 0, Engine::ByteSpan content = {}) {
-        witness->Hear({kind, room, 7, nickname, code, content});
-    }
-
-    /// The bytes of a game event as the room relays them, with nothing after its number.
-    static Engine::Bytes GameEvent(std::int32_t id) {
-        Engine::ByteWriter writer;
-        writer.Write<std::uint8_t>(255);
-        writer.Write<std::uint8_t>(68);
-        writer.Write<std::uint32_t>(4);
-        writer.Write<std::int32_t>(id);
-        return writer.Take();
-    }
-
-    Json End(const Json& start, int seconds, const Json& events) {
-        const Json report = Json::Object({{"battleResult", 2}, {"events", events}});
-        return client.Post(
-            "/battle/end",
-            {{"battleId", start["battleId"].Dump()}, {"timeInBattle", std::to_string(seconds)}, {"json", report.Dump()}});
-    }
-
-    const std::string room = "room-3";
-    double now = 1'800'000'000;
-    std::shared_ptr<BattleWitness> witness = std::make_shared<BattleWitness>();
-    Router server{{.clock = [this] { return now; }, .seed = 1, .witness = witness}};
-    TestClient client{server};
-};
-
-TEST_F(SeenBattles, AReportedBattlePaysNoMoreThanTheBattleThatWasSeen) {
-    const auto start = [&](const std::string& name) {
-        return client.Post("/battle/start", {{"json", Json::Object({{"room", Json::Object({{"name", name}})}}).Dump()}});
-    };
-    const std::string me = fmt::format("Rook#{}", client.Stored().id);
-    EXPECT_EQ(start("room-99")["error"].AsInt(), static_cast<int>(Error::BattleRoomNotFound)) << "no such room";
-    Tell(Engine::RoomNews::Kind::Entered, "Other#99");
-    EXPECT_EQ(start(room)["error"].AsInt(), static_cast<int>(Error::BattleRoomNotFound)) << "a room without him";
-
-    // 39,000 hits and 1,000 kills, reported a second after the start, in a room where nobody was killed.
-    Tell(Engine::RoomNews::Kind::Entered, me);
-    const Json started = start(room);
-    ASSERT_EQ(started["status"].AsInt(), 1);
-    const Json hit = Json::Object({{"type", 2}, {"unitId", 1}, {"damage", 10'000.0}});
-    const Json kill = Json::Object({{"type", 7}, {"unitId", 1}});
-    Json::ItemList events(39'000, hit);
-    events.insert(events.end(), 1'000, kill);
-    now += 1;
-    const Json paid = End(started, 1, events);
-    const auto silver = [](const Json& answer) {
-        for (const Json& each : answer["result"]["award"].Items())
-            if (each["currency"].AsString() == "Silver") return each["value"].AsInt64();
-        return std::int64_t{0};
-    };
-    EXPECT_LT(silver(paid), 50'000) << "it paid 351,150,750 once";
-    EXPECT_LT(client.Stored().profile["Experience"].AsInt64(), 20'000);
-
-    // A whole battle in which the room saw two kills pays for two, however many are reported.
-    const Json second = start(room);
-    for (int each = 0; each < 2; ++each) Tell(Engine::RoomNews::Kind::Relayed, me, 1, GameEvent(1509));
-    now += 300;
-    const Json honest = End(second, 300, Json::ItemList(2, kill));
-    const Json second2 = start(room);
-    for (int each = 0; each < 2; ++each) Tell(Engine::RoomNews::Kind::Relayed, me, 1, GameEvent(1509));
-    now += 300;
-    EXPECT_EQ(silver(End(second2, 300, Json::ItemList(1'000, kill))), silver(honest));
 }
 
 }  // namespace

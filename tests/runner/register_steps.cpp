@@ -16,6 +16,7 @@ Steps ToolSteps();
 Steps SocialSteps();
 Steps HudKitSteps();
 Steps TutorialSteps();
+Steps ThrowableSteps();
 Steps BuffSteps();
 
 const Steps& AllSteps() {
@@ -35,6 +36,7 @@ const Steps& AllSteps() {
         add(SocialSteps());
         add(HudKitSteps());
         add(TutorialSteps());
+        add(ThrowableSteps());
         add(BuffSteps());
         return all;
     }();

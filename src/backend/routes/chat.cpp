@@ -47,6 +47,14 @@ Json LinesAfter(Call& call, const std::string& room, int lastId) {
     return lines;
 }
 
+/// How many lines after that id the caller may read in a clan's room, however many that is.
+std::int64_t CountClanLinesAfter(Call& call, const std::string& room, int lastId) {
+    constexpr Sql kVisibleLines = R"(
+        SELECT COUNT(*) FROM chat_lines
+        WHERE room = ?1 AND id > ?2 AND player NOT IN (SELECT blocked FROM blocks WHERE blocks.player = ?3))";
+    return call.Db().FirstRow(kVisibleLines, {room, lastId, call.Me().id})->Int(0);
+}
+
 /// The friend with the longest name that the text begins with; 0 for none.
 int Addressee(Call& call, std::string_view text) {
     if (text.starts_with('@')) text.remove_prefix(1);
@@ -113,7 +121,7 @@ void WriteClanChat(Call& call) {
 
 void CountClanNews(Call& call) {
     const auto clan = Clan::Of(call, call.Me());
-    call.answer["count"] = clan ? LinesAfter(call, RoomOf(*clan), call.form.Int("lastMessageId", 0)).Size() : 0;
+    call.answer["count"] = clan ? CountClanLinesAfter(call, RoomOf(*clan), call.form.Int("lastMessageId", 0)) : 0;
     call.answer["countRequests"] = clan ? ApplicantsShownTo(call, *clan).size() : 0;
 }
 

@@ -211,11 +211,19 @@ private:
     void UseConsumablesByType(EntityType slotType);
     void ChooseConsumableAndUse(int consumableId, int slot, int viewId);
     void OnThrowableSelected(int consumableId);
+    /// Takes the throwable of that consumable in hand, throws it, and takes the weapon held before back.
+    Routine ThrowRoutine(int consumableId);
+    /// The weapon slot of the throwable of that consumable; -1 when the soldier holds none.
+    int ThrowableSlot(int consumableId) const;
+    /// The throwable of that slot was thrown in this life and is not ready again yet.
+    bool IsThrowableCooling(int slot, int consumableId);
     void OnSlotButton(ButtonKey key, ButtonMode mode);
     std::optional<std::string_view> ClanObjection(const IConsumableBattle& consumable) const;
 
     // soldier_controller_damage.cpp
     void OnUnitGotHit(const EventInfo& info);
+    /// A throwable's blast, which comes in a stream of its own.
+    void OnThrowableHit(const EventInfo& info);
     void OnDamageEvent(const EventInfo& info);
     void OnHitPointsChanged(const Parameters& change);
     void OnBuffDamage(const BuffDamageSignal& tick);
@@ -270,6 +278,7 @@ private:
     Handle<IUnitWeapon> m_currentWeapon;
     int m_currentWeaponSlot = -1;
     RoutineHandle m_switching;
+    RoutineHandle m_throwing;
     bool m_isUpperAnimationRunning = false;
     bool m_isFiring = false;
     bool m_isAiming = false;

@@ -181,7 +181,7 @@ void SoldierController::Subscribes() {
     m_playerListController->AddSubscriber(*this);
     SubscribeToSignals();
     Dispatcher::Subscribe(EventId::ShellHit, *this, &SoldierController::OnUnitGotHit);
-    Dispatcher::Subscribe(EventId::ThrowableHit, *this, &SoldierController::OnUnitGotHit);
+    Dispatcher::Subscribe(EventId::ThrowableHit, *this, &SoldierController::OnThrowableHit);
     Dispatcher::Subscribe(EventId::UnitTakesDamage, *this, &SoldierController::OnDamageEvent);
 }
 
