@@ -108,6 +108,8 @@ public:
 
     Consumables& InstalledBattleConsumables() override { return m_installedBattleConsumables; }
     IConsumableBattle* GetWorkConsumable(int id) override { return m_workConsumables.ValueOr(id, nullptr).get(); }
+    /// By slot: the firearms, then the throwables.
+    const std::vector<Handle<IUnitWeapon>>& UnitWeapons() const { return m_unitWeapons; }
     IConsumableBattle* CurrentConsumable() const { return m_currentConsumable.get(); }
     int CurrentConsumableSlot() const { return m_currentConsumableSlot; }
     void UseConsumable(IConsumableBattle& consumable) override;
