@@ -22,7 +22,7 @@ private:
     int m_uvTieY = 1;
     int m_fps = 10;
     bool m_loop = false;
-    Vec2 m_size{1};
+    Vec2 m_size{1};  ///< In UV space: one tile's width and height.
     Handle<Renderer> m_myRenderer;
     int m_lastIndex = -1;
     float m_startTime = 0;  ///< Game time when it was placed, with the scene.

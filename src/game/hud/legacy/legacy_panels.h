@@ -50,7 +50,7 @@ protected:
 
 private:
     std::vector<StaticType> m_staticSenders;
-    Vec2 m_anchoredPosition{0};
+    Vec2 m_anchoredPosition{0};  ///< Canvas units.
 };
 
 /// Lists the settings of the player's unit, a row each, and refreshes their values while it is shown.
