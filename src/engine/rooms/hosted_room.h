@@ -38,6 +38,9 @@ public:
     /// Members by rising actor number.
     std::vector<PeerId> Members() const;
     PeerId MasterPeer() const;
+    int MasterActor() const { return m_master; }
+    /// `kNoActor` for a peer who is not in the room.
+    int ActorOf(PeerId peer) const;
     /// Gives the role to another member, whom everybody is told of.
     void MakeMaster(PeerId peer);
 
@@ -55,7 +58,6 @@ private:
         Packet packet;
     };
 
-    int ActorOf(PeerId peer) const;
     bool IsAddressed(const Protocol::Raise& raise, int actor) const;
     std::size_t CachedBytes() const;
     void Broadcast(Protocol::Notice notice) const;
