@@ -93,6 +93,14 @@ void ExpectRounds(Playthrough& play, const Arguments& arguments) {
     Expect(play, arguments, [&] { return OwnSoldier(play).CurrentWeapon()->AmountLeft(); });
 }
 
+/// The catalogue id of the ammunition loaded in the weapon in hand, 0 for none.
+void ExpectAmmunition(Playthrough& play, const Arguments& arguments) {
+    Expect(play, arguments, [&] {
+        const auto loaded = OwnSoldier(play).CurrentWeapon()->CurrentConsumable();
+        return loaded ? loaded->ID() : 0;
+    });
+}
+
 /// Keeps the rounds in the weapon in hand, for "expect rounds as noted": the soldier, and so the size of his magazine, may
 /// be any that the player took.
 void NoteRounds(Playthrough& play, const Arguments&) {
@@ -359,6 +367,7 @@ Steps SoldierSteps() {
         {"expect moving", ExpectMoving},
         {"expect weapon", ExpectWeapon},
         {"expect rounds", ExpectRounds},
+        {"expect ammunition", ExpectAmmunition},
         {"note rounds", NoteRounds},
         {"expect rounds as noted", ExpectRoundsAsNoted},
         {"expect view", ExpectView},
