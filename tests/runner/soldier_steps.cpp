@@ -354,6 +354,16 @@ void ExpectAttachment(Playthrough& play, const Arguments& arguments) {
     Require(isFitted, "it has none");
 }
 
+/// Aiming looks through the fitted sight: the camera's aiming point is one of the sight's own.
+void ExpectAimingThroughSight(Playthrough& play, const Arguments&) {
+    const auto* weapon = dynamic_cast<const ModularWeapon*>(OwnSoldier(play).CurrentWeapon());
+    Require(weapon != nullptr, "the soldier holds no weapon that takes attachments");
+    const SceneObject* point = weapon->ModuleAimCameraPoint();
+    Require(point != nullptr, "the weapon has no aiming point");
+    const auto* sight = point->GetComponentInParent<IWeaponModule>();
+    Require(sight != nullptr && sight->Type() == WeaponModuleType::Sight, "the aiming point is not on a sight");
+}
+
 }  // namespace
 
 Steps SoldierSteps() {
@@ -374,6 +384,7 @@ Steps SoldierSteps() {
         {"expect ragdolls", ExpectRagdolls},
         {"expect weapon sway", ExpectWeaponSway},
         {"expect attachment", ExpectAttachment},
+        {"expect aiming through sight", ExpectAimingThroughSight},
         {"wound", Wound},
         {"rejoin battle", RejoinStep},
         {"expect health", ExpectHealth},
