@@ -4,6 +4,7 @@
 
 #include "engine/assets/checkout.h"
 #include "engine/core/text.h"
+#include "game/server_link/assets/i_scene_manager.h"
 #include "runner/steps.h"
 
 namespace Testing {
@@ -25,6 +26,7 @@ Playthrough::Playthrough() {
     options.dataFolder = m_folder.Path();
     options.virtualDate = Clock::kVirtualDate;
     options.seed = SeedOfTheRun();
+    if (const char* folder = std::getenv("BRAKMOOR_SHOTS")) shotFolder = folder;
 }
 
 Playthrough::~Playthrough() {
@@ -47,6 +49,9 @@ void Playthrough::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         beforeFrame.Emit();
         game.RunFrame();
+        const auto* scenes = refusesBattle ? Engine::Container::Active().TryGet<Orv::ISceneManager>() : nullptr;
+        if (scenes && scenes->InBattle())
+            throw StepFailure("the game went into a battle, so the scenario plays on two seeds: give it a step that fights");
     }
 }
 

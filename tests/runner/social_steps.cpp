@@ -140,6 +140,7 @@ public:
         const Json answer = m_router.Run("", "", [this](Call& call) {
             m_token = call.OpenSession();
             Backend::Player& me = call.Me();
+            m_id = me.id;
             me.profile["NickName"] = "Wren [guest]";
             me.profile["NickEntered"] = true;
             me.profile["Experience"] = 9'000;
@@ -153,9 +154,11 @@ public:
         const Backend::Reply reply = m_router.Post(path, body, Engine::Sha512Hex(m_router.Settings().signingKey + body));
         return Json::Parse(reply.body).value_or(Json());
     }
+    int Id() const { return m_id; }
 
 private:
     Backend::Router& m_router;
+    int m_id = 0;
     std::string m_device;
     std::string m_token;
 };
@@ -249,11 +252,31 @@ int LocalClanId(Playthrough& play) {
     return clan->ID();
 }
 
-/// `guest joins the clan`: the guest asks to join the local player's clan, and is taken in.
-void GuestJoinsClan(Playthrough& play, const Arguments&) {
-    const int clanId = LocalClanId(play);
-    const Json asked = Guest(play).Post("/clan/apply", {{"clanId", std::to_string(clanId)}});
+/// `guest applies to the clan`: the guest asks to join the local player's clan, and waits for its commander's answer.
+void GuestAppliesToClan(Playthrough& play, const Arguments&) {
+    const Json asked = Guest(play).Post("/clan/apply", {{"clanId", std::to_string(LocalClanId(play))}});
     Require(asked["status"].AsInt() == 1, "the guest could not ask: " + asked.Dump());
+}
+
+/// `expect guest in the clan` or `expect guest not in the clan`: what the server keeps of the guest's membership. The guest
+/// is no applicant either way: the commander has answered.
+void ExpectGuestInClan(Playthrough& play, const Arguments& arguments) {
+    const bool wanted = arguments.Text(0) == "in";
+    const int clanId = LocalClanId(play);
+    const int guest = Guest(play).Id();
+    Server(play).Run("", "", [&](Call& call) {
+        const auto clan = Backend::Clan::Find(call, clanId);
+        Require(clan.has_value(), "the clan is gone");
+        Require(std::ranges::count(clan->applicants, guest) == 0, "the guest's application is still open");
+        const bool isMember = std::ranges::count(clan->members, guest, &Backend::ClanMember::id) > 0;
+        Require(isMember == wanted, isMember ? "the guest is a member" : "the guest is no member");
+    });
+}
+
+/// `guest joins the clan`: the guest asks to join the local player's clan, and is taken in.
+void GuestJoinsClan(Playthrough& play, const Arguments& arguments) {
+    const int clanId = LocalClanId(play);
+    GuestAppliesToClan(play, arguments);
     const Json answer = Server(play).Run("", "", [&](Call& call) {
         call.OpenSession();
         auto clan = Backend::Clan::Find(call, clanId);
@@ -473,6 +496,8 @@ Steps SocialSteps() {
             {"seed wallet", SeedWallet},
             {"end clan upkeep", EndClanUpkeep},
             {"guest joins the clan", GuestJoinsClan},
+            {"guest applies to the clan", GuestAppliesToClan},
+            {"expect guest", ExpectGuestInClan},
             {"guest is refused", GuestIsRefused},
             {"guest sends", GuestSends},
             {"guest sees contribution", GuestSeesContribution},

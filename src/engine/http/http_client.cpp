@@ -32,6 +32,10 @@ HttpClient& HttpClient::Current() {
     return *g_clients.back();
 }
 
+bool IsNetworkReachable() {
+    return g_clients.empty() || g_clients.back()->IsReachable();
+}
+
 std::shared_ptr<const HttpExchange> HttpClient::Send(HttpQuery query) {
     Pending pending{.exchange = std::make_shared<HttpExchange>(HttpExchange{.query = std::move(query)}), .due = m_now};
     ApplyFault(pending);
@@ -52,7 +56,10 @@ void HttpClient::ApplyFault(Pending& pending) {
 void HttpClient::Update(double now) {
     m_now = now;
     m_transport.Advance();
-    for (Pending& pending : m_pending) pending.exchange->isDone = Advance(pending);
+    for (Pending& pending : m_pending) {
+        pending.exchange->isDone = Advance(pending);
+        if (pending.exchange->isDone) m_isReachable = !pending.exchange->headers.empty();
+    }
     std::erase_if(m_pending, [](const Pending& pending) { return pending.exchange->isDone; });
     m_transport.Advance();
 }

@@ -52,6 +52,9 @@ public:
     /// Gives queries that are still open a moment to arrive, before the application ends.
     void Flush(double seconds);
 
+    /// Whether the last exchange that ended had an answer of any status; true until one has ended.
+    bool IsReachable() const { return m_isReachable; }
+
     void AddFault(HttpFault fault) { m_faults.push_back(std::move(fault)); }
     void ClearFaults() { m_faults.clear(); }
 
@@ -72,6 +75,10 @@ private:
     HttpTransport m_transport;
     std::vector<Pending> m_pending;
     std::vector<HttpFault> m_faults;
+    bool m_isReachable = true;
 };
+
+/// Whether the running application's client reached its server last time; true where there is no client.
+bool IsNetworkReachable();
 
 }  // namespace Engine

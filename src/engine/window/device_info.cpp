@@ -30,7 +30,8 @@ std::string ReadLocale() {
 DeviceInfo Detect() {
     utsname system{};
     uname(&system);
-    return {.model = ReadEntry("/sys/class/dmi/id/product_name"),
+    return {.name = system.nodename,
+            .model = ReadEntry("/sys/class/dmi/id/product_name"),
             .operatingSystem = fmt::format("{} {} {}", system.sysname, system.release, system.machine),
             .processor = ReadEntry("/proc/cpuinfo", "model name"),
             .processorCount = SDL_GetCPUCount(),
@@ -45,6 +46,17 @@ DeviceInfo Detect() {
 DeviceInfo& DeviceInfo::Current() {
     static DeviceInfo info = Detect();
     return info;
+}
+
+PowerState ReadPowerState() {
+    constexpr float kPercent = 100;
+    int percent = -1;
+    switch (SDL_GetPowerInfo(nullptr, &percent)) {
+    case SDL_POWERSTATE_ON_BATTERY: return {PowerState::Battery::Discharging, percent < 0 ? -1 : percent / kPercent};
+    case SDL_POWERSTATE_CHARGING: return {PowerState::Battery::Charging, percent < 0 ? -1 : percent / kPercent};
+    case SDL_POWERSTATE_CHARGED: return {PowerState::Battery::Full, percent < 0 ? 1 : percent / kPercent};
+    default: return {};
+    }
 }
 
 }  // namespace Engine

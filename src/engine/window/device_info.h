@@ -6,6 +6,7 @@ namespace Engine {
 
 /// Facts about the machine. What it does not tell is empty or 0.
 struct DeviceInfo {
+    std::string name;  ///< The machine's own, as its network knows it.
     std::string model;
     std::string operatingSystem;
     std::string processor;
@@ -21,5 +22,17 @@ struct DeviceInfo {
     /// A test may change it, to play another kind of device.
     static DeviceInfo& Current();
 };
+
+/// How the machine is powered at the moment.
+struct PowerState {
+    /// What the battery does.
+    enum class Battery { Unknown, Discharging, Charging, Full };
+
+    Battery battery = Battery::Unknown;
+    float level = -1;  ///< Of a full charge, from 0 to 1; -1 when unknown, as without a battery.
+};
+
+/// Asks the system each time, since the charge changes as the game runs.
+PowerState ReadPowerState();
 
 }  // namespace Engine

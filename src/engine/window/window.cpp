@@ -139,6 +139,13 @@ ScreenOrientation Window::Orientation() const {
     }
 }
 
+float Window::ScreenDpi() const {
+    float diagonal = 0;
+    if (!IsOnScreen() || SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_native->window.get()), &diagonal, nullptr, nullptr) != 0)
+        return 0;
+    return diagonal;
+}
+
 float Window::SafeInset() const {
     SDL_Rect whole{};
     SDL_Rect usable{};
@@ -185,6 +192,10 @@ void Window::SetKeepsScreenAwake(bool isOn) {
 
 std::string Window::GraphicsDeviceName() const {
     return m_native ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
+}
+
+std::string Window::GraphicsVendorName() const {
+    return m_native ? reinterpret_cast<const char*>(glGetString(GL_VENDOR)) : "";
 }
 
 bool Window::DrawsInSoftware() const {

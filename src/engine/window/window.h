@@ -48,6 +48,8 @@ public:
     Vec2 Size() const { return Vec2(Width(), Height()); }
     void SetSize(int width, int height);
     ScreenOrientation Orientation() const;
+    /// Dots per inch of the display that the window is on, diagonally; 0 when the display does not tell, or there is none.
+    float ScreenDpi() const;
     /// How much of the display's left side cannot be used.
     float SafeInset() const;
     bool IsFullScreen() const { return m_options.isFullScreen; }
@@ -73,6 +75,8 @@ public:
     void RequireContext();
     /// The name of what draws; empty while there is no context.
     std::string GraphicsDeviceName() const;
+    /// Who made what draws; empty while there is no context.
+    std::string GraphicsVendorName() const;
     /// Whether the processor draws, for want of a graphics card. A headless window never says so: nobody waits for its frames.
     bool DrawsInSoftware() const;
     void Present();

@@ -48,7 +48,7 @@ TEST_F(HttpClientTest, CarriesALargeFormAndHeadersBothWaysWithoutBlocking) {
     EXPECT_EQ(exchange->headers.Find("STATUS"), "HTTP/1.1 200 OK");
 }
 
-TEST_F(HttpClientTest, HasHeadersExactlyWhenAnAnswerCame) {
+TEST_F(HttpClientTest, HasHeadersExactlyWhenAnAnswerCameAndIsReachableAsLongAsTheLastOneHadThem) {
     const std::string half = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf";
     const CannedServer cutOff(half);
     const CannedServer stalled(half, CannedServer::Then::KeepSilent);
@@ -62,6 +62,7 @@ TEST_F(HttpClientTest, HasHeadersExactlyWhenAnAnswerCame) {
         const HttpExchange exchange = Fetch(query);
         EXPECT_NE(exchange.error, "") << query.url;
         EXPECT_EQ(!exchange.headers.empty(), wasAnswered) << query.url;
+        EXPECT_EQ(client.IsReachable(), wasAnswered) << query.url;
     }
 }
 

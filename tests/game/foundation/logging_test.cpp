@@ -71,6 +71,9 @@ TEST_F(LoggingTest, ACrashReportHoldsItsContextAndWhatLedToItButNoKey) {
     EXPECT_EQ(report["user"]["Id"], "12345");
     EXPECT_EQ(report["breadcrumbs"].Items().at(0)["message"], "before");
     EXPECT_THAT(report["contexts"].Members().Keys(), ElementsAre("gpu", "app", "os", "device"));
+    // A desktop's screen stands landscape, and with no exchange gone unanswered the game counts as online.
+    EXPECT_EQ(report["contexts"]["device"]["Orientation"], "Landscape");
+    EXPECT_EQ(report["contexts"]["device"]["IsOnline"], true);
     for (const char* absent : {"EngineLog", "hush"}) EXPECT_THAT(text, testing::Not(HasSubstr(absent)));
 }
 
@@ -87,6 +90,34 @@ TEST(CrashContexts, TakeTheSystemsDescriptionApart) {
                                              {"Abacus", "||"}}) {
         const Json os = OsContext(description);
         EXPECT_EQ(os["Name"].AsString() + "|" + os["Version"].AsString() + "|" + os["KernelVersion"].AsString(), parts);
+    }
+}
+
+TEST(CrashContexts, TellTheDevicesBatteryScreenAndLineAsTheyAreAndLeaveOutWhatItDoesNotKnow) {
+    using enum ScreenOrientation;
+    using Battery = PowerState::Battery;
+    struct Case {
+        DeviceFacts facts;
+        std::int64_t batteryLevel;
+        bool isCharging;
+        std::optional<std::string> orientation;
+        std::optional<std::int64_t> dpi;
+    };
+    const Case cases[] = {
+        {{.screenDpi = 96.7f, .orientation = LandscapeLeft, .power = {Battery::Charging, 0.579f}}, 57, true, "Landscape", 96},
+        {{.screenDpi = 401, .orientation = Portrait, .power = {Battery::Discharging, 0.2f}}, 20, false, "Portrait", 401},
+        {{.orientation = LandscapeRight, .power = {Battery::Full, 1}, .isOnline = false}, 100, false, "Landscape", {}},
+        // A machine without a battery, on a display that tells neither its density nor which way it stands.
+        {{.power = {}}, -100, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const Json device = DeviceContext(c.facts);
+        const std::string shown = device.Dump();
+        EXPECT_EQ(device["BatteryLevel"].AsInt64(), c.batteryLevel) << shown;
+        EXPECT_EQ(device["IsCharging"].AsBool(), c.isCharging) << shown;
+        EXPECT_EQ(device["IsOnline"].AsBool(), c.facts.isOnline) << shown;
+        EXPECT_EQ(device.Contains("Orientation") ? std::optional(device["Orientation"].AsString()) : std::nullopt, c.orientation);
+        EXPECT_EQ(device.Contains("ScreenDpi") ? std::optional(device["ScreenDpi"].AsInt64()) : std::nullopt, c.dpi) << shown;
     }
 }
 

@@ -3,23 +3,52 @@
 #include "engine/assets/checkout.h"
 #include "engine/core/date_time.h"
 #include "engine/core/regex.h"
+#include "engine/http/http_client.h"
 #include "engine/scene/world.h"
-#include "engine/window/device_info.h"
-#include "engine/window/window.h"
 #include "game/foundation/build_facts.h"
 
 namespace Tamric::Logger {
 
 using namespace Engine;
 
+namespace {
+
+/// The names that the report's protocol gives the ways a screen stands; an orientation that it does not name is left out.
+std::optional<std::string_view> OrientationName(ScreenOrientation orientation) {
+    switch (orientation) {
+    case ScreenOrientation::LandscapeLeft:
+    case ScreenOrientation::LandscapeRight: return "Landscape";
+    case ScreenOrientation::Portrait: return "Portrait";
+    case ScreenOrientation::Unknown: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+DeviceFacts DeviceFacts::Read(const Window& window) {
+    DeviceFacts facts{.screenSize = glm::ivec2(window.Size()),
+                      .screenDpi = window.ScreenDpi(),
+                      .orientation = window.Orientation(),
+                      .power = ReadPowerState(),
+                      .isOnline = IsNetworkReachable()};
+    if (facts.orientation == ScreenOrientation::Unknown && !DeviceInfo::Current().isMobile)
+        facts.orientation = ScreenOrientation::LandscapeLeft;
+    return facts;
+}
+
 Json GpuContext() {
     const DeviceInfo& device = DeviceInfo::Current();
-    return Json::Object({{"Name", System<Window>().GraphicsDeviceName()},
-                         {"MemorySize", device.graphicsMemoryMegabytes},
-                         {"MultiThreadedRendering", false},
-                         {"NpotSupport", "Full"},
-                         {"Version", device.graphicsApi},
-                         {"ApiType", "OpenGLES3"}});
+    const Window& window = System<Window>();
+    Json context = Json::Object({{"Name", window.GraphicsDeviceName()},
+                                 {"MemorySize", device.graphicsMemoryMegabytes},
+                                 {"MultiThreadedRendering", false},
+                                 {"NpotSupport", "Full"},
+                                 {"Version", device.graphicsApi},
+                                 {"ApiType", "OpenGLES3"}});
+    // OpenGL names its vendor and gives no numbers for the vendor or the device.
+    if (std::string vendor = window.GraphicsVendorName(); !vendor.empty()) context["VendorName"] = std::move(vendor);
+    return context;
 }
 
 Json AppContext() {
@@ -43,13 +72,20 @@ Json OsContext(const std::string& rawDescription) {
                          {"KernelVersion", match.Group("kernel")}});
 }
 
-Json DeviceContext(glm::ivec2 screenSize) {
+Json DeviceContext(const DeviceFacts& facts) {
     constexpr std::int64_t kBytesPerMegabyte = 1 << 20;
+    constexpr float kPercent = 100;
     const DeviceInfo& device = DeviceInfo::Current();
-    Json context = Json::Object({{"ScreenResolution", fmt::format("{} x {}", screenSize.x, screenSize.y)},
+    Json context = Json::Object({{"BatteryLevel", static_cast<std::int16_t>(ToInt(facts.power.level * kPercent))},
+                                 {"IsCharging", facts.power.battery == PowerState::Battery::Charging},
+                                 {"ScreenResolution", fmt::format("{} x {}", facts.screenSize.x, facts.screenSize.y)},
+                                 {"Name", device.name},
                                  {"CpuDescription", device.processor},
                                  {"DeviceType", device.isMobile ? "Handheld" : "Desktop"},
+                                 {"IsOnline", facts.isOnline},
                                  {"Simulator", false}});
+    if (const auto orientation = OrientationName(facts.orientation)) context["Orientation"] = *orientation;
+    if (facts.screenDpi > 0) context["ScreenDpi"] = ToInt(facts.screenDpi);
     const bool isPlaceholder = device.model == "n/a" || device.model == "System Product Name (System manufacturer)";
     if (!device.model.empty() && !isPlaceholder) context["Model"] = device.model;
     if (device.memoryMegabytes > 0) context["MemorySize"] = device.memoryMegabytes * kBytesPerMegabyte;

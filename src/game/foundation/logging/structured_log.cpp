@@ -31,7 +31,7 @@ CrashReportOptions CrashOptions(const LoggerInstaller& settings, const std::file
             .beforeSend = [contexts, user = std::move(user), &window = System<Window>()](Json& report) {
                 if (user->Id() > 0) report["user"]["Id"] = std::to_string(user->Id());
                 report["contexts"] = contexts;
-                report["contexts"]["device"] = DeviceContext(window.Size());
+                report["contexts"]["device"] = DeviceContext(DeviceFacts::Read(window));
             }};
 }
 

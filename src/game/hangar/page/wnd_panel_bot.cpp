@@ -322,8 +322,11 @@ void WndPanelBot::UpdateItems() {
     }
     if (kind != m_lastUpdatedType) m_scrollRect->SetHorizontalNormalizedPosition(0);
     m_lastUpdatedType = kind;
+    // The row is as wide as its cards, whatever the template's anchors: a row stretched to the view grows by the view's width,
+    // and the carousel then scrolls past its last card and puts the middle ones off centre.
     const auto n = static_cast<float>(m_items.size());
-    m_itemsParent->SetSizeDelta({static_cast<float>(m_spacing) * (n + 1) + n * static_cast<float>(m_itemSize), 0});
+    m_itemsParent->SetSize(Engine::kHorizontal, static_cast<float>(m_spacing) * (n + 1) + n * static_cast<float>(m_itemSize));
+    m_itemsParent->SetSizeDelta({m_itemsParent->SizeDelta().x, 0});
     OnScroll();
 }
 

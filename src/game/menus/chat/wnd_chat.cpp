@@ -263,6 +263,8 @@ void WndChat::InviteOpen() {
     m_currentPanel->ScrollToBottom();
     m_invite->Owner().SetSiblingIndex(m_invite->Owner().Parent()->ChildCount() - 1);
     m_invite->Owner().SetActive(true);
+    // The card's buttons are its puppets: they take clicks only once the card itself is open.
+    if (!m_invite->View().IsOpened()) m_invite->View().Open();
     m_invite->View().Enable();
 }
 
