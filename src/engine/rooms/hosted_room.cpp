@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t kMaxPropertyBytes = 32 * 1024;
 constexpr std::size_t kLengthBytes = 8;  ///< That lead a property's key and value in a packet.
+/// Seconds for which a master that has lost the role still speaks for the room: a round trip and a resend or two on a bad line.
+constexpr double kFormerMasterSeconds = 3;
 std::size_t BytesOf(const Packet& cached) {
     return sizeof(Packet) + 4 * sizeof(int) + cached.size();
 }
@@ -33,12 +35,24 @@ std::size_t BytesOf(const std::vector<Protocol::Property>& properties) {
 }  // namespace
 
 HostedRoom::HostedRoom(std::string realm, Protocol::RoomCard card, std::vector<std::string> listedKeys,
-                       std::vector<std::string> memberKeys, Post post)
+                       std::vector<std::string> memberKeys, Post post, std::function<double()> clock)
     : m_realm(std::move(realm)),
       m_card(std::move(card)),
       m_listedKeys(std::move(listedKeys)),
       m_memberKeys(std::move(memberKeys)),
-      m_post(std::move(post)) {}
+      m_post(std::move(post)),
+      m_clock(std::move(clock)) {}
+
+bool HostedRoom::SpeaksForTheRoom(int actor) const {
+    if (actor == kNoActor) return false;
+    return actor == m_master || (actor == m_formerMaster && m_clock() < m_formerMasterUntil);
+}
+
+void HostedRoom::SetMaster(int actor) {
+    if (actor == m_master) return;
+    m_formerMaster = std::exchange(m_master, actor);
+    m_formerMasterUntil = m_clock() + kFormerMasterSeconds;
+}
 
 Protocol::RoomCard HostedRoom::Listing() const {
     Protocol::RoomCard listing = m_card;
@@ -76,7 +90,7 @@ void HostedRoom::Dismiss(PeerId peer) {
         return cached.sender == actor && cached.caching == Caching::WhileSenderStays;
     });
     CountCachedBytes();
-    if (actor == m_master && !IsEmpty()) m_master = m_members.front().card.actor;
+    if (actor == m_master && !IsEmpty()) SetMaster(m_members.front().card.actor);
     Broadcast(Protocol::PlayerLeft{actor, m_master});
 }
 
@@ -115,14 +129,13 @@ void HostedRoom::Correct(PeerId peer, const Protocol::RoomChange& change) const 
     m_post(peer, Protocol::EncodeNotice(std::move(truth)), Delivery::Reliable);
 }
 
+bool HostedRoom::IsRightful(PeerId peer, const Protocol::Raise& raise) const {
+    return raise.caching != Caching::WhileRoomLives || SpeaksForTheRoom(ActorOf(peer));
+}
+
 bool HostedRoom::Relay(PeerId peer, Protocol::Raise raise) {
+    if (!IsRightful(peer, raise)) return true;
     raise.event.sender = ActorOf(peer);
-    if (raise.caching == Caching::WhileRoomLives && !SpeaksForTheRoom(raise.event.sender)) {
-        // What outlives its sender is the room's: the bots and the objects that the master runs for it.
-        Log::Warning("Player {} of the room {} is not its master: its event {} for the room's life is dropped",
-                     raise.event.sender, Name(), raise.event.code);
-        return true;
-    }
     const Packet packet = Protocol::EncodeNotice(raise.event);
     if (raise.caching != Caching::None) {
         if (m_cachedBytes + BytesOf(packet) > m_cacheAllowance) return false;
@@ -148,7 +161,7 @@ void HostedRoom::HandOver(PeerId peer, int newMaster) {
     const bool isPresent = std::ranges::any_of(m_members, [=](const Member& member) { return member.card.actor == newMaster; });
     if (ActorOf(peer) != m_master || newMaster == m_master) return;
     // A successor who has just left is answered too, so that the master learns that it still has the role.
-    if (isPresent) m_master = newMaster;
+    if (isPresent) SetMaster(newMaster);
     Broadcast(Protocol::MasterChange{m_master});
 }
 
@@ -167,7 +180,7 @@ PeerId HostedRoom::MasterPeer() const {
 void HostedRoom::MakeMaster(PeerId peer) {
     const int actor = ActorOf(peer);
     if (actor == kNoActor || actor == m_master) return;
-    m_master = actor;
+    SetMaster(actor);
     Broadcast(Protocol::MasterChange{m_master});
 }
 

@@ -18,8 +18,9 @@ public:
     using Post = std::function<void(PeerId, const Packet&, Delivery)>;
 
     /// Members other than the master may write the `memberKeys` of the room's properties, and nothing else of the room.
+    /// `clock` gives rising seconds.
     HostedRoom(std::string realm, Protocol::RoomCard card, std::vector<std::string> listedKeys,
-               std::vector<std::string> memberKeys, Post post);
+               std::vector<std::string> memberKeys, Post post, std::function<double()> clock);
 
     const std::string& Realm() const { return m_realm; }
     const std::string& Name() const { return m_card.name; }
@@ -38,8 +39,12 @@ public:
     bool Relay(PeerId peer, Protocol::Raise raise);
     /// Bytes that the room may keep for late joiners: its share of what the host keeps.
     void SetCacheAllowance(std::size_t bytes) { m_cacheAllowance = std::min(bytes, kMaxCachedBytes); }
-    /// Whether `actor` may speak for the room itself: change it, and have events kept for as long as it lives.
-    bool SpeaksForTheRoom(int actor) const { return actor != kNoActor && actor == m_master; }
+    /// Whether `actor` may speak for the room itself: change it, and have events kept for as long as it lives. That is the
+    /// master, and for a moment after the role has moved the one who had it, whose word was on its way before it heard.
+    bool SpeaksForTheRoom(int actor) const;
+    /// Whether the peer may raise the event: what outlives its sender is the room's, the bots and the objects that the
+    /// master runs for it, so only the master has events kept for the room's life. `Relay` drops the others.
+    bool IsRightful(PeerId peer, const Protocol::Raise& raise) const;
     void Uncache(PeerId peer, int cacheKey);
     void HandOver(PeerId peer, int newMaster);
     /// Members by rising actor number.
@@ -67,6 +72,7 @@ private:
     int ActorOf(PeerId peer) const;
     bool IsAddressed(const Protocol::Raise& raise, int actor) const;
     void CountCachedBytes();
+    void SetMaster(int actor);
     void Broadcast(Protocol::Notice notice) const;
     /// Tells a member whose change was dropped how the room really is, which also confirms the change to its client.
     void Correct(PeerId peer, const Protocol::RoomChange& change) const;
@@ -82,6 +88,9 @@ private:
     std::size_t m_cacheAllowance = kMaxCachedBytes;
     int m_nextActor = 1;
     int m_master = kNoActor;
+    int m_formerMaster = kNoActor;
+    double m_formerMasterUntil = 0;  ///< Seconds on the clock.
+    std::function<double()> m_clock;
 };
 
 }  // namespace Engine

@@ -167,8 +167,8 @@ bool RoomHost::Serve(Peer& peer, Protocol::CreateRoom request) {
     m_creators[request.room.name] = peer.address;
     if (!request.room.isOpen) m_openings[request.room.name] = {*peer.realm, std::move(kind), m_clock()};
     const auto post = [this](PeerId to, const Packet& packet, Delivery delivery) { m_peers.at(to).outbox(packet, delivery); };
-    m_rooms.emplace_back(*peer.realm, std::move(request.room), std::move(request.listedKeys), std::move(request.memberKeys),
-                         post);
+    m_rooms.emplace_back(*peer.realm, std::move(request.room), std::move(request.listedKeys), std::move(request.memberKeys), post,
+                         m_clock);
     m_rooms.back().SetCacheAllowance(kRoomCacheBytes);
     Enter(peer, m_rooms.back(), std::move(request.player));
     return true;
@@ -213,7 +213,12 @@ bool RoomHost::Serve(Peer& peer, Protocol::MasterChange change) {
 bool RoomHost::Serve(Peer& peer, Protocol::Raise raise) {
     HostedRoom* room = FindRoom(peer.roomName);
     if (!room) return false;
-    if (m_watcher) Report(peer, RoomNews::Kind::Relayed, raise.event.code, raise.event.content);
+    if (!room->IsRightful(peer.id, raise)) {
+        Log::Warning("Player {} of the room {} is not its master: its event {} for the room's life is dropped", peer.nickname,
+                     room->Name(), raise.event.code);
+        return true;
+    }
+    if (m_watcher) Report(peer, RoomNews::Kind::Relayed, raise.event.code, raise.event.content, room->MasterPeer() == peer.id);
     return room->Relay(peer.id, std::move(raise));
 }
 
@@ -292,8 +297,8 @@ void RoomHost::TellLobby(const HostedRoom& room) {
     }
 }
 
-void RoomHost::Report(const Peer& peer, RoomNews::Kind kind, std::uint8_t code, ByteSpan content) const {
-    if (m_watcher) m_watcher({kind, peer.roomName, peer.id, peer.nickname, code, content, peer.holder});
+void RoomHost::Report(const Peer& peer, RoomNews::Kind kind, std::uint8_t code, ByteSpan content, bool isFromMaster) const {
+    if (m_watcher) m_watcher({kind, peer.roomName, peer.id, peer.nickname, code, content, peer.holder, isFromMaster});
 }
 
 std::int32_t RoomHost::ServiceTime() const {

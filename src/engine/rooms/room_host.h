@@ -22,6 +22,7 @@ struct RoomNews {
     ByteSpan content;       ///< Of a relayed event.
     /// Whom the game server vouched for with the peer's ticket; empty on a host that asks for none.
     std::string_view player = {};
+    bool isFromMaster = false;  ///< Of a relayed event: its sender is the room's master, who speaks for the room and its bots.
 };
 
 /// The room service's logic: name server, lobby and rooms. It knows no transport; links feed it packets, on one thread.
@@ -103,7 +104,8 @@ private:
     void WakeUp(HostedRoom& room);
     std::int32_t ServiceTime() const;
 
-    void Report(const Peer& peer, RoomNews::Kind kind, std::uint8_t code = 0, ByteSpan content = {}) const;
+    void Report(const Peer& peer, RoomNews::Kind kind, std::uint8_t code = 0, ByteSpan content = {},
+                bool isFromMaster = false) const;
 
     std::function<double()> m_clock;
     std::function<void(const RoomNews&)> m_watcher;

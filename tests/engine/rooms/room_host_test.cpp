@@ -264,11 +264,16 @@ TEST_F(ARoomOfThree, OnlyTheMasterChangesTheRoom) {
 }
 
 TEST_F(ARoomOfThree, OnlyTheMastersEventsAreKeptForTheRoomsLife) {
+    std::vector<std::string> seen;
+    host.Watch([&](const RoomNews& news) {
+        if (news.kind == RoomNews::Kind::Relayed) seen.push_back(fmt::format("{} {}", news.player, news.isFromMaster));
+    });
     ASSERT_TRUE(member.Say(Raised("taken over", Caching::WhileRoomLives)));
     ASSERT_TRUE(member.Say(Raised("his own", Caching::WhileSenderStays)));
     ASSERT_TRUE(member.Say(Raised("passing", Caching::None)));
     ASSERT_TRUE(master.Say(Raised("the room's", Caching::WhileRoomLives)));
     EXPECT_THAT(Texts(other), ElementsAre("his own from 2", "passing from 2", "the room's from 1"));
+    EXPECT_THAT(seen, ElementsAre("2 false", "2 false", "1 true")) << "who the game server says sent them, and the master";
 
     Speaker late(host);
     ASSERT_TRUE(late.Join(master.Room(), Ticket(4)));
@@ -277,6 +282,16 @@ TEST_F(ARoomOfThree, OnlyTheMastersEventsAreKeptForTheRoomsLife) {
     Speaker later(host);
     ASSERT_TRUE(later.Join(master.Room(), Ticket(5)));
     EXPECT_THAT(Texts(later), ElementsAre("the room's from 1"));
+}
+
+TEST_F(ARoomOfThree, AMasterThatHasJustHandedTheRoleOnStillSpeaksForTheRoomForAMoment) {
+    // What it sent before it heard of the move is on its way: the bots that it made then are the room's too.
+    ASSERT_TRUE(master.Say(Protocol::MasterChange{.master = 2}));
+    ASSERT_TRUE(master.Say(Raised("on its way", Caching::WhileRoomLives)));
+    now += 4;
+    ASSERT_TRUE(master.Say(Raised("too late", Caching::WhileRoomLives)));
+    ASSERT_TRUE(member.Say(Raised("the new master's", Caching::WhileRoomLives)));
+    EXPECT_THAT(Texts(other), ElementsAre("on its way from 1", "the new master's from 2"));
 }
 
 }  // namespace
