@@ -164,7 +164,8 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
         Backend::ServerSettings settings{.stateFolder = m_options.dataFolder / "server", .seed = m_options.seed};
         settings.clock = [&clock = m_world.GetClock()] { return clock.Wall(); };
         // The rooms are hosted in this process too, and the server settles battles by what they saw.
-        auto witness = std::make_shared<Backend::BattleWitness>();
+        // The witness tells the time on the server's threads too, so it reads the clock that any thread may read.
+        auto witness = std::make_shared<Backend::BattleWitness>([&clock = m_world.GetClock()] { return clock.Wall(); });
         m_rooms = std::make_shared<RoomHost>([&clock = m_world.GetClock()] { return clock.Real(); });
         m_rooms->Watch([witness](const RoomNews& news) { witness->Hear(news); });
         settings.roomTicketKey = RandomToken(32);

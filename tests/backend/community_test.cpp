@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "backend/rules/catalogue.h"
 #include "support/backend_fixture.h"
 
@@ -99,11 +101,20 @@ TEST_F(Community, TheCoffersPayForUpkeepAndGrowth) {
     EXPECT_EQ(Owls()["coffersAccount"][0]["value"], 500);
 }
 
+TEST_F(Community, TheClanChatsBadgeCountsEveryNewLine) {
+    FoundWithSecond();
+    for (int line = 0; line < 60; ++line, now += 10) client.Post("/chat/clan/send", {{"message", fmt::format("line {}", line)}});
+    EXPECT_EQ(second.Post("/chat/clan/check", {{"lastMessageId", "0"}})["count"].AsInt(), 60) << "it counted at most 50";
+    EXPECT_EQ(second.Post("/chat/clan/check", {{"lastMessageId", "55"}})["count"].AsInt(), 5);
+    EXPECT_EQ(third.Post("/chat/clan/check")["count"].AsInt(), 0) << "nor any for one outside the clan";
+}
+
 TEST_F(Community, TheClanTakesItsFeeFromABattlesAward) {
     FoundWithSecond();
     client.Post("/clan/commonFee", {{"fee", "10"}});
     second.Post("/clan/personalFee", {{"fee", "5"}});
     const Json battle = second.Post("/battle/start", {{"json", R"({"room": {"name": "a"}})"}});
+    now += 200;
     const Json end = second.Post("/battle/end", {{"battleId", battle["battleId"].Dump()},
                                                  {"timeInBattle", "200"},
                                                  {"json", R"({"battleResult": 2, "events": [{"type": 7, "unitId": 1}]})"}});
@@ -113,26 +124,28 @@ TEST_F(Community, TheClanTakesItsFeeFromABattlesAward) {
     EXPECT_EQ(second.Stored().profile["Silver"], 30'000 + award - award / 10);
 }
 
-TEST_F(Community, AClanResearchesConsumablesAndRaisesBonusesFromItsCoffers) {
+TEST_F(Community, AClanRaisesBonusesFromItsCoffersAndResearchesNoConsumableThatIsOnlyAnnounced) {
     FoundWithSecond();
     const Json founded = Owls();
     EXPECT_EQ(founded["enabledBuff"], 400);
     EXPECT_EQ(founded["buffs"][0].Dump(), R"({"buffId":400,"level":0})");
     EXPECT_EQ(founded["consumables"].Size(), 0u);
 
-    const FormFields rations{{"id", "180"}}, drill{{"id", "400"}};
-    EXPECT_EQ(client.Refusal("/clan/improveConsumable", rations), Error::ClanNotEnoughMoney);
+    const FormFields drill{{"id", "400"}};
+    EXPECT_EQ(client.Refusal("/clan/improveBuff", drill), Error::ClanNotEnoughMoney);
     server.Run("", "", [](Call& call) {
         call.OpenSession();
         call.Db().Run("UPDATE clans SET state = json_set(state, '$.coffers.Silver', 20000, '$.coffers.Gold', 200)");
     });
-    client.Post("/clan/improveConsumable", rations);
+    // The recon drone is announced and has levels; 180 is no clan consumable at all.
+    for (const char* id : {"183", "180"})
+        EXPECT_EQ(client.Refusal("/clan/improveConsumable", {{"id", id}}), Error::ClanInvalidConsumable) << id;
     client.Post("/clan/improveBuff", drill);
-    const Json researched = Owls();
-    EXPECT_EQ(researched["consumables"][0].Dump(), R"({"consumableId":180,"level":0})");
-    EXPECT_EQ(researched["buffs"][0]["level"], 1);
-    // Research took 30 gold and 5000 silver, the bonus's second level 40 gold and 6000 silver.
-    EXPECT_EQ(researched["coffersAccount"].Dump(), R"([{"currency":"Silver","value":9000},{"currency":"Gold","value":130}])");
+    const Json raised = Owls();
+    EXPECT_EQ(raised["consumables"].Size(), 0u);
+    EXPECT_EQ(raised["buffs"][0]["level"], 1);
+    // The bonus's second level took 40 gold and 6000 silver.
+    EXPECT_EQ(raised["coffersAccount"].Dump(), R"([{"currency":"Silver","value":14000},{"currency":"Gold","value":160}])");
 
     EXPECT_EQ(client.Refusal("/clan/selectBuff", {{"id", "302"}}), Error::ClanInvalidBuff);
     client.Post("/clan/selectBuff", {{"id", "401"}});

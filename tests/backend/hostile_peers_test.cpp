@@ -4,15 +4,10 @@
 #include <future>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <enet/enet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include "backend/battle/battle_witness.h"
 #include "backend/game_server.h"
 #include "backend/room_server.h"
 #include "engine/assets/checkout.h"
@@ -22,6 +17,7 @@
 #include "engine/rooms/room_ticket.h"
 #include "engine/storage/files.h"
 #include "support/backend_fixture.h"
+#include "support/engine_raw_connection.h"
 #include "support/engine_temporary_folder.h"
 
 namespace Backend {
@@ -33,36 +29,7 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// A connection of its own to a server on loopback, spoken to byte by byte.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        const timeval patience{.tv_sec = 20, .tv_usec = 0};
-        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        m_isOpen = connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    }
-    RawConnection(const RawConnection&) = delete;
-    ~RawConnection() { close(m_socket); }
-
-    bool IsOpen() const { return m_isOpen; }
-    bool Send(std::string_view bytes) { return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes); }
-
-    /// All that comes until the server hangs up.
-    std::string ReadToEnd() {
-        std::string answer;
-        char buffer[4096];
-        for (ssize_t count; (count = recv(m_socket, buffer, sizeof buffer, 0)) > 0;)
-            answer.append(buffer, static_cast<std::size_t>(count));
-        return answer;
-    }
-
-private:
-    int m_socket;
-    bool m_isOpen = false;
-};
+using Testing::RawConnection;
 
 std::string PostBytes(std::string_view path, std::string_view body) {
     return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
@@ -89,10 +56,11 @@ protected:
 };
 
 TEST_F(HostilePeers, SlowConnectionsLeaveRoomForEveryoneElse) {
-    // Fourteen used to take every thread; three times as many dribble the start of a request and then keep quiet.
+    // Fourteen used to take every thread; three times as many dribble the start of a request and then keep quiet. They come
+    // from an address of their own, which is served only some of them at once.
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (int count = 0; count < 42; ++count) {
-        slow.push_back(std::make_unique<RawConnection>(Port()));
+        slow.push_back(std::make_unique<RawConnection>(Port(), "127.0.0.2"));
         ASSERT_TRUE(slow.back()->IsOpen());
         slow.back()->Send("POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\nappl");
     }
@@ -110,22 +78,30 @@ TEST_F(HostilePeers, SlowConnectionsLeaveRoomForEveryoneElse) {
     EXPECT_LT(SecondsSince(start), 18);
 }
 
-TEST_F(HostilePeers, AWholeRequestHasADeadlineHoweverSlowlyItsHeadersDribbleIn) {
-    // A byte a second never keeps quiet for long enough to be given up, and headers have no end.
-    RawConnection dribbler(Port());
-    ASSERT_TRUE(dribbler.Send("POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: "));
-    const auto start = Clock::now();
-    bool isHeard = true;
-    while (isHeard && SecondsSince(start) < 40) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        isHeard = dribbler.Send("x");
-    }
-    // Bytes sent to a socket that has been shut down are answered with a reset: the second send at the latest fails. The
-    // request has 10 s; a loaded machine may take seconds more to cut it and to tell, so only a dribble that lasts for good
-    // fails.
-    EXPECT_FALSE(isHeard);
-    EXPECT_LT(SecondsSince(start), 30);
-    EXPECT_GT(SecondsSince(start), 8) << "a request that is on time is not cut";
+TEST_F(HostilePeers, ARequestHasADeadlineForItsHeadAndOneForTheWholeHoweverSlowlyItDribblesIn) {
+    // A byte a second never keeps quiet for long enough to be given up; headers have no end, and the body is long.
+    const auto secondsHeard = [this](std::string_view start) {
+        RawConnection dribbler(Port());
+        bool isHeard = dribbler.Send(start);
+        const auto since = Clock::now();
+        while (isHeard && SecondsSince(since) < 40) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            isHeard = dribbler.Send("x");
+        }
+        // Bytes sent to a socket that has been shut down are answered with a reset: the second send at the latest fails.
+        return isHeard ? 40.0 : SecondsSince(since);
+    };
+    auto head = std::async(std::launch::async, secondsHeard, "POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+    auto body = std::async(std::launch::async, secondsHeard,
+                           "POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\nappl");
+    // The head has 3 s and the whole request 10 s. A loaded machine may take seconds more to cut them and to tell, so the
+    // bounds above keep apart only a head cut before the whole request's time, and a dribble that lasts for good.
+    const double headSeconds = head.get();
+    EXPECT_LT(headSeconds, 9);
+    EXPECT_GT(headSeconds, 2) << "a head that is on time is not cut";
+    const double bodySeconds = body.get();
+    EXPECT_LT(bodySeconds, 30);
+    EXPECT_GT(bodySeconds, 8) << "a request that is on time is not cut";
 }
 
 TEST_F(HostilePeers, AHugeDocumentIsReadAndWrittenInLinearTime) {
@@ -141,7 +117,8 @@ TEST_F(HostilePeers, AHugeDocumentIsReadAndWrittenInLinearTime) {
 TEST_F(BackendTest, AProfileKeepsNoHugeStatisticsOfTheClient) {
     client.Post("/player/save", {{"lastTimestamp", "0"}});
     Json statistics = Json::Object();
-    for (int member = 0; member < 100'000; ++member) statistics[fmt::format("Total{}", member)] = member;
+    // Less than the longest body of a save, and far more than the profile keeps.
+    for (int member = 0; member < 8'000; ++member) statistics[fmt::format("Total{}", member)] = member;
     const Json data = Json::Object({{"OverallBattleStatisticsJson", statistics.Dump()}, {"LaunchesCount", 3}});
     const std::string nickname = client.Stored().profile["NickName"].AsString();
     client.Post("/player/save", {{"data", data.Dump()}, {"lastTimestamp", "1"}, {"nickName", nickname}});
@@ -530,75 +507,6 @@ TEST(RoomHost, OneAddressOpensOnlySomeOfTheRooms) {
     for (int room = 0; room < 256; ++room) opened += create("198.51.100.7") ? 1 : 0;
     EXPECT_EQ(opened, 16);
     EXPECT_TRUE(create("203.0.113.5"));
-}
-
-/// A server whose room service is seen, as in the game's own process and in brakmoor-server.
-class SeenBattles : public testing::Test {
-protected:
-    void Tell(Engine::RoomNews::Kind kind, const std::string& nickname, std::uint8_t code = 0, Engine::ByteSpan content = {}) {
-        witness->Hear({kind, room, 7, nickname, code, content});
-    }
-
-    /// The bytes of a game event as the room relays them, with nothing after its number.
-    static Engine::Bytes GameEvent(std::int32_t id) {
-        Engine::ByteWriter writer;
-        writer.Write<std::uint8_t>(255);
-        writer.Write<std::uint8_t>(68);
-        writer.Write<std::uint32_t>(4);
-        writer.Write<std::int32_t>(id);
-        return writer.Take();
-    }
-
-    Json End(const Json& start, int seconds, const Json& events) {
-        const Json report = Json::Object({{"battleResult", 2}, {"events", events}});
-        return client.Post(
-            "/battle/end",
-            {{"battleId", start["battleId"].Dump()}, {"timeInBattle", std::to_string(seconds)}, {"json", report.Dump()}});
-    }
-
-    const std::string room = "room-3";
-    double now = 1'800'000'000;
-    std::shared_ptr<BattleWitness> witness = std::make_shared<BattleWitness>();
-    Router server{{.clock = [this] { return now; }, .seed = 1, .witness = witness}};
-    TestClient client{server};
-};
-
-TEST_F(SeenBattles, AReportedBattlePaysNoMoreThanTheBattleThatWasSeen) {
-    const auto start = [&](const std::string& name) {
-        return client.Post("/battle/start", {{"json", Json::Object({{"room", Json::Object({{"name", name}})}}).Dump()}});
-    };
-    const std::string me = fmt::format("Rook#{}", client.Stored().id);
-    EXPECT_EQ(start("room-99")["error"].AsInt(), static_cast<int>(Error::BattleRoomNotFound)) << "no such room";
-    Tell(Engine::RoomNews::Kind::Entered, "Other#99");
-    EXPECT_EQ(start(room)["error"].AsInt(), static_cast<int>(Error::BattleRoomNotFound)) << "a room without him";
-
-    // 39,000 hits and 1,000 kills, reported a second after the start, in a room where nobody was killed.
-    Tell(Engine::RoomNews::Kind::Entered, me);
-    const Json started = start(room);
-    ASSERT_EQ(started["status"].AsInt(), 1);
-    const Json hit = Json::Object({{"type", 2}, {"unitId", 1}, {"damage", 10'000.0}});
-    const Json kill = Json::Object({{"type", 7}, {"unitId", 1}});
-    Json::ItemList events(39'000, hit);
-    events.insert(events.end(), 1'000, kill);
-    now += 1;
-    const Json paid = End(started, 1, events);
-    const auto silver = [](const Json& answer) {
-        for (const Json& each : answer["result"]["award"].Items())
-            if (each["currency"].AsString() == "Silver") return each["value"].AsInt64();
-        return std::int64_t{0};
-    };
-    EXPECT_LT(silver(paid), 50'000) << "it paid 351,150,750 once";
-    EXPECT_LT(client.Stored().profile["Experience"].AsInt64(), 20'000);
-
-    // A whole battle in which the room saw two kills pays for two, however many are reported.
-    const Json second = start(room);
-    for (int each = 0; each < 2; ++each) Tell(Engine::RoomNews::Kind::Relayed, me, 1, GameEvent(1509));
-    now += 300;
-    const Json honest = End(second, 300, Json::ItemList(2, kill));
-    const Json second2 = start(room);
-    for (int each = 0; each < 2; ++each) Tell(Engine::RoomNews::Kind::Relayed, me, 1, GameEvent(1509));
-    now += 300;
-    EXPECT_EQ(silver(End(second2, 300, Json::ItemList(1'000, kill))), silver(honest));
 }
 
 }  // namespace

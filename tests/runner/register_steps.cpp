@@ -16,6 +16,8 @@ Steps ToolSteps();
 Steps SocialSteps();
 Steps HudKitSteps();
 Steps TutorialSteps();
+Steps ThrowableSteps();
+Steps BuffSteps();
 
 const Steps& AllSteps() {
     static const Steps steps = [] {
@@ -34,6 +36,8 @@ const Steps& AllSteps() {
         add(SocialSteps());
         add(HudKitSteps());
         add(TutorialSteps());
+        add(ThrowableSteps());
+        add(BuffSteps());
         return all;
     }();
     return steps;

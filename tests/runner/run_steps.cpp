@@ -2,6 +2,7 @@
 #include "engine/core/text.h"
 #include "engine/http/http_client.h"
 #include "engine/storage/files.h"
+#include "game/social/platform/apple_sign.h"
 #include "runner/steps.h"
 
 namespace Testing {
@@ -20,12 +21,15 @@ void Restart(Playthrough& play, const Arguments&) {
     play.Game();
 }
 
-/// Starts again from an empty data folder, against the same server.
+/// Starts again from an empty data folder, against the same server and signed in to the same platform.
 void ChangeDevice(Playthrough& play, const Arguments&) {
     play.Quit();
     const auto before = std::exchange(play.options.dataFolder, play.options.dataFolder / "other");
     std::filesystem::create_directory(play.options.dataFolder);
     std::filesystem::rename(before / "server", play.options.dataFolder / "server");
+    // The platform's keychain follows its account to the new device.
+    if (const auto keychain = before / Orv::ProtectedStore::kPlatformFolder; std::filesystem::exists(keychain))
+        std::filesystem::rename(keychain, play.options.dataFolder / Orv::ProtectedStore::kPlatformFolder);
     if (play.options.seed) ++*play.options.seed;
 }
 

@@ -1,6 +1,7 @@
 #include "backend/battle/battle_deeds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -18,7 +19,7 @@ constexpr double kMostHitPointsOfALife = 1000;
 constexpr int kMostUnitsInARoom = 10;
 
 /// Far above what the quickest weapon, the surest aim and the luckiest player do in a second, so that an honest report is
-/// never cut; what a battle's time allows of each deed is one more than its rate times that time.
+/// never cut; what a battle's time allows of each deed is its rate times that time, rounded up.
 struct DeedRate {
     DeedKind kind;
     double perSecond;
@@ -43,9 +44,13 @@ BattleEvent BattleEvent::FromJson(const Json& record) {
 
 void BattleDeeds::Bound(const BattleAllowance& allowance) {
     seconds = std::clamp(seconds, 0, allowance.seconds);
+    played = std::clamp(static_cast<double>(allowance.seconds) / std::max(allowance.fullSeconds, 1), 0.0, 1.0);
+    const bool claimsTheEnd = outcome == BattleOutcome::Victory || outcome == BattleOutcome::Draw;
+    if (claimsTheEnd && (!allowance.hasEnded || allowance.seconds < kSecondsToTakePart)) outcome = BattleOutcome::Defeat;
     std::map<DeedKind, int> left;
-    for (const auto& [kind, perSecond] : kMostPerSecond) left[kind] = 1 + static_cast<int>(perSecond * allowance.seconds);
+    for (const auto& [kind, perSecond] : kMostPerSecond) left[kind] = static_cast<int>(std::ceil(perSecond * allowance.seconds));
     if (allowance.kills) left[DeedKind::Kill] = std::min(left[DeedKind::Kill], *allowance.kills);
+    if (allowance.killsByPlayer) left[DeedKind::Kill] = std::min(left[DeedKind::Kill], *allowance.killsByPlayer);
     std::erase_if(events, [&](const BattleEvent& event) {
         const auto budget = left.find(event.kind);
         return budget == left.end() || budget->second-- <= 0;
@@ -53,7 +58,7 @@ void BattleDeeds::Bound(const BattleAllowance& allowance) {
 
     // Damage goes no further than the battle's time, and where the room was seen, than the lives lost in it and the rest
     // of the units in it could take.
-    double damageLeft = kMostDamagePerSecond * (1 + allowance.seconds);
+    double damageLeft = kMostDamagePerSecond * allowance.seconds;
     if (allowance.kills) {
         const int units = *allowance.kills + kMostUnitsInARoom + allowance.players.value_or(0);
         damageLeft = std::min(damageLeft, kMostHitPointsOfALife * units);

@@ -38,9 +38,12 @@ struct BattleEvent {
 
 /// What the server knows of a battle by itself. A battle that it knows nothing of allows nothing.
 struct BattleAllowance {
-    int seconds = 0;             ///< Between its start and its end, by the server's clock.
-    std::optional<int> kills;    ///< Of units in its room while it lasted, where the room was seen.
-    std::optional<int> players;  ///< Who entered its room, where the room was seen.
+    int seconds = 0;           ///< Between its start and its end, by the server's clock, and in its room where that was seen.
+    int fullSeconds = 1;       ///< That a whole battle lasts, and is paid in full for.
+    bool hasEnded = false;     ///< By its room's timer or its master's word: nobody won a battle that was left.
+    std::optional<int> kills;  ///< Of units in its room while it lasted, where the room was seen.
+    std::optional<int> killsByPlayer;  ///< Of those, the ones that the room saw the player make.
+    std::optional<int> players;        ///< Who entered its room, where the room was seen.
 };
 
 /// All that a player reported of one battle.
@@ -48,12 +51,14 @@ struct BattleDeeds {
     BattleOutcome outcome = BattleOutcome::None;
     int seconds = 0;
     std::vector<BattleEvent> events;
+    double played = 1;  ///< The share of a whole battle that it lasted, from 0 to 1.
 
     int Count(DeedKind kind) const;
     double Damage() const;
     int Distance() const;
     bool IsVictory() const { return outcome == BattleOutcome::Victory; }
-    /// Keeps no more time and deeds than the battle allows, dropping the later ones.
+    /// Keeps no more time and deeds than the battle allows, dropping the later ones, and no outcome better than a defeat for a
+    /// battle that did not end or that was over sooner than a battle can be.
     void Bound(const BattleAllowance& allowance);
     /// False for a player who left before doing anything: entering and quitting earns nothing.
     bool TookPart() const;

@@ -42,19 +42,22 @@ std::string IssuedDeed(std::string_view transaction, std::string_view product) {
     return fmt::format("issued/{}/{}", transaction, product);
 }
 
-/// A receipt that this server issued to the caller for the product named, as its stand-in store writes them.
-bool IsIssued(Call& call, const std::string& receipt, const std::string& product) {
+/// The transaction of a receipt that this server issued to the caller for the product named, as its stand-in store writes
+/// them; none for any other text.
+std::optional<std::string> IssuedTransaction(Call& call, const std::string& receipt, const std::string& product) {
     const auto outer = Json::Parse(receipt);
-    if (!outer || !outer->IsObject() || (*outer)["Store"].AsString() != kLocalStore) return false;
+    if (!outer || !outer->IsObject() || (*outer)["Store"].AsString() != kLocalStore) return std::nullopt;
     const std::string transaction = (*outer)["TransactionID"].AsString();
     const auto payload = Json::Parse((*outer)["Payload"].AsString());
     const auto order = payload && payload->IsObject() ? Json::Parse((*payload)["json"].AsString()) : std::nullopt;
     if (!order || !order->IsObject() || (*order)["orderId"].AsString() != transaction ||
         (*order)["productId"].AsString() != product)
-        return false;
-    return call.Db()
-        .FirstRow("SELECT 1 FROM deeds WHERE player_id = ? AND deed = ?", {call.Me().id, IssuedDeed(transaction, product)})
-        .has_value();
+        return std::nullopt;
+    const bool isIssued =
+        call.Db()
+            .FirstRow("SELECT 1 FROM deeds WHERE player_id = ? AND deed = ?", {call.Me().id, IssuedDeed(transaction, product)})
+            .has_value();
+    return isIssued ? std::optional(transaction) : std::nullopt;
 }
 
 const Json& SoldForCash(Call& call, const Json& kit) {
@@ -88,8 +91,11 @@ void CreditStorePurchase(Call& call) {
     CatchUp(call);
     const Json kit = RunningKit(call, call.form.Text("productCode"));
     const Json& product = SoldForCash(call, kit);
-    Require(IsIssued(call, call.form.Text("receipt"), call.form.Text("productCode")), Error::BillingWrongPayment);
-    if (!call.FirstTime("receipt/" + call.form.Text("receipt"))) return;
+    const auto transaction = IssuedTransaction(call, call.form.Text("receipt"), call.form.Text("productCode"));
+    Require(transaction.has_value(), Error::BillingWrongPayment);
+    // Once for each transaction, however its receipt is spaced; a receipt credited under its text before is kept so too.
+    const bool isNewText = call.FirstTime("receipt/" + call.form.Text("receipt"));
+    if (!call.FirstTime("credited/" + *transaction) || !isNewText) return;
     kit.IsObject() ? DeliverKit(call, kit) : Deliver(call, product);
 }
 

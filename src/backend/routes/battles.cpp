@@ -19,12 +19,18 @@ constexpr std::int64_t kLongestBattle = 3 * 3600;
 constexpr std::int64_t kMaxEventsPerBattle = 40'000;
 /// Characters of one kept event: an honest one has a few numbers and a short list of buffs.
 constexpr std::size_t kLongestEvent = 512;
+/// Seconds that a battle decided by its master's word lasts at the least, and is paid in full for: one side has beaten the
+/// other, which takes about two minutes.
+constexpr int kShortestDecidedBattle = 90;
+/// Seconds from a room's opening to the start report of a player in it: the room waits for players, then the players choose
+/// their units and spawn. More than it takes, so that a whole battle is paid in full.
+constexpr int kStartReportLatency = 30;
 
 /// A battle as one player reported it.
 struct StoredBattle {
     int id = 0;
-    Json lastBatch;
-    Json result;  ///< Null until the battle is settled.
+    std::string lastBatch;  ///< As it was sent, compared as text, so that no request reads it again as a document.
+    Json result;            ///< Null until the battle is settled.
 };
 
 Json Parsed(const std::string& text) {
@@ -35,26 +41,34 @@ StoredBattle FindBattle(Call& call) {
     const int id = call.form.Int("battleId");
     const auto row = call.Db().FirstRow("SELECT last_batch, result FROM battles WHERE id = ? AND player = ?", {id, call.Me().id});
     Require(row.has_value(), Error::BattleNotFound);
-    return {id, Parsed(row->Text(0)), Parsed(row->Text(1))};
+    return {id, row->Text(0), Parsed(row->Text(1))};
+}
+
+/// How many events at the head of the batch are the whole of the last one, written as it was stored; 0 when they are not.
+std::size_t RepeatedEvents(std::span<const std::string> records, std::string_view lastBatch) {
+    if (!lastBatch.starts_with('[') || lastBatch == "[]") return 0;
+    std::size_t offset = 1;
+    for (std::size_t count = 0; count < records.size(); ++count) {
+        const std::string& record = records[count];
+        if (lastBatch.compare(offset, record.size(), record) != 0) return 0;
+        offset += record.size();
+        if (offset + 1 == lastBatch.size() && lastBatch[offset] == ']') return count + 1;
+        if (offset >= lastBatch.size() || lastBatch[offset++] != ',') return 0;
+    }
+    return 0;
 }
 
 /// A batch whose answer was lost comes again at the head of the next one.
-std::span<const Json> WithoutRepeat(const Json& batch, const Json& lastBatch) {
-    const std::span<const Json> events = batch.Items();
-    const bool isRepeat =
-        events.size() >= lastBatch.Size() && std::ranges::equal(events.first(lastBatch.Size()), lastBatch.Items());
-    return isRepeat ? events.subspan(lastBatch.Size()) : events;
-}
-
 void Record(Database& database, const StoredBattle& battle, const Json& batch) {
-    const auto events = WithoutRepeat(batch, battle.lastBatch);
+    std::vector<std::string> records;
+    records.reserve(batch.Size());
+    for (const Json& event : batch.Items()) records.push_back(event.Dump());
+    const std::span<const std::string> events = std::span(records).subspan(RepeatedEvents(records, battle.lastBatch));
     const std::int64_t known = database.FirstRow("SELECT COUNT(*) FROM battle_events WHERE battle = ?", {battle.id})->Int(0);
     Require(known + std::ssize(events) <= kMaxEventsPerBattle);
-    for (const Json& event : events) {
-        std::string record = event.Dump();
-        Require(event.IsObject() && record.size() <= kLongestEvent);
-        database.Run("INSERT INTO battle_events VALUES (?, ?)", {battle.id, std::move(record)});
-    }
+    for (std::size_t index = records.size() - events.size(); index < records.size(); ++index)
+        Require(batch[index].IsObject() && records[index].size() <= kLongestEvent);
+    for (const std::string& record : events) database.Run("INSERT INTO battle_events VALUES (?, ?)", {battle.id, record});
     database.Run("UPDATE battles SET last_batch = ? WHERE id = ?", {batch.Dump(), battle.id});
 }
 
@@ -67,21 +81,39 @@ std::vector<BattleEvent> TakeEvents(Database& database, int battleId) {
     return events;
 }
 
+/// The time after which the room's timer has ended a battle: a battle's duration counts from the room's opening, and a player
+/// reports its start a little after that.
+int TimeoutSeconds(const Call& call) {
+    const Json& constants = call.Content("options")["GameData"];
+    return constants["battleDuration"].AsInt() - constants["timeToCloseRoom"].AsInt() - kStartReportLatency;
+}
+
 /// The client reports the battle, and the server pays no more than what it saw of it allows.
 BattleAllowance WhatTheBattleAllows(Call& call, int battleId) {
-    const auto start = call.Db().FirstRow("SELECT room, started_at, kills_seen FROM battle_starts WHERE battle = ?", {battleId});
+    const auto start = call.Db().FirstRow(
+        "SELECT room, started_at, kills_seen, ends_seen, seconds_seen, own_kills_seen FROM battle_sights WHERE battle = ?",
+        {battleId});
     if (!start) return {};
-    BattleAllowance allowance{.seconds =
-                                  static_cast<int>(std::clamp<std::int64_t>(call.Now() - start->Int(1), 0, kLongestBattle))};
+    BattleAllowance allowance{
+        .seconds = static_cast<int>(std::clamp<std::int64_t>(call.Now() - start->Int(1), 0, kLongestBattle)),
+        .fullSeconds = std::max(TimeoutSeconds(call), 1)};
     // A room of the service's present run; one that it saw before a restart is forgotten with the run.
     const BattleWitness* witness = call.Witness();
     const std::string runAndRoom = start->Text(0);
     const bool isThisRun = witness && runAndRoom.starts_with(witness->Run() + " ");
     const auto sight = isThisRun ? witness->Look(runAndRoom.substr(witness->Run().size() + 1), call.Me().id) : std::nullopt;
     if (sight) {
+        // Only the time that the player spent in the room since the start counts, and none where he had nobody to fight.
+        const double roomSeconds = sight->hasOpponent ? sight->seconds - start->Real(4) : 0;
+        allowance.seconds = std::clamp(static_cast<int>(roomSeconds), 0, allowance.seconds);
         allowance.kills = std::max<int>(sight->kills - static_cast<int>(start->Int(2)), 0);
+        allowance.killsByPlayer = std::max<int>(sight->killsByPlayer - static_cast<int>(start->Int(5)), 0);
         allowance.players = sight->players;
     }
+    // A battle is over when the room's master says so, or when the room's timer has run out.
+    const bool hasMasterEnded = sight && sight->ends > start->Int(3);
+    allowance.hasEnded = hasMasterEnded || allowance.seconds >= TimeoutSeconds(call);
+    if (hasMasterEnded) allowance.fullSeconds = std::min(allowance.fullSeconds, kShortestDecidedBattle);
     return allowance;
 }
 
@@ -101,14 +133,15 @@ void CreateBattleTables(Database& database) {
             result TEXT, ended_at INTEGER, rating INTEGER, experience INTEGER);
         CREATE INDEX IF NOT EXISTS battles_by_player ON battles (player);
         CREATE TABLE IF NOT EXISTS battle_events (battle INTEGER NOT NULL, record TEXT NOT NULL);
-        CREATE TABLE IF NOT EXISTS battle_starts (battle INTEGER PRIMARY KEY, room TEXT NOT NULL, started_at INTEGER NOT NULL,
-            kills_seen INTEGER);
+        DROP TABLE IF EXISTS battle_starts;
+        CREATE TABLE IF NOT EXISTS battle_sights (battle INTEGER PRIMARY KEY, room TEXT NOT NULL, started_at INTEGER NOT NULL,
+            kills_seen INTEGER, ends_seen INTEGER, seconds_seen REAL, own_kills_seen INTEGER);
         CREATE INDEX IF NOT EXISTS battle_events_by_battle ON battle_events (battle);
     )");
 }
 
 void StartBattle(Call& call) {
-    const Json report = call.form.Document("json");
+    const Json& report = call.form.Document("json");
     const std::string& room = report["room"]["name"].AsString();
     Require(!room.empty(), Error::BattleRoomNotFound);
     // Where the rooms are hosted here, a battle is fought in one of them, by a player who is in it.
@@ -124,11 +157,16 @@ void StartBattle(Call& call) {
     call.Db().Run("DELETE FROM battles WHERE player = ? AND result IS NULL", {player});
     call.Db().Run("INSERT INTO battles (player) VALUES (?)", {player});
     const std::int64_t id = call.Db().LastInsertedId();
-    call.Db().Run("DELETE FROM battle_starts WHERE battle IN (SELECT battle FROM battle_starts LEFT JOIN battles ON id = battle "
+    call.Db().Run("DELETE FROM battle_sights WHERE battle IN (SELECT battle FROM battle_sights LEFT JOIN battles ON id = battle "
                   "WHERE id IS NULL OR result IS NOT NULL)");
     const std::string seenRoom = sight ? fmt::format("{} {}", call.Witness()->Run(), room) : room;
-    call.Db().Run("INSERT INTO battle_starts VALUES (?, ?, ?, ?)",
-                  {id, seenRoom, call.Now(), sight ? SqlValue(std::int64_t{sight->kills}) : SqlValue()});
+    // What the room had seen before the battle is not the battle's.
+    const SqlValue kills = sight ? SqlValue(std::int64_t{sight->kills}) : SqlValue();
+    const SqlValue ends = sight ? SqlValue(std::int64_t{sight->ends}) : SqlValue();
+    const SqlValue seconds = sight ? SqlValue(sight->seconds) : SqlValue();
+    const SqlValue ownKills = sight ? SqlValue(std::int64_t{sight->killsByPlayer}) : SqlValue();
+    call.Db().Run("INSERT INTO battle_sights VALUES (?, ?, ?, ?, ?, ?, ?)",
+                  {id, seenRoom, call.Now(), kills, ends, seconds, ownKills});
 
     call.answer["battleId"] = id;
     call.answer["bots"]["names"] = DrawBotNames(call);
@@ -136,7 +174,7 @@ void StartBattle(Call& call) {
 
 void RecordBattleEvents(Call& call) {
     const StoredBattle battle = FindBattle(call);
-    const Json batch = call.form.Document("json");
+    const Json& batch = call.form.Document("json");
     Require(batch.IsArray());
     // A batch that the end report overtook was part of that report.
     if (battle.result.IsNull()) Record(call.Db(), battle, batch);
@@ -150,7 +188,7 @@ void EndBattle(Call& call) {
         return;
     }
 
-    const Json report = call.form.Document("json");
+    const Json& report = call.form.Document("json");
     Record(call.Db(), battle, report["events"]);
     const BattleDeeds deeds{.outcome = static_cast<BattleOutcome>(report["battleResult"].AsInt()),
                             .seconds = call.form.Int("timeInBattle", 0),

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "backend/rules/catalogue.h"
 #include "backend/rules/clan.h"
 #include "backend/rules/community.h"
 #include "backend/rules/wallet.h"
+#include "backend/server/well_formed_text.h"
 #include "engine/core/text.h"
 
 namespace Backend {
@@ -47,6 +50,14 @@ Json LinesAfter(Call& call, const std::string& room, int lastId) {
     return lines;
 }
 
+/// How many lines after that id the caller may read in a clan's room, however many that is.
+std::int64_t CountClanLinesAfter(Call& call, const std::string& room, int lastId) {
+    constexpr Sql kVisibleLines = R"(
+        SELECT COUNT(*) FROM chat_lines
+        WHERE room = ?1 AND id > ?2 AND player NOT IN (SELECT blocked FROM blocks WHERE blocks.player = ?3))";
+    return call.Db().FirstRow(kVisibleLines, {room, lastId, call.Me().id})->Int(0);
+}
+
 /// The friend with the longest name that the text begins with; 0 for none.
 int Addressee(Call& call, std::string_view text) {
     if (text.starts_with('@')) text.remove_prefix(1);
@@ -60,12 +71,18 @@ int Addressee(Call& call, std::string_view text) {
 
 void Write(Call& call, const std::string& room) {
     const Player& me = call.Me();
-    const std::string text = Trim(Substring(call.form.Text("message"), 0, kLongestLine));
-    Require(!text.empty() && LevelOf(me) >= Option(call, "Chat")["minAccessLevel"].AsInt(), Error::InvalidChatMessage);
+    const std::string& sent = call.form.Text("message");
+    const std::string text = Trim(Substring(sent, 0, kLongestLine));
+    Require(!text.empty() && IsUtf8(sent) && LevelOf(me) >= Option(call, "Chat")["minAccessLevel"].AsInt(),
+            Error::InvalidChatMessage);
     if (const std::int64_t banEnd = me.ledger["chatBanEnd"].AsInt64(); banEnd > call.Now()) {
         call.answer["ban"] = banEnd;
         return;
     }
+    // One talker cannot push the others out of the room's history.
+    Require(call.Shares().Take(fmt::format("chat lines of {}", me.id), call.Settings().chatLinesPerPlayer,
+                               static_cast<double>(call.Now())),
+            Error::InvalidChatMessage);
     call.Db().Run("INSERT INTO chat_lines VALUES (NULL, ?, ?, ?, ?, ?)",
                   {room, call.Now(), me.id, room == "private" ? Addressee(call, text) : 0, text});
     call.Db().Run("DELETE FROM chat_lines WHERE room = ?1 AND id <= "
@@ -113,7 +130,7 @@ void WriteClanChat(Call& call) {
 
 void CountClanNews(Call& call) {
     const auto clan = Clan::Of(call, call.Me());
-    call.answer["count"] = clan ? LinesAfter(call, RoomOf(*clan), call.form.Int("lastMessageId", 0)).Size() : 0;
+    call.answer["count"] = clan ? CountClanLinesAfter(call, RoomOf(*clan), call.form.Int("lastMessageId", 0)) : 0;
     call.answer["countRequests"] = clan ? ApplicantsShownTo(call, *clan).size() : 0;
 }
 

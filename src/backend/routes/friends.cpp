@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/routes/platform_sign_in.h"
 #include "backend/rules/catalogue.h"
 #include "backend/rules/clan.h"
 #include "backend/rules/community.h"
@@ -57,9 +58,11 @@ void RecordSocialActivity(Call& call) {
     const std::string& action = call.form.Text("action");
     Require(std::ranges::count(kSocialActions, action) > 0);
     Player& me = call.Me();
+    // A group is joined on a social network, so only a player who is signed in to one has joined: the claim alone pays nothing.
+    if (action == "joined" && IsSignedInToPlatform(call)) me.ledger["hasJoinedSignedIn"] = true;
     if (ListHolds(me.profile["SocialActivity"], action)) return;
     if (action == "getSocialReward") {
-        Require(ListHolds(me.profile["SocialActivity"], "joined"));
+        Require(ListHolds(me.profile["SocialActivity"], "joined") && me.ledger["hasJoinedSignedIn"].AsBool());
         Earn(me, Money::From(Option(call, "GameData")["socialActivationReward"]));
         me.profile["IsSocialActivated"] = true;
     }

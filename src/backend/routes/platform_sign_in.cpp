@@ -12,6 +12,10 @@ namespace {
 constexpr int kLongestAccount = 64;
 constexpr auto kUserIdField = "appleUserId";
 constexpr auto kTokenField = "identityToken";
+/// Seconds for which a credential holds; the platform's sign-in gives a new one each time.
+constexpr std::int64_t kCredentialLifetime = 30 * 24 * 3600;
+/// Seconds by which an issue time may run ahead of the clock that reads it.
+constexpr std::int64_t kClockSlack = 300;
 
 /// "<user id>.<issue time>.<HMAC of both>"
 std::string IssueToken(const Call& call, const std::string& userId) {
@@ -19,10 +23,13 @@ std::string IssueToken(const Call& call, const std::string& userId) {
     return payload + "." + HmacSha512Hex(call.Settings().signInSecret, payload);
 }
 
+/// Issued here for the user, and not yet out of date.
 bool IsIssued(const Call& call, const std::string& userId, const std::string& token) {
     const auto mark = token.rfind('.');
-    if (mark == std::string::npos || !token.starts_with(userId + ".")) return false;
-    return SecretsEqual(token.substr(mark + 1), HmacSha512Hex(call.Settings().signInSecret, token.substr(0, mark)));
+    if (mark == std::string::npos || mark <= userId.size() || !token.starts_with(userId + ".")) return false;
+    if (!SecretsEqual(token.substr(mark + 1), HmacSha512Hex(call.Settings().signInSecret, token.substr(0, mark)))) return false;
+    const auto issuedAt = ParseInt64(token.substr(userId.size() + 1, mark - userId.size() - 1));
+    return issuedAt && *issuedAt <= call.Now() + kClockSlack && call.Now() - *issuedAt <= kCredentialLifetime;
 }
 
 }  // namespace
@@ -46,6 +53,8 @@ void IssuePlatformCredential(Call& call) {
         if (row->Int(1) == 0) {
             call.Db().Run("UPDATE platform_accounts SET player_id = ? WHERE account = ?", {me.id, account});
         } else if (row->Int(1) != me.id) {
+            // Naming an account proves nothing: a device joins its player with the credential that was issued to him.
+            Require(IsIssued(call, userId, call.form.Text(kTokenField, "")), Error::IsNotMatchedAccounts);
             call.SwitchDeviceTo(static_cast<int>(row->Int(1)));
         }
     }
@@ -67,6 +76,13 @@ void CheckPlatformCredential(Call& call) {
     const std::string userId = call.form.Text(kUserIdField, "");
     if (userId.empty()) return;
     Require(IsIssued(call, userId, call.form.Text(kTokenField, "")), Error::PlayerUnknownToken);
+}
+
+bool IsSignedInToPlatform(Call& call) {
+    const std::string userId = call.form.Text(kUserIdField, "");
+    if (userId.empty() || !IsIssued(call, userId, call.form.Text(kTokenField, ""))) return false;
+    const auto linked = call.Db().FirstRow("SELECT player_id FROM platform_accounts WHERE user_id = ?", {userId});
+    return linked && linked->Int(0) == call.Me().id;
 }
 
 }  // namespace Backend

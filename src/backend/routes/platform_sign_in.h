@@ -13,11 +13,14 @@ class Call;
 void CreatePlatformAccountTables(Engine::Database& database);
 
 /// Signs the device in as the platform account "account": a first sign-in ties the account to the device's player, a later
-/// one from another device hands that device over to the account's player. Answers "userId" and "identityToken".
+/// one from another device hands that device over to the account's player if it shows the credential that was issued to him
+/// ("identityToken"). Answers "userId" and "identityToken"; a credential holds for thirty days.
 void IssuePlatformCredential(Call& call);
 /// Answers "state": "Authorized", "Revoked" (a token that this server's secret no longer bears out) or "NotFound".
 void DescribePlatformCredential(Call& call);
 /// Refuses a request whose platform credential the server did not issue.
 void CheckPlatformCredential(Call& call);
+/// Whether the request carries the credential of a platform account that is linked to the caller.
+bool IsSignedInToPlatform(Call& call);
 
 }  // namespace Backend

@@ -50,6 +50,9 @@ public:
     /// Members by rising actor number.
     std::vector<PeerId> Members() const;
     PeerId MasterPeer() const;
+    int MasterActor() const { return m_master; }
+    /// `kNoActor` for a peer who is not in the room.
+    int ActorOf(PeerId peer) const;
     /// Gives the role to another member, whom everybody is told of.
     void MakeMaster(PeerId peer);
 
@@ -69,7 +72,6 @@ private:
         Packet packet;
     };
 
-    int ActorOf(PeerId peer) const;
     bool IsAddressed(const Protocol::Raise& raise, int actor) const;
     void CountCachedBytes();
     void SetMaster(int actor);

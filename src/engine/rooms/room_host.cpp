@@ -218,7 +218,7 @@ bool RoomHost::Serve(Peer& peer, Protocol::Raise raise) {
                      room->Name(), raise.event.code);
         return true;
     }
-    if (m_watcher) Report(peer, RoomNews::Kind::Relayed, raise.event.code, raise.event.content, room->MasterPeer() == peer.id);
+    Report(peer, RoomNews::Kind::Relayed, &raise);
     return room->Relay(peer.id, std::move(raise));
 }
 
@@ -297,8 +297,22 @@ void RoomHost::TellLobby(const HostedRoom& room) {
     }
 }
 
-void RoomHost::Report(const Peer& peer, RoomNews::Kind kind, std::uint8_t code, ByteSpan content, bool isFromMaster) const {
-    if (m_watcher) m_watcher({kind, peer.roomName, peer.id, peer.nickname, code, content, peer.holder, isFromMaster});
+void RoomHost::Report(const Peer& peer, RoomNews::Kind kind, const Protocol::Raise* raise) {
+    if (!m_watcher) return;
+    const HostedRoom* room = FindRoom(peer.roomName);
+    RoomNews news{.kind = kind,
+                  .room = peer.roomName,
+                  .peer = peer.id,
+                  .nickname = peer.nickname,
+                  .actor = room ? room->ActorOf(peer.id) : kNoActor,
+                  .master = room ? room->MasterActor() : kNoActor,
+                  .player = peer.holder};
+    if (raise) {
+        news.code = raise->event.code;
+        news.content = raise->event.content;
+        news.caching = raise->caching;
+    }
+    m_watcher(news);
 }
 
 std::int32_t RoomHost::ServiceTime() const {

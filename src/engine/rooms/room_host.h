@@ -18,11 +18,13 @@ struct RoomNews {
     const std::string& room;
     PeerId peer = 0;
     const std::string& nickname;
-    std::uint8_t code = 0;  ///< Of a relayed event.
-    ByteSpan content;       ///< Of a relayed event.
+    int actor = kNoActor;             ///< The peer's number in the room.
+    int master = kNoActor;            ///< The room's master as the news happens.
+    std::uint8_t code = 0;            ///< Of a relayed event.
+    ByteSpan content;                 ///< Of a relayed event.
+    Caching caching = Caching::None;  ///< Of a relayed event.
     /// Whom the game server vouched for with the peer's ticket; empty on a host that asks for none.
     std::string_view player = {};
-    bool isFromMaster = false;  ///< Of a relayed event: its sender is the room's master, who speaks for the room and its bots.
 };
 
 /// The room service's logic: name server, lobby and rooms. It knows no transport; links feed it packets, on one thread.
@@ -104,8 +106,7 @@ private:
     void WakeUp(HostedRoom& room);
     std::int32_t ServiceTime() const;
 
-    void Report(const Peer& peer, RoomNews::Kind kind, std::uint8_t code = 0, ByteSpan content = {},
-                bool isFromMaster = false) const;
+    void Report(const Peer& peer, RoomNews::Kind kind, const Protocol::Raise* raise = nullptr);
 
     std::function<double()> m_clock;
     std::function<void(const RoomNews&)> m_watcher;

@@ -55,6 +55,7 @@ void RegisterCombat(World& world) {
     classes.Add<ThrowableHitDispatcher>();
     classes.Add<Grenade>();
     classes.Add<StickyGrenade>();
+    classes.Add<SmokeGrenade>();
     classes.Add<Knife>();
     classes.Add<Molotov>();
     classes.Add<StickyMolotov>();

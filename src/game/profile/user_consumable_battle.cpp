@@ -33,8 +33,9 @@ void UserConsumable::Use(IBattleController& battle, IBuffDispatcher* buffs, int 
     switch (Type()) {
     case ConsumableType::ShellChanger: return UseOnShells(battle, viewId);
     case ConsumableType::VehicleChanger: return UseOnUnit(battle, MakeUnitChanger(buffs).get(), viewId);
+    // The soldier's throwable weapon carries a thrown one; its use only starts its timers.
+    case ConsumableType::ThrowableConsumable: return UseOnUnit(battle, nullptr, viewId);
     case ConsumableType::PlaceableConsumable:
-    case ConsumableType::ThrowableConsumable:
         if (IUseConsumable* placer = m_owner->UsePlaceableConsumable()) {
             placer->SetConsumable(this);
             UseOnUnit(battle, placer, viewId);
@@ -48,7 +49,7 @@ std::shared_ptr<IUseConsumable> UserConsumable::MakeUnitChanger(IBuffDispatcher*
     switch (ImpactType()) {
     case ImpactType::Permanent:
         Parameters()[Setting::Duration].Set(-1, -1, -1);
-        return m_effects->PermanentUnitParameterChanger(*this);
+        return m_effects->PermanentUnitParameterChanger(*this, buffs);
     case ImpactType::BuffDestroyer: return m_effects->BuffDestroyer(*this, buffs);
     case ImpactType::Delayer: return nullptr;
     default: return m_effects->TemporaryUnitParameterChanger(*this, buffs);

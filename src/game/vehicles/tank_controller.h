@@ -52,8 +52,8 @@ public:
     Vec3 AngularVelocity() const override;
     float YAxisAcceleration() const override;
     float XAxisAcceleration() const override;
-    float Gravity() const { return m_gravity; }
-    void SetGravity(float gravity) { m_gravity = gravity; }
+    float Gravity() const override { return m_gravity; }
+    void SetGravity(float gravity) override { m_gravity = gravity; }
 
     /// Wheel mode passes the axes through; without it they ease towards the stick and rock the body.
     bool RealWheels() const { return m_realWheels; }

@@ -266,7 +266,7 @@ TEST_F(ARoomOfThree, OnlyTheMasterChangesTheRoom) {
 TEST_F(ARoomOfThree, OnlyTheMastersEventsAreKeptForTheRoomsLife) {
     std::vector<std::string> seen;
     host.Watch([&](const RoomNews& news) {
-        if (news.kind == RoomNews::Kind::Relayed) seen.push_back(fmt::format("{} {}", news.player, news.isFromMaster));
+        if (news.kind == RoomNews::Kind::Relayed) seen.push_back(fmt::format("{} {}", news.player, news.actor == news.master));
     });
     ASSERT_TRUE(member.Say(Raised("taken over", Caching::WhileRoomLives)));
     ASSERT_TRUE(member.Say(Raised("his own", Caching::WhileSenderStays)));

@@ -3,10 +3,13 @@
 #include <set>
 
 #include "game/combat/buffs/buff_factory.h"
+#include "game/combat/buffs/clan_buff.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
+#include "game/contracts/battle/player_data.h"
 #include "game/contracts/combat/i_use_consumable.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/soldiers/unit_signals.h"
+#include "game/foundation/logging/i_logger.h"
 #include "support/buff_records.h"
 #include "support/firing_range.h"
 
@@ -163,6 +166,38 @@ TEST_F(CatalogueBuffs, AFirstAidKitHealsOnTheClientThatAnswersForTheUnitAndTells
         EXPECT_EQ(news.Take(), unit.IsMine() ? healing : std::vector<std::string>());
         EXPECT_EQ(range->sent.back().id, EventId::StartBuff);
         EXPECT_THAT(range->sent.back().values, ElementsAre(7, 7, 7, 320, 0, false));
+    }
+}
+
+TEST_F(CatalogueBuffs, AMembersUnitTakesTheBonusInForceAtTheClansLevelAndUpkeepOnTheClientThatRunsIt) {
+    struct Case {
+        int bonus;
+        int level;
+        bool isPremium;
+        DummyUnit::Control control;
+        Setting setting;
+        float current;
+        float max;
+    };
+    // Forced march adds a share of the speed, 4 % at its second level and 6 % with the premium upkeep; Bulwark adds its figure
+    // to the absorption. The dummy's speed is 20 of 30, and it absorbs nothing.
+    const Case cases[] = {
+        {401, 1, false, DummyUnit::Control::Mine, Setting::MovingSpeed, 20.8f, 31.2f},
+        {401, 1, true, DummyUnit::Control::Mine, Setting::MovingSpeed, 21.2f, 31.8f},
+        {402, 0, true, DummyUnit::Control::Mine, Setting::DefaultDamageAbsorption, 0.045f, 0.045f},
+        {-1, 0, false, DummyUnit::Control::Mine, Setting::MovingSpeed, 20, 30},
+        {402, 2, false, DummyUnit::Control::Remote, Setting::DefaultDamageAbsorption, 0, 0},
+    };
+    int playerId = 1;
+    for (const Case& test : cases) {
+        DummyUnit& unit = range->Spawn(++playerId, test.control);
+        unit.player = std::make_shared<PlayerData>(
+            PlayerDetails{.id = playerId, .clanIsVip = test.isPremium, .clanBuff = test.bonus, .clanBuffLevel = test.level});
+        AddClanBuff(range->services.Get<IBuffDispatcher>(), unit, range->services.Get<ILogger>("battle"));
+
+        EXPECT_EQ(unit.buffs.AllActiveBuffs().Contains(test.bonus), test.bonus >= 0 && unit.IsMine()) << test.bonus;
+        EXPECT_NEAR(unit.settings[test.setting].Current(), test.current, 1e-5f) << test.bonus << " " << test.isPremium;
+        EXPECT_NEAR(unit.settings[test.setting].Max(), test.max, 1e-5f) << test.bonus << " " << test.isPremium;
     }
 }
 

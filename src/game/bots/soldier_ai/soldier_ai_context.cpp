@@ -6,6 +6,7 @@
 #include "game/bots/map/influence_points.h"
 #include "game/bots/soldier_ai/soldier_bot_controller.h"
 #include "game/combat/hits/i_colliders_container.h"
+#include "game/combat/throwables/smoke_screens.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_consumable.h"
@@ -99,6 +100,7 @@ bool SoldierAIContext::CanSeeEnemy(const IUnitBehaviour& enemy, float visibleDis
 
 bool SoldierAIContext::IsEnemyOnLine(const IUnitBehaviour& enemy, float visibleDistance) const {
     const Vec3 eye = EyeOf(bot);
+    if (System<SmokeScreens>().Hides(eye, EyeOf(enemy))) return false;
     const auto hit = System<Physics>().Raycast({eye, Normalized(EyeOf(enemy) - eye)}, visibleDistance, m_hitLayerMask);
     const ICollider* owner = hit ? m_collidersContainer.GetCollider(hit->collider) : nullptr;
     return owner && owner->Data().playerId == enemy.PlayerID();

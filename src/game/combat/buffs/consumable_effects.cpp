@@ -12,8 +12,9 @@ void ConsumableEffects::Inject(Container& services) {
     services.Fill(m_routineManager);
 }
 
-Effect ConsumableEffects::PermanentUnitParameterChanger(IConsumableBattle&) {
-    return std::make_shared<Orv::PermanentUnitParameterChanger>();
+Effect ConsumableEffects::PermanentUnitParameterChanger(IConsumableBattle& consumable, IBuffDispatcher* buffs) {
+    return std::make_shared<Orv::PermanentUnitParameterChanger>(consumable.Owner(), consumable.Owner(), consumable.Buffs(),
+                                                                buffs);
 }
 
 Effect ConsumableEffects::TemporaryUnitParameterChanger(IConsumableBattle& consumable, IBuffDispatcher* buffs) {

@@ -11,7 +11,7 @@ class ConsumableEffects final : public virtual IConsumableEffects {
 public:
     void Inject(Container& services) override;
 
-    Effect PermanentUnitParameterChanger(IConsumableBattle& consumable) override;
+    Effect PermanentUnitParameterChanger(IConsumableBattle& consumable, IBuffDispatcher* buffs) override;
     Effect TemporaryUnitParameterChanger(IConsumableBattle& consumable, IBuffDispatcher* buffs) override;
     Effect BuffDestroyer(IConsumableBattle& consumable, IBuffDispatcher* buffs) override;
     Effect ConsumablesParameterChanger(IConsumableBattle& consumable, IConsumableBattle& ammunition) override;

@@ -8,8 +8,8 @@ namespace Orv {
 
 class IRoutineManager;
 
-/// Asks the buff dispatcher for a consumable's buffs, and tells the room of them.
-class TemporaryUnitParameterChanger final : public IUseConsumable {
+/// Asks the buff dispatcher for a consumable's buffs, and tells the room of them. Each buff lasts as its own impact type says.
+class TemporaryUnitParameterChanger : public IUseConsumable {
 public:
     TemporaryUnitParameterChanger(Handle<IUnitBehaviour> victim, Handle<IUnitBehaviour> performer, std::vector<UserBuff> buffs,
                                   IBuffDispatcher* dispatcher);
@@ -23,10 +23,11 @@ private:
     IBuffDispatcher* m_buffDispatcher;
 };
 
-/// Equipment. Its attributes are part of the unit's from the hangar on, so its use adds nothing.
-class PermanentUnitParameterChanger final : public IUseConsumable {
+/// A perk or equipment, which acts for the unit's whole life. Its attributes are part of the unit's from the hangar on, so what
+/// its use adds are its buffs, asked for as a temporary changer asks.
+class PermanentUnitParameterChanger final : public TemporaryUnitParameterChanger {
 public:
-    void Use(int) override {}
+    using TemporaryUnitParameterChanger::TemporaryUnitParameterChanger;
 };
 
 /// Adds attributes and buffs to one kind of ammunition; a shell changer with a duration takes them back after it.

@@ -4,7 +4,8 @@
 
 namespace Orv {
 
-/// A buff that changes attributes for good, by the amounts of its record's first level.
+/// A buff that changes attributes for good, by the amounts of its level and upkeep, so that a clan's bonus acts as its level
+/// says. A record without figures of its own for that level falls back on its first level's.
 class SimpleBuff : public virtual IBuff {
 public:
     SimpleBuff(IUnitBehaviour* creator, const Orv::BuffData& data, int level, bool isVip);
@@ -24,7 +25,7 @@ public:
 
 protected:
     /// What it adds to the unit's attributes: amounts, or shares of their base values.
-    virtual Settings Changes() const { return m_data.Settings(); }
+    virtual Settings Changes() const { return m_settings.Count() == 0 ? m_data.Settings() : m_settings; }
 
     Handle<Broker> m_broker;
 
@@ -50,7 +51,8 @@ private:
     Settings Changes() const override;
 };
 
-/// A buff that announces its end after the duration of its level.
+/// A buff that announces its end after the duration of its level. Meanwhile it changes attributes by the amounts of its
+/// record's first level.
 class TemporaryBuff : public SimpleBuff {
 public:
     using SimpleBuff::SimpleBuff;
@@ -61,6 +63,9 @@ public:
     bool NeedCallOnUpdate() const override { return true; }
     void ApplyBuff(Settings& unitSettings) override;
     void OnUpdate() override;
+
+protected:
+    Settings Changes() const override { return BuffData().Settings(); }
 
 private:
     float m_remainTime = 0;  ///< Seconds.

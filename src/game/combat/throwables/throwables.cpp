@@ -12,6 +12,7 @@
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/mounts/mount_item.h"
 #include "game/combat/throwables/ballistics.h"
+#include "game/combat/throwables/smoke_screens.h"
 #include "game/contracts/effects/i_effects.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/soldiers/unit_context.h"
@@ -69,6 +70,7 @@ void Throwable::EnableWeapon() {
     ConsumableWeapon::EnableWeapon();
     Log::Info("Throwable Init()");
     m_isThrown = false;
+    m_isReleased = false;
     m_hasCollided = false;
     IConsumableBattle* consumable = Consumable();
     const Handle<IUnitBehaviour> owner = consumable ? consumable->Owner() : nullptr;
@@ -87,10 +89,9 @@ void Throwable::EnableWeapon() {
 void Throwable::SetCurrentConsumable(std::shared_ptr<IConsumableBattle> consumable, bool instant) {
     ConsumableWeapon::SetCurrentConsumable(consumable, instant);
     m_buffs.clear();
-    auto* entity = dynamic_cast<IConsumableEntity*>(consumable.get());
-    if (!entity)
-        return Log::Error("{} is no catalogue consumable, and a throwable needs one", consumable ? consumable->Name() : "");
-    for (const BuffData* buff : entity->Consumable().buffs) m_buffs.push_back({buff, 0, false});
+    // The soldier hands it the work copy of the consumable used, which reads its buffs from the same catalogue record.
+    if (!consumable) return;
+    for (const BuffData* buff : consumable->Consumable().buffs) m_buffs.push_back({buff, 0, false});
 }
 
 void Throwable::SetDamage(const Clamper& value) {
@@ -127,6 +128,8 @@ Routine Throwable::ReleaseRoutine() {
 }
 
 void Throwable::Throw() {
+    // Both of the soldier's models may reach the release frame: it leaves the hand once.
+    if (std::exchange(m_isReleased, true)) return;
     m_isThrown = true;
     Owner().SetParent(nullptr, Keep::WorldPose);
     if (auto* mount = Owner().GetComponent<MountItem>()) mount->Unmount();
@@ -186,16 +189,58 @@ void Grenade::ApplyParameters() {
 
 void Grenade::HitSomething(Collider&) {}
 
+void Grenade::DisableWeapon() {
+    if (!m_isThrown || m_exploded) return Throwable::DisableWeapon();
+    m_subscribes.Clear();
+}
+
 void Grenade::Init() {
+    m_setUp.Clear();
+    m_exploded = false;
     IConsumableBattle* consumable = Consumable();
     const Handle<IUnitBehaviour> owner = consumable ? consumable->Owner() : nullptr;
     if (!owner || !owner->UnitContext()) return;
     const float delay = consumable->Consumable().paramsPlacement.delayActivation;
     m_setUp += owner->UnitContext()->MessageBroker().Subscribe<ThrowingReleased>([this, delay](const auto&) {
-        After(*this, delay, [this] {
-            if (m_effects) m_effects->Play(m_explosionEffectId, Owner().Position(), Quat(1, 0, 0, 0));
-        });
+        m_setUp.Clear();
+        After(*this, delay, [this] { Explode(); });
     });
+}
+
+void Grenade::Explode() {
+    if (std::exchange(m_exploded, true)) return;
+    const Vec3 at = Owner().Position();
+    if (m_effects) m_effects->Play(m_explosionEffectId, at, Quat(1, 0, 0, 0));
+    IConsumableBattle* consumable = Consumable();
+    const Handle<IUnitBehaviour> owner = consumable ? consumable->Owner() : nullptr;
+    const Clamper* damage = consumable ? consumable->Parameters().Find(Setting::Damage) : nullptr;
+    if (owner && owner->IsMineForEvents() && damage && m_radius > 0) {
+        std::vector<const IUnitBehaviour*> hit;
+        for (const auto& collider : System<Physics>().OverlapSphere(at, m_radius)) {
+            IUnitBehaviour* unit = collider ? UnitOf(*collider) : nullptr;
+            if (!unit || unit->IsDead() || unit->Team() == owner->Team() || std::ranges::find(hit, unit) != hit.end()) continue;
+            hit.push_back(unit);
+            ThrowableHitDispatcher::AccumulateDamage(*unit, owner->PlayerID(), ToInt(damage->Current()), at,
+                                                     ThrowableType::HEGrenade);
+        }
+    }
+    Owner().SetActive(false);
+}
+
+void SmokeGrenade::ApplyParameters() {
+    Grenade::ApplyParameters();
+    if (IConsumableBattle* consumable = Consumable()) {
+        if (const Clamper* duration = consumable->Parameters().Find(Setting::Duration)) m_duration = duration->Max();
+    }
+}
+
+void SmokeGrenade::Explode() {
+    if (std::exchange(m_exploded, true)) return;
+    const Vec3 at = Owner().Position();
+    if (m_effects) m_effects->Play(m_explosionEffectId, at, Quat(1, 0, 0, 0));
+    // The catalogue's radius is the cloud's breadth.
+    System<SmokeScreens>().Add(at + Vec3(0, m_radius / 4, 0), m_radius / 2, m_duration);
+    Owner().SetActive(false);
 }
 
 void StickyGrenade::HitSomething(Collider& thing) {

@@ -46,6 +46,8 @@ public:
     float ThrowForce() const { return m_throwForce; }
     bool IsThrown() const { return m_isThrown; }
     bool HasCollided() const { return m_hasCollided; }
+    /// Its swing or its release is under way.
+    bool IsReleasing() const { return m_swing.IsRunning() || m_release.IsRunning(); }
     const Clamper& Damage() const { return m_damage; }
     const std::vector<UserBuff>& Buffs() const { return m_buffs; }
     Collider* OwnCollider() const { return m_collider.Get(); }
@@ -69,6 +71,7 @@ protected:
     LayerMask m_mask{};
     float m_throwForce = 30;  ///< Metres a second.
     bool m_isThrown = false;
+    bool m_isReleased = false;  ///< It has left the hand in this use.
     bool m_hasCollided = false;
     bool m_isMe = false;
     Clamper m_damage{0, 0, 0};
@@ -77,22 +80,43 @@ protected:
     Handle<Engine::RigidBody> m_body;
 };
 
-/// Explodes a while after it is released.
+/// Explodes a while after it is released, and the blast hurts every enemy within its radius.
 class Grenade : public Throwable {
 public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
     void ApplyParameters() override;
+    void PostInit() override { Init(); }
     void HitSomething(Collider& thing) override;
+    /// Put away while it flies, it flies on until it bursts.
+    void DisableWeapon() override;
     /// The set-up that lets it explode; its arguments have no effect.
     void Init();
     float Radius() const { return m_radius; }
+    bool IsExploded() const { return m_exploded; }
 
 protected:
+    /// Plays its effect where it is and leaves the world; the thrower's client deals the blast's damage.
+    virtual void Explode();
+
     int m_explosionEffectId = 4;
     float m_radius = 0;  ///< Metres.
     IEffects* m_effects = nullptr;
     Subscriptions m_setUp;
+    bool m_exploded = false;
+};
+
+/// A grenade that bursts into a cloud of smoke, which hides whoever is in it or behind it while it lasts.
+class SmokeGrenade final : public Grenade {
+public:
+    void ApplyParameters() override;
+    float Duration() const { return m_duration; }
+
+protected:
+    void Explode() override;
+
+private:
+    float m_duration = 0;  ///< Seconds.
 };
 
 /// A grenade that sticks to what it hits, on a unit's upright axis.

@@ -23,7 +23,7 @@ class IConsumableEffects : public virtual Object {
 public:
     using Effect = std::shared_ptr<IUseConsumable>;
 
-    virtual Effect PermanentUnitParameterChanger(IConsumableBattle& consumable) = 0;
+    virtual Effect PermanentUnitParameterChanger(IConsumableBattle& consumable, IBuffDispatcher* buffs) = 0;
     virtual Effect TemporaryUnitParameterChanger(IConsumableBattle& consumable, IBuffDispatcher* buffs) = 0;
     virtual Effect BuffDestroyer(IConsumableBattle& consumable, IBuffDispatcher* buffs) = 0;
     virtual Effect ConsumablesParameterChanger(IConsumableBattle& consumable, IConsumableBattle& ammunition) = 0;

@@ -32,6 +32,15 @@ ParamsPlacement ReadPlacement(const Json& record, int id) {
     return placement;
 }
 
+/// What a thrown consumable takes of its placement: how hard it is thrown and how long its fuse burns. It lays nothing, so it
+/// keeps no impact area.
+ParamsPlacement ReadThrow(const Json& record) {
+    ParamsPlacement placement;
+    Extract(record, "throwRange", placement.throwForce);
+    Extract(record, "delayActivation", placement.delayActivation);
+    return placement;
+}
+
 ConsumablePriceInfo ReadPriceLine(const Json& record) {
     ConsumablePriceInfo line{.units = ReadIds(record["units"])};
     Extract(record, "name", line.name);
@@ -79,6 +88,8 @@ Consumable ReadConsumable(const Json& record, UnitsDB& catalogue, const ILogger&
     ReadPlainMembers(record, consumable);
     if (consumable.type == ConsumableType::PlaceableConsumable && record.Contains("paramsPlacement")) {
         consumable.paramsPlacement = ReadPlacement(record["paramsPlacement"], consumable.id);
+    } else if (consumable.type == ConsumableType::ThrowableConsumable && record.Contains("paramsPlacement")) {
+        consumable.paramsPlacement = ReadThrow(record["paramsPlacement"]);
     }
     for (const int id : ReadIds(record["units"])) {
         if (catalogue.HasUnit(id)) {

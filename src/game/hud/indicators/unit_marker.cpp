@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/combat/buffs/i_ui_buff.h"
+#include "game/combat/throwables/smoke_screens.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -126,7 +127,10 @@ void UnitMarker::ShiftPlate(Vec2 pixels) {
 
 bool UnitMarker::IsBehindCover(Vec3 point) const {
     // An enemy that a team-mate has spotted keeps his place on the minimap, but his plate is not drawn through a wall.
-    return !m_unit->IsAlly() && System<Physics>().Linecast(m_cameraTransform->Position(), point, m_cover).has_value();
+    // Nor through smoke.
+    const Vec3 eye = m_cameraTransform->Position();
+    return !m_unit->IsAlly() &&
+           (System<Physics>().Linecast(eye, point, m_cover).has_value() || System<SmokeScreens>().Hides(eye, point));
 }
 
 void UnitMarker::SetScale(float scale) {

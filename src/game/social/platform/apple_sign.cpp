@@ -1,5 +1,6 @@
 #include "game/social/platform/apple_sign.h"
 
+#include "engine/core/crypto.h"
 #include "engine/inject/container.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
@@ -19,21 +20,22 @@ namespace {
 constexpr auto kPrefix = "[SocialSettings] AppleSign";
 constexpr auto kLoginPath = "/signin/apple/login";
 constexpr auto kStatePath = "/signin/apple/state";
+constexpr std::size_t kKeychainKeyLength = 32;  ///< Hexadecimal digits of the account's digest.
 
-std::filesystem::path ProtectedFile(std::string_view key) {
-    return KeyValueStore::Current().File().parent_path() / "credentials" / std::string(key);
+std::filesystem::path ProtectedFile(std::string_view folder, std::string_view key) {
+    return KeyValueStore::Current().File().parent_path() / std::string(folder) / std::string(key);
 }
 
 }  // namespace
 
 namespace ProtectedStore {
 
-std::string Read(std::string_view key) {
-    return ReadWholeFile(ProtectedFile(key)).value_or("");
+std::string Read(std::string_view key, std::string_view folder) {
+    return ReadWholeFile(ProtectedFile(folder, key)).value_or("");
 }
 
-void Write(std::string_view key, const std::string& value) {
-    const auto file = ProtectedFile(key);
+void Write(std::string_view key, const std::string& value, std::string_view folder) {
+    const auto file = ProtectedFile(folder, key);
     std::error_code error;
     if (value.empty()) {
         std::filesystem::remove(file, error);
@@ -156,17 +158,26 @@ void LocalAppleSignIn::Inject(Container& services) {
 void LocalAppleSignIn::Login(Completion completion) {
     const auto request = Http::Manager::CreateRequest(kLoginPath);
     request->AddField("account", m_account);
+    if (std::string held = ProtectedStore::Read(KeychainKey(), ProtectedStore::kPlatformFolder); !held.empty())
+        request->AddField("identityToken", std::move(held));
     Http::Manager::StartAsyncRequest(
         request,
-        [completion](const Http::Response& answer) {
+        [completion, key = KeychainKey()](const Http::Response& answer) {
+            const std::string credential = answer.Data()["identityToken"].AsString("");
+            ProtectedStore::Write(key, credential, ProtectedStore::kPlatformFolder);
             completion({.state = AppleCredentialState::Authorized,
                         .userId = answer.Data()["userId"].AsString(""),
-                        .identityToken = answer.Data()["identityToken"].AsString("")});
+                        .identityToken = credential});
         },
         [completion](const Http::Response& answer) {
             completion({.error = answer.Error().empty() ? "the sign-in was refused" : answer.Error()});
         },
         2);
+}
+
+std::string LocalAppleSignIn::KeychainKey() const {
+    // The account's name is the player's to choose, and never a part of a path.
+    return Sha512Hex(m_account).substr(0, kKeychainKeyLength);
 }
 
 void LocalAppleSignIn::GetCredentialState(const std::string& userId, Completion completion) {

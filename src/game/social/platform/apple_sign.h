@@ -38,9 +38,14 @@ public:
 /// Keeps a secret in a file of the data folder that only the player's own account may read.
 namespace ProtectedStore {
 
-std::string Read(std::string_view key);
+/// The folder of the data folder that holds the game's own secrets.
+inline constexpr char kGameFolder[] = "credentials";
+/// The one that stands for the platform's keychain, which follows the platform account to each of its devices.
+inline constexpr char kPlatformFolder[] = "platform";
+
+std::string Read(std::string_view key, std::string_view folder = kGameFolder);
 /// An empty value removes it.
-void Write(std::string_view key, const std::string& value);
+void Write(std::string_view key, const std::string& value, std::string_view folder = kGameFolder);
 
 }  // namespace ProtectedStore
 
@@ -105,7 +110,8 @@ private:
 };
 
 /// The platform's side of the sign-in as this build plays it: the game server issues and checks the credentials of the
-/// platform account that the launch option names.
+/// platform account that the launch option names. The platform keeps the account's last credential in its keychain and shows
+/// it at each sign-in, which is how a second device of the account proves that it may join the account's player.
 class LocalAppleSignIn final : public Component, public IAppleSignInPlatform {
 public:
     void Inject(Container& services) override;
@@ -116,6 +122,7 @@ public:
 
 private:
     Routine AskForState(std::string userId, Completion completion);
+    std::string KeychainKey() const;
 
     std::string m_account;
 };

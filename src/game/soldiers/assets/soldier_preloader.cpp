@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/combat/weapons/consumable_weapon.h"
 #include "game/combat/weapons/modular_weapon.h"
+#include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/game_data/entities/entity_configs.h"
 #include "game/game_data/weapons/i_weapon_module.h"
@@ -25,6 +26,19 @@ T& RequiredComponent(const InstanceHandle& instance) {
     return *component;
 }
 
+/// Every soldier holds each throwable of the catalogue ready in its hand, after its firearms: whichever he carries, his
+/// copies on the other clients throw it too.
+std::vector<int> ThrowableIds(IMainData& catalogue) {
+    std::vector<int> ids;
+    for (const EntityType type : {EntityType::Tactics, EntityType::Offense}) {
+        for (const IConsumableEntity* entity : catalogue.GetConsumablesBySlotType(type)) {
+            if (entity->Type() == ConsumableType::ThrowableConsumable) ids.push_back(entity->ID());
+        }
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
 }  // namespace
 
 void SoldierPreloader::Inject(Container& services) {
@@ -40,11 +54,15 @@ Routine SoldierPreloader::PreloadAsync(UnitData data) {
     co_await AwaitLoads();
     for (const WeaponLoad& load : loads) Assemble(load);
     std::ranges::stable_sort(m_loadedWeapons, {}, CatalogueId);
+    for (const int id : ThrowableIds(*m_mainData)) co_await LoadConsumable(id);
     m_isLoaded = true;
 }
 
 Routine SoldierPreloader::LoadConsumable(int consumableId) {
-    const ItemLoad load = LoadItem<EntityConfigBase>(consumableId);
+    const AssetLocation* config =
+        AssetManager::FindLocationByIdInGroup<EntityConfigBase>(AddressableLabel::ConsumableConfigs, consumableId);
+    if (!config) throw DataError(fmt::format("Consumable {} has no config to hold it by", consumableId));
+    const ItemLoad load = LoadItem(consumableId, config);
     co_await AwaitLoads();
     auto& weapon = RequiredComponent<ConsumableWeapon>(load.instance);
     weapon.ApplyParameters(*Handle(m_mainData->GetConsumableByID(consumableId)), load.config.Result());
@@ -54,7 +72,11 @@ Routine SoldierPreloader::LoadConsumable(int consumableId) {
 template <class Config>
 SoldierPreloader::ItemLoad SoldierPreloader::LoadItem(int id) {
     const auto location = System<Catalog>().Locate(id, AssetType::Of<Config>());
-    ItemLoad load{id, AssetManager::LoadAsync<EntityConfigBase>(location.empty() ? AssetKey(id) : location.front())};
+    return LoadItem(id, location.empty() ? AssetKey(id) : location.front());
+}
+
+SoldierPreloader::ItemLoad SoldierPreloader::LoadItem(int id, const AssetKey& config) {
+    ItemLoad load{id, AssetManager::LoadAsync<EntityConfigBase>(config)};
     load.instance = AddressablesExtension::DoNext(load.config, [](const AssetHandle<EntityConfigBase>& config) {
         if (!config.Succeeded()) return InstanceHandle(LoadHandle::Ended({}, config.Failure()));
         return AssetManager::InstantiateAsync(config.Result()->BattlePrefabReference(), Handle<SceneObject>());

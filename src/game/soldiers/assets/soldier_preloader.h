@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/catalog/asset_location.h"
 #include "engine/catalog/load_handle.h"
 #include "engine/inject/container.h"
 #include "game/contracts/battle/unit_data.h"
@@ -29,6 +30,7 @@ public:
     void Inject(Container& services) override;
 
     Routine PreloadAsync(UnitData data) override;
+    /// A throwable of the catalogue, held like a weapon; throws when it has no config.
     Routine LoadConsumable(int consumableId);
     /// Destroys the weapons.
     void Dispose() override;
@@ -56,6 +58,7 @@ private:
 
     template <class Config>
     ItemLoad LoadItem(int id);
+    ItemLoad LoadItem(int id, const Engine::AssetKey& config);
     WeaponLoad LoadWeapon(int weaponId, const std::vector<int>& moduleIds);
     std::vector<ItemLoad> LoadWeaponModules(const std::vector<int>& moduleIds);
     Routine AwaitLoads();

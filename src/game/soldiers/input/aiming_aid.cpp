@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "game/combat/hits/i_colliders_container.h"
+#include "game/combat/throwables/smoke_screens.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/soldiers/i_main_camera.h"
@@ -44,6 +45,8 @@ std::optional<RaycastHit> AimingAid::Cast(const Vec3& direction) const {
 }
 
 IUnitBehaviour* AimingAid::UnitOf(const RaycastHit& hit) const {
+    // The aids neither pull nor fire at someone whom smoke hides.
+    if (System<SmokeScreens>().Hides(m_mainCamera->CameraTransform().Position(), hit.point)) return nullptr;
     ICollider* owner = m_collidersContainer->GetCollider(hit.collider);
     return owner ? &owner->Unit() : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "engine/window/window.h"
+#include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
@@ -41,13 +42,17 @@ constexpr std::pair<ButtonKey, Publisher> kButtons[] = {
     {ButtonKey::MainWeapon, ForSlot<SwitchWeapon, 0>},
     {ButtonKey::SecondaryWeapon, ForSlot<SwitchWeapon, 1>},
     {ButtonKey::MeleeWeapon, ForSlot<SwitchWeapon, 2>},
-    {ButtonKey::Grenade, ForSlot<ConsumableButton, 3>},
     {ButtonKey::Slot_1, ForSlot<ConsumableButton, 8>},
     {ButtonKey::Slot_2, ForSlot<ConsumableButton, 9>},
     {ButtonKey::Slot_3, ForSlot<ConsumableButton, 22>},
     {ButtonKey::Slot_4, ForSlot<ConsumableButton, 23>},
     {ButtonKey::Slot_5, ForSlot<ConsumableButton, 24>},
-    {ButtonKey::GrenadeTactics, ForSlot<ConsumableButton, 26>},
+};
+
+/// The throwable keys take the throwable in the first slot of their kind.
+constexpr std::pair<ButtonKey, EntityType> kThrowableKeys[] = {
+    {ButtonKey::Grenade, EntityType::Offense},
+    {ButtonKey::GrenadeTactics, EntityType::Tactics},
 };
 
 Vec2 ReadAxes(Axis x, Axis y) {
@@ -55,6 +60,13 @@ Vec2 ReadAxes(Axis x, Axis y) {
 }
 
 }  // namespace
+
+std::optional<int> ThrowableSlotOfKey(ButtonKey key, const IMainData& catalogue) {
+    const auto* throwable = std::ranges::find(kThrowableKeys, key, &std::pair<ButtonKey, EntityType>::first);
+    if (throwable == std::end(kThrowableKeys)) return std::nullopt;
+    const int slot = catalogue.GetSlotByType(throwable->second, 0);
+    return slot < 0 ? std::nullopt : std::optional(slot);
+}
 
 void PlayerInputController::Describe(Fields& fields) {
     fields.Optional("isInputEnabled", m_isInputEnabled);
@@ -69,6 +81,7 @@ void PlayerInputController::Describe(Fields& fields) {
 
 void PlayerInputController::Inject(Container& services) {
     services.Fill(m_options, m_globalInput);
+    m_mainData = services.TryGet<IMainData>();
 }
 
 void PlayerInputController::OnFirstFrame() {
@@ -126,7 +139,9 @@ void PlayerInputController::ResetInput() {
 void PlayerInputController::OnButtonProcess(ButtonKey key, ButtonMode mode) {
     if (!IsProcessing() || !m_messageBroker) return;
     const auto* button = std::ranges::find(kButtons, key, &std::pair<ButtonKey, Publisher>::first);
-    if (button != std::end(kButtons)) button->second(*m_messageBroker, mode);
+    if (button != std::end(kButtons)) return button->second(*m_messageBroker, mode);
+    if (const auto slot = m_mainData ? ThrowableSlotOfKey(key, *m_mainData) : std::nullopt)
+        m_messageBroker->Publish(ConsumableButton{*slot, mode});
 }
 
 void PlayerInputController::OnFrame() {

@@ -10,7 +10,11 @@
 namespace Orv {
 
 class IInput;
+class IMainData;
 class IOptions;
+
+/// The consumable slot whose throwable a key throws, when it is a throwable's key and the catalogue has that slot.
+std::optional<int> ThrowableSlotOfKey(ButtonKey key, const IMainData& catalogue);
 
 /// Turns the player's input into signals on the broker of the local soldier, as the control settings say. A battle has one,
 /// which serves each of the player's soldiers in turn.
@@ -62,6 +66,7 @@ private:
 
     IOptions* m_options = nullptr;
     IInput* m_globalInput = nullptr;
+    IMainData* m_mainData = nullptr;
 
     /// The player's settings, as they are stored.
     Vec2 m_mouseSens{0};

@@ -5,8 +5,10 @@
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/soldiers/i_soldier_move_controller.h"
 #include "game/contracts/soldiers/unit_signals.h"
+#include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/game_data/entities/entity_configs.h"
 #include "game/game_data/weapons/weapon_parameters.h"
+#include "game/soldiers/unit/handling_factors.h"
 
 namespace Orv {
 namespace {
@@ -24,8 +26,8 @@ void WeaponRecoil::Describe(Fields& fields) {
     fields.Optional("pattern", pattern);
 }
 
-WeaponRecoilController::WeaponRecoilController(ISoldierMoveController& moveController, Broker& broker)
-    : m_moveController(moveController) {
+WeaponRecoilController::WeaponRecoilController(ISoldierMoveController& moveController, Broker& broker, IUnitBehaviour& soldier)
+    : m_moveController(moveController), m_soldier(soldier) {
     broker.Subscribe<RotationAxisChangedSignal>(*this, [this](auto& signal) { OnRotationAxisChanged(signal.RotationAxis); });
     broker.Subscribe<WeaponFiredSignal>(*this, [this](auto& signal) { OnWeaponFired(*signal.Weapon); });
     broker.Subscribe<WeaponStartReloadSignal>(*this, [this](auto&) { OnFireStopped(); });
@@ -63,7 +65,8 @@ void WeaponRecoilController::OnWeaponFired(const IUnitWeapon& weapon) {
         const Vec2 kick = m_settings->pattern[m_shotsInBurst++ % m_settings->pattern.size()];
         const Vec2 reach = m_settings->randomShift;
         const Vec2 chance{Random::Logic().Range(-reach.x, reach.x), Random::Logic().Range(-reach.y, reach.y)};
-        m_targetRecoilShift += Vec2(kick.x, -kick.y) + chance * m_settings->randomCoefficient;
+        const float handling = m_soldier ? HandlingFactor(m_soldier->Settings(), Setting::VerticalRecoilForce) : 1;
+        m_targetRecoilShift += (Vec2(kick.x, -kick.y) + chance * m_settings->randomCoefficient) * handling;
         m_targetRecoilShift *= weapon.Parameters()[Setting::VerticalRecoilForce].Current();
     }
     m_rotateToStartPoint = false;

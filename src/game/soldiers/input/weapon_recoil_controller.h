@@ -7,6 +7,7 @@
 namespace Orv {
 
 class ISoldierMoveController;
+class IUnitBehaviour;
 class IUnitWeapon;
 
 /// How a weapon kicks the view, in degrees.
@@ -19,10 +20,11 @@ struct WeaponRecoil final : Asset {
     std::vector<Vec2> pattern;  ///< To the right and up, shot by shot and round again. Without one there is no kick at all.
 };
 
-/// Turns the local player's view after the kicks of a burst, and back when it ends, unless the player has taken over.
+/// Turns the local player's view after the kicks of a burst, and back when it ends, unless the player has taken over. The
+/// soldier's buffs scale each kick.
 class WeaponRecoilController final : public virtual Object {
 public:
-    WeaponRecoilController(ISoldierMoveController& moveController, Broker& broker);
+    WeaponRecoilController(ISoldierMoveController& moveController, Broker& broker, IUnitBehaviour& soldier);
 
     void OnUpdate(float deltaTime);
     void OnFireStopped();
@@ -33,6 +35,7 @@ private:
     void OnRotationAxisChanged(Vec2 axis);
 
     Handle<ISoldierMoveController> m_moveController;
+    Handle<IUnitBehaviour> m_soldier;
     std::shared_ptr<WeaponRecoil> m_settings;  ///< Null for a weapon that does not kick.
     Vec2 m_targetRecoilShift{0};
     Vec2 m_currentRecoilShift{0};

@@ -51,6 +51,9 @@ public:
 
     /// Sets the soldier up and enters it into the battle. A second call does nothing.
     virtual void Initialize(std::shared_ptr<SoldierPreloader> preloader, const UnitData& data);
+    /// What acts from the spawn on besides the equipment: the perks carried, and on the player's own soldier the clan's bonus.
+    /// The spawner gives these once the soldier is set up and streams, so that the battle screens and the other clients see them.
+    void ApplySpawnBuffs();
     void Reaction(Message message, const Parameters& parameters) override;
     /// Leaves a ragdoll behind and destroys the unit.
     virtual void Death(int attackerID);
@@ -95,8 +98,8 @@ public:
     void SetAiming(bool isAiming) override;
     const AimPointInfo& AimPoint() const override;
     /// Degrees, while aiming and from the hip.
-    float CurrentWeaponMinSpread() const;
-    float CurrentWeaponMaxSpread() const;
+    float CurrentWeaponMinSpread();
+    float CurrentWeaponMaxSpread();
     void Fire(ButtonMode mode) override;
     void SwitchWeaponTo(int slot) override;
     void Reload();
@@ -105,6 +108,8 @@ public:
 
     Consumables& InstalledBattleConsumables() override { return m_installedBattleConsumables; }
     IConsumableBattle* GetWorkConsumable(int id) override { return m_workConsumables.ValueOr(id, nullptr).get(); }
+    /// By slot: the firearms, then the throwables.
+    const std::vector<Handle<IUnitWeapon>>& UnitWeapons() const { return m_unitWeapons; }
     IConsumableBattle* CurrentConsumable() const { return m_currentConsumable.get(); }
     int CurrentConsumableSlot() const { return m_currentConsumableSlot; }
     void UseConsumable(IConsumableBattle& consumable) override;
@@ -208,11 +213,19 @@ private:
     void UseConsumablesByType(EntityType slotType);
     void ChooseConsumableAndUse(int consumableId, int slot, int viewId);
     void OnThrowableSelected(int consumableId);
+    /// Takes the throwable of that consumable in hand, throws it, and takes the weapon held before back.
+    Routine ThrowRoutine(int consumableId);
+    /// The weapon slot of the throwable of that consumable; -1 when the soldier holds none.
+    int ThrowableSlot(int consumableId) const;
+    /// The throwable of that slot was thrown in this life and is not ready again yet.
+    bool IsThrowableCooling(int slot, int consumableId);
     void OnSlotButton(ButtonKey key, ButtonMode mode);
     std::optional<std::string_view> ClanObjection(const IConsumableBattle& consumable) const;
 
     // soldier_controller_damage.cpp
     void OnUnitGotHit(const EventInfo& info);
+    /// A throwable's blast, which comes in a stream of its own.
+    void OnThrowableHit(const EventInfo& info);
     void OnDamageEvent(const EventInfo& info);
     void OnHitPointsChanged(const Parameters& change);
     void OnBuffDamage(const BuffDamageSignal& tick);
@@ -267,6 +280,7 @@ private:
     Handle<IUnitWeapon> m_currentWeapon;
     int m_currentWeaponSlot = -1;
     RoutineHandle m_switching;
+    RoutineHandle m_throwing;
     bool m_isUpperAnimationRunning = false;
     bool m_isFiring = false;
     bool m_isAiming = false;

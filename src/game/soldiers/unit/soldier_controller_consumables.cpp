@@ -69,7 +69,7 @@ void SoldierController::UseConsumable(int slot, ButtonMode mode) {
         WeaponIsBusy())
         return;
     const auto consumable = m_installedBattleConsumables.GetBySlot(slot);
-    if (!consumable) return;
+    if (!consumable || IsThrowableCooling(slot, consumable->ID())) return;
     m_currentConsumableSlot = slot;
     m_messageBroker.Publish(UseConsumableSignal{consumable->ID(), slot, Rooms().Objects().AllocateViewId()});
 }
@@ -89,6 +89,7 @@ void SoldierController::ChooseConsumableAndUse(int consumableId, int slot, int v
 void SoldierController::OnThrowableSelected(int consumableId) {
     ConsumableUse(consumableId);
     Dispatcher::Send(EventId::ThrowableMode, EventInfo_BBI(true, IsMine(), PlayerID()));
+    if (!m_throwing.IsRunning()) m_throwing = Start(ThrowRoutine(consumableId));
 }
 
 void SoldierController::OnSlotButton(ButtonKey key, ButtonMode mode) {

@@ -3,6 +3,7 @@
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_dispatcher.h"
 #include "game/combat/hits/shell_hit_info.h"
+#include "game/combat/throwables/throwable_hit_dispatcher.h"
 #include "game/combat/zones/i_damage_zone_controller.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/statistic_parameter.h"
@@ -22,7 +23,26 @@ int PlayerOf(const Handle<IUnitBehaviour>& unit) {
     return unit ? unit->PlayerID() : kNobody;
 }
 
+ShellType ShellTypeOfThrowable(ThrowableType type) {
+    switch (type) {
+    case ThrowableType::Molotov: return ShellType::Molotov;
+    case ThrowableType::Sticky: return ShellType::StickyGrenade;
+    default: return ShellType::Grenade;
+    }
+}
+
 }  // namespace
+
+void SoldierController::OnThrowableHit(const EventInfo& info) {
+    const auto* blast = dynamic_cast<const EventInfo_IIIIV*>(&info);
+    if (!blast || blast->int1 != PlayerID()) return;
+    const ShellHitInfo hit{.victimId = blast->int1,
+                           .attackerId = blast->int3,
+                           .damage = blast->int2,
+                           .shellType = ShellTypeOfThrowable(static_cast<ThrowableType>(blast->int4)),
+                           .lastHitPosition = Owner().InverseTransformPoint(blast->vector)};
+    OnUnitGotHit(EventInfo_U{Box(hit)});
+}
 
 void SoldierController::OnUnitGotHit(const EventInfo& info) {
     const ShellHitInfo* hit = ShellHitOf(info);

@@ -17,6 +17,7 @@
 #include "game/contracts/effects/i_shoot_trail_system.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/game_data/weapons/weapon_parameters.h"
+#include "game/soldiers/unit/handling_factors.h"
 #include "game/soldiers/unit/soldier_controller.h"
 #include "game/soldiers/unit/soldier_options.h"
 
@@ -160,12 +161,12 @@ int SoldierController::AmmunitionId() const {
     return m_currentWeapon->CurrentConsumable() ? m_currentWeapon->CurrentConsumable()->ID() : -1;
 }
 
-float SoldierController::CurrentWeaponMinSpread() const {
-    return m_currentWeapon->Parameters()[Setting::Spread].Current();
+float SoldierController::CurrentWeaponMinSpread() {
+    return m_currentWeapon->Parameters()[Setting::Spread].Current() * HandlingFactor(Settings(), Setting::Spread);
 }
 
-float SoldierController::CurrentWeaponMaxSpread() const {
-    return m_currentWeapon->Parameters()[Setting::Spread].Max();
+float SoldierController::CurrentWeaponMaxSpread() {
+    return m_currentWeapon->Parameters()[Setting::Spread].Max() * HandlingFactor(Settings(), Setting::Spread);
 }
 
 }  // namespace Orv

@@ -30,7 +30,7 @@ void SoldierPlayerController::Inject(Container& services) {
 
 void SoldierPlayerController::InitComponents() {
     SoldierController::InitComponents();
-    m_weaponRecoilController = std::make_shared<WeaponRecoilController>(Movement(), MessageBroker());
+    m_weaponRecoilController = std::make_shared<WeaponRecoilController>(Movement(), MessageBroker(), *this);
     m_playerInputController->Initialize(MessageBroker());
     const ISoldierModelController* model = UnitOptions() ? &UnitOptions()->ModelController() : nullptr;
     if (SceneObject* sway = model ? model->FirstLookRoot().Find(kSwayHolder) : nullptr; sway && m_inertiaConfig) {

@@ -1,0 +1,359 @@
+// A cheating player's claims, tried again as he made them: a receipt, a platform account and a reward that he merely names
+// pay him nothing, and take nothing from anyone else.
+#include <fmt/format.h>
+
+#include "backend/battle/battle_witness.h"
+#include "engine/rooms/room_host.h"
+#include "support/backend_fixture.h"
+
+namespace Backend {
+namespace {
+
+TEST_F(BackendTest, AReceiptPaysOnceHoweverItIsSpaced) {
+    const std::string receipt = client.Post("/bank/receipt", {{"productCode", "gold_small"}})["receipt"].AsString();
+    const auto credit = [&](const std::string& text) {
+        return client.Post("/bank/credit", {{"productCode", "gold_small"}, {"receipt", text}});
+    };
+    const std::int64_t before = client.Stored().profile["Gold"].AsInt64();
+    credit(receipt);
+    const std::int64_t paid = client.Stored().profile["Gold"].AsInt64();
+    ASSERT_GT(paid, before);
+
+    for (const std::string& again : {receipt, Json::Parse(receipt)->Dump(2), " " + receipt, receipt + "\n"}) {
+        EXPECT_EQ(credit(again)["status"].AsInt(), 1) << "a repeat is answered as the first was: " << again;
+        EXPECT_EQ(client.Stored().profile["Gold"].AsInt64(), paid) << again;
+    }
+}
+
+/// `client` is the victim, whose first device signed in to the platform as "Vesna"; the thief names the same account.
+class PlatformAccounts : public BackendTest {
+protected:
+    PlatformAccounts() {
+        client.Edit([](Player& player) { player.profile["Gold"] = 400; });
+        credential = client.Post("/signin/apple/login", {{"account", "Vesna"}})["identityToken"].AsString();
+    }
+
+    Json SignIn(TestClient& device, FormFields proof = {}) {
+        proof.push_back({"account", "Vesna"});
+        return device.Post("/signin/apple/login", std::move(proof));
+    }
+
+    std::string credential;
+    TestClient thief{server};
+};
+
+TEST_F(PlatformAccounts, ANameAloneOrAForgedOrStaleCredentialJoinsNoDevice) {
+    const int victim = client.Stored().id;
+    std::string forged = credential;
+    forged.back() = forged.back() == '0' ? '1' : '0';
+    const std::string userId = credential.substr(0, credential.find('.', credential.find('.') + 1));
+    const std::string cases[] = {"", forged, userId + ".1800000000", "not.a.credential"};  // none, tampered, unsigned
+    for (const std::string& proof : cases) {
+        const Json answer = SignIn(thief, {{"identityToken", proof}});
+        EXPECT_EQ(answer["error"].AsInt(), static_cast<int>(Error::IsNotMatchedAccounts)) << proof;
+        EXPECT_NE(thief.Stored().id, victim) << proof;
+    }
+    EXPECT_EQ(client.Stored().profile["Gold"].AsInt(), 400);
+
+    // A credential holds for thirty days, and then it is asked for anew.
+    now += 31 * 24 * 3600;
+    EXPECT_EQ(SignIn(thief, {{"identityToken", credential}})["error"].AsInt(), static_cast<int>(Error::IsNotMatchedAccounts));
+    EXPECT_EQ(client.Post("/signin/apple/state", {{"userId", userId}, {"identityToken", credential}})["state"].AsString(),
+              "Revoked");
+    EXPECT_EQ(client.Refusal("/player/log", {{"appleUserId", userId}, {"identityToken", credential}}), Error::PlayerUnknownToken);
+}
+
+TEST_F(PlatformAccounts, TheOwnersSecondDeviceJoinsWithTheCredentialAndTheFirstKeepsIt) {
+    TestClient second(server);
+    const Json answer = SignIn(second, {{"identityToken", credential}});
+    EXPECT_EQ(answer["status"].AsInt(), 1);
+    EXPECT_EQ(second.Stored().id, client.Stored().id);
+    EXPECT_NE(answer["identityToken"].AsString(), "");
+    EXPECT_EQ(SignIn(client)["status"].AsInt(), 1) << "the player's own device needs no proof";
+}
+
+TEST_F(BackendTest, AnOtherGamePaysForItsInstallOnlyAfterItsOfferWasClicked) {
+    const auto gold = [&] { return client.Stored().profile["Gold"].AsInt(); };
+    const int before = gold();
+    client.Post("/tamric/offers/install/org.brakmoor.convoy");
+    EXPECT_EQ(gold(), before) << "installed without a click";
+    client.Edit([](Player& player) { player.profile.Erase("TamricOffers"); });
+
+    client.Post("/tamric/offers/click/convoy");
+    for (int report = 0; report < 2; ++report) client.Post("/tamric/offers/install/org.brakmoor.convoy");
+    EXPECT_EQ(gold(), before + 50);
+}
+
+TEST_F(BackendTest, TheSocialRewardNeedsAJoinReportedWhileSignedInToAPlatform) {
+    const auto report = [&](const std::string& action, FormFields signedIn = {}) {
+        signedIn.push_back({"action", action});
+        return client.Post("/player/socialActivity", std::move(signedIn));
+    };
+    const int before = client.Stored().profile["Gold"].AsInt();
+    report("joined");
+    EXPECT_EQ(report("getSocialReward")["error"].AsInt(), static_cast<int>(Error::InvalidParameters));
+    EXPECT_EQ(client.Stored().profile["Gold"].AsInt(), before);
+
+    const Json signIn = client.Post("/signin/apple/login", {{"account", "Vesna"}});
+    const FormFields credential = {{"appleUserId", signIn["userId"].AsString()},
+                                   {"identityToken", signIn["identityToken"].AsString()}};
+    report("joined", credential);
+    report("getSocialReward", credential);
+    EXPECT_EQ(client.Stored().profile["Gold"].AsInt(), before + 25);
+}
+
+TEST_F(BackendTest, RefillingTheAmmunitionCostsMoreThanTheShopPaysForIt) {
+    // Each round trip emptied the soldier's weapons at the shop, refilled them in the workshop and paid 100 silver.
+    const auto silver = [&] { return client.Stored().profile["Silver"].AsInt(); };
+    const auto sellAll = [&] {
+        for (const char* weapon : {"10000", "11000"})
+            client.Post("/consumables/trade", {{"unitId", weapon}, {"json", R"([{"consumableId": 1, "count": -1000}])"}});
+    };
+    const FormFields refill = {{"id", "1"}, {"tankId", "1"}};
+    sellAll();
+    const int before = silver();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(client.Refusal("/production/start", refill), std::nullopt);
+        now += 600;
+        EXPECT_EQ(client.Refusal("/production/take", refill), std::nullopt);
+        sellAll();
+    }
+    EXPECT_LT(silver(), before);
+}
+
+constexpr int kVictory = 2;
+constexpr int kFirstBot = 901;
+
+Json Event(int type, double damage = 0) {
+    return Json::Object({{"type", type}, {"unitId", 1}, {"damage", damage}});
+}
+const Json kHit = Event(2, 100);
+const Json kKill = Event(7);
+const Json kCapture = Event(3);
+const Json kDefence = Event(4);
+
+/// The bytes of one of the game's events as its client raises it in a room: its number, then its payload.
+Engine::Bytes GameEvent(std::int32_t id, Engine::ByteSpan payload) {
+    Engine::ByteWriter packed;
+    packed.Write<std::int32_t>(id);
+    packed.WriteBytes(payload);
+    Engine::ByteWriter value;
+    value.Write<std::uint8_t>(255);
+    value.Write<std::uint8_t>(68);
+    value.WriteString(Engine::AsText(packed.Data()));
+    return value.Take();
+}
+
+/// "Unit killed": a list that holds the hit that killed, whose fields are big-endian.
+Engine::Bytes Killed(int victim, int attacker) {
+    Engine::ByteWriter hit(Engine::ByteOrder::big);
+    for (int field : {victim, attacker, 250, 0}) hit.Write<std::int32_t>(field);
+    Engine::ByteWriter list;
+    list.Write<std::uint8_t>(10);
+    list.Write<std::uint16_t>(1);
+    list.Write<std::uint8_t>(255);
+    list.Write<std::uint8_t>(83);
+    list.WriteString(Engine::AsText(hit.Data()));
+    return GameEvent(1509, list.Data());
+}
+
+/// "Out of time": a player's own battle is over.
+Engine::Bytes OutOfTime(int player) {
+    Engine::ByteWriter payload;
+    payload.Write<std::int32_t>(player);
+    return GameEvent(102, payload.Data());
+}
+
+/// A game server beside the room service that it watches, as in the game's own process and in brakmoor-server, on one
+/// clock that the test moves. The players speak to both as their clients do.
+class WatchedBattles : public testing::Test {
+protected:
+    /// One client of the room service: it greets, and enters a room of its own or the one named.
+    struct RoomPeer {
+        Engine::PeerId peer = 0;
+        int actor = Engine::kNoActor;
+        std::string room;
+    };
+
+    WatchedBattles() {
+        rooms.Watch([witness = witness](const Engine::RoomNews& news) { witness->Hear(news); });
+    }
+
+    RoomPeer Enter(TestClient& player, const std::string& room = {}) {
+        auto entered = std::make_shared<RoomPeer>();
+        entered->peer = rooms.Connect([entered](const Engine::Packet& packet, Engine::Delivery) {
+            const auto notice = Engine::Protocol::DecodeNotice(packet);
+            const auto* card = notice ? std::get_if<Engine::Protocol::Entered>(&*notice) : nullptr;
+            if (card) *entered = {entered->peer, card->actor, card->room.name};
+        });
+        const Engine::Protocol::PlayerCard card{.nickname = fmt::format("Rook#{}", player.Stored().id)};
+        EXPECT_TRUE(rooms.Receive(entered->peer, Engine::Protocol::EncodeRequest(Engine::Protocol::Hello{"test", ""})));
+        const auto request = room.empty() ? Engine::Protocol::Request(Engine::Protocol::CreateRoom{.player = card})
+                                          : Engine::Protocol::Request(Engine::Protocol::JoinRoom{room, card});
+        EXPECT_TRUE(rooms.Receive(entered->peer, Engine::Protocol::EncodeRequest(request)));
+        EXPECT_NE(entered->actor, Engine::kNoActor);
+        return *entered;
+    }
+
+    void Raise(const RoomPeer& from, std::uint8_t code, Engine::Bytes content, Engine::Caching caching = Engine::Caching::None) {
+        Engine::Protocol::Raise raise{
+            .event = {.code = code, .content = std::move(content)}, .receivers = Engine::Receivers::Others, .caching = caching};
+        EXPECT_TRUE(rooms.Receive(from.peer, Engine::Protocol::EncodeRequest(raise)));
+    }
+    /// The master brings a bot in, as the game does, with a spawn order kept for the room's life.
+    void SpawnBot(const RoomPeer& master) { Raise(master, 50, {1, 2, 3}, Engine::Caching::WhileRoomLives); }
+    void Kill(const RoomPeer& from, int victim, int attacker) { Raise(from, 1, Killed(victim, attacker)); }
+    void EndOwnBattle(const RoomPeer& from) { Raise(from, 1, OutOfTime(from.actor)); }
+    void Leave(const RoomPeer& from) {
+        EXPECT_TRUE(rooms.Receive(from.peer, Engine::Protocol::EncodeRequest(Engine::Protocol::LeaveRoom{})));
+    }
+
+    std::string Start(TestClient& player, const RoomPeer& in) {
+        const Json room = Json::Object({{"room", Json::Object({{"name", in.room}})}});
+        const Json answer = player.Post("/battle/start", {{"json", room.Dump()}});
+        EXPECT_EQ(answer["status"].AsInt(), 1) << answer.Dump();
+        return answer["battleId"].Dump();
+    }
+    /// The end report, `seconds` after the start as the client counts them.
+    Json End(TestClient& player, const std::string& battle, int outcome, Json::ItemList events, int seconds) {
+        const Json report = Json::Object({{"battleResult", outcome}, {"events", Json(std::move(events))}});
+        const Json answer = player.Post(
+            "/battle/end", {{"battleId", battle}, {"timeInBattle", std::to_string(seconds)}, {"json", report.Dump()}});
+        EXPECT_EQ(answer["status"].AsInt(), 1) << answer.Dump();
+        return answer["result"];
+    }
+
+    static std::int64_t Paid(const Json& result, const std::string& currency) {
+        for (const Json& each : result["award"].Items())
+            if (each["currency"].AsString() == currency) return each["value"].AsInt64();
+        return 0;
+    }
+
+    double now = 1'800'000'000;
+    std::shared_ptr<BattleWitness> witness = std::make_shared<BattleWitness>([this] { return now; });
+    Engine::RoomHost rooms{[this] { return now; }};
+    Router server{{.clock = [this] { return now; }, .seed = 1, .witness = witness}};
+    TestClient client{server};
+};
+
+TEST_F(WatchedBattles, ALonePlayerGainsNothingByForgedVictories) {
+    // As it was done: one player alone in a room of his own, 200 "victories" of no time at all, each with a capture, a
+    // defence, 1,000 damage and kills that he says that his own room saw.
+    const RoomPeer alone = Enter(client);
+    std::int64_t silver = 0;
+    std::int64_t experience = 0;
+    int rating = 0;
+    for (int battle = 0; battle < 200; ++battle) {
+        const std::string id = Start(client, alone);
+        for (const int victim : {alone.actor + 1, kFirstBot}) Kill(alone, victim, alone.actor);
+        EndOwnBattle(alone);
+        const Json result = End(client, id, kVictory, {kCapture, kDefence, Event(2, 1000), kKill, kKill}, 300);
+        silver += Paid(result, "Silver");
+        experience += Paid(result, "Exp");
+        rating += result["rating"].AsInt();
+    }
+    fmt::print("200 forged victories of a lone player pay {} silver and {} experience, and {} points on the board\n", silver,
+               experience, rating);
+    EXPECT_EQ(silver, 0) << "they paid 384,900";
+    EXPECT_EQ(experience, 0) << "they paid 94,825";
+    EXPECT_EQ(rating, 0) << "they made 4,000 on the board";
+    for (const Json& entry : client.Post("/statistics/scores")["stats"]["week"]["world"]["leaderBoard"].Items())
+        EXPECT_EQ(entry["score"].AsInt(), 0) << "on the weekly board";
+
+    // Nor does a room with nobody to fight pay for its time.
+    const std::string id = Start(client, alone);
+    now += 300;
+    EndOwnBattle(alone);
+    const Json result = End(client, id, kVictory, {kHit}, 300);
+    EXPECT_EQ(Paid(result, "Silver"), 0);
+    EXPECT_EQ(result["rating"].AsInt(), 0);
+}
+
+TEST_F(WatchedBattles, AReportedBattlePaysNoMoreThanTheBattleThatWasSeen) {
+    const auto start = [&](const std::string& name) {
+        return client.Post("/battle/start", {{"json", Json::Object({{"room", Json::Object({{"name", name}})}}).Dump()}});
+    };
+    EXPECT_EQ(start("room-99")["error"].AsInt(), static_cast<int>(Error::BattleRoomNotFound)) << "no such room";
+    TestClient other(server);
+    const RoomPeer master = Enter(other);
+    EXPECT_EQ(start(master.room)["error"].AsInt(), static_cast<int>(Error::BattleRoomNotFound)) << "a room without him";
+
+    // 39,000 hits and 1,000 kills, reported a second after the start, in a room where nobody was killed.
+    const RoomPeer me = Enter(client, master.room);
+    const std::string first = Start(client, me);
+    Json::ItemList events(39'000, Event(2, 10'000));
+    events.insert(events.end(), 1'000, kKill);
+    now += 1;
+    EXPECT_LT(Paid(End(client, first, kVictory, events, 1), "Silver"), 50'000) << "it paid 351,150,750 once";
+    EXPECT_LT(client.Stored().profile["Experience"].AsInt64(), 20'000);
+
+    // A whole battle in which the room saw two kills pays for two, however many are reported.
+    const auto whole = [&](std::size_t reported) {
+        const std::string id = Start(client, me);
+        for (const int bot : {kFirstBot, kFirstBot + 1}) Kill(master, bot, me.actor);
+        now += 300;
+        EndOwnBattle(master);
+        return Paid(End(client, id, kVictory, Json::ItemList(reported, kKill), 300), "Silver");
+    };
+    EXPECT_EQ(whole(1'000), whole(2));
+}
+
+TEST_F(WatchedBattles, ALonePlayerWithBotsIsPaidAsHePlayed) {
+    const RoomPeer me = Enter(client);
+    SpawnBot(me);
+    const std::string id = Start(client, me);
+    now += 300;
+    Kill(me, kFirstBot, me.actor);
+    EndOwnBattle(me);
+    const Json result = End(client, id, kVictory, {kHit, kKill}, 290);
+    // Silver: (100 x 0.6 + 100 + 500) x 1.5; experience: (100 x 0.15 + 25 + 120) x 1.5; rating: 20 + 2.
+    EXPECT_EQ(Paid(result, "Silver"), 990);
+    EXPECT_EQ(Paid(result, "Exp"), 240);
+    EXPECT_EQ(result["rating"].AsInt(), 22);
+
+    // The same room's time is not the next battle's: one reported at once after it pays nothing.
+    const std::string next = Start(client, me);
+    EndOwnBattle(me);
+    const Json again = End(client, next, kVictory, {kHit, kKill}, 290);
+    EXPECT_EQ(Paid(again, "Silver"), 0);
+    EXPECT_EQ(again["rating"].AsInt(), 0);
+}
+
+TEST_F(WatchedBattles, KillsCountOnlyByTheWordOfTheClientThatRanTheUnit) {
+    TestClient other(server);
+    const RoomPeer master = Enter(other);
+    const RoomPeer me = Enter(client, master.room);
+    const std::string id = Start(client, me);
+    now += 300;
+    Kill(me, master.actor, me.actor);  // the master's unit is the master's to declare dead
+    Kill(me, kFirstBot, me.actor);     // and so are the bots
+    Kill(master, master.actor, me.actor);
+    Kill(master, kFirstBot + 1, me.actor);
+    Kill(master, kFirstBot + 2, master.actor);  // his own kill
+    Kill(master, me.actor, master.actor);       // but the player's unit is the player's
+    EndOwnBattle(me);
+    EndOwnBattle(master);
+    const Json result = End(client, id, kVictory, Json::ItemList(6, kKill), 290);
+    // Silver: (2 x 100 + 500) x 1.5.
+    EXPECT_EQ(Paid(result, "Silver"), 1050);
+    EXPECT_EQ(result["rating"].AsInt(), 20 + 2 * 2);
+}
+
+TEST_F(WatchedBattles, ABattleIsPaidForTheTimeThatItsRoomRanAndWonOnlyWhereItEnded) {
+    TestClient other(server);
+    const RoomPeer master = Enter(other);
+    const RoomPeer me = Enter(client, master.room);
+    const std::string id = Start(client, me);
+    // Half of the 262 s that a whole battle is paid for, from the start report to the room's timer.
+    now += 131;
+    EndOwnBattle(me);
+    Leave(me);
+    now += 300;
+    const Json result = End(client, id, kVictory, {}, 431);
+    EXPECT_EQ(Paid(result, "Silver"), 250) << "half of a battle, and no victory while the room goes on";
+    EXPECT_EQ(Paid(result, "Exp"), 60);
+    EXPECT_EQ(result["rating"].AsInt(), 3);
+}
+
+}  // namespace
+}  // namespace Backend
