@@ -53,7 +53,8 @@ std::size_t RepeatedEvents(std::span<const std::string> records, std::string_vie
         if (lastBatch.compare(offset, record.size(), record) != 0) return 0;
         offset += record.size();
         if (offset + 1 == lastBatch.size() && lastBatch[offset] == ']') return count + 1;
-        if (offset >= lastBatch.size() || lastBatch[offset++] != ',') return 0;
+        if (offset >= lastBatch.size() || lastBatch[offset] != ',') return 0;
+        ++offset;
     }
     return 0;
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr PropertyId kModel = "_Model";
 constexpr PropertyId kViewProjection = "_ViewProjection";
 constexpr PropertyId kSkinned = "SKINNED";
-constexpr float kFrontDepth = 0.05f;
+constexpr float kFrontDepth = 0.05f;  ///< 0 to 1 of the depth range: the share that first-person models draw in.
 constexpr GLuint kColorLocation = 2;
 
 void Enable(GLenum feature, bool isOn) {

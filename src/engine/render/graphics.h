@@ -71,7 +71,7 @@ private:
     std::optional<RenderState> m_state;
     Texture m_white;
     Mesh m_cover;
-    Vec2 m_targetSize{0};
+    Vec2 m_targetSize{0};   ///< Pixels.
     float m_clipScale = 1;  ///< Target pixels to a clip rectangle's pixel.
     int m_textureReduction = 0;
     FrameStats m_stats;

@@ -3,7 +3,13 @@
 #include "engine/assets/class_registry.h"
 #include "game/effects/decals/pseudo_decal.h"
 #include "game/effects/effects.h"
-#include "game/effects/fx/small_effects.h"
+#include "game/effects/fx/destroy_by_timer.h"
+#include "game/effects/fx/disable_normal.h"
+#include "game/effects/fx/effect_breaker.h"
+#include "game/effects/fx/effect_mover.h"
+#include "game/effects/fx/particle_breaker.h"
+#include "game/effects/fx/particle_system_wrapper.h"
+#include "game/effects/fx/sprite_sheet_player.h"
 #include "game/effects/lod/lightmapped_lod.h"
 #include "game/effects/lod/lod_group_override.h"
 #include "game/effects/materials/material_instance.h"
@@ -37,7 +43,9 @@
 
 namespace Orv {
 
-void RegisterEffects(ClassRegistry& classes) {
+namespace {
+
+void RegisterVisualEffects(ClassRegistry& classes) {
     classes.Add<Effects>();
     classes.Add<EffectWithProgressOnMaterial>();
     classes.Add<EffectWithProgressRate>();
@@ -60,7 +68,9 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<SimpleTrail>();
     classes.Add<LineRenderTrail>();
     classes.Add<MorvidTrail>();
+}
 
+void RegisterSounds(ClassRegistry& classes) {
     classes.Add<Sounds>();
     classes.Add<MusicDispatcherMorvid>();
     classes.Add<SoundTrackEntity>();
@@ -85,6 +95,9 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<AudioRandomLoop>();
     classes.Add<AudioSourceInsert>();
     classes.Add<VoiceManager>();
+}
+
+void RegisterOutlinesParticlesAndFoliage(ClassRegistry& classes) {
     classes.Add<OutlinerSO>();
     classes.Add<Outline>();
     classes.Add<OutlineController>();
@@ -107,6 +120,14 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<BillboardCreator>();
     classes.Add<Tamric::BillboardSystem::BillboardsSO>();
     classes.Add<Tamric::BillboardSystem::BillboardRender>();
+}
+
+}  // namespace
+
+void RegisterEffects(ClassRegistry& classes) {
+    RegisterVisualEffects(classes);
+    RegisterSounds(classes);
+    RegisterOutlinesParticlesAndFoliage(classes);
 }
 
 }  // namespace Orv

@@ -8,7 +8,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kGravityWithoutEffects = 45;
+constexpr float kGravityWithoutEffects = 45;  ///< In the units of the physics' gravity, as a vehicle's set-up gives it.
 
 }  // namespace
 

@@ -248,8 +248,8 @@ protected:
     int m_ownLayer = 0;
     LayerMask m_othersLayerMask;
     LayerMask m_hitMask;
-    Vec3 m_storedVehiclePosition{0};
-    Vec3 m_lastHitPoint{0};  ///< In the world, of the last shell that struck it.
+    Vec3 m_storedVehiclePosition{0};  ///< Metres.
+    Vec3 m_lastHitPoint{0};           ///< In the world, of the last shell that struck it.
     GunShellInfo m_primaryShellInfo;
 
 private:

@@ -68,7 +68,7 @@ protected:
 TEST_F(SoldierLife, ASoldierLivesOnOnePointAndThenFallsAsARagdollForAWhile) {
     const Handle enemy = SpawnDummy(*this, At({0, 0, 5}));
     Hit(*enemy, -1, 500);
-    Dispatcher::Send(EventId::ThrowableHit, EventInfo_IIIIV(enemy->PlayerID(), Me().PlayerID(), 500, 0));
+    Dispatcher::Send(EventId::ThrowableHit, EventInfo_IIIIV(enemy->PlayerID(), 500, -1, 1));
     Hit(*enemy, Me().PlayerID(), enemy->HPSystem()->MaxHitPoints() - 1);
     EXPECT_EQ(enemy->HPSystem()->HitPoints(), 1);
     EXPECT_TRUE(Ragdolls().empty());

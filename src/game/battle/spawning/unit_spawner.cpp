@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kRagdolls = 10;
 constexpr int kSpawnProtectionBuff = 302;
-const Vec3 kParkingPlace{-900};
+const Vec3 kParkingPlace{-900};  ///< Metres.
 
 bool IsOwn(const SpawnOrder& order) {
     return !order.botBehaviour && order.unit.playerId == Rooms().LocalActor();

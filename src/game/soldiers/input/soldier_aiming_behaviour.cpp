@@ -15,9 +15,9 @@
 namespace Orv {
 namespace {
 
-constexpr float kSightRange = 200;
-constexpr float kBotLookSeconds = 0.1f;
-constexpr int kBotLookGroups = 5;  ///< Bots are spread over this many moments of each look's interval.
+constexpr float kSightRange = 200;       ///< Metres.
+constexpr float kBotLookSeconds = 0.1f;  ///< Seconds of game time between a bot's looks.
+constexpr int kBotLookGroups = 5;        ///< Bots are spread over this many moments of each look's interval.
 
 }  // namespace
 

@@ -8,13 +8,13 @@
 namespace Orv {
 namespace {
 
-const Vec3 kParkingPlace{-900};
-constexpr float kCheckSeconds = 0.2f;
-constexpr int kChecksToSettle = 3;   ///< Still for this many checks in a row: the simulation itself waits two seconds.
-constexpr int kLongestFall = 25;     ///< Checks, after which a body that barely moves is set down too.
-constexpr float kStillSpeed = 0.5f;  ///< Metres a second.
-constexpr float kStillSpin = 2;      ///< Radians a second.
-constexpr float kSlowSpeed = 1.5f;   ///< Metres a second, after the longest fall.
+const Vec3 kParkingPlace{-900};        ///< Metres.
+constexpr float kCheckSeconds = 0.2f;  ///< Seconds of game time between looks at a body.
+constexpr int kChecksToSettle = 3;     ///< Still for this many checks in a row: the simulation itself waits two seconds.
+constexpr int kLongestFall = 25;       ///< Checks, after which a body that barely moves is set down too.
+constexpr float kStillSpeed = 0.5f;    ///< Metres a second.
+constexpr float kStillSpin = 2;        ///< Radians a second.
+constexpr float kSlowSpeed = 1.5f;     ///< Metres a second, after the longest fall.
 
 }  // namespace
 
