@@ -245,7 +245,8 @@ TEST_F(WatchedBattles, ALonePlayerGainsNothingByForgedVictories) {
     EXPECT_EQ(silver, 0) << "they paid 384,900";
     EXPECT_EQ(experience, 0) << "they paid 94,825";
     EXPECT_EQ(rating, 0) << "they made 4,000 on the board";
-    for (const Json& entry : client.Post("/statistics/scores")["stats"]["week"]["world"]["leaderBoard"].Items())
+    const Json scores = client.Post("/statistics/scores");
+    for (const Json& entry : scores["stats"]["week"]["world"]["leaderBoard"].Items())
         EXPECT_EQ(entry["score"].AsInt(), 0) << "on the weekly board";
 
     // Nor does a room with nobody to fight pay for its time.
