@@ -2,6 +2,7 @@
 
 #include "engine/canvas/controls/selectable.h"
 #include "engine/inject/container.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -101,7 +102,11 @@ void BKGUEInput::JoyInputHangar(ButtonKey key) {
     const auto field = m_current.As<BKInput>();
     if (key == ButtonKey::UIFocus) {
         KelDebug::Log(Source::Temp, "JoyInputHangar UIFocus");
-        if (System<Navigation>().isComponentSelected || !m_current) return;
+        if (System<Navigation>().isComponentSelected) return;
+        if (!IsShown(m_current)) {
+            PressObviousButton();
+            return;
+        }
         m_current->View().Click();
         if (field) field->ActivateInput();
     } else if (key == ButtonKey::UIAction) {
@@ -134,6 +139,28 @@ BKController* BKGUEInput::NewestWith(ButtonKey key) const {
                control->View().IsEnabled() && control->Owner().IsActiveInHierarchy();
     });
     return newest != m_actionable.rend() ? newest->Get() : nullptr;
+}
+
+BKController* BKGUEInput::ObviousButton() const {
+    // The topmost screen decides, so Enter never reaches past a box that asks for an answer to the screen below.
+    const auto isMain = [](const BKController& control) { return control.focusFirst && control.View().IsEnabled(); };
+    BKController* best = nullptr;
+    int bestLayer = -1;
+    for (const auto& control : m_actionable) {
+        if (!IsShown(control) || !control->View().IsOpened() || (!isMain(*control) && !control->monopolist)) continue;
+        const int layer = KelGUI::GetWindowSiblingIndex(KelGUI::GetWindow(*control));
+        if (layer > bestLayer || (layer == bestLayer && isMain(*control))) {
+            best = control.Get();
+            bestLayer = layer;
+        }
+    }
+    return best && isMain(*best) ? best : nullptr;
+}
+
+void BKGUEInput::PressObviousButton() {
+    // Space and the gamepad confirm only what has the focus; Enter also presses the screen's main action.
+    if (!System<Input>().WentDown(Engine::Key::Enter) || KelGUI::WindowExists(KelWindow::Locker)) return;
+    if (BKController* button = ObviousButton()) button->View().Click();
 }
 
 bool BKGUEInput::AnswersEsc() {
@@ -185,7 +212,8 @@ void BKGUEInput::ProceedWindow(const KelController& window) {
 }
 
 void BKGUEInput::Add(BKController& control) {
-    if (control.GamePadHotKey() && !Holds(m_actionable, &control)) m_actionable.emplace_back(control);
+    const bool isActionable = control.GamePadHotKey() || control.focusFirst || control.monopolist;
+    if (isActionable && !Holds(m_actionable, &control)) m_actionable.emplace_back(control);
     if (!BKGUEManager::IsGamepad() || !control.GamepadSelectable() || Holds(m_selectable, &control)) return;
     control.AddSelectable();
     m_selectable.emplace_back(control);
