@@ -7,6 +7,7 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_framework/tools/kel_layout.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/bk_input.h"
@@ -35,6 +36,15 @@ BKGUEInput::Controls GamepadTargetsOf(const KelController& window) {
         if (auto control = child.As<BKController>(); control && control->GamepadTarget()) targets.push_back(control);
     }
     return targets;
+}
+
+/// A panel that is switched off, as an info sheet is once it is put away, takes its controls' keys with it.
+bool AreHoldersEnabled(const KelController& control) {
+    for (const auto* holder = KelTools::GetParentObject<KelController>(control.Owner()); holder;
+         holder = KelTools::GetParentObject<KelController>(holder->Owner())) {
+        if (!holder->View().IsEnabled()) return false;
+    }
+    return true;
 }
 
 bool IsKeyAllowed(ButtonKey key) {
@@ -136,7 +146,7 @@ BKController* BKGUEInput::NewestWith(ButtonKey key) const {
     if (KelGUI::WindowExists(KelWindow::Locker)) return nullptr;
     const auto newest = std::find_if(m_actionable.rbegin(), m_actionable.rend(), [key](const Handle<BKController>& control) {
         return control && std::ranges::count(control->gamePadHotKeys, key) > 0 && control->View().IsOpened() &&
-               control->View().IsEnabled() && control->Owner().IsActiveInHierarchy();
+               control->View().IsEnabled() && control->Owner().IsActiveInHierarchy() && AreHoldersEnabled(*control);
     });
     return newest != m_actionable.rend() ? newest->Get() : nullptr;
 }
