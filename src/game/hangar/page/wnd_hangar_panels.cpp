@@ -31,6 +31,13 @@ void InviteToBuy(KelView& slot, const CurrencyValue& price, const Currency& bala
     slot.PlayAnimation(KelAnimationEvent::Custom1);
 }
 
+/// A sticker travels as the name of its picture, which the bar names as a sticker rather than shows.
+std::string ReadableChatLine(const std::string& line) {
+    const auto colon = line.rfind(": ");
+    if (colon == std::string::npos || !BKGUETools::HasSprite(line.substr(colon + 2))) return line;
+    return line.substr(0, colon + 2) + KelGUI::Localize("UI_Chat_StickerLine");
+}
+
 }  // namespace
 
 void WndHangar::UpdatePlayerCard() {
@@ -101,7 +108,7 @@ void WndHangar::UpdateOffersNotification(const Notification* marker) {
 void WndHangar::UpdateChatMessage() {
     if (m_lastMessage == m_profile->LastChatMessage()) return;
     m_lastMessage = m_profile->LastChatMessage();
-    const std::u32string line = ToUtf32(' ' + *m_lastMessage);
+    const std::u32string line = ToUtf32(' ' + ReadableChatLine(*m_lastMessage));
     m_chatText->SetContent(line.size() > kLongestChatLine ? ToUtf8(line.substr(0, kCutChatLine)) + ". . ." : ToUtf8(line));
     m_chatText->Rect().SetAnchoredPosition({0, m_chatText->Rect().AnchoredPosition().y});
     ClearTweens();
