@@ -67,7 +67,17 @@ void BattleInstaller::BindBotConsumables(Container& services) const {
 }
 
 void BattleInstaller::InstallBindings(Container& services) {
-    // The course of the battle. The scene has bound the services that are placed in it.
+    // The scene has bound the services that are placed in it.
+    BindCourseOfBattle(services);
+    BindBots(services);
+    BindSoldiers(services);
+    BindTracersAndSounds(services);
+    BindCombat(services);
+    BindDevices(services);
+    BindVehicleBots(services);
+}
+
+void BattleInstaller::BindCourseOfBattle(Container& services) {
     services.Bind<ClosingSceneNotifier>().ToNewComponent<ClosingSceneNotifier>().AtStart();
     services.Bind<IGameController>().ToNewComponent<GameController>().AtStart();
     services.Bind<IBattleServer>().ToNewComponent<Http::BattleServer>();
@@ -79,8 +89,9 @@ void BattleInstaller::InstallBindings(Container& services) {
     for (const auto& points : Owner().GetComponentsInChildren<SpawnPoints>()) {
         if (points->FitsGameMode()) services.Bind<ISpawnPoints>().ToInstance(*points);
     }
+}
 
-    // Bots.
+void BattleInstaller::BindBots(Container& services) {
     if (auto* points = Owner().GetComponentInChildren<InfluencePointManager>())
         services.Bind<InfluencePointManager>().ToInstance(*points);
     services.Bind<IBotAIManager, BotAIManager>().ToNew<BotAIManager>();
@@ -92,19 +103,22 @@ void BattleInstaller::InstallBindings(Container& services) {
     services.Bind<ISender>().WithId("SenderBotConditions").ToNew<SenderBase>();
     services.Bind<BotConditions>().ToNew<BotConditions>().AtStart();
     services.Bind<BotConditionsUpdater>().ToNewComponent<BotConditionsUpdater>().AtStart();
+}
 
-    // Soldiers.
+void BattleInstaller::BindSoldiers(Container& services) {
     services.Bind<IMainCamera>().ToTemplate("System/CameraBehaviour").AtStart();
     services.Bind<PlayerInputController>().ToTemplate("_BattleContext/PlayerInput").AtStart();
     services.Bind<AimHelperConfig>().ToAsset<AimHelperConfig>("Entities/Weapon/AimHelperConfig");
     services.Bind<AutoFireConfig>().ToAsset<AutoFireConfig>("Entities/Weapon/AutoFireConfig");
     services.Bind<WeaponInertiaConfig>().ToAsset<WeaponInertiaConfig>("Entities/Weapon/WeaponInertiaConfig");
+}
 
-    // Tracers and sounds.
+void BattleInstaller::BindTracersAndSounds(Container& services) {
     services.Bind<IShootTrailSystem>().ToTemplate("_BattleContext/ShootTrailSystem/ShootTrailSystem").AtStart();
     services.Bind<IGlobalSoundSystem, GlobalSoundSystem>().ToNew<GlobalSoundSystem>().AtStart();
+}
 
-    // Combat.
+void BattleInstaller::BindCombat(Container& services) {
     services.Bind<ShellHitDispatcher>().ToNewComponent<ShellHitDispatcher>().AtStart();
     services.Bind<ThrowableHitDispatcher>().ToNewComponent<ThrowableHitDispatcher>().AtStart();
     services.Bind<IBuffDispatcher>().ToNewComponent<BuffDispatcher>().AtStart();
@@ -114,8 +128,9 @@ void BattleInstaller::InstallBindings(Container& services) {
     services.Bind<ICollidersContainer>().ToTemplate("_BattleContext/CollidersContainer");
     services.Bind<BattleDataContainer>().ToNew<BattleDataContainer>();
     services.Bind<ShellPoolManager>().ToNew<ShellPoolManager>();
+}
 
-    // Devices that soldiers lay.
+void BattleInstaller::BindDevices(Container& services) {
     services.Bind<ClanVisualSettings>().ToAsset<ClanVisualSettings>("Clan/ClanVisualSettings");
     services.Bind<PlaceableConsumableNetwork>().ToNew<PlaceableConsumableNetwork>().AtStart();
     services.Bind<IClockEmplace>().WithId("ClockEmplace").ToNew<PlaceableConsumableNetwork>().AtStart();
@@ -123,7 +138,9 @@ void BattleInstaller::InstallBindings(Container& services) {
     services.Bind<PlaceableConsumablePool>().ToNew<PlaceableConsumablePool>();
     services.Bind<PlaceableModelPools>().ToNew<PlaceableModelPools>();
     services.Bind<IUseConsumable>().ToNew<UsePlaceableConsumable>();
+}
 
+void BattleInstaller::BindVehicleBots(Container& services) {
     services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorFour").ToNew<GabaritPointsCalculatorFour>();
     services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorSix").ToNew<GabaritPointsCalculatorSix>();
     services.Bind<IGabaritPointsCalculator>().WithId("GabaritPointsCalculatorEight").ToNew<GabaritPointsCalculatorEight>();

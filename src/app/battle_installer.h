@@ -11,6 +11,13 @@ public:
     void InstallBindings(Engine::Container& services) override;
 
 private:
+    void BindCourseOfBattle(Engine::Container& services);
+    void BindBots(Engine::Container& services);
+    static void BindSoldiers(Engine::Container& services);
+    static void BindTracersAndSounds(Engine::Container& services);
+    static void BindCombat(Engine::Container& services);
+    static void BindDevices(Engine::Container& services);
+    static void BindVehicleBots(Engine::Container& services);
     void BindBotConsumables(Engine::Container& services) const;
     /// The services of the vehicle bots, with the fakes that stand in where a checker is switched off.
     static void BindBotMovement(Engine::Container& services);

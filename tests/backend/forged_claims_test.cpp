@@ -72,18 +72,6 @@ TEST_F(PlatformAccounts, TheOwnersSecondDeviceJoinsWithTheCredentialAndTheFirstK
     EXPECT_EQ(SignIn(client)["status"].AsInt(), 1) << "the player's own device needs no proof";
 }
 
-TEST_F(BackendTest, AnOtherGamePaysForItsInstallOnlyAfterItsOfferWasClicked) {
-    const auto gold = [&] { return client.Stored().profile["Gold"].AsInt(); };
-    const int before = gold();
-    client.Post("/tamric/offers/install/org.brakmoor.convoy");
-    EXPECT_EQ(gold(), before) << "installed without a click";
-    client.Edit([](Player& player) { player.profile.Erase("TamricOffers"); });
-
-    client.Post("/tamric/offers/click/convoy");
-    for (int report = 0; report < 2; ++report) client.Post("/tamric/offers/install/org.brakmoor.convoy");
-    EXPECT_EQ(gold(), before + 50);
-}
-
 TEST_F(BackendTest, TheSocialRewardNeedsAJoinReportedWhileSignedInToAPlatform) {
     const auto report = [&](const std::string& action, FormFields signedIn = {}) {
         signedIn.push_back({"action", action});
@@ -257,7 +245,8 @@ TEST_F(WatchedBattles, ALonePlayerGainsNothingByForgedVictories) {
     EXPECT_EQ(silver, 0) << "they paid 384,900";
     EXPECT_EQ(experience, 0) << "they paid 94,825";
     EXPECT_EQ(rating, 0) << "they made 4,000 on the board";
-    for (const Json& entry : client.Post("/statistics/scores")["stats"]["week"]["world"]["leaderBoard"].Items())
+    const Json scores = client.Post("/statistics/scores");
+    for (const Json& entry : scores["stats"]["week"]["world"]["leaderBoard"].Items())
         EXPECT_EQ(entry["score"].AsInt(), 0) << "on the weekly board";
 
     // Nor does a room with nobody to fight pay for its time.

@@ -89,5 +89,15 @@ TEST_F(Shop, AReceiptPaysOnceAndAProductionTakesItsTime) {
     EXPECT_EQ(client.Refusal("/production/take", kits), Error::ProductionNotPurchased);
 }
 
+TEST_F(Shop, APackMarkedWithABonusPaysTheBonusOnTop) {
+    const std::pair<const char*, std::int64_t> packs[] = {{"silver_small", 10'000}, {"silver_medium", 55'000 + 5'000}};
+    for (const auto& [pack, paid] : packs) {
+        const std::int64_t before = Profile()["Silver"].AsInt64();
+        const std::string receipt = client.Post("/bank/receipt", {{"productCode", pack}})["receipt"].AsString();
+        Ask("/bank/credit", {{"productCode", pack}, {"receipt", receipt}});
+        EXPECT_EQ(Profile()["Silver"].AsInt64() - before, paid) << pack;
+    }
+}
+
 }  // namespace
 }  // namespace Backend

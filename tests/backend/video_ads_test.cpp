@@ -155,5 +155,15 @@ TEST_F(RewardChains, TheVideoRewardNeedsAForcedViewWatchedToItsEnd) {
     EXPECT_EQ(Silver() - before, 2000) << "paid once";
 }
 
+TEST_F(RewardChains, AVideoNeverPaysAVipLessThanTakingTheRewardAsItIs) {
+    client.Edit([&](Player& player) { player.profile["VipExpiration"] = static_cast<std::int64_t>(now) + 3600; });
+    client.Post("/ads/start", {{"rewardId", "-1"}});
+    now += kWholeClip;
+    client.Post("/ads/end", {{"rewardId", "-1"}});
+    const std::int64_t before = Silver();
+    EXPECT_EQ(Claim({{"isAds", "true"}}), std::nullopt);
+    EXPECT_EQ(Silver() - before, 3000) << "the VIP reward of 3 000, not the video's 2 000";
+}
+
 }  // namespace
 }  // namespace Backend

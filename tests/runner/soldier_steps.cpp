@@ -93,6 +93,14 @@ void ExpectRounds(Playthrough& play, const Arguments& arguments) {
     Expect(play, arguments, [&] { return OwnSoldier(play).CurrentWeapon()->AmountLeft(); });
 }
 
+/// The catalogue id of the ammunition loaded in the weapon in hand, 0 for none.
+void ExpectAmmunition(Playthrough& play, const Arguments& arguments) {
+    Expect(play, arguments, [&] {
+        const auto loaded = OwnSoldier(play).CurrentWeapon()->CurrentConsumable();
+        return loaded ? loaded->ID() : 0;
+    });
+}
+
 /// Keeps the rounds in the weapon in hand, for "expect rounds as noted": the soldier, and so the size of his magazine, may
 /// be any that the player took.
 void NoteRounds(Playthrough& play, const Arguments&) {
@@ -346,6 +354,16 @@ void ExpectAttachment(Playthrough& play, const Arguments& arguments) {
     Require(isFitted, "it has none");
 }
 
+/// Aiming looks through the fitted sight: the camera's aiming point is one of the sight's own.
+void ExpectAimingThroughSight(Playthrough& play, const Arguments&) {
+    const auto* weapon = dynamic_cast<const ModularWeapon*>(OwnSoldier(play).CurrentWeapon());
+    Require(weapon != nullptr, "the soldier holds no weapon that takes attachments");
+    const SceneObject* point = weapon->ModuleAimCameraPoint();
+    Require(point != nullptr, "the weapon has no aiming point");
+    const auto* sight = point->GetComponentInParent<IWeaponModule>();
+    Require(sight != nullptr && sight->Type() == WeaponModuleType::Sight, "the aiming point is not on a sight");
+}
+
 }  // namespace
 
 Steps SoldierSteps() {
@@ -359,12 +377,14 @@ Steps SoldierSteps() {
         {"expect moving", ExpectMoving},
         {"expect weapon", ExpectWeapon},
         {"expect rounds", ExpectRounds},
+        {"expect ammunition", ExpectAmmunition},
         {"note rounds", NoteRounds},
         {"expect rounds as noted", ExpectRoundsAsNoted},
         {"expect view", ExpectView},
         {"expect ragdolls", ExpectRagdolls},
         {"expect weapon sway", ExpectWeaponSway},
         {"expect attachment", ExpectAttachment},
+        {"expect aiming through sight", ExpectAimingThroughSight},
         {"wound", Wound},
         {"rejoin battle", RejoinStep},
         {"expect health", ExpectHealth},

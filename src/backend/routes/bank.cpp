@@ -26,11 +26,21 @@ void ExtendVip(Call& call, const Json& product) {
     expiry = std::max(expiry.AsInt64(), call.Now()) + product["vipSeconds"].AsInt() + extraDays * kSecondsPerDay;
 }
 
+/// A pack that shows a bonus pays it on top, in the currency of its last price, as its card says; a sale's amount stands
+/// in for the pack's whole contents.
+void EarnBonus(Call& call, const Json& product) {
+    const Json& prices = product["prices"];
+    if (!product["showBonusPrice"].AsBool() || !prices.IsArray() || prices.Items().empty()) return;
+    const std::int64_t bonus = product["bonusPrice"].AsInt64();
+    if (bonus > 0) Earn(call.Me(), {prices.Items().back()["currency"].AsString(), bonus});
+}
+
 void Deliver(Call& call, const Json& product) {
     CatchUp(call);
     const Json& offer = RunningOffer(call, "BankOffers", product["id"]);
     const Json contents = offer.IsObject() ? Json::Array({offer["price"]}) : product["prices"];
     for (const Json& content : contents.Items()) Earn(call.Me(), Money::From(content));
+    if (!offer.IsObject()) EarnBonus(call, product);
     ExtendVip(call, product);
     OpenMineOf(call, product["id"].AsString());
 }

@@ -39,11 +39,9 @@
 
 namespace Orv {
 
-void RegisterCombat(World& world) {
-    CustomTypes::Register<ShellHitInfo>(ShellHitInfo::kTypeCode);
-    CheckSendersOfEvents();
+namespace {
 
-    ClassRegistry& classes = world.GetResources().Classes();
+void RegisterHitsAndThrowables(ClassRegistry& classes) {
     classes.Add<ShellHitDispatcher>();
     classes.Add<HitPointsSystem>();
     classes.Add<CollidersContainer>();
@@ -59,7 +57,9 @@ void RegisterCombat(World& world) {
     classes.Add<Knife>();
     classes.Add<Molotov>();
     classes.Add<StickyMolotov>();
+}
 
+void RegisterDevices(ClassRegistry& classes) {
     classes.Add<PlaceableConsumable>();
     classes.Add<PlaceableConsumableModel>();
     classes.Add<AsPointPlaceable>();
@@ -71,7 +71,9 @@ void RegisterCombat(World& world) {
     classes.Add<Drone>();
     classes.Add<ExplosiveDrone>();
     classes.Add<TurretDrone>();
+}
 
+void RegisterWeapons(ClassRegistry& classes) {
     classes.Add<FirearmsWeapon>();
     classes.Add<MeleeWeapon>();
     classes.Add<ConsumableWeapon>();
@@ -92,12 +94,13 @@ void RegisterCombat(World& world) {
     classes.Add<Shell>();
     classes.Add<SACLOSMissile>();
     classes.Add<IRCM>();
+}
 
+void RegisterAimingAndTriggers(ClassRegistry& classes) {
     classes.Add<Aimer>();
     classes.Add<AimingBehaviour>();
     classes.Add<DummyAimingBehaviour>();
     classes.Add<VehicleMarker>();
-
     classes.Add<TimeDispatcher>();
     classes.Add<ActionTriggerSystem>();
     classes.Add<ActionTrigger>();
@@ -106,6 +109,20 @@ void RegisterCombat(World& world) {
     classes.Add<UnitDeathTrigger>();
     classes.Add<UIAngler>();
     classes.Add<BonusPoints>();
+}
+
+}  // namespace
+
+void RegisterCombat(World& world) {
+    CustomTypes::Register<ShellHitInfo>(ShellHitInfo::kTypeCode);
+    CheckSendersOfEvents();
+
+    ClassRegistry& classes = world.GetResources().Classes();
+
+    RegisterHitsAndThrowables(classes);
+    RegisterDevices(classes);
+    RegisterWeapons(classes);
+    RegisterAimingAndTriggers(classes);
 }
 
 }  // namespace Orv

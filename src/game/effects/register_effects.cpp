@@ -43,7 +43,9 @@
 
 namespace Orv {
 
-void RegisterEffects(ClassRegistry& classes) {
+namespace {
+
+void RegisterVisualEffects(ClassRegistry& classes) {
     classes.Add<Effects>();
     classes.Add<EffectWithProgressOnMaterial>();
     classes.Add<EffectWithProgressRate>();
@@ -66,7 +68,9 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<SimpleTrail>();
     classes.Add<LineRenderTrail>();
     classes.Add<MorvidTrail>();
+}
 
+void RegisterSounds(ClassRegistry& classes) {
     classes.Add<Sounds>();
     classes.Add<MusicDispatcherMorvid>();
     classes.Add<SoundTrackEntity>();
@@ -91,6 +95,9 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<AudioRandomLoop>();
     classes.Add<AudioSourceInsert>();
     classes.Add<VoiceManager>();
+}
+
+void RegisterOutlinesParticlesAndFoliage(ClassRegistry& classes) {
     classes.Add<OutlinerSO>();
     classes.Add<Outline>();
     classes.Add<OutlineController>();
@@ -113,6 +120,14 @@ void RegisterEffects(ClassRegistry& classes) {
     classes.Add<BillboardCreator>();
     classes.Add<Tamric::BillboardSystem::BillboardsSO>();
     classes.Add<Tamric::BillboardSystem::BillboardRender>();
+}
+
+}  // namespace
+
+void RegisterEffects(ClassRegistry& classes) {
+    RegisterVisualEffects(classes);
+    RegisterSounds(classes);
+    RegisterOutlinesParticlesAndFoliage(classes);
 }
 
 }  // namespace Orv

@@ -46,7 +46,9 @@
 
 namespace Orv {
 
-void RegisterHud(ClassRegistry& classes) {
+namespace {
+
+void RegisterLoadingAndEquipment(ClassRegistry& classes) {
     classes.Add<WndMapLoader>();
     classes.Add<WndBattleLoader>();
     classes.Add<ItemConsumableBattle>();
@@ -56,6 +58,9 @@ void RegisterHud(ClassRegistry& classes) {
     classes.Add<WndBattleConsumables>();
     classes.Add<WndBattleConsumablesCompact>();
     classes.Add<WndBattleEquipment>();
+}
+
+void RegisterSightAndControls(ClassRegistry& classes) {
     classes.Add<UIAimer>();
     classes.Add<WndBattleBinoculars>();
     classes.Add<WndBattleCenter>();
@@ -66,6 +71,9 @@ void RegisterHud(ClassRegistry& classes) {
     classes.Add<WndBattleCruiseControl>();
     classes.Add<WndBattleJoystick>();
     classes.Add<WndBattleJoystickTurret>();
+}
+
+void RegisterIndicatorsAndMinimap(ClassRegistry& classes) {
     classes.Add<ItemBattleDebuf>();
     classes.Add<WndBattleDebuff>();
     classes.Add<ItemBattleBaseIndicator>();
@@ -82,6 +90,9 @@ void RegisterHud(ClassRegistry& classes) {
     classes.Add<MinimapPlan>();
     classes.Add<TileMover>();
     classes.Add<WndBattleMiniMap>();
+}
+
+void RegisterLayoutAndNotices(ClassRegistry& classes) {
     classes.Add<DragItemGrenadeToggle>();
     classes.Add<DragItemLogPanel>();
     classes.Add<DragItemMinimap>();
@@ -93,6 +104,9 @@ void RegisterHud(ClassRegistry& classes) {
     classes.Add<Counter>();
     classes.Add<WndBattleSpectator>();
     classes.Add<ItemBattleTargetLock>();
+}
+
+void RegisterOlderKits(ClassRegistry& classes) {
     classes.Add<UI::ItemBattleChat>("ItemBattleChat");
     classes.Add<UI::ItemButton>("ItemButton");
     classes.Add<UI::ItemCaptureBase>("ItemCaptureBase");
@@ -110,6 +124,16 @@ void RegisterHud(ClassRegistry& classes) {
     classes.Add<Tamric::Map>("TamricMap");
     classes.Add<Tamric::Minimap>("TamricMinimap");
     classes.Add<WndBattleTutorialTask>();
+}
+
+}  // namespace
+
+void RegisterHud(ClassRegistry& classes) {
+    RegisterLoadingAndEquipment(classes);
+    RegisterSightAndControls(classes);
+    RegisterIndicatorsAndMinimap(classes);
+    RegisterLayoutAndNotices(classes);
+    RegisterOlderKits(classes);
 }
 
 }  // namespace Orv

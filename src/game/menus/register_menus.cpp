@@ -54,7 +54,9 @@
 
 namespace Orv {
 
-void RegisterMenus(ClassRegistry& classes) {
+namespace {
+
+void RegisterChatAndAdsWindows(ClassRegistry& classes) {
     classes.Add<ItemTimeSeparator>();
     classes.Add<ItemModule>();
     classes.Add<ItemTankTree>();
@@ -67,6 +69,9 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<ChatPanel>();
     classes.Add<WndChat>();
     classes.Add<WndSmileGroup>();
+}
+
+void RegisterSocialAndClanWindows(ClassRegistry& classes) {
     classes.Add<WndPopupPlayer>();
     classes.Add<WndStat>();
     classes.Add<WndRating>();
@@ -92,6 +97,9 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndClanAward>();
     classes.Add<WndSocial>();
     classes.Add<WndSocialCapWebGL>();
+}
+
+void RegisterHangarWindows(ClassRegistry& classes) {
     classes.Add<WndSettings>();
     classes.Add<WndGameMode>();
     classes.Add<ItemAward>();
@@ -122,6 +130,14 @@ void RegisterMenus(ClassRegistry& classes) {
     classes.Add<WndFullScreenSale>();
     classes.Add<WndDonation>();
     classes.Add<ItemKit>();
+}
+
+}  // namespace
+
+void RegisterMenus(ClassRegistry& classes) {
+    RegisterChatAndAdsWindows(classes);
+    RegisterSocialAndClanWindows(classes);
+    RegisterHangarWindows(classes);
 }
 
 }  // namespace Orv

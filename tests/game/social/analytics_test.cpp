@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/economy/store_action.h"
+#include "game/contracts/social/tracked_purchases.h"
 #include "game/economy/bank/local_store_sdk.h"
 #include "game/economy/bank/store_product.h"
 #include "game/social/analytics/app_metrica.h"
@@ -116,14 +117,17 @@ TEST_F(AnalyticsTest, MapsTutorialTasksAndGarageStepsToTheirNumbers) {
 
 TEST_F(AnalyticsTest, LabelsModuleUpgradesAndBoostsWithTheNotedPriceOnce) {
     const CurrencyValue silver{CurrencyType::Silver, Decimal(150)};
-    analytics->OnUniversalEvent({AppmetricaEvent::Buy, StoreItemType::Module, ModuleType::Damage, 2.0f, Box(silver), 7});
+    const auto module = [&](AppmetricaEvent event, ModuleType type, int level) {
+        analytics->OnUniversalEvent({event, StoreItemType::Module, Box(ModulePurchase{type, level, silver, 7})});
+    };
+    module(AppmetricaEvent::Buy, ModuleType::Damage, 2);
     EXPECT_EQ(LastParameters().Dump(), R"({"Module":{"Damage":{"04 Silver":{"7":"150.0"}}}})");
 
     analytics->OnUniversalEvent(
         {AppmetricaEvent::BoostReq, StoreItemType::Module, Box(CurrencyValue{CurrencyType::Gold, Decimal(5)})});
-    analytics->OnUniversalEvent({AppmetricaEvent::Boost, StoreItemType::Module, ModuleType::Armor, 2.0f, Box(silver), 7});
+    module(AppmetricaEvent::Boost, ModuleType::Armor, 2);
     EXPECT_EQ(LastParameters().Dump(), R"({"Module":{"Armor":{"03 Gold":{"7":"5.0"}}}})");
-    analytics->OnUniversalEvent({AppmetricaEvent::Boost, StoreItemType::Module, ModuleType::Armor, 3.0f, Box(silver), 7});
+    module(AppmetricaEvent::Boost, ModuleType::Armor, 3);
     EXPECT_EQ(LastParameters().Dump(), R"({"Module":{"Armor":{"04 Silver":{"7":"150.0"}}}})");
 
     analytics->OnUniversalEvent({AppmetricaEvent::ConsumableAutoBuy, Box(CurrencyValue{CurrencyType::Silver, Decimal(40)})});

@@ -100,6 +100,19 @@ void PlaceableConsumable::ToEmplace(int battleId, IConsumableBattle& consumable,
     m_checker = &checker;
     m_battleId = battleId;
     m_emplaceTime = m_clockEmplace ? m_clockEmplace->GetTimeEmplace(*this) : 0;
+    TakeOn(consumable);
+    RentModel(position);
+    ListenToNetwork();
+    PlaceAreas();
+    m_emplaced = true;
+    StatusEmplace.Emit(m_battleId, true);
+    checker.ToObserve(*this);
+    checker.Check();
+    StartDuration();
+    if (m_activated) Apply();
+}
+
+void PlaceableConsumable::TakeOn(IConsumableBattle& consumable) {
     m_id = consumable.ID();
     m_level = consumable.Level();
     m_isPremium = consumable.IsPremium();
@@ -117,9 +130,9 @@ void PlaceableConsumable::ToEmplace(int battleId, IConsumableBattle& consumable,
     m_delayActivation = m_paramsPlacement.delayActivation;
     m_activateOnlyInDirectLineOfSight = m_paramsPlacement.activateOnlyInDirectLineOfSight;
     m_impactArea = m_paramsPlacement.impactArea;
+}
 
-    RentModel(position);
-
+void PlaceableConsumable::ListenToNetwork() {
     if (m_network) {
         m_removed = m_network->Removed.Subscribe([this](int id) { MainConsumableRemoved(id); });
         m_activatedNotice = m_network->Activated.Subscribe([this](int id) { MainConsumableActivated(id); });
@@ -128,7 +141,9 @@ void PlaceableConsumable::ToEmplace(int battleId, IConsumableBattle& consumable,
         m_network->ToEmplace(*this);
         if (const auto announced = m_network->AnnouncedPosition(m_battleId)) Owner().SetPosition(*announced);
     }
+}
 
+void PlaceableConsumable::PlaceAreas() {
     m_startPosition = Owner().Position();
     m_impactArea->Change(m_startPosition);
     m_impact = m_impactDefault;
@@ -137,17 +152,15 @@ void PlaceableConsumable::ToEmplace(int battleId, IConsumableBattle& consumable,
     }
     m_activationArea = m_paramsPlacement.activationArea;
     if (m_activationArea) m_activationArea->Change(m_startPosition);
-    m_emplaced = true;
-    StatusEmplace.Emit(m_battleId, true);
-    checker.ToObserve(*this);
-    checker.Check();
+}
+
+void PlaceableConsumable::StartDuration() {
     if (const Clamper* duration = m_settings.Find(Setting::Duration); duration && duration->Max() > 0) {
         m_duration = After(*this, static_cast<float>(Milliseconds(duration->Max())) / 1000, [this] {
             m_duration = {};
             ToActivate(true);
         });
     }
-    if (m_activated) Apply();
 }
 
 void PlaceableConsumable::RentModel(std::optional<Vec3> position) {

@@ -86,6 +86,13 @@ private:
     /// The owner's client says where it laid the device; every copy stands there.
     void MainConsumableEmplaced(int battleId, Vec3 position);
     void Activate();
+    /// The consumable's identity, settings, owner and areas, as laying it begins.
+    void TakeOn(IConsumableBattle& consumable);
+    void ListenToNetwork();
+    /// Puts the impact and activation areas where the device stands, and picks its impact.
+    void PlaceAreas();
+    /// Activates the device once its set duration has run out, if it has one.
+    void StartDuration();
     void RentModel(std::optional<Vec3> position);
     void DespawnThis();
     void RecentreAreas();

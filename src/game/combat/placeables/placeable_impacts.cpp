@@ -80,23 +80,6 @@ float OneTickImpact::TimeImpact(const PlaceableConsumable& device) const {
     return LongestBuff(device, std::numeric_limits<float>::lowest());
 }
 
-void TimerAndTriggerImpact::ToImpact(PlaceableConsumable& device) {
-    SetIsImpact(true);
-    for (const Handle<IUnitBehaviour>& unit : device.UnitsUnderInfluence()) {
-        if (!unit || !IsOwnedHere(*unit) || !m_services.buffs) continue;
-        for (const UserBuff& buff : device.Buffs()) {
-            if (HasActiveBuff(*unit, buff.buffData->id)) continue;
-            GiveBuff(*unit, buff, device, m_services);
-            m_services.buffs->RemoveBuff(unit->BuffController(), buff.buffData->id);
-        }
-    }
-    SetIsImpact(false);
-}
-
-float TimerAndTriggerImpact::TimeImpact(const PlaceableConsumable& device) const {
-    return LongestBuff(device, std::numeric_limits<float>::lowest());
-}
-
 void WhileInAreaImpact::ToImpact(PlaceableConsumable& device) {
     AddBuffsOnEntered(device);
     RemoveBuffsFromLeft(device);

@@ -94,13 +94,11 @@ protected:
     RoutineHandle m_streamImpact;  ///< The end timer.
 };
 
-/// One-shot buffs, for a device that waits for its timer or a trigger.
-class TimerAndTriggerImpact final : public WhileInAreaImpact {
+/// One-shot buffs, as `OneTickImpact` gives them, for a device that waits for its timer or a trigger.
+class TimerAndTriggerImpact final : public OneTickImpact {
 public:
-    using WhileInAreaImpact::WhileInAreaImpact;
+    using OneTickImpact::OneTickImpact;
     ImpactOfPlaceableConsumable Type() const override { return ImpactOfPlaceableConsumable::None; }
-    void ToImpact(PlaceableConsumable& device) override;
-    float TimeImpact(const PlaceableConsumable& device) const override;
     SharedImpact Clone() const override { return std::make_shared<TimerAndTriggerImpact>(m_services); }
 };
 

@@ -8,6 +8,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/appmetrica_event.h"
+#include "game/contracts/social/tracked_purchases.h"
 #include "game/foundation/bus/static_container.h"
 #include "game/foundation/logging/i_logger.h"
 
@@ -68,8 +69,9 @@ void StoreConsumables::OnSlotAction(const Parameters& action) {
     } else if (count == 0) {
         count = status == Status::Bought ? -1 : 1;
     }
-    Track({AppmetricaEvent::Buy, StoreItemType::Consumable, unitId, std::vector{count != 0 && count != -1 ? id : 0},
-           std::vector{count == -1 ? id : 0}});
+    const ConsumablesTrade trade{
+        .unitId = unitId, .bought = {count != 0 && count != -1 ? id : 0}, .sold = {count == -1 ? id : 0}};
+    Track({AppmetricaEvent::Buy, StoreItemType::Consumable, Box(trade)});
 
     const Lines lines{UniversalParams{id, slot, count}};
     if (count == 0) return Install(unitId, lines, kind);

@@ -6,6 +6,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/profile/universal_params.h"
 #include "game/contracts/social/appmetrica_event.h"
+#include "game/contracts/social/tracked_purchases.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/profile/vehicle_module.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -102,8 +103,11 @@ void StoreModules::OnAnswer(DataKey key, const Parameters& response) {
 
     const VehicleModule& module = unit->Modules()[type];
     m_profile->ChangeBalance();
-    Track({isBoost ? AppmetricaEvent::Boost : AppmetricaEvent::Buy, StoreItemType::Module, type, module.CurrentLevel().Current(),
-           Box(isBoost ? module.BoostPrice() : module.Price()), unit->ID()});
+    const ModulePurchase purchase{.type = type,
+                                  .level = static_cast<int>(module.CurrentLevel().Current()),
+                                  .price = isBoost ? module.BoostPrice() : module.Price(),
+                                  .unitId = unit->ID()};
+    Track({isBoost ? AppmetricaEvent::Boost : AppmetricaEvent::Buy, StoreItemType::Module, Box(purchase)});
 
     const Parameters callBack{isBoost ? StoreActionType::SuccessBoost : StoreActionType::SuccessBuy, StoreItemType::Module, type,
                               unit->ID()};

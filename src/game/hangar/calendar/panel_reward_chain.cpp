@@ -6,6 +6,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/chains/reward_chains_item.h"
 #include "game/economy/chains/reward_chains_manager.h"
 #include "game/hangar/calendar/item_chain_day.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -88,7 +89,13 @@ void PanelRewardChain::Refresh() {
     const bool taken = place->isCreditedToday;
     SetWidget("Title", KelGUI::Localize(chain.clientNameKey));
     SetWidget("DayOf", Format(KelGUI::Localize("UI_RewardChain_DayOf"), today + 1, static_cast<int>(awards.size())));
-    SetWidget("Status", KelGUI::Localize(taken ? "UI_RewardChain_TakenToday" : "UI_RewardChain_Today"));
+    // A video that would pay no more than taking the reward as it is (a VIP's reward often does) is not offered.
+    const RewardChains::IRewardChainsItem* take = OfDay(awards, today);
+    const RewardChains::IRewardChainsItem* video = OfDay(chain.adsAwards, today);
+    const bool videoPaysMore = video && (!take || RewardChains::WorthMore(*video, *take));
+    SetWidget("Status", KelGUI::Localize(taken           ? "UI_RewardChain_TakenToday"
+                                         : videoPaysMore ? "UI_RewardChain_Today"
+                                                         : "UI_RewardChain_TodayTake"));
 
     for (int day = 0; const auto& [index, item] : awards) {
         const std::string_view state = index < today    ? ItemChainDay::kPast
@@ -104,12 +111,12 @@ void PanelRewardChain::Refresh() {
 
     const bool isVip = m_profile->IsVip();
     m_btnTake->Owner().SetActive(!taken);
-    m_btnVideo->Owner().SetActive(!taken);
+    m_btnVideo->Owner().SetActive(!taken && videoPaysMore);
     m_btnVip->Owner().SetActive(!taken && !isVip);
     m_units->Owner().SetActive(!taken);
     EnableWidget("ForUnit", !taken);
-    m_btnTake->SetWidget("Value", Worth(OfDay(awards, today)));
-    m_btnVideo->SetWidget("Value", Worth(OfDay(chain.adsAwards, today)));
+    m_btnTake->SetWidget("Value", Worth(take));
+    m_btnVideo->SetWidget("Value", Worth(video));
     m_btnVip->SetWidget("Value", Worth(OfDay(chain.vipAwards, today)));
 }
 

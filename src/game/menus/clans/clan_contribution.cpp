@@ -93,7 +93,9 @@ void ClanContribution::Describe(Fields& fields) {
 void ClanContribution::OnAwake() {
     for (auto [side, isGold] : {std::pair{&m_gold, true}, std::pair{&m_silver, false}}) {
         side->slider->valueChanged.Subscribe(*this, [this, side, isGold](float) { SliderChange(*side, isGold); });
-        side->field->valueChanged.Subscribe(*this, [this, side](const std::string& text) { OnInputValueChanged(*side, text); });
+        side->field->valueChanged.Subscribe(
+            *this, [this, side, isGold](const std::string& text) { OnInputValueChanged(*side, isGold, text); });
+        side->field->editEnded.Subscribe(*this, [this, side, isGold](const std::string&) { OnInputEditEnded(*side, isGold); });
         side->field->SetContentType(ContentType::Digits);
     }
 }
@@ -115,6 +117,7 @@ std::uint64_t ClanContribution::Balance(bool isGold) const {
 void ClanContribution::Rebuild() {
     for (auto [side, isGold] : {std::pair{&m_gold, true}, std::pair{&m_silver, false}}) {
         side->steps = ContributionSteps::For(Balance(isGold));
+        side->typed.reset();
         if (side->steps.last) side->slider->SetRange(0, static_cast<float>(*side->steps.last));
         side->slider->SetValue(0, false);
         side->field->SetContent("0", false);
@@ -125,39 +128,61 @@ void ClanContribution::Rebuild() {
 
 std::uint64_t ClanContribution::Chosen(bool isGold) const {
     const Side& side = isGold ? m_gold : m_silver;
+    if (side.typed) return std::min(*side.typed, Balance(isGold));
     const auto position = static_cast<std::size_t>(std::max(0.0f, side.slider->Value()));
     const std::uint64_t amount = position < side.steps.amounts.size() ? side.steps.amounts[position] : 0;
     return std::min(amount, Balance(isGold));
 }
 
 void ClanContribution::SliderChange(Side& side, bool isGold) {
+    if (!m_followingInput) side.typed.reset();
     m_currentSliderValue = Chosen(isGold);
     KelDebug::Log(KelDebug::Source::Temp, "slider {0}", m_currentSliderValue);
-    side.field->SetContent(std::to_string(m_currentSliderValue), false);
-    side.text->SetWidget("Value", KelTools::CurrencyFormat(static_cast<std::int64_t>(m_currentSliderValue)));
+    if (!m_followingInput) side.field->SetContent(std::to_string(m_currentSliderValue), false);
+    ShowAmount(side, m_currentSliderValue);
     UpdateButton();
 }
 
-void ClanContribution::OnInputValueChanged(Side& side, const std::string& text) {
+void ClanContribution::ShowAmount(const Side& side, std::uint64_t amount) {
+    side.text->SetWidget("Value", KelTools::CurrencyFormat(static_cast<std::int64_t>(amount)));
+}
+
+void ClanContribution::OnInputValueChanged(Side& side, bool isGold, const std::string& text) {
     std::uint64_t typed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), typed);
-    if (error != std::errc() || end != text.data() + text.size()) return;
+    if (!text.empty()) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), typed);
+        if (error != std::errc() || end != text.data() + text.size()) return;
+    }
+    // Typing after the box's "0" replaces it rather than writing behind it.
+    if (text.size() > 1 && text.front() == '0') side.field->SetContent(std::to_string(typed), false);
+    side.typed = typed;
+    m_followingInput = true;
     side.slider->SetValue(static_cast<float>(side.steps.PositionNearest(typed)));
+    m_followingInput = false;
+    ShowAmount(side, Chosen(isGold));
+    UpdateButton();
+}
+
+void ClanContribution::OnInputEditEnded(Side& side, bool isGold) {
+    if (side.typed) side.field->SetContent(std::to_string(Chosen(isGold)), false);
 }
 
 void ClanContribution::UpdateButton() {
-    const bool chosen = m_gold.slider->Value() > 0 || m_silver.slider->Value() > 0;
+    const bool chosen = Chosen(true) > 0 || Chosen(false) > 0;
     chosen ? m_buttonSend->View().Open() : m_buttonSend->View().Close();
 }
 
 void ClanContribution::Send() {
     std::vector<CurrencyValue> gifts;
     for (auto [side, isGold] : {std::pair{&m_gold, true}, std::pair{&m_silver, false}}) {
-        if (side->slider->Value() <= 0) continue;
         const std::uint64_t amount = Chosen(isGold);
+        if (amount == 0) continue;
         KelDebug::Log(KelDebug::Source::Temp, isGold ? "gold {0}" : "silver {0}", amount);
         gifts.emplace_back(isGold ? CurrencyType::Gold : CurrencyType::Silver, static_cast<std::int64_t>(amount));
+        side->typed.reset();
         side->slider->SetValue(0);
+        side->field->SetContent("0", false);
+        ShowAmount(*side, 0);
     }
     KelGUI::Event(KelEvent::ClanAction, {ClanAction::Contribute, gifts});
 }

@@ -35,7 +35,8 @@ public:
     static constexpr int kSend = 21;
 
     void Describe(Fields& fields) override;
-    /// The amount chosen with the slider of that currency, at most the balance.
+    /// The amount that Give takes of that currency, at most the balance: what was typed into its box, or else what its slider
+    /// stands at.
     std::uint64_t Chosen(bool isGold) const;
     /// The click sound of one of the panel's buttons, unless it has none.
     static void SoundPlay(const BKController& button);
@@ -48,6 +49,7 @@ private:
         Handle<KelController> text;
         Handle<Engine::Slider> slider;
         ContributionSteps steps;
+        std::optional<std::uint64_t> typed;  ///< Coins typed into the box, kept as typed until the slider or a button moves.
     };
 
     void OnAwake() override;
@@ -60,7 +62,10 @@ private:
     void FitInput(const Side& side) const;
     void Rebuild();
     void SliderChange(Side& side, bool isGold);
-    void OnInputValueChanged(Side& side, const std::string& text);
+    void OnInputValueChanged(Side& side, bool isGold, const std::string& text);
+    /// A typed amount above the balance shows the balance once the box is left, which is what Give takes.
+    void OnInputEditEnded(Side& side, bool isGold);
+    void ShowAmount(const Side& side, std::uint64_t amount);
     void UpdateButton();
     void Send();
     std::uint64_t Balance(bool isGold) const;
@@ -69,7 +74,8 @@ private:
     Side m_gold;
     Side m_silver;
     std::uint64_t m_currentSliderValue = 0;
-    float m_minInputWidth = 0;  ///< Pixels; the narrowest an input box becomes, so that a short amount stays easy to click.
+    bool m_followingInput = false;  ///< The slider is being moved to a typed amount, which it must not overwrite.
+    float m_minInputWidth = 0;      ///< Pixels; the narrowest an input box becomes, so that a short amount stays easy to click.
 };
 
 }  // namespace Orv

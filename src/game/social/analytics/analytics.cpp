@@ -12,6 +12,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_match_maker.h"
+#include "game/contracts/social/tracked_purchases.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/bank/store_product.h"
 #include "game/foundation/bus/static_container.h"
@@ -205,52 +206,31 @@ void Analytics::OnMatchMakerOpened() {
     }
 }
 
+namespace {
+
+/// The first record of type `T` that a universal event carries; null when it has none.
+template <class T>
+const T* Record(const EventInfo_U& info) {
+    for (const Value& value : info.objects) {
+        if (const T* record = value.Find<T>()) return record;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void Analytics::OnUniversalEvent(const EventInfo_U& info) {
     if (!m_appMetrica || info.Length() == 0) return;
-    const Value& head = info[0];
-    const AppmetricaEvent event = head.Get<AppmetricaEvent>();
-    const auto itemType = [&] { return info.Length() > 1 ? info[1].Get<StoreItemType>() : StoreItemType::Preset; };
-    const auto isModule = [&] {
-        return info.Length() > 1 && info[1].Find<StoreItemType>() && itemType() == StoreItemType::Module;
-    };
-
+    const AppmetricaEvent event = info[0].Get<AppmetricaEvent>();
     switch (event) {
     case AppmetricaEvent::Buy:
-    case AppmetricaEvent::Boost: {
-        if (isModule() && info.Length() >= 6) {
-            const bool isBoost = event == AppmetricaEvent::Boost;
-            const auto type = info[2].Get<ModuleType>();
-            const int level = static_cast<int>(info[3].Get<float>());
-            CurrencyValue price = info[4].Get<CurrencyValue>();
-            if (isBoost && boostCurrency) price = *std::exchange(boostCurrency, std::nullopt);
-            m_appMetrica->ReportEvent(event, EnumName(AppmetricaBuyType::Module), std::string(EnumName(type)),
-                                      fmt::format("{:02d} {}", level + (isBoost ? 1 : 2), EnumName(price.Type())),
-                                      UnitLabel(info[5].Get<int>()), Price(price.Amount()));
-            return;
-        }
-        if (event != AppmetricaEvent::Buy || info.Length() < 5 || itemType() != StoreItemType::Consumable || !m_mainData) return;
-        const std::string owner = UnitLabel(info[2].Get<int>());
-        for (const int id : info[3].Get<std::vector<int>>()) {
-            IConsumableEntity* consumable = id != 0 ? m_mainData->GetConsumableByID(id) : nullptr;
-            if (!consumable) continue;
-            const CurrencyValue price = consumable->CurrentPrice();
-            const AppmetricaBuyType kind = consumable->EntityType() != EntityType::Camouflage ? AppmetricaBuyType::Equipment
-                                           : price.IsGold()                                   ? AppmetricaBuyType::PaintGold
-                                                                                              : AppmetricaBuyType::PaintSilver;
-            m_appMetrica->ReportEvent(AppmetricaEvent::Buy, EnumName(kind), fmt::format("{} {}", id, consumable->Name()), Level(),
-                                      Price(price.Amount()));
-        }
-        for (const int id : info[4].Get<std::vector<int>>()) {
-            IConsumableEntity* consumable = id != 0 ? m_mainData->GetConsumableByID(id) : nullptr;
-            if (!consumable) continue;
-            m_appMetrica->ReportEvent(AppmetricaEvent::Sell, EnumName(AppmetricaBuyType::Equipment),
-                                      fmt::format("{} {}", id, consumable->Name()), owner,
-                                      Price(consumable->SellPrice().Amount()));
-        }
+    case AppmetricaEvent::Boost:
+        if (const auto* purchase = Record<ModulePurchase>(info)) return ReportModule(event, *purchase);
+        if (const auto* trade = Record<ConsumablesTrade>(info); trade && event == AppmetricaEvent::Buy) ReportTrade(*trade);
         return;
-    }
     case AppmetricaEvent::BoostReq:
-        if (isModule() && info.Length() > 2) boostCurrency = info[2].Get<CurrencyValue>();
+        if (info.Length() > 2 && info[1].Find<StoreItemType>() && info[1].Get<StoreItemType>() == StoreItemType::Module)
+            boostCurrency = info[2].Get<CurrencyValue>();
         return;
     case AppmetricaEvent::SellVehReq:
         if (info.Length() > 1) sellVehicleCurrency = info[1].Get<Currency>();
@@ -266,6 +246,36 @@ void Analytics::OnUniversalEvent(const EventInfo_U& info) {
                                       fmt::format("{} {}", info[2].Get<int>(), info[3].Get<std::string>()));
         return;
     default: return;
+    }
+}
+
+void Analytics::ReportModule(AppmetricaEvent event, const ModulePurchase& purchase) {
+    const bool isBoost = event == AppmetricaEvent::Boost;
+    CurrencyValue price = purchase.price;
+    if (isBoost && boostCurrency) price = *std::exchange(boostCurrency, std::nullopt);
+    m_appMetrica->ReportEvent(event, EnumName(AppmetricaBuyType::Module), std::string(EnumName(purchase.type)),
+                              fmt::format("{:02d} {}", purchase.level + (isBoost ? 1 : 2), EnumName(price.Type())),
+                              UnitLabel(purchase.unitId), Price(price.Amount()));
+}
+
+void Analytics::ReportTrade(const ConsumablesTrade& trade) {
+    if (!m_mainData) return;
+    for (const int id : trade.bought) {
+        IConsumableEntity* consumable = id != 0 ? m_mainData->GetConsumableByID(id) : nullptr;
+        if (!consumable) continue;
+        const CurrencyValue price = consumable->CurrentPrice();
+        const AppmetricaBuyType kind = consumable->EntityType() != EntityType::Camouflage ? AppmetricaBuyType::Equipment
+                                       : price.IsGold()                                   ? AppmetricaBuyType::PaintGold
+                                                                                          : AppmetricaBuyType::PaintSilver;
+        m_appMetrica->ReportEvent(AppmetricaEvent::Buy, EnumName(kind), fmt::format("{} {}", id, consumable->Name()), Level(),
+                                  Price(price.Amount()));
+    }
+    const std::string owner = UnitLabel(trade.unitId);
+    for (const int id : trade.sold) {
+        IConsumableEntity* consumable = id != 0 ? m_mainData->GetConsumableByID(id) : nullptr;
+        if (!consumable) continue;
+        m_appMetrica->ReportEvent(AppmetricaEvent::Sell, EnumName(AppmetricaBuyType::Equipment),
+                                  fmt::format("{} {}", id, consumable->Name()), owner, Price(consumable->SellPrice().Amount()));
     }
 }
 

@@ -11,6 +11,9 @@
 
 namespace Orv {
 
+struct ConsumablesTrade;
+struct ModulePurchase;
+
 class IAssetBundlesLoader;
 class IBank;
 class IMainData;
@@ -53,6 +56,8 @@ private:
     bool IsOnMap(MapType type) const;
     std::string Level() const;
     std::string UnitLabel(int unitId) const;
+    void ReportModule(AppmetricaEvent event, const ModulePurchase& purchase);
+    void ReportTrade(const ConsumablesTrade& trade);
 
     std::optional<CurrencyValue> boostCurrency;
     std::optional<Currency> sellVehicleCurrency;

@@ -205,6 +205,9 @@ private:
     void TrySwitchWeapon();
     void CeaseFire();
     void ChangeWeaponConsumable(int slot);
+    /// The consumable slot that holds the ammunition of an `AmmoType`, given by its number.
+    int AmmoSlot(int type) const;
+    AmmoType AmmoTypeOfSlot(int slotId) const;
     Ammunition FirstAmmunition(IUnitWeapon& weapon);
     Ammunition EmptyAmmunition(int weaponId) const;
     void Load(IUnitWeapon& weapon, Ammunition ammunition, bool instant);

@@ -14,14 +14,9 @@ constexpr int kEndlessRounds = 999;  ///< What soldiers get whose real stock thi
 constexpr int kSecondarySlot = 1;
 constexpr int kMeleeSlot = 2;
 
-/// The consumable slot of each `AmmoType`.
+/// The consumable slot of each `AmmoType` where the catalogue names no ammunition slots.
 constexpr std::array kAmmoSlots{8, 9, 2};
 constexpr int kAmmoTypeCount = kAmmoSlots.size();
-
-AmmoType AmmoTypeOfSlot(int slotId) {
-    const int index = ArrayExtensions::IndexOf(kAmmoSlots, slotId);
-    return index < 0 ? AmmoType::Tracer : static_cast<AmmoType>(index);
-}
 
 int Rounds(const std::shared_ptr<IConsumable>& ammunition) {
     return ammunition ? ammunition->Amount().Whole() : 0;
@@ -32,6 +27,19 @@ float HolsterTime(const IUnitWeapon& weapon) {
 }
 
 }  // namespace
+
+int SoldierController::AmmoSlot(int type) const {
+    // The hangar fills the catalogue's ammunition slots in order, so each type is the slot of its place there.
+    const int slot = m_mainData ? m_mainData->GetSlotIDByIndexInGroup(EntityType::Ammunition, type) : -1;
+    return slot >= 0 ? slot : kAmmoSlots[static_cast<std::size_t>(type)];
+}
+
+AmmoType SoldierController::AmmoTypeOfSlot(int slotId) const {
+    for (int type = 0; type < kAmmoTypeCount; ++type) {
+        if (AmmoSlot(type) == slotId) return static_cast<AmmoType>(type);
+    }
+    return AmmoType::Tracer;
+}
 
 void SoldierController::SwitchWeaponTo(int slot) {
     if (slot == m_currentWeaponSlot || slot < 0 || slot >= std::ssize(m_unitWeapons) || WeaponIsBusy() || m_isDead) return;
@@ -101,9 +109,9 @@ bool SoldierController::TrySwitchWeaponConsumable(int delta) {
     const int current = static_cast<int>(m_ammoTypes.ValueOr(m_currentWeapon, AmmoType::Common));
     for (int shift = delta; shift % kAmmoTypeCount != 0; ++shift) {
         const int candidate = ((current + shift) % kAmmoTypeCount + kAmmoTypeCount) % kAmmoTypeCount;
-        if (Rounds(m_currentWeapon->InstalledConsumables().GetBySlot(kAmmoSlots[candidate])) <= 0) continue;
+        if (Rounds(m_currentWeapon->InstalledConsumables().GetBySlot(AmmoSlot(candidate))) <= 0) continue;
         m_logger->Log(*this, "Switching to {0}", static_cast<AmmoType>(candidate));
-        ChangeWeaponConsumable(kAmmoSlots[candidate]);
+        ChangeWeaponConsumable(AmmoSlot(candidate));
         m_ui->Reaction(Message::ChangeAmmo, {});
         return true;
     }
