@@ -57,6 +57,10 @@ void WndHangar::SetAmmo() {
     LoadEntitySpriteAsync(View(), "WeaponImage", EntityType::WeaponMain, weapon->ID());
 
     const std::vector<IConsumable*> kinds = AmmunitionFor(weapon->ID(), *ui);
+    // A weapon just bought comes without rounds, and the card says so until some are bought.
+    const bool hasRounds =
+        std::ranges::any_of(kinds, [&](const IConsumable* kind) { return weapon->GetConsumableCount(kind->ID()).Current() > 0; });
+    EnableWidget("NoRounds", !hasRounds);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         KelView& slot = AmmoSlot(i).View();
         const float count = weapon->GetConsumableCount(kinds[i]->ID()).Current();
