@@ -92,6 +92,17 @@ TEST_F(StatisticsTest, ABattleIsAddedToTheTotalsOnce) {
     const std::pair<std::string, std::uint64_t> totals[] = {{"TotalShoots", 8},  {"TotalHits", 1}, {"OverralAccuracy", 12},
                                                             {"BattlesCount", 3}, {"Victories", 1}, {"MaxKillsInARow", 3}};
     for (const auto& [name, total] : totals) EXPECT_EQ(counters.OverallBattleStats().ValueOr(name, 99), total) << name;
+    EXPECT_FALSE(counters.OverallBattleStats().Contains("Defeats"));
+
+    // A draw counts as a defeat, and a battle that is lost adds no victory.
+    for (const BattleResult result : {BattleResult::Defeat, BattleResult::Draw}) {
+        counters.Reaction(Message::LoadMapComplete, {});
+        counters.Reaction(Message::PrepareToEndBattle, {result});
+        counters.Reaction(Message::QuitToHangar, {});
+    }
+    EXPECT_EQ(counters.OverallBattleStats().ValueOr("Victories", 99), 1U);
+    EXPECT_EQ(counters.OverallBattleStats().ValueOr("Defeats", 99), 2U);
+    EXPECT_EQ(counters.OverallBattleStats().ValueOr("BattlesCount", 99), 5U);
 }
 
 }  // namespace

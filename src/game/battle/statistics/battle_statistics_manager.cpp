@@ -165,7 +165,8 @@ void BattleStatisticsManager::CalcOverallBattleStatistics(bool victory) {
     std::uint64_t& most = m_overall["MaxKillsInARow"];
     most = std::max(most, Unsigned(m_battle["MaxKillsInARowPerBattle"]));
     ++m_overall["BattlesCount"];
-    if (victory) ++m_overall["Victories"];
+    // A draw counts as a defeat; each counter is created with its first battle.
+    ++m_overall[victory ? "Victories" : "Defeats"];
 }
 
 void BattleStatisticsManager::ResetBattleStats() {
