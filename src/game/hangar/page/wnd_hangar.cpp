@@ -137,7 +137,8 @@ void WndHangar::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::UnitHangarSelected:
     case KelEvent::EntityBought:
     case KelEvent::ProfileInited: return SetAmmo();
-    case KelEvent::NickChanged: return UpdatePlayerCard();
+    case KelEvent::NickChanged:
+    case KelEvent::VIPStateChanged: return UpdatePlayerCard();
     case KelEvent::NotificationUpdate: return UpdateOffersNotification(param.Get<Notification>());
     case KelEvent::DailyTasksUpdated:
         // A task that is collected pays experience too.

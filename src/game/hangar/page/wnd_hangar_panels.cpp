@@ -9,6 +9,7 @@
 #include "game/hangar/page/battle_readiness.h"
 #include "game/hangar/page/destinations.h"
 #include "game/hangar/page/wnd_hangar.h"
+#include "game/hud/teams/literal_text.h"
 #include "game/menus/equipment/ammunition_kinds.h"
 #include "game/menus/ranks/rank_looks.h"
 #include "game/social/markers/notification.h"
@@ -43,6 +44,7 @@ std::string ReadableChatLine(const std::string& line) {
 void WndHangar::UpdatePlayerCard() {
     const LevelCalculator& levels = m_profile->LevelCalculatorMine();
     m_user->GetWidget("Text")->SetTextFinal(m_profile->PlayerName());
+    ShowVipBadge(*m_user, "Text", m_profile->IsVip());
     m_user->SetWidget("TextLevel", levels.Level());
     m_user->SetWidget("Bar", levels.GetExpFromLevel(levels.Level()).Percent());
     m_user->SetWidget("Chevron", RankChevron(levels.Level()));

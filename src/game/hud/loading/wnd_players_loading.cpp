@@ -142,6 +142,7 @@ void WndPlayersLoading::SetupItem(Seat& seat, const SharedPlayer& player) {
     BKController& item = *seat.item;
     seat.player = player;
     ShowLiteral(item, "PlayerName", player->NameSimple());
+    ShowVipBadge(item, "PlayerName", player->Details().isVip);
     item.EnableWidget("Rank");
     item.SetWidget("Rank", SmallChevron(player->PlayerLevel()));
     item.EnableWidget("ClanName", player->HasClan());
@@ -160,6 +161,7 @@ void WndPlayersLoading::ClearItem(Seat& seat) {
     seat.player = nullptr;
     seat.unitWatch.End();
     ShowLiteral(*seat.item, "PlayerName", "");
+    ShowVipBadge(*seat.item, "PlayerName", false);
     for (const char* widget : {"Image", "ClanName", "Rank"}) seat.item->EnableWidget(widget, false);
     seat.item->EnableWidget("Waiting");
 }

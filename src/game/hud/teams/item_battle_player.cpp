@@ -52,6 +52,7 @@ void ItemBattlePlayer::UpdateUI(const SharedPlayer& player) {
     if (!player) return KelDebug::Warning(KelDebug::Source::Temp, "IUIPlayer is null!");
 
     ShowLiteral(*this, "Name", player->NameSimple());
+    ShowVipBadge(*this, "Name", player->Details().isVip);
     if (player->IsMe()) View().PlayAnimation(KelAnimationEvent::Select);
     View().EnableIf(IsInTheFight());
     if (player->HasClan()) {

@@ -11,4 +11,17 @@ void ShowLiteral(const KelController& controller, const std::string& widgetName,
     widget->SetTextFinal(std::move(text));
 }
 
+void ShowVipBadge(const KelController& controller, const std::string& nameWidget, bool isVip) {
+    constexpr float kGap = 10;  // Canvas units between the name and the badge.
+    KelWidget* badge = controller.View().TryGetWidget("VipBadge");
+    if (!badge) return;
+    badge->Owner().SetActive(isVip);
+    const KelWidget* name = controller.View().TryGetWidget(nameWidget);
+    if (!isVip || !name || !name->IsText()) return;
+    const float room = name->Rect().Width();
+    const float written = name->TextComp()->PreferredWidth();
+    const float start = std::min(written, room > 0 ? room : written) + kGap;
+    badge->SetPosX(start + badge->Rect().Width() * badge->Rect().Pivot().x);
+}
+
 }  // namespace Orv
