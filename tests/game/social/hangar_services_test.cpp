@@ -196,7 +196,11 @@ TEST_F(SocialTest, TheRatingsAreAskedForAfterABattleOnlyOnARise) {
     const Rating& mine = *statistics.GetRatings(RatingArea::World, RatingPeriod::Week)->Me();
     EXPECT_EQ(mine.score, 40);
     EXPECT_EQ(mine.award, CurrencyValue(CurrencyType::Gold, 150));
-    EXPECT_EQ(statistics.GetRatings(RatingArea::Friends, RatingPeriod::Week)->list.at(0)->place, 1);
+    const Ratings& friends = *statistics.GetRatings(RatingArea::Friends, RatingPeriod::Week);
+    EXPECT_EQ(friends.list.at(0)->place, 1);
+    // The friends' board names itself, not after the regional board read before it, and carries no prizes.
+    EXPECT_EQ(friends.name, "UI_RatingArea_Friends");
+    EXPECT_FALSE(friends.list.at(0)->award.has_value());
 }
 
 }  // namespace
