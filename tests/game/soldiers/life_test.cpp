@@ -170,6 +170,27 @@ TEST_F(SoldierLife, TheSpawnProtectionGlowsOnItsBearerAloneAndTurnsAllDamageAway
     }
 }
 
+// A mine or turret laid on a spawn point meets the soldier as he appears, so his spawn shield must hold against devices as
+// against shots, and only for its own seconds.
+TEST_F(SoldierLife, TheSpawnShieldTurnsAwayMinesAndTurretRoundsUntilItEnds) {
+    SoldierController& layer = SpawnDummy(*this, At({0, 0, 20}));
+    const auto strike = [&](int device) {
+        Me().BuffController()->AddBuff(Get<BuffFactory>().CreateBuff(&layer, device, 0));
+        RunSeconds(0.2f);
+    };
+    constexpr int kMineBlast = 330, kTurretRound = 331, kSpawnShield = 302;
+    Me().BuffController()->AddBuff(Buff(kSpawnShield));
+    const int full = Me().HPSystem()->HitPoints();
+    strike(kMineBlast);
+    strike(kTurretRound);
+    EXPECT_EQ(Me().HPSystem()->HitPoints(), full);
+
+    RunSeconds(3);
+    strike(kTurretRound);
+    EXPECT_LT(Me().HPSystem()->HitPoints(), full);
+    EXPECT_FALSE(Me().IsDead());
+}
+
 TEST_F(SoldierLife, AnEffectThatArrivesAfterItsBuffGoesBackToThePool) {
     const auto effects = std::make_shared<SlowEffects>();
     Container::Active().Bind<IEffects>().ToInstance(effects);
