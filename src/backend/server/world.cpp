@@ -34,7 +34,12 @@ std::string KeptSignInSecret(const fs::path& folder) {
     const fs::path file = folder / kSignInSecretFile;
     if (std::string kept = Trim(ReadWholeFile(file).value_or("")); !kept.empty()) return kept;
     std::string made = RandomToken(32);
-    WriteWholeFile(file, made + "\n");
+    try {
+        WriteWholeFile(file, made + "\n");
+    } catch (const std::exception& error) {
+        // The key lives beside the database, so a folder that cannot keep it is told of as the database would be.
+        throw DatabaseError(fmt::format("cannot keep {}: {}", file.string(), error.what()), false);
+    }
     std::error_code error;
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
     return made;
