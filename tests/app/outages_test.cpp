@@ -163,10 +163,10 @@ TEST_F(DataFolder, ThatIsReadOnlyOrFullStopsTheStartAndCostsNoProfile) {
     const fs::path played = options.dataFolder;
     {
         const ReadOnlyFolder trouble(played);
-        ExpectRefusalToStart("click \"Quit\"");
+        ExpectRefusalToStart("key Enter");
         // A folder that cannot even be made gets the same box.
         options.dataFolder = played / "new";
-        ExpectRefusalToStart("click \"Quit\"");
+        ExpectRefusalToStart("key Enter");
         options.dataFolder = played;
     }
     {
