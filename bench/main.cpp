@@ -122,11 +122,12 @@ void MeasureDrawing(std::string_view name, QualitySettingLevel level) {
     }
     Report(fmt::format("fps_720p_{}", name), 1 / Mean(seconds));
     Report(fmt::format("triangles_{}", name), Mean(triangles));
-    if (level != QualitySettingLevel::High) return;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    const double peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    if (level != QualitySettingLevel::High) return Report(fmt::format("peak_rss_mb_{}", name), peakMegabytes);
     Report("draw_calls", Mean(calls));
-    Report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+    Report("peak_rss_mb", peakMegabytes);
 }
 
 /// How long a player would wait for `action`: no frame is shorter than the screen's, and slow ones count whole.

@@ -2,7 +2,8 @@
 # The long run: the tests under the sanitizers as ./test.sh plays them, with clang-tidy over every source and the scenarios'
 # pictures; the threaded tests under ThreadSanitizer; then optimised, with the long forms of the seeded ones,
 # where memory can be measured (a thousand kills around saves and purchases, two thousand runs of random input, three clients
-# on a line of 300 ms round trips losing a tenth, whose master is killed twice); then every scenario on twenty random seeds;
+# on a line of 300 ms round trips losing a tenth, whose master is killed twice); then the game tests on seeds 2 to 5
+# (GAME_TEST_SEEDS) and every scenario on twenty random seeds;
 # and beside all of it each fuzz target for fifteen minutes. The long forms stay out of the sanitized build, where they would
 # take hours. It closes with a line for each figure. Arguments go to CTest and skip the rest:
 # tools/stress.sh -R Bots. STRESS_JOBS bounds how many run at once, FUZZ_JOBS how many fuzz targets run beside them. A shorter
@@ -39,6 +40,20 @@ export BRAKMOOR_STRESS=1 BRAKMOOR_FIGURES=$figures BRAKMOOR_SHOTS=$PWD/build/$pr
 ctest --test-dir "build/$preset" --output-on-failure --parallel "$jobs" ${STRESS_TESTS:+-R "$STRESS_TESTS"} "$@" |
     tee build/stress-release.log | tail -3 || failed=1
 if (($# == 0)); then
+    # The game tests play seed 1 unless BRAKMOOR_SEED names another: here they play a few more, in shards of one process each.
+    for seed in ${GAME_TEST_SEEDS:-2 3 4 5}; do
+        shards=()
+        for ((shard = 0; shard < jobs; ++shard)); do
+            BRAKMOOR_SEED=$seed GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$shard SDL_VIDEODRIVER=offscreen \
+                "build/$preset/game_tests" --gtest_brief=1 >"build/stress-game-seed$seed.$shard.log" 2>&1 &
+            shards+=($!)
+        done
+        outcome=passed
+        for pid in "${shards[@]}"; do wait "$pid" || outcome=failed; done
+        [[ $outcome == failed ]] && failed=1
+        echo "game tests on seed $seed: $outcome $(grep -h '^\[  FAILED  \] [A-Za-z]' build/stress-game-seed$seed.*.log | sed 's/^\[  FAILED  \] //; s/ (.*//' | sort -u | tr '\n' ' ')"
+    done | tee build/stress-game-seeds.log
+    grep -q ': failed' build/stress-game-seeds.log && failed=1
     STRESS_JOBS=$jobs STRESS_PRESET=$preset tools/scenario_seeds.sh | tee build/stress-scenarios.log | tail -1 || failed=1
     wait "$fuzzing" || failed=1
     cat build/stress-fuzz.log
@@ -49,6 +64,7 @@ sort "$figures" | uniq -c | sed 's/^ *\([0-9]*\) a run of random input held$/run
 sed -n 's/^kills of the \(game\|server\) around saves and purchases: //p' "$figures" |
     awk '{ sum += $1 } END { if (NR) print "kills around saves and purchases, of the game and of the server: " sum }'
 grep -h "tests passed" build/stress-sanitize.log build/stress-tsan.log build/stress-release.log | sed 's/^/ctest: /'
+grep -h "^game tests on seed" build/stress-game-seeds.log 2>/dev/null
 grep -h "^scenarios on random seeds" build/stress-scenarios.log 2>/dev/null
 grep -h ": clean\.\|: a fault" build/stress-fuzz.log 2>/dev/null | sed 's/^/fuzz /'
 rm -f "$figures"

@@ -1,4 +1,6 @@
-// Models made from recipes: vertex colours over a surface texture, under sun, sky and point lights, in haze.
+// Models made from recipes: vertex colours over a surface texture, under sun, sky and point lights, in haze. With VERTEX_LIGHT
+// the sun, the sky, the darkening at the foot and the haze are worked out at the corners and blended across, which is the
+// plainer and much cheaper look of the lowest quality.
 #include "atmosphere.glsl"
 
 #ifdef VERTEX
@@ -17,6 +19,12 @@ out vec3 vOffset;
 out vec3 vShadow;
 out vec2 vUv;
 flat out vec4 vFinish;  // Gloss, glow, tint, surface.
+#ifdef VERTEX_LIGHT
+uniform vec2 _Contact;
+out vec3 vAmbient;  // Sky and ground light, less the darkening at the foot.
+out vec3 vSun;      // The sun's light as it falls on the face, before its shadow.
+out vec4 vAir;      // The haze's colour, and how much of it covers the point.
+#endif
 
 void main() {
     mat4 model = ModelMatrix();
@@ -30,6 +38,15 @@ void main() {
     vShadow = (_ShadowMatrix * vec4(world.xyz + vNormal * _Shadow.x * 1.4, 1.0)).xyz;
     vUv = aUv0.xy;
     vFinish = vec4(aUv1.xyz, aUv0.z);
+#ifdef VERTEX_LIGHT
+    float foot = clamp(1.0 - (world.y - _Contact.x) * 0.8, 0.0, 1.0);
+    float open = 1.0 - foot * foot * _Contact.y * (1.0 - max(vNormal.y, 0.0));
+    float sunward = 1.0 + 0.22 * dot(vNormal.xz, _SunDirection.xz);
+    vAmbient = mix(_GroundLight, _SkyLight, vNormal.y * 0.5 + 0.5) * (sunward * open);
+    vSun = _SunLight * (clamp(dot(vNormal, _SunDirection) * 1.25, 0.0, 1.0) * open);
+    float metres = length(vOffset);
+    vAir = vec4(Haze(vOffset / max(metres, 1e-4)), FogCover(metres));
+#endif
     gl_Position = _ViewProjection * world;
 }
 #endif
@@ -56,6 +73,11 @@ in vec3 vOffset;
 in vec3 vShadow;
 in vec2 vUv;
 flat in vec4 vFinish;
+#ifdef VERTEX_LIGHT
+in vec3 vAmbient;
+in vec3 vSun;
+in vec4 vAir;
+#endif
 out vec4 oColor;
 
 float Sunlit(float metresSquared) {
@@ -95,12 +117,17 @@ void main() {
     albedo = mix(albedo, shift.rgb * (0.55 + 0.6 * shift.a), vFinish.z * 0.8);
 #endif
 
+#ifdef VERTEX_LIGHT
+    float sun = Sunlit(metresSquared);
+    vec3 light = vAmbient + vSun * sun;
+#else
     float sun = clamp(dot(vNormal, _SunDirection) * 1.25, 0.0, 1.0) * Sunlit(metresSquared);
     float foot = clamp(1.0 - (vOffset.y + _CameraPosition.y - _Contact.x) * 0.8, 0.0, 1.0);
     float open = 1.0 - foot * foot * _Contact.y * (1.0 - max(vNormal.y, 0.0));
     // The sky is brighter on the sun's side, which keeps shaded walls apart from each other.
     float sunward = 1.0 + 0.22 * dot(vNormal.xz, _SunDirection.xz);
     vec3 light = (mix(_GroundLight, _SkyLight, vNormal.y * 0.5 + 0.5) * sunward + _SunLight * sun) * open;
+#endif
 #ifdef POINT_LIGHTS
     light += PointLight(_LightPositions[0], _LightColors[0], vNormal) + PointLight(_LightPositions[1], _LightColors[1], vNormal) +
              PointLight(_LightPositions[2], _LightColors[2], vNormal) + PointLight(_LightPositions[3], _LightColors[3], vNormal);
@@ -121,6 +148,10 @@ void main() {
     float edge = clamp(1.0 + dot(view, normalize(vNormal)), 0.0, 1.0);
     color = mix(color, _FresnelColor.rgb, edge * edge * 0.7);
 #endif
+#ifdef VERTEX_LIGHT
+    oColor = vec4(mix(color, vAir.rgb, vAir.a), vColor.a);
+#else
     oColor = vec4(mix(color, Haze(view), FogCover(metresSquared * perMetre)), vColor.a);
+#endif
 }
 #endif

@@ -11,6 +11,7 @@
 #include "engine/assets/checkout.h"
 #include "engine/audio/audio.h"
 #include "engine/core/crash_keeper.h"
+#include "engine/core/crypto.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -167,6 +168,8 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
         auto witness = std::make_shared<Backend::BattleWitness>([&clock = m_world.GetClock()] { return clock.Wall(); });
         m_rooms = std::make_shared<RoomHost>([&clock = m_world.GetClock()] { return clock.Real(); });
         m_rooms->Watch([witness](const RoomNews& news) { witness->Hear(news); });
+        settings.roomTicketKey = RandomToken(32);
+        m_rooms->RequireTickets(settings.roomTicketKey);
         Rooms().UseLinks(LocalLinksTo(m_rooms));
         settings.witness = witness;
         launch->profileFile = settings.stateFolder / Backend::kDatabaseFile;

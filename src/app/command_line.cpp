@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/checkout.h"
+#include "engine/canvas/text/markup.h"
 #include "engine/http/url.h"
 #include "engine/window/window.h"
 
@@ -58,6 +59,10 @@ std::string CommandLineHelp() {
     CLI::App arguments(kDescription, kProgram);
     DeclareOptions(arguments, options, size);
     return arguments.help();
+}
+
+void PrintPlainLogLine(Engine::LogLevel level, std::string_view text) {
+    Engine::Log::Print(level, Engine::StripMarkup(text));
 }
 
 }  // namespace Orv

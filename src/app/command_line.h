@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_options.h"
+#include "engine/core/log.h"
 
 namespace Orv {
 
@@ -15,6 +16,9 @@ struct CommandLine {
 
 /// Reads the options that a player may give the game over `defaults`. Help, the version and errors are printed here.
 CommandLine ReadCommandLine(int argc, const char* const* argv, AppOptions defaults);
+
+/// Writes a line of the log to the terminal as a reader wants it there: without the markup that colours it on the screen.
+void PrintPlainLogLine(Engine::LogLevel level, std::string_view text);
 
 /// The list of the game's options, as `--help` prints it. The launcher prints the copy kept in its folder, since it answers
 /// before anything is built.

@@ -6,6 +6,7 @@
 #include "engine/window/window.h"
 
 int main(int argc, char** argv) try {
+    Engine::Log::SetHandler(Orv::PrintPlainLogLine);
     Orv::CommandLine line = Orv::ReadCommandLine(argc, argv, {.dataFolder = Engine::UserDataFolder("brakmoor")});
     if (line.exitCode) return *line.exitCode;
     Orv::App(std::move(line.options)).Run();

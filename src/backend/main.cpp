@@ -37,6 +37,7 @@ void ServeUntilStopped(Backend::ServerSettings settings) {
 
     settings.signingKey = FindOrMakeSigningKey(settings.stateFolder);
     if (const char* secret = std::getenv("BRAKMOOR_SIGN_IN_SECRET"); secret && *secret) settings.signInSecret = secret;
+    settings.roomTicketKey = Backend::KeptSecret(settings.stateFolder, Backend::kRoomTicketKeyFile);
     const auto witness = std::make_shared<Backend::BattleWitness>();
     settings.witness = witness;
     std::optional<Backend::RoomServer> rooms;
@@ -44,7 +45,8 @@ void ServeUntilStopped(Backend::ServerSettings settings) {
     // Clients look for the rooms at the port number of the server's address, and one that is free for UDP may be taken for TCP.
     for (int triesLeft = settings.port == 0 ? kTriesForAFreePort : 1; !server;) {
         Backend::ServerSettings chosen = settings;
-        chosen.port = rooms.emplace(settings.listenAddress, settings.port, settings.regions, witness).Port();
+        chosen.port =
+            rooms.emplace(settings.listenAddress, settings.port, settings.regions, witness, settings.roomTicketKey).Port();
         try {
             server.emplace(std::move(chosen));
         } catch (const std::runtime_error&) {

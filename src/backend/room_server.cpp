@@ -15,13 +15,14 @@ double SteadySeconds() {
 }  // namespace
 
 RoomServer::RoomServer(const std::string& address, int port, std::vector<std::string> regions,
-                       std::shared_ptr<BattleWitness> witness)
-    : m_host(SteadySeconds, std::move(regions)),
-      m_listener(m_host, address, static_cast<std::uint16_t>(port)),
-      m_thread([this](const std::stop_token& stop) {
-          while (!stop.stop_requested()) m_listener.Serve(kPatience);
-      }) {
+                       std::shared_ptr<BattleWitness> witness, std::string ticketKey)
+    : m_host(SteadySeconds, std::move(regions)), m_listener(m_host, address, static_cast<std::uint16_t>(port)) {
+    // Set up before the thread starts serving, which then is the only one to touch the host.
     if (witness) m_host.Watch([witness](const Engine::RoomNews& news) { witness->Hear(news); });
+    if (!ticketKey.empty()) m_host.RequireTickets(std::move(ticketKey));
+    m_thread = std::jthread([this](const std::stop_token& stop) {
+        while (!stop.stop_requested()) m_listener.Serve(kPatience);
+    });
 }
 
 }  // namespace Backend

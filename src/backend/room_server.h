@@ -15,8 +15,9 @@ namespace Backend {
 class RoomServer {
 public:
     /// Port 0 takes any free one. Throws when the address cannot be bound.
+    /// A non-empty `ticketKey` lets into rooms only the players to whom the game server issued tickets under it.
     RoomServer(const std::string& address, int port, std::vector<std::string> regions,
-               std::shared_ptr<BattleWitness> witness = nullptr);
+               std::shared_ptr<BattleWitness> witness = nullptr, std::string ticketKey = {});
 
     int Port() const { return m_listener.Port(); }
 

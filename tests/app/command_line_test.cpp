@@ -30,6 +30,12 @@ std::pair<std::string, int> RunShell(const std::string& command) {
     return {output, pclose(pipe)};
 }
 
+TEST(CommandLine, TheTerminalGetsTheLogWithoutItsColourTags) {
+    testing::internal::CaptureStderr();
+    PrintPlainLogLine(Engine::LogLevel::Info, "RealtimeConsole fullPath: <color=green>Brakmoor.log</color>");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[info] RealtimeConsole fullPath: Brakmoor.log\n");
+}
+
 TEST(CommandLine, TheLaunchersCopyOfTheHelpIsTheGamesOwn) {
     // run.sh prints this file, so that its --help needs no build; a changed option must change it too.
     const auto kept = Engine::ReadWholeFile(Engine::CheckoutFolder() / "tools" / "brakmoor_help.txt");

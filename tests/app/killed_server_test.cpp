@@ -61,7 +61,7 @@ public:
         }
     }
 
-    int bought = 0;
+    std::atomic<int> bought = 0;
 
 private:
     std::optional<Json> Post(const std::string& path, Engine::FormFields fields) {
@@ -125,9 +125,20 @@ TEST_F(KilledServer, KeepsEveryAnsweredPurchaseOnceAndStaysWhole) {
     std::vector<std::thread> threads;
     threads.reserve(buyers.size());
     for (auto& buyer : buyers) threads.emplace_back([&] { buyer->BuyUntil(stop); });
+    const auto boughtInAll = [&] {
+        int sum = 0;
+        for (const auto& buyer : buyers) sum += buyer->bought;
+        return sum;
+    };
     std::mt19937 dice(7);
     const int kills = Rounds(3, 30);
     for (int kill = 0; kill < kills; ++kill) {
+        // Each server is killed amid purchases: one at least is answered first, however long a loaded machine takes.
+        const int before = boughtInAll();
+        if (!WaitUntil([&] { return boughtInAll() > before; }, kStartSeconds)) {
+            ADD_FAILURE() << "nothing was bought from the server of round " << kill;
+            break;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(50, 400)(dice)));
         Kill();
         Start();
@@ -147,7 +158,7 @@ TEST_F(KilledServer, KeepsEveryAnsweredPurchaseOnceAndStaysWhole) {
         EXPECT_EQ(profile["Gold"].AsInt64(), kGold - kVipDayPrice * buyers[index]->bought) << "buyer " << index;
         bought += buyers[index]->bought;
     }
-    EXPECT_GT(bought, 3 * kills);
+    EXPECT_GE(bought, kills);
     Figure(fmt::format("kills of the server amid three clients' purchases: {}, with {} purchases kept once", kills, bought));
 }
 

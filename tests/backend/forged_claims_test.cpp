@@ -4,6 +4,7 @@
 
 #include "backend/battle/battle_witness.h"
 #include "engine/rooms/room_host.h"
+#include "engine/rooms/room_ticket.h"
 #include "support/backend_fixture.h"
 
 namespace Backend {
@@ -245,7 +246,8 @@ TEST_F(WatchedBattles, ALonePlayerGainsNothingByForgedVictories) {
     EXPECT_EQ(silver, 0) << "they paid 384,900";
     EXPECT_EQ(experience, 0) << "they paid 94,825";
     EXPECT_EQ(rating, 0) << "they made 4,000 on the board";
-    for (const Json& entry : client.Post("/statistics/scores")["stats"]["week"]["world"]["leaderBoard"].Items())
+    const Json scores = client.Post("/statistics/scores");
+    for (const Json& entry : scores["stats"]["week"]["world"]["leaderBoard"].Items())
         EXPECT_EQ(entry["score"].AsInt(), 0) << "on the weekly board";
 
     // Nor does a room with nobody to fight pay for its time.
@@ -284,6 +286,21 @@ TEST_F(WatchedBattles, AReportedBattlePaysNoMoreThanTheBattleThatWasSeen) {
         return Paid(End(client, id, kVictory, Json::ItemList(reported, kKill), 300), "Silver");
     };
     EXPECT_EQ(whole(1'000), whole(2));
+}
+
+TEST_F(WatchedBattles, ARoomKnowsAPlayerByHisTicketWhateverNicknameHeGives) {
+    // He enters under another player's name with a ticket of his own: the room is his, and not the other's.
+    rooms.RequireTickets("the key of the tickets");
+    TestClient other(server);
+    const Engine::PeerId peer = rooms.Connect([](const Engine::Packet&, Engine::Delivery) {});
+    ASSERT_TRUE(rooms.Receive(peer, Engine::Protocol::EncodeRequest(Engine::Protocol::Hello{"test", ""})));
+    const Engine::Protocol::CreateRoom create{
+        .player = {.nickname = fmt::format("Rook#{}", other.Stored().id)},
+        .ticket = Engine::IssueRoomTicket("the key of the tickets", std::to_string(client.Stored().id))};
+    ASSERT_TRUE(rooms.Receive(peer, Engine::Protocol::EncodeRequest(create)));
+    const Json room = Json::Object({{"room", Json::Object({{"name", "room-1"}})}});
+    EXPECT_EQ(other.Post("/battle/start", {{"json", room.Dump()}})["error"].AsInt(), static_cast<int>(Error::BattleRoomNotFound));
+    EXPECT_EQ(client.Post("/battle/start", {{"json", room.Dump()}})["status"].AsInt(), 1);
 }
 
 TEST_F(WatchedBattles, ALonePlayerWithBotsIsPaidAsHePlayed) {

@@ -23,6 +23,9 @@ using namespace Orv;
 constexpr float kPixelsPerDegree = 3;  // Less than it takes, so that the aim closes in without overshooting.
 constexpr float kFiringRange = 45;
 constexpr float kSecondsDead = 6;
+constexpr float kStraySeconds = 0.5f;
+constexpr float kHumanReaction = 0.25f;  ///< Seconds.
+constexpr float kHumanSpread = 1.5f;     ///< Degrees.
 
 Vec3 ChestOf(const IUnitBehaviour& soldier) {
     return EyesOf(soldier) - kUp * 0.3f;
@@ -34,7 +37,11 @@ Vec3 EyesOf(const IUnitBehaviour& soldier) {
     return soldier.ModelController()->FirstLookRoot().Position();
 }
 
-Autopilot::Autopilot(Playthrough& play) : m_play(play) {
+Reflexes HumanReflexes(std::uint64_t seed) {
+    return {.reactionSeconds = kHumanReaction, .spreadDegrees = kHumanSpread, .seed = seed};
+}
+
+Autopilot::Autopilot(Playthrough& play, Reflexes reflexes) : m_play(play), m_reflexes(reflexes), m_random(reflexes.seed) {
     play.beforeFrame.Subscribe(*this, [this] { Steer(); });
 }
 
@@ -58,12 +65,30 @@ void Autopilot::Steer() {
     });
     if (seen != enemies.end()) {
         Hold(Key::W, false);
-        Hold(Key::MouseLeft, TurnTo(ChestOf(**seen)) < 2 && Time::Frame() % 20 < 16);
+        const std::optional<Vec3> aim = AimPoint(**seen);
+        Hold(Key::MouseLeft, aim && TurnTo(*aim) < 2 && Time::Frame() % 20 < 16);
     } else {
+        m_target = nullptr;
         const Vec3 corner = NextCorner(*me, enemies.front()->Transform().Position());
         Hold(Key::MouseLeft, false);
         Hold(Key::W, TurnTo({corner.x, eyes.y, corner.z}) < 30);
     }
+}
+
+std::optional<Vec3> Autopilot::AimPoint(const IUnitBehaviour& enemy) {
+    if (m_target != &enemy) {
+        m_target = &enemy;
+        m_targetSeenAt = Time::Now();
+    }
+    if (Time::Now() - m_targetSeenAt < m_reflexes.reactionSeconds) return std::nullopt;
+    if (m_reflexes.spreadDegrees <= 0) return ChestOf(enemy);
+    if (Time::Now() - m_strayDrawnAt >= kStraySeconds) {
+        m_stray = m_random.InsideUnitCircle() * m_reflexes.spreadDegrees;
+        m_strayDrawnAt = Time::Now();
+    }
+    const Vec3 eyes = m_play.Get<IMainCamera>().CameraTransform().Position();
+    const Vec3 toChest = ChestOf(enemy) - eyes;
+    return eyes + LookRotation(toChest) * Euler(m_stray.y, m_stray.x, 0) * kForward * Length(toChest);
 }
 
 float Autopilot::TurnTo(Vec3 point) {

@@ -7,6 +7,7 @@
 #include "engine/http/url.h"
 #include "engine/rooms/local_link.h"
 #include "engine/rooms/protocol.h"
+#include "engine/rooms/room_client.h"
 #include "engine/rooms/udp_link.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/profile/i_profile.h"
@@ -72,7 +73,11 @@ public:
                 opened = std::chrono::steady_clock::now();
                 m_link = OpenLink(play);
                 Send(Engine::Protocol::Hello{"errand", ""});
-                Send(Engine::Protocol::CreateRoom{.room = {}, .listedKeys = {}, .player = {.nickname = nickname}});
+                Send(Engine::Protocol::CreateRoom{.room = {},
+                                                  .listedKeys = {},
+                                                  .player = {.nickname = nickname},
+                                                  .ticket = Engine::Rooms().Settings().ticket,
+                                                  .memberKeys = {}});
             }
             while (const auto packet = m_link->Receive()) {
                 const auto notice = Engine::Protocol::DecodeNotice(*packet);

@@ -11,10 +11,21 @@ namespace Testing {
 
 using namespace Engine;
 
+namespace {
+
+/// BRAKMOOR_SEED lets the tests that play the game play it on another seed than the first.
+std::uint64_t SeedOfTheRun() {
+    const char* seed = std::getenv("BRAKMOOR_SEED");
+    const auto parsed = seed ? ParseInt(seed) : std::nullopt;
+    return parsed && *parsed > 0 ? static_cast<std::uint64_t>(*parsed) : 1;
+}
+
+}  // namespace
+
 Playthrough::Playthrough() {
     options.dataFolder = m_folder.Path();
     options.virtualDate = Clock::kVirtualDate;
-    options.seed = 1;
+    options.seed = SeedOfTheRun();
     if (const char* folder = std::getenv("BRAKMOOR_SHOTS")) shotFolder = folder;
 }
 

@@ -1,7 +1,10 @@
 #include "support/battle_fixture.h"
 
+#include "backend/game_server.h"
+#include "backend/server/router.h"
 #include "engine/rooms/local_link.h"
 #include "engine/rooms/room_host.h"
+#include "engine/rooms/room_ticket.h"
 #include "game/battle/flow/unit_select_controller.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_game_controller.h"
@@ -66,6 +69,11 @@ void BattleTest::EnterRoom() {
 
 Guest& BattleTest::Connect() {
     Guest& guest = m_guests.emplace_back(LocalLinksTo(m_host));
+    // The game's own room service lets in only those whom its server vouches for.
+    if (Backend::GameServer* server = Game().EmbeddedServer()) {
+        const std::string holder = fmt::format("guest {}", m_guests.size());
+        guest.client.Settings().ticket = IssueRoomTicket(server->Requests().Settings().roomTicketKey, holder);
+    }
     EXPECT_TRUE(RunUntil([&] { return guest.client.IsReady(); }));
     return guest;
 }

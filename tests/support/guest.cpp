@@ -1,5 +1,7 @@
 #include "support/guest.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/inject/container.h"
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/network_view.h"
@@ -44,6 +46,8 @@ void Guest::Appear(int maxRespawns) {
     const auto record = std::make_shared<PlayerData>(PlayerDetails{
         .id = ID(), .name = client.LocalPlayer().nickname, .clanID = -1, .clanBuff = -1, .maxRespawns = maxRespawns});
     SceneObject* object = client.Objects().Instantiate("Selvane/PlayerPrefab", Vec3(0), Quat(), ViewOwner::Player, {record});
+    // A guest that did not get into the room in time fails its test, which goes on without it.
+    if (!object) FAIL() << "the guest is in no room to appear in";
     object->GetComponent<NetworkView>()->Observe(*this);
 }
 

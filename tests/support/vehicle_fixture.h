@@ -8,7 +8,7 @@
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/foundation/events/dispatcher.h"
-#include "game/vehicles/tank_controller.h"
+#include "game/vehicles/tank_controller_bk.h"
 #include "runner/firing_range.h"
 #include "runner/steps.h"
 #include "support/bus_recorder.h"

@@ -103,7 +103,9 @@ void BattleWitness::Hear(const Engine::RoomNews& news) {
     Room& room = place->second;
     switch (news.kind) {
     case Engine::RoomNews::Kind::Entered: {
-        const int playerId = PlayerIdOf(news.nickname).value_or(0);
+        // The ticket that let the player in names him; a nickname is only what his client says.
+        const auto ticketHolder = news.player.empty() ? std::nullopt : Engine::ParseInt(news.player);
+        const int playerId = news.player.empty() ? PlayerIdOf(news.nickname).value_or(0) : ticketHolder.value_or(0);
         room.present[news.peer] = {playerId, m_clock()};
         room.playerIds.insert(playerId);
         room.playerIdsByActor[news.actor] = playerId;

@@ -90,6 +90,14 @@ void Write(Call& call, const std::string& room) {
                   {room, kLinesKept});
 }
 
+/// The newest line of the country's room, which the hangar's chat bar shows, goes with the answer as a change.
+void ReportNewestLine(Call& call, const Json& countryLines) {
+    if (countryLines.Size() == 0) return;
+    Json newest = Json::Array();
+    newest.Push(countryLines[countryLines.Size() - 1]);
+    call.answer["profileChanges"]["Chat"]["channel"] = std::move(newest);
+}
+
 std::vector<int> ApplicantsShownTo(Call& call, const Clan& clan) {
     return clan.RankOf(call.Me().id) <= ClanRank::Deputy ? clan.applicants : std::vector<int>();
 }
@@ -106,6 +114,7 @@ void CreateChatTables(Database& database) {
 
 void ReadChat(Call& call) {
     for (const char* room : kRooms) call.answer["messages"][room]["messages"] = LinesAfter(call, room, call.form.Int(room, 0));
+    ReportNewestLine(call, call.answer["messages"]["country"]["messages"]);
 }
 
 void WriteChat(Call& call) {
@@ -113,6 +122,7 @@ void WriteChat(Call& call) {
     Require(std::ranges::count(kRooms, room) > 0);
     Write(call, room);
     call.answer["messages"][room]["messages"] = LinesAfter(call, room, call.form.Int("lastMessageId", 0));
+    if (room == "country") ReportNewestLine(call, call.answer["messages"][room]["messages"]);
 }
 
 void ReadClanChat(Call& call) {

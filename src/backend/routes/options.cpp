@@ -3,6 +3,7 @@
 #include "backend/rules/passing_time.h"
 #include "backend/rules/sales.h"
 #include "backend/server/call.h"
+#include "engine/rooms/room_ticket.h"
 
 namespace Backend {
 namespace {
@@ -23,6 +24,7 @@ void LoadOptions(Call& call) {
     call.answer["token"] = call.OpenSession();
     const Player& player = call.Me();
     call.answer["playerId"] = player.id;
+    call.answer["roomTicket"] = Engine::IssueRoomTicket(call.Settings().roomTicketKey, std::to_string(player.id));
     call.answer["playerPrivilege"] = player.ledger["privilege"].AsInt();
     call.answer["eula"] = player.profile["eula"].AsBool();
     call.answer["time"] = call.Now();

@@ -27,6 +27,9 @@ struct ServerSettings {
     std::string signingKey;               ///< Empty makes a random one.
     /// Under which the platform sign-in's credentials are issued. Empty takes the one kept in the state folder, made once.
     std::string signInSecret;
+    /// Under which players' tickets into the rooms of this process are issued; the room host must have the same. Empty
+    /// takes the one kept in the state folder, made once.
+    std::string roomTicketKey;
     std::vector<std::string> regions = {"local"};  ///< What the room service offers; never empty.
     int roomWait = 0;                              ///< Seconds that a room stays open to joiners; 0 leaves it to the content.
     std::function<double()> clock;                 ///< Unix seconds, read on the server's threads. Empty means the system's.
@@ -47,10 +50,15 @@ struct ServerSettings {
 inline constexpr char kSigningKeyFile[] = "signing.key";
 /// The one that holds the secret of the platform sign-in's credentials.
 inline constexpr char kSignInSecretFile[] = "sign-in.key";
+/// The one that holds the key of the tickets into rooms.
+inline constexpr char kRoomTicketKeyFile[] = "room-tickets.key";
 /// The one that holds its players.
 inline constexpr char kDatabaseFile[] = "server.db";
 
 /// The key in the variable BRAKMOOR_SIGNING_KEY, else the one in the folder's key file, else nothing.
 std::optional<std::string> FindSigningKey(const std::filesystem::path& folder);
+/// The secret kept in `file` of the folder, made there the first time; a new one each time for no folder. Throws
+/// `Engine::DatabaseError` when the folder cannot keep it.
+std::string KeptSecret(const std::filesystem::path& folder, const char* file);
 
 }  // namespace Backend

@@ -28,27 +28,11 @@ double SystemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-/// Credentials issued before a restart must still be good after it.
-std::string KeptSignInSecret(const fs::path& folder) {
-    if (folder.empty()) return RandomToken();
-    const fs::path file = folder / kSignInSecretFile;
-    if (std::string kept = Trim(ReadWholeFile(file).value_or("")); !kept.empty()) return kept;
-    std::string made = RandomToken(32);
-    try {
-        WriteWholeFile(file, made + "\n");
-    } catch (const std::exception& error) {
-        // The key lives beside the database, so a folder that cannot keep it is told of as the database would be.
-        throw DatabaseError(fmt::format("cannot keep {}: {}", file.string(), error.what()), false);
-    }
-    std::error_code error;
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
-    return made;
-}
-
 ServerSettings Completed(ServerSettings settings) {
     if (settings.contentFolder.empty()) settings.contentFolder = CheckoutFolder() / "data/server";
     if (settings.signingKey.empty()) settings.signingKey = RandomToken();
-    if (settings.signInSecret.empty()) settings.signInSecret = KeptSignInSecret(settings.stateFolder);
+    if (settings.signInSecret.empty()) settings.signInSecret = KeptSecret(settings.stateFolder, kSignInSecretFile);
+    if (settings.roomTicketKey.empty()) settings.roomTicketKey = KeptSecret(settings.stateFolder, kRoomTicketKeyFile);
     if (!settings.clock) settings.clock = SystemTime;
     if (!settings.seed) settings.seed = std::random_device()();
     return settings;

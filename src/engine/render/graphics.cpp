@@ -124,4 +124,8 @@ void Graphics::Apply(const RenderState& state) {
     glStencilOp(GL_KEEP, GL_KEEP, state.stencilWrite ? GL_REPLACE : GL_KEEP);
 }
 
+void Graphics::ForgetShaderVariants() {
+    for (auto& [name, shader] : m_shaders) shader.ForgetVariants();
+}
+
 }  // namespace Engine

@@ -55,6 +55,8 @@ public:
     void Cover(const Material& material, const PropertyBlock* overrides = nullptr);
 
     FrameStats& Stats() { return m_stats; }
+    /// Programs are compiled again as they are next drawn.
+    void ForgetShaderVariants();
     /// Waits until everything asked for has been drawn.
     void Finish();
 

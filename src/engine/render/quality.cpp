@@ -1,6 +1,7 @@
 #include "engine/render/quality.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Engine {
 
@@ -15,7 +16,16 @@ void Quality::SetLevel(int preset) {
     detailDistance = kDetailDistances[level];
     particleDensity = kParticleDensities[level];
     highlights = postProcessing = level >= 1;
+    vertexLight = level == 0;
     softShadows = antiAliasing = level >= 2;
+}
+
+bool Quality::DrawsLike(const Quality& other) const {
+    const auto programs = [](const Quality& quality) {
+        return std::tuple(quality.level, quality.shadows, quality.softShadows, quality.highlights, quality.vertexLight,
+                          quality.pointLights > 0, quality.postProcessing, quality.antiAliasing);
+    };
+    return programs(*this) == programs(other);
 }
 
 std::string_view Quality::LevelName() const {

@@ -14,6 +14,7 @@ struct Quality {
     bool antiAliasing = true;
     bool postProcessing = true;  ///< Whether cameras use their `postEffect`.
     bool highlights = true;      ///< The sun's glint on glossy parts.
+    bool vertexLight = false;    ///< Sun, sky and haze worked out at the corners of faces only: plainer, and far cheaper.
     int pointLights = 4;         ///< The nearest ones are lit; at most 4.
     int textureReduction = 0;    ///< Each step halves the resolution of mipmapped textures.
     float renderScale = 1;       ///< Of the scene's resolution; overlays keep the window's.
@@ -23,6 +24,8 @@ struct Quality {
     /// Takes a preset's values, but for `shadows`, `textureReduction` and `renderScale`, which are settings of their own.
     void SetLevel(int preset);
     std::string_view LevelName() const;
+    /// Whether a frame at `other` draws with the same shader programs.
+    bool DrawsLike(const Quality& other) const;
 };
 
 }  // namespace Engine

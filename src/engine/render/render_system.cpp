@@ -17,6 +17,12 @@ namespace {
 
 constexpr int kSurfaceSize = 256;
 
+void TrimHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 std::shared_ptr<Texture> PaintSurfaces(Resources& resources) {
     // Painting the layers is most of what starting to draw costs, and each is painted apart from the others, on a thread.
     std::vector<std::future<Bitmap>> painting;
@@ -25,10 +31,8 @@ std::shared_ptr<Texture> PaintSurfaces(Resources& resources) {
     std::vector<Bitmap> layers;
     layers.reserve(painting.size());
     for (auto& layer : painting) layers.push_back(layer.get());
-#ifdef __GLIBC__
     // The threads' scratch memory would otherwise stay with the process.
-    malloc_trim(0);
-#endif
+    TrimHeap();
     auto surfaces = std::make_shared<Texture>(std::move(layers), Sampling{.repeats = true, .mipmaps = true});
     surfaces->ForgetPixelsOnUpload();
     return surfaces;
@@ -71,6 +75,12 @@ void RenderSystem::Paint(RenderTarget& target, float scale) {
     if (!m_graphics) StartGraphics();
     globals.SetFloat("_Time", Time::Now());
     m_graphics->SetTextureReduction(quality.textureReduction);
+    // Another quality draws with other programs: the kept ones would only hold memory, and the new ones are compiled as drawn.
+    if (m_compiledFor && !m_compiledFor->DrawsLike(quality)) {
+        m_graphics->ForgetShaderVariants();
+        TrimHeap();
+    }
+    m_compiledFor = quality;
     for (Preview& preview : std::exchange(m_previews, {})) preview.Draw(*m_graphics);
 
     m_graphics->Stats() = {};

@@ -59,6 +59,7 @@ private:
     Stage m_stage;
     std::list<Preview> m_previews;
     FrameStats m_stats;
+    std::optional<Quality> m_compiledFor;  ///< The quality that the kept shader programs were drawn at.
     std::optional<Graphics> m_graphics;
     std::unique_ptr<ScenePainter> m_painter;
     std::optional<RenderTarget> m_screen;

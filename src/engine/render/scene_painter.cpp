@@ -24,9 +24,11 @@ ScenePainter::ScenePainter(Graphics& graphics, Stage& stage, const Quality& qual
 
 void ScenePainter::Paint(RenderTarget& screen) {
     m_stage.scenery.SetDetailDistance(m_quality.detailDistance);
-    if (m_stage.scenery.Update() || !m_quality.shadows) m_shadows.ForgetScenery();
+    if (m_stage.scenery.Update()) m_shadows.ForgetScenery();
+    if (!m_quality.shadows) m_shadows.Release();
     m_graphics.Pass().Clear();
     m_graphics.Pass().SetKeyword("HIGHLIGHTS", m_quality.highlights);
+    m_graphics.Pass().SetKeyword("VERTEX_LIGHT", m_quality.vertexLight);
     m_stage.CurrentLighting().Publish(m_graphics.Pass());
 
     const Handle<Camera> main = m_stage.MainCamera();

@@ -25,6 +25,8 @@ public:
 
     /// Makes the right variant current and gives it its values. An absent texture reads as `blank`.
     bool Use(Sources sources, std::span<const Mat4> bones, const Texture& blank, int textureReduction);
+    /// Deletes the compiled programs: each takes about a megabyte, and those of another quality are no longer drawn.
+    void ForgetVariants() { m_variants.clear(); }
 
 private:
     /// A uniform of one variant, with the value that it holds now.

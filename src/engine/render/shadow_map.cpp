@@ -40,6 +40,14 @@ void ShadowMap::Update(Graphics& graphics, Stage& stage, const Viewpoint& camera
     pass.SetVector("_Shadow", Vec3(2 * (setup.reach + slack) / setup.size, 1.f / setup.size, 1 / (setup.reach * setup.reach)));
 }
 
+void ShadowMap::Release() {
+    m_sun.reset();
+    m_scenery.reset();
+    m_complete.reset();
+    m_touched.clear();
+    m_setup = {};
+}
+
 void ShadowMap::Aim(Vec3 center) {
     // A low sun sees the ground foreshortened, so the map need not be as tall as it is wide.
     const float radius = m_setup.reach * (1 + kSlack);

@@ -19,6 +19,8 @@ public:
     /// Leaves the map and its keywords in the properties of the pass.
     void Update(Graphics& graphics, Stage& stage, const Viewpoint& camera, const Quality& quality);
     void ForgetScenery() { m_sun.reset(); }
+    /// Gives back the maps' memory until shadows are drawn again.
+    void Release();
 
 private:
     /// What the kept copy depends on, besides its centre.

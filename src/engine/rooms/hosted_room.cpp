@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/log.h"
+#include "engine/rooms/value_codec.h"
+
 namespace Engine {
 namespace {
 
 constexpr std::size_t kMaxPropertyBytes = 32 * 1024;
 constexpr std::size_t kLengthBytes = 8;  ///< That lead a property's key and value in a packet.
-constexpr std::size_t kMaxCachedBytes = 4 * 1024 * 1024;
+/// Seconds for which a master that has lost the role still speaks for the room: a round trip and a resend or two on a bad line.
+constexpr double kFormerMasterSeconds = 3;
+std::size_t BytesOf(const Packet& cached) {
+    return sizeof(Packet) + 4 * sizeof(int) + cached.size();
+}
 
 void Write(std::vector<Protocol::Property>& properties, const Protocol::Property& property) {
     const auto known = std::ranges::find(properties, property.key, &Protocol::Property::key);
@@ -27,8 +34,25 @@ std::size_t BytesOf(const std::vector<Protocol::Property>& properties) {
 
 }  // namespace
 
-HostedRoom::HostedRoom(std::string realm, Protocol::RoomCard card, std::vector<std::string> listedKeys, Post post)
-    : m_realm(std::move(realm)), m_card(std::move(card)), m_listedKeys(std::move(listedKeys)), m_post(std::move(post)) {}
+HostedRoom::HostedRoom(std::string realm, Protocol::RoomCard card, std::vector<std::string> listedKeys,
+                       std::vector<std::string> memberKeys, Post post, std::function<double()> clock)
+    : m_realm(std::move(realm)),
+      m_card(std::move(card)),
+      m_listedKeys(std::move(listedKeys)),
+      m_memberKeys(std::move(memberKeys)),
+      m_post(std::move(post)),
+      m_clock(std::move(clock)) {}
+
+bool HostedRoom::SpeaksForTheRoom(int actor) const {
+    if (actor == kNoActor) return false;
+    return actor == m_master || (actor == m_formerMaster && m_clock() < m_formerMasterUntil);
+}
+
+void HostedRoom::SetMaster(int actor) {
+    if (actor == m_master) return;
+    m_formerMaster = std::exchange(m_master, actor);
+    m_formerMasterUntil = m_clock() + kFormerMasterSeconds;
+}
 
 Protocol::RoomCard HostedRoom::Listing() const {
     Protocol::RoomCard listing = m_card;
@@ -65,11 +89,21 @@ void HostedRoom::Dismiss(PeerId peer) {
     std::erase_if(m_cache, [actor](const CachedEvent& cached) {
         return cached.sender == actor && cached.caching == Caching::WhileSenderStays;
     });
-    if (actor == m_master && !IsEmpty()) m_master = m_members.front().card.actor;
+    CountCachedBytes();
+    if (actor == m_master && !IsEmpty()) SetMaster(m_members.front().card.actor);
     Broadcast(Protocol::PlayerLeft{actor, m_master});
 }
 
 bool HostedRoom::Change(PeerId peer, Protocol::RoomChange change) {
+    const int writer = ActorOf(peer);
+    const bool isMembersOwn =
+        !change.isOpen && !change.isVisible &&
+        std::ranges::all_of(change.properties, [&](const auto& each) { return std::ranges::count(m_memberKeys, each.key) > 0; });
+    if (!SpeaksForTheRoom(writer) && !isMembersOwn) {
+        Log::Warning("Player {} of the room {} is not its master and may not change it", writer, Name());
+        Correct(peer, change);
+        return true;
+    }
     auto properties = m_card.properties;
     for (const auto& property : change.properties) Write(properties, property);
     if (BytesOf(properties) > kMaxPropertyBytes) return false;
@@ -77,17 +111,36 @@ bool HostedRoom::Change(PeerId peer, Protocol::RoomChange change) {
     m_card.properties = std::move(properties);
     m_card.isOpen = change.isOpen.value_or(m_card.isOpen);
     m_card.isVisible = change.isVisible.value_or(m_card.isVisible);
-    change.writer = ActorOf(peer);
+    change.writer = writer;
     Broadcast(std::move(change));
     return true;
 }
 
+void HostedRoom::Correct(PeerId peer, const Protocol::RoomChange& change) const {
+    Protocol::RoomChange truth{.writer = ActorOf(peer), .isOpen = {}, .isVisible = {}, .properties = {}};
+    if (change.isOpen) truth.isOpen = m_card.isOpen;
+    if (change.isVisible) truth.isVisible = m_card.isVisible;
+    for (const auto& asked : change.properties) {
+        const auto known = std::ranges::find(m_card.properties, asked.key, &Protocol::Property::key);
+        // An absent property reads as null, which is how the client shows one that the room lacks.
+        truth.properties.push_back(known == m_card.properties.end() ? Protocol::Property{asked.key, EncodeValue(Value())}
+                                                                    : *known);
+    }
+    m_post(peer, Protocol::EncodeNotice(std::move(truth)), Delivery::Reliable);
+}
+
+bool HostedRoom::IsRightful(PeerId peer, const Protocol::Raise& raise) const {
+    return raise.caching != Caching::WhileRoomLives || SpeaksForTheRoom(ActorOf(peer));
+}
+
 bool HostedRoom::Relay(PeerId peer, Protocol::Raise raise) {
+    if (!IsRightful(peer, raise)) return true;
     raise.event.sender = ActorOf(peer);
     const Packet packet = Protocol::EncodeNotice(raise.event);
     if (raise.caching != Caching::None) {
-        if (CachedBytes() + packet.size() > kMaxCachedBytes) return false;
+        if (m_cachedBytes + BytesOf(packet) > m_cacheAllowance) return false;
         m_cache.push_back({raise.event.sender, raise.caching, raise.cacheKey, packet});
+        m_cachedBytes += BytesOf(packet);
     }
     const Delivery delivery = raise.isReliable ? Delivery::Reliable : Delivery::Unreliable;
     for (const Member& member : m_members) {
@@ -101,13 +154,14 @@ void HostedRoom::Uncache(PeerId peer, int cacheKey) {
     std::erase_if(m_cache, [&](const CachedEvent& cached) {
         return cached.key == cacheKey && (cached.sender == actor || actor == m_master);
     });
+    CountCachedBytes();
 }
 
 void HostedRoom::HandOver(PeerId peer, int newMaster) {
     const bool isPresent = std::ranges::any_of(m_members, [=](const Member& member) { return member.card.actor == newMaster; });
     if (ActorOf(peer) != m_master || newMaster == m_master) return;
     // A successor who has just left is answered too, so that the master learns that it still has the role.
-    if (isPresent) m_master = newMaster;
+    if (isPresent) SetMaster(newMaster);
     Broadcast(Protocol::MasterChange{m_master});
 }
 
@@ -126,7 +180,7 @@ PeerId HostedRoom::MasterPeer() const {
 void HostedRoom::MakeMaster(PeerId peer) {
     const int actor = ActorOf(peer);
     if (actor == kNoActor || actor == m_master) return;
-    m_master = actor;
+    SetMaster(actor);
     Broadcast(Protocol::MasterChange{m_master});
 }
 
@@ -145,10 +199,9 @@ bool HostedRoom::IsAddressed(const Protocol::Raise& raise, int actor) const {
     return false;
 }
 
-std::size_t HostedRoom::CachedBytes() const {
-    std::size_t bytes = 0;
-    for (const CachedEvent& cached : m_cache) bytes += sizeof(cached) + cached.packet.size();
-    return bytes;
+void HostedRoom::CountCachedBytes() {
+    m_cachedBytes = 0;
+    for (const CachedEvent& cached : m_cache) m_cachedBytes += BytesOf(cached.packet);
 }
 
 void HostedRoom::Broadcast(Protocol::Notice notice) const {

@@ -17,7 +17,10 @@ class HostedRoom {
 public:
     using Post = std::function<void(PeerId, const Packet&, Delivery)>;
 
-    HostedRoom(std::string realm, Protocol::RoomCard card, std::vector<std::string> listedKeys, Post post);
+    /// Members other than the master may write the `memberKeys` of the room's properties, and nothing else of the room.
+    /// `clock` gives rising seconds.
+    HostedRoom(std::string realm, Protocol::RoomCard card, std::vector<std::string> listedKeys,
+               std::vector<std::string> memberKeys, Post post, std::function<double()> clock);
 
     const std::string& Realm() const { return m_realm; }
     const std::string& Name() const { return m_card.name; }
@@ -30,9 +33,18 @@ public:
     void Admit(PeerId peer, Protocol::PlayerCard player);
     void Dismiss(PeerId peer);
 
-    /// These two return false when the room would outgrow its memory allowance, and then change nothing.
+    /// These two return false when the room would outgrow its memory allowance, and then change nothing. A change or an
+    /// event that the peer has no right to is dropped, with a warning.
     bool Change(PeerId peer, Protocol::RoomChange change);
     bool Relay(PeerId peer, Protocol::Raise raise);
+    /// Bytes that the room may keep for late joiners: its share of what the host keeps.
+    void SetCacheAllowance(std::size_t bytes) { m_cacheAllowance = std::min(bytes, kMaxCachedBytes); }
+    /// Whether `actor` may speak for the room itself: change it, and have events kept for as long as it lives. That is the
+    /// master, and for a moment after the role has moved the one who had it, whose word was on its way before it heard.
+    bool SpeaksForTheRoom(int actor) const;
+    /// Whether the peer may raise the event: what outlives its sender is the room's, the bots and the objects that the
+    /// master runs for it, so only the master has events kept for the room's life. `Relay` drops the others.
+    bool IsRightful(PeerId peer, const Protocol::Raise& raise) const;
     void Uncache(PeerId peer, int cacheKey);
     void HandOver(PeerId peer, int newMaster);
     /// Members by rising actor number.
@@ -45,6 +57,8 @@ public:
     void MakeMaster(PeerId peer);
 
 private:
+    static constexpr std::size_t kMaxCachedBytes = 4 * 1024 * 1024;
+
     /// A peer in the room with the card that the others see.
     struct Member {
         PeerId peer = 0;
@@ -59,17 +73,26 @@ private:
     };
 
     bool IsAddressed(const Protocol::Raise& raise, int actor) const;
-    std::size_t CachedBytes() const;
+    void CountCachedBytes();
+    void SetMaster(int actor);
     void Broadcast(Protocol::Notice notice) const;
+    /// Tells a member whose change was dropped how the room really is, which also confirms the change to its client.
+    void Correct(PeerId peer, const Protocol::RoomChange& change) const;
 
     std::string m_realm;
     Protocol::RoomCard m_card;
     std::vector<std::string> m_listedKeys;
+    std::vector<std::string> m_memberKeys;
     Post m_post;
     std::vector<Member> m_members;  ///< By rising actor number.
     std::vector<CachedEvent> m_cache;
+    std::size_t m_cachedBytes = 0;
+    std::size_t m_cacheAllowance = kMaxCachedBytes;
     int m_nextActor = 1;
     int m_master = kNoActor;
+    int m_formerMaster = kNoActor;
+    double m_formerMasterUntil = 0;  ///< Seconds on the clock.
+    std::function<double()> m_clock;
 };
 
 }  // namespace Engine

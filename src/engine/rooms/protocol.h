@@ -60,19 +60,22 @@ struct JoinLobby {
     auto Fields() { return std::tie(); }
 };
 
-/// Makes a room, which the host names, and enters it.
+/// Makes a room, which the host names, and enters it. `ticket` is the player's own, which a host may ask for.
 struct CreateRoom {
     RoomCard room;
     std::vector<std::string> listedKeys;
     PlayerCard player;
-    auto Fields() { return std::tie(room, listedKeys, player); }
+    std::string ticket;
+    std::vector<std::string> memberKeys;  ///< Properties that members other than the master may write.
+    auto Fields() { return std::tie(room, listedKeys, player, ticket, memberKeys); }
 };
 
 /// Enters a room by name.
 struct JoinRoom {
     std::string name;
     PlayerCard player;
-    auto Fields() { return std::tie(name, player); }
+    std::string ticket;
+    auto Fields() { return std::tie(name, player, ticket); }
 };
 
 /// Leaves the room and stays connected.

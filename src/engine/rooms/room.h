@@ -41,6 +41,7 @@ struct RoomOptions {
     int maxPlayers = 0;
     RoomProperties properties;
     std::vector<std::string> listedKeys;  ///< The properties that the lobby shows.
+    std::vector<std::string> memberKeys;  ///< The properties that players other than the master may write.
 };
 
 /// A place where the service runs.

@@ -26,6 +26,7 @@ struct RoomSettings {
     std::string applicationId;
     std::string version;
     std::string region;  ///< Empty for the service's first.
+    std::string ticket;  ///< The game server's, for a host that lets only its players into rooms.
 };
 
 /// The client of the room service: connection, lobby, one room and its events.

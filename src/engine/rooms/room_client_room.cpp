@@ -64,14 +64,14 @@ void RoomClient::On(const Protocol::RoomList& list) {
 bool RoomClient::CreateRoom(const RoomOptions& options) {
     if (!Expect(m_state == ClientState::OnMaster || InLobby(), "create a room")) return false;
     const Protocol::RoomCard card{{}, options.isOpen, options.isVisible, 0, options.maxPlayers, Encoded(options.properties)};
-    Send(Protocol::CreateRoom{card, options.listedKeys, LocalCard()});
+    Send(Protocol::CreateRoom{card, options.listedKeys, LocalCard(), m_settings.ticket, options.memberKeys});
     m_stateBeforeEntry = std::exchange(m_state, ClientState::CreatingRoom);
     return true;
 }
 
 bool RoomClient::JoinRoom(const std::string& name) {
     if (!Expect(m_state == ClientState::OnMaster || InLobby(), "join a room")) return false;
-    Send(Protocol::JoinRoom{name, LocalCard()});
+    Send(Protocol::JoinRoom{name, LocalCard(), m_settings.ticket});
     m_stateBeforeEntry = std::exchange(m_state, ClientState::JoiningRoom);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/rooms/room_ticket.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +21,12 @@ constexpr std::size_t kMaxPlayerCardBytes = 2048;
 constexpr double kTwinSeconds = 8;
 /// Seconds. Time starts small, because callers keep it in a float, and above 0, which they take for "not set".
 constexpr double kFirstServiceTime = 1;
+/// Seconds that a greeted peer may stay outside any room: a client finds its room within a few, after the map has loaded.
+constexpr double kIdleSeconds = 60;
+/// Bytes that all rooms together may keep for late joiners, shared out evenly, so that no room takes another's part. A
+/// battle keeps a few kilobytes: its units' orders and the objects that they placed.
+constexpr std::size_t kCacheBudget = 128 * 1024 * 1024;
+constexpr std::size_t kRoomCacheBytes = kCacheBudget / kMaxRooms;
 
 template <class Peer>
 void Tell(const Peer& peer, Protocol::Notice notice, Delivery delivery = Delivery::Reliable) {
@@ -49,7 +56,20 @@ PeerId RoomHost::Connect(Outbox outbox, std::string address) {
     peer.id = id;
     peer.outbox = std::move(outbox);
     peer.address = std::move(address);
+    peer.outsideSince = m_clock();
     return id;
+}
+
+bool RoomHost::IsIdle(PeerId id) const {
+    const auto found = m_peers.find(id);
+    if (found == m_peers.end()) return false;
+    const Peer& peer = found->second;
+    return peer.realm && peer.roomName.empty() && m_clock() - peer.outsideSince > kIdleSeconds;
+}
+
+bool RoomHost::IsInRoom(PeerId id) const {
+    const auto found = m_peers.find(id);
+    return found != m_peers.end() && !found->second.roomName.empty();
 }
 
 bool RoomHost::Receive(PeerId id, const Packet& packet) {
@@ -107,6 +127,11 @@ bool RoomHost::Serve(Peer& peer, Protocol::Ping) {
 
 bool RoomHost::Serve(Peer& peer, Protocol::JoinLobby) {
     if (!peer.roomName.empty()) return false;
+    if (peer.isInLobby) {
+        // It has had the list, and every change since: another copy of it would only fill its queue.
+        Tell(peer, Protocol::RoomList{.isComplete = true, .rooms = {}});
+        return true;
+    }
     peer.isInLobby = true;
     Protocol::RoomList list{.isComplete = true, .rooms = {}};
     std::size_t bytes = 0;
@@ -126,6 +151,7 @@ bool RoomHost::Serve(Peer& peer, Protocol::JoinLobby) {
 
 bool RoomHost::Serve(Peer& peer, Protocol::CreateRoom request) {
     if (!peer.roomName.empty() || !IsModest(request.player)) return false;
+    if (!Admits(peer, request.ticket)) return true;
     const auto isMine = [&](const auto& creator) { return creator.second == peer.address; };
     const bool isAddressFull = !peer.address.empty() && std::ranges::count_if(m_creators, isMine) >= kMaxRoomsPerAddress;
     if (m_rooms.size() >= kMaxRooms || isAddressFull) {
@@ -141,13 +167,16 @@ bool RoomHost::Serve(Peer& peer, Protocol::CreateRoom request) {
     m_creators[request.room.name] = peer.address;
     if (!request.room.isOpen) m_openings[request.room.name] = {*peer.realm, std::move(kind), m_clock()};
     const auto post = [this](PeerId to, const Packet& packet, Delivery delivery) { m_peers.at(to).outbox(packet, delivery); };
-    m_rooms.emplace_back(*peer.realm, std::move(request.room), std::move(request.listedKeys), post);
+    m_rooms.emplace_back(*peer.realm, std::move(request.room), std::move(request.listedKeys), std::move(request.memberKeys), post,
+                         m_clock);
+    m_rooms.back().SetCacheAllowance(kRoomCacheBytes);
     Enter(peer, m_rooms.back(), std::move(request.player));
     return true;
 }
 
 bool RoomHost::Serve(Peer& peer, Protocol::JoinRoom request) {
     if (!peer.roomName.empty() || !IsModest(request.player)) return false;
+    if (!Admits(peer, request.ticket)) return true;
     HostedRoom* room = FindRoom(request.name);
     const auto refusal = room && room->Realm() == peer.realm ? room->WhyNotJoinable() : EntryRefusal::UnknownRoom;
     if (refusal) {
@@ -184,6 +213,11 @@ bool RoomHost::Serve(Peer& peer, Protocol::MasterChange change) {
 bool RoomHost::Serve(Peer& peer, Protocol::Raise raise) {
     HostedRoom* room = FindRoom(peer.roomName);
     if (!room) return false;
+    if (!room->IsRightful(peer.id, raise)) {
+        Log::Warning("Player {} of the room {} is not its master: its event {} for the room's life is dropped", peer.nickname,
+                     room->Name(), raise.event.code);
+        return true;
+    }
     Report(peer, RoomNews::Kind::Relayed, &raise);
     return room->Relay(peer.id, std::move(raise));
 }
@@ -206,6 +240,28 @@ const HostedRoom* RoomHost::FindTwin(const std::string& realm, const Packet& kin
     return nullptr;
 }
 
+bool RoomHost::Admits(Peer& peer, const std::string& ticket) {
+    if (m_ticketKey.empty()) return true;
+    auto holder = RoomTicketHolder(m_ticketKey, ticket);
+    if (!holder) {
+        Log::Warning("The room host lets nobody from {} into a room without a ticket of the game server", peer.address);
+        Tell(peer, Protocol::Refused{EntryRefusal::NoTicket});
+        return false;
+    }
+    peer.holder = std::move(*holder);
+    Unseat(peer.holder, peer.id);
+    return true;
+}
+
+void RoomHost::Unseat(const std::string& holder, PeerId newcomer) {
+    for (auto& [id, other] : m_peers) {
+        if (id == newcomer || other.holder != holder || other.roomName.empty()) continue;
+        Log::Warning("Player {} enters a room again from another connection, which leaves its room", holder);
+        Leave(other);
+        Tell(other, Protocol::Left{});
+    }
+}
+
 HostedRoom* RoomHost::FindRoom(const std::string& name) {
     const auto room = std::ranges::find(m_rooms, name, &HostedRoom::Name);
     return room == m_rooms.end() ? nullptr : &*room;
@@ -225,6 +281,7 @@ void RoomHost::Leave(Peer& peer) {
     if (!room) return;
     Report(peer, RoomNews::Kind::Left);
     peer.roomName.clear();
+    peer.outsideSince = m_clock();
     const bool wasListed = room->IsListed();
     room->Dismiss(peer.id);
     if (wasListed) TellLobby(*room);
@@ -248,7 +305,8 @@ void RoomHost::Report(const Peer& peer, RoomNews::Kind kind, const Protocol::Rai
                   .peer = peer.id,
                   .nickname = peer.nickname,
                   .actor = room ? room->ActorOf(peer.id) : kNoActor,
-                  .master = room ? room->MasterActor() : kNoActor};
+                  .master = room ? room->MasterActor() : kNoActor,
+                  .player = peer.holder};
     if (raise) {
         news.code = raise->event.code;
         news.content = raise->event.content;

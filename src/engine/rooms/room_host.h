@@ -23,6 +23,8 @@ struct RoomNews {
     std::uint8_t code = 0;            ///< Of a relayed event.
     ByteSpan content;                 ///< Of a relayed event.
     Caching caching = Caching::None;  ///< Of a relayed event.
+    /// Whom the game server vouched for with the peer's ticket; empty on a host that asks for none.
+    std::string_view player = {};
 };
 
 /// The room service's logic: name server, lobby and rooms. It knows no transport; links feed it packets, on one thread.
@@ -45,6 +47,13 @@ public:
     /// a member who is heard, so that the game goes on before the silent one's link gives up on it.
     void SetSilent(PeerId peer, bool isSilent);
 
+    /// From now on a player enters a room only with a ticket issued under `key`, and holds one place in one room at a time.
+    void RequireTickets(std::string key) { m_ticketKey = std::move(key); }
+    /// The peer has greeted the host and has been outside any room for longer than a client needs to find one. Its link
+    /// should hang up, so that idle peers cannot fill it.
+    bool IsIdle(PeerId peer) const;
+    bool IsInRoom(PeerId peer) const;
+
     std::size_t RoomCount() const { return m_rooms.size(); }
 
     /// Tells `watcher` of each entry, departure and relayed event, on the host's thread.
@@ -60,6 +69,8 @@ private:
         std::string roomName;
         std::string nickname;
         std::string address;
+        std::string holder;       ///< Of the ticket that let it into its room.
+        double outsideSince = 0;  ///< Seconds on the clock since it is outside any room.
         bool isSilent = false;
     };
 
@@ -81,6 +92,11 @@ private:
     bool Serve(Peer& peer, Protocol::Raise raise);
     bool Serve(Peer& peer, Protocol::Uncache request);
 
+    /// Checks the ticket of a peer that asks to enter a room, and tells it when it does not do. A holder who is in a room on
+    /// another connection leaves it.
+    bool Admits(Peer& peer, const std::string& ticket);
+    /// Takes the place of the holder's other connection, if it has one: a player is in one room once.
+    void Unseat(const std::string& holder, PeerId newcomer);
     HostedRoom* FindRoom(const std::string& name);
     void Enter(Peer& peer, HostedRoom& room, Protocol::PlayerCard player);
     void Leave(Peer& peer);
@@ -94,7 +110,8 @@ private:
 
     std::function<double()> m_clock;
     std::function<void(const RoomNews&)> m_watcher;
-    double m_startedAt = 0;  ///< Seconds of the host's clock at which it started.
+    std::string m_ticketKey;  ///< Empty lets anybody in.
+    double m_startedAt = 0;   ///< Seconds of the host's clock at which it started.
     std::vector<std::string> m_regions;
     std::map<PeerId, Peer> m_peers;
     std::vector<HostedRoom> m_rooms;                ///< Oldest first.

@@ -18,8 +18,9 @@ enum class Receivers : std::uint8_t { All, Others, Master, Listed };
 enum class Caching : std::uint8_t { None, WhileSenderStays, WhileRoomLives };
 
 /// Why a room could not be joined or created. `BeingOpened`: another player has just created a room of the same kind, which
-/// will open for joiners once its master has set it up.
-enum class EntryRefusal : std::uint8_t { UnknownRoom, Closed, Full, TooManyRooms, BeingOpened };
+/// will open for joiners once its master has set it up. `NoTicket`: the host lets in only players whom the game server vouches
+/// for, and the client brought no ticket of theirs.
+enum class EntryRefusal : std::uint8_t { UnknownRoom, Closed, Full, TooManyRooms, BeingOpened, NoTicket };
 
 /// Service time is a wrapping count of milliseconds: this is `later - earlier`, right across the wrap.
 constexpr std::int32_t MillisecondsBetween(std::int32_t earlier, std::int32_t later) {

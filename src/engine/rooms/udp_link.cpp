@@ -34,6 +34,12 @@ constexpr enet_uint32 kPingMilliseconds = 200;
 constexpr enet_uint32 kLongestResendWait = 250;
 /// Peers at once from one address: a household's players, each with the two connections of a battle, and to spare.
 constexpr std::size_t kMaxPeersPerAddress = 32;
+/// Of those, the peers that are not in a room: greeting, in the lobby or choosing one. Only a ticket of the game server lets
+/// a peer into a room, so an address that is cheap to have fills no more than this of the host.
+constexpr std::size_t kMaxOutsidersPerAddress = 8;
+/// Bytes at most waiting for one peer, sent or not, before it acknowledges them: more than the largest room that it might
+/// enter. A peer that stops acknowledging is hung up once it holds this much, so that it cannot fill the host's memory.
+constexpr std::size_t kMaxQueuedBytes = 8 * 1024 * 1024;
 
 struct HostDeleter {
     void operator()(ENetHost* host) const { enet_host_destroy(host); }
@@ -78,6 +84,16 @@ void KeepResendsPrompt(ENetPeer& peer) {
         if (ENET_TIME_LESS(command.sentTime + command.roundTripTimeout, due)) due = command.sentTime + command.roundTripTimeout;
     }
     peer.nextTimeout = due;
+}
+
+/// What waits in the peer's queues: the bytes of every fragment that is yet to be sent or acknowledged.
+std::size_t QueuedBytes(ENetPeer& peer) {
+    std::size_t bytes = 0;
+    for (ENetList* list : {&peer.outgoingCommands, &peer.sentReliableCommands}) {
+        for (ENetListIterator at = enet_list_begin(list); at != enet_list_end(list); at = enet_list_next(at))
+            bytes += reinterpret_cast<ENetOutgoingCommand*>(at)->fragmentLength;
+    }
+    return bytes;
 }
 
 void Post(ENetPeer& peer, const Packet& bytes, Delivery delivery) {
@@ -179,6 +195,9 @@ public:
     std::uint16_t Port() const { return m_host->address.port; }
 
     void Serve(enet_uint32 patience) {
+        for (std::size_t slot = 0; slot < m_slots.size(); ++slot) {
+            if (m_slots[slot].id) m_slots[slot].queuedBytes = QueuedBytes(m_host->peers[slot]);
+        }
         ENetEvent event{};
         while (enet_host_service(m_host.get(), &event, std::exchange(patience, 0)) > 0) Handle(event);
         for (std::size_t slot = 0; slot < m_slots.size(); ++slot) {
@@ -186,6 +205,7 @@ public:
                 KeepResendsPrompt(m_host->peers[slot]);
         }
         DropSilent();
+        DropIdleAndOverfull();
         NoteSilence();
     }
 
@@ -193,14 +213,17 @@ private:
     void Handle(const ENetEvent& event) {
         ENetPeer& peer = *event.peer;
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            if (PeersFrom(peer.address.host) >= kMaxPeersPerAddress) return enet_peer_disconnect_now(&peer, kGoodbye);
+            const enet_uint32 address = peer.address.host;
+            if (PeersFrom(address) >= kMaxPeersPerAddress || OutsidersFrom(address) >= kMaxOutsidersPerAddress)
+                return enet_peer_disconnect_now(&peer, kGoodbye);
             Tune(peer);
             Slot& slot = SlotOf(peer);
-            slot = {.id = m_rooms.Connect([&peer](const Packet& packet, Delivery delivery) { Post(peer, packet, delivery); },
-                                          AddressText(peer.address)),
-                    .since = enet_time_get(),
-                    .address = peer.address.host,
-                    .heardAt = enet_time_get()};
+            slot = {
+                .id = m_rooms.Connect([this, &peer](const Packet& packet, Delivery delivery) { Queue(peer, packet, delivery); },
+                                      AddressText(peer.address)),
+                .since = enet_time_get(),
+                .address = address,
+                .heardAt = enet_time_get()};
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             Forget(peer);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE && SlotOf(peer).id == 0) {
@@ -210,6 +233,32 @@ private:
             const bool isHeard = m_rooms.Receive(SlotOf(peer).id, Take(event.packet));
             SlotOf(peer).hasGreeted |= isHeard;
             if (!isHeard) HangUp(peer);
+        }
+    }
+
+    /// Posts to the peer unless it holds too much that it has not acknowledged: then it is hung up at the end of the serve.
+    void Queue(ENetPeer& peer, const Packet& packet, Delivery delivery) {
+        Slot& slot = SlotOf(peer);
+        if (slot.isOverfull || slot.queuedBytes + packet.size() > kMaxQueuedBytes) {
+            slot.isOverfull = true;
+            return;
+        }
+        slot.queuedBytes += packet.size();
+        Post(peer, packet, delivery);
+    }
+
+    /// Hangs up on greeted peers that have stayed out of the rooms for too long, and on those that acknowledge too little.
+    void DropIdleAndOverfull() {
+        for (std::size_t index = 0; index < m_slots.size(); ++index) {
+            const Slot& slot = m_slots[index];
+            if (!slot.id) continue;
+            if (slot.isOverfull) {
+                Log::Warning("The room service hangs up on a peer at {}, which has {} kB unacknowledged",
+                             AddressText(m_host->peers[index].address), slot.queuedBytes / 1024);
+            } else if (!slot.hasGreeted || !m_rooms.IsIdle(slot.id)) {
+                continue;
+            }
+            HangUp(m_host->peers[index]);
         }
     }
 
@@ -241,6 +290,11 @@ private:
             std::ranges::count_if(m_slots, [&](const Slot& slot) { return slot.id && slot.address == address; }));
     }
 
+    std::size_t OutsidersFrom(enet_uint32 address) const {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            m_slots, [&](const Slot& slot) { return slot.id && slot.address == address && !m_rooms.IsInRoom(slot.id); }));
+    }
+
     static std::string AddressText(const ENetAddress& address) {
         char text[64] = {};
         enet_address_get_host_ip(&address, text, sizeof text);
@@ -262,8 +316,10 @@ private:
         /// When its last packet came. The link's own time for a peer is that of its last acknowledgement, which a lost packet
         /// holds up for a resend or two: on a line of long round trips that looks like silence while the peer talks on.
         enet_uint32 heardAt = 0;
+        std::size_t queuedBytes = 0;  ///< Not yet acknowledged, as of the start of the serve, and posted since.
         bool hasGreeted = false;
         bool isSilent = false;
+        bool isOverfull = false;  ///< Would have had more than it may hold unacknowledged.
     };
 
     Slot& SlotOf(const ENetPeer& peer) { return m_slots[peer.incomingPeerID]; }

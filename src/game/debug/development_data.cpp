@@ -1,5 +1,6 @@
 #include "game/debug/development_data.h"
 
+#include "engine/assets/checkout.h"
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
@@ -11,6 +12,17 @@
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
+
+std::string DevelopmentData::BuildVersionWithoutCommit() {
+    const std::string_view version = BuildVersion();
+    return std::string(version.substr(0, version.rfind('.')));
+}
+
+std::string DevelopmentData::BuildCommit() {
+    const std::string_view version = BuildVersion();
+    const auto dot = version.rfind('.');
+    return dot == std::string_view::npos ? "" : std::string(version.substr(dot + 1));
+}
 
 void DevelopmentData::Describe(Fields& fields) {
     fields.Optional("currentVersion", m_currentVersion);

@@ -28,11 +28,15 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override { ++m_frameCount; }
 
+    static std::string BuildVersionWithoutCommit();
+    /// The last part of the build's version.
+    static std::string BuildCommit();
     void WriteVersionLines() const;
     Routine MeasureFrameRate();
 
-    std::string m_currentVersion = "3.07";
-    std::string m_commit = "11523";  ///< Empty hides the version line.
+    std::string m_currentVersion =
+        BuildVersionWithoutCommit();       ///< The build's version, so that the screen and `--version` agree.
+    std::string m_commit = BuildCommit();  ///< Empty hides the version line.
     std::string m_dateTime = "03/09/2017 11:35";
     float m_fpsUpdate = 1;  ///< Seconds between measurements.
 

@@ -3,7 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/vehicles/additional_items.h"
 #include "game/vehicles/caterpillar_motion.h"
-#include "game/vehicles/tank_controller.h"
+#include "game/vehicles/tank_controller_bk.h"
 #include "game/vehicles/turret_controller.h"
 #include "game/vehicles/waypoints/path_graph.h"
 

@@ -167,7 +167,6 @@ public:
     /// Shots a minute at most.
     float ROF() const;
     float GetROF(ShellType shellType) const;
-    float GetHeating(ShellType) const { return 0; }
     int GetDamage() const;
     ShellType DefaultShellType() const { return ShellType::Usual; }
     const GunShellInfo& PrimaryShellInfo() const { return m_primaryShellInfo; }

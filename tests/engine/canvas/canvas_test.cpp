@@ -184,6 +184,26 @@ TEST_F(CanvasTest, TabGoesInReadingOrderRoundTheEndsAndTakesAFieldInItsItemAsOne
     EXPECT_TRUE(Get<Button>("Item").IsFocused() || Get<InputField>("Field").IsFocused());
     Tap(Key::Tab);
     EXPECT_TRUE(Get<Button>("Second").IsFocused());
+    // Backwards from the first, round to the last.
+    Tap(Key::Tab);
+    EXPECT_TRUE(Get<Button>("First").IsFocused());
+    Tap(Key::Tab);
+    EXPECT_TRUE(Get<Button>("Last").IsFocused());
+}
+
+TEST_F(CanvasTest, AShortcutWithControlTypesNothingIntoAField) {
+    Show(R"({"name": "Field", "base": "UI/InputField"})");
+    InputField& field = Get<InputField>("Field");
+    field.Select();
+    Send(TextEvent{"Fox"});
+    Send(KeyEvent{Key::LeftControl, true});
+    Send(KeyEvent{Key::A, true});
+    Send(TextEvent{"a"});
+    Send(KeyEvent{Key::A, false});
+    Send(KeyEvent{Key::LeftControl, false});
+    EXPECT_EQ(field.SelectedText(), "Fox");
+    Send(TextEvent{"y"});
+    EXPECT_EQ(field.Content(), "y");
 }
 
 TEST_F(CanvasTest, AKeyConfirmsOnlyWhatHadTheFocusWhenItWentDown) {

@@ -5,6 +5,7 @@
 #include "engine/rooms/register_rooms.h"
 #include "engine/rooms/room_client.h"
 #include "engine/rooms/room_host.h"
+#include "engine/rooms/room_ticket.h"
 #include "engine/rooms/transform_smoother.h"
 #include "engine/rooms/udp_link.h"
 #include "support/engine_bad_line.h"
@@ -180,6 +181,38 @@ TEST_P(RoomService, RefusesUnknownClosedAndFullRoomsAndThenCreates) {
     EXPECT_TRUE(player.client.IsMaster());
 }
 
+TEST_P(RoomService, AMemberWhoIsNotTheMasterWritesOnlyWhatMembersMayAndSeesTheRoomAsItIs) {
+    Player& ann = Create({.properties = {{"map", 7}, {"clans", ValueList{}}}, .memberKeys = {"clans"}});
+    Player& bob = Join(ann);
+    EXPECT_TRUE(bob.client.SetRoomOpen(false));
+    EXPECT_TRUE(bob.client.SetRoomVisible(false));
+    EXPECT_TRUE(bob.client.SetRoomProperties({{"map", 9}, {"clans", ValueList{4}}}));
+    EXPECT_TRUE(bob.client.SetRoomProperty("clans", ValueList{4}));
+    EXPECT_FALSE(bob.client.Room()->isOpen) << "read locally at once, as any write";
+    Settle();
+    for (const Player* each : {&ann, &bob}) {
+        EXPECT_TRUE(each->client.Room()->isOpen);
+        EXPECT_TRUE(each->client.Room()->isVisible);
+        EXPECT_EQ(each->client.RoomProperty("map"), Value(7));
+        EXPECT_EQ(each->client.RoomProperty("clans"), Value(ValueList{4}));
+    }
+    Player& cid = Join(ann);
+    EXPECT_TRUE(cid.client.InRoom()) << "a closed room used to refuse him";
+    EXPECT_TRUE(bob.client.InRoom());
+}
+
+TEST_P(RoomService, AHostThatAsksForTicketsLetsInOnlyTheirHolders) {
+    host->RequireTickets("key");
+    Player& ann = Connect();
+    ann.client.CreateRoom({});
+    Settle();
+    EXPECT_EQ(ann.refusal, EntryRefusal::NoTicket);
+    ann.client.Settings().ticket = IssueRoomTicket("key", "1");
+    ann.client.CreateRoom({});
+    Settle();
+    EXPECT_TRUE(ann.client.IsMaster());
+}
+
 TEST_P(RoomService, ASecondRoomOfTheSameKindWaitsForTheFirstToOpen) {
     const RoomOptions battle{.isOpen = false, .properties = {{"map", 7}, {"mine", 1}}, .listedKeys = {"map"}};
     Player& ann = Create(battle);
@@ -237,8 +270,8 @@ TEST_P(RoomService, ALateJoinerGetsWhatIsStillCachedInOrder) {
     Player& bob = Join(ann);
     bob.Make("gone with bob", ViewOwner::Player);
     bob.client.RaiseEvent(1, "brief", {Receivers::All, Caching::WhileSenderStays});
-    bob.client.RaiseEvent(1, "lasting", {Receivers::All, Caching::WhileRoomLives});
     Settle();
+    ann.client.RaiseEvent(1, "lasting", {Receivers::All, Caching::WhileRoomLives});
     ann.Make("flag", ViewOwner::Room).level = 5;
     ann.client.RaiseEvent(1, "after the flag", {Receivers::All, Caching::WhileSenderStays});
     ann.client.Objects().Destroy(*ann.Make("destroyed", ViewOwner::Player).view);
@@ -246,7 +279,7 @@ TEST_P(RoomService, ALateJoinerGetsWhatIsStillCachedInOrder) {
     Settle();
 
     Player& cid = Join(ann);
-    EXPECT_THAT(cid.heard, ElementsAre("joined", "lasting from 2", "object", "after the flag from 1"));
+    EXPECT_THAT(cid.heard, ElementsAre("joined", "lasting from 1", "object", "after the flag from 1"));
     EXPECT_EQ(cid.client.LocalActor(), 3);
     EXPECT_EQ(cid.Find("flag")->level, 5);
 }

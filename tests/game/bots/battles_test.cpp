@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
+#include "game/battle/teams/score_counter.h"
 #include "game/bots/soldier_ai/soldier_bot_controller.h"
+#include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
@@ -153,6 +155,98 @@ TEST(BotBattles, APlayerWhoAimsWellWinsMoreOftenThanNot) {
     fmt::print("{} of {} won, with {} kills and {} deaths\n", wins, battles, kills, deaths);
     EXPECT_GT(kills, 0);
     EXPECT_GT(2 * wins, battles);
+}
+
+/// Counts how soon after each of the player's spawns he falls, and to what.
+class DeathWatch final : public Object {
+public:
+    explicit DeathWatch(Testing::Playthrough& play) : m_play(play) {
+        play.beforeFrame.Subscribe(*this, [this] { Watch(); });
+        Dispatcher::Subscribe(EventId::UnitKilled, *this, [this](const EventInfo_U& info) { Count(*ShellHitOf(info)); });
+    }
+
+    int deaths = 0;
+    int deathsSoonAfterSpawn = 0;  ///< Within the spawn shield's seconds.
+    std::map<ShellType, int> causes;
+
+private:
+    void Watch() {
+        const IUnitBehaviour* unit = m_play.Get<IBattleController>().CurrentUnit();
+        if (!unit || unit->IsDead()) {
+            m_isUp = false;
+        } else if (!m_isUp) {
+            m_isUp = true;
+            m_spawnedAt = Time::Now();
+        }
+    }
+
+    void Count(const ShellHitInfo& hit) {
+        if (hit.victimId != m_play.Get<IPlayerListInfo>().MyPlayer()->ID()) return;
+        ++deaths;
+        deathsSoonAfterSpawn += Time::Now() - m_spawnedAt < kShieldSeconds + 1;
+        ++causes[hit.shellType];
+    }
+
+    static constexpr float kShieldSeconds = 3;
+
+    Testing::Playthrough& m_play;
+    bool m_isUp = false;
+    float m_spawnedAt = 0;
+};
+
+using Newcomer = Testing::GameTest;
+
+// A player's first battles give him armour and pace for the first two minutes of every life, so that he has time to aim.
+TEST_F(Newcomer, SpawnsWithRookieArmourAndDriveWhereBotsDoNot) {
+    Play("enter battle");
+    constexpr int kRookieArmour = 300, kRookieDrive = 301;
+    const auto has = [](const IUnitBehaviour& unit, int buff) { return unit.BuffController()->AllActiveBuffs().Contains(buff); };
+    const IUnitBehaviour& me = Testing::OwnSoldier(*this);
+    EXPECT_TRUE(has(me, kRookieArmour));
+    EXPECT_TRUE(has(me, kRookieDrive));
+    for (const auto& [id, unit] : Get<IBattleController>().Units()) {
+        if (unit && unit->IsBot()) EXPECT_FALSE(has(*unit, kRookieArmour) || has(*unit, kRookieDrive)) << id;
+    }
+}
+
+struct FirstBattle : Testing::GameTest, testing::WithParamInterface<int> {};
+
+// A newcomer who aims as people do is worth about a bot: he trades kills for deaths, and is not struck down on his spawn.
+TEST_P(FirstBattle, APlayerWhoAimsLikeAPersonTradesKillsForDeaths) {
+    options.seed = GetParam();
+    Play("enter battle");
+    const DeathWatch watch(*this);
+    const Testing::Autopilot autopilot(*this, Testing::HumanReflexes(static_cast<std::uint64_t>(GetParam())));
+    ASSERT_TRUE(Testing::FightToTheEnd(*this));
+    const SharedPlayer me = Get<IPlayerListInfo>().MyPlayer();
+    const int kills = me->GetStatisticItem(StatisticParameter::Kills);
+    const int deaths = me->GetStatisticItem(StatisticParameter::Deaths);
+    std::string causes;
+    for (const auto& [type, count] : watch.causes) causes += fmt::format(" {}x{}", count, Engine::EnumName(type));
+    Testing::Figure(fmt::format("seed {}: a player with a person's reflexes made {} kills and {} deaths ({})", GetParam(), kills,
+                                deaths, causes));
+    EXPECT_EQ(watch.deaths, deaths);
+    EXPECT_GE(kills, 2);
+    EXPECT_GE(2 * kills, deaths) << causes;
+    EXPECT_EQ(watch.deathsSoonAfterSpawn, 0) << causes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Newcomer, FirstBattle, testing::Values(1, 7, 2200));
+
+// One battle can go either way, so the claim is on the same three seeds as the fighting player's.
+TEST(BotBattles, AStillPlayersTeamLosesMoreOftenThanNot) {
+    int losses = 0;
+    const std::array seeds{1, 7, 2200};
+    for (const int seed : seeds) {
+        Testing::Playthrough play;
+        play.options.seed = seed;
+        play.Play("enter battle");
+        ASSERT_TRUE(Testing::FightToTheEnd(play));
+        const int team = play.Get<IPlayerListInfo>().MyTeam();
+        losses += ScoreCounter::GetWinnerTeam() == 1 - team;
+        EXPECT_EQ(play.Get<IPlayerListInfo>().MyPlayer()->GetStatisticItem(StatisticParameter::Kills), 0);
+    }
+    EXPECT_GT(2 * losses, static_cast<int>(seeds.size()));
 }
 
 TEST(BotBattles, TheSameSeedGivesTheSameBattle) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/decisions/decision_maker.h"
+#include "engine/input/input.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/render/camera.h"
 #include "engine/rooms/value_codec.h"
 #include "game/bots/map/bot_ai_manager.h"
 #include "game/bots/roster/bot_controller.h"
@@ -101,6 +104,21 @@ struct OneBot : Testing::GameTest {
         return Field(source, scope).As<Node>();
     }
 
+    /// Has the camera look straight down, from a few metres up, at ground by the bot, with the pointer in the middle.
+    bool PointAtGroundByTheBot() {
+        const Vec3 around = bot->Transform().Position();
+        for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            const auto spot = NavMeshSurface::Nearest(around + 6.0f * (Euler(0, angle, 0) * kForward), 2);
+            if (!spot || Distance(*spot, around) < 3) continue;
+            Camera& camera = *Camera::Main();
+            camera.Owner().SetPosition(*spot + 5.0f * kUp);
+            camera.Owner().SetRotation(Euler(90, 0, 0));
+            System<Input>().Inject(PointerEvent{camera.PixelSize() / 2.0f, Vec2(0)});
+            return true;
+        }
+        return false;
+    }
+
     FakeBuild build;
     Handle<SoldierBotController> bot;
 };
@@ -109,6 +127,8 @@ TEST_F(OneBot, TheAltKeySendsItToThePointerOnlyInADebugBuild) {
     for (const bool isDebug : {false, true}) {
         build.isDebug = isDebug;
         bot->StopMove();
+        // Where a spawn leaves the player, his camera may look at the sky, where the pointer finds no ground.
+        ASSERT_TRUE(PointAtGroundByTheBot());
         Play("key LeftAlt");
         EXPECT_EQ(bot->MoveEnded(), !isDebug);
     }

@@ -1,3 +1,4 @@
+#include "engine/assets/checkout.h"
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "game/debug/console/realtime_console.h"
@@ -71,6 +72,7 @@ TEST_F(ConsoleTest, TheBuildIsDescribedAndItsFrameRateMeasured) {
     const auto& build = dynamic_cast<DevelopmentData&>(Get<IDevelopmentData>());
     // The line names what the player plays on; the requests still name the platform that the peers expect.
     EXPECT_EQ(build.FullVersionInfo(), "3.07.11523 (Linux)");
+    EXPECT_EQ(build.FullVersionInfo(), fmt::format("{} (Linux)", BuildVersion())) << "the screen and --version differ";
     EXPECT_EQ(build.Platform(), "android");
     EXPECT_EQ(build.PhotonVersion(), "3.79EU");
     EXPECT_EQ(build.FPS(), 60) << "a measurement over no time";

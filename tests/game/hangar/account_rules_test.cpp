@@ -23,6 +23,8 @@ TEST(AccountRules, ANameIsRefusedWithTheReasonBeforeItIsSent) {
         {"abc", "UI_Nick_TooShort", ""},
         {"Ωμέγ", "", ""},  // four letters of two bytes each are four characters
         {"abcdefghijklmnopq", "UI_Nick_TooLong", ""},
+        {"a      Bob", "UI_Nick_Spaces", ""},
+        {"Fox  Den", "UI_Nick_Spaces", ""},
         {"Lynx<b>", "UI_Nick_Markup", "<"},
         {"Clan#1", "UI_Nick_Markup", "#"},
         {"Fox名字", "UI_Nick_Undrawable", "U+540D"},

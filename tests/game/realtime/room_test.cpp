@@ -166,6 +166,23 @@ TEST_F(RoomTest, APlayerKilledBeforeTheStartDoesNotHoldItUp) {
     }
 }
 
+TEST_F(RoomTest, AMemberThatCallsTheBattleHasTheMasterCloseTheRoom) {
+    // A client whose master object starts in a full room calls the battle; the room service lets only the master close it.
+    EnterRoom();
+    Guest& other = Invite();
+    const auto& master = *World::Current().FindComponent<MasterController>();
+    other.client.RaiseEvent(
+        Engine::RoomClient::kFirstReservedCode + 2,
+        Box(ValueList{master.PhotonView().ViewId(), "SetStageNet", ValueList{static_cast<int>(Stage::Battle)}}));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Rooms().Room()->isOpen);
+    EXPECT_FALSE(Rooms().Room()->isVisible);
+    Guest& late = Connect();
+    late.client.JoinRoom(Rooms().Room()->name);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(late.client.InRoom());
+}
+
 TEST_F(RoomTest, TheBattleStartsWhateverStepOfTheStartTheRoleMovesAt) {
     IGameData::Options().isBotsEnabled = true;
     const auto bots = [] { return World::Current().FindComponents<BotController>().size(); };
@@ -202,6 +219,11 @@ TEST_F(RoomTest, BotsThatTwoMastersMakeAsTheRoleMovesAreListedUnderTwoIds) {
     EnterRoom();
     Guest& last = Invite();
     last.Choose(1);
+    // The guest had the role a moment ago, so the room service still takes its word for the room's objects.
+    Rooms().SetMaster(last.ID());
+    ASSERT_TRUE(RunUntil([&] { return last.client.IsMaster(); }));
+    last.client.SetMaster(Rooms().LocalActor());
+    ASSERT_TRUE(RunUntil([] { return Rooms().IsMaster(); }));
     auto& dispatcher = dynamic_cast<BotDispatcher&>(Get<IBotDispatcher>());
     const int lastMastersId = dispatcher.NextBotId(last.ID());
     const BotController* mine = dispatcher.CreateBot(BotBehaviours::Fighter);

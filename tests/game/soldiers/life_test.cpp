@@ -1,3 +1,4 @@
+#include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/rooms/network_view.h"
 #include "game/combat/buffs/buff_factory.h"
@@ -76,9 +77,14 @@ TEST_F(SoldierLife, ASoldierLivesOnOnePointAndThenFallsAsARagdollForAWhile) {
     ASSERT_EQ(Ragdolls().size(), 1u);
     const SceneObject& head = *Ragdolls()[0]->Owner().FindDescendant("Head");
     EXPECT_LT(Distance(head.Position(), At({0, 1.5f, 5})), 0.25f);
-    RunSeconds(4);
+    const auto bodies = Ragdolls()[0]->Owner().GetComponentsInChildren<RigidBody>();
+    const auto settled = [&] { return std::ranges::count_if(bodies, [](const auto& body) { return body->IsKinematic(); }); };
+    RunSeconds(0.3f);
+    EXPECT_EQ(settled(), 0) << "a falling body is not set down";
+    RunSeconds(3.7f);
     EXPECT_FALSE(enemy);
     EXPECT_NEAR(head.Position().y, At({}).y + 0.25f, 0.25f);
+    EXPECT_EQ(settled(), std::ssize(bodies)) << "one that lies still no longer costs the simulation anything";
     RunSeconds(7);
     EXPECT_TRUE(Ragdolls().empty());
 }
@@ -162,6 +168,27 @@ TEST_F(SoldierLife, TheSpawnProtectionGlowsOnItsBearerAloneAndTurnsAllDamageAway
     for (const auto& material : Me().ModelController()->FirstLookModel().GetMaterials()) {
         EXPECT_FALSE(material->HasKeyword("_BUFF_OFF"));
     }
+}
+
+// A mine or turret laid on a spawn point meets the soldier as he appears, so his spawn shield must hold against devices as
+// against shots, and only for its own seconds.
+TEST_F(SoldierLife, TheSpawnShieldTurnsAwayMinesAndTurretRoundsUntilItEnds) {
+    SoldierController& layer = SpawnDummy(*this, At({0, 0, 20}));
+    const auto strike = [&](int device) {
+        Me().BuffController()->AddBuff(Get<BuffFactory>().CreateBuff(&layer, device, 0));
+        RunSeconds(0.2f);
+    };
+    constexpr int kMineBlast = 330, kTurretRound = 331, kSpawnShield = 302;
+    Me().BuffController()->AddBuff(Buff(kSpawnShield));
+    const int full = Me().HPSystem()->HitPoints();
+    strike(kMineBlast);
+    strike(kTurretRound);
+    EXPECT_EQ(Me().HPSystem()->HitPoints(), full);
+
+    RunSeconds(3);
+    strike(kTurretRound);
+    EXPECT_LT(Me().HPSystem()->HitPoints(), full);
+    EXPECT_FALSE(Me().IsDead());
 }
 
 TEST_F(SoldierLife, AnEffectThatArrivesAfterItsBuffGoesBackToThePool) {

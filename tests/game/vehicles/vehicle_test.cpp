@@ -19,7 +19,7 @@
 #include "game/foundation/events/dispatcher.h"
 #include "game/vehicles/caterpillar_motion.h"
 #include "game/vehicles/physics_switch.h"
-#include "game/vehicles/tank_controller.h"
+#include "game/vehicles/tank_controller_bk.h"
 #include "game/vehicles/turret_controller.h"
 #include "runner/firing_range.h"
 #include "runner/steps.h"

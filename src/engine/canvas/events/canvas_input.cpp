@@ -94,6 +94,10 @@ void CanvasInput::Apply(const FocusEvent& event) {
 }
 
 void CanvasInput::Apply(const TextEvent& event) {
+    // Some desktops send the letter of a shortcut as text too; Control with Alt is AltGr, which does type.
+    const Input& input = m_world.Get<Input>();
+    const bool isShortcut = input.IsControlHeld() && !input.IsHeld(Key::LeftAlt) && !input.IsHeld(Key::RightAlt);
+    if (isShortcut) return;
     if (InputField* field = FocusedField()) field->Type(event.text);
 }
 

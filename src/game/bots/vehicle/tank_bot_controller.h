@@ -3,7 +3,7 @@
 #include "game/combat/aiming/aim_point_info.h"
 #include "game/combat/aiming/i_aiming_behaviour.h"
 #include "game/contracts/game_data/matchmaker_rule.h"
-#include "game/vehicles/tank_controller.h"
+#include "game/vehicles/tank_controller_bk.h"
 
 namespace Orv {
 

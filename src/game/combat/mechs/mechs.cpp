@@ -16,6 +16,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/effects/i_effects.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/foundation/logging/i_logger.h"
 
 namespace Orv {
 namespace {
@@ -57,6 +58,7 @@ void DroneStrategy::Describe(Fields& fields) {
 
 void DroneStrategy::Inject(Container& services) {
     m_battleController = services.TryGet<IBattleController>();
+    m_logger = services.TryGet<ILogger>("battle");
 }
 
 Drone& DroneStrategy::Body() const {
@@ -86,7 +88,7 @@ void DroneStrategy::Search() {
         view->Call("SetMoveTarget", Receivers::All, {m_targetId});
     else
         SetMoveTarget(m_targetId);
-    Log::Info("Drone target: unit {0}", m_targetId);
+    if (m_logger) m_logger->Verbose("Drone target: unit {0}", m_targetId);
 }
 
 IUnitBehaviour* DroneStrategy::GetNearestEnemy() const {

@@ -14,6 +14,7 @@ class NetworkView;
 namespace Orv {
 
 class IBattleController;
+class ILogger;
 class TurretTower;
 
 /// A mech that stands on the ground and carries a tower.
@@ -55,6 +56,7 @@ private:
     int m_targetId = 0;
     Handle<IUnitBehaviour> m_moveTarget;
     IBattleController* m_battleController = nullptr;
+    ILogger* m_logger = nullptr;
     RoutineHandle m_search;
 };
 

@@ -14,6 +14,7 @@
 #include "game/contracts/effects/i_effects.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/foundation/logging/i_logger.h"
 
 namespace Orv {
 namespace {
@@ -45,6 +46,7 @@ void TurretTower::Describe(Fields& fields) {
 void TurretTower::Inject(Container& services) {
     m_battleController = services.TryGet<IBattleController>();
     m_effects = services.TryGet<IEffects>();
+    m_logger = services.TryGet<ILogger>("battle");
 }
 
 void TurretTower::OnCreated() {
@@ -94,7 +96,7 @@ bool TurretTower::GetTarget() {
     for (const auto& [id, unit] : m_battleController->Units()) {
         if (!unit || m_turret->IsFriend(*unit) || !TargetIsAccessible(unit.Get())) continue;
         m_target = unit;
-        Log::Info("Got target");
+        if (m_logger) m_logger->Verbose("Got target");
         return true;
     }
     return false;

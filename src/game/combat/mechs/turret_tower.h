@@ -8,6 +8,7 @@ namespace Orv {
 
 class BaseMech;
 class IBattleController;
+class ILogger;
 class IEffects;
 class IUnitBehaviour;
 class PlaceableConsumable;
@@ -68,6 +69,7 @@ private:
     int m_shotEffectId = 20;
     int m_sleeveEffectId = 15;
     IBattleController* m_battleController = nullptr;
+    ILogger* m_logger = nullptr;
     IEffects* m_effects = nullptr;
     Handle<IUnitBehaviour> m_target;
     double m_nextShootTime = 0;  ///< Room clock, seconds.

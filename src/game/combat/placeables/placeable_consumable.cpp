@@ -17,6 +17,7 @@
 #include "game/contracts/vehicles/i_turret_controller.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
+#include "game/foundation/logging/i_logger.h"
 
 namespace Orv {
 namespace {
@@ -50,6 +51,7 @@ void PlaceableConsumable::Inject(Container& services) {
     m_buffDispatcher = services.TryGet<IBuffDispatcher>();
     m_players = services.TryGet<IPlayerListController>();
     m_network = services.TryGet<PlaceableConsumableNetwork>();
+    m_logger = services.TryGet<ILogger>("battle");
     m_pool = services.TryGet<PlaceableConsumablePool>();
     m_modelPools = services.TryGet<PlaceableModelPools>();
     m_mainData = services.TryGet<IMainData>();
@@ -300,7 +302,7 @@ void PlaceableConsumable::MainConsumableActivated(int battleId) {
 }
 
 void PlaceableConsumable::ToRemove() {
-    Log::Info("ToRemove");
+    if (m_logger) m_logger->Verbose("ToRemove");
     ResetConsumable();
     m_removed.End();
     m_activatedNotice.End();

@@ -12,6 +12,7 @@ namespace Orv {
 
 class CheckerAreasOfConsumables;
 class IBattleController;
+class ILogger;
 class IMainData;
 class PlaceableConsumableModel;
 class PlaceableConsumableNetwork;
@@ -98,6 +99,7 @@ private:
     void RecentreAreas();
 
     IBattleController* m_battleController = nullptr;
+    ILogger* m_logger = nullptr;
     IBuffDispatcher* m_buffDispatcher = nullptr;
     IPlayerListController* m_players = nullptr;
     IClockEmplace* m_clockEmplace = nullptr;

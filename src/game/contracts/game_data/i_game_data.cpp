@@ -98,7 +98,7 @@ void IGameData::CriticalError(const std::string& text) {
 }
 
 void IGameData::QuitGame() {
-    Log::Warning("GameData.QuitGame()");
+    Log::Info("GameData.QuitGame()");
     World::Current().Quit();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/rooms/room_client.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
@@ -176,6 +177,7 @@ std::optional<std::string> GameData::ReadAnswer(const Json& answer) {
     m_profile->SetPlayerPrivilege(ExtractOrDefault(answer, "playerPrivilege", 0));
     m_profile->SetPlayerLicense(ExtractOrDefault(answer, "eula", false));
     Http::Manager::Instance().sessionToken = ExtractOrDefault(answer, "token", "");
+    Rooms().Settings().ticket = ExtractOrDefault(answer, "roomTicket", "");
     return LoadServerOptions(answer["options"]) ? std::nullopt : std::optional("'options' load error");
 }
 

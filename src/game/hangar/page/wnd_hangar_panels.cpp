@@ -31,6 +31,13 @@ void InviteToBuy(KelView& slot, const CurrencyValue& price, const Currency& bala
     slot.PlayAnimation(KelAnimationEvent::Custom1);
 }
 
+/// A sticker travels as the name of its picture, which the bar names as a sticker rather than shows.
+std::string ReadableChatLine(const std::string& line) {
+    const auto colon = line.rfind(": ");
+    if (colon == std::string::npos || !BKGUETools::HasSprite(line.substr(colon + 2))) return line;
+    return line.substr(0, colon + 2) + KelGUI::Localize("UI_Chat_StickerLine");
+}
+
 }  // namespace
 
 void WndHangar::UpdatePlayerCard() {
@@ -50,6 +57,10 @@ void WndHangar::SetAmmo() {
     LoadEntitySpriteAsync(View(), "WeaponImage", EntityType::WeaponMain, weapon->ID());
 
     const std::vector<IConsumable*> kinds = AmmunitionFor(weapon->ID(), *ui);
+    // A weapon just bought comes without rounds, and the card says so until some are bought.
+    const bool hasRounds =
+        std::ranges::any_of(kinds, [&](const IConsumable* kind) { return weapon->GetConsumableCount(kind->ID()).Current() > 0; });
+    EnableWidget("NoRounds", !hasRounds);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         KelView& slot = AmmoSlot(i).View();
         const float count = weapon->GetConsumableCount(kinds[i]->ID()).Current();
@@ -101,7 +112,7 @@ void WndHangar::UpdateOffersNotification(const Notification* marker) {
 void WndHangar::UpdateChatMessage() {
     if (m_lastMessage == m_profile->LastChatMessage()) return;
     m_lastMessage = m_profile->LastChatMessage();
-    const std::u32string line = ToUtf32(' ' + *m_lastMessage);
+    const std::u32string line = ToUtf32(' ' + ReadableChatLine(*m_lastMessage));
     m_chatText->SetContent(line.size() > kLongestChatLine ? ToUtf8(line.substr(0, kCutChatLine)) + ". . ." : ToUtf8(line));
     m_chatText->Rect().SetAnchoredPosition({0, m_chatText->Rect().AnchoredPosition().y});
     ClearTweens();

@@ -191,97 +191,111 @@ void WndPanelBot::OnChildClick(const KelViewEventArgs& e) {
 }
 
 std::vector<IUIItem*> WndPanelBot::ThingsOfKind(int& current) {
-    std::vector<IUIItem*> things;
-    const EntityType kind = Kind();
-    IUIUnit* unit = ui->CurrentUnit();
     current = kNone;
     m_defaultItemIndex = kNone;
+    const EntityType kind = Kind();
     switch (kind) {
-    case EntityType::WeaponModule: {
-        const IUIEntity* weapon = ui->CurrentWeapon();
-        for (IUIEntity* entity : ui->Consumables()) {
-            if (entity->IsHidden() || entity->IsComingSoon() || entity->EntityType() != EntityType::WeaponModule) continue;
-            if (ConvertIDToWeaponModuleType(entity->ID()) != ui->Filters().weaponModule) continue;
-            const IConsumableEntity* record = m_mainData->GetConsumableByID(entity->ID());
-            if (!record || !weapon || std::ranges::count(record->CoUnits(), weapon->ID(), &ICoUnit::ID) == 0) continue;
-            if (AssetManager::FindLocationByIdInGroup<WeaponModulesConfig>(AddressableLabel::WeaponModulesConfig, entity->ID()))
-                things.push_back(entity);
-        }
-        for (int i = 0; i < std::ssize(things) && unit && weapon; ++i) {
-            const Preset* preset = m_profile->Presets().GetCurrentPreset(unit->ID(), weapon->ID(), things[i]->ID());
-            if (!preset || !preset->IsCurrent()) continue;
-            m_defaultItemIndex = i;
-            current = things[i]->ID();
-            Log::Info("Current {} {}", i, current);
-        }
-        return things;
-    }
-    case EntityType::UnitModule:
-        for (const auto& module : ui->UnitModules()) things.push_back(module.get());
-        m_defaultItemIndex = 0;
-        return things;
-    case EntityType::Unit: {
-        std::vector<IUIUnit*> units;
-        for (IUIUnit* candidate : ui->AllUnits()) {
-            if (!candidate->IsHidden() && candidate->Bloc() == ui->Filters().faction) units.push_back(candidate);
-        }
-        std::ranges::stable_sort(units, {}, &IUIUnit::ID);
-        things.assign(units.begin(), units.end());
-        if (ui->CurrentSet() < std::ssize(m_mainData->State().installedUnitsOrder) && unit) {
-            current = unit->ID();
-            m_defaultItemIndex = IndexOfID(things, m_autoClickId != kNone ? m_autoClickId : unit->ID());
-        } else {
-            const auto examined = std::ranges::find(units, Status::Examined, &IUIUnit::Status);
-            m_defaultItemIndex = examined != units.end() ? static_cast<int>(examined - units.begin()) : kNone;
-        }
-        return things;
-    }
+    case EntityType::WeaponModule: return WeaponModules(current);
+    case EntityType::UnitModule: return UnitModules();
+    case EntityType::Unit: return Units(current);
     case EntityType::WeaponMain:
     case EntityType::WeaponAdditional:
-    case EntityType::WeaponMelee: {
-        for (IUIEntity* entity : ui->Weapons()) {
-            const auto* weapon = dynamic_cast<const ICoUnit*>(entity);
-            if (!weapon || !unit) continue;
-            const CoUnitType wanted = kind == EntityType::WeaponMelee        ? CoUnitType::Knife
-                                      : kind == EntityType::WeaponAdditional ? CoUnitType::Pistol
-                                                                             : WeaponTypeOfTab(ui->Filters().mainWeapon);
-            if (weapon->Type() != wanted) continue;
-            if (m_weaponOwnedFilter && (weapon->Status() == Status::Unlocked || weapon->Status() == Status::Examined)) continue;
-            if (weapon->IsHidden() || std::ranges::count(weapon->AvailableUnits(), unit->ID()) == 0) continue;
+    case EntityType::WeaponMelee: return Weapons(kind, current);
+    default: return Carried(kind);
+    }
+}
+
+std::vector<IUIItem*> WndPanelBot::WeaponModules(int& current) {
+    std::vector<IUIItem*> things;
+    const IUIUnit* unit = ui->CurrentUnit();
+    const IUIEntity* weapon = ui->CurrentWeapon();
+    for (IUIEntity* entity : ui->Consumables()) {
+        if (entity->IsHidden() || entity->IsComingSoon() || entity->EntityType() != EntityType::WeaponModule) continue;
+        if (ConvertIDToWeaponModuleType(entity->ID()) != ui->Filters().weaponModule) continue;
+        const IConsumableEntity* record = m_mainData->GetConsumableByID(entity->ID());
+        if (!record || !weapon || std::ranges::count(record->CoUnits(), weapon->ID(), &ICoUnit::ID) == 0) continue;
+        if (AssetManager::FindLocationByIdInGroup<WeaponModulesConfig>(AddressableLabel::WeaponModulesConfig, entity->ID()))
             things.push_back(entity);
-        }
-        if (const IUIEntity* weapon = ui->GetCurrentCoUnit(kind)) {
-            m_defaultItemIndex = IndexOfID(things, weapon->ID());
-            current = weapon->ID();
-        } else {
-            Log::Info("No installed coUnit on unit {}, picking first item", unit ? unit->ID() : kNone);
-        }
-        return things;
     }
-    default: {
-        std::vector<IUIEntity*> carried;
-        for (IUIEntity* entity : ui->Consumables()) {
-            const auto* item = dynamic_cast<const IConsumable*>(entity);
-            if (entity->EntityType() != kind || !item) continue;
-            if (item->Units().empty() || (unit && std::ranges::count(item->Units(), unit->ID(), &Unit::id) > 0))
-                carried.push_back(entity);
-        }
-        auto* hangarUnit = dynamic_cast<IUnitHangar*>(unit);
-        if ((kind == EntityType::Decal || kind == EntityType::Camouflage) && hangarUnit)
-            ExtensionMethods::Sort(carried, *hangarUnit);
-        things.assign(carried.begin(), carried.end());
-        const int paired = IndexOfID(things, kPairedLook);
-        const int partner = IndexOfID(things, kPairedLookPartner);
-        if (paired != kNone && partner != kNone) {
-            IUIItem* moved = things[paired];
-            things.erase(things.begin() + paired);
-            things.insert(things.begin() + partner, moved);
-        }
-        m_content = things;
-        m_defaultItemIndex = SlotConsumableIndex();
-        return things;
+    for (int i = 0; i < std::ssize(things) && unit && weapon; ++i) {
+        const Preset* preset = m_profile->Presets().GetCurrentPreset(unit->ID(), weapon->ID(), things[i]->ID());
+        if (!preset || !preset->IsCurrent()) continue;
+        m_defaultItemIndex = i;
+        current = things[i]->ID();
+        Log::Info("Current {} {}", i, current);
     }
+    return things;
+}
+
+std::vector<IUIItem*> WndPanelBot::UnitModules() {
+    std::vector<IUIItem*> things;
+    for (const auto& module : ui->UnitModules()) things.push_back(module.get());
+    m_defaultItemIndex = 0;
+    return things;
+}
+
+std::vector<IUIItem*> WndPanelBot::Units(int& current) {
+    const IUIUnit* unit = ui->CurrentUnit();
+    std::vector<IUIUnit*> units;
+    for (IUIUnit* candidate : ui->AllUnits()) {
+        if (!candidate->IsHidden() && candidate->Bloc() == ui->Filters().faction) units.push_back(candidate);
     }
+    std::ranges::stable_sort(units, {}, &IUIUnit::ID);
+    std::vector<IUIItem*> things(units.begin(), units.end());
+    if (ui->CurrentSet() < std::ssize(m_mainData->State().installedUnitsOrder) && unit) {
+        current = unit->ID();
+        m_defaultItemIndex = IndexOfID(things, m_autoClickId != kNone ? m_autoClickId : unit->ID());
+    } else {
+        const auto examined = std::ranges::find(units, Status::Examined, &IUIUnit::Status);
+        m_defaultItemIndex = examined != units.end() ? static_cast<int>(examined - units.begin()) : kNone;
+    }
+    return things;
+}
+
+std::vector<IUIItem*> WndPanelBot::Weapons(EntityType kind, int& current) {
+    std::vector<IUIItem*> things;
+    const IUIUnit* unit = ui->CurrentUnit();
+    const CoUnitType wanted = kind == EntityType::WeaponMelee        ? CoUnitType::Knife
+                              : kind == EntityType::WeaponAdditional ? CoUnitType::Pistol
+                                                                     : WeaponTypeOfTab(ui->Filters().mainWeapon);
+    for (IUIEntity* entity : ui->Weapons()) {
+        const auto* weapon = dynamic_cast<const ICoUnit*>(entity);
+        if (!weapon || !unit || weapon->Type() != wanted) continue;
+        if (m_weaponOwnedFilter && (weapon->Status() == Status::Unlocked || weapon->Status() == Status::Examined)) continue;
+        if (weapon->IsHidden() || std::ranges::count(weapon->AvailableUnits(), unit->ID()) == 0) continue;
+        things.push_back(entity);
+    }
+    if (const IUIEntity* weapon = ui->GetCurrentCoUnit(kind)) {
+        m_defaultItemIndex = IndexOfID(things, weapon->ID());
+        current = weapon->ID();
+    } else {
+        Log::Info("No installed coUnit on unit {}, picking first item", unit ? unit->ID() : kNone);
+    }
+    return things;
+}
+
+std::vector<IUIItem*> WndPanelBot::Carried(EntityType kind) {
+    IUIUnit* unit = ui->CurrentUnit();
+    std::vector<IUIEntity*> carried;
+    for (IUIEntity* entity : ui->Consumables()) {
+        const auto* item = dynamic_cast<const IConsumable*>(entity);
+        if (entity->EntityType() != kind || !item) continue;
+        if (item->Units().empty() || (unit && std::ranges::count(item->Units(), unit->ID(), &Unit::id) > 0))
+            carried.push_back(entity);
+    }
+    auto* hangarUnit = dynamic_cast<IUnitHangar*>(unit);
+    if ((kind == EntityType::Decal || kind == EntityType::Camouflage) && hangarUnit) ExtensionMethods::Sort(carried, *hangarUnit);
+    std::vector<IUIItem*> things(carried.begin(), carried.end());
+    const int paired = IndexOfID(things, kPairedLook);
+    const int partner = IndexOfID(things, kPairedLookPartner);
+    if (paired != kNone && partner != kNone) {
+        IUIItem* moved = things[paired];
+        things.erase(things.begin() + paired);
+        things.insert(things.begin() + partner, moved);
+    }
+    m_content = things;
+    m_defaultItemIndex = SlotConsumableIndex();
+    return things;
 }
 
 void WndPanelBot::UpdateItems() {

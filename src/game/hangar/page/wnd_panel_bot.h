@@ -39,6 +39,12 @@ private:
     EntityType Kind() const { return ui->CurrentEntityType(); }
     void UpdateItems();
     std::vector<IUIItem*> ThingsOfKind(int& current);
+    // One function a kind of thing: each picks the things that the panel lists, and the one that it starts at.
+    std::vector<IUIItem*> WeaponModules(int& current);
+    std::vector<IUIItem*> UnitModules();
+    std::vector<IUIItem*> Units(int& current);
+    std::vector<IUIItem*> Weapons(EntityType kind, int& current);
+    std::vector<IUIItem*> Carried(EntityType kind);
     void RefreshEntities(const KelParams& param);
     void OnTabClicked();
     void UpdateSlots();

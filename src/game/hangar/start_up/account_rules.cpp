@@ -14,6 +14,8 @@ Refusal RefuseNickname(std::string_view name, const std::function<bool(char32_t)
     const int length = Engine::TextLength(trimmed);
     if (length < kShortestNickname) return {"UI_Nick_TooShort", ""};
     if (length > kLongestNickname) return {"UI_Nick_TooLong", ""};
+    // Words that a run of blanks holds apart read as two players' names in a list.
+    if (trimmed.find("  ") != std::string::npos) return {"UI_Nick_Spaces", ""};
     for (const char32_t character : Engine::ToUtf32(trimmed)) {
         if (character == U'<' || character == U'>' || character == U'#')
             return {"UI_Nick_Markup", Engine::ToUtf8(std::u32string(1, character))};

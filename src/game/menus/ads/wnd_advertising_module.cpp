@@ -109,11 +109,22 @@ void WndAdvertisingModule::OnShowStat(AdvertisingSwowStatus status) {
 
 void WndAdvertisingModule::RefreshAdsWatches(int count) {
     m_data->SetWidget("date_t", Counter(count));
+    ReopenTakenCard();
     if (count > 0) return;
     for (const auto& card : m_items) {
         card->VideoButton().View().Disable();
         card->TakeButton().View().Disable();
     }
+}
+
+void WndAdvertisingModule::ReopenTakenCard() {
+    if (m_can || m_element < 0 || m_element >= static_cast<int>(m_items.size())) return;
+    std::erase(m_id, m_element);
+    ItemModule& card = *m_items[static_cast<std::size_t>(m_element)];
+    card.View().Enable();
+    // The take button comes back at the end of its enabling, so that end is reached before it is hidden again.
+    card.TakeButton().View().CompleteAnimations();
+    Colour(card, "red");
 }
 
 void WndAdvertisingModule::RecolourItems(bool flag) {

@@ -28,6 +28,8 @@ private:
     void OnButton(const KelParams& param);
     void OnShowStat(AdvertisingSwowStatus status);
     void RefreshAdsWatches(int count);
+    /// The card whose reward was just paid asks for a new video again, instead of staying on its taking text.
+    void ReopenTakenCard();
     void RecolourItems(bool flag);
     void Colour(ItemModule& item, const std::string& state);
     void LockUI(bool isLocked);

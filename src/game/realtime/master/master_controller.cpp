@@ -72,7 +72,13 @@ void MasterController::SetStage(Orv::Stage stage) {
 void MasterController::SetStageNet(int stage) {
     m_stage = static_cast<Orv::Stage>(stage);
     m_logger->Log("Set battle stage: {}", m_stage);
-    if (Rooms().IsMaster()) Rooms().SetRoomProperty(RoomKey::kStage, stage);
+    if (!Rooms().IsMaster()) return;
+    Rooms().SetRoomProperty(RoomKey::kStage, stage);
+    // Any client may call the battle, once its master object starts in a full room, but only the master may close the room.
+    if (m_stage == Orv::Stage::Battle) {
+        Rooms().SetRoomOpen(false);
+        Rooms().SetRoomVisible(false);
+    }
 }
 
 Routine MasterController::PublishCloseTime() {

@@ -55,6 +55,8 @@ RoomOptions BattleRoomOptions(int mapId, int group) {
                        {kBotConsumableCounts, noBots},
                        {kBotConsumables, noNumbers}},
         .listedKeys = {kLevel, kMap, kGameMode, kRealPlayers, kBotCount, kCloseTime, kClans},
+        // Each player adds its clan on entering.
+        .memberKeys = {kClans},
     };
 }
 

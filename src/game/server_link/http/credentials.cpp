@@ -8,8 +8,9 @@
 namespace Http {
 namespace {
 
-// The device id opens its player's account as well as a token does.
-constexpr std::array<std::string_view, 5> kCredentials = {"password", "token", "mailruGCOTP", "device", "identityToken"};
+// The device id opens its player's account as well as a token does, and a room ticket lets its holder into battles.
+constexpr std::array<std::string_view, 6> kCredentials = {"password", "token",         "mailruGCOTP",
+                                                          "device",   "identityToken", "roomTicket"};
 constexpr std::array<std::string_view, 2> kAddresses = {"Email", "email"};
 
 /// Where the JSON value that starts at `start` ends; a text that is never closed runs to the end.

@@ -11,7 +11,8 @@ class IMainCamera;
 class ITeamManager;
 class IUnitClassIndicators;
 
-/// The line along which a soldier looks and shoots. The unit that it meets is reported as spotted.
+/// The line along which a soldier looks and shoots. The unit that it meets is reported as spotted. A bot looks along it ten times
+/// a second, each at its own moment, rather than every frame.
 class SoldierAimingBehaviour final : public SubscriberBase, public IAimingBehaviour {
 public:
     void Inject(Container& services) override;
@@ -35,6 +36,7 @@ private:
     Handle<IUnitBehaviour> m_unit;
     AimPointInfo m_aimPointInfo;
     Handle<IUnitBehaviour> m_previousTarget;
+    float m_nextLook = 0;  ///< Seconds of game time: a bot's next look along its line.
 };
 
 }  // namespace Orv

@@ -8,7 +8,13 @@
 namespace Orv {
 namespace {
 
-const Vec3 kParkingPlace{-900};  ///< Metres.
+const Vec3 kParkingPlace{-900};        ///< Metres.
+constexpr float kCheckSeconds = 0.2f;  ///< Seconds of game time between looks at a body.
+constexpr int kChecksToSettle = 3;     ///< Still for this many checks in a row: the simulation itself waits two seconds.
+constexpr int kLongestFall = 25;       ///< Checks, after which a body that barely moves is set down too.
+constexpr float kStillSpeed = 0.5f;    ///< Metres a second.
+constexpr float kStillSpin = 2;        ///< Radians a second.
+constexpr float kSlowSpeed = 1.5f;     ///< Metres a second, after the longest fall.
 
 }  // namespace
 
@@ -45,8 +51,23 @@ void SoldierRagdollController::SetActive(bool isActive) {
         body->SetVelocity(Vec3(0));
         body->SetAngularVelocity(Vec3(0));
     }
+    m_settling.Stop();
+    m_stillChecks = m_checks = 0;
+    if (isActive) m_settling = Every(*this, kCheckSeconds, [this] { SettleIfStill(); });
     if (!isActive) Owner().SetPosition(kParkingPlace);
     Owner().SetActive(isActive);
+}
+
+void SoldierRagdollController::SettleIfStill() {
+    const bool isLate = ++m_checks >= kLongestFall;
+    const bool isStill = std::ranges::all_of(m_modelRigidbodies, [&](const Handle<RigidBody>& body) {
+        const float speed = Length(body->Velocity());
+        return isLate ? speed < kSlowSpeed : speed < kStillSpeed && Length(body->AngularVelocity()) < kStillSpin;
+    });
+    m_stillChecks = isStill ? m_stillChecks + 1 : 0;
+    if (m_stillChecks < kChecksToSettle && !(isLate && isStill)) return;
+    m_settling.Stop();
+    for (const auto& body : m_modelRigidbodies) body->SetIsKinematic(true);
 }
 
 }  // namespace Orv

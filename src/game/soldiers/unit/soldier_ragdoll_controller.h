@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "game/foundation/prelude.h"
 
 namespace Engine {
@@ -28,11 +29,16 @@ public:
 private:
     void OnCreated() override { Prepare(); }
     void Prepare();
+    /// Once every part has come to rest, the body is set down where it lies and costs the simulation nothing more.
+    void SettleIfStill();
 
     Handle<SceneObject> m_root;
     Handle<SkinBuilder> m_skinBuilder;
     std::vector<Handle<SceneObject>> m_ragdollTransforms;  ///< Parents first.
     std::vector<Handle<RigidBody>> m_modelRigidbodies;
+    RoutineHandle m_settling;
+    int m_stillChecks = 0;
+    int m_checks = 0;
 };
 
 }  // namespace Orv

@@ -17,6 +17,8 @@ void BKGUEManager::NavigateBack() {
 }
 
 void BKGUEManager::NavigateBackBattle() {
+    // The HUD editor's Cancel answers Esc itself, one step back to the settings.
+    if (WindowExists(KelWindow::BattleDrag)) return;
     if (WindowExists(KelWindow::UnitSelection)) {
         Layout(KelParams{KelWindow::UnitSelection, WindowShowCause::UserInput});
     } else if (WindowExists(KelWindow::BattleTasks)) {
@@ -44,6 +46,7 @@ void BKGUEManager::NavigateBackHangar() {
         ui->SetCurrentEntityType(EntityType::WeaponMain);
         return std::exchange(System<WindowStatics>().isWeaponModulesFromHangar, false) ? Layout(BKPage::Hangar)
                                                                                        : ReturnToStorage();
+    case BKPage::MatchMaker: return Layout(BKPage::GameMode);
     case BKPage::Ammo: return System<WindowStatics>().isAmmunitionFromHangar ? Layout(BKPage::Hangar) : ReturnToStorage();
     case BKPage::Storage:
         if (ui->CurrentEntityType() == EntityType::UnitModule) {

@@ -2,10 +2,12 @@
 
 #include "engine/canvas/controls/selectable.h"
 #include "engine/inject/container.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_framework/tools/kel_layout.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/bk_input.h"
@@ -34,6 +36,15 @@ BKGUEInput::Controls GamepadTargetsOf(const KelController& window) {
         if (auto control = child.As<BKController>(); control && control->GamepadTarget()) targets.push_back(control);
     }
     return targets;
+}
+
+/// A panel that is switched off, as an info sheet is once it is put away, takes its controls' keys with it.
+bool AreHoldersEnabled(const KelController& control) {
+    for (const auto* holder = KelTools::GetParentObject<KelController>(control.Owner()); holder;
+         holder = KelTools::GetParentObject<KelController>(holder->Owner())) {
+        if (!holder->View().IsEnabled()) return false;
+    }
+    return true;
 }
 
 bool IsKeyAllowed(ButtonKey key) {
@@ -101,7 +112,11 @@ void BKGUEInput::JoyInputHangar(ButtonKey key) {
     const auto field = m_current.As<BKInput>();
     if (key == ButtonKey::UIFocus) {
         KelDebug::Log(Source::Temp, "JoyInputHangar UIFocus");
-        if (System<Navigation>().isComponentSelected || !m_current) return;
+        if (System<Navigation>().isComponentSelected) return;
+        if (!IsShown(m_current)) {
+            PressObviousButton();
+            return;
+        }
         m_current->View().Click();
         if (field) field->ActivateInput();
     } else if (key == ButtonKey::UIAction) {
@@ -131,9 +146,31 @@ BKController* BKGUEInput::NewestWith(ButtonKey key) const {
     if (KelGUI::WindowExists(KelWindow::Locker)) return nullptr;
     const auto newest = std::find_if(m_actionable.rbegin(), m_actionable.rend(), [key](const Handle<BKController>& control) {
         return control && std::ranges::count(control->gamePadHotKeys, key) > 0 && control->View().IsOpened() &&
-               control->View().IsEnabled() && control->Owner().IsActiveInHierarchy();
+               control->View().IsEnabled() && control->Owner().IsActiveInHierarchy() && AreHoldersEnabled(*control);
     });
     return newest != m_actionable.rend() ? newest->Get() : nullptr;
+}
+
+BKController* BKGUEInput::ObviousButton() const {
+    // The topmost screen decides, so Enter never reaches past a box that asks for an answer to the screen below.
+    const auto isMain = [](const BKController& control) { return control.focusFirst && control.View().IsEnabled(); };
+    BKController* best = nullptr;
+    int bestLayer = -1;
+    for (const auto& control : m_actionable) {
+        if (!IsShown(control) || !control->View().IsOpened() || (!isMain(*control) && !control->monopolist)) continue;
+        const int layer = KelGUI::GetWindowSiblingIndex(KelGUI::GetWindow(*control));
+        if (layer > bestLayer || (layer == bestLayer && isMain(*control))) {
+            best = control.Get();
+            bestLayer = layer;
+        }
+    }
+    return best && isMain(*best) ? best : nullptr;
+}
+
+void BKGUEInput::PressObviousButton() {
+    // Space and the gamepad confirm only what has the focus; Enter also presses the screen's main action.
+    if (!System<Input>().WentDown(Engine::Key::Enter) || KelGUI::WindowExists(KelWindow::Locker)) return;
+    if (BKController* button = ObviousButton()) button->View().Click();
 }
 
 bool BKGUEInput::AnswersEsc() {
@@ -185,7 +222,8 @@ void BKGUEInput::ProceedWindow(const KelController& window) {
 }
 
 void BKGUEInput::Add(BKController& control) {
-    if (control.GamePadHotKey() && !Holds(m_actionable, &control)) m_actionable.emplace_back(control);
+    const bool isActionable = control.GamePadHotKey() || control.focusFirst || control.monopolist;
+    if (isActionable && !Holds(m_actionable, &control)) m_actionable.emplace_back(control);
     if (!BKGUEManager::IsGamepad() || !control.GamepadSelectable() || Holds(m_selectable, &control)) return;
     control.AddSelectable();
     m_selectable.emplace_back(control);

@@ -54,6 +54,9 @@ private:
     void OnContEnabled(BKController& control);
     void OnContDisabled(BKController& control);
     BKController* NewestWith(ButtonKey key) const;
+    /// The main action of the newest screen, unless a box without one is above it.
+    BKController* ObviousButton() const;
+    void PressObviousButton();
     bool PriorityExists() const;
     void SetPriorityMode(bool isOn);
 
