@@ -40,14 +40,14 @@ TEST(SaleEnd, RunsOnItsDaysUntilTheMidnightAfterTheLastOfThemInARow) {
 TEST_F(Sales, TheWeekendPackHoldsMoreOnlyAtTheWeekendAndTheOptionsSayUntilWhen) {
     EXPECT_EQ(client.Post("/options/load")["options"]["DiscountOfferItems"]["BankOffers"].Size(), 0u);
     Credit("gold_medium", Receipt("gold_medium"));
-    EXPECT_EQ(Profile()["Gold"], 50 + 550);
+    EXPECT_EQ(Profile()["Gold"], 50 + 550 + 50) << "the pack with its bonus";
 
     now = kFridayMidnight + 3600;
     const Json sales = client.Post("/options/load")["options"]["DiscountOfferItems"]["BankOffers"];
     ASSERT_EQ(sales.Size(), 1u);
     EXPECT_EQ(sales[0]["endTime"], kFridayMidnight + 2 * 86'400);
     Credit("gold_medium", Receipt("gold_medium"));
-    EXPECT_EQ(Profile()["Gold"], 50 + 550 + 800);
+    EXPECT_EQ(Profile()["Gold"], 50 + 600 + 800) << "the sale's amount stands for the whole pack";
 }
 
 TEST_F(Sales, AKitDeliversAllThatItHoldsOnceAndIsRefusedPastItsLimit) {

@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/world.h"
+#include "game/contracts/battle/i_battle_statistics.h"
 #include "game/contracts/economy/i_task_manager.h"
 #include "game/contracts/economy/task.h"
 #include "game/contracts/profile/i_profile.h"
@@ -24,6 +25,14 @@ std::int64_t Experience(Playthrough& play) {
 void NoteProfile(Playthrough& play, const Arguments&) {
     play.notes["silver"] = Silver(play);
     play.notes["experience"] = Experience(play);
+}
+
+/// "expect overall figure NAME above N": the player's figures over all his battles, which his card shows.
+void ExpectOverallFigure(Playthrough& play, const Arguments& arguments) {
+    const auto& figures = play.Get<IBattleStatistics>().OverallBattleStats();
+    const std::string& name = arguments.Text(0);
+    const std::uint64_t figure = figures.Contains(name) ? figures.At(name) : 0;
+    Require(static_cast<double>(figure) > arguments.Number(2), fmt::format("{} is {}", name, figure));
 }
 
 /// Notes the silver alone, so that the experience noted before still counts the ranks crossed since.
@@ -176,6 +185,7 @@ wait 4)");
 Steps RewardSteps() {
     return {
         {"note profile", NoteProfile},
+        {"expect overall figure", ExpectOverallFigure},
         {"note silver", NoteSilver},
         {"expect gain shown", ExpectGainShown},
         {"expect silver gained", ExpectSilverGained},

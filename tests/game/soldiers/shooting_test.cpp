@@ -94,7 +94,7 @@ TEST_F(Shooting, OnlyTheFirstAimedShotHasNoSpread) {
 TEST_F(Shooting, IncendiaryRoundsSetTheVictimAlight) {
     SoldierController& enemy = SpawnDummy(*this, At({0, 0, 3}));
     enemy.Settings().Set(Setting::HP, Clamper(5000));
-    Install(2, 2, 100);
+    Install(2, 9, 100);
     Play("key X\n wait 2.5");
     AimAt(*this, HitBoxOf(enemy, "Hips"));
     Play("mouse Left down");

@@ -131,7 +131,13 @@ void BattleStatisticsManager::TakeMainValues(const Parameters& parameters) {
     const auto* records = parameters.Find<PlayerStats>();
     const PlayerStat* mine = records ? records->Find(MyId()) : nullptr;
     if (!mine || m_sceneManager->CurrentMap()->MapType() == MapType::Tutorial) return;
-    for (const auto& [name, parameter] : kMainValues) m_battle[name] = mine->stats.ValueOr(parameter, 0);
+    // The kills and deaths are counted on the player's own entry, which the scoreboard shows; the battle's record of him
+    // only starts them at zero, so it serves for a figure that the entry does not keep.
+    const SharedPlayer me = m_playerList->MyPlayer();
+    for (const auto& [name, parameter] : kMainValues) {
+        const int recorded = mine->stats.ValueOr(parameter, 0);
+        m_battle[name] = me ? me->GetStatisticItem(parameter, recorded) : recorded;
+    }
 }
 
 int BattleStatisticsManager::MyId() const {

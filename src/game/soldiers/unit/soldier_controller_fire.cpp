@@ -16,6 +16,7 @@
 #include "game/contracts/effects/i_global_sound_system.h"
 #include "game/contracts/effects/i_shoot_trail_system.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/foundation/events/dispatcher.h"
 #include "game/game_data/weapons/weapon_parameters.h"
 #include "game/soldiers/unit/handling_factors.h"
 #include "game/soldiers/unit/soldier_controller.h"
@@ -84,7 +85,10 @@ void SoldierController::ShootRaycast() {
         m_shootTrailSystem->ShowTrail(muzzle.Position(), hit ? hit->point : muzzle.Position() + muzzle.Forward() * range,
                                       AmmunitionId());
     }
-    if (IsMine()) ReportShot(damage);
+    if (!IsMine()) return;
+    ReportShot(damage);
+    // The battle's figures count the player's shots, as they count his hits, for his accuracy.
+    Dispatcher::Send(EventId::MyTankShots, EventInfo_I(static_cast<int>(ShellTypeOf(*m_currentWeapon))));
 }
 
 Ray SoldierController::SpreadShot() {
