@@ -181,6 +181,7 @@ void WndRating::HideList() {
 
 void WndRating::Clear() {
     m_top->SetWidget("Tab", "");
+    EnableWidget("NoFriends", false);
     for (const auto& place : m_places) {
         if (!place) continue;
         place->View().Disable();
@@ -214,13 +215,23 @@ void WndRating::UpdateUI() {
     UpdateList();
 
     const Rating::List& board = m_ratings->list;
+    // Each board tells its own prizes: one without any (the friends') shows none, not those of the tab before.
+    const bool hasPrizes =
+        std::ranges::any_of(board | std::views::take(kPodium), [](const auto& entry) { return entry->award.has_value(); });
+    m_top->EnableWidget("PrizesTitle", hasPrizes);
+    // An empty board of friends says why, in place of an empty podium.
+    EnableWidget("NoFriends", board.empty() && m_currentTab1 == RatingArea::Friends);
     for (int index = 0; index < kPodium; ++index) {
         const std::string position = std::to_string(index + 1);
         const Rating* entry = index < std::ssize(board) ? board[index].get() : nullptr;
-        if (entry && entry->award) {
+        const bool hasAward = entry && entry->award;
+        if (hasAward) {
             m_top->View().SetWidget("Money" + position, BKGUETools::LoadSprite("Icon_" + entry->award->StringCurrency()), true);
             m_top->SetWidget("Award" + position + "_Value", BKGUETools::CurrencyFormat(entry->award->Amount()));
         }
+        m_top->EnableWidget("Medal" + position, hasAward);
+        m_top->EnableWidget("Money" + position, hasAward);
+        m_top->EnableWidget("Award" + position + "_Value", hasAward);
         EnableWidget("Wreath" + position, entry != nullptr);
         KelController& panel = *m_places.at(index);
         if (entry) {

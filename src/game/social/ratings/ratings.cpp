@@ -9,6 +9,8 @@ namespace Orv {
 namespace {
 
 constexpr auto kWeek = "week";
+// The document names no board of friends, so it takes the tab's own title.
+constexpr auto kFriendsTitle = "UI_RatingArea_Friends";
 constexpr RatingArea kAreas[] = {RatingArea::World, RatingArea::Country, RatingArea::Region, RatingArea::Friends};
 
 OrderedMap<int, CurrencyValue> AwardsByPlace(const Json& table) {
@@ -51,7 +53,6 @@ Ratings::ByPeriod Ratings::Create(const Json& document, Container& services) {
     const ServerOptions& options = IGameData::Options();
     auto* friends = services.TryGet<IFriendsManager>();
     const Json friendList = friends ? friends->FriendListFromServer() : Json::Array();
-    std::string title;  // The friends' board has none of its own, and keeps that of the board before it.
     for (const RatingArea area : kAreas) {
         const std::string key = ToLower(EnumName(area));
         const bool isFriends = area == RatingArea::Friends;
@@ -59,10 +60,9 @@ Ratings::ByPeriod Ratings::Create(const Json& document, Container& services) {
             Log::Warning("Ratings in '{}' does not contains '{}'", kWeek, key);
             continue;
         }
-        if (!isFriends) title = ExtractOrDefault(week[key], "name", "");
         Ratings& board = *boards[RatingPeriod::Week].emplace_back(std::make_shared<Ratings>());
         board.area = area;
-        board.name = title;
+        board.name = isFriends ? std::string(kFriendsTitle) : ExtractOrDefault(week[key], "name", std::string());
         board.list = Rating::GetList(AwardsByPlace(options.tournamentAwards[key]),
                                      isFriends ? friendList : week[key]["leaderBoard"], area, services.Get<IProfile>(), friends);
         board.duration = static_cast<int>(double(options.weeklyTournamentEndTime) - IGameData::CorrectedCurrentTimeStamp());
