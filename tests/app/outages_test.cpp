@@ -144,11 +144,11 @@ protected:
         for (const char* error : {"Cannot use the files", "Cannot save the settings"}) log.Tolerate(error);
     }
 
-    void ExpectRefusalToStart() {
-        // The box names the file and the reason.
+    /// The game's own box names the file and the reason, and its one button, Quit, answers Enter as it answers a click.
+    void ExpectRefusalToStart(std::string_view answer) {
         Play("wait text \"Your profile cannot be opened or saved\" 120\nexpect text \"server.db\"");
-        Dismiss(*this, "Your profile cannot be opened or saved", "Quit");
-        EXPECT_TRUE(Game().GetWorld().WantsToQuit());
+        Play(fmt::format("wait 1\n{}\nwait 0.1", answer));
+        EXPECT_TRUE(Game().GetWorld().WantsToQuit()) << answer;
         Quit();
     }
 
@@ -160,13 +160,18 @@ protected:
 
 TEST_F(DataFolder, ThatIsReadOnlyOrFullStopsTheStartAndCostsNoProfile) {
     Quit();
+    const fs::path played = options.dataFolder;
     {
-        const ReadOnlyFolder trouble(options.dataFolder);
-        ExpectRefusalToStart();
+        const ReadOnlyFolder trouble(played);
+        ExpectRefusalToStart("key Enter");
+        // A folder that cannot even be made gets the same box.
+        options.dataFolder = played / "new";
+        ExpectRefusalToStart("key Enter");
+        options.dataFolder = played;
     }
     {
         const FullDisk trouble;
-        ExpectRefusalToStart();
+        ExpectRefusalToStart("click \"Quit\"");
     }
     ExpectSamePlayer();
 }

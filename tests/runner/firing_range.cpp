@@ -37,6 +37,7 @@ UnitData OtherUnit(Playthrough& play, int playerId) {
     UnitData data = OwnSoldier(play).Data();
     data.playerId = playerId;
     data.unitId = 2;
+    data.newbie = false;
     return data;
 }
 

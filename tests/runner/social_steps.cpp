@@ -230,7 +230,12 @@ void ExpectOpenedPage(Playthrough& play, const Arguments& arguments) {
 void BrowserFails(Playthrough& play, const Arguments&) {
     auto& window = play.Game().GetWorld().Get<Engine::Window>();
     window.urlNotOpened.Emit(window.LastOpenedUrl());
-    Require(play.log.TakeErrors("Cannot open"), "the game took no note of it");
+    // A desktop without a browser is a case that the game expects and handles, so it is a warning and no error.
+    const auto notes = [](const std::vector<std::string>& lines) {
+        return std::ranges::any_of(lines, [](const std::string& line) { return Engine::Contains(line, "Cannot open"); });
+    };
+    Require(!notes(play.log.Errors()), "the game logged it as an error");
+    Require(notes(play.log.Warnings()), "the game took no note of it");
     play.RunFrames(1);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/scene/template.h"
+#include "game/combat/buffs/i_buff_controller.h"
+#include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/soldiers/i_soldier_move_controller.h"
+#include "game/soldiers/unit/soldier_controller.h"
 #include "runner/firing_range.h"
 #include "support/game_fixture.h"
 
@@ -15,6 +18,16 @@ protected:
         Build(R"({"layer": "Terrain", "components": {"BoxCollider": {"size": [200, 2, 200], "center": [0, -1, 0]}}})", {});
         PlaceOwnSoldier(*this, At({}), 0);
         RunSeconds(3);
+        PlayAsASeasonedPlayer();
+    }
+
+    /// The rules under test are everybody's: the rookie buffs of a newcomer's first battles would add to them.
+    void PlayAsASeasonedPlayer() {
+        Orv::IBuffController& buffs = *Me().BuffController();
+        for (const int id : Orv::IGameData::Options().beginnerBuffs) {
+            if (const auto* buff = buffs.AllActiveBuffs().Find(id)) buffs.RemoveBuff(*buff);
+        }
+        RunFrames(2);
     }
 
     /// From the middle of the floor.

@@ -4,6 +4,7 @@
 
 #include "engine/core/crypto.h"
 #include "engine/core/text.h"
+#include "engine/storage/database.h"
 #include "engine/storage/files.h"
 
 namespace Backend {
@@ -22,7 +23,12 @@ std::string KeptSecret(const std::filesystem::path& folder, const char* file) {
     const fs::path path = folder / file;
     if (std::string kept = Engine::Trim(Engine::ReadWholeFile(path).value_or("")); !kept.empty()) return kept;
     std::string made = Engine::RandomToken(32);
-    Engine::WriteWholeFile(path, made + "\n");
+    try {
+        Engine::WriteWholeFile(path, made + "\n");
+    } catch (const std::exception& failure) {
+        // The secrets live beside the database, so a folder that cannot keep one is told of as the database would be.
+        throw Engine::DatabaseError(fmt::format("cannot keep {}: {}", path.string(), failure.what()), false);
+    }
     std::error_code error;
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
     return made;

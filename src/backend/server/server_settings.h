@@ -57,7 +57,8 @@ inline constexpr char kDatabaseFile[] = "server.db";
 
 /// The key in the variable BRAKMOOR_SIGNING_KEY, else the one in the folder's key file, else nothing.
 std::optional<std::string> FindSigningKey(const std::filesystem::path& folder);
-/// The secret kept in `file` of the folder, made there the first time; a new one each time for no folder.
+/// The secret kept in `file` of the folder, made there the first time; a new one each time for no folder. Throws
+/// `Engine::DatabaseError` when the folder cannot keep it.
 std::string KeptSecret(const std::filesystem::path& folder, const char* file);
 
 }  // namespace Backend

@@ -15,7 +15,8 @@ namespace Backend {
 /// What outlasts a request: the settings, the database, the authored content and the server's own generator.
 class World {
 public:
-    /// Fills in the settings that were left empty. Throws when the database or the content cannot be read.
+    /// Fills in the settings that were left empty. Throws `DatabaseError` when the state folder or its database cannot be
+    /// used, and throws when the content cannot be read.
     explicit World(ServerSettings settings);
 
     const ServerSettings& Settings() const { return m_settings; }

@@ -124,6 +124,11 @@ void RigidBody::BeforeStep(Simulation& simulation) {
     m_velocityBeforeStep = m_velocity;
 }
 
+void RigidBody::Sleep() {
+    if (m_body) m_body->Sleep();
+    m_velocity = m_angularVelocity = Vec3(0);
+}
+
 void RigidBody::Connect() {
     if (!m_body || !m_joint || !IsFree() || m_body->IsJoined()) return;
     const RigidBody* other = m_joint->ConnectedBody();

@@ -38,6 +38,9 @@ public:
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     bool IsAwake() const { return m_body && m_body->IsAwake(); }
+    /// Stops a body that has come to rest and lets it sleep at once, rather than after the simulation's own two still seconds. A
+    /// move, a push or a new velocity wakes it; a whole ragdoll must sleep together, or its joints wake it.
+    void Sleep();
 
 private:
     friend class Collider;

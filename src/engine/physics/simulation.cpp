@@ -199,6 +199,12 @@ bool Simulation::Body::IsAwake() const {
     return !m_parts->body.isStaticObject() && m_parts->body.isActive();
 }
 
+void Simulation::Body::Sleep() {
+    m_parts->body.setLinearVelocity(btVector3(0, 0, 0));
+    m_parts->body.setAngularVelocity(btVector3(0, 0, 0));
+    m_parts->body.setActivationState(ISLAND_SLEEPING);
+}
+
 Pose Simulation::Body::GetPose() const {
     return FromBullet(m_parts->body.getWorldTransform() * m_parts->massFrame.inverse());
 }

@@ -55,6 +55,8 @@ public:
         ~Body();
 
         bool IsAwake() const;
+        /// Stops the body and lets it sleep at once, until something moves or pushes it.
+        void Sleep();
         Pose GetPose() const;
         void SetPose(const Pose& pose);
         Vec3 Velocity() const;

@@ -188,12 +188,15 @@ TEST_F(RequestsTest, OnlyWebAddressesReachTheBrowser) {
     EXPECT_EQ(System<Window>().LastOpenedUrl(), search);
     Get<IWebPageManager>().OpenURL("file:///etc/passwd");
     EXPECT_EQ(System<Window>().LastOpenedUrl(), search);
-    EXPECT_TRUE(log.TakeErrors("Cannot open"));
+    EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("Cannot open 'file:///etc/passwd'")));
 
     // The desktop's opener can fail once it has started: the player is told then too, the token stays off the screen and
     // the address that works is on the clipboard.
     System<Window>().urlNotOpened.Emit(search);
-    EXPECT_TRUE(log.TakeErrors("Cannot open '" + Http::Manager::Instance().server + "/public/clan/search?token=***'"));
+    // A desktop without a browser meets this every time, and the game handles it: a warning, not an error.
+    EXPECT_THAT(log.Warnings(), testing::Contains("Cannot open '" + Http::Manager::Instance().server +
+                                                  "/public/clan/search?token=***' in the browser"));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
     EXPECT_EQ(System<Window>().Clipboard(), search);
 }
 

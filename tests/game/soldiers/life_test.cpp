@@ -78,9 +78,9 @@ TEST_F(SoldierLife, ASoldierLivesOnOnePointAndThenFallsAsARagdollForAWhile) {
     const SceneObject& head = *Ragdolls()[0]->Owner().FindDescendant("Head");
     EXPECT_LT(Distance(head.Position(), At({0, 1.5f, 5})), 0.25f);
     const auto bodies = Ragdolls()[0]->Owner().GetComponentsInChildren<RigidBody>();
-    const auto settled = [&] { return std::ranges::count_if(bodies, [](const auto& body) { return body->IsKinematic(); }); };
+    const auto settled = [&] { return std::ranges::count_if(bodies, [](const auto& body) { return !body->IsAwake(); }); };
     RunSeconds(0.3f);
-    EXPECT_EQ(settled(), 0) << "a falling body is not set down";
+    EXPECT_EQ(settled(), 0) << "a falling body is not put to sleep";
     RunSeconds(3.7f);
     EXPECT_FALSE(enemy);
     EXPECT_NEAR(head.Position().y, At({}).y + 0.25f, 0.25f);

@@ -73,6 +73,11 @@ TEST_F(Pages, AnInstantRequestPassesTheQueueAndTheMatchMakerEmptiesIt) {
     Request({BKPage::MatchMaker});
     Back();
     EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
+    // A search begun from the choice of mode goes back there.
+    Request({BKPage::GameMode, true});
+    Request({BKPage::MatchMaker, true});
+    Back();
+    EXPECT_EQ(OpenWindows(), "GameModeSelection PanelTop");
 }
 
 TEST_F(Pages, BackRetracesTheWayThroughTheStorageAndWaitsForTheLocker) {

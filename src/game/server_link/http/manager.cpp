@@ -74,7 +74,7 @@ void Manager::OpenDirectURL(const std::string& address) {
 
 void Manager::ShowNotOpened(const std::string& address) const {
     const std::string shown = MaskAddress(address);
-    m_logger->Warning("Cannot open '{}' in the browser", shown);
+    Log::Warning("Cannot open '{}' in the browser", shown);
     // A session token stays off the screen, but the page needs it, so the whole address goes to the clipboard.
     if (Window* window = World::Current().Find<Window>()) window->SetClipboard(address);
     KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_LinkNotOpened_Title",

@@ -67,7 +67,7 @@ void SoldierRagdollController::SettleIfStill() {
     m_stillChecks = isStill ? m_stillChecks + 1 : 0;
     if (m_stillChecks < kChecksToSettle && !(isLate && isStill)) return;
     m_settling.Stop();
-    for (const auto& body : m_modelRigidbodies) body->SetIsKinematic(true);
+    for (const auto& body : m_modelRigidbodies) body->Sleep();
 }
 
 }  // namespace Orv

@@ -29,7 +29,7 @@ public:
 private:
     void OnCreated() override { Prepare(); }
     void Prepare();
-    /// Once every part has come to rest, the body is set down where it lies and costs the simulation nothing more.
+    /// Once every part has come to rest, the body sleeps where it lies and costs the simulation nothing more.
     void SettleIfStill();
 
     Handle<SceneObject> m_root;

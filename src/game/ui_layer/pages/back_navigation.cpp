@@ -46,7 +46,7 @@ void BKGUEManager::NavigateBackHangar() {
         ui->SetCurrentEntityType(EntityType::WeaponMain);
         return std::exchange(System<WindowStatics>().isWeaponModulesFromHangar, false) ? Layout(BKPage::Hangar)
                                                                                        : ReturnToStorage();
-    case BKPage::MatchMaker: return Layout(BKPage::GameMode);
+    case BKPage::MatchMaker: return Layout(m_beforeSearch == BKPage::GameMode ? BKPage::GameMode : BKPage::Hangar);
     case BKPage::Ammo: return System<WindowStatics>().isAmmunitionFromHangar ? Layout(BKPage::Hangar) : ReturnToStorage();
     case BKPage::Storage:
         if (ui->CurrentEntityType() == EntityType::UnitModule) {

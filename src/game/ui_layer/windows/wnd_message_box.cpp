@@ -2,6 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "game/contracts/economy/donation_type.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -118,6 +120,12 @@ void WndMessageBox::MakeRoomForUnit() {
     Aim(*m_main, kPriceIconStep, {-26, -350});
     m_main->GetWidget("PriceValue_1")->SetPosY(-350);
     m_main->View().PlayAnimation(KelAnimationEvent::Custom1);
+}
+
+void WndMessageBox::OnFrame() {
+    // A start that cannot go on stops before the screens' keyboard navigation exists, and Quit is its only answer.
+    if (m_type != ServerDataError || BKGUEInput::Instance() || !System<Input>().WentDown(Key::Enter)) return;
+    if (m_accept->View().IsOpened() && m_accept->View().IsEnabled()) m_accept->View().Click();
 }
 
 void WndMessageBox::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {

@@ -17,6 +17,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnFrame() override;
     void OnSetup(const KelParams& param) override;
     void Init() override { BringToFront(); }
     void OnWindowOpened(KelWindow) override { BringToFront(); }
