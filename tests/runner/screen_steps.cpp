@@ -192,6 +192,13 @@ void ExpectNoText(Playthrough& play, const Arguments& arguments) {
     Require(!Shows(play, arguments.Text(0)), "the text is on the screen");
 }
 
+/// Unlike "expect no text", a longer text that holds these words ("20%" for "0%") does not count.
+void ExpectNoExactText(Playthrough& play, const Arguments& arguments) {
+    Require(std::ranges::none_of(Canvases(play).VisibleTexts(),
+                                 [&](const auto& text) { return EqualsIgnoreCase(text.content, arguments.Text(0)); }),
+            "the text is on the screen");
+}
+
 template <class T>
 const T& ControlOf(Playthrough& play, const Arguments& arguments) {
     const std::vector<Target> targets = Targets(play, arguments);
@@ -282,6 +289,7 @@ Steps ScreenSteps() {
         {"wait no text", WaitNoText},
         {"expect text", ExpectText},
         {"expect no text", ExpectNoText},
+        {"expect no exact text", ExpectNoExactText},
         {"expect selected", ExpectSelected},
         {"expect not selected", ExpectNotSelected},
         {"expect slider", ExpectSlider},
