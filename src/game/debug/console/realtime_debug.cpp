@@ -58,7 +58,7 @@ std::vector<std::string> OwnFrames(const std::vector<std::string>& stack) {
 }
 
 /// The log of the last run is kept beside the new one, as "NAME-previous.log".
-const std::filesystem::path& SetAsideLastRun(const std::filesystem::path& file) {
+std::filesystem::path SetAsideLastRun(const std::filesystem::path& file) {
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
         const auto previous = file.parent_path() / (file.stem().string() + "-previous" + file.extension().string());

@@ -57,7 +57,7 @@ void ServerDataTransfer::CommonCallback(const Http::Response& response, bool suc
     Value answer;
     if (Json data = response.Data(); !data.IsNull())
         answer = m_sendFullData ? Value(std::move(data)) : Box(JsonPrefs(std::move(data)));
-    Event(Message::DataResponse, DataResponse{m_dataKey, success, std::move(answer), fields}.ToParameters());
+    Event(Message::DataResponse, DataResponse{m_dataKey, success, answer, fields}.ToParameters());
 }
 
 void ServerDataTransfer::ReportFailure(const Http::Response& response) const {
