@@ -63,6 +63,15 @@ void ExpectThrown(Playthrough& play, const Arguments&) {
     Require(play.RunUntil(isBack, kReactionSeconds), "he still holds it");
 }
 
+/// NAME SLOT: the named soldier throws what it carries in a consumable slot, as its brain would.
+void Throw(Playthrough& play, const Arguments& arguments) {
+    const SceneObject* body = play.Game().GetWorld().FindObject(arguments.Text(0));
+    auto* soldier = body ? body->GetComponent<SoldierController>() : nullptr;
+    Require(soldier != nullptr, "there is no such soldier");
+    soldier->UseConsumable(static_cast<int>(arguments.Number(1)), ButtonMode::Down);
+    play.RunFrames(1);
+}
+
 }  // namespace
 
 Steps ThrowableSteps() {
@@ -70,6 +79,7 @@ Steps ThrowableSteps() {
         {"expect bot sight", ExpectBotSight},
         {"expect smoke", ExpectSmoke},
         {"expect thrown", ExpectThrown},
+        {"throw", Throw},
     };
 }
 

@@ -199,6 +199,19 @@ TEST_F(Catalogue, ADevicesPlacementIsReadOnlyWhenItHasAConfig) {
     EXPECT_FALSE(Data().GetConsumableByID(202));
 }
 
+TEST_F(Catalogue, AThrownConsumableTakesItsThrowAndFuseButIsNeverLaid) {
+    const Testing::TemporaryFolder overlay;
+    WriteWholeFile(overlay / "catalog/ConsumableConfigs/203.json", R"({"type": "EntityConfigBase"})");
+    options.overlays = {overlay.Path()};
+    LaunchWithConsumables(
+        R"([{"id": 203, "type": 7, "paramsPlacement": {"throwRange": 15, "delayActivation": 1.8, "impactRadius": 4}}])");
+
+    const ParamsPlacement& thrown = Entity(203).Consumable().paramsPlacement;
+    EXPECT_EQ(thrown.throwForce, 15);
+    EXPECT_EQ(thrown.delayActivation, 1.8f);
+    EXPECT_FALSE(thrown.impactArea.has_value()) << "it lays no device";
+}
+
 TEST_F(Catalogue, ACamouflageShowsItsChangeAgainstTheInstalledOne) {
     const Testing::TemporaryFolder overlay;
     for (const int id : {70, 71}) {

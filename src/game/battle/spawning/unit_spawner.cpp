@@ -112,6 +112,7 @@ void UnitSpawner::EquipLocalUnit(SoldierController& unit) {
 }
 
 void UnitSpawner::AddSpawnBuffs(SoldierController& unit) const {
+    unit.ApplySpawnBuffs();
     unit.BuffController()->AddBuff(m_buffFactory->CreateBuff(nullptr, kSpawnProtectionBuff, 0));
     if (!unit.Data().newbie) return;
     for (const int id : IGameData::Options().beginnerBuffs)

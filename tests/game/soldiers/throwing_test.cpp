@@ -1,0 +1,82 @@
+#include "game/combat/hits/i_hp_system.h"
+#include "game/combat/throwables/smoke_screens.h"
+#include "game/combat/throwables/throwables.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/soldiers/input/player_input_controller.h"
+#include "support/soldier_fixture.h"
+
+namespace Orv {
+namespace {
+
+using namespace Testing;
+
+constexpr int kSmokeScreen = 150;
+constexpr int kFragGrenade = 160;
+
+class Throwing : public SoldierTest {
+protected:
+    /// A dummy that far ahead of the player, with all his hit points.
+    SoldierController& DummyAhead(float metres) {
+        SoldierController& dummy = SpawnDummy(*this, At({0, 0, metres}));
+        dummy.HPSystem()->SetHitPoints(dummy.HPSystem()->MaxHitPoints());
+        return dummy;
+    }
+    static int Lost(const SoldierController& soldier) {
+        return soldier.HPSystem()->MaxHitPoints() - soldier.HPSystem()->HitPoints();
+    }
+};
+
+TEST_F(Throwing, EachThrowableKeyTakesTheFirstSlotOfItsKind) {
+    const IMainData& catalogue = Get<IMainData>();
+    const std::pair<ButtonKey, std::optional<int>> cases[] = {
+        {ButtonKey::Grenade, catalogue.GetSlotByType(EntityType::Offense, 0)},
+        {ButtonKey::GrenadeTactics, catalogue.GetSlotByType(EntityType::Tactics, 0)},
+        {ButtonKey::Slot_1, std::nullopt},
+        {ButtonKey::Fire1, std::nullopt},
+    };
+    EXPECT_EQ(catalogue.GetSlotByType(EntityType::Offense, 0), 15);
+    EXPECT_EQ(catalogue.GetSlotByType(EntityType::Tactics, 0), 14);
+    for (const auto& [key, slot] : cases) EXPECT_EQ(ThrowableSlotOfKey(key, catalogue), slot) << EnumName(key);
+}
+
+TEST_F(Throwing, TheSoldierHoldsEachThrowableReadyAfterHisFirearms) {
+    std::vector<int> held;
+    for (const auto& weapon : Me().UnitWeapons()) {
+        if (const auto* throwable = dynamic_cast<const Throwable*>(weapon.Get()))
+            held.push_back(throwable->InstalledConsumables().GetBattleList().front()->ID());
+    }
+    EXPECT_EQ(held, (std::vector{kSmokeScreen, kFragGrenade}));
+    EXPECT_FALSE(dynamic_cast<const Throwable*>(Me().UnitWeapons().front().Get())) << "the firearms come first";
+}
+
+TEST_F(Throwing, AGrenadeBurstsOnEnemiesWithinItsRadiusAndOnlyOnceACooldown) {
+    SoldierController& near = DummyAhead(9);
+    SoldierController& far = DummyAhead(18);
+    Play(fmt::format("carry me {} 15\n expect weapon 0\n key G\n wait 4", kFragGrenade));
+    EXPECT_EQ(Lost(near), 80);
+    EXPECT_EQ(Lost(far), 0);
+    EXPECT_FALSE(dynamic_cast<const Throwable*>(Me().CurrentWeapon())) << "the rifle is back in hand";
+
+    near.HPSystem()->SetHitPoints(near.HPSystem()->MaxHitPoints());
+    Play("key G\n wait 4");
+    EXPECT_EQ(Lost(near), 0) << "not ready again for 20 s";
+
+    Play("wait 14\n key G\n wait 4");
+    EXPECT_EQ(Lost(near), 80) << "the same grenade is in hand again, and flies as far";
+    EXPECT_EQ(Lost(far), 0);
+}
+
+TEST_F(Throwing, SmokeHidesWhatLiesInOrBehindItUntilItClears) {
+    SmokeScreens& smoke = System<SmokeScreens>();
+    smoke.Add({0, 1, 10}, 3, 8);
+    EXPECT_TRUE(smoke.Hides({0, 1, 0}, {0, 1, 20})) << "through it";
+    EXPECT_TRUE(smoke.Hides({0, 1, 0}, {1, 1, 10})) << "into it";
+    EXPECT_FALSE(smoke.Hides({0, 1, 0}, {0, 1, 6})) << "short of it";
+    EXPECT_FALSE(smoke.Hides({5, 1, 0}, {5, 1, 20})) << "beside it";
+    RunSeconds(8.1f);
+    EXPECT_FALSE(smoke.Hides({0, 1, 0}, {0, 1, 20})) << "cleared";
+    EXPECT_EQ(smoke.Count(), 0);
+}
+
+}  // namespace
+}  // namespace Orv
