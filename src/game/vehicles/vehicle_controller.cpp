@@ -7,6 +7,7 @@
 #include "game/combat/aiming/i_aiming_behaviour.h"
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/hits/i_hp_system.h"
+#include "game/combat/zones/crit_zone_controller.h"
 #include "game/contracts/effects/unit_fx.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
@@ -61,8 +62,9 @@ void VehicleController::UseConsumable(IConsumableBattle& consumable) {
     ConsumableUse(m_installedBattleConsumables.GetSlotByConsumable(consumable));
 }
 
-int VehicleController::CalcDamage(int damage, const Collider*, int) {
-    return damage;
+int VehicleController::CalcDamage(int damage, const Collider* collider, int) {
+    if (!m_critZoneController) return damage;
+    return static_cast<int>(static_cast<float>(damage) * m_critZoneController->GetCoefficient(collider));
 }
 
 void VehicleController::ChangeHitPoints(int attackerID, int delta, const Vec3& hitPoint, ShellType, bool) {

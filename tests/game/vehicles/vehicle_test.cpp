@@ -37,7 +37,7 @@ using Vehicle = VehicleTest;
 /// Crit zones that only note the changes that their vehicle asks for.
 class NotedZones final : public Component, public virtual ICritZoneController {
 public:
-    float GetCoefficient(const Collider*) override { return 1; }
+    float GetCoefficient(const Collider*) override { return 0.55f; }
     void CheckOnBuffs(IBuffController&, IBuffDispatcher&, const Collider*, int) override {}
     void ChangeHealth(int, const Collider*) override {}
     void ChangeHealth(int delta, CritZoneType type) override { changes.emplace_back(delta, type); }
@@ -193,7 +193,7 @@ TEST_F(Vehicle, ItsSettingsAreKeptForTheBuffsThatOutliveIt) {
         << "the kept set follows the vehicle's own values";
 }
 
-TEST_F(Vehicle, ItsCritZonesTakeDamageByTypeAndItRecordsTheDamagedOnesOnce) {
+TEST_F(Vehicle, ItsCritZonesWeighItsDamageAndTakeDamageByTypeAndItRecordsTheDamagedOnesOnce) {
     const TemporaryFolder overlay;
     WriteWholeFile(overlay.Path() / "resources/Vehicles/ZonedTank.json",
                    R"({"base": "Vehicles/Tank", "components": {"NotedZones": {}}})");
@@ -212,6 +212,8 @@ TEST_F(Vehicle, ItsCritZonesTakeDamageByTypeAndItRecordsTheDamagedOnesOnce) {
     const CritZoneType legs[] = {Legs};
     zoned.AddDamagedCritZones(legs);
     EXPECT_THAT(zoned.DamagedCritZones(), testing::ElementsAre(Legs)) << "the list is replaced";
+    EXPECT_EQ(zoned.CalcDamage(101, zoned.GetComponent<Collider>(), -1), 55) << "the zone's share of 101, cut to a whole";
+    EXPECT_EQ(tank->CalcDamage(101, nullptr, -1), 101) << "a vehicle without zones takes the whole";
 }
 
 TEST_F(Vehicle, DrownsInWaterUnlessItLeavesInTime) {
