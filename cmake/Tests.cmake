@@ -31,6 +31,15 @@ function(brakmoor_tests name support)
     endif()
 endfunction()
 
+# ThreadSanitizer watches the code that starts threads: the servers, the HTTP client and the rooms' links.
+if(BRAKMOOR_THREAD_SANITIZE)
+    brakmoor_sources(threaded_sources tests/engine/http tests/engine/rooms)
+    brakmoor_executable(engine_tests SOURCES ${threaded_sources} LINKS engine_support GTest::gmock_main HEADERS ${test_headers})
+    gtest_discover_tests(engine_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+    brakmoor_tests(backend_tests backend_support tests/backend)
+    return()
+endif()
+
 brakmoor_tests(engine_tests engine_support tests/engine)
 brakmoor_tests(backend_tests backend_support tests/backend)
 brakmoor_tests(game_tests game_support tests/game tests/app)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The long run: the tests under the sanitizers as ./test.sh plays them, with clang-tidy over every source and the scenarios'
-# pictures; then optimised, with the long forms of the seeded ones,
+# pictures; the threaded tests under ThreadSanitizer; then optimised, with the long forms of the seeded ones,
 # where memory can be measured (a thousand kills around saves and purchases, two thousand runs of random input, three clients
 # on a line of 300 ms round trips losing a tenth, whose master is killed twice); then every scenario on twenty random seeds;
 # and beside all of it each fuzz target for fifteen minutes. The long forms stay out of the sanitized build, where they would
@@ -17,6 +17,7 @@ failed=0
 mkdir -p build
 : >build/stress-sanitize.log
 : >build/stress-fuzz.log
+: >build/stress-tsan.log
 if (($# == 0)); then
     # The fuzz targets take a fixed time, so they run beside the rest, on FUZZ_JOBS of their own.
     FUZZ_SECONDS=${FUZZ_SECONDS:-900} FUZZ_JOBS=${FUZZ_JOBS:-$jobs} tools/fuzz.sh >build/stress-fuzz.log 2>&1 &
@@ -25,6 +26,12 @@ fi
 if [[ ${STRESS_SANITIZE:-1} != 0 ]]; then
     BRAKMOOR_JOBS=$jobs BRAKMOOR_TIDY_ALL=1 BRAKMOOR_SHOTS=$PWD/build/sanitize/shots ./test.sh "$@" |
         tee build/stress-sanitize.log | tail -3 || failed=1
+fi
+if (($# == 0)); then
+    # The code that starts threads, under ThreadSanitizer: the backend's tests and the HTTP and room tests.
+    { cmake --preset tsan --log-level=WARNING && cmake --build --preset tsan -- -j"$jobs" >/dev/null &&
+        ctest --preset tsan --parallel "$jobs"; } >build/stress-tsan.log 2>&1 || failed=1
+    tail -1 build/stress-tsan.log
 fi
 preset=${STRESS_PRESET:-release}
 export BRAKMOOR_STRESS=1 BRAKMOOR_FIGURES=$figures BRAKMOOR_SHOTS=$PWD/build/$preset/shots
@@ -41,7 +48,7 @@ echo "--- figures"
 sort "$figures" | uniq -c | sed 's/^ *\([0-9]*\) a run of random input held$/runs of random input that held: \1/; s/^ *1 //'
 sed -n 's/^kills of the \(game\|server\) around saves and purchases: //p' "$figures" |
     awk '{ sum += $1 } END { if (NR) print "kills around saves and purchases, of the game and of the server: " sum }'
-grep -h "tests passed" build/stress-sanitize.log build/stress-release.log | sed 's/^/ctest: /'
+grep -h "tests passed" build/stress-sanitize.log build/stress-tsan.log build/stress-release.log | sed 's/^/ctest: /'
 grep -h "^scenarios on random seeds" build/stress-scenarios.log 2>/dev/null
 grep -h ": clean\.\|: a fault" build/stress-fuzz.log 2>/dev/null | sed 's/^/fuzz /'
 rm -f "$figures"

@@ -21,7 +21,8 @@ HttpAnswer Serve(Router& router, const HttpVisit& visit) {
 GameServer::GameServer(ServerSettings settings)
     : m_router(std::make_unique<Router>(std::move(settings))),
       m_host(m_router->Settings().listenAddress, m_router->Settings().port,
-             [this](const HttpVisit& visit) { return Serve(*m_router, visit); }) {}
+             [this](const HttpVisit& visit) { return Serve(*m_router, visit); },
+             {.largestBody = [this](std::string_view path) { return m_router->LargestBody(path); }}) {}
 
 GameServer::~GameServer() = default;
 

@@ -32,11 +32,22 @@
 namespace Backend {
 namespace {
 
+/// Bytes. A whole battle's events in one batch, when none of its batches got through, with room to spare.
+constexpr std::size_t kBattleReportBody = 4 << 20;
+/// A screenshot of the largest size kept, in base 64 and escaped for the form.
+constexpr std::size_t kScreenshotBody = 8 << 20;
+/// The saved values of the client, each of which may be 16 kB of JSON, escaped twice.
+constexpr std::size_t kSavedProfileBody = 1 << 20;
+/// The values of a report, 16 kB together, escaped for the form.
+constexpr std::size_t kClientReportBody = 128 << 10;
+/// Every preset of every unit.
+constexpr std::size_t kPresetsBody = 256 << 10;
+
 // clang-format off
 constexpr Route kRoutes[] = {
     {"/options/load", LoadOptions, Access::Signed},
     {"/options/photon", DescribeRoomService, Access::Unsigned},
-    {"/player/log", KeepClientReport, Access::Signed},
+    {"/player/log", KeepClientReport, Access::Signed, kClientReportBody},
     {"/appsflyer/conversion", KeepConversionData},
     {"/account/register", RegisterAccount, Access::Signed},
     {"/account/login", LogIn, Access::Signed},
@@ -44,7 +55,7 @@ constexpr Route kRoutes[] = {
     {"/signin/apple/login", IssuePlatformCredential},
     {"/signin/apple/state", DescribePlatformCredential, Access::Signed},
     {"/account/confirm", ConfirmAddress, Access::Page},
-    {"/player/save", SaveProfile},
+    {"/player/save", SaveProfile, Access::Player, kSavedProfileBody},
     {"/player/eula", AcceptAgreement},
     {"/player/nickname", ChangeNickname},
     {"/player/skipNickname", SkipNickname},
@@ -73,7 +84,7 @@ constexpr Route kRoutes[] = {
     {"/presets/list", ListPresets},
     {"/presets/add", AddPreset},
     {"/presets/update", UpdatePreset},
-    {"/presets/updateAll", UpdatePresets},
+    {"/presets/updateAll", UpdatePresets, Access::Player, kPresetsBody},
     {"/presets/remove", RemovePreset},
     {"/presets/status", SetPresetStatus},
     {"/presets/apply", ApplyPreset},
@@ -85,13 +96,13 @@ constexpr Route kRoutes[] = {
     {"/production/bonus", BuyBonus},
     {"/production/collect", CollectMine},
     {"/battle/start", StartBattle},
-    {"/battle/events", RecordBattleEvents},
-    {"/battle/end", EndBattle},
+    {"/battle/events", RecordBattleEvents, Access::Player, kBattleReportBody},
+    {"/battle/end", EndBattle, Access::Player, kBattleReportBody},
     {"/battle/chat", SendBattleChatMessage},
     {"/player/news", BringNews},
     {"/player/notification", AnswerNotification},
     {"/player/socialActivity", RecordSocialActivity},
-    {"/upload/screenshot", KeepScreenshot},
+    {"/upload/screenshot", KeepScreenshot, Access::Player, kScreenshotBody},
     {"/tamric/offers/click/*", RecordOfferClick},
     {"/tamric/offers/install/*", RewardOfferInstall},
     {"/statistics/friends", ListFriends},
@@ -158,6 +169,7 @@ void CreateAreaTables(Engine::Database& database) {
     CreateChatTables(database);
     CreateClanTables(database);
     CreateTournamentTables(database);
+    CreateScreenshotTables(database);
 }
 
 }  // namespace Backend

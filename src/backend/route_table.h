@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -20,11 +21,15 @@ enum class Access {
     PageForm,  ///< The same as a browser's POST of a form, for what spends or changes something.
 };
 
+/// Bytes of the longest body that a route takes unless it says otherwise: the client's forms are a few hundred.
+inline constexpr std::size_t kUsualBody = 64 << 10;
+
 /// A path and the function that serves it.
 struct Route {
     std::string_view path;  ///< A closing "*" stands for any rest.
     void (*handler)(Call&);
     Access access = Access::Player;
+    std::size_t largestBody = kUsualBody;  ///< Bytes; a longer one is refused unread.
 };
 
 /// Every route of the game server. The first that matches is taken.

@@ -22,6 +22,7 @@ using Counts = std::map<Errand, std::int64_t>;
 
 constexpr double kStartSeconds = 60;
 constexpr std::int64_t kGold = 100'000'000;
+constexpr std::int64_t kSilver = 100'000'000;
 constexpr std::int64_t kVipUntil = 2'000'000'000;
 constexpr int kVipDayPrice = 25;
 constexpr int kDay = 86'400;
@@ -52,7 +53,8 @@ protected:
         log.Tolerate("/player/save failed");
         AwaitProfile(*this);
         Database(serverFolder / "server.db")
-            .Run("UPDATE players SET profile = json_set(profile, '$.Gold', ?, '$.VipExpiration', ?)", {kGold, kVipUntil});
+            .Run("UPDATE players SET profile = json_set(profile, '$.Gold', ?, '$.Silver', ?, '$.VipExpiration', ?)",
+                 {kGold, kSilver, kVipUntil});
     }
 
     /// Also checks that no errand is half done.
@@ -67,7 +69,7 @@ protected:
         EXPECT_EQ(profile["VipExpiration"].AsInt64(), kVipUntil + purchases * kDay);
         const SqlRow battles = *server.database.FirstRow("SELECT COUNT(result), SUM(experience) FROM battles");
         EXPECT_EQ(profile["Experience"].AsInt64(), battles.Int(1));
-        EXPECT_EQ(profile["Zerez"]["1"]["battlesKills"].AsInt64(), battles.Int(0));
+        EXPECT_EQ(kSilver - profile["Silver"].AsInt64(), battles.Int(0) * kErrandRefill) << "each battle refills its rounds once";
 
         return {
             {Errand::Setting, settings.database.FirstRow("SELECT SUM(value) FROM entries WHERE key = ?", {kErrandKey})->Int(0)},

@@ -124,26 +124,28 @@ TEST_F(Community, TheClanTakesItsFeeFromABattlesAward) {
     EXPECT_EQ(second.Stored().profile["Silver"], 30'000 + award - award / 10);
 }
 
-TEST_F(Community, AClanResearchesConsumablesAndRaisesBonusesFromItsCoffers) {
+TEST_F(Community, AClanRaisesBonusesFromItsCoffersAndResearchesNoConsumableThatIsOnlyAnnounced) {
     FoundWithSecond();
     const Json founded = Owls();
     EXPECT_EQ(founded["enabledBuff"], 400);
     EXPECT_EQ(founded["buffs"][0].Dump(), R"({"buffId":400,"level":0})");
     EXPECT_EQ(founded["consumables"].Size(), 0u);
 
-    const FormFields rations{{"id", "180"}}, drill{{"id", "400"}};
-    EXPECT_EQ(client.Refusal("/clan/improveConsumable", rations), Error::ClanNotEnoughMoney);
+    const FormFields drill{{"id", "400"}};
+    EXPECT_EQ(client.Refusal("/clan/improveBuff", drill), Error::ClanNotEnoughMoney);
     server.Run("", "", [](Call& call) {
         call.OpenSession();
         call.Db().Run("UPDATE clans SET state = json_set(state, '$.coffers.Silver', 20000, '$.coffers.Gold', 200)");
     });
-    client.Post("/clan/improveConsumable", rations);
+    // The recon drone is announced and has levels; 180 is no clan consumable at all.
+    for (const char* id : {"183", "180"})
+        EXPECT_EQ(client.Refusal("/clan/improveConsumable", {{"id", id}}), Error::ClanInvalidConsumable) << id;
     client.Post("/clan/improveBuff", drill);
-    const Json researched = Owls();
-    EXPECT_EQ(researched["consumables"][0].Dump(), R"({"consumableId":180,"level":0})");
-    EXPECT_EQ(researched["buffs"][0]["level"], 1);
-    // Research took 30 gold and 5000 silver, the bonus's second level 40 gold and 6000 silver.
-    EXPECT_EQ(researched["coffersAccount"].Dump(), R"([{"currency":"Silver","value":9000},{"currency":"Gold","value":130}])");
+    const Json raised = Owls();
+    EXPECT_EQ(raised["consumables"].Size(), 0u);
+    EXPECT_EQ(raised["buffs"][0]["level"], 1);
+    // The bonus's second level took 40 gold and 6000 silver.
+    EXPECT_EQ(raised["coffersAccount"].Dump(), R"([{"currency":"Silver","value":14000},{"currency":"Gold","value":160}])");
 
     EXPECT_EQ(client.Refusal("/clan/selectBuff", {{"id", "302"}}), Error::ClanInvalidBuff);
     client.Post("/clan/selectBuff", {{"id", "401"}});

@@ -3,13 +3,9 @@
 #include <future>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <enet/enet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "backend/game_server.h"
 #include "backend/room_server.h"
@@ -19,6 +15,7 @@
 #include "engine/rooms/protocol.h"
 #include "engine/storage/files.h"
 #include "support/backend_fixture.h"
+#include "support/engine_raw_connection.h"
 #include "support/engine_temporary_folder.h"
 
 namespace Backend {
@@ -30,36 +27,7 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// A connection of its own to a server on loopback, spoken to byte by byte.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        const timeval patience{.tv_sec = 20, .tv_usec = 0};
-        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        m_isOpen = connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    }
-    RawConnection(const RawConnection&) = delete;
-    ~RawConnection() { close(m_socket); }
-
-    bool IsOpen() const { return m_isOpen; }
-    bool Send(std::string_view bytes) { return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes); }
-
-    /// All that comes until the server hangs up.
-    std::string ReadToEnd() {
-        std::string answer;
-        char buffer[4096];
-        for (ssize_t count; (count = recv(m_socket, buffer, sizeof buffer, 0)) > 0;)
-            answer.append(buffer, static_cast<std::size_t>(count));
-        return answer;
-    }
-
-private:
-    int m_socket;
-    bool m_isOpen = false;
-};
+using Testing::RawConnection;
 
 std::string PostBytes(std::string_view path, std::string_view body) {
     return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
@@ -86,10 +54,11 @@ protected:
 };
 
 TEST_F(HostilePeers, SlowConnectionsLeaveRoomForEveryoneElse) {
-    // Fourteen used to take every thread; three times as many dribble the start of a request and then keep quiet.
+    // Fourteen used to take every thread; three times as many dribble the start of a request and then keep quiet. They come
+    // from an address of their own, which is served only some of them at once.
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (int count = 0; count < 42; ++count) {
-        slow.push_back(std::make_unique<RawConnection>(Port()));
+        slow.push_back(std::make_unique<RawConnection>(Port(), "127.0.0.2"));
         ASSERT_TRUE(slow.back()->IsOpen());
         slow.back()->Send("POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\nappl");
     }
@@ -104,20 +73,28 @@ TEST_F(HostilePeers, SlowConnectionsLeaveRoomForEveryoneElse) {
     EXPECT_LT(SecondsSince(start), 12);
 }
 
-TEST_F(HostilePeers, AWholeRequestHasADeadlineHoweverSlowlyItsHeadersDribbleIn) {
-    // A byte a second never keeps quiet for long enough to be given up, and headers have no end.
-    RawConnection dribbler(Port());
-    ASSERT_TRUE(dribbler.Send("POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: "));
-    const auto start = Clock::now();
-    bool isHeard = true;
-    while (isHeard && SecondsSince(start) < 30) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        isHeard = dribbler.Send("x");
-    }
-    // Bytes sent to a socket that has been shut down are answered with a reset: the second send at the latest fails.
-    EXPECT_FALSE(isHeard);
-    EXPECT_LT(SecondsSince(start), 14);
-    EXPECT_GT(SecondsSince(start), 8) << "a request that is on time is not cut";
+TEST_F(HostilePeers, ARequestHasADeadlineForItsHeadAndOneForTheWholeHoweverSlowlyItDribblesIn) {
+    // A byte a second never keeps quiet for long enough to be given up; headers have no end, and the body is long.
+    const auto secondsHeard = [this](std::string_view start) {
+        RawConnection dribbler(Port());
+        bool isHeard = dribbler.Send(start);
+        const auto since = Clock::now();
+        while (isHeard && SecondsSince(since) < 30) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            isHeard = dribbler.Send("x");
+        }
+        // Bytes sent to a socket that has been shut down are answered with a reset: the second send at the latest fails.
+        return isHeard ? 30.0 : SecondsSince(since);
+    };
+    auto head = std::async(std::launch::async, secondsHeard, "POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+    auto body = std::async(std::launch::async, secondsHeard,
+                           "POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\nappl");
+    const double headSeconds = head.get();
+    EXPECT_LT(headSeconds, 6);
+    EXPECT_GT(headSeconds, 2) << "a head that is on time is not cut";
+    const double bodySeconds = body.get();
+    EXPECT_LT(bodySeconds, 14);
+    EXPECT_GT(bodySeconds, 8) << "a request that is on time is not cut";
 }
 
 TEST_F(HostilePeers, AHugeDocumentIsReadAndWrittenInLinearTime) {
@@ -132,7 +109,8 @@ TEST_F(HostilePeers, AHugeDocumentIsReadAndWrittenInLinearTime) {
 TEST_F(BackendTest, AProfileKeepsNoHugeStatisticsOfTheClient) {
     client.Post("/player/save", {{"lastTimestamp", "0"}});
     Json statistics = Json::Object();
-    for (int member = 0; member < 100'000; ++member) statistics[fmt::format("Total{}", member)] = member;
+    // Less than the longest body of a save, and far more than the profile keeps.
+    for (int member = 0; member < 8'000; ++member) statistics[fmt::format("Total{}", member)] = member;
     const Json data = Json::Object({{"OverallBattleStatisticsJson", statistics.Dump()}, {"LaunchesCount", 3}});
     const std::string nickname = client.Stored().profile["NickName"].AsString();
     client.Post("/player/save", {{"data", data.Dump()}, {"lastTimestamp", "1"}, {"nickName", nickname}});

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "backend/server/form.h"
 #include "engine/core/crypto.h"
 #include "engine/storage/files.h"
 #include "support/backend_fixture.h"
@@ -91,6 +92,15 @@ TEST_F(BackendTest, ShowsSitePagesOnlyToASessionAndEscapesNames) {
     EXPECT_THAT(card, testing::Not(testing::HasSubstr("Deaths")));
     EXPECT_EQ(server.Get("/public/profile/", "token=").status, 403);
     EXPECT_EQ(server.Get("/account/login", "").status, 404);
+}
+
+TEST(Form, ReadsTheFirstOfAFieldThatComesTwiceAsADocumentToo) {
+    const Form form("a=x&a=[1]&b=[1,2]&b=x&c={}");
+    EXPECT_THROW(form.Document("a"), Refusal);
+    EXPECT_EQ(form.Document("b").Size(), 2u);
+    EXPECT_EQ(form.List("b", 2).Size(), 2u);
+    EXPECT_THROW(form.List("b", 1), Refusal) << "longer than allowed";
+    EXPECT_THROW(form.List("c", 5), Refusal) << "no list";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "fuzz/mutations.h"
 
+#include "backend/route_table.h"
 #include "engine/core/bytes.h"
 #include "engine/core/json.h"
 #include "engine/core/text.h"
@@ -63,12 +64,35 @@ std::string MutateDocument(std::string input, Random& dice) {
     return document.IsString() ? document.AsString() : document.Dump();
 }
 
+/// Another route's path, its rest filled in where it takes any; or this one, cut short, doubled or with a rest of its own.
+std::string MutatePath(std::string_view path, Random& dice) {
+    constexpr std::array kRests{"", "1", "x/../..", "%00", "*"};
+    constexpr std::array kSegments{"1", "..", "%2e%2e", "x?y=1"};
+    if (dice.Chance(0.5f)) {
+        const auto routes = Backend::Routes();
+        std::string other(dice.Pick(routes).path);
+        if (other.ends_with('*')) other.replace(other.size() - 1, 1, dice.Pick(kRests));
+        return other;
+    }
+    switch (dice.Range(0, 4)) {
+    case 0: return std::string(path.substr(0, dice.Range(0, static_cast<int>(path.size()) + 1)));
+    case 1: return fmt::format("{}{}", path, path);
+    case 2: return fmt::format("{}/", path);
+    default: return fmt::format("{}/{}", path, dice.Pick(kSegments));
+    }
+}
+
 /// A request is a line: its path, a space and its form.
 std::string MutateRequests(const std::string& input, Random& dice) {
     std::vector<std::string> lines = Split(input, '\n');
     if (lines.empty()) return input;
     if (dice.Chance(0.1f)) return input + '\n' + dice.Pick(lines);
     std::string& line = dice.Pick(lines);
+    if (dice.Chance(0.2f)) {
+        const std::size_t pathEnd = std::min(line.find(' '), line.size());
+        line = MutatePath(std::string_view(line).substr(0, pathEnd), dice) + line.substr(pathEnd);
+        return Join(lines, "\n");
+    }
     const std::size_t formStart = line.find(' ') + 1;
     FormFields fields = DecodeForm(line.substr(formStart));
     if (fields.empty()) return input;

@@ -127,7 +127,7 @@ private:
     std::unique_ptr<Engine::Link> m_link;
 };
 
-/// A victory with one kill.
+/// A victory that fires a magazine.
 bool ReportBattle(Playthrough& play) {
     // A server that went away meanwhile has forgotten the room, as a player would find, who then looks for another.
     std::optional<Http::Response> start;
@@ -138,10 +138,14 @@ bool ReportBattle(Playthrough& play) {
         if (start->ServerError() == Http::Error::BATTLE_ROOM_NOT_FOUND) play.log.TakeErrors("BATTLE_ROOM_NOT_FOUND");
         errandRoom.RelayKill(play);
     }
-    const auto report = [&](std::string_view path, const char* json) {
+    const auto report = [&](std::string_view path, const std::string& json) {
         return !Post(play, path, {{"battleId", start->Data()["battleId"].Dump()}, {"json", json}}).HaveErrors();
     };
-    return !start->HaveErrors() && report("/battle/events", R"([{"type": 7, "time": 6, "unitId": 1}])") &&
+    // Its rounds are bought again at once, which shows in the balance however little a battle of no time earns.
+    Json shots = Json::Array();
+    for (int shot = 0; shot < kErrandShots; ++shot)
+        shots.Push(Json::Object({{"type", 1}, {"time", 6}, {"unitId", 1}, {"coUnitId", 10000}, {"consumableId", 1}}));
+    return !start->HaveErrors() && report("/battle/events", shots.Dump()) &&
            report("/battle/end", R"({"battleResult": 2, "events": []})");
 }
 

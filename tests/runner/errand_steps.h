@@ -10,6 +10,9 @@ ENUM(Errand, Setting, Save, Purchase, Battle);
 
 /// Of the setting and the achievement that count their errands.
 inline constexpr char kErrandKey[] = "Errands";
+/// Rounds that a battle errand fires, and the silver for which they are bought again: ten for thirty.
+inline constexpr int kErrandShots = 30;
+inline constexpr int kErrandRefill = 10;
 
 /// Waits for the profile. Errands need no hangar.
 void AwaitProfile(Playthrough& play);

@@ -13,6 +13,8 @@
 #include "game/foundation/bus/static_container.h"
 #include "game/hud/countdown/counter.h"
 #include "game/hud/indicators/item_battle_tank_indicator.h"
+#include "game/hud/legacy/item_battle_chat.h"
+#include "game/hud/legacy/item_load_map.h"
 #include "game/hud/legacy/legacy_panels.h"
 #include "game/hud/minimap_kit/map.h"
 #include "game/hud/notices/battle_notification.h"

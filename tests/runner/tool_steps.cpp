@@ -29,16 +29,21 @@ void ExpectAt(Playthrough& play, const Arguments& arguments) {
             fmt::format("it stands at {:.3f} {:.3f} {:.3f}", position.x, position.y, position.z));
 }
 
-/// A developer's capture was written: "expect capture NAME", or with "alpha A at X Y" also the alpha of the pixel at X Y,
-/// counted as parts of the picture from its lower left corner.
+/// A developer's capture was written: "expect capture NAME"; with "alpha A at X Y" also the alpha of the pixel at X Y, counted
+/// as parts of the picture from its lower left corner, or with "size W H" its size in pixels.
 void ExpectCapture(Playthrough& play, const Arguments& arguments) {
     const auto file = play.options.dataFolder / "Captures" / arguments.Text(0);
     const auto data = ReadWholeFile(file);
     Require(data.has_value(), "there is no such capture");
     if (arguments.Count() < 2) return;
-    Require(arguments.Text(1) == "alpha" && arguments.Text(3) == "at", "expected alpha A at X Y");
     const auto picture = Bitmap::Decode(*data);
     Require(picture.has_value(), "it is no picture");
+    if (arguments.Text(1) == "size") {
+        Require(picture->width == ToInt(arguments.Number(2)) && picture->height == ToInt(arguments.Number(3)),
+                fmt::format("it is {} by {}", picture->width, picture->height));
+        return;
+    }
+    Require(arguments.Text(1) == "alpha" && arguments.Text(3) == "at", "expected alpha A at X Y, or size W H");
     const int x = ToInt(arguments.Number(4) * static_cast<float>(picture->width - 1));
     const int y = ToInt(arguments.Number(5) * static_cast<float>(picture->height - 1));
     const float alpha = picture->Get(x, y).a;

@@ -1,5 +1,6 @@
 #include "backend/routes/battle_chat.h"
 
+#include "backend/server/well_formed_text.h"
 #include "engine/core/text.h"
 
 namespace Backend {
@@ -18,8 +19,9 @@ void SendBattleChatMessage(Call& call) {
     const int player = call.Me().id;
     const int battle = call.form.Int("battleId");
     const int team = call.form.Int("team");
-    const std::string message(Trim(Substring(call.form.Text("message"), 0, kLongestLine)));
-    Require(!message.empty(), Error::InvalidChatMessage);
+    const std::string& sent = call.form.Text("message");
+    const std::string message(Trim(Substring(sent, 0, kLongestLine)));
+    Require(!message.empty() && IsUtf8(sent), Error::InvalidChatMessage);
     Require(call.Db().FirstRow("SELECT id FROM battles WHERE id = ? AND player = ?", {battle, player}).has_value(),
             Error::BattleNotFound);
 

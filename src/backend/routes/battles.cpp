@@ -29,8 +29,8 @@ constexpr int kStartReportLatency = 30;
 /// A battle as one player reported it.
 struct StoredBattle {
     int id = 0;
-    Json lastBatch;
-    Json result;  ///< Null until the battle is settled.
+    std::string lastBatch;  ///< As it was sent, compared as text, so that no request reads it again as a document.
+    Json result;            ///< Null until the battle is settled.
 };
 
 Json Parsed(const std::string& text) {
@@ -41,26 +41,35 @@ StoredBattle FindBattle(Call& call) {
     const int id = call.form.Int("battleId");
     const auto row = call.Db().FirstRow("SELECT last_batch, result FROM battles WHERE id = ? AND player = ?", {id, call.Me().id});
     Require(row.has_value(), Error::BattleNotFound);
-    return {id, Parsed(row->Text(0)), Parsed(row->Text(1))};
+    return {id, row->Text(0), Parsed(row->Text(1))};
+}
+
+/// How many events at the head of the batch are the whole of the last one, written as it was stored; 0 when they are not.
+std::size_t RepeatedEvents(std::span<const std::string> records, std::string_view lastBatch) {
+    if (!lastBatch.starts_with('[') || lastBatch == "[]") return 0;
+    std::size_t offset = 1;
+    for (std::size_t count = 0; count < records.size(); ++count) {
+        const std::string& record = records[count];
+        if (lastBatch.compare(offset, record.size(), record) != 0) return 0;
+        offset += record.size();
+        if (offset + 1 == lastBatch.size() && lastBatch[offset] == ']') return count + 1;
+        if (offset >= lastBatch.size() || lastBatch[offset] != ',') return 0;
+        ++offset;
+    }
+    return 0;
 }
 
 /// A batch whose answer was lost comes again at the head of the next one.
-std::span<const Json> WithoutRepeat(const Json& batch, const Json& lastBatch) {
-    const std::span<const Json> events = batch.Items();
-    const bool isRepeat =
-        events.size() >= lastBatch.Size() && std::ranges::equal(events.first(lastBatch.Size()), lastBatch.Items());
-    return isRepeat ? events.subspan(lastBatch.Size()) : events;
-}
-
 void Record(Database& database, const StoredBattle& battle, const Json& batch) {
-    const auto events = WithoutRepeat(batch, battle.lastBatch);
+    std::vector<std::string> records;
+    records.reserve(batch.Size());
+    for (const Json& event : batch.Items()) records.push_back(event.Dump());
+    const std::span<const std::string> events = std::span(records).subspan(RepeatedEvents(records, battle.lastBatch));
     const std::int64_t known = database.FirstRow("SELECT COUNT(*) FROM battle_events WHERE battle = ?", {battle.id})->Int(0);
     Require(known + std::ssize(events) <= kMaxEventsPerBattle);
-    for (const Json& event : events) {
-        std::string record = event.Dump();
-        Require(event.IsObject() && record.size() <= kLongestEvent);
-        database.Run("INSERT INTO battle_events VALUES (?, ?)", {battle.id, std::move(record)});
-    }
+    for (std::size_t index = records.size() - events.size(); index < records.size(); ++index)
+        Require(batch[index].IsObject() && records[index].size() <= kLongestEvent);
+    for (const std::string& record : events) database.Run("INSERT INTO battle_events VALUES (?, ?)", {battle.id, record});
     database.Run("UPDATE battles SET last_batch = ? WHERE id = ?", {batch.Dump(), battle.id});
 }
 
@@ -133,7 +142,7 @@ void CreateBattleTables(Database& database) {
 }
 
 void StartBattle(Call& call) {
-    const Json report = call.form.Document("json");
+    const Json& report = call.form.Document("json");
     const std::string& room = report["room"]["name"].AsString();
     Require(!room.empty(), Error::BattleRoomNotFound);
     // Where the rooms are hosted here, a battle is fought in one of them, by a player who is in it.
@@ -166,7 +175,7 @@ void StartBattle(Call& call) {
 
 void RecordBattleEvents(Call& call) {
     const StoredBattle battle = FindBattle(call);
-    const Json batch = call.form.Document("json");
+    const Json& batch = call.form.Document("json");
     Require(batch.IsArray());
     // A batch that the end report overtook was part of that report.
     if (battle.result.IsNull()) Record(call.Db(), battle, batch);
@@ -180,7 +189,7 @@ void EndBattle(Call& call) {
         return;
     }
 
-    const Json report = call.form.Document("json");
+    const Json& report = call.form.Document("json");
     Record(call.Db(), battle, report["events"]);
     const BattleDeeds deeds{.outcome = static_cast<BattleOutcome>(report["battleResult"].AsInt()),
                             .seconds = call.form.Int("timeInBattle", 0),

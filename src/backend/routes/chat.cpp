@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "backend/rules/catalogue.h"
 #include "backend/rules/clan.h"
 #include "backend/rules/community.h"
 #include "backend/rules/wallet.h"
+#include "backend/server/well_formed_text.h"
 #include "engine/core/text.h"
 
 namespace Backend {
@@ -68,12 +71,18 @@ int Addressee(Call& call, std::string_view text) {
 
 void Write(Call& call, const std::string& room) {
     const Player& me = call.Me();
-    const std::string text = Trim(Substring(call.form.Text("message"), 0, kLongestLine));
-    Require(!text.empty() && LevelOf(me) >= Option(call, "Chat")["minAccessLevel"].AsInt(), Error::InvalidChatMessage);
+    const std::string& sent = call.form.Text("message");
+    const std::string text = Trim(Substring(sent, 0, kLongestLine));
+    Require(!text.empty() && IsUtf8(sent) && LevelOf(me) >= Option(call, "Chat")["minAccessLevel"].AsInt(),
+            Error::InvalidChatMessage);
     if (const std::int64_t banEnd = me.ledger["chatBanEnd"].AsInt64(); banEnd > call.Now()) {
         call.answer["ban"] = banEnd;
         return;
     }
+    // One talker cannot push the others out of the room's history.
+    Require(call.Shares().Take(fmt::format("chat lines of {}", me.id), call.Settings().chatLinesPerPlayer,
+                               static_cast<double>(call.Now())),
+            Error::InvalidChatMessage);
     call.Db().Run("INSERT INTO chat_lines VALUES (NULL, ?, ?, ?, ?, ?)",
                   {room, call.Now(), me.id, room == "private" ? Addressee(call, text) : 0, text});
     call.Db().Run("DELETE FROM chat_lines WHERE room = ?1 AND id <= "

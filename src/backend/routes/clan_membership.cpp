@@ -9,6 +9,7 @@
 #include "backend/rules/community.h"
 #include "backend/rules/tournament.h"
 #include "backend/server/page.h"
+#include "backend/server/well_formed_text.h"
 #include "engine/core/text.h"
 
 namespace Backend {
@@ -22,7 +23,7 @@ int Rule(const Call& call, std::string_view name) {
 
 bool IsPlainText(const std::string& text, int shortest, int longest) {
     const auto isMarkup = [](unsigned char c) { return c < ' ' || c == '<' || c == '>'; };
-    return TextLength(text) >= shortest && TextLength(text) <= longest && std::ranges::none_of(text, isMarkup);
+    return IsUtf8(text) && TextLength(text) >= shortest && TextLength(text) <= longest && std::ranges::none_of(text, isMarkup);
 }
 
 Clan ClanNamedBy(Call& call, std::string_view field) {

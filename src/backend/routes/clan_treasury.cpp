@@ -18,10 +18,10 @@ int FeeAskedFor(const Call& call) {
     return static_cast<int>(std::lround(fee));
 }
 
-/// A clan bonus or clan consumable of the catalogue: one with levels.
+/// A clan bonus or clan consumable of the catalogue: one with levels, and not one that is only announced.
 const Json& Improvement(const Call& call, const std::string& table, int id) {
     const Json* entry = FindBy(call.Content("catalogue/" + table), "id", id);
-    Require(entry != nullptr && (*entry)["levels"].Size() > 0,
+    Require(entry != nullptr && (*entry)["levels"].Size() > 0 && !(*entry)["isComingSoon"].AsBool(),
             table == "buffs" ? Error::ClanInvalidBuff : Error::ClanInvalidConsumable);
     return *entry;
 }

@@ -9,6 +9,7 @@
 #include "backend/rules/passing_time.h"
 #include "backend/rules/tournament.h"
 #include "backend/rules/wallet.h"
+#include "backend/server/well_formed_text.h"
 #include "engine/core/crypto.h"
 #include "engine/core/text.h"
 
@@ -55,8 +56,8 @@ bool IsFitNickname(const std::string& nickname) {
     const auto isBanned = [](unsigned char c) { return c < ' ' || c == '<' || c == '>' || c == '#'; };
     const int length = TextLength(nickname);
     // Bytes that are not UTF-8 would be read as replacement characters, and so stored as a name that nobody chose.
-    const bool isUtf8 = ToUtf8(ToUtf32(nickname)) == nickname;
-    return isUtf8 && length >= kShortestNickname && length <= kLongestNickname && std::ranges::none_of(nickname, isBanned);
+    return IsUtf8(nickname) && length >= kShortestNickname && length <= kLongestNickname &&
+           std::ranges::none_of(nickname, isBanned);
 }
 
 }  // namespace

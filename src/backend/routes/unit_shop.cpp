@@ -16,8 +16,13 @@ Money UnitPrice(const Call& call, int unitId, std::string_view priceKey, std::st
     return Money::From(CatalogueUnit(call, unitId)[priceKey]).LessPercent(discount);
 }
 
+/// A list of units names none twice, so it is no longer than the catalogue.
+const Json& UnitList(const Call& call, std::string_view field) {
+    return call.form.List(field, call.Content("catalogue/tanks").Size());
+}
+
 Json WishedOrder(Call& call) {
-    return call.form.Has("order") ? call.form.Document("order") : call.Me().profile["UnitsOrder"];
+    return call.form.Has("order") ? UnitList(call, "order") : call.Me().profile["UnitsOrder"];
 }
 
 const Json& ModuleTable(const Call& call) {
@@ -45,8 +50,7 @@ void ResearchUnit(Call& call) {
 void UnlockUnits(Call& call) {
     CatchUp(call);
     UnlockSuccessors(call);
-    const Json ids = call.form.Document("unitId");
-    for (const Json& id : ids.Items()) Require(UnitOwnership(call, id.AsInt()) != Ownership::Locked);
+    for (const Json& id : UnitList(call, "unitId").Items()) Require(UnitOwnership(call, id.AsInt()) != Ownership::Locked);
 }
 
 void BuyUnit(Call& call) {
@@ -75,7 +79,7 @@ void SellUnit(Call& call) {
 }
 
 void SaveUnitsOrder(Call& call) {
-    OrderUnits(call.Me(), call.form.Document("order"));
+    OrderUnits(call.Me(), UnitList(call, "order"));
 }
 
 void BuyHangarSlot(Call& call) {

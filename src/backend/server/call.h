@@ -34,7 +34,7 @@ public:
     /// The player whose session token came with the request. Refuses the request when the token is unknown.
     Player& Me();
     /// For requests that come before there is a token: the player of the device. An unknown device gets a new player, and
-    /// its id in the answer. `Me` is that player from then on.
+    /// its id in the answer, unless its address has made as many as it may lately. `Me` is that player from then on.
     Player& MeByDevice();
     /// Ends the device's session, if it has one, and gives the token of a new one. Implies `MeByDevice`.
     std::string OpenSession();
@@ -61,6 +61,8 @@ public:
     bool HasDoneSlowly(const std::string& key) const { return m_slowResults && m_slowResults->contains(key); }
 
     SignInGuard& SignIns() { return m_world.SignIns(); }
+    /// Of rates that senders share out, such as chat lines.
+    Allowances& Shares() { return m_world.Shares(); }
     const BattleWitness* Witness() const { return m_world.Settings().witness.get(); }
 
     /// Stores the players that were changed and completes the answer.
@@ -81,6 +83,7 @@ private:
     std::int64_t m_now = m_world.Now();
     std::map<int, Loaded> m_players;
     Player* m_me = nullptr;
+    bool m_isNewPlayer = false;  ///< Counted against the address once the request is stored.
     std::string m_deviceDigest;
     std::set<std::string> m_reported;
 };

@@ -1,6 +1,7 @@
 #include "backend/server/form.h"
 
 #include <algorithm>
+#include <set>
 
 #include "backend/server/refusal.h"
 #include "engine/core/text.h"
@@ -14,7 +15,19 @@ T Required(std::optional<T> value) {
     return std::move(*value);
 }
 
+bool LooksLikeDocument(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(Engine::kWhiteSpace);
+    return first != std::string_view::npos && (text[first] == '[' || text[first] == '{');
+}
+
 }  // namespace
+
+Form::Form(std::string_view encoded) : m_fields(Engine::DecodeForm(encoded)) {
+    std::set<std::string_view> seen;
+    for (const auto& [name, text] : m_fields) {
+        if (seen.insert(name).second && LooksLikeDocument(text)) m_documents.emplace(name, Engine::Json::Parse(text));
+    }
+}
 
 const std::string* Form::Find(std::string_view name) const {
     auto field = std::ranges::find(m_fields, name, &Engine::FormFields::value_type::first);
@@ -44,8 +57,17 @@ std::int64_t Form::Int64(std::string_view name) const {
     return Required(Engine::ParseInt64(Text(name)));
 }
 
-Engine::Json Form::Document(std::string_view name) const {
-    return Required(Engine::Json::Parse(Text(name)));
+const Engine::Json& Form::Document(std::string_view name) const {
+    auto parsed = m_documents.find(name);
+    if (parsed == m_documents.end()) parsed = m_documents.emplace(std::string(name), Engine::Json::Parse(Text(name))).first;
+    Require(parsed->second.has_value());
+    return *parsed->second;
+}
+
+const Engine::Json& Form::List(std::string_view name, std::size_t longest) const {
+    const Engine::Json& list = Document(name);
+    Require(list.IsArray() && list.Size() <= longest);
+    return list;
 }
 
 }  // namespace Backend

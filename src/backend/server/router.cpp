@@ -43,7 +43,14 @@ const Route* Router::Find(std::string_view path, bool isPage) const {
     return route == m_routes.end() ? nullptr : &*route;
 }
 
+std::size_t Router::LargestBody(std::string_view path) const {
+    const Route* route = Find(path, false);
+    if (const Route* page = Find(path, true); page && page->access == Access::PageForm) route = page;
+    return route ? route->largestBody : kUsualBody;
+}
+
 Reply Router::Post(const std::string& path, std::string_view body, std::string_view signature, std::string from) {
+    if (body.size() > LargestBody(path)) return {.body = Refused(Error::InvalidParameters).Dump()};
     if (const Route* page = Find(path, true); page && page->access == Access::PageForm) return ServePage(*page, path, body, from);
     const Route* route = Find(path, false);
     if (route && route->access == Access::Unsigned) return {.body = Run(path, body, route->handler, from).Dump()};

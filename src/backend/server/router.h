@@ -27,7 +27,11 @@ public:
 
     const ServerSettings& Settings() const { return m_world.Settings(); }
 
-    /// `from` is the sender's address. A browser's post of a page's form needs no signature and is answered with a page.
+    /// Bytes of the longest body that a post to this path may carry.
+    std::size_t LargestBody(std::string_view path) const;
+
+    /// `from` is the sender's address. A longer body than the path allows is refused unread. A browser's post of a page's
+    /// form needs no signature and is answered with a page.
     Reply Post(const std::string& path, std::string_view body, std::string_view signature, std::string from = {});
     Reply Get(const std::string& path, std::string_view query);
 

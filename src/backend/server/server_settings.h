@@ -12,6 +12,12 @@ namespace Backend {
 
 class BattleWitness;
 
+/// So many in any stretch of so many seconds: all at once, or spread out.
+struct Rate {
+    int count = 0;
+    double seconds = 1;  ///< Of the stretch.
+};
+
 /// Everything that a game server is told when it starts.
 struct ServerSettings {
     std::string listenAddress = "127.0.0.1";
@@ -27,6 +33,14 @@ struct ServerSettings {
     std::optional<std::uint64_t> seed;             ///< Of the draws that decide rewards and tasks. None gives a random one.
     /// What the room service of this process sees, against which battles are settled; none where it cannot be seen.
     std::shared_ptr<const BattleWitness> witness;
+
+    /// Players made for devices that the server does not know yet, from one address: a household or a school makes a few.
+    Rate newPlayersPerAddress{.count = 30, .seconds = 3600};
+    /// Lines that one player writes to the chat's rooms; a quick talker writes one every few seconds.
+    Rate chatLinesPerPlayer{.count = 10, .seconds = 60};
+    /// Bytes of the screenshots kept for one player, and for all of them; the oldest go to make room for a new one.
+    std::int64_t screenshotBytesPerPlayer = 16 << 20;
+    std::int64_t screenshotBytes = std::int64_t{1} << 30;
 };
 
 /// The file in a server's state folder that holds its signing key.

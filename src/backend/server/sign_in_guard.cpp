@@ -7,8 +7,8 @@ namespace Backend {
 namespace {
 
 constexpr int kFreeFailures = 5;
-constexpr double kLongestWaitForAddress = 300;
-constexpr double kLongestWaitForAccount = 8;
+constexpr double kLongestWaitForAddress = 300;  ///< Seconds.
+constexpr double kLongestWaitForAccount = 8;    ///< Seconds.
 /// A quiet quarter of an hour forgets the failures.
 constexpr double kMemorySeconds = 900;
 constexpr std::size_t kMostRemembered = 100'000;

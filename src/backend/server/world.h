@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "backend/server/allowances.h"
 #include "backend/server/player.h"
 #include "backend/server/server_settings.h"
 #include "backend/server/sign_in_guard.h"
@@ -22,6 +23,7 @@ public:
     Random& Dice() { return m_dice; }
     std::int64_t Now() const { return static_cast<std::int64_t>(m_settings.clock()); }
     SignInGuard& SignIns() { return m_signIns; }
+    Allowances& Shares() { return m_shares; }
 
     /// A file of the content folder, named without ".json". Null when there is none.
     const Json& Content(std::string_view name) const { return m_content[name]; }
@@ -32,6 +34,7 @@ private:
     Random m_dice;
     Json m_content;
     SignInGuard m_signIns;
+    Allowances m_shares;
 };
 
 }  // namespace Backend

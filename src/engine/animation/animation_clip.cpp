@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr int kLeastSegments = 32;
-constexpr float kSamplesPerSecond = 30;
+constexpr float kSamplesPerSecond = 30;  ///< Key poses a second.
 
 /// Three angles, then three shifts.
 constexpr size_t kChannels = 6;

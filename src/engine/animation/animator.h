@@ -71,7 +71,7 @@ private:
     struct Bone {
         Handle<SceneObject> object;
         Quat restRotation;
-        Vec3 restPosition;
+        Vec3 restPosition;  ///< Metres, in the parent's space.
     };
 
     /// A state machine behaviour placed on one state of a layer.

@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kDefaultFade = 0.15f;
+constexpr float kDefaultFade = 0.15f;  ///< Seconds.
 
 size_t IndexOf(const std::vector<std::string>& names, std::string_view name) {
     return static_cast<size_t>(std::ranges::find(names, name) - names.begin());

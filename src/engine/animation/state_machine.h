@@ -39,7 +39,7 @@ struct StateMachine {
     /// A clip and the point of the blend plane at which it plays alone.
     struct Motion {
         size_t clip = 0;
-        Vec2 position{0};
+        Vec2 position{0};  ///< In the blend plane's parameter space.
     };
 
     /// Plays nothing, one clip, or a blend of clips in step with each other.

@@ -9,7 +9,7 @@ class CameraRig;
 
 /// Where a camera stands and how much it sees.
 struct CameraView {
-    Vec3 position{0};
+    Vec3 position{0};  ///< Metres.
     Quat rotation{1, 0, 0, 0};
     float fieldOfView = 60;  ///< Vertical, in degrees.
 };
@@ -65,11 +65,11 @@ private:
     void OnSwitchedOn() override;
     void OnFrame() override;
 
-    float m_distance = 3.5f;  ///< Metres from the centre, before obstacles shorten it.
-    float m_height = 1.3f;    ///< Of the centre above the targets.
-    float m_startYaw = 150;   ///< Degrees about the vertical, added to the followed object's heading.
-    float m_startPitch = 10;  ///< Degrees, up positive.
-    Vec2 m_pitchRange{-10, 60};
+    float m_distance = 3.5f;     ///< Metres from the centre, before obstacles shorten it.
+    float m_height = 1.3f;       ///< Metres; of the centre above the targets.
+    float m_startYaw = 150;      ///< Degrees about the vertical, added to the followed object's heading.
+    float m_startPitch = 10;     ///< Degrees, up positive.
+    Vec2 m_pitchRange{-10, 60};  ///< Degrees.
     LayerMask m_obstacles;
 
     float m_yaw = 0;    ///< Degrees about the vertical.

@@ -131,9 +131,9 @@ private:
     Vec2 m_anchorMin{0, 0};
     Vec2 m_anchorMax{1, 1};
     Vec2 m_pivot{0.5f, 0.5f};
-    Vec2 m_position{0, 0};
-    Vec2 m_sizeDelta{0, 0};
-    float m_grow = 0;  ///< The share of a line layout's spare length that it takes; 0 keeps its own size.
+    Vec2 m_position{0, 0};   ///< Canvas units.
+    Vec2 m_sizeDelta{0, 0};  ///< Canvas units.
+    float m_grow = 0;        ///< The share of a line layout's spare length that it takes; 0 keeps its own size.
     bool m_isFree = false;
     std::array<std::optional<Vec2>, 2> m_slots;
     Parts m_parts;

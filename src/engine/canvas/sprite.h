@@ -38,7 +38,7 @@ private:
     std::string m_svg;
     mutable std::shared_ptr<Texture> m_texture;
     mutable glm::ivec2 m_drawnSize{0, 0};
-    Vec2 m_size{0, 0};
+    Vec2 m_size{0, 0};   ///< Pixels.
     float m_border = 0;  ///< Units of the drawing from each edge that keep their size when the sprite is stretched.
     bool m_isHollow = false;
     int m_serial;

@@ -9,8 +9,8 @@
 namespace Engine {
 namespace {
 
-constexpr double kFirstSecond = -62'135'596'800;
-constexpr double kLastSecond = 253'402'300'799;
+constexpr double kFirstSecond = -62'135'596'800;  ///< Seconds since 1970, to the start of year 1.
+constexpr double kLastSecond = 253'402'300'799;   ///< Seconds since 1970, to the last second of year 9999.
 
 DateTime Fields(double unixSeconds, std::tm* (*convert)(const std::time_t*, std::tm*)) {
     const double milliseconds =

@@ -19,7 +19,7 @@ public:
 
 private:
     Json m_root;
-    Vec2 m_interval{0.2f};  ///< Least and most.
+    Vec2 m_interval{0.2f};  ///< Seconds; least and most.
 };
 
 /// The component that knows an agent's context.

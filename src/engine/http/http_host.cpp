@@ -1,10 +1,12 @@
 #include "engine/http/http_host.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -12,8 +14,8 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine {
@@ -22,23 +24,23 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kBadRequest = 400;
-constexpr int kTooLarge = 413;
 constexpr int kTimedOut = 408;
+constexpr int kTooLarge = 413;
 /// Far more than the players of one server keep busy, so that slow or silent connections leave room for the rest.
 constexpr std::size_t kWorkers = 128;
-/// How long a connection may keep quiet, and how long a whole request may take to arrive.
+/// How long a connection may keep quiet, how long the head of its request may take to arrive, and how long the whole of it.
 constexpr std::chrono::seconds kQuietSeconds(2);
+constexpr std::chrono::seconds kHeadSeconds(3);
 constexpr std::chrono::seconds kWholeRequest(10);
+/// Connections that the system holds while they wait to be taken up; the library's own five drop a burst of newcomers.
+constexpr int kListenBacklog = 1024;
+constexpr std::size_t kReadBufferBytes = 16 << 10;
+constexpr std::string_view kBusyAnswer =
+    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\nRetry-After: 1\r\n\r\n";
 
-/// How often the connections are looked over for requests that are late.
-constexpr std::chrono::milliseconds kSweepInterval(250);
-
-/// When the connection that this thread serves was taken up.
-thread_local Clock::time_point t_taken;
-
-/// The library's pool, with the room above and the time at which each connection was taken up. The worker that went idle last is
-/// the one woken first, so that the few threads that a server's usual load keeps busy serve every request: the rest never run,
-/// and never take up the memory that a thread gathers once it has served.
+/// The library's pool, with the room above. The worker that went idle last is the one woken first, so that the few threads
+/// that a server's usual load keeps busy serve every request: the rest never run, and never take up the memory that a thread
+/// gathers once it has served.
 class Workers final : public httplib::TaskQueue {
 public:
     Workers() {
@@ -88,7 +90,6 @@ private:
                 task = std::move(m_tasks.front());
                 m_tasks.pop_front();
             }
-            t_taken = Clock::now();
             hasServed = true;
             task();
         }
@@ -99,6 +100,132 @@ private:
     std::vector<Worker*> m_idle;  ///< The last to go idle at the back, those that never served at the front.
     bool m_isStopping = false;
     std::array<Worker, kWorkers> m_workers;
+};
+
+/// The address and port of one end of a socket.
+struct Endpoint {
+    std::string address;
+    int port = 0;
+};
+
+Endpoint EndpointOf(int socket, bool isPeer) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    const auto found = isPeer ? getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length)
+                              : getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    if (found != 0 || (address.ss_family != AF_INET && address.ss_family != AF_INET6)) return {};
+    const bool isSix = address.ss_family == AF_INET6;
+    const auto& four = reinterpret_cast<const sockaddr_in&>(address);
+    const auto& six = reinterpret_cast<const sockaddr_in6&>(address);
+    char text[INET6_ADDRSTRLEN] = {};
+    inet_ntop(address.ss_family, isSix ? static_cast<const void*>(&six.sin6_addr) : static_cast<const void*>(&four.sin_addr),
+              text, sizeof text);
+    return {text, ntohs(isSix ? six.sin6_port : four.sin_port)};
+}
+
+/// One accepted connection as the library reads and writes it. A read waits no longer than the connection may keep quiet,
+/// nor past the deadline of the part of the request that is coming: the head, then the whole.
+class Connection final : public httplib::Stream {
+public:
+    explicit Connection(int socket) : m_socket(socket), m_peer(EndpointOf(socket, true)) {}
+
+    const std::string& PeerAddress() const { return m_peer.address; }
+    void HeadArrived() { m_deadline = m_taken + kWholeRequest; }
+    bool IsLate() const { return Clock::now() >= m_deadline; }
+
+    /// Says "busy" if the peer can take it at once, without waiting for it to read.
+    void TurnAway() const { send(m_socket, kBusyAnswer.data(), kBusyAnswer.size(), MSG_DONTWAIT | MSG_NOSIGNAL); }
+
+    bool is_readable() const override { return m_offset < m_filled || Await(POLLIN, m_deadline); }
+    bool is_writable() const override { return Await(POLLOUT, Clock::time_point::max()); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (m_offset == m_filled) {
+            if (!Await(POLLIN, m_deadline)) return -1;
+            ssize_t count = 0;
+            do {
+                count = recv(m_socket, m_buffer.data(), m_buffer.size(), 0);
+            } while (count < 0 && errno == EINTR);
+            if (count <= 0) return count;
+            m_offset = 0;
+            m_filled = static_cast<std::size_t>(count);
+        }
+        const std::size_t taken = std::min(size, m_filled - m_offset);
+        std::copy_n(m_buffer.begin() + static_cast<std::ptrdiff_t>(m_offset), taken, bytes);
+        m_offset += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        if (!is_writable()) return -1;
+        ssize_t count = 0;
+        do {
+            count = send(m_socket, bytes, size, MSG_NOSIGNAL);
+        } while (count < 0 && errno == EINTR);
+        return count;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = m_peer.address;
+        port = m_peer.port;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        const Endpoint local = EndpointOf(m_socket, false);
+        ip = local.address;
+        port = local.port;
+    }
+    int socket() const override { return m_socket; }
+
+private:
+    /// True once the socket is ready for `events`, within the quiet time and before `deadline`.
+    bool Await(short events, Clock::time_point deadline) const {
+        for (;;) {
+            const auto now = Clock::now();
+            const auto until = std::min(now + kQuietSeconds, deadline);
+            if (until <= now) return false;
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now);
+            pollfd watched{.fd = m_socket, .events = events, .revents = 0};
+            const int ready = poll(&watched, 1, static_cast<int>(wait.count()));
+            if (ready > 0) return true;
+            if (ready == 0 || errno != EINTR) return false;
+        }
+    }
+
+    const int m_socket;
+    const Endpoint m_peer;
+    const Clock::time_point m_taken = Clock::now();
+    Clock::time_point m_deadline = m_taken + kHeadSeconds;
+    std::array<char, kReadBufferBytes> m_buffer{};
+    std::size_t m_offset = 0;
+    std::size_t m_filled = 0;
+};
+
+/// The connection that this thread serves.
+thread_local Connection* t_connection = nullptr;
+
+/// Counts the connections being served for each address.
+class Admission {
+public:
+    explicit Admission(int most) : m_most(most) {}
+
+    /// False when the address has its share already; otherwise it must `Leave` later.
+    bool Enter(const std::string& address) {
+        const std::scoped_lock lock(m_mutex);
+        int& count = m_served[address];
+        if (count >= m_most) return false;
+        ++count;
+        return true;
+    }
+
+    void Leave(const std::string& address) {
+        const std::scoped_lock lock(m_mutex);
+        if (const auto found = m_served.find(address); found != m_served.end() && --found->second <= 0) m_served.erase(found);
+    }
+
+private:
+    const int m_most;
+    std::mutex m_mutex;
+    std::map<std::string, int> m_served;
 };
 
 HttpVisit Describe(const httplib::Request& request) {
@@ -114,131 +241,72 @@ void Send(const HttpAnswer& answer, httplib::Response& response) {
     response.set_content(answer.body, answer.contentType);
 }
 
-/// The library's own reading refuses forms over 8 KB, so the body is taken in here.
-void ServePost(const HttpHost::Handler& handler, const httplib::Request& request, httplib::Response& response,
-               const httplib::ContentReader& read) {
+std::optional<std::size_t> DeclaredLength(const httplib::Request& request) {
+    if (!request.has_header("Content-Length")) return std::nullopt;
+    const std::string text = request.get_header_value("Content-Length");
+    std::size_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return length;
+}
+
+/// The library's own reading refuses forms over 8 KB, so the body is taken in here, no further than the path allows.
+void ServePost(const HttpHost::Handler& handler, std::size_t largest, const httplib::Request& request,
+               httplib::Response& response, const httplib::ContentReader& read) {
     if (request.is_multipart_form_data()) return Send({.status = kBadRequest}, response);
+    if (DeclaredLength(request).value_or(0) > largest) return Send({.status = kTooLarge}, response);
     HttpVisit visit = Describe(request);
-    bool isLate = false;
     const bool isWhole = read([&](const char* bytes, size_t count) {
         visit.body.append(bytes, count);
-        isLate = Clock::now() - t_taken > kWholeRequest;
-        return visit.body.size() <= HttpHost::kMaxBodyBytes && !isLate;
+        return visit.body.size() <= largest;
     });
     if (!isWhole) {
-        const bool isLarge = visit.body.size() > HttpHost::kMaxBodyBytes;
-        return Send({.status = isLarge ? kTooLarge : isLate ? kTimedOut : kBadRequest}, response);
+        const bool isLate = t_connection && t_connection->IsLate();
+        return Send({.status = visit.body.size() > largest ? kTooLarge : isLate ? kTimedOut : kBadRequest}, response);
     }
     Send(handler(visit), response);
 }
 
-/// The far end of a connected socket, as "address port", or nothing for any other descriptor.
-std::optional<std::string> PeerOf(int descriptor, int localPort) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) return std::nullopt;
-    const auto portOf = [](const sockaddr_storage& of) {
-        return ntohs(of.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(of).sin6_port
-                                              : reinterpret_cast<const sockaddr_in&>(of).sin_port);
-    };
-    if ((address.ss_family != AF_INET && address.ss_family != AF_INET6) || portOf(address) != localPort) return std::nullopt;
-    length = sizeof address;
-    if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) return std::nullopt;
-    char text[INET6_ADDRSTRLEN] = {};
-    const void* host = address.ss_family == AF_INET6
-                           ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6&>(address).sin6_addr)
-                           : static_cast<const void*>(&reinterpret_cast<sockaddr_in&>(address).sin_addr);
-    inet_ntop(address.ss_family, host, text, sizeof text);
-    return fmt::format("{} {}", text, portOf(address));
-}
-
 }  // namespace
 
-/// Hangs up on each connection whose request has not come whole in time, however it dribbles in: the library only bounds
-/// each read. The library does not tell which socket a thread serves, so the connections are found among the descriptors.
-class HttpHost::Deadlines {
+/// The library's server, serving each connection through a `Connection` and no more of them at once for one address than
+/// the limits allow.
+class HttpHost::Listener final : public httplib::Server {
 public:
-    explicit Deadlines(int port) : m_port(port) {}
-    ~Deadlines() {
-        m_thread.request_stop();
-        m_wake.notify_all();
-    }
+    explicit Listener(int connectionsPerAddress) : m_admission(connectionsPerAddress) {}
 
-    /// The head of a request from this peer has come, and what follows is the handler's.
-    void Arrived(const std::string& address, int port) {
-        const std::scoped_lock lock(m_mutex);
-        m_arrived[fmt::format("{} {}", address, port)] = Clock::now();
-    }
+    /// Lets more connections wait for the accepting thread than the library asks for.
+    void DeepenBacklog() { ::listen(svr_sock_, kListenBacklog); }
 
 private:
-    /// A connection as first seen.
-    struct Connection {
-        std::string peer;
-        Clock::time_point since;
-    };
-
-    void Watch(const std::stop_token& stop) {
-        for (std::unique_lock lock(m_mutex); !stop.stop_requested();) {
-            lock.unlock();
-            Sweep();
-            lock.lock();
-            m_wake.wait_for(lock, kSweepInterval, [&] { return stop.stop_requested(); });
+    bool process_and_close_socket(int socket) override {
+        Connection connection(socket);
+        bool isServed = false;
+        if (m_admission.Enter(connection.PeerAddress())) {
+            t_connection = &connection;
+            bool isClosed = false;
+            isServed = process_request(connection, true, isClosed, [&](httplib::Request&) { connection.HeadArrived(); });
+            t_connection = nullptr;
+            m_admission.Leave(connection.PeerAddress());
+        } else {
+            connection.TurnAway();
         }
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return isServed;
     }
 
-    void Sweep() {
-        const auto now = Clock::now();
-        std::map<ino_t, Connection> seen;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-            int descriptor = -1;
-            try {
-                descriptor = std::stoi(entry.path().filename().string());
-            } catch (const std::exception&) {
-                continue;
-            }
-            struct stat status{};
-            if (fstat(descriptor, &status) != 0 || !S_ISSOCK(status.st_mode)) continue;
-            const auto peer = PeerOf(descriptor, m_port);
-            if (!peer) continue;
-            const std::scoped_lock lock(m_mutex);
-            const auto known = m_connections.find(status.st_ino);
-            Connection connection =
-                known != m_connections.end() && known->second.peer == *peer ? known->second : Connection{*peer, now};
-            if (m_arrived.contains(*peer) || now - connection.since <= kWholeRequest) {
-                seen.emplace(status.st_ino, std::move(connection));
-                continue;
-            }
-            // A copy keeps the socket from being closed and its number used again before it is shut.
-            const int copy = dup(descriptor);
-            struct stat copied{};
-            if (copy >= 0 && fstat(copy, &copied) == 0 && copied.st_ino == status.st_ino) shutdown(copy, SHUT_RDWR);
-            if (copy >= 0) close(copy);
-        }
-        const std::scoped_lock lock(m_mutex);
-        m_connections = std::move(seen);
-        std::erase_if(m_arrived, [&](const auto& arrival) {
-            const bool isLive =
-                std::ranges::any_of(m_connections, [&](const auto& each) { return each.second.peer == arrival.first; });
-            return !isLive && now - arrival.second > 2 * kWholeRequest;
-        });
-    }
-
-    const int m_port;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::map<ino_t, Connection> m_connections;           ///< By the socket's inode.
-    std::map<std::string, Clock::time_point> m_arrived;  ///< By peer.
-    std::jthread m_thread{[this](const std::stop_token& stop) { Watch(stop); }};
+    Admission m_admission;
 };
 
-HttpHost::HttpHost(const std::string& address, int port, Handler handler) : m_server(std::make_unique<httplib::Server>()) {
-    Configure(handler);
+HttpHost::HttpHost(const std::string& address, int port, Handler handler, HttpLimits limits)
+    : m_server(std::make_unique<Listener>(limits.connectionsPerAddress)) {
+    Configure(handler, limits);
     const int bound = port == 0 ? m_server->bind_to_any_port(address) : m_server->bind_to_port(address, port) ? port : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("Cannot listen on {} port {}", address, port));
+    m_server->DeepenBacklog();
     m_url = address.find(':') == address.npos ? fmt::format("http://{}:{}", address, bound)
                                               : fmt::format("http://[{}]:{}", address, bound);
-    m_deadlines = std::make_unique<Deadlines>(bound);
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     // A stop that came before the thread had begun to listen would be lost.
     while (!m_server->is_running()) std::this_thread::yield();
@@ -247,10 +315,9 @@ HttpHost::HttpHost(const std::string& address, int port, Handler handler) : m_se
 HttpHost::~HttpHost() {
     m_server->stop();
     m_thread.join();
-    m_deadlines.reset();
 }
 
-void HttpHost::Configure(const Handler& handler) {
+void HttpHost::Configure(const Handler& handler, const HttpLimits& limits) {
     m_server->new_task_queue = [] { return new Workers; };
     m_server->set_tcp_nodelay(true);
     m_server->set_keep_alive_max_count(1);
@@ -261,16 +328,14 @@ void HttpHost::Configure(const Handler& handler) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    // The deadlines are there before the host listens, and outlive the threads that serve its requests.
-    m_server->Get(".*", [this, handler](const httplib::Request& request, httplib::Response& response) {
-        m_deadlines->Arrived(request.remote_addr, request.remote_port);
+    m_server->Get(".*", [handler](const httplib::Request& request, httplib::Response& response) {
         Send(handler(Describe(request)), response);
     });
-    m_server->Post(
-        ".*", [this, handler](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-            m_deadlines->Arrived(request.remote_addr, request.remote_port);
-            ServePost(handler, request, response, read);
-        });
+    m_server->Post(".*", [handler, largestBody = limits.largestBody](const httplib::Request& request, httplib::Response& response,
+                                                                     const httplib::ContentReader& read) {
+        const std::size_t largest = std::min(largestBody ? largestBody(request.path) : kMaxBodyBytes, kMaxBodyBytes);
+        ServePost(handler, largest, request, response, read);
+    });
 }
 
 }  // namespace Engine

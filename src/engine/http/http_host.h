@@ -1,15 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/http/http_exchange.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace Engine {
 
@@ -31,28 +29,37 @@ struct HttpAnswer {
     HttpHeaders headers;
 };
 
-/// An HTTP server. It calls its handler from threads of its own, possibly many at once, until it is destroyed. A connection that
-/// keeps quiet for two seconds, or a request that has not come whole within ten, headers or body, is given up.
+/// How much of an `HttpHost` one request or one sender may take.
+struct HttpLimits {
+    /// Bytes of the longest body that a POST to a path may carry; a longer one is refused with 413, unread where its length
+    /// is declared. Empty, or more than `kMaxBodyBytes`, means `kMaxBodyBytes`.
+    std::function<std::size_t(std::string_view path)> largestBody;
+    /// Connections of one address that are served at once; those beyond are turned away with 503 as they come.
+    int connectionsPerAddress = 32;
+};
+
+/// An HTTP server. It calls its handler from threads of its own, possibly many at once, until it is destroyed. A request's head
+/// must come whole within three seconds of its connection and the whole request within ten; a connection that keeps quiet for
+/// two seconds is given up.
 class HttpHost {
 public:
     using Handler = std::function<HttpAnswer(const HttpVisit&)>;
 
-    static constexpr size_t kMaxBodyBytes = 16 << 20;
+    static constexpr std::size_t kMaxBodyBytes = 16 << 20;
 
     /// Port 0 takes any free one. Throws `std::runtime_error` when the address cannot be bound.
-    HttpHost(const std::string& address, int port, Handler handler);
+    HttpHost(const std::string& address, int port, Handler handler, HttpLimits limits = {});
     ~HttpHost();
 
     /// The base address, without a closing "/".
     const std::string& Url() const { return m_url; }
 
 private:
-    class Deadlines;
+    class Listener;
 
-    void Configure(const Handler& handler);
+    void Configure(const Handler& handler, const HttpLimits& limits);
 
-    std::unique_ptr<httplib::Server> m_server;
-    std::unique_ptr<Deadlines> m_deadlines;
+    std::unique_ptr<Listener> m_server;
     std::string m_url;
     std::thread m_thread;
 };

@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kMouseFinger = -1;
 constexpr float kDeadZone = 0.2f;
-constexpr float kTriggerPoint = 0.4f;
+constexpr float kTriggerPoint = 0.4f;  ///< 0 to 1: how far a trigger is pulled before it counts as held.
 
 }  // namespace
 

@@ -19,7 +19,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended };
 /// A finger on the screen in this frame.
 struct Touch {
     int finger = 0;
-    Vec2 position{0};
+    Vec2 position{0};  ///< Pixels from the bottom left corner, y up.
     Vec2 delta{0};
     TouchPhase phase = TouchPhase::Began;
 };

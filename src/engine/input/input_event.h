@@ -16,7 +16,7 @@ struct KeyEvent {
 
 /// The mouse moves. Pixels from the bottom left corner, y up.
 struct PointerEvent {
-    Vec2 position{0};
+    Vec2 position{0};  ///< Pixels from the bottom left corner, y up.
     Vec2 delta{0};
 };
 
@@ -39,7 +39,7 @@ struct PadAxisEvent {
 /// A finger lands, moves or lifts.
 struct TouchEvent {
     int finger = 0;
-    Vec2 position{0};
+    Vec2 position{0};  ///< Pixels from the bottom left corner, y up.
     bool isDown = true;
 };
 

@@ -43,7 +43,7 @@ private:
 
     NavPath m_path;
     size_t m_corner = 0;
-    Vec3 m_nextPosition{0};
+    Vec3 m_nextPosition{0};   ///< Metres.
     float m_velocity = 0;     ///< Metres a second along the path.
     Vec3 m_lastHeadway{0};    ///< Where the object was when it last got somewhere.
     float m_heldSeconds = 0;  ///< Seconds without getting anywhere.

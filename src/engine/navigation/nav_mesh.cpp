@@ -10,9 +10,9 @@
 namespace Engine {
 namespace {
 
-constexpr float kCellHeight = 0.1f;
-constexpr float kPathEndReach = 3;  ///< Metres that the ends of a path may lie off the mesh.
-constexpr int kMostPolygons = 512;  ///< Of one path.
+constexpr float kCellHeight = 0.1f;  ///< Metres.
+constexpr float kPathEndReach = 3;   ///< Metres that the ends of a path may lie off the mesh.
+constexpr int kMostPolygons = 512;   ///< Of one path.
 constexpr int kSearchNodes = 4096;
 constexpr unsigned short kReachable = 1;
 

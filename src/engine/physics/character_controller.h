@@ -23,7 +23,7 @@ private:
 
     WalkLimits m_limits;
     bool m_isGrounded = false;
-    Vec3 m_velocity{0};
+    Vec3 m_velocity{0};  ///< Metres a second.
     std::vector<Solid> m_obstacles;
 };
 

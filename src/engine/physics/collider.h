@@ -95,7 +95,7 @@ public:
 private:
     void BuildSolids(std::vector<Solid>& solids) const override;
 
-    Vec3 m_size;
+    Vec3 m_size;  ///< Metres.
 };
 
 /// A sphere, scaled by its object's largest axis.

@@ -16,7 +16,7 @@ class World;
 /// What a cast met first.
 struct RaycastHit {
     Handle<Collider> collider;
-    Vec3 point{0};
+    Vec3 point{0};  ///< Metres.
     Vec3 normal{0};
     float distance = 0;  ///< Metres from the cast's start.
 };
@@ -24,9 +24,9 @@ struct RaycastHit {
 /// The start of a touch between a body and something solid.
 struct Collision {
     Handle<Collider> collider;  ///< The other one.
-    Vec3 point{0};
-    Vec3 normal{0};  ///< Away from the other one.
-    Vec3 relativeVelocity{0};
+    Vec3 point{0};              ///< Metres.
+    Vec3 normal{0};             ///< Away from the other one.
+    Vec3 relativeVelocity{0};   ///< Metres a second.
 };
 
 /// A world's colliders and bodies: `System<Physics>()`. Queries see every collider where it is now, and a cast ignores what it
@@ -76,7 +76,7 @@ private:
     void ReportCollisions(const std::vector<Simulation::Contact>& contacts);
     void ReportTriggers(Collider& visitor);
 
-    Vec3 m_gravity{0};
+    Vec3 m_gravity{0};  ///< Metres a second squared.
     std::array<LayerMask, kLayerCount> m_collisionMasks;
     ColliderIndex m_index;
     std::optional<Simulation> m_simulation;

@@ -62,11 +62,11 @@ private:
     Handle<RagdollJoint> m_joint;
 
     std::unique_ptr<Simulation::Body> m_body;
-    Pose m_pose;  ///< Where the object was left; a difference means that someone has moved it.
-    Vec3 m_velocity{0};
-    Vec3 m_angularVelocity{0};
-    Vec3 m_angularImpulse{0};
-    Vec3 m_velocityBeforeStep{0};
+    Pose m_pose;                   ///< Where the object was left; a difference means that someone has moved it.
+    Vec3 m_velocity{0};            ///< Metres a second.
+    Vec3 m_angularVelocity{0};     ///< Radians a second, about each axis of the world.
+    Vec3 m_angularImpulse{0};      ///< The torques of this step times its length: newton metre seconds.
+    Vec3 m_velocityBeforeStep{0};  ///< Metres a second.
     bool m_isPushed = false;
 };
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kBoxMargin = 0.005f;
 constexpr float kTouching = 0.01f;
-constexpr float kRestingSpeed = 0.5f;
+constexpr float kRestingSpeed = 0.5f;  ///< Metres a second.
 constexpr float kRestingSpin = 2;
 
 btVector3 ToBullet(Vec3 vector) {

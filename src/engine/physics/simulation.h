@@ -11,7 +11,7 @@ namespace Engine {
 
 /// A position and a rotation.
 struct Pose {
-    Vec3 position{0};
+    Vec3 position{0};  ///< Metres.
     Quat rotation{1, 0, 0, 0};
 
     bool operator==(const Pose&) const = default;
@@ -43,7 +43,7 @@ public:
     struct Contact {
         int first = 0;
         int second = 0;
-        Vec3 point;
+        Vec3 point;   ///< Metres.
         Vec3 normal;  ///< From the second to the first.
     };
 

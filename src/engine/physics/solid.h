@@ -11,7 +11,7 @@ namespace Engine {
 struct BoxSolid {
     Vec3 center;
     Quat rotation;
-    Vec3 halfSize;
+    Vec3 halfSize;  ///< Metres.
 };
 
 /// Everything within `radius` of a segment; a sphere when the ends coincide.
@@ -36,7 +36,7 @@ using Solid = std::variant<BoxSolid, CapsuleSolid, TriangleSolid>;
 /// Where a ray, a sweep or a capsule at rest meets a solid.
 struct SolidTouch {
     float distance = 0;  ///< Metres travelled; for a capsule at rest its gap, negative when it overlaps.
-    Vec3 point;          ///< On the solid.
+    Vec3 point;          ///< Metres; on the solid.
     Vec3 normal;         ///< Away from the solid.
 };
 

@@ -14,7 +14,7 @@ ENUM(FogMode, Linear = 1, Exponential, ExponentialSquared);
 
 /// The sun, the sky and the haze. The defaults are a warm late afternoon.
 struct Lighting {
-    float sunHeading = 125;   ///< The yaw at which the sun stands.
+    float sunHeading = 125;   ///< Degrees; the yaw at which the sun stands.
     float sunElevation = 27;  ///< Degrees above the horizon.
     Color sunColor = Color::FromHex(0xFFDDB0);
     float sunIntensity = 1.75f;                    ///< A factor on the sun's colour.

@@ -8,7 +8,7 @@ namespace {
 constexpr PropertyId kModel = "_Model";
 constexpr PropertyId kViewProjection = "_ViewProjection";
 constexpr PropertyId kSkinned = "SKINNED";
-constexpr float kFrontDepth = 0.05f;
+constexpr float kFrontDepth = 0.05f;  ///< 0 to 1 of the depth range: the share that first-person models draw in.
 constexpr GLuint kColorLocation = 2;
 
 void Enable(GLenum feature, bool isOn) {
@@ -66,8 +66,8 @@ void Graphics::Clear(std::optional<Color> color) {
 void Graphics::SetClip(const std::optional<Rect>& pixels) {
     Enable(GL_SCISSOR_TEST, pixels.has_value());
     if (!pixels) return;
-    const glm::ivec2 low(glm::clamp(glm::round(pixels->Min()), Vec2(0), m_targetSize));
-    const glm::ivec2 high(glm::clamp(glm::round(pixels->Max()), Vec2(low), m_targetSize));
+    const glm::ivec2 low(glm::clamp(glm::round(pixels->Min() * m_clipScale), Vec2(0), m_targetSize));
+    const glm::ivec2 high(glm::clamp(glm::round(pixels->Max() * m_clipScale), Vec2(low), m_targetSize));
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 

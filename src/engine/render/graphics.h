@@ -41,6 +41,8 @@ public:
     void Clear(std::optional<Color> color);
     /// Limits drawing to a rectangle of pixels, y up.
     void SetClip(const std::optional<Rect>& pixels);
+    /// Target pixels to one pixel of a clip rectangle: above 1 while what was laid out for the window fills a larger target.
+    void SetClipScale(float scale) { m_clipScale = scale; }
     void SetViewProjection(const Mat4& matrix);
     /// Squeezes what is drawn into the nearest sliver of depth, so that it covers the scene and still hides itself.
     void SetDrawsInFront(bool isOn);
@@ -67,7 +69,8 @@ private:
     std::optional<RenderState> m_state;
     Texture m_white;
     Mesh m_cover;
-    Vec2 m_targetSize{0};
+    Vec2 m_targetSize{0};   ///< Pixels.
+    float m_clipScale = 1;  ///< Target pixels to a clip rectangle's pixel.
     int m_textureReduction = 0;
     FrameStats m_stats;
 };

@@ -24,7 +24,8 @@ struct RenderState {
     bool depthWrite = true;
     bool colorWrite = true;
     CullMode cull = CullMode::Back;
-    float depthOffset = 0;  ///< Negative pulls a decal in front of its wall.
+    float depthOffset = 0;  ///< In units of the depth buffer's resolution, as the polygon offset takes them; negative pulls a
+                            ///< decal in front of its wall.
     Comparison stencilTest = Comparison::Always;
     int stencilValue = 0;
     bool stencilWrite = false;

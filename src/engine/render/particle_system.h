@@ -28,7 +28,7 @@ struct ParticleSettings {
     bool localSpace = false;  ///< Particles move with the object.
 
     float cone = 20;   ///< Degrees off the axis; 180 is all round.
-    float radius = 0;  ///< Of the ball in which particles start.
+    float radius = 0;  ///< Metres; of the ball in which particles start.
     Vec3 box{0};       ///< The size of a box in which they start.
     Spread lifetime{1};
     Spread speed{1};
@@ -73,7 +73,7 @@ private:
     /// A particle as it was born.
     struct Particle {
         Vec3 origin;
-        Vec3 velocity;
+        Vec3 velocity;  ///< Metres a second.
         Color color;
         double birth;    ///< Seconds.
         float lifetime;  ///< Metres across.
@@ -93,7 +93,7 @@ private:
 
     std::vector<Particle> m_particles;
     double m_clock = 0;     ///< Seconds of the system's own time.
-    float m_roundTime = 0;  ///< Negative during the delay.
+    float m_roundTime = 0;  ///< Seconds; negative during the delay.
     float m_owed = 0;       ///< The fraction of a particle that the rate has earned.
     bool m_isEmitting = false;
     bool m_isBurstDue = false;

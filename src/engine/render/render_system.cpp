@@ -61,31 +61,48 @@ void RenderSystem::StartGraphics() {
 
 void RenderSystem::Draw() {
     if (!m_graphics) StartGraphics();
-    globals.SetFloat("_Time", Time::Now());
-    m_graphics->SetTextureReduction(quality.textureReduction);
-    for (Preview& preview : std::exchange(m_previews, {})) preview.Draw(*m_graphics);
-
-    m_graphics->Stats() = {};
-    m_painter->Paint(Fit(m_screen, m_window.Size(), m_painter->ScreenKind(m_window.Size())));
-    DrawOverlays();
-    m_stats = m_graphics->Stats();
-
+    Paint(Fit(m_screen, m_window.Size(), m_painter->ScreenKind(m_window.Size())), 1);
     if (m_window.IsHeadless()) return m_graphics->Finish();
     m_screen->CopyToWindow(m_window.Width(), m_window.Height());
     m_window.Present();
 }
 
-void RenderSystem::DrawOverlays() {
-    drawOverlays.EmitEach([this](const auto& draw) {
-        m_graphics->SetTarget(*m_screen);
-        m_graphics->SetViewProjection(glm::orthoLH_NO(0.f, m_screen->Size().x, 0.f, m_screen->Size().y, -1.f, 1.f));
-        draw(*m_graphics);
-    });
+void RenderSystem::Paint(RenderTarget& target, float scale) {
+    if (!m_graphics) StartGraphics();
+    globals.SetFloat("_Time", Time::Now());
+    m_graphics->SetTextureReduction(quality.textureReduction);
+    for (Preview& preview : std::exchange(m_previews, {})) preview.Draw(*m_graphics);
+
+    m_graphics->Stats() = {};
+    m_painter->Paint(target);
+    DrawOverlays(target, scale);
+    m_stats = m_graphics->Stats();
 }
 
-Bitmap RenderSystem::Screenshot() {
-    Draw();
-    Bitmap picture = m_screen->ReadPixels();
+void RenderSystem::DrawOverlays(RenderTarget& target, float scale) {
+    m_graphics->SetClipScale(scale);
+    drawOverlays.EmitEach([&](const auto& draw) {
+        m_graphics->SetTarget(target);
+        const Vec2 laidOut = target.Size() / scale;
+        m_graphics->SetViewProjection(glm::orthoLH_NO(0.f, laidOut.x, 0.f, laidOut.y, -1.f, 1.f));
+        draw(*m_graphics);
+    });
+    m_graphics->SetClipScale(1);
+}
+
+Bitmap RenderSystem::Screenshot(int supersize) {
+    Bitmap picture;
+    if (supersize <= 1) {
+        Draw();
+        picture = m_screen->ReadPixels();
+    } else {
+        if (!m_graphics) StartGraphics();
+        // A picture larger than the window is drawn apart from it, into a target that is let go of at once.
+        const Vec2 size = m_window.Size() * static_cast<float>(supersize);
+        std::optional<RenderTarget> capture;
+        Paint(Fit(capture, size, m_painter->ScreenKind(size)), static_cast<float>(supersize));
+        picture = capture->ReadPixels();
+    }
     for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = 255;
     return picture;
 }

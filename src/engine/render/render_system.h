@@ -27,7 +27,8 @@ public:
     bool IsDrawing() const { return m_isDrawing; }
     /// Draws the world as it stands, and shows it in the window.
     void Draw();
-    Bitmap Screenshot();
+    /// The world as it stands, drawn at the window's size times `supersize` (1 or more), the overlays scaled with it.
+    Bitmap Screenshot(int supersize = 1);
     /// Of the last picture.
     const FrameStats& Stats() const { return m_stats; }
 
@@ -48,7 +49,9 @@ public:
 
 private:
     void StartGraphics();
-    void DrawOverlays();
+    /// Draws everything into a target; overlays laid out for the window are scaled by `scale` to fill it.
+    void Paint(RenderTarget& target, float scale);
+    void DrawOverlays(RenderTarget& target, float scale);
 
     World& m_world;
     Window& m_window;

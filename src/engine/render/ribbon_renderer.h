@@ -58,8 +58,8 @@ public:
 private:
     /// Where the object was, and when.
     struct Mark {
-        Vec3 position;
-        float time;  ///< Seconds of game time.
+        Vec3 position;  ///< Metres.
+        float time;     ///< Seconds of game time.
     };
 
     void OnSwitchedOff() override;

@@ -20,8 +20,8 @@ struct SpriteStyle {
 
 /// A point along a line or a trail.
 struct RibbonPoint {
-    Vec3 position{0};
-    float width = 0;  ///< Metres.
+    Vec3 position{0};  ///< Metres.
+    float width = 0;   ///< Metres.
     Color color;
 };
 

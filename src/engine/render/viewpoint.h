@@ -16,7 +16,7 @@ public:
     bool Sees(const Bounds& bounds) const;
     float DistanceTo(const Bounds& bounds) const { return Distance(position, bounds.ClosestPoint(position)); }
 
-    Vec3 position;
+    Vec3 position;  ///< Metres.
     Quat rotation;
     Mat4 projection;
     Mat4 viewProjection;

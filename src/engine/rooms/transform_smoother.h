@@ -24,7 +24,7 @@ private:
     /// Where the object was at one moment of the owner's clock.
     struct Pose {
         std::int32_t time = 0;
-        Vec3 position;
+        Vec3 position;  ///< Metres.
         Quat rotation;
     };
 
@@ -34,8 +34,8 @@ private:
     int StepOrder() const override { return -100; }
 
     Handle<NetworkView> m_view;
-    std::deque<Pose> m_poses;  ///< Oldest first.
-    Vec3 m_velocity{0};
+    std::deque<Pose> m_poses;   ///< Oldest first.
+    Vec3 m_velocity{0};         ///< Metres a second.
     float m_backTime = 0.15f;   ///< Seconds behind the newest record at which the object is shown.
     float m_jumpDistance = 10;  ///< Metres between two records above which the object is put there and not slid.
 };

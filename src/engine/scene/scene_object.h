@@ -187,7 +187,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     std::shared_ptr<const TemplateNode> m_source;  ///< What it was made from, for copies.
 
-    Vec3 m_localPosition{0};
+    Vec3 m_localPosition{0};  ///< Metres, in the parent's space.
     Quat m_localRotation{1, 0, 0, 0};
     Vec3 m_localScale{1};
     mutable Mat4 m_localToWorld{1};

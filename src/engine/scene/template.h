@@ -18,7 +18,7 @@ struct TemplateNode {
     std::string tag;
     std::optional<int> layer;  ///< The parent's when absent.
     bool isActive = true;
-    Vec3 position{0};
+    Vec3 position{0};  ///< Metres, in the parent's space.
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
     OrderedMap<std::string, Json> components;  ///< Fields by class name; "Class#2" names a second one of a class.

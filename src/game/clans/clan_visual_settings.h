@@ -21,7 +21,7 @@ public:
 private:
     void Build();
 
-    Vec2 m_step{0};
+    Vec2 m_step{0};  ///< In UV space: from one icon to the next along a row and down a column.
     Vec2 m_start{0};
     Vec2 m_countItems{0};  ///< Columns and rows.
     std::string m_defaultIcon = "Empty";
@@ -38,7 +38,7 @@ public:
 
 private:
     ClanVisualSettings* m_settings = nullptr;
-    Vec2 m_offset{0};
+    Vec2 m_offset{0};  ///< In UV space.
 };
 
 }  // namespace Orv

@@ -11,7 +11,7 @@ public:
     /// A numbered place.
     struct Point {
         int index = 0;
-        Vec3 position{0};
+        Vec3 position{0};  ///< Metres.
     };
 
     /// None when all are taken or the map has none. Whoever takes the point locks it.

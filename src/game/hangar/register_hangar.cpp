@@ -36,7 +36,10 @@
 #include "game/hangar/view/model.h"
 #include "game/hangar/view/models_dispatcher.h"
 #include "game/hangar/view/modules_highlighter.h"
-#include "game/hangar/widgets/small_widgets.h"
+#include "game/hangar/widgets/item_tank_in_tree.h"
+#include "game/hangar/widgets/main_menu_buttons.h"
+#include "game/hangar/widgets/money_icon.h"
+#include "game/hangar/widgets/panel_stat.h"
 
 namespace Orv {
 

@@ -13,6 +13,7 @@ class UserInfoProvider;
 namespace Orv {
 
 class IAppMetrica;
+struct ProfileDataMessage;
 class IBank;
 class IBattleStatistics;
 class IDataContainer;
@@ -92,10 +93,10 @@ private:
     void ApplyDailyTasks(const Json& section);
     void ApplyLogLevels(const Json& entries);
     /// `weeklyAwards` is a document's; a change set has none.
-    void HandOnUnits(const Json& data, Value units, std::optional<Json> weeklyAwards);
+    void HandOnUnits(const Json& data, std::optional<Json> units, std::optional<Json> weeklyAwards);
 
-    void OnProfileData(const Parameters& parameters);
-    void InitProfile(const Parameters& parameters);
+    void OnProfileData(const ProfileDataMessage& message);
+    void InitProfile(const ProfileDataMessage& message);
     void SetUpCoUnit(const Json& record);
     void SetUpPresets(const Json* records);
     void SetUpUnit(const Json& record);

@@ -13,6 +13,7 @@
 #include "game/foundation/logging/logs_manager.h"
 #include "game/foundation/logging/user_info_provider.h"
 #include "game/profile/profile.h"
+#include "game/profile/profile_data_message.h"
 #include "game/profile/profile_records.h"
 #include "game/server_link/assets/i_scene_manager.h"
 
@@ -88,7 +89,7 @@ void Profile::ApplyLoadedData(const Json& document) {
     ApplyUnitRecords(document["Zerez"]);
     ApplyProductions(document["IndividualProductions"]);
     ApplyLists(document);
-    HandOnUnits(document, m_sceneManager->InBattle() ? Value() : Value(document["Zerez"]),
+    HandOnUnits(document, m_sceneManager->InBattle() ? std::nullopt : std::optional(document["Zerez"]),
                 Json(document["weeklyAwards"].Members()));
     NotifyAboutChanges();
     ApplyLogLevels(document["Debug"]);
@@ -265,17 +266,19 @@ void Profile::ApplyLogLevels(const Json& entries) {
     }
 }
 
-void Profile::HandOnUnits(const Json& data, Value units, std::optional<Json> weeklyAwards) {
+void Profile::HandOnUnits(const Json& data, std::optional<Json> units, std::optional<Json> weeklyAwards) {
     // A battle goes on with the loadout that it began with.
     const bool inBattle = m_sceneManager->InBattle();
-    ValueList values{ServerDataType::ProfileData, units, inBattle ? Value() : Json(data["CoUnits"].Members()),
-                     inBattle ? Value() : Json(data["Presets"].Items())};
-    if (weeklyAwards) values.emplace_back(*weeklyAwards);
-    if (data.Contains("PlayerDailyChainActions"))
-        values.emplace_back(Box(JsonPrefs(Json::Object({{"PlayerDailyChainActions", data["PlayerDailyChainActions"]}}))));
-    values.insert(values.end(), {m_state.dailyBonusIndex, m_state.dailyBonusIsObtained, m_state.currentVehicle,
-                                 JsonPrefs(data).ValueInt("BlocId", ProfileState::kNoBloc)});
-    OnProfileData(Parameters(std::move(values)));
+    ProfileDataMessage message{.units = std::move(units),
+                               .coUnits = inBattle ? std::nullopt : std::optional(Json(data["CoUnits"].Members())),
+                               .presets = inBattle ? std::nullopt : std::optional(Json(data["Presets"].Items())),
+                               .weeklyAwards = std::move(weeklyAwards),
+                               .dailyBonusIndex = m_state.dailyBonusIndex,
+                               .dailyBonusIsObtained = m_state.dailyBonusIsObtained,
+                               .currentVehicle = m_state.currentVehicle,
+                               .blocId = JsonPrefs(data).ValueInt("BlocId", ProfileState::kNoBloc)};
+    if (data.Contains("PlayerDailyChainActions")) message.dailyChainActions = data["PlayerDailyChainActions"];
+    OnProfileData(message);
     ParseUnitsOrder(data["UnitsOrder"]);
 }
 

@@ -14,6 +14,7 @@
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/profile/profile.h"
+#include "game/profile/profile_data_message.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_web_page_manager.h"
 #include "game/ui_framework/core/kel_window.h"
@@ -135,7 +136,7 @@ void Profile::OnServerAnswer(DataKey key, const Parameters& parameters) {
 }
 
 void Profile::OnServerData(const Parameters& parameters) {
-    if (Names(parameters, ServerDataType::ProfileData)) return OnProfileData(parameters);
+    if (Names(parameters, ServerDataType::ProfileData)) return OnProfileData(ProfileDataMessage::FromParameters(parameters));
     if (!Names(parameters, ServerDataType::Slots)) return;
     m_state.startSlots = parameters.Get<int>();
     m_state.purchaseableSlots = static_cast<int>(parameters.Get<std::vector<CurrencyValue>>().size());

@@ -6,12 +6,10 @@
 #include "game/foundation/json/extract.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/profile/profile.h"
+#include "game/profile/profile_data_message.h"
 
 namespace Orv {
 namespace {
-
-/// The places of the values in the `ProfileData` message.
-enum Place { kUnits = 1, kCoUnits, kPresets };
 
 constexpr int kFirstAmmunitionSlot = 8;
 constexpr int kSecondAmmunitionSlot = 9;
@@ -21,35 +19,30 @@ int IntOf(const Json& record, std::string_view key) {
     return ExtractOrDefault(record, key, 0);
 }
 
-const Json* JsonAt(const Parameters& parameters, std::size_t place) {
-    return place < parameters.Values().size() ? parameters.Values()[place].Find<Json>() : nullptr;
-}
-
 }  // namespace
 
-void Profile::OnProfileData(const Parameters& parameters) {
-    Event(Message::ServerDataReceived, parameters);
-    InitProfile(parameters);
+void Profile::OnProfileData(const ProfileDataMessage& message) {
+    Event(Message::ServerDataReceived, message.ToParameters());
+    InitProfile(message);
     if (Balance().Gold() == m_balanceGoldPrev && Balance().Silver() == m_balanceSilverPrev) return;
     m_balanceGoldPrev = Balance().Gold();
     m_balanceSilverPrev = Balance().Silver();
     ChangeBalance();
 }
 
-void Profile::InitProfile(const Parameters& parameters) {
-    if (m_state.blocId == ProfileState::kNoBloc) m_state.blocId = parameters.Values().back().Get<int>();
-    const Json* units = JsonAt(parameters, kUnits);
-    if (!units) return;
-    const Json* coUnits = JsonAt(parameters, kCoUnits);
+void Profile::InitProfile(const ProfileDataMessage& message) {
+    if (m_state.blocId == ProfileState::kNoBloc) m_state.blocId = message.blocId;
+    if (!message.units) return;
     if (m_debug) {
-        m_logger->Error(coUnits ? fmt::format("Received coUnits: {}", coUnits->Size()) : "Didn't receive coUnits");
-        m_logger->Error("Received units: {}", units->Size());
+        m_logger->Error(message.coUnits ? fmt::format("Received coUnits: {}", message.coUnits->Size())
+                                        : "Didn't receive coUnits");
+        m_logger->Error("Received units: {}", message.units->Size());
     }
-    if (coUnits) {
-        for (const auto& [key, record] : coUnits->Members()) SetUpCoUnit(record);
+    if (message.coUnits) {
+        for (const auto& [key, record] : message.coUnits->Members()) SetUpCoUnit(record);
     }
-    SetUpPresets(JsonAt(parameters, kPresets));
-    for (const auto& [key, record] : units->Members()) SetUpUnit(record);
+    SetUpPresets(message.presets ? &*message.presets : nullptr);
+    for (const auto& [key, record] : message.units->Members()) SetUpUnit(record);
 }
 
 void Profile::SetUpCoUnit(const Json& record) {

@@ -161,7 +161,7 @@ private:
     std::string m_model;  ///< What its picture is taken of.
     mutable SharedSprite m_sprite;
     int m_levelRequirement = 1;
-    float m_treePos = 0;  ///< Rows down the research tree.
+    float m_treePos = 0;  ///< Canvas units; rows down the research tree.
     Orv::UnitClass m_vehicleClass = Orv::UnitClass::Light;
     Orv::Status m_defaultStatus = Orv::Status::Locked;
 

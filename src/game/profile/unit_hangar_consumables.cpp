@@ -8,7 +8,7 @@ namespace Orv {
 namespace {
 
 constexpr int kNoSlot = -1;
-constexpr float kLifeTimeInterval = 1;
+constexpr float kLifeTimeInterval = 1;  ///< Seconds.
 
 /// Lists of entities travel with their owners, so that a receiver can keep them.
 using EntityList = std::vector<std::shared_ptr<IUIEntity>>;

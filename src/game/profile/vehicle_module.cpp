@@ -12,7 +12,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kTimerInterval = 0.5f;
+constexpr float kTimerInterval = 0.5f;  ///< Seconds.
 constexpr ModuleType kShownTypes[] = {ModuleType::Damage, ModuleType::Health, ModuleType::Speed};
 /// The slots whose consumables strengthen what a module gives.
 constexpr int kBoosterSlots[] = {0, 1};

@@ -80,7 +80,7 @@ public:
     std::vector<UIParameter> GetUIParameters(bool, bool) const override { return {}; }
 
 private:
-    static constexpr float kLevelBarLength = 10;  ///< The level that fills the bar.
+    static constexpr float kLevelBarLength = 10;  ///< A count of levels; the level that fills the bar.
 
     IUnitHangar& OwnerUnit() const;
     bool HasLevels() const;

@@ -38,10 +38,10 @@ private:
     Handle<MeshRenderer> m_caterpillarRightRenderer;
     Handle<VehicleController> m_unit;
     bool m_perpendicular = false;
-    float m_offsetLeft = 0;   ///< Texture lengths that the left track has scrolled.
-    float m_offsetRight = 0;  ///< Texture lengths that the right track has scrolled.
-    Vec2 m_leftTexOffset{0};
-    Vec2 m_rightTexOffset{0};
+    float m_offsetLeft = 0;    ///< In UV space; texture lengths that the left track has scrolled.
+    float m_offsetRight = 0;   ///< In UV space; texture lengths that the right track has scrolled.
+    Vec2 m_leftTexOffset{0};   ///< In UV space.
+    Vec2 m_rightTexOffset{0};  ///< In UV space.
 };
 
 }  // namespace Orv

@@ -33,9 +33,9 @@ protected:
 
     static int s_terrainLayer;
     bool m_onGround = false;
-    float m_currentAcceleration = 0;  ///< Metres a second: throttle times the ramp of `Accelerate`.
-    float m_curMaxRotationSpeed = 0;  ///< Degrees a second.
-    Vec3 m_requiredLocalVelocity{0};
+    float m_currentAcceleration = 0;         ///< Metres a second: throttle times the ramp of `Accelerate`.
+    float m_curMaxRotationSpeed = 0;         ///< Degrees a second.
+    Vec3 m_requiredLocalVelocity{0};         ///< Metres a second, in the tank's space.
     Vec3 m_requiredLocalAngularVelocity{0};  ///< Radians a second, in the world once worked out.
     int m_terrainContactCount = 0;
     float m_oldCollisionSound = -1;  ///< Game seconds.
@@ -52,8 +52,8 @@ public:
     Vec3 AngularVelocity() const override;
     float YAxisAcceleration() const override;
     float XAxisAcceleration() const override;
-    float Gravity() const { return m_gravity; }
-    void SetGravity(float gravity) { m_gravity = gravity; }
+    float Gravity() const override { return m_gravity; }
+    void SetGravity(float gravity) override { m_gravity = gravity; }
 
     /// Wheel mode passes the axes through; without it they ease towards the stick and rock the body.
     bool RealWheels() const { return m_realWheels; }
@@ -116,9 +116,9 @@ protected:
     float m_yAxisAcceleration = 0;       ///< -1 to 1: the eased throttle.
     float m_deltaRotationMagnitude = 0;  ///< Degrees turned in the last physics step.
     EngineState m_lastEngineState = EngineState::Idle;
-    Vec3 m_deltaRotationAxis{0};
+    Vec3 m_deltaRotationAxis{0};  ///< A unit vector: the axis of the last frame's turn.
     Quat m_lastRotation{1, 0, 0, 0};
-    Vec3 m_lastPosition{0};
+    Vec3 m_lastPosition{0};           ///< Metres, in the world.
     Vec3 m_cloneVelocity{0};          ///< Metres a second.
     int m_stepsSinceFrame = 0;        ///< Physics steps that drove the own vehicle since the last frame's end.
     float m_verticalKoefficient = 1;  ///< 0 to 1: how much of the climb the slope allows.

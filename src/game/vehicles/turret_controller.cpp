@@ -12,7 +12,7 @@ namespace {
 
 /// Degrees of error within which the turret rests, and within which the cannon jumps to its target.
 constexpr float kYawAtRest = 1e-6f;
-constexpr float kPitchSnap = 1;
+constexpr float kPitchSnap = 1;  ///< Degrees.
 
 void FindPart(Handle<SceneObject>& part, SceneObject& vehicle, std::initializer_list<std::string_view> paths) {
     for (const auto path : paths) {

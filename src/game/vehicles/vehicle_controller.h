@@ -22,7 +22,13 @@ struct BuffData;
 class IBaseDispatcher;
 class IBattleController;
 class IBuffDispatcher;
+class IBattleTutorial;
+class ICamouflage;
 class ICollidersContainer;
+class ICritZoneController;
+class IDecal;
+class IEffects;
+class IMaterialsContainer;
 class IDataContainer;
 class IGabaritPointsCalculator;
 class IInput;
@@ -34,6 +40,8 @@ class IProfile;
 class IStatistics;
 class ITeamManager;
 class IUI;
+class BodykitController;
+class DestroyedVehiclesInfo;
 class ObstaclePolygon;
 class SettingsContainer;
 class ShellPoolManager;
@@ -145,6 +153,9 @@ public:
     virtual float YAxisControl() const { return m_cruiseControl ? 1.0f : m_yAxis; }
     virtual bool IsRequirePrimaryFire() const { return FireButtonPressed(); }
     virtual bool FireButtonPressed() const { return m_fireButtonPressed; }
+    /// In the units of the physics' gravity; a plain vehicle has none and ignores a new value.
+    virtual float Gravity() const { return 0; }
+    virtual void SetGravity(float) {}
     bool CruiseControl() const { return m_cruiseControl; }
     void SetCruiseControl(bool isOn);
     bool InWater() const { return m_inWater; }
@@ -173,6 +184,20 @@ public:
     virtual void Respawn(const Vec3& position, const Quat& rotation, bool restoreLife, bool firstTime);
     /// The union of the world bounds of the body's and the turret's colliders.
     Bounds GetEntireAimBounds() const;
+
+    /// Its paint and its sticker: the own vehicle's are installed on its catalogue unit, every other's are named by its loadout.
+    ICamouflage* GetCamouflage() const;
+    IDecal* GetDecal() const;
+    /// Shows a camouflage and a decal on the model, for the current map's terrain; null takes either off.
+    void SetBodyArt(ICamouflage* camouflage, IDecal* decal);
+    ICamouflage* Camouflage() const { return m_camouflage; }
+    IDecal* Decal() const { return m_decal; }
+
+    /// Changes the health of each zone of the listed types by `damage`.
+    void DamageCritZones(int damage, std::span<const CritZoneType> zones);
+    /// The zones recorded as damaged become the distinct ones given.
+    void AddDamagedCritZones(std::span<const CritZoneType> zones);
+    const std::vector<CritZoneType>& DamagedCritZones() const { return m_damagedCritZones; }
 
 protected:
     /// The steps of the set-up that kinds of vehicle add to.
@@ -223,11 +248,12 @@ protected:
     int m_ownLayer = 0;
     LayerMask m_othersLayerMask;
     LayerMask m_hitMask;
-    Vec3 m_storedVehiclePosition{0};
-    Vec3 m_lastHitPoint{0};  ///< In the world, of the last shell that struck it.
+    Vec3 m_storedVehiclePosition{0};  ///< Metres.
+    Vec3 m_lastHitPoint{0};           ///< In the world, of the last shell that struck it.
     GunShellInfo m_primaryShellInfo;
 
 private:
+    void OnCreated() override;
     void OnFrame() override;
     void OnFixedStep() override;
     void OnTriggerEntered(Collider& other) override;
@@ -243,6 +269,8 @@ private:
     void InitObstacle();
     void CollectBoundColliders();
     void GiveConsumables();
+    /// In the offline first battle the own vehicle also carries what the tutorial hands out.
+    void InstallTutorialConsumables();
     void EnterBattle();
     void GreetOwnVehicle();
 
@@ -271,7 +299,16 @@ private:
     IUseConsumable* m_usePlaceableConsumable = nullptr;
     IGabaritPointsCalculator* m_gabaritPointsCalculator = nullptr;
     IGabaritPointsCalculator* m_gabaritPointsCalculatorByMove = nullptr;
+    IBattleTutorial* m_battleTutorial = nullptr;
+    IEffects* m_effects = nullptr;
+    DestroyedVehiclesInfo* m_destroyedVehiclesInfo = nullptr;
     Handle<IBaseDispatcher> m_baseDispatcher;
+    Handle<ICritZoneController> m_critZoneController;
+    Handle<BodykitController> m_bodykitController;
+    Handle<IMaterialsContainer> m_materialsContainer;
+    ICamouflage* m_camouflage = nullptr;
+    IDecal* m_decal = nullptr;
+    std::vector<CritZoneType> m_damagedCritZones;
 
     Broker m_messageBroker;
     Subscriptions m_subscriptions;

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rooms/network_view.h"
+#include "engine/rooms/room_client.h"
 #include "game/combat/aiming/aiming_behaviour.h"
 #include "game/combat/aiming/vehicle_marker.h"
 #include "game/combat/buffs/clan_buff.h"
@@ -12,6 +13,8 @@
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_dispatcher.h"
 #include "game/combat/shells/shell_pool.h"
+#include "game/combat/zones/crit_zone_controller.h"
+#include "game/contracts/battle/destroyed_vehicles_info.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
@@ -19,8 +22,12 @@
 #include "game/contracts/battle/i_team_manager.h"
 #include "game/contracts/combat/i_use_consumable.h"
 #include "game/contracts/effects/effect_kinds.h"
+#include "game/contracts/effects/i_effects.h"
+#include "game/contracts/game_data/i_body_kit.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/i_battle_tutorial.h"
+#include "game/contracts/hangar/i_materials_container_factory.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
@@ -30,6 +37,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/game_data/entities/bodykit_controller.h"
 #include "game/game_data/entities/settings_container.h"
 #include "game/server_link/http/manager.h"
 #include "game/vehicles/navigation/gabarit_points.h"
@@ -45,6 +53,13 @@ constexpr float kOuterOutlineScale = 2.5f;
 constexpr float kOwnAimingInterval = 0.25f;  ///< Seconds.
 constexpr float kOtherAimingIntervals[] = {0.75f, 2.5f};
 constexpr int kBotConsumableBonus = 999;
+constexpr int kTutorialAmmunition = 100000;  ///< Rounds of each kind that the offline first battle adds.
+
+/// A catalogue consumable's working copy; null for an unknown id.
+std::shared_ptr<IConsumableBattle> WorkConsumable(IMainData& catalogue, int id) {
+    IConsumableEntity* kind = catalogue.GetConsumableByID(id);
+    return kind ? kind->GetWorkConsumable() : nullptr;
+}
 
 SceneObject* FindChild(SceneObject& root, std::initializer_list<std::string_view> paths) {
     for (const std::string_view path : paths) {
@@ -66,6 +81,13 @@ void VehicleController::Inject(Container& services) {
     m_shellPools = services.TryGet<ShellPoolManager>();
     m_gabaritPointsCalculator = services.TryGet<IGabaritPointsCalculator>("GabaritPointsCalculatorFour");
     m_gabaritPointsCalculatorByMove = services.TryGet<IGabaritPointsCalculator>("GabaritPointsCalculatorByMove");
+    m_battleTutorial = services.TryGet<IBattleTutorial>();
+    m_effects = services.TryGet<IEffects>();
+    m_destroyedVehiclesInfo = services.TryGet<DestroyedVehiclesInfo>();
+}
+
+void VehicleController::OnCreated() {
+    m_critZoneController = GetComponent<ICritZoneController>();
 }
 
 void VehicleController::OnNetworkCreated(NetworkView& view, int sender) {
@@ -101,6 +123,7 @@ void VehicleController::SetUp(NetworkView* view, int sender) {
         m_mainData->ResetConsumables();
         m_hpSystem->SetHealth(m_hpSystem->MaxHitPoints() + m_hpSystem->MaxArmor(), -1, 0, false);
     }
+    SetBodyArt(GetCamouflage(), GetDecal());
     if (OwnsView() && IsBot()) ReanimateBot();
     SetLayers();
     Settings()[Setting::TurretSpeed].Set(m_data.turretSpeed, true);
@@ -108,6 +131,8 @@ void VehicleController::SetUp(NetworkView* view, int sender) {
     GiveConsumables();
     EnterBattle();
     if (IsMine()) GreetOwnVehicle();
+    if (m_destroyedVehiclesInfo)
+        m_destroyedVehiclesInfo->UnitInstantiated(PlayerID(), m_data.unitId, Settings(), m_hpSystem->Settings());
     m_isSetUp = true;
 }
 
@@ -133,6 +158,11 @@ void VehicleController::InitComponents(bool force) {
     m_aimingBehaviour = GetComponent<IAimingBehaviour>();
     if (!m_aimingBehaviour) m_aimingBehaviour = &Owner().AddComponent<DummyAimingBehaviour>();
     m_vehicleMarker = Owner().GetComponentInChildren<VehicleMarker>();
+    m_bodykitController = GetComponent<BodykitController>();
+    m_materialsContainer = GetComponent<IMaterialsContainer>();
+    if (!m_materialsContainer) {
+        if (auto* factory = m_services->TryGet<IMaterialsContainerFactory>()) m_materialsContainer = &factory->AddTo(Owner());
+    }
     if (!m_buffController) m_buffController = std::make_shared<SoldierBuffController>(Settings(), m_messageBroker);
     const auto* bodyMesh = m_body ? m_body->GetComponent<MeshRenderer>() : nullptr;
     if (!m_boundsInited && bodyMesh && bodyMesh->mesh) {
@@ -213,7 +243,7 @@ void VehicleController::GiveConsumables() {
         m_backInverse = m_options->BackingReverse();
         if (!UnitBattle()) return;
         for (const auto& consumable : UnitBattle()->InstalledConsumables().GetBattleList()) consumable->Reset();
-        InitConsumables(UnitBattle()->InstalledConsumables());
+        InstallTutorialConsumables();
     } else if (IsBot() && OwnsView()) {
         Consumables given;
         for (const int id : BotConsumableIds()) {
@@ -226,6 +256,59 @@ void VehicleController::GiveConsumables() {
             given.AddBySlot(slot, std::move(work));
         }
         InitConsumables(given);
+    }
+}
+
+void VehicleController::InstallTutorialConsumables() {
+    // The tutorial's consumables join a copy, so that the catalogue unit keeps only what the player installed.
+    Consumables installed = UnitBattle()->InstalledConsumables().Clone();
+    if (Rooms().OfflineMode() && m_battleTutorial) {
+        for (const int id : m_battleTutorial->ConsumableIds()) {
+            auto work = WorkConsumable(*m_mainData, id);
+            if (!work) continue;
+            if (work->EntityType() == EntityType::Ammunition) work->ChangeAmount(kTutorialAmmunition);
+            const int slot = m_mainData->GetSlotByType(work->EntityType(), 0);
+            installed.AddBySlot(slot, std::move(work));
+        }
+    }
+    InitConsumables(installed);
+}
+
+ICamouflage* VehicleController::GetCamouflage() const {
+    if (IsMine()) {
+        const auto installed =
+            UnitBattle() ? UnitBattle()->InstalledConsumables().GetBySlotType(EntityType::Camouflage) : nullptr;
+        return installed ? m_mainData->GetCamouflageByID(installed->ID()) : nullptr;
+    }
+    return m_data.patternId < 1 ? nullptr : m_mainData->GetCamouflageByID(m_data.patternId);
+}
+
+IDecal* VehicleController::GetDecal() const {
+    if (IsMine()) {
+        const auto installed = UnitBattle() ? UnitBattle()->InstalledConsumables().GetBySlotType(EntityType::Decal) : nullptr;
+        return installed ? m_mainData->GetDecalByID(installed->ID()) : nullptr;
+    }
+    return m_data.decalId < 1 ? nullptr : m_mainData->GetDecalByID(m_data.decalId);
+}
+
+void VehicleController::SetBodyArt(ICamouflage* camouflage, IDecal* decal) {
+    if (m_bodykitController) m_bodykitController->SetShadowPlane();
+    m_camouflage = camouflage;
+    m_decal = decal;
+    const FXLocation location = m_effects ? m_effects->Location() : FXLocation::Common;
+    if (m_materialsContainer) m_materialsContainer->DrawCamouflage(camouflage, location);
+    if (m_bodykitController) m_bodykitController->DrawDecal(decal);
+}
+
+void VehicleController::DamageCritZones(int damage, std::span<const CritZoneType> zones) {
+    if (!m_critZoneController) return;
+    for (const CritZoneType zone : zones) m_critZoneController->ChangeHealth(damage, zone);
+}
+
+void VehicleController::AddDamagedCritZones(std::span<const CritZoneType> zones) {
+    m_damagedCritZones.clear();
+    for (const CritZoneType zone : zones) {
+        if (std::ranges::find(m_damagedCritZones, zone) == m_damagedCritZones.end()) m_damagedCritZones.push_back(zone);
     }
 }
 

@@ -138,5 +138,26 @@ TEST_F(Outlines, AControllerOutlinesTheNamedRenderersInTheStyleOfTheirSide) {
     EXPECT_EQ(outline.Outliner(), nullptr);
 }
 
+TEST_F(Outlines, AnOutlinerIsReadiedSwitchedOffOnAnEnabledRendererOnly) {
+    SceneObject& shown = Build(R"({"components": {"MeshRenderer": {"mesh": {"box": [1, 1, 1]}}}})", {0, 1, 5});
+    SceneObject& hidden = Build(R"({"components": {"MeshRenderer": {"mesh": {"box": [1, 1, 1]}}}})", {2, 1, 5});
+    hidden.GetComponent<MeshRenderer>()->SetEnabled(false);
+    DrawCalls();
+    const int plain = DrawCalls();
+    ExtensionMethods::AddOutliner(*shown.GetComponent<MeshRenderer>(), Style("Ally"));
+    ExtensionMethods::AddOutliner(*hidden.GetComponent<MeshRenderer>(), Style("Ally"));
+    EXPECT_EQ(hidden.GetComponent<Outline>(), nullptr);
+    auto& outline = *shown.GetComponent<Outline>();
+    EXPECT_EQ(outline.Outliner(), Style("Ally"));
+    EXPECT_TRUE(outline.PrecomputeOutline());
+    EXPECT_FALSE(outline.IsEnabled());
+    EXPECT_EQ(DrawCalls(), plain) << "it draws nothing until it is shown";
+    ExtensionMethods::AddOutliner(*shown.GetComponent<MeshRenderer>(), Style("Enemy"));
+    EXPECT_EQ(shown.GetComponents<Outline>().size(), 1U) << "the renderer's own outline is taken again";
+    EXPECT_EQ(outline.Outliner(), Style("Enemy"));
+    outline.SetShown(true);
+    EXPECT_EQ(DrawCalls(), plain + 2);
+}
+
 }  // namespace
 }  // namespace Orv

@@ -1,6 +1,8 @@
-#include "game/effects/fx/small_effects.h"
-
 #include "engine/render/mesh_renderer.h"
+#include "game/effects/fx/effect_breaker.h"
+#include "game/effects/fx/engine_jet.h"
+#include "game/effects/fx/particle_breaker.h"
+#include "game/effects/fx/sprite_sheet_player.h"
 #include "support/soldier_fixture.h"
 
 namespace Orv {

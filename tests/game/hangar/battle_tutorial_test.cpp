@@ -1,5 +1,7 @@
 #include "game/hangar/tutorial/battle_tutorial.h"
 
+#include "engine/rooms/network_objects.h"
+#include "engine/rooms/room_client.h"
 #include "engine/scene/world.h"
 #include "game/bots/map/bot_ai_manager.h"
 #include "game/bots/roster/bot_controller.h"
@@ -11,8 +13,11 @@
 #include "game/contracts/battle/player_data.h"
 #include "game/contracts/effects/voice_event_key.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/i_unit.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
+#include "game/vehicles/vehicle_controller.h"
+#include "runner/firing_range.h"
 #include "support/game_fixture.h"
 
 namespace Testing {
@@ -126,6 +131,27 @@ TEST_F(FirstBattle, ThePlayersUnitCarriesTheTrainingGroundsGifts) {
     const auto carried = Me().InstalledBattleConsumables().GetBattleList();
     for (const int id : gifts) {
         EXPECT_TRUE(std::ranges::any_of(carried, [&](const auto& item) { return item && item->ID() == id; })) << id;
+    }
+}
+
+TEST_F(FirstBattle, APlayersVehicleCarriesTheTrainingGroundsGiftsBesideItsOwn) {
+    SoldierController& soldier = OwnSoldier(*this);
+    const UnitData data = soldier.Data();
+    const Vec3 place = soldier.Transform().Position() + kUp * 0.5f;
+    const Consumables& installed = soldier.UnitBattle()->InstalledConsumables();
+    std::vector<bool> wasInstalled;
+    for (const int id : tutorial->ConsumableIds()) wasInstalled.push_back(installed.GetByID(id) != nullptr);
+    soldier.Transform().Destroy();
+    RunFrames(2);
+    SceneObject* made = Rooms().Objects().Instantiate("Vehicles/Tank", place, Euler(0, 0, 0), ViewOwner::Player, {Box(data)});
+    ASSERT_TRUE(made);
+    auto& vehicle = *made->GetComponent<VehicleController>();
+    ASSERT_TRUE(vehicle.IsMine());
+    EXPECT_TRUE(log.TakeErrors("vehicleCreated: True")) << "the lesson has begun with the soldier already";
+    for (std::size_t gift = 0; gift < wasInstalled.size(); ++gift) {
+        const int id = tutorial->ConsumableIds()[gift];
+        EXPECT_TRUE(vehicle.InstalledBattleConsumables().GetByID(id)) << id;
+        EXPECT_EQ(installed.GetByID(id) != nullptr, wasInstalled[gift]) << "the catalogue unit keeps what the player installed";
     }
 }
 

@@ -93,6 +93,8 @@ TEST_F(Results, MoneyAndExperienceRiseByWhatTheWindowShows) {
     StartDuel();
     IProfile& profile = Get<IProfile>();
     const auto silver = profile.Balance().Silver();
+    // The server pays a battle by the time that its room ran: one of no time at all earns nothing.
+    RunSeconds(61);
     Kill(Players().GetTeams()[OtherTeam(Get<IPlayerListInfo>().MyTeam())].front()->ID(), Me());
     Play("wait window EndBattle\n wait 1\n click Return\n wait window BattleResult\n expect text \"Victory\"\n expect pointer "
          "free");

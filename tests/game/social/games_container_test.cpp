@@ -48,6 +48,9 @@ TEST_F(GamesContainerTest, LooksAtTheGamesInTurnAndReportsAnInstallOnceWithItsRe
     EXPECT_EQ(container().Queue().size(), 2u);
 
     const std::int64_t before = Gold();
+    // The reward is for an install that the offer led to.
+    container().OfferClick("convoy", nullptr);
+    RunSeconds(0.5f);
     installed.insert("org.brakmoor.convoy");
     RunSeconds(2 * GamesContainer::kCheckSeconds);
     EXPECT_EQ(Gold(), before + 50);

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "backend/game_server.h"
+#include "backend/routes/platform_sign_in.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/social/platform/callback_pool.h"
 #include "game/social/platform/callback_processor.h"
@@ -10,12 +12,15 @@
 namespace Orv {
 namespace {
 
-/// A provider that is ready, and signs in and out when the test says so.
+/// A provider that is ready, and signs in and out when the test says so. Once signed in, its requests carry the credential
+/// that the server issued to its account.
 struct Network final : SocialService {
     bool IsInitialized() const override { return true; }
     const Orv::SocialNetworkInfo* SocialNetworkInfo() const override { return &info; }
+    OrderedMap<std::string, std::string> GetAuthParams() const override { return credential; }
 
     Orv::SocialNetworkInfo info{SocialPlatform::Facebook, "Network"};
+    OrderedMap<std::string, std::string> credential;
 };
 
 using SignIn = Testing::GameTest;
@@ -46,6 +51,12 @@ TEST_F(SignIn, AProviderReleasesStartUpAndIsFollowedInAndOut) {
     ASSERT_TRUE(RunUntil([&] { return !sent.messages.empty(); }));
     EXPECT_EQ(sent.messages, (std::vector{Message::PlatformUserPreLoginned, Message::PlatformUserLoginned}));
 
+    // A group is joined on the network, so the server believes a join only from a player who is signed in to one.
+    const Json issued = Game().EmbeddedServer()->Requests().Run(
+        "", EncodeForm({{"token", Http::Manager::Instance().sessionToken}, {"account", "Network"}}),
+        Backend::IssuePlatformCredential);
+    network->credential.Set("appleUserId", issued["userId"].AsString());
+    network->credential.Set("identityToken", issued["identityToken"].AsString());
     settings.ReportSocialActivity(SocialAction::joined);
     EXPECT_TRUE(RunUntil([&] { return settings.SocialJoined(); }));
     Get<IUI>().Event(Message::Button, {ButtonKey::SocialAward});

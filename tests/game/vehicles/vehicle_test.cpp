@@ -3,22 +3,28 @@
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_client.h"
 #include "engine/scene/template.h"
+#include "engine/storage/files.h"
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/combat/placeables/placeable_consumable_model.h"
 #include "game/combat/shells/shell.h"
+#include "game/combat/zones/crit_zone_controller.h"
+#include "game/contracts/battle/destroyed_vehicles_info.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/buff_data.h"
 #include "game/effects/materials/mega_camouflage.h"
+#include "game/effects/physics/physic_effects.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/vehicles/caterpillar_motion.h"
+#include "game/vehicles/physics_switch.h"
 #include "game/vehicles/tank_controller.h"
 #include "game/vehicles/turret_controller.h"
 #include "runner/firing_range.h"
 #include "runner/steps.h"
 #include "support/bus_recorder.h"
+#include "support/engine_temporary_folder.h"
 #include "support/game_fixture.h"
 #include "support/vehicle_fixture.h"
 
@@ -27,6 +33,18 @@ namespace {
 
 using namespace Testing;
 using Vehicle = VehicleTest;
+
+/// Crit zones that only note the changes that their vehicle asks for.
+class NotedZones final : public Component, public virtual ICritZoneController {
+public:
+    float GetCoefficient(const Collider*) override { return 1; }
+    void CheckOnBuffs(IBuffController&, IBuffDispatcher&, const Collider*, int) override {}
+    void ChangeHealth(int, const Collider*) override {}
+    void ChangeHealth(int delta, CritZoneType type) override { changes.emplace_back(delta, type); }
+    void RepairAll() override {}
+
+    std::vector<std::pair<int, CritZoneType>> changes;
+};
 
 TEST_F(Vehicle, IsSetUpFromItsCreationAsThePlayersOwn) {
     EXPECT_TRUE(tank->IsMine());
@@ -142,6 +160,58 @@ TEST_F(Vehicle, ADeviceLaidBesideItTakesItsCandidatePointsFromItsOutline) {
     EXPECT_GT(inside[2].z, at.z + 1) << "the front third";
 
     for (const Vec3& point : model.GetOutsidePoints(enemy.Get())) EXPECT_EQ(point, kUp) << "a soldier has no outline";
+}
+
+TEST_F(Vehicle, SwitchingPhysicsHandsTheBodyToTheRockingEffectsAndBack) {
+    SceneObject& body = *tank->Transform().Find("Body");
+    auto& box = body.AddComponent<BoxCollider>();
+    SceneObject& bumper = Build(R"({"name": "Bumper"})", {});
+    bumper.SetParent(&body);
+    auto& effects = *tank->GetComponent<PhysicEffects>();
+    const struct {
+        bool enable;
+        float gravity;
+    } switches[] = {{false, 45}, {true, 0}, {false, 45}};
+    for (const auto& [enable, gravity] : switches) {
+        ExtensionMethods::SwitchPhysics(*tank, enable);
+        EXPECT_EQ(tank->Gravity(), gravity) << enable;
+        EXPECT_EQ(bumper.IsActive(), !enable) << enable;
+        EXPECT_EQ(box.IsEnabled(), !enable) << enable;
+        EXPECT_EQ(effects.IsEnabled(), enable) << enable;
+        EXPECT_EQ(effects.Rigidbody(), &Body()) << enable;
+    }
+    EXPECT_EQ(tank->Transform().GetComponents<PhysicEffects>().size(), 1U) << "the vehicle's own effects are taken";
+}
+
+TEST_F(Vehicle, ItsSettingsAreKeptForTheBuffsThatOutliveIt) {
+    auto& destroyed = Get<DestroyedVehiclesInfo>();
+    destroyed.UnitKilled(tank->PlayerID(), loadout.unitId);
+    ASSERT_TRUE(destroyed.IsDestroyed(tank->PlayerID(), loadout.unitId)) << "it was known from its set-up on";
+    EXPECT_EQ(destroyed.GetHP(tank->PlayerID(), loadout.unitId)[Setting::HP].Max(), kHitPoints);
+    EXPECT_EQ(destroyed.GetSettings(tank->PlayerID(), loadout.unitId)[Setting::MovingSpeed].Max(),
+              tank->Settings()[Setting::MovingSpeed].Max())
+        << "the kept set follows the vehicle's own values";
+}
+
+TEST_F(Vehicle, ItsCritZonesTakeDamageByTypeAndItRecordsTheDamagedOnesOnce) {
+    const TemporaryFolder overlay;
+    WriteWholeFile(overlay.Path() / "resources/Vehicles/ZonedTank.json",
+                   R"({"base": "Vehicles/Tank", "components": {"NotedZones": {}}})");
+    Resources::Current().Files().Overlay(overlay.Path().string());
+    Resources::Current().Classes().Add<NotedZones>();
+    UnitData data = loadout;
+    data.playerId = 978;
+    TankControllerBK& zoned = SpawnVehicle(data, {20, 0.05f, 0}, ViewOwner::Room, "Vehicles/ZonedTank");
+    using enum CritZoneType;
+    const CritZoneType hit[] = {Body, Hands, Body};
+    zoned.DamageCritZones(-120, hit);
+    EXPECT_THAT(zoned.GetComponent<NotedZones>()->changes,
+                testing::ElementsAre(std::pair{-120, Body}, std::pair{-120, Hands}, std::pair{-120, Body}));
+    zoned.AddDamagedCritZones(hit);
+    EXPECT_THAT(zoned.DamagedCritZones(), testing::ElementsAre(Body, Hands));
+    const CritZoneType legs[] = {Legs};
+    zoned.AddDamagedCritZones(legs);
+    EXPECT_THAT(zoned.DamagedCritZones(), testing::ElementsAre(Legs)) << "the list is replaced";
 }
 
 TEST_F(Vehicle, DrownsInWaterUnlessItLeavesInTime) {

@@ -59,7 +59,7 @@ private:
     float m_sensitivity = 1;  ///< Of a pad, for each canvas unit.
     bool m_isDynamic = false;
     std::optional<int> m_pointer;
-    Vec2 m_restPosition{0};
+    Vec2 m_restPosition{0};  ///< Canvas units.
     Vec2 m_finger{0};
     Vec2 m_value{0};
     Subscription m_updating;

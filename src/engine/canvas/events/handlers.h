@@ -9,10 +9,10 @@ namespace Engine {
 struct PointerState {
     static constexpr int kMouse = -1;
 
-    int pointer = kMouse;  ///< Or the id of a touch.
-    Vec2 position{0, 0};
-    Vec2 pressPosition{0, 0};
-    Vec2 delta{0, 0};  ///< Since the frame before.
+    int pointer = kMouse;      ///< Or the id of a touch.
+    Vec2 position{0, 0};       ///< Pixels from the bottom left corner, y up.
+    Vec2 pressPosition{0, 0};  ///< Pixels from the bottom left corner, y up.
+    Vec2 delta{0, 0};          ///< Since the frame before.
 };
 
 /// A component that hears the pointer over the hit targets at and below its object. Entering and leaving reach every such

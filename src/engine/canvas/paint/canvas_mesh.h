@@ -13,7 +13,7 @@ class Texture;
 
 /// A corner of a canvas triangle, in pixels, with its texture place and colour.
 struct CanvasVertex {
-    Vec2 position{0, 0};
+    Vec2 position{0, 0};  ///< Canvas units.
     Vec2 uv{0, 0};
     Vec2 uv2{0, 0};  ///< `aUv2`, for mesh effects to fill.
     Color color;

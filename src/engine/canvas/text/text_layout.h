@@ -32,7 +32,7 @@ struct PlacedCharacter : StyledCharacter {
 struct TextLine {
     std::size_t first = 0;
     std::size_t end = 0;
-    float width = 0;     ///< Without the blanks at which it wrapped.
+    float width = 0;     ///< Canvas units; without the blanks at which it wrapped.
     float top = 0;       ///< Canvas units.
     float baseline = 0;  ///< Canvas units.
     float height = 0;    ///< Canvas units.

@@ -45,8 +45,8 @@ public:
 
 /// Two positions; equal whichever way round.
 struct Edge : MeshComponent {
-    Vec3 pos0{0, 0, 0};
-    Vec3 pos1{0, 0, 0};
+    Vec3 pos0{0, 0, 0};  ///< Metres.
+    Vec3 pos1{0, 0, 0};  ///< Metres.
 
     Edge(Vec3 a, Vec3 b) : pos0(a), pos1(b) {}
     bool operator==(const Edge& other) const;
@@ -55,7 +55,7 @@ struct Edge : MeshComponent {
 
 /// A position with its normal; equal when the positions are.
 struct Vertex : MeshComponent {
-    Vec3 position{0, 0, 0};
+    Vec3 position{0, 0, 0};  ///< Metres.
     Vec3 normal{0, 1, 0};
 
     explicit Vertex(Vec3 pos) : position(pos) {}

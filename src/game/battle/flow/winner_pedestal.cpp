@@ -14,8 +14,8 @@ namespace {
 
 using AssetManagment::AssetManager;
 
-const Vec3 kModelPosition{0, -1.04f, 0};
-const Vec3 kModelAngles{180, 0, 0};
+const Vec3 kModelPosition{0, -1.04f, 0};  ///< Metres.
+const Vec3 kModelAngles{180, 0, 0};       ///< Degrees.
 
 }  // namespace
 

@@ -17,7 +17,7 @@ struct SpawnOrder {
     Value Content() const;
 
     int viewId = 0;
-    Vec3 position{0};
+    Vec3 position{0};  ///< Metres.
     Quat rotation;
     UnitData unit;
     std::optional<BotBehaviours> botBehaviour;  ///< None for a player's unit.

@@ -18,10 +18,10 @@
 namespace Orv {
 namespace {
 
-constexpr float kCheckRadius = 4;
-constexpr float kBlockingDistance = 8;
+constexpr float kCheckRadius = 4;          ///< Metres.
+constexpr float kBlockingDistance = 8;     ///< Metres.
 constexpr float kReservationSeconds = 10;  ///< After the start of the battle.
-constexpr float kGroundSearchDepth = 100;
+constexpr float kGroundSearchDepth = 100;  ///< Metres.
 constexpr float kGroundClearance = 0.05f;
 
 bool CheckPointAccessibility(const Vec3& position) {

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kRagdolls = 10;
 constexpr int kSpawnProtectionBuff = 302;
-const Vec3 kParkingPlace{-900};
+const Vec3 kParkingPlace{-900};  ///< Metres.
 
 bool IsOwn(const SpawnOrder& order) {
     return !order.botBehaviour && order.unit.playerId == Rooms().LocalActor();
@@ -112,6 +112,7 @@ void UnitSpawner::EquipLocalUnit(SoldierController& unit) {
 }
 
 void UnitSpawner::AddSpawnBuffs(SoldierController& unit) const {
+    unit.ApplySpawnBuffs();
     unit.BuffController()->AddBuff(m_buffFactory->CreateBuff(nullptr, kSpawnProtectionBuff, 0));
     if (!unit.Data().newbie) return;
     for (const int id : IGameData::Options().beginnerBuffs)

@@ -41,7 +41,7 @@ public:
     struct UnitData {
         int playerId = 0;
         UnitClass unitClass = UnitClass::Light;
-        Vec3 position{0};
+        Vec3 position{0};  ///< Metres.
         int hpPercent = 0;
         int sqrDistanceToNearestEnemy = 0;
         bool detected = false;

@@ -6,7 +6,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kSnapDistance = 100;
+constexpr float kSnapDistance = 100;  ///< Metres.
 
 }  // namespace
 

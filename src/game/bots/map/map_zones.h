@@ -20,7 +20,7 @@ struct MapPoint {
     /// Whether the enemy stands at or beyond the first obstacle in its direction.
     bool HidesFrom(Vec3 enemy) const;
 
-    Vec3 position{0};
+    Vec3 position{0};  ///< Metres.
     bool forSittingOnly = true;
     /// Whole metres, from +x round towards -z. A ray that meets nothing has 0 too.
     std::array<std::uint8_t, kRaysCount> distances{};
@@ -54,7 +54,7 @@ private:
     int m_columnCount = 1;
     LayerMask m_obstacles = LayerMask::All();
     Vec3 m_bottomLeftCorner{0};
-    Vec2 m_zoneSize{1};
+    Vec2 m_zoneSize{1};  ///< Metres.
     std::vector<MapZone> m_zones;
 };
 

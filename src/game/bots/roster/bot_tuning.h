@@ -15,7 +15,7 @@ struct BotSettingsNew final : Asset {
     bool debugEnabled = false;
     float fireAccuracy = 0;            ///< The share of bursts at humans that are meant to hit.
     float fireRadius = 20;             ///< The most metres by which the others miss.
-    float excludeFireRadius = 2;       ///< The least.
+    float excludeFireRadius = 2;       ///< Metres; the least.
     Vec3 zoneShift{0};                 ///< Added to every miss.
     float rotationSpeed = 90;          ///< Degrees a second.
     float verticalRotationSpeed = 45;  ///< Degrees a second.

@@ -26,7 +26,7 @@ Vec3 InsideDisc(float radius) {
 }
 
 void MoveNear(SoldierBotController& bot, const IUnitBehaviour& unit) {
-    static constexpr float kRadius = 10;
+    static constexpr float kRadius = 10;  ///< Metres.
     const Vec3 center = unit.Transform().Position();
     bot.SetMoveTargetPosition(SampleAround(center, kRadius, [] { return InsideDisc(kRadius); }).value_or(center));
 }

@@ -16,7 +16,7 @@ class ScanEnemyAction final : public SoldierAction {
 
 /// Looks for each listed enemy, and remembers those that it sees.
 class CheckVisibleEnemyAction final : public SoldierAction {
-    static constexpr float kSightDistance = 200;
+    static constexpr float kSightDistance = 200;  ///< Metres.
 
     void Act(SoldierAIContext& context) override {
         context.visibleEnemy.clear();

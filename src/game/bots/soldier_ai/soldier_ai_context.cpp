@@ -17,7 +17,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kWaitTimeForRunAfterFire = 2;
+constexpr float kWaitTimeForRunAfterFire = 2;  ///< Seconds.
 
 Vec3 EyeOf(const IUnitBehaviour& unit) {
     return unit.ModelController()->FirstLookRoot().Position();

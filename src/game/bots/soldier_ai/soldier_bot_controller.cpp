@@ -31,7 +31,7 @@ namespace {
 constexpr auto kBrainTemplate = "Bots/Brain";
 constexpr int kStock = 999;               ///< Of each consumable.
 constexpr float kDestinationReach = 100;  ///< Metres.
-constexpr float kPointerReach = 400;
+constexpr float kPointerReach = 400;      ///< Metres.
 
 }  // namespace
 

@@ -57,8 +57,8 @@ private:
     Handle<IUnitBehaviour> m_target;
     float m_findingTargetWait = 0;  ///< Unscaled seconds.
     float m_shootingWait = 0;       ///< Unscaled seconds.
-    Vec3 m_targetPosition{0};
-    Vec3 m_startPoint{0};
+    Vec3 m_targetPosition{0};       ///< Metres.
+    Vec3 m_startPoint{0};           ///< Metres.
     bool m_reachedStartingPoint = true;
     std::shared_ptr<IAttackTacticsChecker> m_attackTacticsChecker;
     IAttackTactic* m_attackTactic = nullptr;

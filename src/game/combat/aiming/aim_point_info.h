@@ -21,10 +21,10 @@ struct AimPointInfo {
     void SetTarget(IUnitBehaviour* target);
     void ResetCurrentTarget() { m_currentTarget = {}; }
 
-    Vec3 LocalPoint{0};  ///< In the target's own space.
-    Vec3 Point{0};
-    Vec2 ScreenPoint{0};
-    Rect LockArea;  ///< On the screen.
+    Vec3 LocalPoint{0};   ///< In the target's own space.
+    Vec3 Point{0};        ///< Metres.
+    Vec2 ScreenPoint{0};  ///< Pixels.
+    Rect LockArea;        ///< On the screen.
     bool IsCameraOnTarget = false;
 
 private:

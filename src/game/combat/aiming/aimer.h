@@ -37,7 +37,7 @@ private:
     float m_sizeJumping = 250;      ///< Pixels across while jumping.
     float m_speedSize = 5;          ///< The share of the gap that the size closes in a second.
 
-    Vec3 m_hitPoint{0};
+    Vec3 m_hitPoint{0};  ///< Metres.
     Color m_color = Color::White();
     float m_size = 0;  ///< Pixels across now.
     bool m_isVisible = true;

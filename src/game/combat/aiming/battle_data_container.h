@@ -33,7 +33,7 @@ private:
     void Remove(const SharedUIBuff& buff);
 
     std::vector<SharedUIBuff> m_activeBuffs;
-    Vec3 m_cameraHitPoint{0};
+    Vec3 m_cameraHitPoint{0};  ///< Metres.
     RaycastHit m_cameraRaycastHit;
     Handle<IUnitBehaviour> m_target;
 };

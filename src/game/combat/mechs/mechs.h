@@ -64,7 +64,7 @@ class Drone : public BaseMech, public StreamObserver {
 public:
     /// One received flight state.
     struct DroneState {
-        Vec3 pos{0};
+        Vec3 pos{0};  ///< Metres.
         Vec3 vel{0};
         Vec3 desire{0};
         double timestamp = 0;  ///< Room clock, seconds.
@@ -116,9 +116,9 @@ private:
     float m_drag = 0;             ///< Share of the speed lost each second, as the air takes it.
     std::vector<PathGraphNode> m_path;
     Vec3 m_desire{0};
-    Vec3 m_velocity{0};
+    Vec3 m_velocity{0};  ///< Metres a second.
     bool m_pathFinished = true;
-    Vec3 m_movePoint{0};
+    Vec3 m_movePoint{0};  ///< Metres.
     Vec3 m_newNode{0};
     int m_currentPathIndex = 0;
     std::array<DroneState, 20> m_states{};

@@ -45,7 +45,7 @@ private:
     void OnSwitchedOff() override { Owner().SetLocalPosition(Vec3(0)); }
     void MovePoints(const Vec3& offset) const;
 
-    Vec3 m_barrelOffset{0};
+    Vec3 m_barrelOffset{0};  ///< Metres.
     std::vector<int> m_offsetMountPoints{5, 6, 9, 22};
 };
 

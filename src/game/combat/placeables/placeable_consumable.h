@@ -110,7 +110,7 @@ private:
     std::optional<Sphere> m_activationArea;
     ImpactTargets m_impactTargets = ImpactTargets::All;
     ImpactTargets m_triggerTargets = ImpactTargets::All;
-    Vec3 m_startPosition{0};
+    Vec3 m_startPosition{0};      ///< Metres.
     float m_delayActivation = 0;  ///< Seconds.
     Orv::IntersectionPrinciple m_intersectionPrinciple = IntersectionPrinciple::OnlyLast;
     bool m_activateOnlyInDirectLineOfSight = false;

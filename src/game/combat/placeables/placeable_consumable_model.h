@@ -26,7 +26,7 @@ public:
     /// Where and how the part would sit.
     struct AttemptEmplace {
         bool canEmplace = false;
-        Vec3 position{0};
+        Vec3 position{0};  ///< Metres.
         Quat rotation{1, 0, 0, 0};
     };
 

@@ -16,7 +16,7 @@ namespace Orv {
 namespace {
 
 constexpr int kFirstBotId = 900;
-constexpr float kGroundCheckRayLength = 0.5f;
+constexpr float kGroundCheckRayLength = 0.5f;  ///< Metres.
 
 /// The running world's count of activations, and its tracked shells.
 struct ShellsInFlight {

@@ -87,7 +87,7 @@ private:
     void Fly() override;
 
     float m_accelerationRatio = 0.25f;  ///< The share of the missing speed that it gains in a frame.
-    float m_currentSpeed = 0;           ///< Kept from flight to flight.
+    float m_currentSpeed = 0;           ///< Metres a second; kept from flight to flight.
 };
 
 }  // namespace Orv

@@ -21,8 +21,8 @@ public:
     /// One summed hit.
     struct ThrowableHitInfo {
         int damage = 0;
-        Vec3 lastHitPosition{0};
-        Vec3 currentHP{0};  ///< The victim's hit points when the record was made: min, current, max.
+        Vec3 lastHitPosition{0};  ///< Metres.
+        Vec3 currentHP{0};        ///< The victim's hit points when the record was made: min, current, max.
     };
     using Table = std::map<std::int64_t, std::map<std::int64_t, std::map<ThrowableType, ThrowableHitInfo>>>;
 

@@ -140,8 +140,8 @@ public:
 private:
     void OnFixedStep() override;
 
-    Vec3 m_hitPoint{0};
-    Vec3 m_dir{0};
+    Vec3 m_hitPoint{0};  ///< Metres.
+    Vec3 m_dir{0};       ///< A unit vector.
     IMainCamera* m_mainCamera = nullptr;
 };
 

@@ -50,7 +50,7 @@ private:
     Message m_message = static_cast<Message>(-1);
     Handle<SceneObject> m_moveTarget;
     Handle<SceneObject> m_lookTarget;
-    float m_focusSpeed = 3;  ///< How fast the camera turns to its target, as the trigger system takes it.
+    float m_focusSpeed = 3;  ///< Degrees a second; how fast the camera turns to its target, as the trigger system takes it.
     ITriggerSystem* m_triggerSystem = nullptr;
 };
 

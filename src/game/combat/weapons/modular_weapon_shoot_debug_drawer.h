@@ -17,7 +17,7 @@ class ModularWeaponShootDebugDrawer final : public Component {
 public:
     /// A marked hit.
     struct PointWithNormal {
-        Vec3 point{0};
+        Vec3 point{0};  ///< Metres.
         Vec3 normal{0};
     };
 

@@ -20,7 +20,7 @@ private:
     /// A part and its local pose on the weapon.
     struct SerializedItem {
         Handle<MountItem> item;
-        Vec3 position;
+        Vec3 position;  ///< Metres.
         Quat rotation;
     };
 

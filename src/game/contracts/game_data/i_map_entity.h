@@ -15,10 +15,10 @@ ENUM(MapType, None = 0, Hangar = 2, Battle, Tutorial);
 /// How the minimap places a map's picture.
 struct MinimapLayout {
     Vec4 expandedMoveVector{0};
-    float foldedTiling = 0;  ///< How many times the picture repeats across the folded minimap.
-    Vec2 blackFields{0};     ///< The blank borders of the picture.
-    Vec4 expandedCorrectPosition{0};
-    Vec4 foldedCorrectPosition{0};
+    float foldedTiling = 0;             ///< How many times the picture repeats across the folded minimap.
+    Vec2 blackFields{0};                ///< The blank borders of the picture.
+    Vec4 expandedCorrectPosition{0};    ///< In the picture's UV space, as the minimap's shader takes it.
+    Vec4 foldedCorrectPosition{0};      ///< In the picture's UV space, as the minimap's shader takes it.
     Vec2 correctPositionMultiplier{1};  ///< Scales the positions of units.
     float correctRotation = 0;          ///< Degrees.
 };

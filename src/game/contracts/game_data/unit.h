@@ -67,7 +67,7 @@ struct Unit {
 
     int id = -1;
     std::string name = "no_name";
-    float treeVerticalPosition = 0;  ///< Rows down the research tree.
+    float treeVerticalPosition = 0;  ///< In units of one row; rows down the research tree.
     int group = -1;                  ///< The tier that matchmaking goes by.
     GameFaction bloc = GameFaction::SDT;
     int level = -1;  ///< The player level that it needs.

@@ -26,7 +26,6 @@ struct AdsData {
 class IAdvertisingController : public virtual ISender, public virtual ISubscriber {
 public:
     std::optional<AdsData> advertisingData;  ///< The current offer.
-    bool needShowAds = false;                ///< Kept for callers; the service itself neither sets nor reads it.
 
     /// Shows the first provider's video that is ready for the place; tells the subscribers when none is.
     virtual void ShowAdByPlacement(AdsPlacementName placement) = 0;

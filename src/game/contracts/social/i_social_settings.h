@@ -37,7 +37,6 @@ public:
     void SetIsHangarReloadRequired(bool isRequired) { m_isHangarReloadRequired = isRequired; }
 
     Signal<> LoginSucceed;
-    std::function<void()> OnLastInviteChanged;  ///< Kept for the callers, who invoke it themselves.
 
 private:
     bool m_isStartUpReleased = false;

@@ -21,7 +21,7 @@ struct MoveAxisChanged {
 
 /// This frame's turn in degrees: x to the right, y down.
 struct RotationAxisChangedSignal {
-    Vec2 RotationAxis{0};
+    Vec2 RotationAxis{0};  ///< The look's turn this frame, yaw then pitch, in the units of the look axes.
 };
 
 /// The state of a button; each button has a record type of its own.

@@ -8,7 +8,7 @@ namespace Orv {
 
 /// One waypoint of a route: a sphere that the route passes through.
 struct PathGraphNode {
-    Vec3 position{0};
+    Vec3 position{0};  ///< Metres.
     float radius = 0;  ///< Metres.
     bool isFixedY = false;
 };

@@ -31,7 +31,7 @@ struct GizmoArrow {
     void Draw(Vec3 from, Vec3 to, float offset, Color color) const;
 
     float length = 2;       ///< Of the head, in metres.
-    float width = 1;        ///< Half of the head's.
+    float width = 1;        ///< Metres; half of the head's.
     bool showInfo = false;  ///< Adds lines from the tip to what lies below, behind and left of it.
 };
 

@@ -63,8 +63,8 @@ std::filesystem::path AlphaCapture::CaptureFolder() {
     return KeyValueStore::Current().File().parent_path() / "Captures";
 }
 
-bool AlphaCapture::CaptureScreen(const std::string& fileName) {
-    return Write(System<RenderSystem>().Screenshot(), fileName);
+bool AlphaCapture::CaptureScreen(const std::string& fileName, int supersize) {
+    return Write(System<RenderSystem>().Screenshot(supersize), fileName);
 }
 
 bool AlphaCapture::captureScreenshot(const std::string& fileName, int) {
@@ -107,7 +107,7 @@ void ScreenShot::OnFrame() {
 
 void ScreenShot::GetScreen() {
     m_fileName = fmt::format("{}_{}.png", m_name, m_index);
-    AlphaCapture::CaptureScreen(m_fileName);
+    AlphaCapture::CaptureScreen(m_fileName, m_quality);
     ++m_index;
     Log::Info("created: {}", m_fileName);
 }
@@ -136,7 +136,7 @@ void screens::OnFrame() {
     if (m_transparencyCapture)
         AlphaCapture::captureScreenshot(m_fileName, 1);
     else
-        AlphaCapture::CaptureScreen(m_fileName);
+        AlphaCapture::CaptureScreen(m_fileName, m_qs);
     // After the last model the first comes round again.
     ShowOnly((m_nowModel + 1) % static_cast<int>(m_models.size()));
 }

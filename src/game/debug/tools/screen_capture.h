@@ -9,14 +9,14 @@
 
 namespace Orv {
 
-/// Pictures for developers, written as PNG files into the "Captures" folder beside the player's settings. Supersizing is not
-/// offered: a picture has the window's size.
+/// Pictures for developers, written as PNG files into the "Captures" folder beside the player's settings.
 namespace AlphaCapture {
 
 /// The folder that captures go into.
 std::filesystem::path CaptureFolder();
-/// The screen as it is drawn now. False, with a log, when the file cannot be written.
-bool CaptureScreen(const std::string& fileName);
+/// The screen as it is drawn now, `supersize` times as wide and as high as the window. False, with a log, when the file cannot
+/// be written.
+bool CaptureScreen(const std::string& fileName, int supersize = 1);
 /// The screen with a transparent background: drawn once on black and once on white, a pixel's alpha is how little the two
 /// differ. `q` has no effect.
 bool captureScreenshot(const std::string& fileName, int q);
@@ -44,7 +44,7 @@ private:
 
     std::string m_name = "ScreenShot";
     int m_index = 0;    ///< The next file's number.
-    int m_quality = 1;  ///< The supersize factor; pictures always have the window's size.
+    int m_quality = 1;  ///< The supersize factor: a picture is this many times as wide and as high as the window.
     bool m_screenOnStart = false;
     Key m_keyScreenShot = Key::Space;
     std::string m_fileName;  ///< The last file written.
@@ -67,7 +67,7 @@ private:
     std::vector<Handle<SceneObject>> m_models;
     int m_nowModel = 0;
     bool m_transparencyCapture = false;
-    int m_qs = 1;  ///< The supersize factor; pictures always have the window's size.
+    int m_qs = 1;  ///< The supersize factor of an opaque picture; a transparent one has the window's size.
     int m_width = 512;
     int m_height = 768;
     std::string m_model = "New Model";

@@ -19,7 +19,7 @@ private:
     void OnCreated() override;
     void OnFrame() override;
 
-    float m_nearSize = 0.4f;  ///< The flare's brightness near the camera.
+    float m_nearSize = 0.4f;  ///< A factor; the flare's brightness near the camera.
     Handle<LensFlare> m_lens;
 };
 

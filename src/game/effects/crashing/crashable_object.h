@@ -32,7 +32,7 @@ protected:
         static Mount Release(SceneObject& piece, const SceneObject& whole);
         void PutBack(SceneObject& piece) const;
 
-        Vec3 position{0};
+        Vec3 position{0};  ///< Metres.
         Quat rotation{1, 0, 0, 0};
         Handle<SceneObject> parent;
     };

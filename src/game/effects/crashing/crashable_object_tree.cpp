@@ -9,8 +9,8 @@
 namespace Orv {
 namespace {
 
-constexpr float kTrunkHidingDuration = 5;
-constexpr float kReboundTime = 0.1f;
+constexpr float kTrunkHidingDuration = 5;  ///< Seconds.
+constexpr float kReboundTime = 0.1f;       ///< Seconds.
 
 }  // namespace
 

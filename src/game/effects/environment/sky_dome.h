@@ -36,7 +36,8 @@ private:
     SkyDomeType m_type = SkyDomeType::Hemisphere;
     std::shared_ptr<Texture> m_skyTexture;
     float m_exposure = 0;      ///< A factor on the sky's colour.
-    float m_heightOffset = 0;  ///< Hundredths of the dome's radius by which the horizon is lowered.
+    float m_heightOffset = 0;  ///< A share of the dome's radius, in hundredths, by which the horizon is lowered; hundredths of
+                               ///< the dome's radius by which the horizon is lowered.
     bool m_imitateFog = true;
     float m_fogBottomLine = 0;  ///< The height of a direction, -1 to 1, where the fog is thickest.
     float m_fogSpread = 0.1f;   ///< The height of a direction, -1 to 1, over which the fog thins.

@@ -14,7 +14,7 @@ namespace Orv {
 namespace {
 
 constexpr float kStartOfLoading = 0.1f;  ///< Of a map's progress.
-constexpr float kFadeInAbove = 0.9f;
+constexpr float kFadeInAbove = 0.9f;     ///< A volume, 0 to 1, above which the music counts as faded in.
 
 }  // namespace
 

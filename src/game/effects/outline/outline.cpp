@@ -235,4 +235,12 @@ std::shared_ptr<OutlinerSO> OutlineController::GetOutlinerByMode(Mode mode) cons
     }
 }
 
+void ExtensionMethods::AddOutliner(Renderer& renderer, std::shared_ptr<OutlinerSO> outliner) {
+    if (!renderer.IsEnabled()) return;
+    auto& outline = renderer.Owner().GetOrAddComponent<Outline>();
+    outline.SetOutliner(std::move(outliner));
+    outline.SetPrecomputeOutline(true);
+    outline.SetEnabled(false);
+}
+
 }  // namespace Orv

@@ -66,6 +66,9 @@ public:
     void SetLayer(int layer) { m_layer = std::clamp(layer, 0, 31); }
     /// Keeps the smoothed normals of every mesh below, so that they need not be worked out in the game.
     void Bake();
+    /// Whether the smoothed normals come from the baked ones.
+    bool PrecomputeOutline() const { return m_precomputeOutline; }
+    void SetPrecomputeOutline(bool isOn) { m_precomputeOutline = isOn; }
     /// Draws for one camera, before it draws.
     void DrawOutline(Camera& camera, int layer);
     /// What each camera calls before it draws.
@@ -118,4 +121,11 @@ private:
     std::vector<Handle<Orv::Outline>> m_outlineRenderers;
 };
 
+namespace ExtensionMethods {
+
+/// Readies an outline in the given look on an enabled renderer's object, switched off until it is shown; a disabled renderer
+/// gets none.
+void AddOutliner(Renderer& renderer, std::shared_ptr<OutlinerSO> outliner);
+
+}  // namespace ExtensionMethods
 }  // namespace Orv

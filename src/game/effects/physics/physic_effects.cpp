@@ -10,7 +10,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kSamePoint = 0.00001f;
+constexpr float kSamePoint = 0.00001f;  ///< Metres.
 constexpr float kZeroAxis = 1e-10f;
 /// A braking kick is softer than one that sets off.
 constexpr float kBrakingShare = 0.7f;

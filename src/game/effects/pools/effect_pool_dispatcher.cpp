@@ -6,7 +6,7 @@ namespace Orv {
 namespace {
 
 constexpr std::size_t kMaxPoolSize = 50;
-constexpr Vec3 kParkingPlace{0, -10000, 0};
+constexpr Vec3 kParkingPlace{0, -10000, 0};  ///< Metres.
 
 Handle<EffectPoolDispatcher> singleton;
 

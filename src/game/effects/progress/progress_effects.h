@@ -119,7 +119,7 @@ private:
     float m_heightOffset = 10;   ///< Metres.
     float m_distance = 10;       ///< Metres.
     float m_offsetByNormal = 0;  ///< Metres along the ground's normal.
-    Vec3 m_offsetByVector{0};
+    Vec3 m_offsetByVector{0};    ///< Metres.
     Handle<LineRenderer> m_lineRenderer;
     std::vector<Vec3> m_circlePoints, m_projectedPoints;
     float m_opacity = 0;  ///< 0 to 1.

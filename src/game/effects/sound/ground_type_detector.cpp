@@ -6,7 +6,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kMaxRaycastDistance = 0.3f;
+constexpr float kMaxRaycastDistance = 0.3f;  ///< Metres.
 constexpr float kVerticalOriginCorrection = 0.02f;
 
 }  // namespace

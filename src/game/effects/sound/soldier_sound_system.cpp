@@ -17,11 +17,11 @@
 namespace Orv {
 namespace {
 
-constexpr float kMaxLandedVelocity = 5;  ///< Metres a second, like the next three. Faster is a fall.
-constexpr float kMinStepVelocity = 0.5f;
-constexpr float kFixedWalkVelocity = 3.12f;
-constexpr float kFixedRunVelocity = 5.2f;
-constexpr float kSleeveSoundDelay = 0.3f;  ///< Seconds.
+constexpr float kMaxLandedVelocity = 5;      ///< Metres a second, like the next three. Faster is a fall.
+constexpr float kMinStepVelocity = 0.5f;     ///< Metres a second.
+constexpr float kFixedWalkVelocity = 3.12f;  ///< Metres a second.
+constexpr float kFixedRunVelocity = 5.2f;    ///< Metres a second.
+constexpr float kSleeveSoundDelay = 0.3f;    ///< Seconds.
 
 }  // namespace
 

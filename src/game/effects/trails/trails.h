@@ -59,7 +59,7 @@ private:
 
     float m_trailSpeed = 200;  ///< Metres a second.
     Handle<TrailRenderer> m_trailRenderer;
-    Vec3 m_endPosition{0};
+    Vec3 m_endPosition{0};  ///< Metres.
 };
 
 }  // namespace Orv

@@ -51,7 +51,7 @@ class Square {
 public:
     /// Where a segment crosses an edge.
     struct Crossing {
-        Vec2 point;
+        Vec2 point;  ///< Metres.
         Segment edge;
     };
 

@@ -31,8 +31,8 @@ protected:
     Section2D(Vec2 point1, Vec2 point2, bool autoRebuildLine, float shortestLength);
 
 private:
-    Vec2 m_point1;
-    Vec2 m_point2;
+    Vec2 m_point1;  ///< Metres.
+    Vec2 m_point2;  ///< Metres.
     Line2D m_line;
     bool m_autoRebuildLine;
     float m_shortestLength;  ///< Metres: a section shorter than this is degenerate.

@@ -19,7 +19,7 @@ constexpr float kFourPi = 12.566371f;
 constexpr double kOneThird = 0.3333333432674408;  ///< The single-precision third, widened.
 constexpr float kPoleThreshold = 0.4995f;
 /// From here on a float holds only whole numbers, and a remainder is exact where stepping by 360 would still be.
-constexpr float kLargeAngle = 16777216.0f;
+constexpr float kLargeAngle = 16777216.0f;  ///< Degrees.
 
 float Acos(float value) {
     return static_cast<float>(std::acos(static_cast<double>(value)));

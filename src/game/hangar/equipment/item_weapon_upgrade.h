@@ -37,7 +37,7 @@ private:
     Handle<KelController> m_notification;
     Handle<SceneObject> m_tentaclePoint;
     Handle<Engine::Camera> m_camera;
-    Vec3 m_tentacleOffset{0};
+    Vec3 m_tentacleOffset{0};  ///< In the parent's space.
     bool m_tentacleVisible = false;
 };
 

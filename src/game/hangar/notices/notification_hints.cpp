@@ -13,10 +13,10 @@ namespace {
 
 constexpr float kShownSeconds = 4;
 constexpr float kMiniPadding = 140;
-constexpr float kMiniHeight = 120;
+constexpr float kMiniHeight = 120;  ///< Canvas units.
 constexpr float kPointerPadding = 40;
-constexpr float kPointerHeight = 180;
-constexpr float kLongTextWidth = 700;
+constexpr float kPointerHeight = 180;  ///< Canvas units.
+constexpr float kLongTextWidth = 700;  ///< Canvas units.
 
 /// Where the arrow of a hint goes on its target.
 struct PointerPlace {

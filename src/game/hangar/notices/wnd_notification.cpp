@@ -12,7 +12,7 @@ namespace Orv {
 namespace {
 
 constexpr float kContentPadding = 320;
-const Vec2 kLoneAcceptPlace{-30, 80};
+const Vec2 kLoneAcceptPlace{-30, 80};  ///< Canvas units.
 
 /// How many characters of the text lie wholly inside its box.
 int ShownCharacters(const Text& text) {

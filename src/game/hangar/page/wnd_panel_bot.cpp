@@ -33,8 +33,8 @@ constexpr float kScrollSeconds = 0.3f;
 constexpr int kPreviewChild = 2;
 constexpr int kFirstItemTutorial = 4;
 constexpr float kPopupLift = 300;
-constexpr Vec2 kPopupSize{450, 420};
-constexpr int kScrollLead = 500;  ///< Reference units left of the view in which cards stay active.
+constexpr Vec2 kPopupSize{450, 420};  ///< Canvas units.
+constexpr int kScrollLead = 500;      ///< Reference units left of the view in which cards stay active.
 constexpr int kExtraVisible = 3;
 constexpr int kModuleColumns = 5;
 

@@ -19,9 +19,9 @@
 namespace Orv {
 namespace {
 
-constexpr float kSameRotation = 0.999999f;
+constexpr float kSameRotation = 0.999999f;  ///< -1 to 1: the dot product of two rotations above which they count as one.
 constexpr float kArrowBlend = 0.1f;
-constexpr float kTinyDirection = 1e-5f;
+constexpr float kTinyDirection = 1e-5f;  ///< Metres: a length below which a direction counts as none.
 
 void Accomplished(BattleLessons lesson) {
     Dispatcher::Send(EventId::BattleLessonAccomplished, EventInfo_I(static_cast<int>(lesson)));

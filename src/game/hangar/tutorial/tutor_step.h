@@ -64,7 +64,7 @@ struct TutorStep final : ITutorialStep {
     std::vector<int> enableTaskTargets;
     std::vector<int> disableTaskTargets;
     std::vector<TutorUIElemetnActivater> enableElements;
-    Vec2 clansPos{0, 0};          ///< The clan coach's place, as codes of column and row.
+    Vec2 clansPos{0, 0};          ///< Grid units; the clan coach's place, as codes of column and row.
     float startDelay = 1;         ///< Seconds before a battle step starts.
     int buffOn = -1;              ///< Buff put on the player's unit as the step starts.
     int botRatiosID = -1;         ///< The ratio set of the attack lesson's bot.

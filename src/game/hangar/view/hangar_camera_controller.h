@@ -60,16 +60,16 @@ private:
     Handle<HangarVehicleCamParams> m_camParams;  ///< Optional.
     Vec2 m_idleSpeed{0, 10};                     ///< Degrees a second of tilt and of turn.
     float m_timeToApproach = 0.5f;               ///< Seconds.
-    Vec3 m_resetWeaponRotation{0, 180, 0};       ///< The pose that a weapon's look points are measured from.
+    Vec3 m_resetWeaponRotation{0, 180, 0};       ///< Degrees; the pose that a weapon's look points are measured from.
     bool m_autoMaxZoom = true;
     float m_zoomDelay = 0.2f;  ///< Seconds.
 
     bool m_canMoveOnTouch = true;
     bool m_isFrozen = false;
-    Vec2 m_speed{0};
+    Vec2 m_speed{0};  ///< Degrees a second, about the two axes of the orbit.
     Vec2 m_damping{0};
-    Vec3 m_initialPosition{0};
-    Vec3 m_initialAngles{0};
+    Vec3 m_initialPosition{0};  ///< Metres, in the world.
+    Vec3 m_initialAngles{0};    ///< Degrees.
 };
 
 }  // namespace Orv

@@ -26,7 +26,7 @@ private:
     IUIEntity* GetForSlot(int slotID) const;
 
     Handle<RectTransform> m_panel;
-    Vec2 m_panelPos{0.5f, 0};  ///< The panel's anchor on a touch device.
+    Vec2 m_panelPos{0.5f, 0};  ///< 0 to 1 of the screen; the panel's anchor on a touch device.
     int m_slotsTotalAreaWidth = 700;
 
     IUIUnit* m_currentHangarUnit = nullptr;

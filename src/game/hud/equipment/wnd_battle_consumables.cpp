@@ -16,7 +16,7 @@ namespace Orv {
 namespace {
 
 constexpr ButtonKey kKeysOfButtons[] = {ButtonKey::Slot_3, ButtonKey::Slot_4, ButtonKey::Slot_5};
-constexpr float kCompactWidth = 360;
+constexpr float kCompactWidth = 360;  ///< Canvas units.
 constexpr std::pair<int, float> kCompactPlaces[] = {{1, 180}, {2, 310}};
 
 }  // namespace

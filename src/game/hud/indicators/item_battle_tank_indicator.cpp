@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kFadeTime = 1.5f;        ///< Seconds.
 constexpr float kFarthestVisible = 100;  ///< Metres.
-constexpr float kMessageStep = 45;
+constexpr float kMessageStep = 45;       ///< Seconds.
 
 /// A nick in battle ends in '#' and the player's id.
 std::string WithoutId(const std::string& nick) {

@@ -35,8 +35,8 @@ private:
     float m_maxScaleDistance = 300;             ///< Metres.
     std::shared_ptr<Template> m_flyingTextPrefab;
 
-    Vec2 m_unitTypePosition{0};
-    Vec2 m_levelPosition{0};
+    Vec2 m_unitTypePosition{0};  ///< Canvas units.
+    Vec2 m_levelPosition{0};     ///< Canvas units.
     Color m_currentColor;
     bool m_showsDistance = false;
     bool m_isFullInfo = true;

@@ -44,7 +44,7 @@ protected:
     struct Line {
         KelWidget* widget = nullptr;
         float x = 0;      ///< Canvas units from the stack's start.
-        float step = 40;  ///< Its height above the stack's start for each line below it.
+        float step = 40;  ///< Canvas units; its height above the stack's start for each line below it.
     };
     using Lines = std::vector<Line>;
 
@@ -67,9 +67,9 @@ protected:
     Handle<IUnitIndicator> m_unit;
     Color m_allyColor{0, 1, 0, 1};
     Color m_enemyColor{1, 0, 0, 1};
-    Vec2 m_buffsPosition{0};  ///< Where the stack starts without the bar.
-    Vec2 m_hpPosition{0};     ///< And with it.
-    Vec2 m_flagPosition{0};
+    Vec2 m_buffsPosition{0};  ///< Canvas units; where the stack starts without the bar.
+    Vec2 m_hpPosition{0};     ///< Canvas units; and with it.
+    Vec2 m_flagPosition{0};   ///< Canvas units.
     bool m_displayHP = true;
     bool m_displayPlayerName = true;
     bool m_displayClanName = true;

@@ -55,8 +55,8 @@ private:
     MarkerPool<ItemBattleTankIndicator> m_pool;
     OrderedMap<Unit, Entry> m_items;
     Handle<ItemBattleTankIndicator> m_hiddenItem;  ///< Of the unit that is being watched.
-    Vec3 m_attackerPosition{0};
-    std::optional<float> m_lastHitTime;  ///< Game time.
+    Vec3 m_attackerPosition{0};                    ///< Metres, in the world.
+    std::optional<float> m_lastHitTime;            ///< Game time.
     IMainCamera* m_mainCamera = nullptr;
 };
 

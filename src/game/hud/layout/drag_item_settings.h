@@ -11,9 +11,9 @@ ENUM(UIDragItemType, None, BtnFire, BtnCrouch, BtnJump, BtnZoom, BtnReload, BtnM
 
 /// The stored layout of one element.
 struct DragItemSettings {
-    Vec2 position{0};  ///< From the anchor.
+    Vec2 position{0};  ///< Canvas units; from the anchor.
     Vec2 anchor{0};    ///< Fractions of the parent.
-    Vec2 size{0};      ///< Or the scale. Zero keeps the template's.
+    Vec2 size{0};      ///< Canvas units; or the scale. Zero keeps the template's.
     float alpha = 0;   ///< 0 to 1.
     bool hide = false;
 

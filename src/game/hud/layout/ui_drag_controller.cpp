@@ -13,7 +13,7 @@ namespace Orv {
 namespace {
 
 constexpr float kPercent = 100;
-constexpr float kSizePerNotch = 2;
+constexpr float kSizePerNotch = 2;  ///< Canvas units a notch of the wheel.
 
 constexpr int kDefaultsButton = 111;
 constexpr int kSaveButton = 112;

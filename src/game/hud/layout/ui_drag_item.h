@@ -81,14 +81,14 @@ private:
     bool m_isScalable = true;
     bool m_isHideable = true;
     bool m_useSimpleScale = false;
-    Vec2 m_defaultPos{0};
-    Vec2 m_defaultSize{100, 100};
+    Vec2 m_defaultPos{0};          ///< Canvas units.
+    Vec2 m_defaultSize{100, 100};  ///< Canvas units.
     Vec2 m_defaultScale{1, 1};
     Vec2 m_defaultAnchorMin{0};
     Vec2 m_defaultAnchorMax{0};
     float m_defaultAlpha = 1;  ///< 0 to 1.
 
-    Vec2 m_startDragPos{0};
+    Vec2 m_startDragPos{0};  ///< Canvas units.
     Vec2 m_minXY{0};
     Vec2 m_maxXY{0};
     bool m_isHidden = false;

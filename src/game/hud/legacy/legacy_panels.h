@@ -4,7 +4,8 @@
 #include "game/contracts/game_data/settings.h"
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/foundation/bus/static_container.h"
-#include "game/hud/legacy/legacy_items.h"
+#include "game/hud/legacy/item_setting.h"
+#include "game/hud/legacy/item_tank_class.h"
 #include "game/ui_framework/core/kel_signals.h"
 
 namespace Orv {
@@ -49,7 +50,7 @@ protected:
 
 private:
     std::vector<StaticType> m_staticSenders;
-    Vec2 m_anchoredPosition{0};
+    Vec2 m_anchoredPosition{0};  ///< Canvas units.
 };
 
 /// Lists the settings of the player's unit, a row each, and refreshes their values while it is shown.

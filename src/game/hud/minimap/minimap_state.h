@@ -13,7 +13,7 @@ ENUM(MiniMapMode, Folded, Expanded);
 struct MinimapState {
     /// The map in one mode.
     struct Frame {
-        Vec2 size{0};
+        Vec2 size{0};   ///< Canvas units.
         Vec2 scale{0};  ///< Canvas units to a metre.
     };
 
@@ -23,9 +23,9 @@ struct MinimapState {
     Frame expanded;
     Vec2 currentMapScales{0};       ///< The folded scale, as the speed has changed it.
     Vec2 coordCorrection{-4, 150};  ///< Shifts units on the expanded map.
-    Vec2 mineIndicatorPosition{0};  ///< On the folded map.
-    Vec2 ownMarkerSize{25, 25};
-    Vec2 unitMarkerSize{25, 25};
+    Vec2 mineIndicatorPosition{0};  ///< Canvas units; on the folded map.
+    Vec2 ownMarkerSize{25, 25};     ///< Canvas units.
+    Vec2 unitMarkerSize{25, 25};    ///< Canvas units.
 
     bool IsFolded() const { return mode == MiniMapMode::Folded; }
     const Frame& Current() const { return IsFolded() ? folded : expanded; }

@@ -82,7 +82,7 @@ private:
 
     std::shared_ptr<Material> m_material;  ///< Null when the map has no picture.
     MinimapLayout m_layout;
-    Vec2 m_textureSize{0};
+    Vec2 m_textureSize{0};         ///< Pixels.
     float m_expandedTiling = 0;    ///< The share of the map's picture that the expanded map shows.
     float m_tiling = 0;            ///< The folded one, as the speed has changed it.
     float m_maxSpeedSquared = 0;   ///< Square metres a second squared: the unit's top speed, squared.

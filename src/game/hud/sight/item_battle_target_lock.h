@@ -22,7 +22,7 @@ public:
     /// The screen's rectangle around a box in the world, in canvas units: its lower left corner and its size.
     struct ScreenRect {
         Vec2 min{0};
-        Vec2 size{0};
+        Vec2 size{0};  ///< Canvas units.
     };
     static ScreenRect GetScreenRect(const Bounds& bounds, const Engine::Camera& camera, float canvasCoefficient);
     /// Half the smaller side, held between the corners' least and most size.

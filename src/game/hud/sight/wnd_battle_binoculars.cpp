@@ -9,8 +9,8 @@
 namespace Orv {
 namespace {
 
-const Vec2 kButtonPlace{-106, 520};
-const Vec2 kAlternativeButtonPlace{-200, 250};
+const Vec2 kButtonPlace{-106, 520};             ///< Canvas units.
+const Vec2 kAlternativeButtonPlace{-200, 250};  ///< Canvas units.
 
 }  // namespace
 

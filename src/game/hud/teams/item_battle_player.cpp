@@ -14,7 +14,7 @@ namespace Orv {
 namespace {
 
 constexpr int kHighestChevron = 35;
-constexpr float kEmptyPlaceWidth = 35;
+constexpr float kEmptyPlaceWidth = 35;  ///< Canvas units.
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 namespace Orv {
 namespace {
 
-/// Heights of the finger above the base's middle, in heights of the base.
+// The finger's height above the base's middle, in times the base's height.
 constexpr float kEdgeHeight = 0.5f;
 constexpr float kAlwaysRunHeight = 1.4f;
 

@@ -22,7 +22,7 @@ namespace Orv {
 namespace {
 
 constexpr std::string_view kConsumableSlots[] = {"ItemConsumable_1", "ItemConsumable1"};
-constexpr Vec2 kMapPanelPlace{868, 467};
+constexpr Vec2 kMapPanelPlace{868, 467};  ///< Canvas units.
 
 }  // namespace
 

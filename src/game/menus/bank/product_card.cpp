@@ -20,7 +20,7 @@ namespace {
 
 using enum DonationType;
 
-constexpr float kRibbonCaptionSize = 45;
+constexpr float kRibbonCaptionSize = 45;  ///< Canvas units.
 constexpr float kShownCountdownY = 125;
 
 void Show(KelView& view, const std::string& name, bool show) {

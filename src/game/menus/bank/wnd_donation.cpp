@@ -25,8 +25,8 @@ namespace {
 using enum DonationType;
 
 constexpr float kLineTop = -130;
-constexpr float kLineHeight = 60;
-constexpr float kReferenceWidth = 1920;
+constexpr float kLineHeight = 60;        ///< Canvas units.
+constexpr float kReferenceWidth = 1920;  ///< Canvas units.
 
 void DebugLog(std::string_view format, const auto&... values) {
     KelDebug::Log(KelDebug::Source::Temp, format, values...);

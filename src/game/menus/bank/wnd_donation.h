@@ -17,7 +17,7 @@ class PanelTabs;
 class WndDonation final : public BKController {
 public:
     static constexpr int kInfoClose = 100;
-    static constexpr float kCardStep = 580;      ///< A card and the gap after it.
+    static constexpr float kCardStep = 580;      ///< Canvas units; a card and the gap after it.
     static constexpr float kInfoSeconds = 0.2f;  ///< Canvas units.
 
     void Describe(Fields& fields) override;

@@ -17,7 +17,7 @@ namespace Orv {
 namespace {
 
 constexpr float kFillSeconds = 0.1f;
-constexpr float kFillDelay = 0.55f;
+constexpr float kFillDelay = 0.55f;  ///< Seconds.
 
 /// The offer that a window was last set up with, for one that is opened without.
 struct LastFullScreenSale {

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kLongMessage = 60;  ///< Characters; a longer text may need more than the line's own height.
 constexpr float kTallLine = 540;
-constexpr float kHeightPerTextLine = 60;
-constexpr float kTwoLineHeight = 120;
+constexpr float kHeightPerTextLine = 60;  ///< Canvas units.
+constexpr float kTwoLineHeight = 120;     ///< Canvas units.
 
 }  // namespace
 

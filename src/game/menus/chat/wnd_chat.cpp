@@ -29,7 +29,7 @@ namespace Orv {
 namespace {
 
 constexpr int kPanelSiblingPosition = 3;
-constexpr float kApplicationCardHeight = 200;
+constexpr float kApplicationCardHeight = 200;  ///< Canvas units.
 
 }  // namespace
 

@@ -19,11 +19,11 @@
 namespace Orv {
 namespace {
 
-constexpr float kLineHeight = 80;
-constexpr float kBlockChrome = 200;  ///< A league block's height without its lines.
-constexpr float kBlockMargin = 60;   ///< Taken off half the screen's width.
-constexpr float kMemberRowHeight = 70;
-constexpr float kRightSideHeight = 830;
+constexpr float kLineHeight = 80;        ///< Canvas units.
+constexpr float kBlockChrome = 200;      ///< A league block's height without its lines.
+constexpr float kBlockMargin = 60;       ///< Taken off half the screen's width.
+constexpr float kMemberRowHeight = 70;   ///< Canvas units.
+constexpr float kRightSideHeight = 830;  ///< Canvas units.
 constexpr int kMembersWithoutGrowth = 4;
 
 std::string Amount(const CurrencyValue& price) {

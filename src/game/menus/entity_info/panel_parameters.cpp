@@ -21,7 +21,7 @@ constexpr float kRowRise = 40;       ///< How far a new row slides up into place
 constexpr float kRowStagger = 0.1f;  ///< Seconds between the rows of the first pass.
 constexpr float kParentMargin = 20;
 constexpr float kNarrowestGain = 0.04f;
-constexpr float kWidthOfACharacter = 12;
+constexpr float kWidthOfACharacter = 12;  ///< Canvas units.
 constexpr float kFaintButton = 0.2f;
 
 }  // namespace

@@ -25,7 +25,7 @@ using ScaleTable = OrderedMap<Setting, float>;
 /// What a countable item's slider offers: its positions, the amount at each, and where the carried amount stands.
 struct SliderRange {
     Clamper loadout;  ///< The amount carried, up to the unit's capacity.
-    float step = 1;   ///< Of one position.
+    float step = 1;   ///< A count; of one position.
     int maximum = 0;  ///< The last position; the first is 0.
     int start = 0;    ///< The position of the amount carried.
 

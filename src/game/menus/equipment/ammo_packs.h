@@ -9,7 +9,7 @@ namespace Orv {
 
 /// The positions of an ammunition slider, one a pack, for what a weapon carries of one kind.
 struct PackSlider {
-    float step = 1;     ///< Rounds a position.
+    float step = 1;     ///< A count; rounds a position.
     int positions = 1;  ///< From 0 to this less one.
     int startPos = 0;   ///< The position of the rounds carried.
 

@@ -57,7 +57,7 @@ private:
     bool m_isGold = false;
     bool m_isLocked = false;  ///< The player's level is below the ammunition's.
     Clamper m_loadout;        ///< Rounds.
-    float m_step = 1;         ///< Rounds a position.
+    float m_step = 1;         ///< A count; rounds a position.
     int m_startPos = 0;
     int m_curPos = 0;
 };

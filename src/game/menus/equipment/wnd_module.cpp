@@ -14,7 +14,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kBarHeight = 20;
+constexpr float kBarHeight = 20;  ///< Canvas units.
 constexpr int kPeriods = 2;
 /// The steps of the button's Open set that fade its price away at the last level.
 constexpr int kPriceSteps[] = {3, 4, 5};

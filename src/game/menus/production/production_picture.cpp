@@ -8,7 +8,7 @@ namespace Orv {
 namespace {
 
 constexpr float kLargest = 1.2f;
-constexpr Vec2 kLargeSize{220, 135};
+constexpr Vec2 kLargeSize{220, 135};  ///< Canvas units.
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kLineHeight = 45;
+constexpr float kLineHeight = 45;  ///< Canvas units.
 constexpr float kScrollSeconds = 0.3f;
 
 }  // namespace

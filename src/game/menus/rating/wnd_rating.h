@@ -21,7 +21,7 @@ class WndRating final : public BKController {
 public:
     static constexpr int kBackButton = 100;
     static constexpr int kMoreButton = 55;
-    static constexpr float kLineStep = 80;  ///< Between two lines, as the list's height and the climb count it.
+    static constexpr float kLineStep = 80;  ///< Canvas units; between two lines, as the list's height and the climb count it.
 
     /// Whether a climb in `area` is shown, given the player's places.
     static bool AnimatesClimb(RatingArea area, const OrderedMap<RatingArea, int>& places);

@@ -27,7 +27,7 @@ namespace {
 
 constexpr float kScrollSeconds = 0.3f;
 constexpr float kPersonShareOfScreen = 0.62f;
-constexpr float kTopPanelDelay = 0.3f;
+constexpr float kTopPanelDelay = 0.3f;  ///< Seconds.
 
 /// 0 below 15, then 10, 20, 30, 40 and 50 for each band of kills above deaths.
 int Band(std::int64_t lead) {

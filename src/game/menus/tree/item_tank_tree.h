@@ -27,7 +27,7 @@ public:
     /// The first characters of a name, and "..." when there were more.
     static std::string ShortName(const std::string& name);
 
-    Vec3 pos{0, 0, 0};  ///< Where a tree window places the node; the node itself does not read it.
+    Vec3 pos{0, 0, 0};  ///< Canvas units; where a tree window places the node; the node itself does not read it.
 
 private:
     void OnSetup(const KelParams& param) override;

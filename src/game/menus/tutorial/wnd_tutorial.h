@@ -27,7 +27,7 @@ private:
     Routine UpdateUI();
     void PlaceCoach(const RectTransform& lastTarget);
 
-    Vec2 m_instructorPos{0, 0};
+    Vec2 m_instructorPos{0, 0};  ///< Canvas units.
 };
 
 }  // namespace Orv

@@ -24,7 +24,7 @@ private:
     void UpdateUI();
     void PlaceCoach();
 
-    Vec2 m_instructorPos{0, 0};
+    Vec2 m_instructorPos{0, 0};  ///< Canvas units.
 };
 
 }  // namespace Orv

@@ -70,7 +70,7 @@ void DataHandler::Send(DataKey key, const Parameters& parameters) {
     const auto route = m_routes.find(key);
     if (route == m_routes.end()) {
         m_logger->Error("TranfersDictionary is not contains {}", key);
-        Start(AnswerNextFrame(MakeDataResponse(key, false, nullptr, fields)));
+        Start(AnswerNextFrame(DataResponse{.key = key, .fields = fields}.ToParameters()));
         return;
     }
     if (m_logger->IsVerboseEnabled()) {

@@ -18,7 +18,7 @@ int MinLevelCreator() {
 
 }  // namespace
 
-Parameters MakeDataResponse(DataKey key, bool success, const Value& answer, const RequestFields& fields) {
+Parameters DataResponse::ToParameters() const {
     return {DataType::Server,
             key,
             success,
@@ -57,7 +57,7 @@ void ServerDataTransfer::CommonCallback(const Http::Response& response, bool suc
     Value answer;
     if (Json data = response.Data(); !data.IsNull())
         answer = m_sendFullData ? Value(std::move(data)) : Box(JsonPrefs(std::move(data)));
-    Event(Message::DataResponse, MakeDataResponse(m_dataKey, success, answer, fields));
+    Event(Message::DataResponse, DataResponse{m_dataKey, success, std::move(answer), fields}.ToParameters());
 }
 
 void ServerDataTransfer::ReportFailure(const Http::Response& response) const {
@@ -98,7 +98,7 @@ void LocalDataTransfer::Inject(Container& services) {
 
 void LocalDataTransfer::Send(const RequestFields& fields) {
     m_logger->Error("Local Send!");
-    Event(Message::DataResponse, MakeDataResponse(m_dataKey, true, nullptr, fields));
+    Event(Message::DataResponse, DataResponse{.key = m_dataKey, .success = true, .fields = fields}.ToParameters());
 }
 
 }  // namespace Orv

@@ -29,7 +29,7 @@ private:
 
     Handle<IUnitBehaviour> m_unit;
     Handle<ISoldierSoundSystem> m_soldierSoundSystem;
-    Vec3 m_magazineLocalPosition{0};
+    Vec3 m_magazineLocalPosition{0};  ///< Metres, in the parent's space.
     Quat m_magazineLocalRotation{1, 0, 0, 0};
     Handle<SceneObject> m_heldMagazine;
 };

@@ -10,7 +10,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kFinishedReloadTime = 0.001f;
+constexpr float kFinishedReloadTime = 0.001f;  ///< Seconds.
 
 float Parameter(const IUnitWeapon& weapon, Setting name) {
     return weapon.Parameters()[name].Current();

@@ -6,7 +6,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kIdleAnimationDuration = 3.66f;
+constexpr float kIdleAnimationDuration = 3.66f;  ///< Seconds.
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kAimPointDistance = 3;
+constexpr float kAimPointDistance = 3;  ///< Metres.
 
 Bounds Measure(SceneObject& model) {
     Bounds all;

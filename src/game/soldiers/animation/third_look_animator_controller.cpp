@@ -7,7 +7,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kAxisSmoothTime = 0.2f;
+constexpr float kAxisSmoothTime = 0.2f;  ///< Seconds.
 constexpr float kSpineRigWeight = 0.5f;
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace {
 constexpr int kShotChannel = 2;
 constexpr int kHitChannel = 4;
 constexpr int kHitsCountForImpulse = 2;
-constexpr float kTimeToShowDeath = 1;
+constexpr float kTimeToShowDeath = 1;  ///< Seconds.
 
 }  // namespace
 

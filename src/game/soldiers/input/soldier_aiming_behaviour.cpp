@@ -14,7 +14,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kSightRange = 200;
+constexpr float kSightRange = 200;  ///< Metres.
 
 }  // namespace
 

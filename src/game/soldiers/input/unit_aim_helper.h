@@ -13,7 +13,7 @@ struct AimHelperConfig final : Asset {
     void Describe(Fields& fields) override;
 
     float emptyDetectionDelay = 0.8f;  ///< Seconds on an enemy's body that make it the target, when there is none.
-    float detectionDelay = 1.5f;       ///< The same when there is one.
+    float detectionDelay = 1.5f;       ///< Seconds; the same when there is one.
     float targetReleaseTime = 1;       ///< Seconds off the body that release the target.
     float widthBoundsFactor = 3;       ///< From the body's box to the outer box, in which the assist pulls.
     float heightBoundsFactor = 2;      ///< From the body's box to the outer box, upwards.

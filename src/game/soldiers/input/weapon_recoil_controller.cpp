@@ -14,7 +14,7 @@ namespace Orv {
 namespace {
 
 constexpr float kSmoothFocusSpeed = 2;  ///< Degrees a second, while the view follows the kicks.
-constexpr float kFireStopTime = 0.5f;
+constexpr float kFireStopTime = 0.5f;   ///< Seconds.
 constexpr float kNoLookInput = 1e-10f;
 
 }  // namespace

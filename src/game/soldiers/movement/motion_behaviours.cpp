@@ -12,7 +12,7 @@ namespace Orv {
 namespace {
 
 constexpr float kMovementSmoothness = 0.125f;  ///< Seconds.
-constexpr float kVelocityForIdle = 1;
+constexpr float kVelocityForIdle = 1;          ///< Metres a second.
 
 }  // namespace
 

@@ -62,8 +62,8 @@ public:
 
 private:
     float m_speedFallPercent = 0.9f;  ///< What is left of the speed after a frame of braking.
-    Vec3 m_velocity{0};
-    Vec3 m_startedVelocity{0};
+    Vec3 m_velocity{0};               ///< Metres a second.
+    Vec3 m_startedVelocity{0};        ///< Metres a second.
 };
 
 /// A movement that ignores the stick and ends by itself.
@@ -94,7 +94,7 @@ public:
 
 private:
     float m_timeForMove = 0.5f;  ///< Seconds.
-    Vec3 m_velocity{0};
+    Vec3 m_velocity{0};          ///< Metres a second.
 };
 
 /// Applies the frame's turn.

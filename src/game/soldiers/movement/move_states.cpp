@@ -9,8 +9,8 @@
 namespace Orv {
 namespace {
 
-constexpr float kHeightForSit = 1.2f;
-constexpr float kHeightForStay = 1.8f;
+constexpr float kHeightForSit = 1.2f;   ///< Metres.
+constexpr float kHeightForStay = 1.8f;  ///< Metres.
 constexpr float kHeadRoomTop = 1.26f;
 
 }  // namespace

@@ -97,7 +97,7 @@ private:
     SoldierMoveState m_currentState = SoldierMoveState::Walk;
     std::optional<JumpOverZone> m_jumpOverZone;
     Vec2 m_moveAxis{0};
-    Vec2 m_rotationAxis{0};
+    Vec2 m_rotationAxis{0};     ///< The look's turn this frame, yaw then pitch, in the units of the look axes.
     float m_verticalAngle = 0;  ///< Degrees, up positive.
     DumpValue m_velocityX;
     DumpValue m_velocityZ;

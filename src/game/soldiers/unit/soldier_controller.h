@@ -51,6 +51,9 @@ public:
 
     /// Sets the soldier up and enters it into the battle. A second call does nothing.
     virtual void Initialize(std::shared_ptr<SoldierPreloader> preloader, const UnitData& data);
+    /// What acts from the spawn on besides the equipment: the perks carried, and on the player's own soldier the clan's bonus.
+    /// The spawner gives these once the soldier is set up and streams, so that the battle screens and the other clients see them.
+    void ApplySpawnBuffs();
     void Reaction(Message message, const Parameters& parameters) override;
     /// Leaves a ragdoll behind and destroys the unit.
     virtual void Death(int attackerID);
@@ -151,9 +154,6 @@ protected:
     void InitWeaponsConsumables();
     /// Takes work copies of these into battle, and applies the equipment among them.
     void InitConsumables(const Consumables& hangarConsumables);
-    /// What acts from the spawn on besides the equipment: the perks carried, and on the player's own soldier the clan's bonus.
-    /// It comes once the soldier's listeners are there, so that the battle screens show these buffs from the start.
-    void ApplySpawnBuffs();
     /// The offline first battle's gifts to the player's own unit.
     void AddTutorialConsumables();
     /// Changes ammunition or weapon when the loaded kind has run out, and marks the soldier as firing when it may.

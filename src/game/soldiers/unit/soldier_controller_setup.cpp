@@ -67,7 +67,6 @@ void SoldierController::Initialize(std::shared_ptr<SoldierPreloader> preloader, 
     InitBoundsAndColliders();
     Subscribes();
     OnInstantiateEnded();
-    ApplySpawnBuffs();
     SwitchWeaponTo(0);
     AddRestrictions();
     m_isInitialized = true;

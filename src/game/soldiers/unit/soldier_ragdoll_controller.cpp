@@ -8,7 +8,7 @@
 namespace Orv {
 namespace {
 
-const Vec3 kParkingPlace{-900};
+const Vec3 kParkingPlace{-900};  ///< Metres.
 
 }  // namespace
 

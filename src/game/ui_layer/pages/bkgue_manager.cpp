@@ -32,7 +32,7 @@ namespace {
 
 using Source = KelDebug::Source;
 
-constexpr float kBattleInitDelay = 1;
+constexpr float kBattleInitDelay = 1;  ///< Seconds.
 constexpr float kEastFontScale = 0.9f;
 
 /// The boxes whose senders cannot go on without an answer.

@@ -29,7 +29,7 @@ namespace Orv {
 namespace {
 
 const std::string kJoyFrame = "JoyFrame";
-constexpr float kTutorialStepDelay = 0.1f;
+constexpr float kTutorialStepDelay = 0.1f;  ///< Seconds.
 
 BKController* AsGamepadTarget(KelController* controller) {
     auto* screen = dynamic_cast<BKController*>(controller);

@@ -9,7 +9,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kMostHeight = 660;
+constexpr float kMostHeight = 660;  ///< Canvas units.
 
 /// Toggles that stand side by side.
 struct SharedRow {

@@ -8,7 +8,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kRange = 100;
+constexpr float kRange = 100;  ///< The slider's value at the end of its track, in units of a hundredth of it.
 constexpr int kMinusButton = 0;
 constexpr int kPlusButton = 1;
 

@@ -33,10 +33,10 @@ private:
         Handle<BKController> control;
         Handle<SceneObject> parent;
         int sibling = 0;
-        Vec2 position{0, 0};  ///< Its anchored position.
+        Vec2 position{0, 0};  ///< Canvas units; its anchored position.
         Vec2 anchorMin{0, 0};
         Vec2 anchorMax{0, 0};
-        Vec2 sizeDelta{0, 0};
+        Vec2 sizeDelta{0, 0};  ///< Canvas units.
     };
 
     std::vector<Place> m_places;

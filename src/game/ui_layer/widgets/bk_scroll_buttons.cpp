@@ -9,8 +9,8 @@
 namespace Orv {
 namespace {
 
-constexpr double kCheckInterval = 1;
-constexpr float kFittingBarSize = 0.99f;
+constexpr double kCheckInterval = 1;      ///< Seconds.
+constexpr float kFittingBarSize = 0.99f;  ///< 0 to 1 of the track: a bar this long or longer shows that everything fits.
 
 void ShowIf(const BKController& button, bool isShown) {
     KelView& view = button.View();

@@ -18,7 +18,7 @@ private:
     void PlaceIconAndText();
     void Replace(int& running, int tween);
 
-    float m_offset = 20;   ///< The margin on each side.
+    float m_offset = 20;   ///< Canvas units; the margin on each side.
     float m_spacing = 10;  ///< Between icon and text.
     bool m_onlyCenteredText = false;
     SharedClamper m_sizes;

@@ -56,7 +56,7 @@ private:
     SharedClamper m_tabSizes = std::make_shared<Clamper>();
     int m_count = 0;
     int m_autoClick = 0;
-    float m_width = 0;  ///< 0 until it is first needed.
+    float m_width = 0;  ///< Canvas units; 0 until it is first needed.
     std::vector<Handle<BKController>> m_items;
 };
 

@@ -61,7 +61,7 @@ private:
     std::shared_ptr<Template> m_linkPrefab;
     std::shared_ptr<Template> m_separatorPrefab;
     TamricTextBoxParser m_parser;
-    Vec2 m_baseOffset{20, 10};
+    Vec2 m_baseOffset{20, 10};  ///< Canvas units.
     std::optional<Color> m_numbersColor;
     Color m_imagesColor = Color::White();
     float m_delayBeforeChangingTitle = 0;  ///< Seconds.

@@ -12,14 +12,14 @@ namespace Orv {
 /// A picture in a line of text. Like all places on a page, its own counts right and down from the text's upper left corner.
 struct TamricTextBoxImage {
     std::string tag;
-    Vec2 position{0};  ///< The middle of its upper edge.
+    Vec2 position{0};  ///< Canvas units; the middle of its upper edge.
 };
 
 /// The part of a link that lies on one line.
 struct TamricTextBoxLink {
     std::string tag;
-    Vec2 position{0};
-    Vec2 size{0};
+    Vec2 position{0};  ///< Canvas units.
+    Vec2 size{0};      ///< Canvas units.
 };
 
 /// One page of a text box.

@@ -9,7 +9,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kTinyLength = 1e-5f;
+constexpr float kTinyLength = 1e-5f;  ///< Metres.
 
 Vec3 LevelDirection(Vec3 v) {
     v.y = 0;

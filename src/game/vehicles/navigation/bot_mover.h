@@ -41,7 +41,7 @@ struct ActionsOfMovement {
     Handle<IObstacle> AvoidanceObstacle;
     std::vector<PotentialCollision> PotentialCollisions;
     bool FoundNewAvoidanceObstacle = false;
-    Vec3 RecalculateFromPoint{0};
+    Vec3 RecalculateFromPoint{0};  ///< Metres.
     bool RecalculateFromCenterUnit = true;
     bool CalculateSeek = true;
     bool RotateOnlyFront = false;
@@ -108,10 +108,10 @@ private:
     Vec3 SteeringSum();
 
     Handle<const IBotMovable> m_unit;
-    Vec3 m_targetPosition{0};
-    Vec3 m_targetDirection{0};
-    Vec3 m_currentTargetPoint{0};
-    Vec3 m_unitTargetDirection{0};
+    Vec3 m_targetPosition{0};       ///< Metres.
+    Vec3 m_targetDirection{0};      ///< A unit vector.
+    Vec3 m_currentTargetPoint{0};   ///< Metres.
+    Vec3 m_unitTargetDirection{0};  ///< A unit vector.
     PathManager* m_pathManager = nullptr;
     SteeringBehaviors* m_steeringBehaviors = nullptr;
     ManagerBlockNavMesh* m_managerBlockNavMesh = nullptr;

@@ -12,9 +12,9 @@ constexpr float kOutlineScale = 1.3f;
 /// The front half of the fullest outline, in half widths and half lengths.
 const Vec2 kHalfOutline[] = {{1, 1}, {-1, 1}, {1, 0}, {0, 1}};
 
-constexpr float kLeastAcceleration = 0.1f;
-constexpr float kTurnOffset = 1;  ///< Metres.
-constexpr float kDriveOffset = 2;
+constexpr float kLeastAcceleration = 0.1f;  ///< Metres a second squared.
+constexpr float kTurnOffset = 1;            ///< Metres.
+constexpr float kDriveOffset = 2;           ///< Metres.
 
 }  // namespace
 

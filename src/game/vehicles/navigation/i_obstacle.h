@@ -42,7 +42,7 @@ public:
 
 /// A place where a path meets an obstacle.
 struct PotentialCollision {
-    Vec3 Point{0};
+    Vec3 Point{0};  ///< Metres.
     Handle<IObstacle> Obstacle;
 };
 

@@ -54,12 +54,12 @@ private:
     Handle<const IBotMovable> m_unit;
     bool m_correctUnit = false;
     Vec3 m_target{0};
-    Vec3 m_targetDirection{0};
+    Vec3 m_targetDirection{0};  ///< A unit vector.
     Vec3 m_unitForward{0};
     Line2D m_linePath{0, 0, 0};
     Vec2 m_prevWaypoint2D{0};
     Vec2 m_waypoint2D{0};
-    Vec2 m_unitPosition2D{0};
+    Vec2 m_unitPosition2D{0};  ///< Metres.
     Vec2 m_projectionOfUnitOntoPath{0};
     bool m_beganMove = false;
     bool m_foundNewAvoidanceObstacle = false;

@@ -39,7 +39,7 @@ private:
     std::vector<Vec3> m_points;
     std::vector<Vec3> m_pointsInStartingPos;  ///< From the centre, in the frame of the heading.
     Vec3 m_center{0};
-    Vec3 m_direction;
+    Vec3 m_direction;  ///< A unit vector.
     bool m_blockedNavMesh = false;
     bool m_merged = false;
 };

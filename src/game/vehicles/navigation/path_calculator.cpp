@@ -11,8 +11,8 @@
 namespace Orv {
 namespace {
 
-constexpr float kTinyLength = 1e-5f;
-constexpr float kSamePoint = 1e-10f;
+constexpr float kTinyLength = 1e-5f;  ///< Metres.
+constexpr float kSamePoint = 1e-10f;  ///< Metres.
 
 }  // namespace
 

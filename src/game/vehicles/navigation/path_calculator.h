@@ -48,9 +48,9 @@ private:
     Handle<SceneObject> m_goAgent;
     Handle<NavAgent> m_agent;
     float m_lengthOfStep = 5;  ///< Metres between two probes of the line.
-    Vec3 m_startPoint{0};
+    Vec3 m_startPoint{0};      ///< Metres.
     Vec3 m_target{0};
-    Vec3 m_unitPosition{0};
+    Vec3 m_unitPosition{0};  ///< Metres.
 };
 
 }  // namespace Orv

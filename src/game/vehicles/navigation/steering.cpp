@@ -14,9 +14,9 @@
 namespace Orv {
 namespace {
 
-constexpr float kTinyLength = 1e-5f;
+constexpr float kTinyLength = 1e-5f;  ///< Metres.
 constexpr float kTinyProduct = 1e-15f;
-constexpr float kSamePoint = 1e-10f;
+constexpr float kSamePoint = 1e-10f;  ///< Metres.
 /// A turn is whole about 19.5 degrees off the vehicle's axis.
 constexpr float kTurnGain = 3;
 

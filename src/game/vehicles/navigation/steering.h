@@ -54,11 +54,11 @@ private:
     void TakeWeight(SteeringBehavior& behavior) const;
 
     Handle<const IBotMovable> m_unit;
-    Vec3 m_unitPosition{0};
+    Vec3 m_unitPosition{0};  ///< Metres.
     Vec3 m_unitAhead{0};
     Vec3 m_unitForward{0};
     float m_unitAngleSlowingRotate = 10;  ///< Degrees.
-    Vec3 m_unitTargetDirection{0};
+    Vec3 m_unitTargetDirection{0};        ///< A unit vector.
     SteeringBehavior m_seek{"Seek", 1};
     SteeringBehavior m_flee{"Flee", 1};
     SteeringBehavior m_avoidance{"Avoidance", 10};

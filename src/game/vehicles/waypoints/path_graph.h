@@ -55,7 +55,7 @@ public:
     float radius = 1;          ///< Metres.
     std::vector<int> exclude;  ///< Nodes that it must not link to.
     bool isFixedY = false;
-    Vec3 position{0};    ///< Where it was made.
+    Vec3 position{0};    ///< Metres; where it was made.
     float g = 0, h = 0;  ///< The cost so far and the estimate to the goal, in metres.
     PathNode* parentNode = nullptr;
     float F() const { return g + h; }

@@ -18,7 +18,7 @@ struct EngineSoundItem {
 
     /// Fades in from the minimum to `current`, holds to the maximum and fades out above it.
     Clamper rpm{0, 0.1f, 0.2f};
-    float pitch = 0.05f;  ///< How far the pitch swings across the band.
+    float pitch = 0.05f;  ///< A factor; how far the pitch swings across the band.
     std::shared_ptr<AudioClip> clip;
 };
 
@@ -55,7 +55,7 @@ private:
     IUnitBehaviour* Unit();
 
     std::vector<EngineSoundItem> m_items;
-    float m_rangeDivider = 4;  ///< Parts of the next band's width: the cross-fade spans one of them.
+    float m_rangeDivider = 4;  ///< A factor; parts of the next band's width: the cross-fade spans one of them.
     float m_rpm = 0.5f;        ///< Speed units of the bands.
     std::string m_mixer;
     float m_lerpSpeed = 10;  ///< Share of the way down a second.

@@ -30,7 +30,7 @@ public:
 private:
     /// Where a sound plays.
     struct Place {
-        Vec3 position{0};
+        Vec3 position{0};  ///< Metres.
         SceneObject* parent = nullptr;
         bool isRepeated = false;
     };

@@ -1,4 +1,4 @@
-#include "game/hangar/widgets/small_widgets.h"
+#include "game/hangar/widgets/item_tank_in_tree.h"
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/canvas_group.h"
@@ -6,29 +6,9 @@
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
 #include "game/contracts/profile/i_unit.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
-
-void PanelStat::Describe(Fields& fields) {
-    BKController::Describe(fields);
-    fields.Optional("panelC", m_panelC);
-    fields.Optional("panelTop", m_panelTop);
-    fields.Optional("bar", m_bar);
-}
-
-void PanelStat::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() != KelItem::Rating && e.Item() != KelItem::Toggle) return;
-    // A panel set up without a card has no rank to show.
-    if (!m_content) return;
-    BKGUEManager::Layout(BKPage::Ranks, {m_content->Chevron()});
-}
-
-void PanelStat::OnViewClose() {
-    BKController::OnViewClose();
-    if (m_bar) m_bar->View().Close();
-}
 
 void ItemTankInTree::Describe(Fields& fields) {
     fields.Optional("vehicleName", m_vehicleName);
@@ -90,30 +70,6 @@ void ItemTankInTree::Refresh() {
 void ItemTankInTree::Select(bool on) {
     if (!m_vehicle || m_vehicle->IsUnderdone() || !m_selectedBorder) return;
     if (m_selectedBorder->Owner().IsActive() != on) m_selectedBorder->Owner().SetActive(on);
-}
-
-void MoneyIcon::Describe(Fields& fields) {
-    fields.Optional("goGoldIcon", m_goGoldIcon);
-    fields.Optional("goSilverIcon", m_goSilverIcon);
-    fields.Optional("isGold", m_isGold);
-}
-
-void MoneyIcon::SetIsGold(bool isGold) {
-    if (std::exchange(m_isGold, isGold) != isGold) SetState();
-}
-
-void MoneyIcon::SetState() {
-    if (m_goGoldIcon) m_goGoldIcon->SetActive(m_isGold);
-    if (m_goSilverIcon) m_goSilverIcon->SetActive(!m_isGold);
-}
-
-void MainMenuButtons::Describe(Fields& fields) {
-    fields.Optional("vehicleShopBtn", m_vehicleShopBtn);
-    fields.Optional("moduleShopBtn", m_moduleShopBtn);
-    fields.Optional("patternShopBtn", m_patternShopBtn);
-    fields.Optional("decalShopBtn", m_decalShopBtn);
-    fields.Optional("goToBattleBtn", m_goToBattleBtn);
-    fields.Optional("backBtn", m_backBtn);
 }
 
 }  // namespace Orv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+#include "game/hud/legacy/item_row.h"
+
+namespace Engine {
+class Image;
+}  // namespace Engine
+
+namespace Orv {
+class IUI;
+}  // namespace Orv
+
+namespace Orv::UI {
+
+/// A row of the list of maps, whose click chooses its map.
+class ItemLoadMap final : public ItemRow {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+    void Move(int index) override;
+    /// [map id].
+    void Initialize(const Parameters& parameters) override;
+    void Click();
+    int MapId() const { return m_mapId; }
+
+private:
+    Handle<Image> m_icon;
+    int m_mapId = -1;
+    IUI* m_ui = nullptr;
+};
+
+}  // namespace Orv::UI

@@ -1,0 +1,313 @@
+// One request, one address or one player that would take the game server from everyone else, tried over HTTP as he tried it:
+// he stalls nobody, fills nothing and locks nobody out.
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "backend/game_server.h"
+#include "engine/core/crypto.h"
+#include "engine/http/url.h"
+#include "support/backend_fixture.h"
+#include "support/engine_raw_connection.h"
+#include "support/engine_temporary_folder.h"
+
+namespace Backend {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+int PortOf(const GameServer& server) {
+    return std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+}
+
+using Line = Testing::RawConnection;
+
+std::string PostBytes(std::string_view path, std::string_view body, std::string_view signature = {}) {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                       "X-SIGNATURE: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                       path, signature, body.size(), body);
+}
+
+/// The installation of a game from one address, which signs its posts as the game does.
+class Speaker {
+public:
+    Speaker(GameServer& server, const char* from) : m_server(server), m_from(from) {}
+
+    /// The signed body of a post of these fields, with the speaker's device and token.
+    std::string Body(FormFields fields) const {
+        fields.insert(fields.end(), {{"application", "test"}, {"device", device}, {"token", token}});
+        return EncodeForm(fields);
+    }
+    std::string Signature(std::string_view body) const { return Sha512Hex(m_server.SigningKey() + std::string(body)); }
+
+    /// The answer's document; null unless it came with status 200.
+    Json Post(std::string_view path, FormFields fields = {}) {
+        const std::string body = Body(std::move(fields));
+        Line line(PortOf(m_server), m_from);
+        line.Send(PostBytes(path, body, Signature(body)));
+        const std::string answer = line.ReadToEnd();
+        const std::size_t bodyStart = answer.find("\r\n\r\n");
+        if (!answer.starts_with("HTTP/1.1 200") || bodyStart == answer.npos) return {};
+        Json document = Json::Parse(std::string_view(answer).substr(bodyStart + 4)).value_or(Json());
+        device = document["device"].AsString(device);
+        token = document["token"].AsString(token);
+        return document;
+    }
+
+    std::string device;
+    std::string token;
+
+private:
+    GameServer& m_server;
+    const char* m_from;
+};
+
+/// How a bystander fares: requests answered each second, and the longest that one of them took.
+struct Bystander {
+    double rate = 0;
+    double worstWait = 0;
+};
+
+/// Asks for the room service's address over and over for `seconds`.
+Bystander Measure(const GameServer& server, double seconds) {
+    int answered = 0;
+    Bystander seen;
+    for (const auto start = Clock::now(); SecondsSince(start) < seconds;) {
+        const auto asked = Clock::now();
+        Line line(PortOf(server), "127.0.0.1");
+        line.Send(PostBytes("/options/photon", "application=test"));
+        answered += line.ReadToEnd().starts_with("HTTP/1.1 200") ? 1 : 0;
+        seen.worstWait = std::max(seen.worstWait, SecondsSince(asked));
+    }
+    seen.rate = answered / seconds;
+    return seen;
+}
+
+int StatusOf(const Json& answer) {
+    return answer["status"].AsInt(-1);
+}
+
+TEST(GreedyPeers, HugeRequestsAreRefusedUnreadAndHoldUpNobody) {
+    GameServer server({.signingKey = "key", .seed = 1});
+    // Fifteen megabytes of unit ids, signed as the game signs: parsed under the common lock, each held it for seconds.
+    Speaker attacker(server, "127.0.0.2");
+    ASSERT_EQ(StatusOf(attacker.Post("/options/load")), 1);
+    std::string ids = "[1";
+    ids.reserve(15 << 20);
+    while (ids.size() < (15 << 20) - 2) ids += ",1";
+    ids += "]";
+    const std::string body = attacker.Body({{"unitId", ids}});
+    const std::string request = PostBytes("/units/unlock", body, attacker.Signature(body));
+
+    std::atomic<bool> isAttacking = true;
+    std::atomic<int> served = 0;
+    const auto attack = [&] {
+        while (isAttacking) {
+            Line line(PortOf(server), "127.0.0.2");
+            line.Send(request);
+            served += line.ReadToEnd().starts_with("HTTP/1.1 200") ? 1 : 0;
+        }
+    };
+    std::jthread first(attack);
+    std::jthread second(attack);
+    const Bystander seen = Measure(server, 2);
+    isAttacking = false;
+    fmt::print("while two senders post 15 MB each: {:.0f} requests a second, the longest waited {:.0f} ms\n", seen.rate,
+               seen.worstWait * 1000);
+    EXPECT_LT(seen.worstWait, 1) << "one waited 2.2 s";
+    EXPECT_GT(seen.rate, 20);
+    first.join();
+    second.join();
+    EXPECT_EQ(served, 0);
+
+    // Within the bounds of its route, a list is no longer than the catalogue.
+    Speaker player(server, "127.0.0.1");
+    ASSERT_EQ(StatusOf(player.Post("/options/load")), 1);
+    EXPECT_EQ(StatusOf(player.Post("/units/unlock", {{"unitId", "[1]"}})), 1);
+    const Json refused = player.Post("/units/unlock", {{"unitId", "[1,1,1,1,1,1,1,1,1,1]"}});
+    EXPECT_EQ(StatusOf(refused), 0);
+    EXPECT_EQ(refused["error"].AsInt(), static_cast<int>(Error::InvalidParameters));
+}
+
+TEST(GreedyPeers, ARefusedRequestForABattleDoesNotReadItsLargeBatchAgain) {
+    GameServer server({.signingKey = "key", .seed = 1});
+    Speaker player(server, "127.0.0.1");
+    ASSERT_EQ(StatusOf(player.Post("/options/load")), 1);
+    const Json started = player.Post("/battle/start", {{"json", R"({"room":{"name":"room-1"}})"}});
+    const std::string battle = started["battleId"].Dump();
+    Json::ItemList events(30'000, Json::Object({{"type", 2}, {"unitId", 1}, {"damage", 10.5}, {"odometr", 1}, {"ping", 50}}));
+    const Json batch(events);
+    ASSERT_EQ(StatusOf(player.Post("/battle/events", {{"battleId", battle}, {"json", batch.Dump()}})), 1);
+
+    // Each of these read the whole batch again under the common lock: 0.15 s or more apiece.
+    const auto start = Clock::now();
+    for (int each = 0; each < 40; ++each)
+        EXPECT_EQ(StatusOf(player.Post("/battle/events", {{"battleId", battle}, {"json", "not a list"}})), 0);
+    EXPECT_LT(SecondsSince(start), 3);
+
+    // The batch sent again, and one event more, stores that one alone.
+    events.push_back(Json::Object({{"type", 7}, {"unitId", 1}}));
+    ASSERT_EQ(StatusOf(player.Post("/battle/events", {{"battleId", battle}, {"json", Json(events).Dump()}})), 1);
+    Json::ItemList more(10'000, events.front());
+    EXPECT_EQ(StatusOf(player.Post("/battle/events", {{"battleId", battle}, {"json", Json(more).Dump()}})), 0)
+        << "30,001 events are stored, and a battle keeps at most 40,000";
+}
+
+TEST(GreedyPeers, SlowConnectionsFromOneAddressHoldUpNobodyElse) {
+    GameServer server({.signingKey = "key", .seed = 1});
+    // 450 connections that dribble the head of a request, a byte each half second, and come again once they are cut.
+    constexpr int kSlow = 450;
+    constexpr std::string_view kStart = "POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+    std::vector<std::unique_ptr<Line>> slow(kSlow);
+    std::atomic<int> held = 0;
+    std::jthread dribbling([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            int open = 0;
+            for (auto& line : slow) {
+                if (!line || line->IsHungUp()) {
+                    line = std::make_unique<Line>(PortOf(server), "127.0.0.2");
+                    line->Send(kStart);
+                } else {
+                    open += line->Send("x") ? 1 : 0;
+                }
+            }
+            held = open;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const Bystander seen = Measure(server, 3);
+    fmt::print("while {} slow connections come from one address: {:.0f} requests a second, the longest waited {:.0f} ms\n", kSlow,
+               seen.rate, seen.worstWait * 1000);
+    EXPECT_LE(held, 32) << "connections of one address that are served at once";
+    EXPECT_LT(seen.worstWait, 2) << "one waited 10 s";
+    EXPECT_GT(seen.rate, 20);
+
+    // Once they have gone, the address is served again.
+    dribbling.request_stop();
+    dribbling.join();
+    slow.clear();
+    Line again(PortOf(server), "127.0.0.2");
+    again.Send(PostBytes("/options/photon", "application=test"));
+    EXPECT_THAT(again.ReadToEnd(), testing::StartsWith("HTTP/1.1 200"));
+}
+
+/// A server with a clock that the test moves, read on the server's threads.
+class Shares : public testing::Test {
+protected:
+    ServerSettings Settings() {
+        return {.stateFolder = folder.Path(),
+                .signingKey = "key",
+                .clock = [this] { return now.load(); },
+                .seed = 1,
+                .newPlayersPerAddress = {.count = 5, .seconds = 3600},
+                .screenshotBytesPerPlayer = 1'000'000,
+                .screenshotBytes = 2'500'000};
+    }
+
+    Testing::TemporaryFolder folder;
+    std::atomic<double> now = 1'800'000'000;
+    GameServer server{Settings()};
+};
+
+TEST_F(Shares, OneAddressMakesAFewPlayersAnHourAndKnownDevicesStillComeIn) {
+    // 5,000 players were made in 19 s from one address.
+    std::vector<Speaker> made;
+    int refused = 0;
+    for (int each = 0; each < 20; ++each) {
+        Speaker newcomer(server, "127.0.0.2");
+        const Json answer = newcomer.Post("/options/load");
+        if (StatusOf(answer) == 1) made.push_back(newcomer);
+        refused += answer["error"].AsInt() == static_cast<int>(Error::ServerError) ? 1 : 0;
+    }
+    EXPECT_EQ(made.size(), 5u);
+    EXPECT_EQ(refused, 15);
+    EXPECT_EQ(StatusOf(made.front().Post("/options/load")), 1) << "a device that has a player";
+    EXPECT_EQ(StatusOf(Speaker(server, "127.0.0.3").Post("/options/load")), 1) << "another address";
+
+    now = now + 3600;
+    EXPECT_EQ(StatusOf(Speaker(server, "127.0.0.2").Post("/options/load")), 1);
+}
+
+TEST_F(Shares, OnePlayerTalksNoOtherOutOfTheChat) {
+    TestClient other(server.Requests());
+    TestClient talker(server.Requests());
+    for (TestClient* each : {&other, &talker}) each->Edit([](Player& player) { player.profile["Experience"] = 20'000; });
+    ASSERT_EQ(other.Refusal("/chat/send", {{"room", "country"}, {"message", "Anyone for a battle?"}}), std::nullopt);
+
+    // A thousand lines in two seconds pushed every other line out of the room.
+    Speaker flood(server, "127.0.0.2");
+    flood.device = talker.device;
+    flood.token = talker.token;
+    int kept = 0;
+    for (int line = 0; line < 100; ++line)
+        kept += StatusOf(flood.Post("/chat/send", {{"room", "country"}, {"message", fmt::format("spam {}", line)}})) == 1;
+    EXPECT_EQ(kept, 10);
+    const Json lines = other.Post("/chat/get")["messages"]["country"]["messages"];
+    ASSERT_EQ(lines.Size(), 11u);
+    EXPECT_EQ(lines[0]["message"], "Anyone for a battle?");
+    EXPECT_EQ(talker.Refusal("/chat/send", {{"room", "country"}, {"message", "one more"}}), Error::InvalidChatMessage);
+
+    now = now + 6;
+    EXPECT_EQ(talker.Refusal("/chat/send", {{"room", "country"}, {"message", "one more"}}), std::nullopt);
+}
+
+TEST_F(Shares, ScreenshotsKeepWithinEachPlayersShareAndTheWhole) {
+    // Fifty of 4 MB in 18 s from one player, and nothing was ever deleted.
+    Engine::Bytes picture(200'000, 0x5A);
+    picture[0] = 0xFF, picture[1] = 0xD8, picture[2] = 0xFF;
+    const std::string image = ToBase64(picture);
+    const auto folderBytes = [&](const std::string& prefix) {
+        std::uintmax_t bytes = 0;
+        for (const auto& file : std::filesystem::directory_iterator(folder / "screenshots"))
+            if (file.path().filename().string().starts_with(prefix)) bytes += file.file_size();
+        return bytes;
+    };
+    std::vector<Speaker> players(3, Speaker(server, "127.0.0.1"));
+    std::vector<std::string> latest;
+    for (Speaker& player : players) {
+        ASSERT_EQ(StatusOf(player.Post("/options/load")), 1);
+        std::string url;
+        for (int shot = 0; shot < 20; ++shot) url = player.Post("/upload/screenshot", {{"image", image}})["url"].AsString();
+        latest.push_back(url.substr(url.rfind('/') + 1));
+        EXPECT_LE(folderBytes(latest.back().substr(0, latest.back().find('-') + 1)), 1'000'000u);
+    }
+    EXPECT_LE(folderBytes(""), 2'500'000u);
+    for (const std::string& name : latest) EXPECT_TRUE(std::filesystem::exists(folder / "screenshots" / name)) << name;
+    const Json tooLarge = players[0].Post("/upload/screenshot", {{"image", ToBase64(Engine::Bytes(1'100'000, 0xFF))}});
+    EXPECT_EQ(StatusOf(tooLarge), 0) << "a picture larger than a player's share";
+}
+
+TEST_F(BackendTest, TextThatIsNotUtf8IsRefusedWhereverPlayersWrite) {
+    client.Edit([](Player& player) { player.profile["Experience"] = 20'000, player.profile["Silver"] = 30'000; });
+    const std::string battle = client.Post("/battle/start", {{"json", R"({"room":{"name":"room-1"}})"}})["battleId"].Dump();
+    // A lead byte without its follower, a lone follower, and a surrogate written out.
+    for (const char* bad : {"Owls \xC3", "Owls \x80!", "Owls \xED\xA0\x80"}) {
+        EXPECT_EQ(client.Refusal("/chat/send", {{"room", "country"}, {"message", bad}}), Error::InvalidChatMessage) << bad;
+        EXPECT_EQ(client.Refusal("/battle/chat", {{"battleId", battle}, {"team", "1"}, {"message", bad}}),
+                  Error::InvalidChatMessage)
+            << bad;
+        EXPECT_EQ(client.Refusal("/player/nickname", {{"nick", bad}}), Error::InvalidNickname) << bad;
+        server.Post("/public/clan/found", EncodeForm({{"token", client.token}, {"name", bad}}), "");
+        EXPECT_NE(client.Refusal("/clan/info", {{"clanId", "1"}}), std::nullopt) << bad;
+    }
+    EXPECT_EQ(client.Post("/chat/get")["messages"]["country"]["messages"].Size(), 0u);
+
+    const std::string good = "Eulen \xC3\xBC \xF0\x9F\xA6\x89";
+    EXPECT_EQ(client.Refusal("/chat/send", {{"room", "country"}, {"message", good}}), std::nullopt);
+    EXPECT_EQ(client.Refusal("/battle/chat", {{"battleId", battle}, {"team", "1"}, {"message", good}}), std::nullopt);
+    server.Post("/public/clan/found", EncodeForm({{"token", client.token}, {"name", good}}), "");
+    EXPECT_EQ(client.Post("/clan/info", {{"clanId", "1"}})["clanInfo"]["name"], good);
+}
+
+}  // namespace
+}  // namespace Backend
