@@ -15,6 +15,8 @@
 #include "game/combat/throwables/smoke_screens.h"
 #include "game/contracts/effects/i_effects.h"
 #include "game/contracts/soldiers/i_main_camera.h"
+#include "game/contracts/soldiers/i_soldier_model_controller.h"
+#include "game/contracts/soldiers/i_unit_options.h"
 #include "game/contracts/soldiers/unit_context.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -137,7 +139,8 @@ void Throwable::Throw() {
     const Handle<IUnitBehaviour> owner = consumable ? consumable->Owner() : nullptr;
     Vec3 direction(0);
     if (owner && owner->UnitOptions()) {
-        const SceneObject& aim = owner->Transform();
+        // Where the soldier looks, up and down too.
+        const SceneObject& aim = owner->UnitOptions()->ModelController().VerticalRotationTransform();
         direction = Normalized(AngleAxis(kThrowPitch, aim.Right()) * aim.Forward());
     }
     Body().SetFrozen(Freeze::Rotation);
