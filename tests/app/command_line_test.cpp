@@ -25,8 +25,12 @@ std::filesystem::path Which(const std::string& name) {
 std::pair<std::string, int> RunShell(const std::string& command) {
     std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     std::string output;
-    for (std::array<char, 4096> chunk{}; const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe);)
+    std::array<char, 4096> chunk{};
+    std::size_t read = 0;
+    do {
+        read = std::fread(chunk.data(), 1, chunk.size(), pipe);
         output.append(chunk.data(), read);
+    } while (read > 0);
     return {output, pclose(pipe)};
 }
 
