@@ -59,16 +59,24 @@ if(BRAKMOOR_FUZZ)
     brakmoor_executable(brakmoor-fuzz SOURCES tests/fuzz/main.cpp LINKS fuzz_targets ${libfuzzer})
 endif()
 
-# A scenario states a behaviour, so it holds on any seed: each plays on two here, and on twenty random ones under
-# tools/stress.sh.
+# A scenario states a behaviour, so it holds on any seed: one that fights plays on two here, and every one on twenty random
+# seeds under tools/stress.sh. The seed changes nothing in a scenario that never goes into a battle, so that one plays on one
+# seed, and fails if it does go into one. Pictures are taken only where BRAKMOOR_SHOTS or --shots asks for them.
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.scenario)
-set(scenario_seeds 1 2200)
+set(battle_step "(^|\n)(enter battle|find battle|fight|click [^\n]*[Bb]attle)")
 if(TARGET brakmoor-scenario)
     foreach(scenario ${scenarios})
         cmake_path(GET scenario STEM name)
-        foreach(seed ${scenario_seeds})
-            add_test(NAME Scenario.${name}.${seed}
-                COMMAND brakmoor-scenario ${scenario} --seed ${seed} --shots ${PROJECT_BINARY_DIR}/shots/${name}.${seed})
+        file(READ ${scenario} text)
+        if(text MATCHES "${battle_step}")
+            set(seeds 1 2200)
+            set(guard "")
+        else()
+            set(seeds 1)
+            set(guard --no-battle)
+        endif()
+        foreach(seed ${seeds})
+            add_test(NAME Scenario.${name}.${seed} COMMAND brakmoor-scenario ${scenario} --seed ${seed} ${guard})
             # The cost starts the long ones first.
             set_tests_properties(Scenario.${name}.${seed} PROPERTIES ENVIRONMENT ${headless} LABELS scenario COST 100 TIMEOUT 1200)
         endforeach()

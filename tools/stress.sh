@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The long run: the tests under the sanitizers as ./test.sh plays them; then optimised, with the long forms of the seeded ones,
+# The long run: the tests under the sanitizers as ./test.sh plays them, with clang-tidy over every source and the scenarios'
+# pictures; then optimised, with the long forms of the seeded ones,
 # where memory can be measured (a thousand kills around saves and purchases, two thousand runs of random input, three clients
 # on a line of 300 ms round trips losing a tenth, whose master is killed twice); then every scenario on twenty random seeds;
 # and beside all of it each fuzz target for fifteen minutes. The long forms stay out of the sanitized build, where they would
@@ -22,10 +23,11 @@ if (($# == 0)); then
     fuzzing=$!
 fi
 if [[ ${STRESS_SANITIZE:-1} != 0 ]]; then
-    BRAKMOOR_JOBS=$jobs ./test.sh "$@" | tee build/stress-sanitize.log | tail -3 || failed=1
+    BRAKMOOR_JOBS=$jobs BRAKMOOR_TIDY_ALL=1 BRAKMOOR_SHOTS=$PWD/build/sanitize/shots ./test.sh "$@" |
+        tee build/stress-sanitize.log | tail -3 || failed=1
 fi
-export BRAKMOOR_STRESS=1 BRAKMOOR_FIGURES=$figures
 preset=${STRESS_PRESET:-release}
+export BRAKMOOR_STRESS=1 BRAKMOOR_FIGURES=$figures BRAKMOOR_SHOTS=$PWD/build/$preset/shots
 { cmake --preset "$preset" --log-level=WARNING && cmake --build --preset "$preset" -- -j"$jobs"; } >/dev/null || failed=1
 ctest --test-dir "build/$preset" --output-on-failure --parallel "$jobs" ${STRESS_TESTS:+-R "$STRESS_TESTS"} "$@" |
     tee build/stress-release.log | tail -3 || failed=1

@@ -7,8 +7,14 @@ once. Where a group does not compile as one file (two sources that define the sa
 that the errors name are taken out into a group of their own and both groups are checked again; a single source that
 does not compile is a fault of its own.
 
-    tools/tidy.py build/sanitize [--jobs N] [--group N]
+A source that came out clean is recorded with a digest of what its check depends on: its compile command, the checks' own
+settings and clang-tidy's version, and the text of the source and of every file that it includes, as Ninja's record of the
+last build lists them. The next run leaves it out while that digest holds; --all checks everything.
+
+    tools/tidy.py build/sanitize [--jobs N] [--group N] [--all]
 """
+
+import hashlib
 
 import argparse
 import json
@@ -40,9 +46,8 @@ def flag_key(entry):
     return tuple(kept)
 
 
-def sources(build):
+def sources(database):
     """The project's sources in the build's compile database, grouped by their flags."""
-    database = json.loads((build / "compile_commands.json").read_text())
     by_flags = {}
     for entry in database:
         path = Path(entry["file"]).resolve()
@@ -53,6 +58,48 @@ def sources(build):
         if CHECKED.match(relative.as_posix()):
             by_flags.setdefault(flag_key(entry), (entry["directory"], []))[1].append(path)
     return by_flags
+
+
+def included_files(build):
+    """Each object's sources and headers, from Ninja's record of the last build."""
+    listing = subprocess.run(["ninja", "-C", str(build), "-t", "deps"], capture_output=True, text=True, check=True).stdout
+    by_object, current = {}, None
+    for line in listing.splitlines():
+        if line and not line.startswith(" "):
+            current = by_object.setdefault(line.split(":", 1)[0], []) if "(VALID)" in line else None
+        elif current is not None and line.strip():
+            current.append(line.strip())
+    return by_object
+
+
+class Digests:
+    """What each source's check depends on, as one digest; None where the build has no record of its headers."""
+
+    def __init__(self, build, database):
+        self.includes = included_files(build)
+        self.texts = {}
+        version = subprocess.run([TIDY, "--version"], capture_output=True, text=True).stdout
+        self.settings = version + (ROOT / ".clang-tidy").read_text() + Path(__file__).read_text()
+        self.by_source = {str(Path(entry["file"]).resolve()): self.digest(entry) for entry in database}
+
+    def text_digest(self, path):
+        if path not in self.texts:
+            try:
+                self.texts[path] = hashlib.sha256(Path(path).read_bytes()).hexdigest()
+            except OSError:
+                self.texts[path] = "missing"
+        return self.texts[path]
+
+    def digest(self, entry):
+        words = shlex.split(entry["command"])
+        output = words[words.index("-o") + 1] if "-o" in words else None
+        headers = self.includes.get(output)
+        if headers is None:
+            return None
+        whole = hashlib.sha256((self.settings + entry["command"]).encode())
+        for path in [entry["file"], *headers]:
+            whole.update(f"{path} {self.text_digest(os.path.join(entry['directory'], path))}\n".encode())
+        return whole.hexdigest()
 
 
 def split(files, errors):
@@ -73,6 +120,7 @@ class Runner:
         self.jobs = jobs
         self.counter = 0
         self.findings = set()
+        self.clean = []
 
     def check(self, flags, directory, files):
         """Checks one group; returns the groups to check again if it does not compile as one file."""
@@ -93,12 +141,17 @@ class Runner:
         errors = [line for line in lines if "[clang-diagnostic-error]" in line]
         if errors and len(files) > 1:
             return split(files, errors)
+        found = False
         for index, line in enumerate(lines):
             if DIAGNOSTIC.match(line):
                 context = lines[index + 1:index + 3]
                 self.findings.add("\n".join([line, *context]))
-        if result.returncode != 0 and not errors and not any(DIAGNOSTIC.match(line) for line in lines):
+                found = True
+        if result.returncode != 0 and not errors and not found:
             self.findings.add(f"{files[0]}: clang-tidy failed: {result.stderr.strip()[-400:]}")
+            found = True
+        if not found:
+            self.clean += files
         return []
 
     def run(self, groups):
@@ -116,20 +169,31 @@ def main():
     parser.add_argument("build", type=Path, help="a configured and built build folder")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--group", type=int, default=24, help="sources parsed as one file")
+    parser.add_argument("--all", action="store_true", help="check the sources that came out clean before too")
     options = parser.parse_args()
     build = options.build.resolve()
-    groups = []
-    for flags, (directory, files) in sources(build).items():
-        files.sort()
-        groups += [(flags, directory, files[i:i + options.group]) for i in range(0, len(files), options.group)]
+    database = json.loads((build / "compile_commands.json").read_text())
+    digests = Digests(build, database).by_source
+    record_file = build / "tidy" / "clean.json"
+    record = {} if options.all or not record_file.exists() else json.loads(record_file.read_text())
+    groups, skipped = [], 0
+    for flags, (directory, files) in sources(database).items():
+        due = sorted(path for path in files if digests.get(str(path)) is None or record.get(str(path)) != digests[str(path)])
+        skipped += len(files) - len(due)
+        groups += [(flags, directory, due[i:i + options.group]) for i in range(0, len(due), options.group)]
     runner = Runner(build / "tidy", options.jobs)
     runner.run(groups)
+    kept = {path: digest for path, digest in record.items() if digests.get(path) == digest}
+    kept.update({str(path): digests[str(path)] for path in runner.clean if digests.get(str(path))})
+    record_file.parent.mkdir(parents=True, exist_ok=True)
+    record_file.write_text(json.dumps(kept, indent=0, sort_keys=True))
     for finding in sorted(runner.findings):
         print(finding)
     if runner.findings:
         print(f"clang-tidy: {len(runner.findings)} findings in {runner.counter} runs", file=sys.stderr)
         return 1
-    print(f"clang-tidy: clean, {sum(len(g[2]) for g in groups)} sources in {runner.counter} runs")
+    checked = sum(len(group[2]) for group in groups)
+    print(f"clang-tidy: clean, {checked} sources in {runner.counter} runs, {skipped} unchanged since they were clean")
     return 0
 
 

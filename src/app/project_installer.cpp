@@ -2,6 +2,7 @@
 
 #include "engine/core/broker.h"
 #include "game/battle/flow/game_manager.h"
+#include "game/bots/map/cover_by_map.h"
 #include "game/clans/clan_controller.h"
 #include "game/combat/buffs/buff_factory.h"
 #include "game/combat/buffs/consumable_effects.h"
@@ -66,14 +67,16 @@ namespace Orv {
 
 using namespace Engine;
 
-void ProjectInstaller::InstallBindings(Container& services) {
-    // Logging and the screen.
+namespace {
+
+void BindLoggingAndScreen(Container& services) {
     LoggersInstaller::InstallBindings(services);
     Resources::Current().Load<Tamric::Logger::LoggerInstaller>("Installers/LoggerInstaller")->InstallBindings(services);
     services.Bind<IUI>().ToTemplate("Entities/UI/UIRoot").AtStart();
     services.Bind<ILocalization>().ToTemplate("_ProjectContext/Localization").AtStart();
+}
 
-    // Scenes, battles and sound.
+void BindScenesEffectsAndSound(Container& services) {
     services.Bind<ISceneManager>().ToNewComponent<Scenes>().AtStart();
     services.Bind<ISender>().WithId("SenderConsumablesCoolDown").ToNew<SenderBase>();
     services.Bind<IMaterialsContainerFactory>().ToNew<MaterialsContainerFactory>();
@@ -82,8 +85,9 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<IEffects>().ToTemplate("_ProjectContext/Effects").AtStart();
     services.Bind<ISounds>().ToTemplate("SoundsSettings/Sounds").AtStart();
     services.Bind<IMusicDispatcher>().ToTemplate("SoundsSettings/MusicDispatcher").AtStart();
+}
 
-    // The catalogue, the profile and the server.
+void BindCatalogueProfileAndServer(Container& services) {
     services.Bind<UnitsDB>().ToNew<UnitsDB>();
     services.Bind<IMainData>().ToTemplate("_ProjectContext/MainData").AtStart();
     services.Bind<IDataContainer>().ToTemplate("_ProjectContext/DataContainer").AtStart();
@@ -92,8 +96,9 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<IConsole>().ToTemplate("_ProjectContext/RealtimeConsole");
     services.Bind<CheatsHandler>().ToNew<CheatsHandler>().AtStart();
     services.Bind<IDataHandler>().ToTemplate("_ProjectContext/DataHandler").AtStart();
+}
 
-    // The stores and the services around the hangar.
+void BindStoresAndHangarServices(Container& services) {
     services.Bind<IStore>().ToTemplate("_ProjectContext/Store").AtStart();
     services.Bind<IBank>().ToTemplate("_ProjectContext/BankController").AtStart();
     services.Bind<IOffersController>().ToTemplate("_ProjectContext/OffersController").AtStart();
@@ -103,16 +108,18 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<ITaskManager>().ToNewComponent<TaskManager>().AtStart();
     services.Bind<IMailBox>().ToTemplate("_ProjectContext/MailBox").AtStart();
     services.Bind<INotificationDispatcher>().ToTemplate("_ProjectContext/NotificationDispatcher").AtStart();
+}
 
-    // Input, options and start-up.
+void BindInputOptionsAndStartUp(Container& services) {
     services.Bind<IInput>().ToTemplate("_ProjectContext/Input").AtStart();
     services.Bind<IVoiceManager>().ToTemplate("SoundsSettings/VoiceManager").AtStart();
     services.Bind<IOptions>().ToTemplate("_ProjectContext/Options").AtStart();
     services.Bind<Broker>().ToNew<Broker>();
     services.Bind<IServerList>().ToTemplate("_ProjectContext/ServerList").AtStart();
     services.Bind<IDevelopmentData>().ToTemplate("_ProjectContext/DevelopmentData").AtStart();
+}
 
-    // Clans, outside services and production.
+void BindClansOutsideServicesAndProduction(Container& services) {
     services.Bind<IClanController>().ToTemplate("_ProjectContext/ClanController").AtStart();
     services.Bind<IndividualProductionController>().ToNewComponent<IndividualProductionController>().AtStart();
     services.Bind<IAdsMorvid>().ToNewComponent<MorvidAds>().AtStart();
@@ -135,17 +142,31 @@ void ProjectInstaller::InstallBindings(Container& services) {
     services.Bind<IWebPageManager>().ToNewComponent<WebPageManager>().AtStart();
     services.Bind<IAssetBundlesLoader>().ToNewComponent<AssetBundlesLoader>().AtStart();
     services.Bind<Http::Manager>().ToNewComponent<Http::Manager>().AtStart();
+}
 
-    // Rooms.
+void BindRooms(Container& services) {
     services.Bind<IPhotonController>().ToNew<PhotonController>().AtStart();
     services.Bind<IMatchMaker>().ToTemplate("_ProjectContext/MatchMaker").AtStart();
     services.Bind<IGameManager>().ToNewComponent<GameManager>().AtStart();
     services.Bind<IPlayerListInfo>().ToNew<PlayerListInfo>();
+    services.Bind<CoverByMap>().ToNew<CoverByMap>();
     services.Bind<MasterChooserByScore>().ToNew<MasterChooserByScore>();
     services.Bind<IStatistics>().ToTemplate("_ProjectContext/Statistics").AtStart();
     services.Bind<IAwards>().ToTemplate("_ProjectContext/Awards").AtStart();
     services.Bind<IBattleStatistics>().ToTemplate("_ProjectContext/BattleStatistics").AtStart();
     services.Bind<RoomEventTransport>().ToNew<RoomEventTransport>().AtStart();
+}
+
+}  // namespace
+
+void ProjectInstaller::InstallBindings(Container& services) {
+    BindLoggingAndScreen(services);
+    BindScenesEffectsAndSound(services);
+    BindCatalogueProfileAndServer(services);
+    BindStoresAndHangarServices(services);
+    BindInputOptionsAndStartUp(services);
+    BindClansOutsideServicesAndProduction(services);
+    BindRooms(services);
 }
 
 }  // namespace Orv

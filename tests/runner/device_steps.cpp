@@ -58,7 +58,9 @@ void Look(Playthrough& play, const Arguments& arguments) {
     play.RunFrames(1);
 }
 
+/// Pictures are for a person, and no step reads them: without a folder for them the step takes none.
 void Shot(Playthrough& play, const Arguments& arguments) {
+    if (play.shotFolder.empty()) return;
     RenderSystem& render = SystemOf<RenderSystem>(play);
     // A picture shows what players see, without a debug build's list.
     Orv::KelGUI::ClearDebug();

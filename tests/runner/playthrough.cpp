@@ -1,7 +1,10 @@
 #include "runner/playthrough.h"
 
+#include <cstdlib>
+
 #include "engine/assets/checkout.h"
 #include "engine/core/text.h"
+#include "game/server_link/assets/i_scene_manager.h"
 #include "runner/steps.h"
 
 namespace Testing {
@@ -12,6 +15,7 @@ Playthrough::Playthrough() {
     options.dataFolder = m_folder.Path();
     options.virtualDate = Clock::kVirtualDate;
     options.seed = 1;
+    if (const char* folder = std::getenv("BRAKMOOR_SHOTS")) shotFolder = folder;
 }
 
 Playthrough::~Playthrough() {
@@ -34,6 +38,9 @@ void Playthrough::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         beforeFrame.Emit();
         game.RunFrame();
+        const auto* scenes = refusesBattle ? Engine::Container::Active().TryGet<Orv::ISceneManager>() : nullptr;
+        if (scenes && scenes->InBattle())
+            throw StepFailure("the game went into a battle, so the scenario plays on two seeds: give it a step that fights");
     }
 }
 

@@ -50,7 +50,10 @@ public:
     void Play(std::string_view script);
 
     Orv::AppOptions options;
-    std::filesystem::path shotFolder = "shots";
+    /// Where `shot` steps put their pictures; with none, they take none. BRAKMOOR_SHOTS gives the default.
+    std::filesystem::path shotFolder;
+    /// A scenario that plays on one seed, since it never fights, fails once the game goes into a battle.
+    bool refusesBattle = false;
     LogWatch log;
     std::map<std::string, std::int64_t> notes;  ///< What one step keeps for a later one.
     /// Runs before each frame: for steps that go on in the background, such as holding an aim.

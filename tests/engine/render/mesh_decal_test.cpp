@@ -1,6 +1,10 @@
+#include "engine/render/decals/mesh_decal.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/decals/decal_builder.h"
+#include "engine/render/register_render.h"
+#include "support/engine_world.h"
 
 namespace Engine::Decals {
 namespace {
@@ -147,6 +151,43 @@ TEST(DecalBuilder, TheJobVariantKeepsThirtyTwoBitIndicesPastSixtyFiveThousandVer
     const Vec4 uv = mesh.uvs[0][mesh.indices[mesh.indices.size() - 1]];
     const Vec3 p = mesh.positions[mesh.indices[mesh.indices.size() - 1]];
     EXPECT_EQ(Vec2(uv), Vec2(p.x, p.z));
+}
+
+/// Ground under a decal, and a group of three detail levels of a crate standing in the decal's box.
+class DecalReceivers : public Testing::WorldTest {
+protected:
+    DecalReceivers() {
+        RegisterRender(world);
+        Make(R"({"name": "Ground", "components": {"MeshRenderer": {"mesh": {"plane": [20, 20]}}}})");
+        Make(R"({"name": "Crate", "components": {"LodGroup": {"levels": [
+                {"screenHeight": 0.3, "renderers": ["Near"]},
+                {"screenHeight": 0.1, "renderers": ["Middle"]},
+                {"screenHeight": 0.02, "renderers": ["Far"]}]}},
+            "children": [
+                {"name": "Near", "components": {"MeshRenderer": {"mesh": {"box": [1, 1, 1]}}}},
+                {"name": "Middle", "components": {"MeshRenderer": {"mesh": {"box": [1, 1, 1]}}}},
+                {"name": "Far", "components": {"MeshRenderer": {"mesh": {"box": [1, 1, 1]}}}}]})");
+        decal = Make(R"({"scale": [3, 3, 3], "components": {"MeshDecal": {}}})").GetComponent<MeshDecal>();
+    }
+
+    /// The names of the receivers that a search in a mode keeps.
+    std::string ReceiversIn(LodsMode mode) {
+        decal->lodsMode = mode;
+        decal->RefreshAffectedMeshFilters();
+        std::string names;
+        for (const MeshRenderer* receiver : decal->AffectedMeshFilters) names += receiver->Owner().Name() + " ";
+        return names;
+    }
+
+    Handle<MeshDecal> decal;
+};
+
+TEST_F(DecalReceivers, TakeTheDetailLevelsThatTheModeChooses) {
+    const std::pair<LodsMode, std::string> cases[] = {{LodsMode::UseAll, "Ground Near Middle Far "},
+                                                      {LodsMode::UseFirst, "Ground Near "},
+                                                      {LodsMode::UseLast, "Ground Far "},
+                                                      {LodsMode::IgnoreAll, "Ground "}};
+    for (const auto& [mode, names] : cases) EXPECT_EQ(ReceiversIn(mode), names) << fmt::format("{}", mode);
 }
 
 }  // namespace

@@ -134,8 +134,10 @@ TEST_F(Bots, KillAPlayerWhoStandsInTheOpen) {
     EXPECT_TRUE(RunUntil([&] { return !me || me->IsDead(); }, 60));
 }
 
+// One battle can go either way, so the claim needs many, which only the long run has time for.
 TEST(BotBattles, APlayerWhoAimsWellWinsMoreOftenThanNot) {
-    const int battles = Testing::Rounds(1, 20);
+    const int battles = Testing::Rounds(0, 20);
+    if (battles == 0) GTEST_SKIP() << "twenty battles, for tools/stress.sh";
     int wins = 0, kills = 0, deaths = 0;
     for (int seed = 1; seed <= battles; ++seed) {
         Testing::Playthrough play;
@@ -150,7 +152,7 @@ TEST(BotBattles, APlayerWhoAimsWellWinsMoreOftenThanNot) {
     }
     fmt::print("{} of {} won, with {} kills and {} deaths\n", wins, battles, kills, deaths);
     EXPECT_GT(kills, 0);
-    EXPECT_TRUE(battles == 1 || 2 * wins > battles) << "one battle alone can go either way";
+    EXPECT_GT(2 * wins, battles);
 }
 
 TEST(BotBattles, TheSameSeedGivesTheSameBattle) {

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/register_render.h"
 #include "game/bots/map/bot_ai_manager.h"
+#include "game/bots/map/cover_by_map.h"
 #include "game/bots/map/influence_map.h"
 #include "game/bots/map/influence_points.h"
 #include "game/bots/register_bots.h"
@@ -53,6 +54,18 @@ TEST_F(CoverTest, APointKnowsItsObstaclesAndHidesFromAnyOneEnemy) {
     EXPECT_FALSE(IBotAIManager::CheckPointStillSafe(&south, std::vector{beforeWall}));
     EXPECT_TRUE(IBotAIManager::CheckPointStillSafe(&south, std::vector{beforeWall, behindWall}));
     EXPECT_FALSE(IBotAIManager::CheckPointStillSafe(nullptr, {}));
+}
+
+TEST_F(CoverTest, AMapIsMeasuredOnceAndAnotherMapOnItsOwn) {
+    CoverByMap cover;
+    const Vec3 places[] = {{0, 0, -2.5f}};
+    const auto first = std::make_shared<MapZones>();
+    ASSERT_EQ(cover.Measure("Depot", first, places), first);
+    const auto again = std::make_shared<MapZones>();
+    EXPECT_EQ(cover.Measure("Depot", again, places), first);
+    EXPECT_TRUE(again->Zones().empty()) << "measured a second time";
+    EXPECT_EQ(cover.Measure("Tutorial", again, places), again);
+    EXPECT_EQ(again->ZoneAt({}).mapPoints.size(), 1u);
 }
 
 TEST_F(CoverTest, ABotTakesTheNearestFreePointThatItReachesFirst) {

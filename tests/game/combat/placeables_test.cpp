@@ -127,6 +127,13 @@ TEST_F(Placeables, ADeviceWithAnActivationAreaWaitsForATrigger) {
     ParamsPlacement untriggered = Area(3);
     untriggered.SetActivationRadius(0.05f);
     EXPECT_FALSE(untriggered.activationArea.has_value()) << "a radius below the tolerance makes no area";
+
+    placement.activationArea->Change({4, 0, 0});
+    placement.SetActivationRadius(5);
+    EXPECT_EQ(placement.activationArea->Center(), Vec3(4, 0, 0)) << "a new radius keeps the sphere where it is";
+    EXPECT_EQ(placement.ActivationRadius(), 5);
+    placement.SetActivationRadius(-0.05f);
+    EXPECT_EQ(placement.ActivationRadius(), 5) << "nor does a tiny one undo it";
 }
 
 TEST(TurretShots, DamageIsTheSumOfTheBuffsHitPointsMadePositive) {

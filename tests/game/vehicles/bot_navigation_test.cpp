@@ -7,6 +7,7 @@
 #include "game/vehicles/navigation/obstacle_polygon.h"
 #include "game/vehicles/navigation/path_calculator.h"
 #include "game/vehicles/navigation/path_manager.h"
+#include "game/vehicles/navigation/steering.h"
 #include "support/bot_movable_stub.h"
 #include "support/firing_range.h"
 #include "support/vehicle_fixture.h"
@@ -15,6 +16,8 @@ namespace Orv {
 namespace {
 
 using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Gives the corners that a test lays down, whatever is asked.
 struct LaidPath final : ICalculatorPath {
@@ -78,6 +81,57 @@ TEST_F(PathSections, StepIntoTheNextSectionPastItsSharedCorner) {
     laid.path = {NavPath::Status::Invalid, {Vec3(0)}};
     EXPECT_FALSE(manager->Recalculate()) << "one corner is no path";
     EXPECT_TRUE(manager->IsEmptyPath());
+}
+
+/// A movement logic that answers every frame with the decision that the test sets.
+struct ScriptedLogic final : IMovementLogic {
+    bool BeganMove() const override { return begun > 0; }
+    bool BeginMove(const IBotMovable&, const Vec3&, const Vec3&) override { return ++begun, true; }
+    ActionsOfMovement WhatShouldDo(const StatusMove&) override { return ++asked, decision; }
+    bool ThisUnitIsMovingNow(const IBotMovable&) const override { return true; }
+
+    int begun = 0;
+    int asked = 0;
+    ActionsOfMovement decision;
+};
+
+/// A mover on a laid path of two legs, with the battle's shared navigation services.
+class Mover : public PathSections {
+protected:
+    Mover() {
+        unit.transform = &range.Make("{}");
+        laid.path = {NavPath::Status::Complete, Legs({30, 30})};
+        range.services.Bind<PathManager>().ToNew<PathManager>().Transient();
+        range.services.Bind<SteeringBehaviors>().ToNew<SteeringBehaviors>();
+        range.services.Bind<ManagerBlockNavMesh>().ToNew<ManagerBlockNavMesh>();
+        range.services.Bind<ICalculatorAxes>().ToNew<CalculatorAxes>();
+    }
+};
+
+TEST_F(Mover, TakesTheLogicModuleThatTheBattleBindsAndObeysIt) {
+    const auto inert = range.services.Make<BotMoverSimple>();
+    EXPECT_FALSE(inert->BeginMove(unit, {60, 0, 0}, kRight)) << "no logic module is bound";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("модуля логики перемещения")));
+
+    ScriptedLogic logic;
+    range.services.Bind<IMovementLogic>().ToInstance(logic);
+    const auto mover = range.services.Make<BotMoverSimple>();
+    ASSERT_TRUE(mover->BeginMove(unit, {60, 0, 0}, kRight));
+    EXPECT_EQ(logic.begun, 1);
+    logic.decision.Pause = true;
+    logic.decision.TakeNextPoint = true;
+    const InputAxes paused = mover->GetAxes();
+    EXPECT_EQ(paused.AxisX, 0);
+    EXPECT_EQ(paused.AxisY, 0);
+    EXPECT_EQ(mover->CurrentWaypoint(), Vec3(0)) << "a pause takes no step";
+    logic.decision.Pause = false;
+    logic.decision.RotateOnly = logic.decision.RotateOnlyFront = true;
+    EXPECT_EQ(mover->GetAxes().AxisX, 1) << "it turns in place to the waypoint on its right";
+    EXPECT_EQ(mover->CurrentWaypoint(), Vec3(30, 0, 0));
+    logic.decision.EndMove = true;
+    mover->GetAxes();
+    EXPECT_TRUE(mover->EndedMove());
+    EXPECT_EQ(logic.asked, 3);
 }
 
 /// A floor with a wall across the way, and a mesh for the tanks beside the walkers' one.
@@ -224,6 +278,17 @@ TEST_F(Steering, SeekGrowsWithTheAngleOffTheWaypointAndIsWholeFromTenDegrees) {
         EXPECT_NEAR(Length(steering.Seek({0, 0, 20}).Steering), length, 0.01f) << headingYaw;
     }
     EXPECT_FLOAT_EQ(steering.Seek({0, 0, 20}).Weight, 0.055f) << "the unit's scaler";
+}
+
+TEST(SteeringForce, IsNullOnlyWhenEveryComponentIsZeroAndTakesANewWeight) {
+    SteeringBehavior force("Seek", 1);
+    EXPECT_TRUE(force.IsNull());
+    for (const Vec3& tiny : {Vec3(0, 0, 1e-9f), Vec3(-1e-9f, 0, 0), Vec3(0, 1e-9f, 0)}) {
+        force.Steering = tiny;
+        EXPECT_FALSE(force.IsNull()) << fmt::format("{}", tiny);
+    }
+    force.SetWeight(0.08f);
+    EXPECT_EQ(force.Weight, 0.08f);
 }
 
 TEST_F(Steering, AvoidancePushesAwayFromTheObstaclesCentre) {

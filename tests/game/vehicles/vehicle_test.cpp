@@ -7,6 +7,7 @@
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_info.h"
+#include "game/combat/placeables/placeable_consumable_model.h"
 #include "game/combat/shells/shell.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/buff_data.h"
@@ -110,6 +111,37 @@ TEST_F(Vehicle, TakesHitsThatRockItAndDiesOfThem) {
     EXPECT_FALSE(tank->Transform().IsActive());
     ASSERT_EQ(heard.Of(Message::Death).size(), 1u);
     EXPECT_EQ(heard.Of(Message::Death).at(0).Get<int>(), enemy->PlayerID());
+}
+
+TEST_F(Vehicle, ADeviceLaidBesideItTakesItsCandidatePointsFromItsOutline) {
+    const auto& model =
+        *Build(R"({"components": {"PlaceableConsumableModel": {}}})", {30, 0, 30}).GetComponent<PlaceableConsumableModel>();
+    const Vec3 at = tank->Transform().Position();
+    // The front corners are those of the body's box grown by 1.3; the back ones mirror them through the vehicle's root.
+    const Bounds body = tank->BodyMeshBounds();
+    const float halfWidth = body.extents.x * 1.3f;
+    const float frontEnd = body.center.z + body.extents.z * 1.3f;
+    const float backEnd = -frontEnd;
+    const Vec3 beside[] = {at + kRight * halfWidth, at - kRight * halfWidth, at + kForward * backEnd - kRight * body.center.x,
+                           at + kForward * frontEnd + kRight * body.center.x};
+    const std::vector<Vec3> outside = model.GetOutsidePoints(tank.Get());
+    ASSERT_EQ(outside.size(), 4u);
+    for (int side = 0; side < 4; ++side)
+        EXPECT_LT(Distance(outside[side], beside[side] + kUp), 0.1f) << "right, left, back and front, a metre up: " << side;
+
+    const std::vector<Vec3> inside = model.GetInsidePoints(tank.Get());
+    ASSERT_EQ(inside.size(), 5u);
+    EXPECT_LT(Distance(inside[0], at + kUp), 0.01f);
+    for (const Vec3& point : inside) {
+        EXPECT_NEAR(point.y, at.y + 1, 0.1f) << "not drawn towards the world's origin";
+        EXPECT_LT(std::abs(point.x - at.x), halfWidth);
+        EXPECT_LT(point.z - at.z, frontEnd);
+        EXPECT_GT(point.z - at.z, backEnd);
+    }
+    EXPECT_LT(inside[1].z, at.z - 1) << "the back third";
+    EXPECT_GT(inside[2].z, at.z + 1) << "the front third";
+
+    for (const Vec3& point : model.GetOutsidePoints(enemy.Get())) EXPECT_EQ(point, kUp) << "a soldier has no outline";
 }
 
 TEST_F(Vehicle, DrownsInWaterUnlessItLeavesInTime) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/assets/resources.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 
@@ -156,7 +157,9 @@ void MeshDecal::UpdateDecal() {
 std::optional<MeshData> MeshDecal::BuildDecalMesh() {
     RefreshAffectedMeshFilters();
     const MeshData combined = GetCombinedMesh();
-    return decalType == DecalType::Flat ? BuildFlatMesh(combined) : BuildCroppedMesh(combined);
+    std::optional<MeshData> mesh = decalType == DecalType::Flat ? BuildFlatMesh(combined) : BuildCroppedMesh(combined);
+    if (auto* group = GetComponent<LodGroup>()) group->RecalculateBounds();
+    return mesh;
 }
 
 Bounds MeshDecal::decalAABB() const {
@@ -166,6 +169,7 @@ Bounds MeshDecal::decalAABB() const {
 void MeshDecal::RefreshAffectedMeshFilters() {
     AffectedMeshFilters.clear();
     const Bounds box = decalAABB();
+    const std::vector<MeshRenderer*> excluded = GetExcludedMeshFiltersByLods();
     for (const auto& renderer : World::Current().FindComponents<MeshRenderer>()) {
         if (!renderer->mesh) continue;
         if (!layerMask.Contains(renderer->Owner().Layer())) continue;
@@ -173,8 +177,28 @@ void MeshDecal::RefreshAffectedMeshFilters() {
         if (!renderer->IsSwitchedOn()) continue;
         if (!box.Intersects(renderer->WorldBounds())) continue;
         if (renderer->GetComponent<DecalBase>()) continue;
+        if (std::ranges::find(excluded, renderer.Get()) != excluded.end()) continue;
         AffectedMeshFilters.push_back(renderer.Get());
     }
+}
+
+std::vector<MeshRenderer*> MeshDecal::GetExcludedMeshFiltersByLods() const {
+    std::vector<MeshRenderer*> excluded;
+    if (lodsMode == LodsMode::UseAll) return excluded;
+    for (const auto& group : World::Current().FindComponents<LodGroup>()) {
+        const std::vector<LodLevel>& levels = group->Levels();
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            const bool kept =
+                (lodsMode == LodsMode::UseFirst && level == 0) || (lodsMode == LodsMode::UseLast && level + 1 == levels.size());
+            if (kept) continue;
+            for (const auto& renderer : levels[level].renderers) {
+                auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer.Get());
+                if (meshRenderer && meshRenderer->mesh && std::ranges::find(excluded, meshRenderer) == excluded.end())
+                    excluded.push_back(meshRenderer);
+            }
+        }
+    }
+    return excluded;
 }
 
 MeshData MeshDecal::GetCombinedMesh() const {

@@ -66,6 +66,8 @@ public:
     /// The box in the world.
     Bounds decalAABB() const;
     void RefreshAffectedMeshFilters();
+    /// The renderers of the detail levels that `lodsMode` leaves out, each once.
+    std::vector<MeshRenderer*> GetExcludedMeshFiltersByLods() const;
     /// The receivers merged into one mesh in the decal's space.
     MeshData GetCombinedMesh() const;
     std::optional<MeshData> BuildCroppedMesh(const MeshData& combinedMesh);

@@ -24,14 +24,16 @@ public:
     static float CalculateDistanceForPath(const NavPath& path);
 };
 
+class CoverByMap;
 class IPlayerListController;
+class ISceneManager;
 
 /// Searches the zones of the current map.
 class BotAIManager final : public IBotAIManager {
 public:
     void Inject(Container& services) override;
 
-    /// Measures the map's cover unless an earlier battle has. To be called when the map stands and no unit does.
+    /// Measures the map's cover unless an earlier battle on it has. To be called when the map stands and no unit does.
     void PrepareMap();
     void SetMapZones(std::shared_ptr<const MapZones> zones) { m_mapZones = std::move(zones); }
 
@@ -43,6 +45,8 @@ private:
     const MapPoint* SearchZone(const MapZones::MapZone& zone, Vec3 myPos, std::span<const Vec3> enemies) const;
 
     IPlayerListController* m_playerList = nullptr;
+    ISceneManager* m_sceneManager = nullptr;
+    CoverByMap* m_coverByMap = nullptr;
     std::shared_ptr<const MapZones> m_mapZones;
     std::vector<Vec3> m_busyPositions;
     std::vector<std::shared_ptr<BotTypeConfig>> m_botsBehaviours;

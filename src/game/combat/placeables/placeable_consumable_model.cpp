@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/clans/clan_visual_settings.h"
 #include "game/combat/placeables/placeable_consumable.h"
+#include "game/contracts/vehicles/i_movable.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/effects/progress/progress_effects.h"
 
@@ -18,6 +19,16 @@ constexpr float kModelSinking = 0.1f;  ///< Metres.
 
 Vec3 Centroid(Vec3 a, Vec3 b, Vec3 c) {
     return (a + b + c) / 3.0f;
+}
+
+/// The first four points of a vehicle's outline, in the world. Any other unit has none: its four corners are all at the origin.
+std::array<Vec3, 4> Outline(const IUnitBehaviour* unit) {
+    std::array<Vec3, 4> corners{};
+    const auto* vehicle = dynamic_cast<const IMovable*>(unit);
+    if (!vehicle) return corners;
+    const std::vector<Vec3> points = vehicle->GabaritPoints();
+    std::copy_n(points.begin(), std::min(points.size(), corners.size()), corners.begin());
+    return corners;
 }
 
 }  // namespace
@@ -142,16 +153,15 @@ Vec3 PlaceableConsumableModel::Up() const {
 
 std::vector<Vec3> PlaceableConsumableModel::GetInsidePoints(const IUnitBehaviour* unit) const {
     const Vec3 position = unit ? unit->Transform().Position() : Owner().Position();
-    // A soldier has no outline: its four corners are all at the origin.
-    const std::array<Vec3, 4> outline{};
+    const std::array<Vec3, 4> outline = Outline(unit);
     std::vector<Vec3> points{position, Centroid(position, outline[2], outline[3]), Centroid(position, outline[0], outline[1]),
                              Centroid(position, outline[0], outline[3]), Centroid(position, outline[1], outline[2])};
     for (Vec3& point : points) point.y += kCandidateRise;
     return points;
 }
 
-std::vector<Vec3> PlaceableConsumableModel::GetOutsidePoints(const IUnitBehaviour*) const {
-    const std::array<Vec3, 4> outline{};
+std::vector<Vec3> PlaceableConsumableModel::GetOutsidePoints(const IUnitBehaviour* unit) const {
+    const std::array<Vec3, 4> outline = Outline(unit);
     std::vector<Vec3> points{(outline[0] + outline[3]) / 2.0f, (outline[1] + outline[2]) / 2.0f, (outline[2] + outline[3]) / 2.0f,
                              (outline[0] + outline[1]) / 2.0f};
     for (Vec3& point : points) point.y += kCandidateRise;

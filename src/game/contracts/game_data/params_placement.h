@@ -22,9 +22,13 @@ struct ParamsPlacement {
         0.1f;  ///< Metres by which a point may lie outside an area and still count as inside.
 
     float ActivationRadius() const { return activationArea ? activationArea->Radius() : 0; }
-    /// Ignores a radius that is smaller than the calculation error.
+    /// Ignores a radius that is smaller than the calculation error. A sphere that exists keeps its centre.
     void SetActivationRadius(float radius) {
-        if (std::abs(radius) >= CalculationError) activationArea.emplace(Vec3(0), radius, CalculationError);
+        if (std::abs(radius) < CalculationError) return;
+        if (activationArea)
+            activationArea->SetRadius(radius);
+        else
+            activationArea.emplace(Vec3(0), radius, CalculationError);
     }
 
     std::optional<Sphere> impactArea;

@@ -168,7 +168,9 @@ void WndEntityInfo::UpdateUI() {
     const bool levelAllows = level >= entity->LevelRequirement();
 
     m_sellPlain = false;
-    if (!ShowMode(*entity, type, status)) return;
+    ShowParameters(*entity, type, status);
+    // A soldier's module has a page of its own, with neither prices nor buttons.
+    if (type == EntityType::UnitModule) return;
     const IUIBankItem* offer = OfferFor(*entity, type);
     KelDebug::Log(Source::Temp, "UpdateUI {0} {1}", type, status);
 
@@ -192,73 +194,73 @@ void WndEntityInfo::UpdateUI() {
     UpdateButtons(*entity, type, status, levelAllows, offer);
 }
 
-bool WndEntityInfo::ShowMode(IUIEntity& entity, EntityType type, Status status) {
+void WndEntityInfo::ShowParameters(IUIEntity& entity, EntityType type, Status status) {
     m_parametersRect->Owner().SetActive(!IsDescribed(type));
     if (type != EntityType::WeaponMain) SetAmmo(false);
     if (IsDescribed(type)) {
-        TrimRows(m_items, 0);
-        TrimRows(m_itemsShared, 0);
-        ShowIf(*m_itemsSharedParent, false);
+        ClearParameters();
         m_panel->SetWidget("Description", ParseDescription());
-        return true;
+        return;
     }
     m_panel->SetWidget("Description", KelGUI::TryLocalize(entity.Description()).value_or(""));
     switch (type) {
-    case EntityType::WeaponModule:
-        if (WeaponModulesOpen()) {
-            SetParametersCoUnit(m_parametersWeapon, ui->CurrentWeapon(), nullptr);
-        } else if (entity.EntityType() != EntityType::WeaponModule) {
-            // A soldier's module can still be the current entity when an attachment's page opens, until one is picked.
-            TrimRows(m_items, 0);
-            TrimRows(m_itemsShared, 0);
-        } else {
-            std::vector<Setting> shared = m_parametersWeapon;
-            shared.insert(shared.end(), m_parametersWeaponHidden.begin(), m_parametersWeaponHidden.end());
-            shared.insert(shared.end(), m_parametersUnit.begin(), m_parametersUnit.end());
-            SetParametersSharedModule(shared);
-            SetWeaponModuleParameters(m_parametersWeapon);
-        }
-        return true;
-    case EntityType::UnitModule: {
-        const auto module = static_cast<ModuleType>(m_currentIndex + 1);
-        m_panelParameterInfo->SetWidget("Text", Format(KelGUI::Localize("UI_UnitModule_{0}_Description"), EnumName(module)));
-        const IUIEntity* weapon = ui->CurrentWeapon();
-        m_panel->SetWidget("Title", ui->CurrentUnit()->Name() + " / " + (weapon ? weapon->Name() : std::string()));
-        SetFullUnitParameters(m_currentIndex);
-        UpdateModuleInfo();
-        return false;
-    }
-    case EntityType::Unit: {
-        const IUIUnit* current = ui->CurrentUnit();
-        const bool compares = current && !IsPurchasable(current->Status()) && current->ID() != entity.ID();
-        SetParametersUnit(m_parametersUnit, &entity, compares ? current : nullptr);
-        SetParametersShared(m_parametersWeapon);
-        m_sellPlain = true;
-        return true;
-    }
+    case EntityType::WeaponModule: return ShowWeaponModuleParameters(entity);
+    case EntityType::UnitModule: return ShowUnitModule();
+    case EntityType::Unit: return ShowUnitParameters(entity);
     case EntityType::WeaponMain:
-        SetAmmo(!IsPurchasable(status));
-        ShowCoUnitMode(entity, type, m_parametersWeapon);
-        SetParametersShared(m_parametersUnit);
-        m_sellPlain = true;
-        return true;
     case EntityType::WeaponAdditional:
-        ShowCoUnitMode(entity, type, m_parametersWeapon);
-        m_sellPlain = true;
-        return true;
-    case EntityType::WeaponMelee: {
-        std::vector<Setting> parameters = m_parametersWeapon;
-        std::erase_if(parameters, [](Setting s) { return std::ranges::count(kMeleeHidden, s) > 0; });
-        ShowCoUnitMode(entity, type, parameters);
-        m_sellPlain = true;
-        return true;
+    case EntityType::WeaponMelee: return ShowWeaponParameters(entity, type, status);
+    default: return ClearParameters();
     }
-    default:
+}
+
+void WndEntityInfo::ClearParameters() {
+    TrimRows(m_items, 0);
+    TrimRows(m_itemsShared, 0);
+    ShowIf(*m_itemsSharedParent, false);
+}
+
+void WndEntityInfo::ShowWeaponModuleParameters(const IUIEntity& entity) {
+    if (WeaponModulesOpen()) {
+        SetParametersCoUnit(m_parametersWeapon, ui->CurrentWeapon(), nullptr);
+    } else if (entity.EntityType() != EntityType::WeaponModule) {
+        // A soldier's module can still be the current entity when an attachment's page opens, until one is picked.
         TrimRows(m_items, 0);
         TrimRows(m_itemsShared, 0);
-        ShowIf(*m_itemsSharedParent, false);
-        return true;
+    } else {
+        std::vector<Setting> shared = m_parametersWeapon;
+        shared.insert(shared.end(), m_parametersWeaponHidden.begin(), m_parametersWeaponHidden.end());
+        shared.insert(shared.end(), m_parametersUnit.begin(), m_parametersUnit.end());
+        SetParametersSharedModule(shared);
+        SetWeaponModuleParameters(m_parametersWeapon);
     }
+}
+
+void WndEntityInfo::ShowUnitModule() {
+    const auto module = static_cast<ModuleType>(m_currentIndex + 1);
+    m_panelParameterInfo->SetWidget("Text", Format(KelGUI::Localize("UI_UnitModule_{0}_Description"), EnumName(module)));
+    const IUIEntity* weapon = ui->CurrentWeapon();
+    m_panel->SetWidget("Title", ui->CurrentUnit()->Name() + " / " + (weapon ? weapon->Name() : std::string()));
+    SetFullUnitParameters(m_currentIndex);
+    UpdateModuleInfo();
+}
+
+void WndEntityInfo::ShowUnitParameters(IUIEntity& entity) {
+    const IUIUnit* current = ui->CurrentUnit();
+    const bool compares = current && !IsPurchasable(current->Status()) && current->ID() != entity.ID();
+    SetParametersUnit(m_parametersUnit, &entity, compares ? current : nullptr);
+    SetParametersShared(m_parametersWeapon);
+    m_sellPlain = true;
+}
+
+void WndEntityInfo::ShowWeaponParameters(IUIEntity& entity, EntityType type, Status status) {
+    std::vector<Setting> parameters = m_parametersWeapon;
+    if (type == EntityType::WeaponMelee)
+        std::erase_if(parameters, [](Setting s) { return std::ranges::count(kMeleeHidden, s) > 0; });
+    if (type == EntityType::WeaponMain) SetAmmo(!IsPurchasable(status));
+    ShowCoUnitMode(entity, type, parameters);
+    if (type == EntityType::WeaponMain) SetParametersShared(m_parametersUnit);
+    m_sellPlain = true;
 }
 
 void WndEntityInfo::ShowCoUnitMode(IUIEntity& entity, EntityType type, const std::vector<Setting>& parameters) {

@@ -57,7 +57,13 @@ private:
     // wnd_entity_info.cpp
     void UpdateUI();
     Status StatusOf(const IUIEntity& entity, EntityType type);
-    bool ShowMode(IUIEntity& entity, EntityType type, Status status);
+    /// The rows of parameters that the kind of entity shows, or its description.
+    void ShowParameters(IUIEntity& entity, EntityType type, Status status);
+    void ClearParameters();
+    void ShowWeaponModuleParameters(const IUIEntity& entity);
+    void ShowUnitModule();
+    void ShowUnitParameters(IUIEntity& entity);
+    void ShowWeaponParameters(IUIEntity& entity, EntityType type, Status status);
     void ShowCoUnitMode(IUIEntity& entity, EntityType type, const std::vector<Setting>& parameters);
     const IUIBankItem* OfferFor(const IUIEntity& entity, EntityType type) const;
     void UpdateButtons(IUIEntity& entity, EntityType type, Status status, bool levelAllows, const IUIBankItem* offer);

@@ -268,6 +268,25 @@ void WndRating::UpdateList() {
         if (line) line->View().Kill();
     }
     m_list = m_ratings->list;
+    const bool showsClimb = ReorderForClimb();
+    const int count = static_cast<int>(m_list.size());
+    if (count <= 2) {
+        for (const auto& panel : m_placesInList) {
+            if (panel) panel->View().Disable();
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        KelController& line = AddChild(KelItem::Rating, m_content->Owner());
+        line.SetPositionSimple({0, -(i * m_itemSize) - kFirstLineY});
+        line.View().index = i;
+        FillRow(line, *m_list[i], showsClimb ? PlaceBeforeClimb(i) : m_list[i]->place);
+        m_items.emplace_back(line);
+        if (i < std::ssize(m_placesInList) && m_placesInList[i]) SetupPlaceInList(*m_placesInList[i], *m_list[i]);
+    }
+    m_content->SetSize(1, count * kLineStep + kListPadding);
+}
+
+bool WndRating::ReorderForClimb() {
     const int count = static_cast<int>(m_list.size());
     int oldIndex = -1;
     int newIndex = 0;
@@ -287,42 +306,37 @@ void WndRating::UpdateList() {
         m_list.erase(m_list.begin() + newIndex);
         m_list.insert(m_list.begin() + std::min(oldIndex, static_cast<int>(m_list.size())), moving);
     }
-    if (count <= 2) {
-        for (const auto& panel : m_placesInList) {
-            if (panel) panel->View().Disable();
-        }
+    return showsClimb;
+}
+
+int WndRating::PlaceBeforeClimb(int row) const {
+    const int oldIndex = static_cast<int>(m_animateIndexes.x);
+    const int newIndex = static_cast<int>(m_animateIndexes.y);
+    if (row == oldIndex) return static_cast<int>(m_animatePlaces.x);
+    const int place = m_list[row]->place;
+    return row >= newIndex && row < oldIndex ? place - 1 : place;
+}
+
+void WndRating::FillRow(KelController& line, const Rating& entry, int place) const {
+    ShowLiteral(line, "Name", entry.Name());
+    line.SetWidget("Place", place);
+    line.EnableWidget("AwardValue", entry.award.has_value());
+    line.EnableWidget("AwardIcon", entry.award.has_value());
+    if (entry.award) {
+        line.SetWidget("AwardValue", BKGUETools::CurrencyFormat(entry.award->Amount()));
+        line.SetWidget("AwardIcon", BKGUETools::GetPriceIcon(entry.award->Type()));
     }
-    for (int i = 0; i < count; ++i) {
-        const Rating& entry = *m_list[i];
-        KelController& line = AddChild(KelItem::Rating, m_content->Owner());
-        line.SetPositionSimple({0, -(i * m_itemSize) - kFirstLineY});
-        line.View().index = i;
-        ShowLiteral(line, "Name", entry.Name());
-        int place = entry.place;
-        if (showsClimb && i >= newIndex && i < oldIndex) place -= 1;
-        if (showsClimb && i == oldIndex) place = static_cast<int>(m_animatePlaces.x);
-        line.SetWidget("Place", place);
-        line.EnableWidget("AwardValue", entry.award.has_value());
-        line.EnableWidget("AwardIcon", entry.award.has_value());
-        if (entry.award) {
-            line.SetWidget("AwardValue", BKGUETools::CurrencyFormat(entry.award->Amount()));
-            line.SetWidget("AwardIcon", BKGUETools::GetPriceIcon(entry.award->Type()));
-        }
-        line.SetWidget("ScoreValue", BKGUETools::CurrencyFormat(entry.score));
-        line.SetWidget("Flag", BKGUETools::LoadSprite(entry.Country() + "@1x", false));
-        line.SetWidget("Chevron", SmallChevron(entry.Chevron()));
-        if (entry.IsMe()) {
-            line.SetWidget("Name", kOwnName);
-            line.View().ShowWidget("FrameActive", true);
-            if (KelWidget* frame = line.GetWidget("FrameActive")) frame->SetAlpha(1);
-        }
-        if (auto* flags = line.Owner().GetComponent<PlayerStateVisualizer>()) {
-            flags->SetState(PlayerFlags(entry.IsMe(), entry.IsMe() || entry.player->IsOnline(), false));
-        }
-        m_items.emplace_back(line);
-        if (i < std::ssize(m_placesInList) && m_placesInList[i]) SetupPlaceInList(*m_placesInList[i], *m_list[i]);
+    line.SetWidget("ScoreValue", BKGUETools::CurrencyFormat(entry.score));
+    line.SetWidget("Flag", BKGUETools::LoadSprite(entry.Country() + "@1x", false));
+    line.SetWidget("Chevron", SmallChevron(entry.Chevron()));
+    if (entry.IsMe()) {
+        line.SetWidget("Name", kOwnName);
+        line.View().ShowWidget("FrameActive", true);
+        if (KelWidget* frame = line.GetWidget("FrameActive")) frame->SetAlpha(1);
     }
-    m_content->SetSize(1, count * kLineStep + kListPadding);
+    if (auto* flags = line.Owner().GetComponent<PlayerStateVisualizer>()) {
+        flags->SetState(PlayerFlags(entry.IsMe(), entry.IsMe() || entry.player->IsOnline(), false));
+    }
 }
 
 void WndRating::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {

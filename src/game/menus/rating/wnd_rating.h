@@ -54,6 +54,12 @@ private:
     void Clear();
     void UpdateUI();
     void UpdateList();
+    /// Finds the rows of the player's place before and after the climb, and where the climb shows, moves the player back
+    /// to the row before it. Tells whether it shows.
+    bool ReorderForClimb();
+    /// What a row says while the climb is still to come: the rows that the player passes each stand a place higher.
+    int PlaceBeforeClimb(int row) const;
+    void FillRow(KelController& line, const Rating& entry, int place) const;
     void SetupPlace(KelController& panel, const Rating& entry) const;
     void SetupPlaceInList(KelController& panel, const Rating& entry) const;
     void ClickFirstClan();

@@ -49,15 +49,17 @@ std::string ActionsOfMovement::ToString() const {
 }
 
 void BotMoverSimple::Inject(Container& services) {
-    m_pathManager = services.Make<PathManager>();
+    // The path manager and the logic module are transient: each mover gets its own from the battle's bindings.
+    m_pathManager = services.TryGet<PathManager>();
     m_steeringBehaviors = services.TryGet<SteeringBehaviors>();
     m_managerBlockNavMesh = services.TryGet<ManagerBlockNavMesh>();
+    m_logicalModule = services.TryGet<IMovementLogic>();
     m_calculatorAxes = services.TryGet<ICalculatorAxes>();
-    const auto logic = services.Make<LogicModule>();
-    m_logicalModule = logic;
+    if (!m_pathManager) return Log::Error("Некорректно выполнена инъекция менеджера путей");
     if (!m_steeringBehaviors) return Log::Error("Некорректно выполнена инъекция Steering Behaviors");
     if (!m_managerBlockNavMesh) return Log::Error("Некорректно выполнена инъекция менеджера блокировки навмеша");
-    m_correctInit = logic->IsCorrect() && m_calculatorAxes;
+    if (!m_logicalModule) return Log::Error("Некорректно выполнена инъекция модуля логики перемещения");
+    m_correctInit = true;
 }
 
 std::vector<Vec3> BotMoverSimple::CurrentPath() const {
@@ -117,6 +119,8 @@ void BotMoverSimple::PointAtCurrentWaypoint() {
 
 InputAxes BotMoverSimple::GetAxes() {
     if (!m_correctInit || !m_beganMove || m_endedMove || !m_unit || m_pathManager->IsEmptyPath()) return {};
+    // The axes calculator is not among what makes a mover correct; without one it stays still rather than fail.
+    if (!m_calculatorAxes) return {};
     m_statusMove.UnitTargetDirection = m_unitTargetDirection;
     m_actions = m_logicalModule->WhatShouldDo(m_statusMove);
     m_statusMove.RecalculatedGlobalPath = m_statusMove.RecalculatedSectorPath = m_statusMove.TakedNewWaypoint = false;

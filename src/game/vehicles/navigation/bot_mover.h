@@ -112,10 +112,10 @@ private:
     Vec3 m_targetDirection{0};
     Vec3 m_currentTargetPoint{0};
     Vec3 m_unitTargetDirection{0};
-    std::shared_ptr<PathManager> m_pathManager;
+    PathManager* m_pathManager = nullptr;
     SteeringBehaviors* m_steeringBehaviors = nullptr;
     ManagerBlockNavMesh* m_managerBlockNavMesh = nullptr;
-    std::shared_ptr<IMovementLogic> m_logicalModule;
+    IMovementLogic* m_logicalModule = nullptr;
     ICalculatorAxes* m_calculatorAxes = nullptr;
     bool m_correctInit = false;
     bool m_beganMove = false;

@@ -65,7 +65,7 @@ void SteeringBehaviors::RefreshUnit() {
 
 void SteeringBehaviors::TakeWeight(SteeringBehavior& behavior) const {
     if (!m_unit) return;
-    if (const float* weight = m_unit->SteeringScalers().Find(behavior.Name)) behavior.Weight = *weight;
+    if (const float* weight = m_unit->SteeringScalers().Find(behavior.Name)) behavior.SetWeight(*weight);
 }
 
 Vec3 SteeringBehaviors::SeekOrFlee(const Vec3& target) const {

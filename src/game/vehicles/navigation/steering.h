@@ -20,6 +20,10 @@ struct InputAxes {
 struct SteeringBehavior {
     SteeringBehavior(std::string name, float weight) : Name(std::move(name)), Weight(weight) {}
 
+    void SetWeight(float weight) { Weight = weight; }
+    /// No pull at all: every component of the force is exactly zero.
+    bool IsNull() const { return Steering.x == 0 && Steering.y == 0 && Steering.z == 0; }
+
     std::string Name;
     Vec3 Steering{0};
     float Weight = 1;  ///< A factor on this behaviour's pull in the sum.
