@@ -49,7 +49,9 @@
 #include "game/server_link/http/i_server_list.h"
 #include "game/server_link/http/manager.h"
 #include "game/server_link/http/web_page_manager.h"
+#include "game/social/ads/ads_ms.h"
 #include "game/social/ads/advertising_controller.h"
+#include "game/social/ads/local_interstitial_ads.h"
 #include "game/social/ads/morvid_ads.h"
 #include "game/social/ads/third_party_ads_manager.h"
 #include "game/social/analytics/analytics.h"
@@ -121,6 +123,9 @@ void BindClansOutsideServicesAndProduction(Container& services) {
     services.Bind<IClanController>().ToTemplate("_ProjectContext/ClanController").AtStart();
     services.Bind<IndividualProductionController>().ToNewComponent<IndividualProductionController>().AtStart();
     services.Bind<IAdsMorvid>().ToNewComponent<MorvidAds>().AtStart();
+    // This desktop build supplies the store's plug-in of full-screen ads itself: it plays the game's own clips.
+    services.Bind<IInterstitialAdPlugin>().ToNewComponent<LocalInterstitialAds>().AtStart();
+    services.Bind<IAdsMS>().ToNewComponent<AdsMS>().AtStart();
     services.Bind<IAdvertisingController>().ToNewComponent<AdvertisingController>().AtStart();
     Resources::Current().Load<AppMetricaInstaller>("Installers/AppMetricaInstaller")->InstallBindings(services);
     services.Bind<IAppsFlyerImpl>().ToTemplate("_ProjectContext/AppsFlyer").AtStart();

@@ -3,6 +3,7 @@
 #include "game/contracts/social/i_third_party_ads.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/page.h"
+#include "game/social/ads/morvid_ads.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "runner/steps.h"
 
@@ -47,6 +48,12 @@ void AllowInterstitials(Playthrough& play, const Arguments& arguments) {
     play.Get<IThirdPartyAds>().SetupService("MorvidAds", places);
 }
 
+/// `our clips run out` leaves the game's own provider of videos without any, so that the desktop store's plays instead;
+/// `our clips return` gives them back.
+void OurClips(Playthrough& play, bool hasVideos) {
+    dynamic_cast<MorvidAds&>(play.Get<IAdsMorvid>()).SetHasVideos(hasVideos);
+}
+
 }  // namespace
 
 Steps SettingsSteps() {
@@ -54,7 +61,9 @@ Steps SettingsSteps() {
             {"resize", Resize},
             {"expect setting", ExpectSetting},
             {"expect quality", ExpectQuality},
-            {"allow interstitials", AllowInterstitials}};
+            {"allow interstitials", AllowInterstitials},
+            {"our clips run out", [](Playthrough& play, const Arguments&) { OurClips(play, false); }},
+            {"our clips return", [](Playthrough& play, const Arguments&) { OurClips(play, true); }}};
 }
 
 }  // namespace Testing

@@ -1,7 +1,9 @@
 #include "game/social/register_social.h"
 
 #include "engine/assets/class_registry.h"
+#include "game/social/ads/ads_ms.h"
 #include "game/social/ads/advertising_controller.h"
+#include "game/social/ads/local_interstitial_ads.h"
 #include "game/social/ads/morvid_ads.h"
 #include "game/social/ads/morvid_ads_service.h"
 #include "game/social/ads/third_party_ads_manager.h"
@@ -27,6 +29,8 @@ void RegisterSocial(ClassRegistry& classes) {
     classes.Add<Zerez::Models::AwardForPlace>();
     classes.Add<AdvertisingController>();
     classes.Add<MorvidAds>();
+    classes.Add<AdsMS>();
+    classes.Add<LocalInterstitialAds>();
     classes.Add<ThirdPartyAdsManager>();
     classes.Add<MorvidAdsService>();
     classes.Add<CallbackPool>();

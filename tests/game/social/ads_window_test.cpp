@@ -3,6 +3,7 @@
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/economy/chains/reward_chains_manager.h"
 #include "game/menus/ads/item_module.h"
+#include "game/social/ads/local_interstitial_ads.h"
 #include "game/social/ads/morvid_ads.h"
 #include "social_fixture.h"
 
@@ -13,6 +14,11 @@ class AdsWindowTest : public SocialTest {
 protected:
     IAdvertisingController& Ads() { return Get<IAdvertisingController>(); }
     MorvidAds& Clips() { return dynamic_cast<MorvidAds&>(Get<IAdsMorvid>()); }
+    /// Neither our own clips nor the desktop store's plug-in has a video to show.
+    void WithoutVideos() {
+        Clips().SetHasVideos(false);
+        dynamic_cast<LocalInterstitialAds&>(Get<IInterstitialAdPlugin>()).SetHasVideos(false);
+    }
 
     ItemModule& Card(int index) {
         auto* card = dynamic_cast<ItemModule*>(KelGUI::GetController(KelItem::ItemModule, index));
@@ -62,7 +68,7 @@ TEST_F(AdsWindowTest, ARefusedTakeGivesTheCardBack) {
 TEST_F(AdsWindowTest, AForcedViewWithoutAVideoUnlocksTheScreen) {
     Testing::BusRecorder sent;
     Ads().AddSubscriber(sent);
-    Clips().SetHasVideos(false);
+    WithoutVideos();
     Ads().advertisingData.emplace(Parsed(R"({"isForceAds": true, "rewardsData": []})"));
     Ads().Reaction(Message::AdvertisingStart, {true});
     RunSeconds(12);
@@ -81,7 +87,7 @@ TEST_F(AdsWindowTest, AForcedViewWithoutAVideoUnlocksTheScreen) {
 
 TEST_F(AdsWindowTest, AChainsVideoThatCannotPlayLetsTheChainAskAgain) {
     auto& chains = dynamic_cast<RewardChainsManager&>(Get<IRewardChain>());
-    Clips().SetHasVideos(false);
+    WithoutVideos();
     chains.Reaction(Message::GetChainReward, {std::string(RewardChainsManager::kCalendar), std::string("1"), 1});
     EXPECT_TRUE(chains.AdvertisingStartedSeeing());
     RunSeconds(12);

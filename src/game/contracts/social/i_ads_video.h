@@ -19,19 +19,24 @@ public:
     virtual void Init(std::string appId, std::string groupId, bool testMode) = 0;
 };
 
-/// The provider of our own clips, which every platform has.
-class IAdsMorvid : public virtual IAdsVideo {
+/// A video that plays in the game's clip window, which counts it down and lets the player skip it.
+class IAdClip : public virtual Object {
 public:
     /// Of game time, while a clip plays; 0 otherwise.
     virtual float SecondsLeft() const = 0;
     virtual float ClipSeconds() const = 0;
     /// Ends the playing clip as skipped.
     virtual void Skip() = 0;
+    /// The playing clip is shown between two parts of the game, for no reward.
+    virtual bool PlaysInterstitial() const = 0;
+};
+
+/// The provider of our own clips, which every platform has.
+class IAdsMorvid : public virtual IAdsVideo, public virtual IAdClip {
+public:
     /// Plays a clip between two parts of the game, which tells no one but `closed` whether it was shown. A provider that
     /// cannot play one now calls back at once with false.
     virtual void ShowInterstitial(std::function<void(bool shown)> closed) = 0;
-    /// The playing clip is such a one.
-    virtual bool PlaysInterstitial() const = 0;
 };
 
 /// The provider of a desktop store, which only some platforms bind.

@@ -4,18 +4,17 @@
 
 namespace Orv {
 
-class IAdsMorvid;
+class IAdClip;
 
-/// Our own video: a full-screen clip that counts down to its reward and can be skipped.
+/// A full-screen video that counts down to its reward and can be skipped. It shows the clip that it is opened with, of any
+/// provider.
 class WndAdsClip final : public BKController {
-public:
-    void Inject(Container& services) override;
-
 private:
+    void OnSetup(const KelParams& param) override;
     void OnFrame() override;
     void OnChildClick(const KelViewEventArgs& e) override;
 
-    IAdsMorvid* m_clips = nullptr;
+    IAdClip* m_clip = nullptr;  ///< A provider, which outlives the window.
 };
 
 }  // namespace Orv

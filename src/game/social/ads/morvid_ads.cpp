@@ -95,7 +95,7 @@ void MorvidAds::Play(float seconds) {
     m_isPlaying = true;
     m_playingSeconds = seconds;
     m_secondsLeft = seconds;
-    KelGUI::Show(KelWindow::AdsClip, {});
+    KelGUI::Show(KelWindow::AdsClip, {static_cast<IAdClip&>(*this)});
 }
 
 void MorvidAds::Force(std::optional<ShowResult> result) {
