@@ -46,14 +46,9 @@ brakmoor_tests(game_tests game_support tests/game tests/app)
 # Some of them run the server or the game in a process of its own.
 add_dependencies(game_tests brakmoor-server brakmoor-scenario)
 
-# Several clients in processes of their own. They play in real time, so nothing else runs beside them.
-file(GLOB player_sources CONFIGURE_DEPENDS tests/network/player/*.cpp)
-file(GLOB network_sources CONFIGURE_DEPENDS tests/network/*.cpp)
-brakmoor_executable(brakmoor-player SOURCES ${player_sources} LINKS runner)
-brakmoor_executable(network_tests SOURCES ${network_sources} LINKS engine_support GTest::gmock_main HEADERS ${test_headers})
-add_dependencies(network_tests brakmoor-player brakmoor-server)
-gtest_discover_tests(network_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT ${headless} LABELS network RUN_SERIAL TRUE TIMEOUT 900)
+# Several clients in processes of their own, in a test folder of their own (build/<preset>/network), so that ./test.sh can
+# run them beside the rest with a CTest of their own.
+add_subdirectory(tests/network ${PROJECT_BINARY_DIR}/network)
 
 # The fuzz targets: replayed as tests in every build, and under libFuzzer in the fuzz preset (tools/fuzz.sh).
 brakmoor_sources(fuzz_sources tests/fuzz)

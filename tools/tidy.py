@@ -11,12 +11,16 @@ A source that came out clean is recorded with a digest of what its check depends
 settings and clang-tidy's version, and the text of the source and of every file that it includes, as Ninja's record of the
 last build lists them. The next run leaves it out while that digest holds; --all checks everything.
 
+A fresh checkout has no such record, so the tree keeps one of its own: the commit on which every source came out clean
+(tools/tidy_clean.json, written by a clean --all run on a tree with no changes of its own, and committed by hand). A source
+is left out too where nothing that its check reads differs from that commit: the same settings and flags, no file of the
+tree that it includes changed since, and the same text in every system header that it includes.
+
     tools/tidy.py build/sanitize [--jobs N] [--group N] [--all]
 """
 
-import hashlib
-
 import argparse
+import hashlib
 import json
 import os
 import re
@@ -28,6 +32,9 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 TIDY = "clang-tidy-19"
+BASELINE = ROOT / "tools" / "tidy_clean.json"
+# What a check reads of the tree beside its flags: a change of its own there keeps a clean run from being recorded.
+BASELINE_INPUTS = ["src", "tests", "bench", ".clang-tidy", "tools/tidy.py"]
 CHECKED = re.compile(r"^(src|tests|bench)/")
 DIAGNOSTIC = re.compile(r"^(/\S+?):(\d+):(\d+): (warning|error): (.*) \[([\w.,-]+)\]$")
 
@@ -80,7 +87,18 @@ class Digests:
         self.texts = {}
         version = subprocess.run([TIDY, "--version"], capture_output=True, text=True).stdout
         self.settings = version + (ROOT / ".clang-tidy").read_text() + Path(__file__).read_text()
+        self.paths = {}
         self.by_source = {str(Path(entry["file"]).resolve()): self.digest(entry) for entry in database}
+
+    def dependencies(self, entry):
+        """The entry's source and every file that it includes, as absolute paths; None where the build has no record."""
+        if entry["file"] not in self.paths:
+            words = shlex.split(entry["command"])
+            output = words[words.index("-o") + 1] if "-o" in words else None
+            headers = self.includes.get(output)
+            self.paths[entry["file"]] = None if headers is None else [
+                os.path.normpath(os.path.join(entry["directory"], path)) for path in [entry["file"], *headers]]
+        return self.paths[entry["file"]]
 
     def text_digest(self, path):
         if path not in self.texts:
@@ -91,15 +109,105 @@ class Digests:
         return self.texts[path]
 
     def digest(self, entry):
-        words = shlex.split(entry["command"])
-        output = words[words.index("-o") + 1] if "-o" in words else None
-        headers = self.includes.get(output)
-        if headers is None:
+        paths = self.dependencies(entry)
+        if paths is None:
             return None
         whole = hashlib.sha256((self.settings + entry["command"]).encode())
-        for path in [entry["file"], *headers]:
-            whole.update(f"{path} {self.text_digest(os.path.join(entry['directory'], path))}\n".encode())
+        for path in paths:
+            whole.update(f"{path} {self.text_digest(path)}\n".encode())
         return whole.hexdigest()
+
+
+def git(*words):
+    """Git's answer in the checkout; a failed one where there is no Git."""
+    try:
+        return subprocess.run(["git", *words], capture_output=True, text=True, cwd=ROOT)
+    except FileNotFoundError:
+        return subprocess.CompletedProcess(words, 1, "", "")
+
+
+def tree_state():
+    """The checked-out commit, or None where the tree has changes of its own that a check reads."""
+    status = git("status", "--porcelain", "--", *BASELINE_INPUTS)
+    head = git("rev-parse", "HEAD")
+    return None if status.returncode or head.returncode or status.stdout.strip() else head.stdout.strip()
+
+
+def short_digest(text):
+    return hashlib.sha256(text.encode()).hexdigest()[:16]
+
+
+def flags_digest(entry):
+    """The entry's flags as every checkout has them: without the checkout's own path or the folder of the precompiled header."""
+    words = [Path(word).name if word.endswith(".pch") else word.replace(str(ROOT), "<checkout>") for word in flag_key(entry)]
+    return short_digest("\0".join(words))
+
+
+def in_tree(path):
+    """The path relative to the checkout, or None for a file outside it."""
+    prefix = f"{ROOT}{os.sep}"
+    return path[len(prefix):] if path.startswith(prefix) else None
+
+
+def precompiled_folder(entry):
+    """The folder of the entry's precompiled header, whose text its flags already name by digest."""
+    return next((str(Path(word).parent) for word in shlex.split(entry["command"]) if word.endswith(".pch")), None)
+
+
+class Baseline:
+    """The commit on which every source came out clean, as tools/tidy_clean.json names it, and what differs from it now."""
+
+    def __init__(self, digests):
+        self.digests = digests
+        self.commit = None
+        if not BASELINE.exists():
+            return
+        record = json.loads(BASELINE.read_text())
+        commit = record.get("commit", "")
+        if record.get("settings") != short_digest(digests.settings) or git("cat-file", "-e", f"{commit}^{{commit}}").returncode:
+            return
+        listed = git("ls-tree", "-r", "--name-only", commit)
+        changed = git("diff", "--name-only", "--no-renames", commit)
+        if listed.returncode or changed.returncode:
+            return
+        self.commit = commit
+        self.flags = set(record.get("flags", []))
+        self.outside = record.get("outside", {})
+        self.unchanged = set(listed.stdout.splitlines()) - set(changed.stdout.splitlines())
+
+    def clean(self, entry):
+        """Whether nothing that the entry's check reads differs from the clean commit."""
+        if self.commit is None or flags_digest(entry) not in self.flags:
+            return False
+        paths = self.digests.dependencies(entry)
+        if paths is None:
+            return False
+        precompiled = precompiled_folder(entry)
+        for path in paths:
+            relative = in_tree(path)
+            if relative is not None:
+                if relative not in self.unchanged:
+                    return False
+            elif os.path.dirname(path) != precompiled and self.outside.get(path) != self.digests.text_digest(path)[:16]:
+                return False
+        return True
+
+
+def record_baseline(digests, entries, commit):
+    """Names the commit as clean in the tree, unless the tree had changes of its own or another commit during the run."""
+    if commit is None or tree_state() != commit:
+        print("clang-tidy: the tree had changes of its own, so its clean commit is left as it was")
+        return
+    outside = {}
+    for entry in entries:
+        precompiled = precompiled_folder(entry)
+        for path in digests.dependencies(entry) or []:
+            if in_tree(path) is None and os.path.dirname(path) != precompiled:
+                outside[path] = digests.text_digest(path)[:16]
+    record = {"commit": commit, "settings": short_digest(digests.settings),
+              "flags": sorted({flags_digest(entry) for entry in entries}), "outside": dict(sorted(outside.items()))}
+    BASELINE.write_text(json.dumps(record, indent=1) + "\n")
+    print(f"clang-tidy: {BASELINE.relative_to(ROOT)} now names {record['commit'][:12]} as clean; commit it to share that")
 
 
 def split(files, errors):
@@ -169,22 +277,33 @@ def main():
     parser.add_argument("build", type=Path, help="a configured and built build folder")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--group", type=int, default=24, help="sources parsed as one file")
-    parser.add_argument("--all", action="store_true", help="check the sources that came out clean before too")
+    parser.add_argument("--all", action="store_true",
+                        help="check the sources that came out clean before too, and name the commit in the tree if all are")
     options = parser.parse_args()
     build = options.build.resolve()
     database = json.loads((build / "compile_commands.json").read_text())
-    digests = Digests(build, database).by_source
+    entries = {str(Path(entry["file"]).resolve()): entry for entry in database}
+    digest_set = Digests(build, database)
+    digests = digest_set.by_source
     record_file = build / "tidy" / "clean.json"
     record = {} if options.all or not record_file.exists() else json.loads(record_file.read_text())
-    groups, skipped = [], 0
+    baseline = Baseline(digest_set) if not options.all else None
+    commit = tree_state() if options.all else None
+    groups, skipped, from_baseline = [], 0, []
     for flags, (directory, files) in sources(database).items():
-        due = sorted(path for path in files if digests.get(str(path)) is None or record.get(str(path)) != digests[str(path)])
-        skipped += len(files) - len(due)
+        due = []
+        for path in sorted(files):
+            if digests.get(str(path)) is not None and record.get(str(path)) == digests[str(path)]:
+                skipped += 1
+            elif baseline and baseline.clean(entries[str(path)]):
+                from_baseline.append(path)
+            else:
+                due.append(path)
         groups += [(flags, directory, due[i:i + options.group]) for i in range(0, len(due), options.group)]
     runner = Runner(build / "tidy", options.jobs)
     runner.run(groups)
     kept = {path: digest for path, digest in record.items() if digests.get(path) == digest}
-    kept.update({str(path): digests[str(path)] for path in runner.clean if digests.get(str(path))})
+    kept.update({str(path): digests[str(path)] for path in runner.clean + from_baseline if digests.get(str(path))})
     record_file.parent.mkdir(parents=True, exist_ok=True)
     record_file.write_text(json.dumps(kept, indent=0, sort_keys=True))
     for finding in sorted(runner.findings):
@@ -193,7 +312,11 @@ def main():
         print(f"clang-tidy: {len(runner.findings)} findings in {runner.counter} runs", file=sys.stderr)
         return 1
     checked = sum(len(group[2]) for group in groups)
-    print(f"clang-tidy: clean, {checked} sources in {runner.counter} runs, {skipped} unchanged since they were clean")
+    since = f", {len(from_baseline)} unchanged since {baseline.commit[:12]} was clean" if from_baseline else ""
+    print(f"clang-tidy: clean, {checked} sources in {runner.counter} runs, {skipped} unchanged since they were clean{since}")
+    if options.all:
+        checked_entries = [entries[str(path)] for _, (_, files) in sources(database).items() for path in files]
+        record_baseline(digest_set, checked_entries, commit)
     return 0
 
 
