@@ -194,8 +194,10 @@ class Baseline:
 
 
 def record_baseline(digests, entries, commit):
-    """Names the commit as clean in the tree, unless the tree had changes of its own or another commit during the run."""
-    if commit is None or tree_state() != commit:
+    """Names the commit as clean in the tree, unless the tree had changes of its own from it before the run or after."""
+    changed = git("diff", "--name-only", commit or "HEAD", "--", *BASELINE_INPUTS)
+    untracked = git("ls-files", "--others", "--exclude-standard", "--", *BASELINE_INPUTS)
+    if commit is None or changed.returncode or changed.stdout.strip() or untracked.stdout.strip():
         print("clang-tidy: the tree had changes of its own, so its clean commit is left as it was")
         return
     outside = {}
