@@ -169,9 +169,10 @@ void WndPanelBot::OnChildClick(const KelViewEventArgs& e) {
         return AutopickItem();
     case KelItem::Button: {
         if (!m_currentItem) return;
+        // The arrows pick their neighbour as a click on it would: the item window, the model and the carousel follow.
         const int at = m_currentItem->View().index;
-        if (e.Index() == kNext && at + 1 < std::ssize(m_items)) m_items[at + 1]->View().Click(true);
-        if (e.Index() == kPrevious && at > 0) m_items[at - 1]->View().Click(true);
+        if (e.Index() == kNext && at + 1 < std::ssize(m_items)) m_items[at + 1]->View().Click();
+        if (e.Index() == kPrevious && at > 0) m_items[at - 1]->View().Click();
         return;
     }
     case KelItem::Bottom: {
@@ -439,7 +440,12 @@ void WndPanelBot::AutopickSlot(bool tabChange) {
 }
 
 int WndPanelBot::GetFirstUnlockedConsumable() const {
-    const auto first = std::ranges::find_if(m_content, [](const IUIItem* thing) { return thing->Status() != Status::Bought; });
+    // What the soldier carries already is bought for him, whatever its entry in the catalogue says; an empty slot starts at
+    // something that he could put in it.
+    const IUIUnit* unit = ui->CurrentUnit();
+    const auto first = std::ranges::find_if(m_content, [unit](const IUIItem* thing) {
+        return (unit ? unit->GetConsumableStatus(thing->ID()) : thing->Status()) != Status::Bought;
+    });
     return first != m_content.end() ? (*first)->ID() : 0;
 }
 
