@@ -63,7 +63,15 @@ BoundsTree::Leaf BoundsTree::Insert(const Bounds& bounds, int id) {
     const Leaf leaf =
         m_tree->insert(btDbvtVolume::FromCE({center.x, center.y, center.z}, {extents.x, extents.y, extents.z}), nullptr);
     leaf->dataAsInt = id;
+    ++m_insertedSinceBuilt;
     return leaf;
+}
+
+void BoundsTree::Rebalance() {
+    // A few newcomers to a large tree cost less where they are than a rebuild would.
+    if (m_insertedSinceBuilt * 4 < m_tree->m_leaves || m_tree->m_leaves < 2) return;
+    m_tree->optimizeTopDown();
+    m_insertedSinceBuilt = 0;
 }
 
 void BoundsTree::Remove(Leaf leaf) {

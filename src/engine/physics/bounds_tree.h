@@ -21,6 +21,9 @@ public:
 
     Leaf Insert(const Bounds& bounds, int id);
     void Remove(Leaf leaf);
+    /// Rebuilds the tree from the top down once many boxes have come in since it was last built, as a scene's scenery does
+    /// at load: one box at a time gives a tree that a long ray must go deep into. Leaves stay valid.
+    void Rebalance();
 
     /// Appends the ids of the boxes that `shape` meets as it moves by `motion`, which may be zero.
     void Collect(const Bounds& shape, Vec3 motion, std::vector<int>& ids) const;
@@ -31,6 +34,7 @@ public:
 
 private:
     std::unique_ptr<btDbvt> m_tree;
+    int m_insertedSinceBuilt = 0;
 };
 
 /// A box moving along a line, prepared for testing against many others.

@@ -179,7 +179,10 @@ void ColliderIndex::AdmitArrivals() {
         m_isInTriggerTree[collider->m_id] = collider->IsTrigger();
         collider->m_leaf = TreeOf(*collider).Insert(collider->WorldBounds(), collider->m_id);
     }
+    if (m_arrivals.empty()) return;
     m_arrivals.clear();
+    m_tree.Rebalance();
+    m_triggerTree.Rebalance();
 }
 
 const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& shape, Vec3 motion, LayerMask layers,
