@@ -112,8 +112,9 @@ TEST_P(SeededBattle, BotsFightToTheEndAroundAnIdlePlayer) {
     const Referee referee(*this);
     ASSERT_TRUE(Testing::FightToTheEnd(*this));
 
-    fmt::print("{} to {} after {:.0f} s\n", KillsOf(*this, 0), KillsOf(*this, 1),
-               Get<IBattleController>().TimeAfterStartBattlePhoton());
+    fmt::print("{} to {} after {:.0f} s; the idle player died {} times\n", KillsOf(*this, 0), KillsOf(*this, 1),
+               Get<IBattleController>().TimeAfterStartBattlePhoton(),
+               Get<IPlayerListInfo>().MyPlayer()->GetStatisticItem(StatisticParameter::Deaths));
     EXPECT_EQ(referee.bots.size(), 9u);
     for (const auto& [id, bot] : referee.bots) {
         EXPECT_GT(bot.farthest, 15) << id;
