@@ -103,13 +103,28 @@ protected:
         (*master)->Kill();
         const auto death = std::chrono::steady_clock::now();
         m_players.erase(master);
+        const auto sinceDeath = [death] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - death).count();
+        };
+        // Apart, the parts of the time: the service's giving up and its news to the new master, the news to everybody, and
+        // then the new master's bots on the line.
+        constexpr auto kChange = "saw the master change";
+        std::map<const ChildProcess*, std::size_t> changesBefore;
+        for (const ChildProcess* player : m_players) changesBefore[player] = player->Said(kChange).size();
+        std::optional<double> heardOfItsRole;
+        std::optional<double> heardEverywhere;
         Await("bots that move again everywhere", [&] {
+            if (!heardOfItsRole && std::ranges::any_of(m_players, isMaster)) heardOfItsRole = sinceDeath();
+            const auto hasHeard = [&](const auto* player) { return player->Said(kChange).size() > changesBefore[player]; };
+            if (!heardEverywhere && std::ranges::all_of(m_players, hasHeard)) heardEverywhere = sinceDeath();
             return std::ranges::all_of(m_players,
                                        [&](const auto* player) { return player->Said(kTakenOver).size() > before[player]; });
         });
-        const double takeOver = std::chrono::duration<double>(std::chrono::steady_clock::now() - death).count();
+        const double takeOver = sinceDeath();
         EXPECT_LT(takeOver, kTakeOverSeconds + m_slowerLine);
-        fmt::print("the bots moved again {:.2f} s after the master's death\n", takeOver);
+        fmt::print("the bots moved again {:.2f} s after the master's death; the new master knew its role after {:.2f} s, "
+                   "everybody knew of the change after {:.2f} s\n",
+                   takeOver, heardOfItsRole.value_or(takeOver), heardEverywhere.value_or(takeOver));
         m_takeOvers.push_back(takeOver);
 
         AwaitFromAll("lost a player", losses);
