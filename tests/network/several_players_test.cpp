@@ -126,6 +126,7 @@ protected:
                    "everybody knew of the change after {:.2f} s\n",
                    takeOver, heardOfItsRole.value_or(takeOver), heardEverywhere.value_or(takeOver));
         m_takeOvers.push_back(takeOver);
+        m_news.push_back(heardEverywhere.value_or(takeOver));
 
         AwaitFromAll("lost a player", losses);
         Await("a new master", [&] { return std::ranges::count_if(m_players, isMaster) == 1; });
@@ -180,6 +181,7 @@ private:
 
 protected:
     std::vector<double> m_takeOvers;  ///< Seconds from each death of a master to bots that move again everywhere.
+    std::vector<double> m_news;       ///< Seconds from each death of a master to every client's knowing of the new one.
     double m_slowerLine = 0;          ///< Seconds that the line's round trip takes beyond the usual bad line's.
 };
 
@@ -229,10 +231,10 @@ TEST_F(SeveralPlayers, OutliveTheirMasterOnABadLine) {
     ExpectOneResult();
     EXPECT_GT(line.LostCount(), 0);
     if (!HasFailure())
-        Figure(
-            fmt::format("three clients on a line of {} ms round trips losing {:.0f} %, the master killed {} times: one result, "
-                        "the bots moving again after {:.1f} s",
-                        2 * faults.delay, 100 * faults.loss, losses, fmt::join(m_takeOvers, " s and ")));
+        Figure(fmt::format(
+            "three clients on a line of {} ms round trips losing {:.0f} %, the master killed {} times: one result, "
+            "the bots moving again after {:.1f} s, the news of the new master everywhere after {:.1f} s",
+            2 * faults.delay, 100 * faults.loss, losses, fmt::join(m_takeOvers, " s and "), fmt::join(m_news, " s and ")));
 }
 
 }  // namespace
