@@ -629,8 +629,8 @@ void Reopen(RoomPeer& host) {
 /// A player who keeps a room open from an address of his own, and a friend who asks for the lobby, joins him and leaves again,
 /// over and over for `seconds`.
 RoomBystander MeasureRooms(int port, double seconds) {
-    std::vector<std::unique_ptr<RoomPeer>> peers;
-    for (int each = 0; each < 2; ++each) peers.push_back(std::make_unique<RoomPeer>("127.0.0.9", port));
+    std::vector<std::unique_ptr<RoomPeer>> peers(2);
+    for (auto& peer : peers) peer = std::make_unique<RoomPeer>("127.0.0.9", port);
     RoomPeer& host = *peers[0];
     RoomPeer& guest = *peers[1];
     RoomBystander seen;
