@@ -474,6 +474,16 @@ TEST(RoomServerUnderAttack, GreetedIdlePeersFromSixteenAddressesFillNothing) {
         held, idle.size(), joinSeconds * 1000, ResidentKilobytes() / 1024, before / 1024);
 }
 
+/// An event of 30 kB for the others in the room, sent reliably.
+Engine::Protocol::Raise EventToOthers(Engine::Caching caching) {
+    return {.event = {.sender = Engine::kNoActor, .code = 1, .content = Engine::Packet(30'000, 'x')},
+            .receivers = Engine::Receivers::Others,
+            .actors = {},
+            .caching = caching,
+            .cacheKey = 0,
+            .isReliable = true};
+}
+
 TEST(RoomServerUnderAttack, AMemberThatStopsAcknowledgingIsHungUpBeforeItFillsTheMemory) {
     RoomServer rooms("127.0.0.1", 0, {"local"}, nullptr, kTicketKey);
     std::vector<std::unique_ptr<RoomPeer>> sender;
@@ -492,12 +502,7 @@ TEST(RoomServerUnderAttack, AMemberThatStopsAcknowledgingIsHungUpBeforeItFillsTh
 
     // The sink acknowledges nothing from now on, while 16 MB of events are sent to it.
     const long before = ResidentKilobytes();
-    const Engine::Protocol::Raise raise{.event = {.sender = Engine::kNoActor, .code = 1, .content = Engine::Packet(30'000, 'x')},
-                                        .receivers = Engine::Receivers::Others,
-                                        .actors = {},
-                                        .caching = Engine::Caching::None,
-                                        .cacheKey = 0,
-                                        .isReliable = true};
+    const Engine::Protocol::Raise raise = EventToOthers(Engine::Caching::None);
     for (int event = 0; event < 16 * 1024 * 1024 / 30'000; ++event) {
         sender[0]->Say(raise);
         if (event % 20 == 0) sender[0]->Pump();
@@ -568,12 +573,7 @@ void CachingRooms(RoomAttack::Peers& peers, int port) {
         for (int index = 0; index < kRooms; ++index)
             peers.push_back(std::make_unique<RoomPeer>(fmt::format("127.0.2.{}", index / 16 + 1).c_str(), port));
     }
-    const Engine::Protocol::Raise raise{.event = {.sender = Engine::kNoActor, .code = 1, .content = Engine::Packet(30'000, 'c')},
-                                        .receivers = Engine::Receivers::Others,
-                                        .actors = {},
-                                        .caching = Engine::Caching::WhileRoomLives,
-                                        .cacheKey = 0,
-                                        .isReliable = true};
+    const Engine::Protocol::Raise raise = EventToOthers(Engine::Caching::WhileRoomLives);
     for (std::size_t index = 0; index < peers.size(); ++index) {
         RoomPeer& peer = *peers[index];
         peer.Pump();
