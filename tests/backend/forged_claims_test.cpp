@@ -73,6 +73,18 @@ TEST_F(PlatformAccounts, TheOwnersSecondDeviceJoinsWithTheCredentialAndTheFirstK
     EXPECT_EQ(SignIn(client)["status"].AsInt(), 1) << "the player's own device needs no proof";
 }
 
+TEST_F(BackendTest, AnOtherGamePaysForItsInstallOnlyAfterItsOfferWasClicked) {
+    const auto gold = [&] { return client.Stored().profile["Gold"].AsInt(); };
+    const int before = gold();
+    client.Post("/tamric/offers/install/org.brakmoor.convoy");
+    EXPECT_EQ(gold(), before) << "installed without a click";
+    client.Edit([](Player& player) { player.profile.Erase("TamricOffers"); });
+
+    client.Post("/tamric/offers/click/convoy");
+    for (int report = 0; report < 2; ++report) client.Post("/tamric/offers/install/org.brakmoor.convoy");
+    EXPECT_EQ(gold(), before + 50);
+}
+
 TEST_F(BackendTest, TheSocialRewardNeedsAJoinReportedWhileSignedInToAPlatform) {
     const auto report = [&](const std::string& action, FormFields signedIn = {}) {
         signedIn.push_back({"action", action});
