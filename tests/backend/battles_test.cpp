@@ -28,10 +28,12 @@ protected:
     }
 
     FormFields Report(const Json& json) { return {{"battleId", started["battleId"].Dump()}, {"json", json.Dump()}}; }
-    /// Five minutes after the start.
-    Json End(int outcome, const Json& events) {
+    /// Five minutes after the start, of which the player's client counts `seconds` in the battle.
+    Json End(int outcome, const Json& events, int seconds = 300) {
         now += 300;
-        return client.Post("/battle/end", Report(Json::Object({{"battleResult", outcome}, {"events", events}})))["result"];
+        FormFields report = Report(Json::Object({{"battleResult", outcome}, {"events", events}}));
+        report.push_back({"timeInBattle", std::to_string(seconds)});
+        return client.Post("/battle/end", report)["result"];
     }
 
     Json started;
@@ -80,7 +82,7 @@ TEST_F(Battles, RefillsAmmunitionFromTheAward) {
 }
 
 TEST_F(Battles, QuittingAtOnceEarnsNothingAndWhatCannotBeRefilledIsGone) {
-    EXPECT_EQ(End(kDefeat, Json::ItemList(60, kShot))["rating"].AsInt(), 0);
+    EXPECT_EQ(End(kDefeat, Json::ItemList(60, kShot), 0)["rating"].AsInt(), 0);
     EXPECT_EQ(client.Stored().profile["Silver"].AsInt(), 0);
     EXPECT_EQ(client.Stored().profile["CoUnits"]["10000"]["consumables"][0]["count"].AsInt(), 30);
 }

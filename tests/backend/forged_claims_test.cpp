@@ -73,6 +73,18 @@ TEST_F(PlatformAccounts, TheOwnersSecondDeviceJoinsWithTheCredentialAndTheFirstK
     EXPECT_EQ(SignIn(client)["status"].AsInt(), 1) << "the player's own device needs no proof";
 }
 
+TEST_F(BackendTest, AnOtherGamePaysForItsInstallOnlyAfterItsOfferWasClicked) {
+    const auto gold = [&] { return client.Stored().profile["Gold"].AsInt(); };
+    const int before = gold();
+    client.Post("/tamric/offers/install/org.brakmoor.convoy");
+    EXPECT_EQ(gold(), before) << "installed without a click";
+    client.Edit([](Player& player) { player.profile.Erase("TamricOffers"); });
+
+    client.Post("/tamric/offers/click/convoy");
+    for (int report = 0; report < 2; ++report) client.Post("/tamric/offers/install/org.brakmoor.convoy");
+    EXPECT_EQ(gold(), before + 50);
+}
+
 TEST_F(BackendTest, TheSocialRewardNeedsAJoinReportedWhileSignedInToAPlatform) {
     const auto report = [&](const std::string& action, FormFields signedIn = {}) {
         signedIn.push_back({"action", action});
@@ -111,6 +123,7 @@ TEST_F(BackendTest, RefillingTheAmmunitionCostsMoreThanTheShopPaysForIt) {
 }
 
 constexpr int kVictory = 2;
+constexpr int kDefeat = 3;
 constexpr int kFirstBot = 901;
 
 Json Event(int type, double damage = 0) {
@@ -358,6 +371,39 @@ TEST_F(WatchedBattles, ABattleIsPaidForTheTimeThatItsRoomRanAndWonOnlyWhereItEnd
     EXPECT_EQ(Paid(result, "Silver"), 250) << "half of a battle, and no victory while the room goes on";
     EXPECT_EQ(Paid(result, "Exp"), 60);
     EXPECT_EQ(result["rating"].AsInt(), 3);
+}
+
+TEST_F(WatchedBattles, ALeftBattlePaysItsAwardForTheTimeFoughtWhoeverLeaves) {
+    // Alone with bots the player is the room's master, whose leaving reads as his word that the battle is over; beside another
+    // player he is not. Either way the award is the share of the 262 s of a whole battle, and the kill is paid.
+    TestClient other(server);
+    const RoomPeer host = Enter(other);
+    const struct {
+        int seconds;
+        bool isMaster;
+        std::int64_t silver;
+        std::int64_t experience;
+    } cases[] = {
+        // Silver: 500 x 55 / 262 + 100 for the kill; experience: 120 x 55 / 262 + 25.
+        {55, true, 205, 50},
+        {55, false, 205, 50},
+        // 500 x 90 / 262 = 171.8, and 120 x 90 / 262 = 41.2.
+        {90, true, 272, 66},
+        {90, false, 272, 66},
+    };
+    for (const auto& [seconds, isMaster, silver, experience] : cases) {
+        const RoomPeer me = isMaster ? Enter(client) : Enter(client, host.room);
+        const RoomPeer& master = isMaster ? me : host;
+        SpawnBot(master);
+        const std::string id = Start(client, me);
+        now += seconds;
+        Kill(master, kFirstBot, me.actor);
+        EndOwnBattle(me);
+        Leave(me);
+        const Json result = End(client, id, kDefeat, {kKill}, seconds);
+        EXPECT_EQ(Paid(result, "Silver"), silver) << seconds << (isMaster ? " s as the master" : " s");
+        EXPECT_EQ(Paid(result, "Exp"), experience) << seconds << (isMaster ? " s as the master" : " s");
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/backend_fixture.h"
 #include "support/engine_raw_connection.h"
 #include "support/engine_temporary_folder.h"
+#include "support/rounds.h"
 
 namespace Backend {
 namespace {
@@ -96,38 +97,83 @@ int StatusOf(const Json& answer) {
     return answer["status"].AsInt(-1);
 }
 
+/// Players who post 15 MB of unit ids each, signed as the game signs, over and over from one address, for as long as they
+/// live. Parsed under the common lock, each such request held it for seconds.
+class HugeSenders {
+public:
+    HugeSenders(GameServer& server, int senders) {
+        Speaker attacker(server, "127.0.0.2");
+        EXPECT_EQ(StatusOf(attacker.Post("/options/load")), 1);
+        std::string ids = "[1";
+        ids.reserve(15 << 20);
+        while (ids.size() < (15 << 20) - 2) ids += ",1";
+        ids += "]";
+        const std::string body = attacker.Body({{"unitId", ids}});
+        m_request = PostBytes("/units/unlock", body, attacker.Signature(body));
+        for (int each = 0; each < senders; ++each) {
+            m_senders.emplace_back([this, port = PortOf(server)](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    Line line(port, "127.0.0.2");
+                    line.Send(m_request);
+                    m_served += line.ReadToEnd().starts_with("HTTP/1.1 200") ? 1 : 0;
+                }
+            });
+        }
+    }
+
+    /// Stops them, and tells how many of their requests were served.
+    int Stop() {
+        m_senders.clear();
+        return m_served;
+    }
+
+private:
+    std::string m_request;
+    std::atomic<int> m_served = 0;
+    std::vector<std::jthread> m_senders;
+};
+
+/// Connections from one address that dribble the head of a request, a byte each half second, and come again once they are
+/// cut, for as long as it lives.
+class Dribblers {
+public:
+    Dribblers(const GameServer& server, int count) : m_lines(count) {
+        m_dribbling = std::jthread([this, port = PortOf(server)](const std::stop_token& stop) {
+            constexpr std::string_view kStart = "POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+            while (!stop.stop_requested()) {
+                int open = 0;
+                for (auto& line : m_lines) {
+                    if (!line || line->IsHungUp()) {
+                        line = std::make_unique<Line>(port, "127.0.0.2");
+                        line->Send(kStart);
+                    } else {
+                        open += line->Send("x") ? 1 : 0;
+                    }
+                }
+                m_held = open;
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    /// Those that the server was still hearing out at the last round.
+    int Held() const { return m_held; }
+
+private:
+    std::vector<std::unique_ptr<Line>> m_lines;
+    std::atomic<int> m_held = 0;
+    std::jthread m_dribbling;
+};
+
 TEST(GreedyPeers, HugeRequestsAreRefusedUnreadAndHoldUpNobody) {
     GameServer server({.signingKey = "key", .seed = 1});
-    // Fifteen megabytes of unit ids, signed as the game signs: parsed under the common lock, each held it for seconds.
-    Speaker attacker(server, "127.0.0.2");
-    ASSERT_EQ(StatusOf(attacker.Post("/options/load")), 1);
-    std::string ids = "[1";
-    ids.reserve(15 << 20);
-    while (ids.size() < (15 << 20) - 2) ids += ",1";
-    ids += "]";
-    const std::string body = attacker.Body({{"unitId", ids}});
-    const std::string request = PostBytes("/units/unlock", body, attacker.Signature(body));
-
-    std::atomic<bool> isAttacking = true;
-    std::atomic<int> served = 0;
-    const auto attack = [&] {
-        while (isAttacking) {
-            Line line(PortOf(server), "127.0.0.2");
-            line.Send(request);
-            served += line.ReadToEnd().starts_with("HTTP/1.1 200") ? 1 : 0;
-        }
-    };
-    std::jthread first(attack);
-    std::jthread second(attack);
+    HugeSenders attack(server, 2);
     const Bystander seen = Measure(server, 2);
-    isAttacking = false;
     fmt::print("while two senders post 15 MB each: {:.0f} requests a second, the longest waited {:.0f} ms\n", seen.rate,
                seen.worstWait * 1000);
     EXPECT_LT(seen.worstWait, 1) << "one waited 2.2 s";
     EXPECT_GT(seen.rate, 20);
-    first.join();
-    second.join();
-    EXPECT_EQ(served, 0);
+    EXPECT_EQ(attack.Stop(), 0);
 
     // Within the bounds of its route, a list is no longer than the catalogue.
     Speaker player(server, "127.0.0.1");
@@ -164,38 +210,17 @@ TEST(GreedyPeers, ARefusedRequestForABattleDoesNotReadItsLargeBatchAgain) {
 
 TEST(GreedyPeers, SlowConnectionsFromOneAddressHoldUpNobodyElse) {
     GameServer server({.signingKey = "key", .seed = 1});
-    // 450 connections that dribble the head of a request, a byte each half second, and come again once they are cut.
     constexpr int kSlow = 450;
-    constexpr std::string_view kStart = "POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
-    std::vector<std::unique_ptr<Line>> slow(kSlow);
-    std::atomic<int> held = 0;
-    std::jthread dribbling([&](const std::stop_token& stop) {
-        while (!stop.stop_requested()) {
-            int open = 0;
-            for (auto& line : slow) {
-                if (!line || line->IsHungUp()) {
-                    line = std::make_unique<Line>(PortOf(server), "127.0.0.2");
-                    line->Send(kStart);
-                } else {
-                    open += line->Send("x") ? 1 : 0;
-                }
-            }
-            held = open;
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        }
-    });
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    auto slow = std::make_unique<Dribblers>(server, kSlow);
     const Bystander seen = Measure(server, 3);
     fmt::print("while {} slow connections come from one address: {:.0f} requests a second, the longest waited {:.0f} ms\n", kSlow,
                seen.rate, seen.worstWait * 1000);
-    EXPECT_LE(held, 32) << "connections of one address that are served at once";
+    EXPECT_LE(slow->Held(), 32) << "connections of one address that are served at once";
     EXPECT_LT(seen.worstWait, 2) << "one waited 10 s";
     EXPECT_GT(seen.rate, 20);
 
     // Once they have gone, the address is served again.
-    dribbling.request_stop();
-    dribbling.join();
-    slow.clear();
+    slow.reset();
     Line again(PortOf(server), "127.0.0.2");
     again.Send(PostBytes("/options/photon", "application=test"));
     EXPECT_THAT(again.ReadToEnd(), testing::StartsWith("HTTP/1.1 200"));
@@ -307,6 +332,31 @@ TEST_F(BackendTest, TextThatIsNotUtf8IsRefusedWhereverPlayersWrite) {
     EXPECT_EQ(client.Refusal("/battle/chat", {{"battleId", battle}, {"team", "1"}, {"message", good}}), std::nullopt);
     server.Post("/public/clan/found", EncodeForm({{"token", client.token}, {"name", good}}), "");
     EXPECT_EQ(client.Post("/clan/info", {{"clanId", "1"}})["clanInfo"]["name"], good);
+}
+
+/// Adds a bystander's figures beside an attack to those that tools/stress.sh prints.
+void Report(std::string_view attack, const Bystander& seen) {
+    const std::string rate = fmt::format("a bystander's requests a second, {}: {:.0f}", attack, seen.rate);
+    const std::string wait = fmt::format("a bystander's worst wait, {}: {:.0f} ms", attack, seen.worstWait * 1000);
+    fmt::print("{}\n{}\n", rate, wait);
+    Testing::Figure(rate);
+    Testing::Figure(wait);
+}
+
+TEST(GreedyPeersLongForm, ABystanderIsServedBesideEachAttack) {
+    if (!std::getenv("BRAKMOOR_STRESS")) GTEST_SKIP() << "the figures of tools/stress.sh";
+    constexpr double kSeconds = 5;
+    GameServer server({.signingKey = "key", .seed = 1});
+    Report("unattacked", Measure(server, kSeconds));
+    {
+        HugeSenders attack(server, 2);
+        Report("while two senders post 15 MB to /units/unlock", Measure(server, kSeconds));
+        EXPECT_EQ(attack.Stop(), 0);
+    }
+    for (const int slow : {250, 450}) {
+        const Dribblers attack(server, slow);
+        Report(fmt::format("while {} slow connections dribble", slow), Measure(server, kSeconds));
+    }
 }
 
 }  // namespace

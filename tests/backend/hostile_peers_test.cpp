@@ -19,6 +19,7 @@
 #include "support/backend_fixture.h"
 #include "support/engine_raw_connection.h"
 #include "support/engine_temporary_folder.h"
+#include "support/rounds.h"
 
 namespace Backend {
 namespace {
@@ -302,6 +303,7 @@ public:
     }
     RoomPeer(const RoomPeer&) = delete;
     ~RoomPeer() {
+        if (m_peer && m_peer->state == ENET_PEER_STATE_CONNECTED) enet_peer_disconnect_now(m_peer, 0);
         if (m_host) enet_host_destroy(m_host);
     }
 
@@ -315,14 +317,27 @@ public:
             const auto notice =
                 Engine::Protocol::DecodeNotice({event.packet->data, event.packet->data + event.packet->dataLength});
             isWelcome |= notice && std::holds_alternative<Engine::Protocol::Welcome>(*notice);
-            if (const auto* entered = notice ? std::get_if<Engine::Protocol::Entered>(&*notice) : nullptr)
+            if (const auto* entered = notice ? std::get_if<Engine::Protocol::Entered>(&*notice) : nullptr) {
                 room = entered->room.name;
+                ++entries;
+            }
+            const auto* list = notice ? std::get_if<Engine::Protocol::RoomList>(&*notice) : nullptr;
+            lists += list && list->isComplete ? 1 : 0;
+            lefts += notice && std::holds_alternative<Engine::Protocol::Left>(*notice) ? 1 : 0;
             hasSeenALeaver |= notice && std::holds_alternative<Engine::Protocol::PlayerLeft>(*notice);
             enet_packet_destroy(event.packet);
         }
     }
 
-    void Greet() { Say(Engine::Protocol::Hello{"test", ""}); }
+    void Greet() {
+        Say(Engine::Protocol::Hello{"test", ""});
+        hasGreeted = true;
+    }
+
+    /// Sends what has been said, and neither reads nor acknowledges anything that has come.
+    void Flush() {
+        if (m_host) enet_host_flush(m_host);
+    }
 
     void Say(Engine::Protocol::Request request) {
         const Engine::Packet bytes = Engine::Protocol::EncodeRequest(std::move(request));
@@ -333,6 +348,11 @@ public:
     bool isHungUp = false;
     bool isWelcome = false;
     bool hasSeenALeaver = false;
+    bool hasGreeted = false;
+    int entries = 0;   ///< Rooms entered.
+    int lists = 0;     ///< Whole room lists heard.
+    int lefts = 0;     ///< Rooms left.
+    int asked = 0;     ///< What an attacker has sent beyond the greeting.
     std::string room;  ///< That it has entered.
 
 private:
@@ -454,6 +474,16 @@ TEST(RoomServerUnderAttack, GreetedIdlePeersFromSixteenAddressesFillNothing) {
         held, idle.size(), joinSeconds * 1000, ResidentKilobytes() / 1024, before / 1024);
 }
 
+/// An event of 30 kB for the others in the room, sent reliably.
+Engine::Protocol::Raise EventToOthers(Engine::Caching caching) {
+    return {.event = {.sender = Engine::kNoActor, .code = 1, .content = Engine::Packet(30'000, 'x')},
+            .receivers = Engine::Receivers::Others,
+            .actors = {},
+            .caching = caching,
+            .cacheKey = 0,
+            .isReliable = true};
+}
+
 TEST(RoomServerUnderAttack, AMemberThatStopsAcknowledgingIsHungUpBeforeItFillsTheMemory) {
     RoomServer rooms("127.0.0.1", 0, {"local"}, nullptr, kTicketKey);
     std::vector<std::unique_ptr<RoomPeer>> sender;
@@ -472,12 +502,7 @@ TEST(RoomServerUnderAttack, AMemberThatStopsAcknowledgingIsHungUpBeforeItFillsTh
 
     // The sink acknowledges nothing from now on, while 16 MB of events are sent to it.
     const long before = ResidentKilobytes();
-    const Engine::Protocol::Raise raise{.event = {.sender = Engine::kNoActor, .code = 1, .content = Engine::Packet(30'000, 'x')},
-                                        .receivers = Engine::Receivers::Others,
-                                        .actors = {},
-                                        .caching = Engine::Caching::None,
-                                        .cacheKey = 0,
-                                        .isReliable = true};
+    const Engine::Protocol::Raise raise = EventToOthers(Engine::Caching::None);
     for (int event = 0; event < 16 * 1024 * 1024 / 30'000; ++event) {
         sender[0]->Say(raise);
         if (event % 20 == 0) sender[0]->Pump();
@@ -507,6 +532,187 @@ TEST(RoomHost, OneAddressOpensOnlySomeOfTheRooms) {
     for (int room = 0; room < 256; ++room) opened += create("198.51.100.7") ? 1 : 0;
     EXPECT_EQ(opened, 16);
     EXPECT_TRUE(create("203.0.113.5"));
+}
+
+/// Peers that attack the room service from a thread of their own for as long as it lives. Each round, every few milliseconds,
+/// `step` makes, feeds and pumps them.
+class RoomAttack {
+public:
+    using Peers = std::vector<std::unique_ptr<RoomPeer>>;
+    explicit RoomAttack(std::function<void(Peers&)> step)
+        : m_thread([step = std::move(step)](const std::stop_token& stop) {
+              Peers peers;
+              for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(5))) step(peers);
+          }) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+
+private:
+    std::jthread m_thread;
+};
+
+/// Sixteen addresses with thirty-two greeted peers each, which stay out of the rooms and come again when they are hung up.
+void IdlePeers(RoomAttack::Peers& peers, int port) {
+    if (peers.empty()) {
+        for (int index = 0; index < 16 * 32; ++index)
+            peers.push_back(std::make_unique<RoomPeer>(fmt::format("127.0.1.{}", index / 32 + 1).c_str(), port));
+    }
+    for (std::size_t index = 0; index < peers.size(); ++index) {
+        auto& peer = peers[index];
+        if (peer->isHungUp) peer = std::make_unique<RoomPeer>(fmt::format("127.0.1.{}", index / 32 + 1).c_str(), port);
+        peer->Pump();
+        if (peer->isConnected && !peer->hasGreeted) peer->Greet();
+    }
+}
+
+/// Players from four addresses, each in a room of his own, who cache twice what a room may hold for its life.
+void CachingRooms(RoomAttack::Peers& peers, int port) {
+    constexpr int kRooms = 4 * 16;
+    constexpr int kEventsEach = 2 * 512 * 1024 / 30'000;
+    if (peers.empty()) {
+        for (int index = 0; index < kRooms; ++index)
+            peers.push_back(std::make_unique<RoomPeer>(fmt::format("127.0.2.{}", index / 16 + 1).c_str(), port));
+    }
+    const Engine::Protocol::Raise raise = EventToOthers(Engine::Caching::WhileRoomLives);
+    for (std::size_t index = 0; index < peers.size(); ++index) {
+        RoomPeer& peer = *peers[index];
+        peer.Pump();
+        if (peer.isConnected && !peer.hasGreeted) {
+            peer.Greet();
+            peer.Say(RoomFor(100 + static_cast<int>(index)));
+        }
+        // A few a round, so that the host is fed steadily rather than all at once.
+        for (int each = 0; each < 2 && !peer.room.empty() && peer.asked < kEventsEach; ++each, ++peer.asked) peer.Say(raise);
+    }
+}
+
+/// A peer that asks for the room list a thousand times and then acknowledges nothing.
+void DeafLobbyPeer(RoomAttack::Peers& peers, int port) {
+    if (peers.empty()) peers.push_back(std::make_unique<RoomPeer>("127.0.0.5", port));
+    RoomPeer& peer = *peers.front();
+    if (peer.asked > 0) return;
+    peer.Pump();
+    if (peer.isConnected && !peer.hasGreeted) peer.Greet();
+    if (!peer.isWelcome) return;
+    for (int request = 0; request < 1000; ++request) peer.Say(Engine::Protocol::JoinLobby{});
+    peer.Flush();
+    peer.asked = 1000;
+}
+
+/// How a bystander of the room service fares: whole room lists and joins answered, and the longest wait for each.
+struct RoomBystander {
+    double listsASecond = 0;
+    double worstListWait = 0;
+    double joinsASecond = 0;
+    double worstJoinWait = 0;
+};
+
+/// A room numbers its actors below 900 and never uses a number twice, so a room that is joined over and over is made anew now
+/// and then.
+constexpr int kJoinsARoom = 800;
+
+/// Leaves the room that the peer is in, and makes another.
+void Reopen(RoomPeer& host) {
+    const int left = host.lefts;
+    host.Say(Engine::Protocol::LeaveRoom{});
+    host.Pump();
+    const int entered = host.entries;
+    host.Say(RoomFor(1));
+    const auto start = Clock::now();
+    while (host.entries == entered && SecondsSince(start) < 10) {
+        host.Pump();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_GT(host.lefts, left);
+}
+
+/// A player who keeps a room open from an address of his own, and a friend who asks for the lobby, joins him and leaves again,
+/// over and over for `seconds`.
+RoomBystander MeasureRooms(int port, double seconds) {
+    std::vector<std::unique_ptr<RoomPeer>> peers(2);
+    for (auto& peer : peers) peer = std::make_unique<RoomPeer>("127.0.0.9", port);
+    RoomPeer& host = *peers[0];
+    RoomPeer& guest = *peers[1];
+    RoomBystander seen;
+    // Seconds that the condition took to hold, and the whole time allowed where it never did.
+    const auto waited = [&](const std::function<bool()>& condition) {
+        constexpr double kPatience = 10;
+        const auto start = Clock::now();
+        while (!condition() && SecondsSince(start) < kPatience) {
+            for (auto& peer : peers) peer->Pump();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return SecondsSince(start);
+    };
+    waited([&] { return host.isConnected && guest.isConnected; });
+    host.Greet();
+    host.Say(RoomFor(1));
+    guest.Greet();
+    waited([&] { return !host.room.empty() && guest.isWelcome; });
+    int lists = 0;
+    int joins = 0;
+    for (const auto start = Clock::now(); SecondsSince(start) < seconds && !host.room.empty();) {
+        guest.Say(Engine::Protocol::JoinLobby{});
+        const int listsBefore = guest.lists;
+        seen.worstListWait = std::max(seen.worstListWait, waited([&] { return guest.lists > listsBefore; }));
+        lists += guest.lists > listsBefore ? 1 : 0;
+        const int entriesBefore = guest.entries;
+        guest.Say(Engine::Protocol::JoinRoom{
+            .name = host.room, .player = {.nickname = "q"}, .ticket = Engine::IssueRoomTicket(kTicketKey, "2")});
+        seen.worstJoinWait = std::max(seen.worstJoinWait, waited([&] { return guest.entries > entriesBefore; }));
+        joins += guest.entries > entriesBefore ? 1 : 0;
+        const int leftBefore = guest.lefts;
+        guest.Say(Engine::Protocol::LeaveRoom{});
+        waited([&] { return guest.lefts > leftBefore; });
+        if (joins % kJoinsARoom == 0) Reopen(host);
+    }
+    seen.listsASecond = lists / seconds;
+    seen.joinsASecond = joins / seconds;
+    return seen;
+}
+
+/// Adds a room bystander's figures beside an attack to those that tools/stress.sh prints.
+void Report(std::string_view attack, const RoomBystander& seen) {
+    const std::string lines[] = {
+        fmt::format("a room bystander's lobby requests a second, {}: {:.0f}", attack, seen.listsASecond),
+        fmt::format("a room bystander's worst lobby wait, {}: {:.0f} ms", attack, seen.worstListWait * 1000),
+        fmt::format("a room bystander's joins a second, {}: {:.0f}", attack, seen.joinsASecond),
+        fmt::format("a room bystander's worst join wait, {}: {:.0f} ms", attack, seen.worstJoinWait * 1000),
+    };
+    for (const std::string& line : lines) {
+        fmt::print("{}\n", line);
+        Testing::Figure(line);
+    }
+}
+
+TEST(RoomServerLongForm, ABystanderIsServedBesideEachAttack) {
+    if (!std::getenv("BRAKMOOR_STRESS")) GTEST_SKIP() << "the figures of tools/stress.sh";
+    constexpr double kSeconds = 5;
+    RoomServer rooms("127.0.0.1", 0, {"local"}, nullptr, kTicketKey);
+    const int port = rooms.Port();
+    const auto measured = [&](std::string_view attack) {
+        const RoomBystander seen = MeasureRooms(port, kSeconds);
+        Report(attack, seen);
+        EXPECT_GT(seen.joinsASecond, 1) << attack;
+    };
+    measured("unattacked");
+    {
+        const RoomAttack idle([port](RoomAttack::Peers& peers) { IdlePeers(peers, port); });
+        measured("while 16 addresses hold 32 idle peers each");
+    }
+    {
+        const RoomAttack caching([port](RoomAttack::Peers& peers) { CachingRooms(peers, port); });
+        measured("while 64 rooms cache 1 MB each");
+    }
+    {
+        const RoomAttack deaf([port](RoomAttack::Peers& peers) { DeafLobbyPeer(peers, port); });
+        measured("while a peer that acknowledges nothing asks for the lobby 1,000 times");
+    }
+    const RoomAttack idle([port](RoomAttack::Peers& peers) { IdlePeers(peers, port); });
+    const RoomAttack caching([port](RoomAttack::Peers& peers) { CachingRooms(peers, port); });
+    const RoomAttack deaf([port](RoomAttack::Peers& peers) { DeafLobbyPeer(peers, port); });
+    measured("while all three run");
+    fmt::print("the process holds {} MB\n", ResidentKilobytes() / 1024);
 }
 
 }  // namespace

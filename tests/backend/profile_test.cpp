@@ -37,11 +37,17 @@ TEST_F(ServerProfile, KeepsTheInstallsConversionDataOnceAndThenStopsTheClientSen
     EXPECT_FALSE(client.Stored().profile["SendConversionAllowed"].AsBool());
 }
 
-TEST_F(ServerProfile, OnlyTheFirstNicknameIsFree) {
+TEST_F(ServerProfile, NamesAreFreeUntilTheSideIsChosenAndThenEachChangeCosts) {
     for (const char* unfit : {"abc", " Rook", "<b>Rook</b>", "a name that is much too long"}) {
         EXPECT_EQ(client.Refusal("/player/nickname", {{"nick", unfit}}), Error::InvalidNickname) << unfit;
     }
-    for (const auto& [name, gold] : {std::pair{"Rook", 50}, {"Rook", 50}, {"Raven", 40}}) {
+    // Back and forth between the name form and the sides, six times: more than the starting gold would pay for.
+    for (const char* name : {"Rook", "Raven", "Rook", "Wren", "Kite", "Hawk"}) {
+        EXPECT_EQ(client.Refusal("/player/nickname", {{"nick", name}}), std::nullopt) << name;
+        EXPECT_EQ(Stored("Gold"), 50) << name;
+    }
+    client.Post("/player/faction", {{"blocId", "1"}});
+    for (const auto& [name, gold] : {std::pair{"Hawk", 50}, {"Raven", 40}}) {
         EXPECT_EQ(client.Refusal("/player/nickname", {{"nick", name}}), std::nullopt);
         EXPECT_EQ(Stored("Gold"), gold) << name;
     }

@@ -103,14 +103,30 @@ protected:
         (*master)->Kill();
         const auto death = std::chrono::steady_clock::now();
         m_players.erase(master);
+        const auto sinceDeath = [death] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - death).count();
+        };
+        // Apart, the parts of the time: the service's giving up and its news to the new master, the news to everybody, and
+        // then the new master's bots on the line.
+        constexpr auto kChange = "saw the master change";
+        std::map<const ChildProcess*, std::size_t> changesBefore;
+        for (const ChildProcess* player : m_players) changesBefore[player] = player->Said(kChange).size();
+        std::optional<double> heardOfItsRole;
+        std::optional<double> heardEverywhere;
         Await("bots that move again everywhere", [&] {
+            if (!heardOfItsRole && std::ranges::any_of(m_players, isMaster)) heardOfItsRole = sinceDeath();
+            const auto hasHeard = [&](const auto* player) { return player->Said(kChange).size() > changesBefore[player]; };
+            if (!heardEverywhere && std::ranges::all_of(m_players, hasHeard)) heardEverywhere = sinceDeath();
             return std::ranges::all_of(m_players,
                                        [&](const auto* player) { return player->Said(kTakenOver).size() > before[player]; });
         });
-        const double takeOver = std::chrono::duration<double>(std::chrono::steady_clock::now() - death).count();
+        const double takeOver = sinceDeath();
         EXPECT_LT(takeOver, kTakeOverSeconds + m_slowerLine);
-        fmt::print("the bots moved again {:.2f} s after the master's death\n", takeOver);
+        fmt::print("the bots moved again {:.2f} s after the master's death; the new master knew its role after {:.2f} s, "
+                   "everybody knew of the change after {:.2f} s\n",
+                   takeOver, heardOfItsRole.value_or(takeOver), heardEverywhere.value_or(takeOver));
         m_takeOvers.push_back(takeOver);
+        m_news.push_back(heardEverywhere.value_or(takeOver));
 
         AwaitFromAll("lost a player", losses);
         Await("a new master", [&] { return std::ranges::count_if(m_players, isMaster) == 1; });
@@ -165,6 +181,7 @@ private:
 
 protected:
     std::vector<double> m_takeOvers;  ///< Seconds from each death of a master to bots that move again everywhere.
+    std::vector<double> m_news;       ///< Seconds from each death of a master to every client's knowing of the new one.
     double m_slowerLine = 0;          ///< Seconds that the line's round trip takes beyond the usual bad line's.
 };
 
@@ -214,10 +231,10 @@ TEST_F(SeveralPlayers, OutliveTheirMasterOnABadLine) {
     ExpectOneResult();
     EXPECT_GT(line.LostCount(), 0);
     if (!HasFailure())
-        Figure(
-            fmt::format("three clients on a line of {} ms round trips losing {:.0f} %, the master killed {} times: one result, "
-                        "the bots moving again after {:.1f} s",
-                        2 * faults.delay, 100 * faults.loss, losses, fmt::join(m_takeOvers, " s and ")));
+        Figure(fmt::format(
+            "three clients on a line of {} ms round trips losing {:.0f} %, the master killed {} times: one result, "
+            "the bots moving again after {:.1f} s, the news of the new master everywhere after {:.1f} s",
+            2 * faults.delay, 100 * faults.loss, losses, fmt::join(m_takeOvers, " s and "), fmt::join(m_news, " s and ")));
 }
 
 }  // namespace

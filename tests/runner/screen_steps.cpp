@@ -1,6 +1,7 @@
 #include "runner/screen_steps.h"
 
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/controls/selectable.h"
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/events/dispatch.h"
 #include "engine/canvas/text.h"
@@ -215,6 +216,27 @@ void ExpectNotSelected(Playthrough& play, const Arguments& arguments) {
     Require(!ControlOf<KelView>(play, arguments).IsSelected(), "it is selected");
 }
 
+/// The texts below the focused control, so that a failure says where the focus went instead.
+std::string FocusedTexts(Playthrough& play) {
+    const Selectable* focused = Canvases(play).Focus().Current();
+    if (!focused) return "nothing";
+    std::vector<std::string> texts;
+    for (const SceneObject* object : focused->Owner().Subtree(Search::ActiveOnly)) {
+        if (const auto* text = object->GetComponent<Text>(); text && !text->Content().empty())
+            texts.push_back(fmt::format("\"{:.40}\"", text->Content()));
+    }
+    return fmt::format("{} {}", focused->Owner().Name(), Join(texts, " "));
+}
+
+/// The focus is on the target's control, or on a control inside the target.
+void ExpectFocused(Playthrough& play, const Arguments& arguments) {
+    const Selectable* focused = Canvases(play).Focus().Current();
+    const bool isOnTarget = focused && std::ranges::any_of(Targets(play, arguments), [&](const Target& target) {
+                                return target.object->IsInside(focused->Owner()) || focused->Owner().IsInside(*target.object);
+                            });
+    Require(isOnTarget, fmt::format("the focus is on {}", FocusedTexts(play)));
+}
+
 void ExpectSlider(Playthrough& play, const Arguments& arguments) {
     constexpr float kTolerance = 0.01f;
     const float value = ControlOf<Slider>(play, arguments).Value();
@@ -292,6 +314,7 @@ Steps ScreenSteps() {
         {"expect no exact text", ExpectNoExactText},
         {"expect selected", ExpectSelected},
         {"expect not selected", ExpectNotSelected},
+        {"expect focused", ExpectFocused},
         {"expect slider", ExpectSlider},
         {"spawn", Spawn},
         {"show window", ShowWindow},

@@ -176,7 +176,8 @@ void GuestSays(Playthrough& play, const Arguments& arguments) {
     Require(answer["status"].AsInt() == 1, "the guest could not write: " + answer.Dump());
 }
 
-/// `seed wallet SILVER GOLD`: the local player's savings, as the server keeps them.
+/// `seed wallet SILVER GOLD [EXPERIENCE]`: the local player's savings, as the server keeps them; experience counts for his
+/// rank and is his to spend.
 void SeedWallet(Playthrough& play, const Arguments& arguments) {
     const int me = play.Get<Orv::IProfile>().ID();
     const Json answer = Server(play).Run("", "", [&](Call& call) {
@@ -184,6 +185,9 @@ void SeedWallet(Playthrough& play, const Arguments& arguments) {
         Backend::Player& local = *call.FindPlayer(me);
         local.profile["Silver"] = static_cast<std::int64_t>(arguments.Number(0));
         local.profile["Gold"] = static_cast<std::int64_t>(arguments.Number(1));
+        if (arguments.Count() > 2) {
+            local.profile["Experience"] = local.profile["ExperiencePoints"] = static_cast<std::int64_t>(arguments.Number(2));
+        }
     });
     Require(answer["status"].AsInt() == 1, "the wallet could not be filled: " + answer.Dump());
     ReloadProfile(play);

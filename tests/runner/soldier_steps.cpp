@@ -354,7 +354,7 @@ void ExpectAttachment(Playthrough& play, const Arguments& arguments) {
     Require(isFitted, "it has none");
 }
 
-/// Aiming looks through the fitted sight: the camera's aiming point is one of the sight's own.
+/// Aiming looks through the fitted sight: the camera's aiming point is one of the sight's own, and the iron sights are folded.
 void ExpectAimingThroughSight(Playthrough& play, const Arguments&) {
     const auto* weapon = dynamic_cast<const ModularWeapon*>(OwnSoldier(play).CurrentWeapon());
     Require(weapon != nullptr, "the soldier holds no weapon that takes attachments");
@@ -362,6 +362,9 @@ void ExpectAimingThroughSight(Playthrough& play, const Arguments&) {
     Require(point != nullptr, "the weapon has no aiming point");
     const auto* sight = point->GetComponentInParent<IWeaponModule>();
     Require(sight != nullptr && sight->Type() == WeaponModuleType::Sight, "the aiming point is not on a sight");
+    // The weapon's parts may hang in the soldier's skeleton while it is in his hands.
+    const SceneObject* irons = OwnSoldier(play).Owner().FindDescendant("IronSights");
+    Require(irons != nullptr && !irons->IsActive(), "the iron sights still stand in front of it");
 }
 
 }  // namespace

@@ -80,7 +80,10 @@ Guest& BattleTest::Connect() {
 
 Guest& BattleTest::Invite(int maxRespawns) {
     Guest& guest = Connect();
-    guest.client.JoinRoom(Rooms().Room()->name);
+    // A player who did not get into a room fails the test, which goes on without a room to invite the guest to.
+    const RoomInfo* room = Rooms().Room();
+    if (!room) ADD_FAILURE() << "the player is in no room to invite a guest to";
+    guest.client.JoinRoom(room ? room->name : std::string());
     EXPECT_TRUE(RunUntil([&] { return guest.client.InRoom(); }));
     guest.Appear(maxRespawns);
     EXPECT_TRUE(RunUntil([&] { return guest.team >= 0; }));

@@ -44,7 +44,8 @@ BattleEvent BattleEvent::FromJson(const Json& record) {
 
 void BattleDeeds::Bound(const BattleAllowance& allowance) {
     seconds = std::clamp(seconds, 0, allowance.seconds);
-    played = std::clamp(static_cast<double>(allowance.seconds) / std::max(allowance.fullSeconds, 1), 0.0, 1.0);
+    // The time that both the player's client and the server count.
+    played = std::clamp(static_cast<double>(seconds) / std::max(allowance.fullSeconds, 1), 0.0, 1.0);
     const bool claimsTheEnd = outcome == BattleOutcome::Victory || outcome == BattleOutcome::Draw;
     if (claimsTheEnd && (!allowance.hasEnded || allowance.seconds < kSecondsToTakePart)) outcome = BattleOutcome::Defeat;
     std::map<DeedKind, int> left;

@@ -60,7 +60,7 @@ struct BattleDeeds {
     /// Keeps no more time and deeds than the battle allows, dropping the later ones, and no outcome better than a defeat for a
     /// battle that did not end or that was over sooner than a battle can be.
     void Bound(const BattleAllowance& allowance);
-    /// False for a player who left before doing anything: entering and quitting earns nothing.
+    /// False for a player who left before doing anything: entering and quitting moves neither the rating nor the tasks.
     bool TookPart() const;
 };
 

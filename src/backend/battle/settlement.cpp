@@ -24,7 +24,8 @@ double Measure(const BattleDeeds& deeds, Statistic statistic) {
     switch (statistic) {
     case Statistic::Damage: return deeds.Damage();
     case Statistic::Kills: return deeds.Count(DeedKind::Kill);
-    case Statistic::Battles: return deeds.TookPart() ? deeds.played : 0;
+    // The battle's own award follows the time fought, from the first second, however the battle ended for the player.
+    case Statistic::Battles: return deeds.played;
     case Statistic::Victories: return deeds.IsVictory();
     case Statistic::Capture: return deeds.Count(DeedKind::Capture);
     case Statistic::Defense: return deeds.Count(DeedKind::Defence);

@@ -19,9 +19,6 @@ constexpr std::int64_t kLongestBattle = 3 * 3600;
 constexpr std::int64_t kMaxEventsPerBattle = 40'000;
 /// Characters of one kept event: an honest one has a few numbers and a short list of buffs.
 constexpr std::size_t kLongestEvent = 512;
-/// Seconds that a battle decided by its master's word lasts at the least, and is paid in full for: one side has beaten the
-/// other, which takes about two minutes.
-constexpr int kShortestDecidedBattle = 90;
 /// Seconds from a room's opening to the start report of a player in it: the room waits for players, then the players choose
 /// their units and spawn. More than it takes, so that a whole battle is paid in full.
 constexpr int kStartReportLatency = 30;
@@ -111,10 +108,10 @@ BattleAllowance WhatTheBattleAllows(Call& call, int battleId) {
         allowance.killsByPlayer = std::max<int>(sight->killsByPlayer - static_cast<int>(start->Int(5)), 0);
         allowance.players = sight->players;
     }
-    // A battle is over when the room's master says so, or when the room's timer has run out.
+    // A battle is over when the room's master says so, or when the room's timer has run out. The master says so also when
+    // he leaves, so his word settles who may have won, and never how much of a battle was fought.
     const bool hasMasterEnded = sight && sight->ends > start->Int(3);
     allowance.hasEnded = hasMasterEnded || allowance.seconds >= TimeoutSeconds(call);
-    if (hasMasterEnded) allowance.fullSeconds = std::min(allowance.fullSeconds, kShortestDecidedBattle);
     return allowance;
 }
 

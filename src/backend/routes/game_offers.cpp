@@ -44,8 +44,11 @@ void RewardOfferInstall(Call& call) {
     Player& me = call.Me();
     Json& status = OfferStatus(me, bundleId);
     if (status.AsString("") == kInstalled) return;
+    // The offer pays for an install that it led to, where the player clicked it first; any other is only noted, so that the
+    // client stops reporting it.
+    const bool wasClicked = status.AsString("") == kClicked;
     status = std::string(kInstalled);
-    Earn(me, Money::From((*found)["price"]));
+    if (wasClicked) Earn(me, Money::From((*found)["price"]));
 }
 
 }  // namespace Backend

@@ -86,7 +86,9 @@ void ChangeNickname(Call& call) {
     const std::string& nickname = call.form.Text("nick");
     Require(nickname == Trim(nickname) && IsFitNickname(nickname), Error::InvalidNickname);
     Player& me = call.Me();
-    if (me.profile["NickEntered"].AsBool() && me.profile["NickName"] != nickname) {
+    // Until a side is chosen the player is still on the first start's forms, where going back to mend the name is free.
+    const bool hasStarted = me.profile.Contains("BlocId");
+    if (hasStarted && me.profile["NickEntered"].AsBool() && me.profile["NickName"] != nickname) {
         Pay(me, Money::From(Option(call, "GameData")["changeNickPrice"]));
     }
     me.profile["NickName"] = nickname;

@@ -18,6 +18,35 @@ void Descend(const btDbvtNode& node, const BoundsSweep& sweep, std::vector<int>&
     for (const btDbvtNode* child : node.childs) Descend(*child, sweep, ids);
 }
 
+/// A walk along a sweep that tries the nearer child first and narrows as the caller finds things.
+struct SweepWalk {
+    const BoundsSweep& sweep;
+    float reach;
+    const std::function<float(int id)>& visit;
+
+    float Entry(const btDbvtNode& node) const {
+        return sweep.Entry(Corner(node.volume.Mins()), Corner(node.volume.Maxs()), reach);
+    }
+
+    void Descend(const btDbvtNode& node, float entry) {
+        if (entry > reach) return;
+        if (node.isleaf()) {
+            reach = std::min(reach, visit(node.dataAsInt));
+            return;
+        }
+        const btDbvtNode* nearer = node.childs[0];
+        const btDbvtNode* farther = node.childs[1];
+        float nearEntry = Entry(*nearer);
+        float farEntry = Entry(*farther);
+        if (farEntry < nearEntry) {
+            std::swap(nearer, farther);
+            std::swap(nearEntry, farEntry);
+        }
+        Descend(*nearer, nearEntry);
+        Descend(*farther, farEntry);
+    }
+};
+
 }  // namespace
 
 BoundsSweep::BoundsSweep(const Bounds& shape, Vec3 motion) : m_min(shape.Min() - kMargin), m_max(shape.Max() + kMargin) {
@@ -34,7 +63,15 @@ BoundsTree::Leaf BoundsTree::Insert(const Bounds& bounds, int id) {
     const Leaf leaf =
         m_tree->insert(btDbvtVolume::FromCE({center.x, center.y, center.z}, {extents.x, extents.y, extents.z}), nullptr);
     leaf->dataAsInt = id;
+    ++m_insertedSinceBuilt;
     return leaf;
+}
+
+void BoundsTree::Rebalance() {
+    // A few newcomers to a large tree cost less where they are than a rebuild would.
+    if (m_insertedSinceBuilt * 4 < m_tree->m_leaves || m_tree->m_leaves < 2) return;
+    m_tree->optimizeTopDown();
+    m_insertedSinceBuilt = 0;
 }
 
 void BoundsTree::Remove(Leaf leaf) {
@@ -43,6 +80,13 @@ void BoundsTree::Remove(Leaf leaf) {
 
 void BoundsTree::Collect(const Bounds& shape, Vec3 motion, std::vector<int>& ids) const {
     if (m_tree->m_root) Descend(*m_tree->m_root, BoundsSweep(shape, motion), ids);
+}
+
+void BoundsTree::Walk(const Bounds& shape, Vec3 motion, float reach, const std::function<float(int id)>& visit) const {
+    if (!m_tree->m_root) return;
+    const BoundsSweep sweep(shape, motion);
+    SweepWalk walk{sweep, reach, visit};
+    walk.Descend(*m_tree->m_root, walk.Entry(*m_tree->m_root));
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,12 +21,20 @@ public:
 
     Leaf Insert(const Bounds& bounds, int id);
     void Remove(Leaf leaf);
+    /// Rebuilds the tree from the top down once many boxes have come in since it was last built, as a scene's scenery does
+    /// at load: one box at a time gives a tree that a long ray must go deep into. Leaves stay valid.
+    void Rebalance();
 
     /// Appends the ids of the boxes that `shape` meets as it moves by `motion`, which may be zero.
     void Collect(const Bounds& shape, Vec3 motion, std::vector<int>& ids) const;
+    /// Calls `visit` with the id of each box that `shape` meets within `reach` of its motion, the boxes that it enters sooner
+    /// mostly first. `visit` returns the share of the motion still worth searching, which never grows; boxes that the shape
+    /// would enter beyond it are passed over.
+    void Walk(const Bounds& shape, Vec3 motion, float reach, const std::function<float(int id)>& visit) const;
 
 private:
     std::unique_ptr<btDbvt> m_tree;
+    int m_insertedSinceBuilt = 0;
 };
 
 /// A box moving along a line, prepared for testing against many others.
@@ -33,12 +42,17 @@ class BoundsSweep {
 public:
     BoundsSweep(const Bounds& shape, Vec3 motion);
 
-    bool Meets(Vec3 min, Vec3 max) const {
+    /// Whether the box meets it within `reach`, a share of the motion.
+    bool Meets(Vec3 min, Vec3 max, float reach = 1) const { return Entry(min, max, reach) <= reach; }
+
+    /// The share of the motion after which the box is entered, or infinity if it is not met within `reach`.
+    float Entry(Vec3 min, Vec3 max, float reach = 1) const {
         const Vec3 first = (min - m_max) * m_inverseMotion;
         const Vec3 second = (max - m_min) * m_inverseMotion;
         const Vec3 enter = glm::min(first, second);
         const Vec3 leave = glm::max(first, second);
-        return std::max({enter.x, enter.y, enter.z, 0.0f}) <= std::min({leave.x, leave.y, leave.z, 1.0f});
+        const float entry = std::max({enter.x, enter.y, enter.z, 0.0f});
+        return entry <= std::min({leave.x, leave.y, leave.z, reach}) ? entry : kInfinity;
     }
 
 private:

@@ -105,6 +105,7 @@ void Collider::Refresh() {
         m_solidTree->Insert(BoundsOf(solid), index++);
         m_bounds.Encapsulate(BoundsOf(solid));
     }
+    m_solidTree->Rebalance();
 }
 
 void Collider::SyncScenery(Simulation& simulation) {

@@ -179,7 +179,10 @@ void ColliderIndex::AdmitArrivals() {
         m_isInTriggerTree[collider->m_id] = collider->IsTrigger();
         collider->m_leaf = TreeOf(*collider).Insert(collider->WorldBounds(), collider->m_id);
     }
+    if (m_arrivals.empty()) return;
     m_arrivals.clear();
+    m_tree.Rebalance();
+    m_triggerTree.Rebalance();
 }
 
 const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& shape, Vec3 motion, LayerMask layers,
@@ -194,21 +197,47 @@ const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& s
         if (!IsUnwanted(KindOf(collider), triggers) && layers.Contains(collider.Owner().Layer()))
             AddCandidates(collider, shape, motion);
     }
-    const BoundsSweep sweep(shape, motion);
+    FindMobile(BoundsSweep(shape, motion), 1, layers, triggers);
+    for (const auto& [order, collider] : m_foundMobile) AddCandidates(*collider, shape, motion);
+    return m_candidates;
+}
+
+void ColliderIndex::FindMobile(const BoundsSweep& sweep, float reach, LayerMask layers, Triggers triggers) {
     m_foundMobile.clear();
     for (Group& group : m_groups) {
         if (!(group.layers & layers.bits) || !(group.finds & QueryBit(triggers))) continue;
         if (group.isStale) group.Refit();
-        if (!sweep.Meets(group.bounds.Min(), group.bounds.Max())) continue;
+        if (!sweep.Meets(group.bounds.Min(), group.bounds.Max(), reach)) continue;
         for (const Member& member : group.members) {
             if (!(member.layer & layers.bits) || IsUnwanted(member.kind, triggers)) continue;
             const Bounds& bounds = member.collider->WorldBounds();
-            if (sweep.Meets(bounds.Min(), bounds.Max())) m_foundMobile.emplace_back(member.order, member.collider);
+            if (sweep.Meets(bounds.Min(), bounds.Max(), reach)) m_foundMobile.emplace_back(member.order, member.collider);
         }
     }
     std::ranges::sort(m_foundMobile, {}, &std::pair<std::uint64_t, Collider*>::first);
-    for (const auto& [order, collider] : m_foundMobile) AddCandidates(*collider, shape, motion);
-    return m_candidates;
+}
+
+void ColliderIndex::Along(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers, const SolidTest& test) {
+    AdmitArrivals();
+    float reach = 1;
+    const auto offer = [&](Collider& collider) {
+        const std::vector<Solid>& solids = collider.Solids();
+        if (solids.size() == 1) reach = std::min(reach, test(collider, solids[0]));
+        if (solids.size() <= 1) return;
+        collider.m_solidTree->Walk(shape, motion, reach,
+                                   [&](int index) { return reach = std::min(reach, test(collider, solids[index])); });
+    };
+    const auto walk = [&](const BoundsTree& tree) {
+        tree.Walk(shape, motion, reach, [&](int id) {
+            Collider& collider = *m_colliders[id];
+            if (!IsUnwanted(KindOf(collider), triggers) && layers.Contains(collider.Owner().Layer())) offer(collider);
+            return reach;
+        });
+    };
+    if (triggers != Triggers::Report) walk(m_tree);
+    if (triggers != Triggers::Ignore) walk(m_triggerTree);
+    FindMobile(BoundsSweep(shape, motion), reach, layers, triggers);
+    for (const auto& [order, collider] : m_foundMobile) offer(*collider);
 }
 
 void ColliderIndex::AddCandidates(Collider& collider, const Bounds& shape, Vec3 motion) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +51,13 @@ public:
     /// What `shape` could meet as it moves by `motion`. The solids of one collider are adjacent. Good until the next call.
     const std::vector<Candidate>& Near(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers);
 
+    /// Looks at a solid for a query that wants only the first thing that it meets, and returns the share of the motion within
+    /// which something could still come before what the query has met so far.
+    using SolidTest = std::function<float(Collider& collider, const Solid& solid)>;
+    /// Offers `test` what `Near` would list, but still colliders nearer ones first, and passes over all that lies beyond the
+    /// share of the motion that `test` last returned. Moving colliders come after the still ones, in the order of `Near`.
+    void Along(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers, const SolidTest& test);
+
 private:
     /// A moving collider as a query sees it before reaching the collider, which lies elsewhere in memory.
     struct Member {
@@ -80,6 +88,8 @@ private:
     std::uint64_t LeaveGroup(Collider& collider);
     void AdmitArrivals();
     void AddCandidates(Collider& collider, const Bounds& shape, Vec3 motion);
+    /// The moving colliders that `sweep` meets within `reach`, in the order in which queries report them, into `m_foundMobile`.
+    void FindMobile(const BoundsSweep& sweep, float reach, LayerMask layers, Triggers triggers);
     BoundsTree& TreeOf(const Collider& collider);
 
     std::vector<Collider*> m_colliders;

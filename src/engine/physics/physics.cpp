@@ -76,14 +76,16 @@ std::optional<RaycastHit> Physics::Cast(const Ray& ray, float radius, float maxD
                                         const Test& test) {
     const Vec3 direction = Normalized(ray.direction);
     if (direction == Vec3(0)) return std::nullopt;
-    SolidTouch first{std::min(maxDistance, kLongestCast), {}, {}};
+    const float reach = std::min(maxDistance, kLongestCast);
+    SolidTouch first{reach, {}, {}};
     Collider* struck = nullptr;
-    for (const auto& [collider, solid] : m_index.Near({ray.origin, Vec3(radius)}, direction * first.distance, layers, triggers)) {
-        const std::optional<SolidTouch> touch = test(*solid, direction, first.distance);
-        if (!touch) continue;
-        first = *touch;
-        struck = collider;
-    }
+    m_index.Along({ray.origin, Vec3(radius)}, direction * reach, layers, triggers, [&](Collider& collider, const Solid& solid) {
+        if (const std::optional<SolidTouch> touch = test(solid, direction, first.distance)) {
+            first = *touch;
+            struck = &collider;
+        }
+        return reach > 0 ? first.distance / reach : 1.0f;
+    });
     return struck ? std::optional(RaycastHit{struck, first.point, first.normal, first.distance}) : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/http/http_client.h"
 
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -23,9 +24,22 @@ protected:
         return *exchange;
     }
 
+    // The host's threads write these and the test reads them; the socket between the two is no ordering that the thread
+    // checker sees, so both sides take the lock.
+    std::vector<std::string> Visits() {
+        const std::scoped_lock lock(mutex);
+        return visits;
+    }
+    std::size_t Servers() {
+        const std::scoped_lock lock(mutex);
+        return servers.size();
+    }
+
+    std::mutex mutex;
     std::vector<std::string> visits;
     std::set<std::thread::id> servers;
     HttpHost host{"127.0.0.1", 0, [this](const HttpVisit& visit) {
+                      const std::scoped_lock lock(mutex);
                       visits.push_back(visit.path);
                       servers.insert(std::this_thread::get_id());
                       return HttpAnswer{.status = visit.path == "/broken" ? 502 : 200,
@@ -76,7 +90,7 @@ TEST_F(HttpClientTest, InjectsFaultsInVirtualSeconds) {
     auto late = send("/late"), stuck = send("/stuck"), lost = send("/lost"), refused = send("/once"), retried = send("/once");
 
     client.Update(1.9);
-    EXPECT_EQ(visits, (std::vector<std::string>{"/lost", "/once"}));
+    EXPECT_EQ(Visits(), (std::vector<std::string>{"/lost", "/once"}));
     EXPECT_TRUE(lost->isDone && lost->headers.empty() && refused->isDone && refused->headers.empty());
     EXPECT_TRUE(retried->Succeeded());
     EXPECT_FALSE(late->isDone);
@@ -92,7 +106,7 @@ TEST_F(HttpClientTest, InjectsFaultsInVirtualSeconds) {
 // so a few more than one may serve; passing through them in turn took one for nearly every request.
 TEST_F(HttpClientTest, ServesRequestsOneAtATimeFromFewThreads) {
     for (int request = 0; request < 60; ++request) EXPECT_TRUE(Fetch({.url = host.Url() + "/echo"}).Succeeded());
-    EXPECT_LE(servers.size(), 16U);
+    EXPECT_LE(Servers(), 16U);
 }
 
 TEST(Url, EncodesAndDecodesForms) {

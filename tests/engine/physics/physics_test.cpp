@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/register_physics.h"
 #include "engine/physics/rigid_body.h"
@@ -46,6 +47,41 @@ TEST_F(PhysicsTest, RaysMeetEachShapeAtItsSurface) {
         EXPECT_NEAR(physics.SphereCast({{0, 5, 0}, kForward}, 0.5f, 50)->distance, distance - 0.5f, 1e-3f) << shape;
         EXPECT_FALSE(physics.Raycast({{0, 5, 0}, kForward}, distance - 0.1f)) << shape;
         object.SetActive(false);
+    }
+}
+
+TEST_F(PhysicsTest, CastsAcrossACrowdMeetWhatIsNearestAsAnExhaustiveSearchWould) {
+    Random chance(7);
+    std::vector<Collider*> colliders;
+    for (int index = 0; index < 150; ++index) {
+        const Vec3 place{chance.Range(-20.f, 20.f), chance.Range(0.f, 6.f), chance.Range(-20.f, 20.f)};
+        const char* shape = index % 3 == 0   ? R"("SphereCollider": {"radius": 0.6})"
+                            : index % 3 == 1 ? R"("BoxCollider": {"size": [1.5, 0.4, 2]})"
+                                             : R"("MeshCollider": {"vertices": [[-1,0,0], [1,0,0], [0,2,0], [0,0,1.5]],
+                                                   "triangles": [0,1,2, 0,2,3]})";
+        SceneObject& object = Make(fmt::format(R"({{"position": [{}, {}, {}], "rotation": [0, {}, 0], "components": {{{}}}}})",
+                                               place.x, place.y, place.z, chance.Range(0.f, 360.f), shape));
+        // Some move after they are placed, as hit boxes on bones do.
+        if (index % 10 == 0) object.SetPosition(place + Vec3(0, 1, 0));
+        colliders.push_back(object.GetComponent<Collider>());
+    }
+    colliders.push_back(Make(R"({"components": {"BoxCollider": {"size": [100, 0.1, 100]}}})").GetComponent<BoxCollider>());
+    for (int cast = 0; cast < 300; ++cast) {
+        const Vec3 origin{chance.Range(-25.f, 25.f), chance.Range(0.5f, 8.f), chance.Range(-25.f, 25.f)};
+        const Vec3 direction = Normalized(Vec3{chance.Range(-1.f, 1.f), chance.Range(-0.3f, 0.1f), chance.Range(-1.f, 1.f)});
+        float nearest = 40;
+        Collider* struck = nullptr;
+        for (Collider* collider : colliders) {
+            for (const Solid& solid : collider->Solids()) {
+                if (const auto touch = CastRay(solid, origin, direction, nearest))
+                    std::tie(nearest, struck) = std::tie(touch->distance, collider);
+            }
+        }
+        const auto hit = physics.Raycast({origin, direction}, 40);
+        ASSERT_EQ(hit.has_value(), struck != nullptr) << cast;
+        if (!hit) continue;
+        EXPECT_NEAR(hit->distance, nearest, 1e-4f) << cast;
+        EXPECT_EQ(hit->collider.Get(), struck) << cast;
     }
 }
 

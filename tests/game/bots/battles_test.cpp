@@ -112,8 +112,9 @@ TEST_P(SeededBattle, BotsFightToTheEndAroundAnIdlePlayer) {
     const Referee referee(*this);
     ASSERT_TRUE(Testing::FightToTheEnd(*this));
 
-    fmt::print("{} to {} after {:.0f} s\n", KillsOf(*this, 0), KillsOf(*this, 1),
-               Get<IBattleController>().TimeAfterStartBattlePhoton());
+    fmt::print("{} to {} after {:.0f} s; the idle player died {} times\n", KillsOf(*this, 0), KillsOf(*this, 1),
+               Get<IBattleController>().TimeAfterStartBattlePhoton(),
+               Get<IPlayerListInfo>().MyPlayer()->GetStatisticItem(StatisticParameter::Deaths));
     EXPECT_EQ(referee.bots.size(), 9u);
     for (const auto& [id, bot] : referee.bots) {
         EXPECT_GT(bot.farthest, 15) << id;
@@ -233,10 +234,14 @@ TEST_P(FirstBattle, APlayerWhoAimsLikeAPersonTradesKillsForDeaths) {
 
 INSTANTIATE_TEST_SUITE_P(Newcomer, FirstBattle, testing::Values(1, 7, 2200));
 
-// One battle can go either way, so the claim is on the same three seeds as the fighting player's.
+// One battle can go either way, so the claim is on the same three seeds as the fighting player's, and in the long run on a
+// dozen. A still player who is found feeds the enemy kills; one who is not leaves four bots against five.
 TEST(BotBattles, AStillPlayersTeamLosesMoreOftenThanNot) {
     int losses = 0;
-    const std::array seeds{1, 7, 2200};
+    std::vector seeds{1, 7, 2200};
+    for (int seed = 2; seed <= Testing::Rounds(0, 12); ++seed) {
+        if (seed != 7) seeds.push_back(seed);
+    }
     for (const int seed : seeds) {
         Testing::Playthrough play;
         play.options.seed = seed;
@@ -246,6 +251,7 @@ TEST(BotBattles, AStillPlayersTeamLosesMoreOftenThanNot) {
         losses += ScoreCounter::GetWinnerTeam() == 1 - team;
         EXPECT_EQ(play.Get<IPlayerListInfo>().MyPlayer()->GetStatisticItem(StatisticParameter::Kills), 0);
     }
+    Testing::Figure(fmt::format("a still player's team lost {} of {} battles", losses, seeds.size()));
     EXPECT_GT(2 * losses, static_cast<int>(seeds.size()));
 }
 

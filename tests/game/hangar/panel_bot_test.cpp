@@ -45,5 +45,21 @@ TEST_F(BottomBar, TheRowIsAsWideAsItsCardsAndAPickedCardInTheMiddleComesToTheMid
     EXPECT_NEAR(last.Max().x + gap, view.Max().x, 1) << "the row's end is the view's";
 }
 
+TEST_F(BottomBar, AnEmptySlotKeepsItsPlaceAndTheArrowsPickWhatTheyLightUp) {
+    // The new soldier carries first-aid kits in his first slot of three.
+    Play("click \"Loadout\"\n wait window Loadout\n wait 1\n click Equipment#3\n wait 1");
+    Play("expect selected Slots/ItemEntitySlot#3");
+    const auto& bar = dynamic_cast<WndPanelBot&>(*KelGUI::GetWindowController(KelWindow::PanelBot));
+    const auto shown = [this] { return Get<IUI>().CurrentEntity()->ID(); };
+    const auto card = [&bar](int i) { return bar.Content().at(i)->ID(); };
+    EXPECT_EQ(shown(), card(1)) << "the empty slot starts at the first thing that the soldier does not carry";
+
+    Play("click Bar/Next\n wait 0.5\n click Bar/Next\n wait 0.5");
+    EXPECT_EQ(shown(), card(3));
+    Play("expect selected Bottom#4\n expect selected Slots/ItemEntitySlot#3");
+    Play("click Bar/Previous\n wait 0.5");
+    EXPECT_EQ(shown(), card(2));
+}
+
 }  // namespace
 }  // namespace Orv

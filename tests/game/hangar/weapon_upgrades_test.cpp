@@ -89,5 +89,21 @@ TEST_F(AttachmentWindow, ClosingPutsTheModelsPointsBack) {
     EXPECT_NEAR(muzzle->LocalPosition().z, shifted.z - 0.06f, 1e-5f);
 }
 
+TEST_F(AttachmentWindow, AFittedSightFoldsTheIronSightsAwayAndTheyComeBackWithout) {
+    Open();
+    SceneObject* shown = Get<IModelsDispatcher>().CurrentShopEquipmentTransform();
+    ASSERT_NE(shown, nullptr);
+    const Handle<SceneObject> irons = shown->Find("Body/IronSights");
+    ASSERT_NE(irons, nullptr);
+    EXPECT_TRUE(irons->IsActive());
+
+    Play("click WeaponModules/Top/WeaponModule#3/BgrUp\nwait 1.5\nclick \"Buy\"\nwait text \"Equip\"\nclick \"Equip\"\nwait 1");
+    EXPECT_FALSE(irons->IsActive()) << "the reflex sight stands where they were";
+    Play("click \"Unequip\"\nwait 0.5\nclick PanelTop/Back\nwait window WeaponModules\nwait 1.5");
+    shown = Get<IModelsDispatcher>().CurrentShopEquipmentTransform();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->Find("Body/IronSights")->IsActive());
+}
+
 }  // namespace
 }  // namespace Orv

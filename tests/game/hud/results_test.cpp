@@ -107,6 +107,15 @@ TEST_F(Results, MoneyAndExperienceRiseByWhatTheWindowShows) {
     Play("click Continue\n wait no window BattleResult");
 }
 
+TEST_F(Results, ContinueStaysLitOnEveryTab) {
+    ShowResult(0, 0);
+    const KelView& proceed = *WindowOf(KelWindow::BattleResult).Owner().Find("Continue")->GetComponent<KelView>();
+    for (const int tab : {3, 0, 3, 4}) {
+        ShowTab(tab);
+        EXPECT_TRUE(proceed.IsEnabled()) << tab;
+    }
+}
+
 TEST_F(Results, ATaskLineShowsAFractionAndNeedsNoReward) {
     const Json record = Json::Parse(R"({"action": "Kill", "progress": 2, "amount": 8})").value();
     Editable(Get<IProfile>().DailyTasks()) = {std::make_shared<Task>(0, record)};

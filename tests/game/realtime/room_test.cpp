@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include "engine/http/http_client.h"
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/network_view.h"
@@ -164,6 +166,18 @@ TEST_F(RoomTest, APlayerKilledBeforeTheStartDoesNotHoldItUp) {
         ASSERT_TRUE(ReturnToHangar());
         other.client.Disconnect();
     }
+}
+
+TEST_F(RoomTest, AGuestInvitedWhileThePlayerIsInNoRoomFailsTheTestAndCrashesNothing) {
+    // A start that left the player out of the rooms used to take the whole run of tests down with it.
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        Invite();
+    }
+    ASSERT_GT(failures.size(), 0);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(), testing::HasSubstr("in no room to invite a guest to"));
 }
 
 TEST_F(RoomTest, AMemberThatCallsTheBattleHasTheMasterCloseTheRoom) {

@@ -47,7 +47,10 @@ TEST_F(GamesContainerTest, LooksAtTheGamesInTurnAndReportsAnInstallOnceWithItsRe
     Offer({Offered("convoy"), Offered("harbour")});
     EXPECT_EQ(container().Queue().size(), 2u);
 
+    // The reward is for an install that the offer led to: the player pressed it first.
     const std::int64_t before = Gold();
+    Tell(Message::PlayerActionRequest, {PlayerActionRequest::OurGame, Value(container().Games()[0])});
+    RunSeconds(0.5f);
     installed.insert("org.brakmoor.convoy");
     RunSeconds(2 * GamesContainer::kCheckSeconds);
     EXPECT_EQ(Gold(), before + 50);
@@ -75,16 +78,16 @@ TEST_F(GamesContainerTest, AGameThatTheProfileMarksInstalledIsNeverCheckedAndNoO
     EXPECT_FALSE(container().IsChecking());
 }
 
-TEST_F(GamesContainerTest, AClickIsKeptAndTheOurGameActionOpensTheStorePage) {
-    bool clicked = false;
-    container().OfferClick("convoy", [&](bool success) { clicked = success; });
+TEST_F(GamesContainerTest, TheOurGameActionReportsTheClickAndOpensTheStorePage) {
+    // A card of the window's own list knows its game by package, and the offer's id comes from the server's options.
+    Offer({Offered("convoy")});
+    auto card = std::make_shared<GameItem>();
+    card->bundleId = "org.brakmoor.convoy";
+    card->urlPM = "https://brakmoor.example/games/convoy";
+    Tell(Message::PlayerActionRequest, {PlayerActionRequest::OurGame, Value(card)});
+    EXPECT_EQ(System<Window>().LastOpenedUrl(), "https://brakmoor.example/games/convoy");
     RunSeconds(0.5f);
-    EXPECT_TRUE(clicked);
     EXPECT_EQ(Me().TamricOffers().ValueOr("org.brakmoor.convoy", TamricOffersStatus::Installed), TamricOffersStatus::Clicked);
-
-    auto item = GameItem::FromOffer(Offered("harbour"));
-    Tell(Message::PlayerActionRequest, {PlayerActionRequest::OurGame, Value(item)});
-    EXPECT_EQ(System<Window>().LastOpenedUrl(), "https://brakmoor.example/harbour");
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ void Witness::LookAtRoom() {
         before && *before != *m_master) {
         std::erase_if(m_facts, [](const std::string& fact) { return fact.starts_with("after the master changed"); });
         m_hasMasterChanged = true;
+        Say("saw the master change");
     }
     if (Rooms().Room()->isOpen) {
         Note("in the room " + Rooms().Room()->name);

@@ -1,5 +1,7 @@
 #include "game/hangar/page/wnd_panel_bot.h"
 
+#include <functional>
+
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/controls/selectable.h"
@@ -169,9 +171,10 @@ void WndPanelBot::OnChildClick(const KelViewEventArgs& e) {
         return AutopickItem();
     case KelItem::Button: {
         if (!m_currentItem) return;
+        // The arrows pick their neighbour as a click on it would: the item window, the model and the carousel follow.
         const int at = m_currentItem->View().index;
-        if (e.Index() == kNext && at + 1 < std::ssize(m_items)) m_items[at + 1]->View().Click(true);
-        if (e.Index() == kPrevious && at > 0) m_items[at - 1]->View().Click(true);
+        if (e.Index() == kNext && at + 1 < std::ssize(m_items)) m_items[at + 1]->View().Click();
+        if (e.Index() == kPrevious && at > 0) m_items[at - 1]->View().Click();
         return;
     }
     case KelItem::Bottom: {
@@ -246,10 +249,24 @@ std::vector<IUIItem*> WndPanelBot::Units(int& current) {
         current = unit->ID();
         m_defaultItemIndex = IndexOfID(things, m_autoClickId != kNone ? m_autoClickId : unit->ID());
     } else {
-        const auto examined = std::ranges::find(units, Status::Examined, &IUIUnit::Status);
-        m_defaultItemIndex = examined != units.end() ? static_cast<int>(examined - units.begin()) : kNone;
+        m_defaultItemIndex = SoldierForEmptySet(units);
     }
     return things;
+}
+
+int WndPanelBot::SoldierForEmptySet(const std::vector<IUIUnit*>& units) const {
+    // The list starts at a soldier who can fill the set: one owned but in no set, else one to buy, else the next to research.
+    const std::vector<int>& order = m_mainData->State().installedUnitsOrder;
+    const auto isSpare = [&order](const IUIUnit* unit) {
+        return unit->Status() == Status::Bought && std::ranges::count(order, unit->ID()) == 0;
+    };
+    const auto hasStatus = [](Status status) { return [status](const IUIUnit* unit) { return unit->Status() == status; }; };
+    const std::function<bool(const IUIUnit*)> choices[] = {isSpare, hasStatus(Status::Examined), hasStatus(Status::Unlocked)};
+    for (const auto& fits : choices) {
+        const auto first = std::ranges::find_if(units, fits);
+        if (first != units.end()) return static_cast<int>(first - units.begin());
+    }
+    return kNone;
 }
 
 std::vector<IUIItem*> WndPanelBot::Weapons(EntityType kind, int& current) {
@@ -439,7 +456,12 @@ void WndPanelBot::AutopickSlot(bool tabChange) {
 }
 
 int WndPanelBot::GetFirstUnlockedConsumable() const {
-    const auto first = std::ranges::find_if(m_content, [](const IUIItem* thing) { return thing->Status() != Status::Bought; });
+    // What the soldier carries already is bought for him, whatever its entry in the catalogue says; an empty slot starts at
+    // something that he could put in it.
+    const IUIUnit* unit = ui->CurrentUnit();
+    const auto first = std::ranges::find_if(m_content, [unit](const IUIItem* thing) {
+        return (unit ? unit->GetConsumableStatus(thing->ID()) : thing->Status()) != Status::Bought;
+    });
     return first != m_content.end() ? (*first)->ID() : 0;
 }
 

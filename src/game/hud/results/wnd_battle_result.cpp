@@ -72,7 +72,8 @@ void WndBattleResult::RaiseCloseButton() const {
 void WndBattleResult::ChangeTab(int tab) {
     m_clanInfo->Close();
     if (tab >= 0 && tab < std::ssize(m_panels)) m_tab = static_cast<ResultTab>(tab);
-    m_buttonClose->View().EnableIf(tab != static_cast<int>(ResultTab::Tasks));
+    // Continue goes on from every tab, the tasks' too: nothing there leads on in its place.
+    m_buttonClose->View().Enable();
     for (const auto& panel : m_panels) panel->Owner().SetActive(panel == &Panel(m_tab));
 }
 

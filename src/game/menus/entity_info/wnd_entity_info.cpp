@@ -202,7 +202,7 @@ void WndEntityInfo::ShowParameters(IUIEntity& entity, EntityType type, Status st
         m_panel->SetWidget("Description", ParseDescription());
         return;
     }
-    m_panel->SetWidget("Description", KelGUI::TryLocalize(entity.Description()).value_or(""));
+    m_panel->SetWidget("Description", DescriptionOf(entity, type));
     switch (type) {
     case EntityType::WeaponModule: return ShowWeaponModuleParameters(entity);
     case EntityType::UnitModule: return ShowUnitModule();
@@ -212,6 +212,14 @@ void WndEntityInfo::ShowParameters(IUIEntity& entity, EntityType type, Status st
     case EntityType::WeaponMelee: return ShowWeaponParameters(entity, type, status);
     default: return ClearParameters();
     }
+}
+
+std::string WndEntityInfo::DescriptionOf(const IUIEntity& entity, EntityType type) {
+    // Soldiers and weapons are described by their texts, which the catalogue does not name.
+    std::string key = entity.Description();
+    if (type == EntityType::Unit) key = fmt::format("UI_Soldier_{}_Description", entity.ID());
+    if (IsWeapon(type)) key = fmt::format("UI_Weapon_{}_Description", entity.ID());
+    return KelGUI::TryLocalize(key).value_or("");
 }
 
 void WndEntityInfo::ClearParameters() {
@@ -293,7 +301,9 @@ void WndEntityInfo::UpdateButtons(IUIEntity& entity, EntityType type, Status sta
     ShowIf(*m_btnUpgrade, levelAllows && equipped && upgradable);
     bool installs = false;
     if (type == EntityType::Unit) {
-        installs = status == Status::Bought && !equipped && !ui->EmptySetSelected();
+        // An empty set takes an owned soldier who stands in no other set; a set with a soldier swaps him for the one shown.
+        const bool isSpare = std::ranges::count(m_mainData->State().installedUnitsOrder, entity.ID()) == 0;
+        installs = status == Status::Bought && !equipped && (!ui->EmptySetSelected() || isSpare);
     } else if (type == EntityType::WeaponModule) {
         installs = status == Status::Bought || status == Status::Installed;
     } else {
@@ -383,11 +393,15 @@ void WndEntityInfo::UpdateModuleInfo() {
 
 void WndEntityInfo::ScrollPage(bool toParam) {
     m_scrollRect->SetScrolls(1, false);
-    RectTransform& content = *m_contentRect;
-    const Vec3 target{0, toParam ? 0 : m_contentVLG->Spacing() + static_cast<float>(m_maxHeight), 0};
-    const int move =
-        TweenService().To<Vec3>([&content] { return content.Owner().LocalPosition(); },
-                                [&content](Vec3 position) { content.Owner().SetLocalPosition(position); }, target, kPageSeconds);
+    // The description page starts below the parameter page, which grows past its least height with its rows, and the
+    // scroller brings it to the top of its view.
+    const float parameters =
+        m_parametersRect->Owner().IsActive() ? std::max(m_parametersRect->Size().y, static_cast<float>(m_maxHeight)) : 0;
+    const float offset = parameters > 0 ? parameters + m_contentVLG->Spacing() : 0;
+    SceneObject* viewport = m_contentRect->Owner().Parent();
+    const float overflow = m_contentRect->Size().y - (viewport ? RectTransform::Of(*viewport).Size().y : 0);
+    const float target = toParam || overflow <= 0 ? 1 : 1 - std::min(offset / overflow, 1.0f);
+    const int move = TweenService().DOVerticalNormalizedPos(*m_scrollRect, target, kPageSeconds);
     TweenService().SetEase(move, Ease::OutCubic);
     TweenService().OnComplete(AddTween(move), [this, toParam] {
         m_scrollRect->StopMovement();

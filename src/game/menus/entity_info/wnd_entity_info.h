@@ -59,6 +59,7 @@ private:
     Status StatusOf(const IUIEntity& entity, EntityType type);
     /// The rows of parameters that the kind of entity shows, or its description.
     void ShowParameters(IUIEntity& entity, EntityType type, Status status);
+    static std::string DescriptionOf(const IUIEntity& entity, EntityType type);
     void ClearParameters();
     void ShowWeaponModuleParameters(const IUIEntity& entity);
     void ShowUnitModule();

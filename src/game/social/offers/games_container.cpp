@@ -55,7 +55,24 @@ void GamesContainer::OnDestroyed() {
 void GamesContainer::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::ProfileUpdated) return RebuildItems();
     if (message != Message::PlayerActionRequest || parameters.Get<PlayerActionRequest>() != PlayerActionRequest::OurGame) return;
-    if (const GameItem* item = parameters.Get<GameItem>()) Http::Manager::OpenDirectURL(item->urlPM);
+    if (const GameItem* item = parameters.Get<GameItem>()) OpenOffer(*item);
+}
+
+void GamesContainer::OpenOffer(const GameItem& item) {
+    // The server pays for an install that follows the offer's click, so the click is told before the store page opens.
+    if (const std::string offer = OfferIdOf(item); !offer.empty()) {
+        OfferClick(offer, [bundleId = item.bundleId](bool isReported) {
+            if (!isReported) Log::Warning("[GamesContainer] the click on the offer of {} could not be reported", bundleId);
+        });
+    }
+    Http::Manager::OpenDirectURL(item.urlPM);
+}
+
+std::string GamesContainer::OfferIdOf(const GameItem& item) const {
+    if (!item.innerId.empty()) return item.innerId;
+    // A card of the window's own list names its game by package: the offer for that package is the one clicked.
+    const auto offer = std::ranges::find_if(games, [&](const auto& game) { return game->bundleId == item.bundleId; });
+    return offer == games.end() || item.bundleId.empty() ? std::string() : (*offer)->innerId;
 }
 
 void GamesContainer::RebuildItems() {

@@ -80,6 +80,10 @@ public:
 private:
     void OnFirstFrame() override;
     void OnDestroyed() override;
+    /// The our-game action: the click is reported and the game's store page opened.
+    void OpenOffer(const GameItem& item);
+    /// The id of the offer that the item shows; empty where the server offers nothing for its game.
+    std::string OfferIdOf(const GameItem& item) const;
     void RebuildItems();
     void Mark(const std::shared_ptr<GameItem>& item);
     void Enqueue(const std::shared_ptr<GameItem>& item);

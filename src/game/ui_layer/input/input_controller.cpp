@@ -1,6 +1,7 @@
 #include "game/ui_layer/input/input_controller.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -90,6 +91,8 @@ void InputController::OnFrame() {
     if (!isNavigating) return;
     m_navigatesByKeys = true;
     SetControlsType(ControlsType::Gamepad);
+    // The keys enter a screen at the first stop of its cycle; Shift+Tab enters it from the other end, at the last.
+    if (input.WentDown(Key::Tab) && input.IsShiftHeld()) System<CanvasSystem>().Focus().Step(true);
 }
 
 bool InputController::IsMobile() const {
