@@ -288,6 +288,15 @@ TEST_F(CountedStorage, TheSaleOfAStepShowsWhatTheStorePaysForIt) {
     EXPECT_EQ(Get<IProfile>().Balance().Silver(), silver + 60);
 }
 
+TEST_F(CountedStorage, TheSliderOfAnItemAboveThePlayersLevelOffersNoPurchase) {
+    LaunchWithOptions([](Json&) {});
+    Play("include new_player\nclick \"Loadout\"\nwait window Loadout\nwait 1\nclick Supports/Equipment#2\n"
+         "wait window EntityInfo\nwait 1\nexpect text \"Unlocks at level 2\"\ndrag AmountSlider 300 0\nwait 0.5");
+    const Engine::SceneObject& window = KelGUI::GetWindowController(KelWindow::EntityInfo)->Owner();
+    for (const char* button : {"Buy", "Sell"})
+        EXPECT_FALSE(Engine::Handle<Engine::SceneObject>(window.FindDescendant(button))->IsActive()) << button;
+}
+
 TEST_F(CountedStorage, AParameterThatTheComparedSoldierLacksIsShownWithoutAChange) {
     constexpr int kBulwark = 3;
     LaunchWithOptions([](Json& options) {
