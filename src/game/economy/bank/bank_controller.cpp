@@ -6,6 +6,7 @@
 #include "game/contracts/economy/i_offers_controller.h"
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -68,8 +69,11 @@ void BankController::Reaction(Message message, const Parameters& parameters) {
         m_isSdkStarting = false;
         return InitializePurchasing();
     case Message::LoadMapComplete:
-        if (!std::exchange(m_vipBought, false)) return;
+        if (!m_vipBought) return;
         Unlock();
+        // A battle can load before the hangar that shows the new state, whose windows it has none of: the news waits.
+        if (const IMapEntity* map = parameters.Get<IMapEntity>(); !map || !map->IsHangar()) return;
+        m_vipBought = false;
         return Event(Message::VIPStateChanged);
     default: return;
     }
