@@ -80,7 +80,8 @@ void StoreVehicles::TakeNextStep(int unitId, bool opensPage) {
 
 bool StoreVehicles::IsBusy(std::string_view request) const {
     if (m_store->CurrentUnitID() < 0) return false;
-    m_logger->Error("DataRequest {} RETURN: {}", request, m_store->CurrentUnitID());
+    // A second press while the store still waits for the first is expected, and refused.
+    m_logger->Warning("{} waits for the answer about unit {}", request, m_store->CurrentUnitID());
     return true;
 }
 
