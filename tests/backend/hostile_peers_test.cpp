@@ -341,7 +341,9 @@ public:
 
     void Say(Engine::Protocol::Request request) {
         const Engine::Packet bytes = Engine::Protocol::EncodeRequest(std::move(request));
-        enet_peer_send(m_peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        // A peer that the service has hung up takes nothing, and the packet stays the sender's to free.
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+        if (enet_peer_send(m_peer, 0, packet) != 0) enet_packet_destroy(packet);
     }
 
     bool isConnected = false;
