@@ -43,10 +43,11 @@ ctest --test-dir "build/$preset" --output-on-failure --parallel "$jobs" ${STRESS
     tee build/stress-release.log | tail -3 || failed=1
 if (($# == 0)); then
     # The game tests play seed 1 unless BRAKMOOR_SEED names another: here they play a few more, in shards of one process each.
+    # Their long forms ran in the pass above and would repeat the same input, so these play the usual rounds.
     for seed in ${GAME_TEST_SEEDS:-2 3 4 5}; do
         shards=()
         for ((shard = 0; shard < jobs; ++shard)); do
-            BRAKMOOR_SEED=$seed GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$shard SDL_VIDEODRIVER=offscreen \
+            env -u BRAKMOOR_STRESS BRAKMOOR_SEED=$seed GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$shard SDL_VIDEODRIVER=offscreen \
                 "build/$preset/game_tests" --gtest_brief=1 >"build/stress-game-seed$seed.$shard.log" 2>&1 &
             shards+=($!)
         done

@@ -2,7 +2,9 @@
 #include "engine/render/render_system.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/window/window.h"
+#include "game/contracts/economy/i_store.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/server_link/http/data_key.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/ui_framework/core/kel_controller.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -132,6 +134,28 @@ TEST_F(Preferences, TheNicknameIsOfferedOnlyWhenItIsNewAndLongEnough) {
     EXPECT_FALSE(asksFor("Abc"));
     EXPECT_FALSE(asksFor(Options().PlayerName()));
     EXPECT_TRUE(asksFor("Abcd"));
+}
+
+TEST_F(Preferences, ANameThatTheServerWouldRefuseIsRefusedWithItsReasonAndNothingIsBought) {
+    Play("skip to hangar\nshow page Settings");
+    Testing::BusRecorder asked;
+    Get<IStore>().AddSubscriber(asked);
+    const auto namesAsked = [&] {
+        std::vector<std::string> names;
+        for (const Parameters& request : asked.Of(Message::DataRequest)) {
+            if (request.Get<DataKey>() == DataKey::ChangeNickName) names.push_back(request.Get<std::string>());
+        }
+        return names;
+    };
+    const std::size_t boxes = heard.Of(Message::MessageBox).size();
+    Change(Tab::Main, Name::Login, std::string("Rook1<b><color="));
+    ASSERT_EQ(heard.Of(Message::MessageBox).size(), boxes + 1);
+    EXPECT_EQ(heard.Of(Message::MessageBox).back().Get<std::string>(1), "A nickname cannot hold the character <.");
+    EXPECT_TRUE(namesAsked().empty());
+
+    Change(Tab::Main, Name::Login, std::string("  Mosswick "));
+    EXPECT_EQ(heard.Of(Message::MessageBox).size(), boxes + 1);
+    EXPECT_EQ(namesAsked(), std::vector<std::string>{"Mosswick"});
 }
 
 TEST_F(Preferences, ALanguageOutsideTheListIsTheCurrentOne) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hangar/start_up/account_rules.h"
+#include "game/ui_layer/tools/account_rules.h"
 #include "game/ui_layer/widgets/bk_input.h"
 
 namespace Orv {

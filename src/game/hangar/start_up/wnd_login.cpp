@@ -2,7 +2,6 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/input_field.h"
-#include "engine/canvas/text/font.h"
 #include "engine/core/text.h"
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_localization.h"
@@ -126,12 +125,11 @@ void WndLogin::OnChildClick(const KelViewEventArgs& e) {
 
 void WndLogin::Confirm() {
     const std::string name = m_nickname->Field().Content();
-    const auto isDrawable = [](char32_t character) { return Font::Find(Font::kDefaultFamily, false).HasOwnGlyph(character); };
     if (m_isMailMode) {
         if (!m_mail.Refuses(*this)) m_mail.Submit();
         return;
     }
-    if (const Refusal refusal = RefuseNickname(name, isDrawable)) {
+    if (const Refusal refusal = RefuseNickname(name)) {
         ShowRefusal(refusal);
         return m_nickname->Focus();
     }

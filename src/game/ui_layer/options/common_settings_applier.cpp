@@ -1,14 +1,17 @@
 #include "game/ui_layer/options/common_settings_applier.h"
 
+#include "engine/core/text.h"
 #include "engine/inject/container.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/money.h"
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/http/i_web_page_manager.h"
+#include "game/ui_layer/tools/account_rules.h"
 
 namespace Orv {
 namespace {
@@ -44,12 +47,21 @@ void CommonSettingsApplier::Apply(const Parameters& parameters) {
     switch (parameters.Get<Name>()) {
     case Name::Login:
         if (!parameters.Has<std::string>()) return;
-        return m_store->Reaction(Message::ChangeNick, {Box(m_options->ChangeNickPrice()), parameters.Get<std::string>()});
+        return ChangeNickname(parameters.Get<std::string>());
     case Name::Account: return m_webPageManager->OpenPage(Page::Statistics);
     case Name::Language: return SetLanguage(parameters.Get<int>());
     case Name::Notifications: return SetNotifications(parameters.Get<int>());
     default: return;
     }
+}
+
+void CommonSettingsApplier::ChangeNickname(const std::string& typed) {
+    // The same rules as the first start's form: the server would refuse such a name after the price was shown.
+    if (const Refusal refusal = RefuseNickname(typed)) {
+        const std::string reason = Format(m_localization->TryLocalize(refusal.key).value_or(refusal.key), refusal.argument);
+        return m_options->Event(Message::MessageBox, {MessageBoxType::Notification, "UI_MB_IncorrectNickTitle", reason, "UI_Ok"});
+    }
+    m_store->Reaction(Message::ChangeNick, {Box(m_options->ChangeNickPrice()), Trim(typed)});
 }
 
 void CommonSettingsApplier::SetLanguage(int requested) {

@@ -8,13 +8,9 @@
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/settings/settings_line.h"
+#include "game/ui_layer/tools/account_rules.h"
 
 namespace Orv {
-namespace {
-
-constexpr int kShortestName = 4;
-
-}  // namespace
 
 void SettingsInput::Describe(Fields& fields) {
     BKInput::Describe(fields);
@@ -24,7 +20,7 @@ void SettingsInput::Describe(Fields& fields) {
 void SettingsInput::OnAwake() {
     BKInput::OnAwake();
     Field().valueChanged.Subscribe(*this, [this](const std::string& name) {
-        m_button->View().EnableIf(TextLength(name) >= kShortestName && name != m_profile->PlayerName());
+        m_button->View().EnableIf(TextLength(name) >= kShortestNickname && name != m_profile->PlayerName());
     });
 }
 

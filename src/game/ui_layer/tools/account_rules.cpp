@@ -1,9 +1,10 @@
-#include "game/hangar/start_up/account_rules.h"
+#include "game/ui_layer/tools/account_rules.h"
 
 #include <algorithm>
 
 #include <fmt/format.h>
 
+#include "engine/canvas/text/font.h"
 #include "engine/core/text.h"
 
 namespace Orv {
@@ -23,6 +24,11 @@ Refusal RefuseNickname(std::string_view name, const std::function<bool(char32_t)
             return {"UI_Nick_Undrawable", fmt::format("U+{:04X}", unsigned(character))};
     }
     return {};
+}
+
+Refusal RefuseNickname(std::string_view name) {
+    const Engine::Font& font = Engine::Font::Find(Engine::Font::kDefaultFamily, false);
+    return RefuseNickname(name, [&font](char32_t character) { return font.HasOwnGlyph(character); });
 }
 
 Refusal RefuseAddress(std::string_view address) {

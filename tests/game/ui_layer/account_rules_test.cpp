@@ -1,4 +1,4 @@
-#include "game/hangar/start_up/account_rules.h"
+#include "game/ui_layer/tools/account_rules.h"
 
 #include <gtest/gtest.h>
 
