@@ -10,7 +10,7 @@ namespace Orv {
 namespace {
 
 constexpr int kActions = 300;
-constexpr float kBattleSeconds = 25;
+constexpr float kRandomInputBattleSeconds = 25;
 /// Longer on one screen than this, and there is no way on from it.
 constexpr float kDeadEndSeconds = 90;
 
@@ -26,7 +26,7 @@ struct RandomInput : Testing::GameTest, testing::WithParamInterface<int> {
     /// Each start of the game loads the server's options again.
     void ShortenBattles() {
         beforeFrame.Clear();
-        beforeFrame.Subscribe(owner, [] { IGameData::Options().battleDuration = kBattleSeconds; });
+        beforeFrame.Subscribe(owner, [] { IGameData::Options().battleDuration = kRandomInputBattleSeconds; });
     }
 
     const Object owner;

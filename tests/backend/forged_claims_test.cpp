@@ -122,15 +122,15 @@ TEST_F(BackendTest, RefillingTheAmmunitionCostsMoreThanTheShopPaysForIt) {
     EXPECT_LT(silver(), before);
 }
 
-constexpr int kVictory = 2;
-constexpr int kDefeat = 3;
+constexpr int kClaimedVictory = 2;
+constexpr int kClaimedDefeat = 3;
 constexpr int kFirstBot = 901;
 
 Json Event(int type, double damage = 0) {
     return Json::Object({{"type", type}, {"unitId", 1}, {"damage", damage}});
 }
-const Json kHit = Event(2, 100);
-const Json kKill = Event(7);
+const Json kClaimedHit = Event(2, 100);
+const Json kClaimedKill = Event(7);
 const Json kCapture = Event(3);
 const Json kDefence = Event(4);
 
@@ -249,7 +249,8 @@ TEST_F(WatchedBattles, ALonePlayerGainsNothingByForgedVictories) {
         const std::string id = Start(client, alone);
         for (const int victim : {alone.actor + 1, kFirstBot}) Kill(alone, victim, alone.actor);
         EndOwnBattle(alone);
-        const Json result = End(client, id, kVictory, {kCapture, kDefence, Event(2, 1000), kKill, kKill}, 300);
+        const Json result =
+            End(client, id, kClaimedVictory, {kCapture, kDefence, Event(2, 1000), kClaimedKill, kClaimedKill}, 300);
         silver += Paid(result, "Silver");
         experience += Paid(result, "Exp");
         rating += result["rating"].AsInt();
@@ -267,7 +268,7 @@ TEST_F(WatchedBattles, ALonePlayerGainsNothingByForgedVictories) {
     const std::string id = Start(client, alone);
     now += 300;
     EndOwnBattle(alone);
-    const Json result = End(client, id, kVictory, {kHit}, 300);
+    const Json result = End(client, id, kClaimedVictory, {kClaimedHit}, 300);
     EXPECT_EQ(Paid(result, "Silver"), 0);
     EXPECT_EQ(result["rating"].AsInt(), 0);
 }
@@ -285,9 +286,9 @@ TEST_F(WatchedBattles, AReportedBattlePaysNoMoreThanTheBattleThatWasSeen) {
     const RoomPeer me = Enter(client, master.room);
     const std::string first = Start(client, me);
     Json::ItemList events(39'000, Event(2, 10'000));
-    events.insert(events.end(), 1'000, kKill);
+    events.insert(events.end(), 1'000, kClaimedKill);
     now += 1;
-    EXPECT_LT(Paid(End(client, first, kVictory, events, 1), "Silver"), 50'000) << "it paid 351,150,750 once";
+    EXPECT_LT(Paid(End(client, first, kClaimedVictory, events, 1), "Silver"), 50'000) << "it paid 351,150,750 once";
     EXPECT_LT(client.Stored().profile["Experience"].AsInt64(), 20'000);
 
     // A whole battle in which the room saw two kills pays for two, however many are reported.
@@ -296,7 +297,7 @@ TEST_F(WatchedBattles, AReportedBattlePaysNoMoreThanTheBattleThatWasSeen) {
         for (const int bot : {kFirstBot, kFirstBot + 1}) Kill(master, bot, me.actor);
         now += 300;
         EndOwnBattle(master);
-        return Paid(End(client, id, kVictory, Json::ItemList(reported, kKill), 300), "Silver");
+        return Paid(End(client, id, kClaimedVictory, Json::ItemList(reported, kClaimedKill), 300), "Silver");
     };
     EXPECT_EQ(whole(1'000), whole(2));
 }
@@ -323,7 +324,7 @@ TEST_F(WatchedBattles, ALonePlayerWithBotsIsPaidAsHePlayed) {
     now += 300;
     Kill(me, kFirstBot, me.actor);
     EndOwnBattle(me);
-    const Json result = End(client, id, kVictory, {kHit, kKill}, 290);
+    const Json result = End(client, id, kClaimedVictory, {kClaimedHit, kClaimedKill}, 290);
     // Silver: (100 x 0.6 + 100 + 500) x 1.5; experience: (100 x 0.15 + 25 + 120) x 1.5; rating: 20 + 2.
     EXPECT_EQ(Paid(result, "Silver"), 990);
     EXPECT_EQ(Paid(result, "Exp"), 240);
@@ -332,7 +333,7 @@ TEST_F(WatchedBattles, ALonePlayerWithBotsIsPaidAsHePlayed) {
     // The same room's time is not the next battle's: one reported at once after it pays nothing.
     const std::string next = Start(client, me);
     EndOwnBattle(me);
-    const Json again = End(client, next, kVictory, {kHit, kKill}, 290);
+    const Json again = End(client, next, kClaimedVictory, {kClaimedHit, kClaimedKill}, 290);
     EXPECT_EQ(Paid(again, "Silver"), 0);
     EXPECT_EQ(again["rating"].AsInt(), 0);
 }
@@ -351,7 +352,7 @@ TEST_F(WatchedBattles, KillsCountOnlyByTheWordOfTheClientThatRanTheUnit) {
     Kill(master, me.actor, master.actor);       // but the player's unit is the player's
     EndOwnBattle(me);
     EndOwnBattle(master);
-    const Json result = End(client, id, kVictory, Json::ItemList(6, kKill), 290);
+    const Json result = End(client, id, kClaimedVictory, Json::ItemList(6, kClaimedKill), 290);
     // Silver: (2 x 100 + 500) x 1.5.
     EXPECT_EQ(Paid(result, "Silver"), 1050);
     EXPECT_EQ(result["rating"].AsInt(), 20 + 2 * 2);
@@ -367,7 +368,7 @@ TEST_F(WatchedBattles, ABattleIsPaidForTheTimeThatItsRoomRanAndWonOnlyWhereItEnd
     EndOwnBattle(me);
     Leave(me);
     now += 300;
-    const Json result = End(client, id, kVictory, {}, 431);
+    const Json result = End(client, id, kClaimedVictory, {}, 431);
     EXPECT_EQ(Paid(result, "Silver"), 250) << "half of a battle, and no victory while the room goes on";
     EXPECT_EQ(Paid(result, "Exp"), 60);
     EXPECT_EQ(result["rating"].AsInt(), 3);
@@ -400,7 +401,7 @@ TEST_F(WatchedBattles, ALeftBattlePaysItsAwardForTheTimeFoughtWhoeverLeaves) {
         Kill(master, kFirstBot, me.actor);
         EndOwnBattle(me);
         Leave(me);
-        const Json result = End(client, id, kDefeat, {kKill}, seconds);
+        const Json result = End(client, id, kClaimedDefeat, {kClaimedKill}, seconds);
         EXPECT_EQ(Paid(result, "Silver"), silver) << seconds << (isMaster ? " s as the master" : " s");
         EXPECT_EQ(Paid(result, "Exp"), experience) << seconds << (isMaster ? " s as the master" : " s");
     }

@@ -26,13 +26,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) {
+double WallSecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 using Testing::RawConnection;
 
-std::string PostBytes(std::string_view path, std::string_view body) {
+std::string UnsignedPostBytes(std::string_view path, std::string_view body) {
     return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
                        "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
                        path, body.size(), body);
@@ -45,9 +45,9 @@ protected:
     /// Asks for the room service's address over and over for `seconds`, and counts the answers.
     double RequestsPerSecond(double seconds) {
         int answered = 0;
-        for (const auto start = Clock::now(); SecondsSince(start) < seconds;) {
+        for (const auto start = Clock::now(); WallSecondsSince(start) < seconds;) {
             RawConnection connection(Port());
-            connection.Send(PostBytes("/options/photon", "application=test"));
+            connection.Send(UnsignedPostBytes("/options/photon", "application=test"));
             answered += connection.ReadToEnd().starts_with("HTTP/1.1 200") ? 1 : 0;
         }
         return answered / seconds;
@@ -76,7 +76,7 @@ TEST_F(HostilePeers, SlowConnectionsLeaveRoomForEveryoneElse) {
     // reader itself would give up after 20 s.
     const auto start = Clock::now();
     EXPECT_THAT(slow.front()->ReadToEnd(), testing::Not(testing::HasSubstr("200 OK")));
-    EXPECT_LT(SecondsSince(start), 18);
+    EXPECT_LT(WallSecondsSince(start), 18);
 }
 
 TEST_F(HostilePeers, ARequestHasADeadlineForItsHeadAndOneForTheWholeHoweverSlowlyItDribblesIn) {
@@ -85,12 +85,12 @@ TEST_F(HostilePeers, ARequestHasADeadlineForItsHeadAndOneForTheWholeHoweverSlowl
         RawConnection dribbler(Port());
         bool isHeard = dribbler.Send(start);
         const auto since = Clock::now();
-        while (isHeard && SecondsSince(since) < 40) {
+        while (isHeard && WallSecondsSince(since) < 40) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
             isHeard = dribbler.Send("x");
         }
         // Bytes sent to a socket that has been shut down are answered with a reset: the second send at the latest fails.
-        return isHeard ? 40.0 : SecondsSince(since);
+        return isHeard ? 40.0 : WallSecondsSince(since);
     };
     auto head = std::async(std::launch::async, secondsHeard, "POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
     auto body = std::async(std::launch::async, secondsHeard,
@@ -112,7 +112,7 @@ TEST_F(HostilePeers, AHugeDocumentIsReadAndWrittenInLinearTime) {
     const std::string text = huge.Dump();
     EXPECT_EQ(Json::Parse(text)->Size(), 200'000u);
     // A fraction of a second here; time that grows with the square of the size would take over twenty minutes.
-    EXPECT_LT(SecondsSince(start), 30) << "writing once took 49 s for a fifth of this";
+    EXPECT_LT(WallSecondsSince(start), 30) << "writing once took 49 s for a fifth of this";
 }
 
 TEST_F(BackendTest, AProfileKeepsNoHugeStatisticsOfTheClient) {
@@ -272,12 +272,12 @@ TEST_F(Guessing, PasswordGuessesSlowDownAndTheOwnerStillGetsIn) {
     // Sixteen guesses a second for ten minutes, with the right one among the last: by then each guess must wait minutes.
     const auto hashStart = Clock::now();
     VerifyPassword("guess", HashPassword("secret1"));
-    const double hashSeconds = SecondsSince(hashStart) / 2;
+    const double hashSeconds = WallSecondsSince(hashStart) / 2;
     int heard = 0;
     for (int guess = 0; guess < 16 * 600; ++guess, now += 1.0 / 16) {
         const auto start = Clock::now();
         EXPECT_EQ(LogIn(guesser, fmt::format("guess{}", guess)), Error::IsNotMatchedAccounts);
-        heard += SecondsSince(start) > hashSeconds / 2 ? 1 : 0;  // What is not heard costs no hash.
+        heard += WallSecondsSince(start) > hashSeconds / 2 ? 1 : 0;  // What is not heard costs no hash.
     }
     EXPECT_EQ(LogIn(guesser, "secret1"), Error::IsNotMatchedAccounts);
     EXPECT_LT(heard, 20) << "of 9,600 guesses";
@@ -363,7 +363,7 @@ private:
 };
 
 bool PumpUntil(std::vector<std::unique_ptr<RoomPeer>>& peers, const std::function<bool()>& condition, double seconds) {
-    for (const auto start = Clock::now(); SecondsSince(start) < seconds;
+    for (const auto start = Clock::now(); WallSecondsSince(start) < seconds;
          std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
         for (auto& peer : peers) peer->Pump();
         if (condition()) return true;
@@ -464,7 +464,7 @@ TEST(RoomServerUnderAttack, GreetedIdlePeersFromSixteenAddressesFillNothing) {
     newcomers[0]->Greet();
     newcomers[0]->Say(RoomFor(1));
     ASSERT_TRUE(PumpUntil(newcomers, [&] { return !newcomers[0]->room.empty(); }, 5));
-    const double joinSeconds = SecondsSince(start);
+    const double joinSeconds = WallSecondsSince(start);
     newcomers.push_back(std::make_unique<RoomPeer>("127.0.0.2", rooms.Port()));
     ASSERT_TRUE(PumpUntil(newcomers, [&] { return newcomers[1]->isConnected; }, 5));
     newcomers[1]->Greet();
@@ -621,7 +621,7 @@ void Reopen(RoomPeer& host) {
     const int entered = host.entries;
     host.Say(RoomFor(1));
     const auto start = Clock::now();
-    while (host.entries == entered && SecondsSince(start) < 10) {
+    while (host.entries == entered && WallSecondsSince(start) < 10) {
         host.Pump();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -640,11 +640,11 @@ RoomBystander MeasureRooms(int port, double seconds) {
     const auto waited = [&](const std::function<bool()>& condition) {
         constexpr double kPatience = 10;
         const auto start = Clock::now();
-        while (!condition() && SecondsSince(start) < kPatience) {
+        while (!condition() && WallSecondsSince(start) < kPatience) {
             for (auto& peer : peers) peer->Pump();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        return SecondsSince(start);
+        return WallSecondsSince(start);
     };
     waited([&] { return host.isConnected && guest.isConnected; });
     host.Greet();
@@ -653,7 +653,7 @@ RoomBystander MeasureRooms(int port, double seconds) {
     waited([&] { return !host.room.empty() && guest.isWelcome; });
     int lists = 0;
     int joins = 0;
-    for (const auto start = Clock::now(); SecondsSince(start) < seconds && !host.room.empty();) {
+    for (const auto start = Clock::now(); WallSecondsSince(start) < seconds && !host.room.empty();) {
         guest.Say(Engine::Protocol::JoinLobby{});
         const int listsBefore = guest.lists;
         seen.worstListWait = std::max(seen.worstListWait, waited([&] { return guest.lists > listsBefore; }));

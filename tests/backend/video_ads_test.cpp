@@ -3,7 +3,7 @@
 namespace Backend {
 namespace {
 
-constexpr double kDay = 86'400;
+constexpr double kWholeDay = 86'400;
 constexpr double kWholeClip = 6;
 
 class VideoAds : public BackendTest {
@@ -86,7 +86,7 @@ TEST_F(VideoAds, CountsTheDaysViewsAndGivesThemBackTheNextDay) {
         EXPECT_EQ(client.Post("/ads/reward", {{"rewardId", std::to_string(money)}, {"tankId", "0"}})["adsWatches"], view - 1);
     }
     EXPECT_TRUE(Battle().IsNull()) << "no views are left";
-    now += kDay;
+    now += kWholeDay;
     EXPECT_EQ(Battle()["adsWatches"], 5);
 }
 
@@ -118,16 +118,16 @@ TEST_F(RewardChains, PaysTheDaysRewardOnceADay) {
     EXPECT_EQ(Claim(), Error::AdvertisingAwardReceivedOrInternet);
     EXPECT_EQ(Place()["isCreditedToday"], true);
 
-    now += kDay;
+    now += kWholeDay;
     EXPECT_EQ(Place()["isCreditedToday"], true) << "the profile is only brought up to date by a request";
     client.Post("/player/dailyBonus");
     EXPECT_EQ(Place()["currentDay"], 1);
     EXPECT_EQ(Place()["isCreditedToday"], false);
-    now += 2 * kDay;
+    now += 2 * kWholeDay;
     before = Silver();
     EXPECT_EQ(Claim(), std::nullopt);
     EXPECT_EQ(Place()["currentDay"], 1) << "a day that was not taken waits";
-    now += kDay;
+    now += kWholeDay;
     EXPECT_EQ(Claim(), std::nullopt);
     EXPECT_EQ(Silver() - before, 2000);
 }

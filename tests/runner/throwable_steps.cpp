@@ -11,7 +11,7 @@ namespace {
 
 using namespace Orv;
 
-constexpr float kReactionSeconds = 3;
+constexpr float kThrowableReactionSeconds = 3;
 constexpr float kSightDistance = 200;  ///< As far as a bot looks for enemies.
 
 /// A living enemy bot, facing the player from a point.
@@ -60,7 +60,7 @@ void ExpectThrown(Playthrough& play, const Arguments&) {
         const SoldierController& me = OwnSoldier(play);
         return !me.WeaponIsBusy() && !dynamic_cast<const Throwable*>(me.CurrentWeapon());
     };
-    Require(play.RunUntil(isBack, kReactionSeconds), "he still holds it");
+    Require(play.RunUntil(isBack, kThrowableReactionSeconds), "he still holds it");
 }
 
 /// NAME SLOT: the named soldier throws what it carries in a consumable slot, as its brain would.

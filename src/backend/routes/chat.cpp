@@ -14,9 +14,9 @@
 namespace Backend {
 namespace {
 
-constexpr int kLinesKept = 1000;  ///< In each room.
+constexpr int kRoomLinesKept = 1000;  ///< In each room.
 constexpr int kLinesPerAnswer = 50;
-constexpr int kLongestLine = 200;  ///< Characters.
+constexpr int kRoomLongestLine = 200;  ///< Characters.
 constexpr const char* kRooms[] = {"country", "friends", "private"};
 
 std::string RoomOf(const Clan& clan) {
@@ -72,7 +72,7 @@ int Addressee(Call& call, std::string_view text) {
 void Write(Call& call, const std::string& room) {
     const Player& me = call.Me();
     const std::string& sent = call.form.Text("message");
-    const std::string text = Trim(Substring(sent, 0, kLongestLine));
+    const std::string text = Trim(Substring(sent, 0, kRoomLongestLine));
     Require(!text.empty() && IsUtf8(sent) && LevelOf(me) >= Option(call, "Chat")["minAccessLevel"].AsInt(),
             Error::InvalidChatMessage);
     if (const std::int64_t banEnd = me.ledger["chatBanEnd"].AsInt64(); banEnd > call.Now()) {
@@ -87,7 +87,7 @@ void Write(Call& call, const std::string& room) {
                   {room, call.Now(), me.id, room == "private" ? Addressee(call, text) : 0, text});
     call.Db().Run("DELETE FROM chat_lines WHERE room = ?1 AND id <= "
                   "(SELECT id FROM chat_lines WHERE room = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
-                  {room, kLinesKept});
+                  {room, kRoomLinesKept});
 }
 
 /// The newest line of the country's room, which the hangar's chat bar shows, goes with the answer as a change.

@@ -15,7 +15,7 @@ constexpr int kAwarded = 2;
 constexpr int kRefunded = 3;
 
 /// Pays one item of a chain; tells whether it was paid in kind or refunded, as for a unit that the player has already.
-int Deliver(Call& call, const Json& item, int unitId) {
+int DeliverChainItem(Call& call, const Json& item, int unitId) {
     const std::string& type = item["type"].AsString();
     Player& me = call.Me();
     if (type == "money") Earn(me, {item["currency"].AsString(), item["value"].AsInt64()});
@@ -69,7 +69,7 @@ void ClaimChainReward(Call& call) {
 
     const Json data = call.form.Has("data") ? call.form.Document("data") : Json::Object();
     const int unitId = std::atoi(data["tankId"].AsString().c_str());
-    call.answer["reward_status"] = Deliver(call, item, unitId);
+    call.answer["reward_status"] = DeliverChainItem(call, item, unitId);
     place["isCreditedToday"] = true;
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/assets/fields.h"
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 
@@ -13,7 +13,6 @@ namespace {
 
 using Samples = std::vector<float>;
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kSilence = 1e-3f;
 /// Samples between readings of the curves.
 constexpr int kControlPeriod = 16;

@@ -12,7 +12,7 @@ namespace {
 constexpr double kFirstSecond = -62'135'596'800;  ///< Seconds since 1970, to the start of year 1.
 constexpr double kLastSecond = 253'402'300'799;   ///< Seconds since 1970, to the last second of year 9999.
 
-DateTime Fields(double unixSeconds, std::tm* (*convert)(const std::time_t*, std::tm*)) {
+DateTime CalendarFields(double unixSeconds, std::tm* (*convert)(const std::time_t*, std::tm*)) {
     const double milliseconds =
         std::isnan(unixSeconds) ? 0 : std::round(std::clamp(unixSeconds, kFirstSecond, kLastSecond) * 1000);
     const auto seconds = static_cast<std::time_t>(std::floor(milliseconds / 1000));
@@ -42,10 +42,10 @@ std::time_t Normalize(const DateTime& time, std::tm& fields) {
 }  // namespace
 
 DateTime DateTime::Utc(double unixSeconds) {
-    return Fields(unixSeconds, gmtime_r);
+    return CalendarFields(unixSeconds, gmtime_r);
 }
 DateTime DateTime::Local(double unixSeconds) {
-    return Fields(unixSeconds, localtime_r);
+    return CalendarFields(unixSeconds, localtime_r);
 }
 
 double DateTime::ToUnix() const {

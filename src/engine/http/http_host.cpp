@@ -21,7 +21,7 @@
 namespace Engine {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kBadRequest = 400;
 constexpr int kTimedOut = 408;
@@ -131,13 +131,13 @@ public:
 
     const std::string& PeerAddress() const { return m_peer.address; }
     void HeadArrived() { m_deadline = m_taken + kWholeRequest; }
-    bool IsLate() const { return Clock::now() >= m_deadline; }
+    bool IsLate() const { return SteadyClock::now() >= m_deadline; }
 
     /// Says "busy" if the peer can take it at once, without waiting for it to read.
     void TurnAway() const { send(m_socket, kBusyAnswer.data(), kBusyAnswer.size(), MSG_DONTWAIT | MSG_NOSIGNAL); }
 
     bool is_readable() const override { return m_offset < m_filled || Await(POLLIN, m_deadline); }
-    bool is_writable() const override { return Await(POLLOUT, Clock::time_point::max()); }
+    bool is_writable() const override { return Await(POLLOUT, SteadyClock::time_point::max()); }
 
     ssize_t read(char* bytes, size_t size) override {
         if (m_offset == m_filled) {
@@ -178,9 +178,9 @@ public:
 
 private:
     /// True once the socket is ready for `events`, within the quiet time and before `deadline`.
-    bool Await(short events, Clock::time_point deadline) const {
+    bool Await(short events, SteadyClock::time_point deadline) const {
         for (;;) {
-            const auto now = Clock::now();
+            const auto now = SteadyClock::now();
             const auto until = std::min(now + kQuietSeconds, deadline);
             if (until <= now) return false;
             const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now);
@@ -193,8 +193,8 @@ private:
 
     const int m_socket;
     const Endpoint m_peer;
-    const Clock::time_point m_taken = Clock::now();
-    Clock::time_point m_deadline = m_taken + kHeadSeconds;
+    const SteadyClock::time_point m_taken = SteadyClock::now();
+    SteadyClock::time_point m_deadline = m_taken + kHeadSeconds;
     std::array<char, kReadBufferBytes> m_buffer{};
     std::size_t m_offset = 0;
     std::size_t m_filled = 0;

@@ -24,7 +24,7 @@ constexpr int kLives = 10'000;
 constexpr int kBasesView = 1;
 constexpr int kRosterView = 2;
 
-Parcel Event(EventId id, const EventInfo& info) {
+Parcel EventParcel(EventId id, const EventInfo& info) {
     return {Dispatcher::kEventCode, EncodeValue(Box(PhotonEventAdapter{Dispatcher::Pack(id, info)}))};
 }
 
@@ -113,15 +113,15 @@ private:
     std::vector<Parcel> Events() {
         const int guest = m_guest->ID();
         const auto hit = [](int victim, int attacker) { return EventInfo_U{Box(ShellHitInfo{victim, attacker, 10})}; };
-        std::vector parcels{Event(EventId::ShellHit, hit(Me(), guest)),
-                            Event(EventId::UnitTakesDamage, hit(guest, Me())),
-                            Event(EventId::UnitKilled, hit(guest, Me())),
-                            Event(EventId::StartBuff, EventInfo_U{Me(), guest, guest, 302, 0, false}),
-                            Event(EventId::StopBuff, EventInfo_U{Me(), 302, true}),
-                            Event(EventId::UnitSelected, EventInfo_II(guest, 2)),
-                            Event(EventId::PlayerTeamChanged, EventInfo_IIII(guest, 1, 0, 2))};
+        std::vector parcels{EventParcel(EventId::ShellHit, hit(Me(), guest)),
+                            EventParcel(EventId::UnitTakesDamage, hit(guest, Me())),
+                            EventParcel(EventId::UnitKilled, hit(guest, Me())),
+                            EventParcel(EventId::StartBuff, EventInfo_U{Me(), guest, guest, 302, 0, false}),
+                            EventParcel(EventId::StopBuff, EventInfo_U{Me(), 302, true}),
+                            EventParcel(EventId::UnitSelected, EventInfo_II(guest, 2)),
+                            EventParcel(EventId::PlayerTeamChanged, EventInfo_IIII(guest, 1, 0, 2))};
         // Any event may be sent, also one that is meant to stay on its own client.
-        for (const EventId id : EnumValues<EventId>()) parcels.push_back(Event(id, EventInfo_IIIIV(guest, 1)));
+        for (const EventId id : EnumValues<EventId>()) parcels.push_back(EventParcel(id, EventInfo_IIIIV(guest, 1)));
         return parcels;
     }
 

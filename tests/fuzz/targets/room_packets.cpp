@@ -17,8 +17,8 @@ namespace {
 using namespace Engine;
 using namespace Engine::Protocol;
 
-const std::vector<Property> kProperties{{"map", EncodeValue(1)}, {"clans", EncodeValue(std::vector{-1, 4})}};
-const RoomCard kRoom{"room-1", true, true, 2, 3, kProperties};
+const std::vector<Property> kRoomProperties{{"map", EncodeValue(1)}, {"clans", EncodeValue(std::vector{-1, 4})}};
+const RoomCard kRoom{"room-1", true, true, 2, 3, kRoomProperties};
 
 /// Requests of three peers to the room host. A parcel's label names its peer; one that is hung up on comes back as a new one.
 class RoomHostDoor final : public Door {
@@ -26,10 +26,10 @@ public:
     std::vector<std::string> Seeds() override {
         const auto from = [](std::uint8_t peer, Request request) { return Parcel{peer, EncodeRequest(std::move(request))}; };
         const Raise cached{{0, 1, {7}}, Receivers::Listed, {1, 2}, Caching::WhileSenderStays, 5};
-        const PlayerCard player{0, "Ann", kProperties};
+        const PlayerCard player{0, "Ann", kRoomProperties};
         return {Pack({from(0, Hello{"game"}), from(1, Hello{"game"}), from(2, Hello{"game", "local"}), from(2, JoinLobby{}),
                       from(0, CreateRoom{kRoom, {"map"}, player}), from(0, cached), from(1, JoinRoom{"room-1", player}),
-                      from(1, RoomChange{0, false, true, kProperties}), from(0, MasterChange{2}), from(1, Uncache{5}),
+                      from(1, RoomChange{0, false, true, kRoomProperties}), from(0, MasterChange{2}), from(1, Uncache{5}),
                       from(2, Ping{}), from(2, JoinRoom{"room-1", player}), from(1, LeaveRoom{})})};
     }
 
@@ -94,10 +94,10 @@ public:
         constexpr int kView = 3 * NetworkObjects::kFixedIdLimit + 1;
         const auto pose = [&](int time) { return objectEvent(3, {time, kView, ValueList{Value(ValueList{Vec3(1), Quat()})}}); };
         const Parcel welcome = after(kNothing, Welcome{1000, {"local"}});
-        const Entered entered{kRoom, {{1, "Ann", kProperties}, {2, "Bo"}}, 2, 1};
+        const Entered entered{kRoom, {{1, "Ann", kRoomProperties}, {2, "Bo"}}, 2, 1};
         return {
             Pack({welcome, after(kJoinLobby, RoomList{true, {kRoom}}), after(kJoinRoom, Refused{}), after(kCreateRoom, entered),
-                  after(kChangeRoom, RoomChange{2, true, false, kProperties}), after(kNothing, PlayerJoined{{3, "Cy"}}),
+                  after(kChangeRoom, RoomChange{2, true, false, kRoomProperties}), after(kNothing, PlayerJoined{{3, "Cy"}}),
                   after(kNothing, MasterChange{2}), after(kHandOver, PlayerLeft{3, 1}), after(kLeaveRoom, Left{})}),
             Pack({welcome, after(kJoinRoom, entered), objectEvent(0, {kView, "Crate", Vec3(0), Quat(), ValueList{7}}), pose(900),
                   pose(1000), objectEvent(2, {kView, "SetBackTime", ValueList{0.1f}}), after(kNothing, Pong{1050}),

@@ -7,15 +7,12 @@
 #include "game/contracts/realtime/room_country_info.h"
 #include "game/game_data/legacy/legacy_records.h"
 #include "support/engine_world.h"
+#include "support/parsed_json.h"
 
 namespace Orv {
 namespace {
 
 using Records = Testing::WorldTest;
-
-Json Parsed(std::string_view text) {
-    return Json::Parse(text).value();
-}
 
 TEST(Clamper, ClampsOnlyWhereItSaysSo) {
     const auto afterSet = [](Clamper value, float to, bool expand) {

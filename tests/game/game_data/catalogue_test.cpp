@@ -20,7 +20,8 @@
 namespace Orv {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr int kWarden = 1;
 constexpr int kTern = 10000;

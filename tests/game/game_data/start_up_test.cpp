@@ -10,7 +10,10 @@
 namespace Orv {
 namespace {
 
-using namespace testing;
+using testing::Each;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 class StartUp : public Testing::EditedServerTest {
 protected:

@@ -6,12 +6,9 @@
 #include "game/profile/profile.h"
 #include "support/bus_recorder.h"
 #include "support/game_fixture.h"
+#include "support/parsed_json.h"
 
 namespace Orv {
-
-inline Json Parsed(std::string_view text) {
-    return Json::Parse(text).value();
-}
 
 /// The real game with a new player, whose profile has been loaded and is listened to.
 class ProfileTest : public Testing::GameTest {

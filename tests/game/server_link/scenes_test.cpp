@@ -11,7 +11,6 @@ namespace Orv {
 namespace {
 
 using testing::ElementsAre;
-using enum Message;
 
 constexpr int kField = 901;
 constexpr int kBroken = 902;
@@ -67,8 +66,8 @@ protected:
         ReceiveMapList();
         GoToHangar();
         heard.Clear();
-        scenes->Reaction(LoadMapRequest, {MapType::Battle, id});
-        scenes->Reaction(WindowAppeared, {KelWindow::MapLoader});
+        scenes->Reaction(Message::LoadMapRequest, {MapType::Battle, id});
+        scenes->Reaction(Message::WindowAppeared, {KelWindow::MapLoader});
         return Settle();
     }
 
@@ -76,6 +75,7 @@ protected:
 };
 
 TEST_F(ScenesTest, TheFirstChangeWaitsForTheServersMapList) {
+    using enum Message;
     EXPECT_EQ(GoToHangar(), "");
     scenes->GoToLoadingScene();
     ReceiveMapList();
@@ -85,6 +85,7 @@ TEST_F(ScenesTest, TheFirstChangeWaitsForTheServersMapList) {
 }
 
 TEST_F(ScenesTest, TheWayBackFromABattleWaitsForItsReport) {
+    using enum Message;
     EXPECT_EQ(GoToBattle(kField), "0Field");
     EXPECT_THAT(heard.messages,
                 ElementsAre(LoadMapResponse, LoadMapProcess, LoadMapProcess, LoadMapProcess, LoadMapProcess, LoadMapComplete));
@@ -99,6 +100,7 @@ TEST_F(ScenesTest, TheWayBackFromABattleWaitsForItsReport) {
 }
 
 TEST_F(ScenesTest, AMapThatCannotBeLoadedIsTriedThriceAndNeverReportedAsLoaded) {
+    using enum Message;
     EXPECT_EQ(GoToBattle(kBroken), "");
     EXPECT_THAT(heard.Of(LoadMapComplete), testing::IsEmpty());
     EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Can't load scene 0Broken")).Times(3));
@@ -109,6 +111,7 @@ TEST_F(ScenesTest, AMapThatCannotBeLoadedIsTriedThriceAndNeverReportedAsLoaded) 
 }
 
 TEST_F(ScenesTest, TheHangarFollowsTheSeasonAndFallsBackOnTheFirst) {
+    using enum Message;
     ReceiveMapList();
     GoToHangar();
     Get<IMainData>().State().isNewYear = true;

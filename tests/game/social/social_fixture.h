@@ -10,13 +10,10 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "support/backend_fixture.h"
 #include "support/bus_recorder.h"
+#include "support/parsed_json.h"
 #include "support/screens_fixture.h"
 
 namespace Orv {
-
-inline Json Parsed(std::string_view text) {
-    return Json::Parse(text).value();
-}
 
 /// The real game with the hangar's scene loaded, and a second player on its server.
 class SocialTest : public Testing::GameTest {

@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 constexpr int kFirstSide = 1024;
-constexpr int kLargestSide = 4096;
+constexpr int kLargestSheetSide = 4096;
 constexpr int kShelfStep = 8;
 constexpr float kGlyphSizeSteps = 4;  ///< To a pixel.
 constexpr Color kBlank{1, 1, 1, 0};
@@ -33,7 +33,7 @@ Atlas::Atlas() : m_sheet(std::make_shared<Texture>()) {
 }
 
 void Atlas::Reset() {
-    Allocate(std::min(m_sheet->Width() * 2, kLargestSide));
+    Allocate(std::min(m_sheet->Width() * 2, kLargestSheetSide));
 }
 
 void Atlas::Allocate(int side) {

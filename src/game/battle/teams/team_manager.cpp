@@ -12,8 +12,6 @@
 
 namespace Orv {
 
-using enum KelWindow;
-
 void TeamManager::Inject(Container& services) {
     services.Fill(m_ui, m_playerListInfo, m_playerListController, m_battleController);
 }
@@ -33,6 +31,7 @@ void TeamManager::UnitCreated(IUnitBehaviour& unit) {
 }
 
 Routine TeamManager::Introduce(Handle<IUnitBehaviour> unit) {
+    using enum KelWindow;
     co_await Until([this] { return m_playerListInfo->MyTeam() >= 0; });
     if (!unit) co_return;
     std::vector windows{BattleTeams};
@@ -46,6 +45,7 @@ Routine TeamManager::Introduce(Handle<IUnitBehaviour> unit) {
 }
 
 void TeamManager::UnitDetected(IUnitBehaviour* detected, IUnitBehaviour* performer, IndicationReason reason) {
+    using enum KelWindow;
     if (!detected || !performer || detected->IsDetected() || detected->IsDead()) return;
     if (detected->Team() == performer->Team() || detected->Team() == m_playerListInfo->MyTeam()) return;
     VisibleUnit& entry = m_visibleUnitsOnMap[detected->PlayerID()];
@@ -61,6 +61,7 @@ void TeamManager::UnitUndetected(IUnitBehaviour* unit, IUnitBehaviour* performer
 }
 
 void TeamManager::RemoveViewer(int playerId, int viewerId) {
+    using enum KelWindow;
     VisibleUnit* entry = m_visibleUnitsOnMap.Find(playerId);
     if (!entry || entry->whoView.erase(viewerId) == 0 || !entry->whoView.empty()) return;
     const Handle<IUnitBehaviour> unit = entry->unit;
@@ -77,6 +78,7 @@ void TeamManager::OnUnitKilled(const ShellHitInfo& hit) {
 }
 
 void TeamManager::UnitBattleDestroyed(IUnitBehaviour& destroyed) {
+    using enum KelWindow;
     const int id = destroyed.PlayerID();
     const IUnitBehaviour* current = m_battleController->GetUnitByPlayerID(id);
     // What is known under the id is the next unit's once its player has respawned.

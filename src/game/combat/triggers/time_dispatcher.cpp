@@ -6,14 +6,14 @@ namespace Orv {
 
 namespace {
 
-constexpr float kSlowest = 0.2f;
+constexpr float kSlowestTimeScale = 0.2f;
 
 }  // namespace
 
 bool TimeDispatcher::Slomo(float fadeIn, float target, float stay, float fadeOut) {
     if (m_slomoRoutine) return false;
     m_hasSlowed = true;
-    m_slomoRoutine = Start(Ramp(fadeIn, std::max(target, kSlowest), stay, fadeOut));
+    m_slomoRoutine = Start(Ramp(fadeIn, std::max(target, kSlowestTimeScale), stay, fadeOut));
     return true;
 }
 
@@ -35,14 +35,14 @@ void TimeDispatcher::SetState(SlomoState state) {
 
 Routine TimeDispatcher::Ramp(float fadeIn, float target, float stay, float fadeOut) {
     while (Time::Scale() > target) {
-        Time::SetScale(Clamp(Time::Scale() - Time::Delta() / fadeIn, kSlowest, 1.0f));
+        Time::SetScale(Clamp(Time::Scale() - Time::Delta() / fadeIn, kSlowestTimeScale, 1.0f));
         co_await EndOfFrame();
     }
     Time::SetScale(target);
     SetState(SlomoState::Full);
     co_await RealSeconds(stay);
     while (Time::Scale() < 1) {
-        Time::SetScale(Clamp(Time::Scale() + Time::Delta() / fadeOut, kSlowest, 1.0f));
+        Time::SetScale(Clamp(Time::Scale() + Time::Delta() / fadeOut, kSlowestTimeScale, 1.0f));
         co_await EndOfFrame();
     }
     Time::SetScale(1);

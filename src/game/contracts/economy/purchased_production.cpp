@@ -8,7 +8,7 @@
 namespace Orv {
 namespace {
 
-constexpr std::int64_t kSecondsInDay = 86'400;
+constexpr std::int64_t kCollectedTodayWindow = 86'400;  ///< Seconds: a day.
 
 bool IsRefill(GlobalMapTypeProduct type) {
     return type == GlobalMapTypeProduct::buyingAmmunition || type == GlobalMapTypeProduct::buyingConsumable;
@@ -27,7 +27,7 @@ PurchasedProduction::PurchasedProduction(const Json& entry, std::shared_ptr<Prod
 std::int64_t PurchasedProduction::GetTimeToAction(std::int64_t nextDayTimestamp) const {
     std::int64_t due = m_deathTimestamp;
     if (m_type == GlobalMapTypeProduct::currencyMine) {
-        const bool isCollectedToday = nextDayTimestamp - m_lastGetTimestamp <= kSecondsInDay;
+        const bool isCollectedToday = nextDayTimestamp - m_lastGetTimestamp <= kCollectedTodayWindow;
         due = std::min(due, isCollectedToday ? nextDayTimestamp : m_lastGetTimestamp);
     }
     return due - static_cast<std::int64_t>(IGameData::CorrectedCurrentTimeStamp());

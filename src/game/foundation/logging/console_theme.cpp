@@ -7,8 +7,6 @@
 namespace Tamric::Logger {
 namespace {
 
-using enum ConsoleThemeStyle;
-
 ConsoleTheme::Tags Colored(std::string_view color, std::string_view emphases = {}) {
     ConsoleTheme::Tags tags{fmt::format("<color={}>", color), "</color>"};
     for (const char emphasis : emphases) {
@@ -26,6 +24,7 @@ const ConsoleTheme& ConsoleTheme::None() {
 }
 
 const ConsoleTheme& ConsoleTheme::Literate() {
+    using enum ConsoleThemeStyle;
     static const ConsoleTheme theme({
         {Text, Colored("white")},
         {SecondaryText, Colored("#C7C7C7")},
@@ -48,6 +47,7 @@ const ConsoleTheme& ConsoleTheme::Literate() {
 }
 
 const ConsoleTheme& ConsoleTheme::Code() {
+    using enum ConsoleThemeStyle;
     static const ConsoleTheme theme({
         {Text, Colored("#DADADA")},
         {SecondaryText, Colored("#949494")},

@@ -27,7 +27,9 @@
 namespace Orv {
 namespace {
 
-enum Button {
+/// The hangar's buttons, by their index in its layout.
+namespace HangarButton {
+enum Index {
     kBattle = 0,
     kBank = 1,
     kLoadout = 2,
@@ -45,11 +47,18 @@ enum Button {
     kPreviousUnit = 97,
     kNextUnit = 98,
 };
+}  // namespace HangarButton
 
-constexpr Destination kDestinations[] = {
-    {kBank, BKPage::Donation},     {kLoadout, BKPage::Loadout}, {kChat, BKPage::Chat},
-    {kPremium, BKPage::Donation},  {kClan, BKPage::Clan},       {kRatings, BKPage::Rating},
-    {kCalendar, BKPage::Calendar}, {kPlatoon, BKPage::Platoon}, {kAttachments, BKPage::WeaponModules},
+constexpr Destination kHangarDestinations[] = {
+    {HangarButton::kBank, BKPage::Donation},
+    {HangarButton::kLoadout, BKPage::Loadout},
+    {HangarButton::kChat, BKPage::Chat},
+    {HangarButton::kPremium, BKPage::Donation},
+    {HangarButton::kClan, BKPage::Clan},
+    {HangarButton::kRatings, BKPage::Rating},
+    {HangarButton::kCalendar, BKPage::Calendar},
+    {HangarButton::kPlatoon, BKPage::Platoon},
+    {HangarButton::kAttachments, BKPage::WeaponModules},
 };
 
 constexpr float kBlinkPause = 10;  ///< Seconds.
@@ -113,9 +122,9 @@ void WndHangar::InitOffers() {
 }
 
 void WndHangar::InitLinks() {
-    HideUnoffered(*this, kDestinations);
+    HideUnoffered(*this, kHangarDestinations);
     MuteUnoffered(*m_user, BKPage::Stat);
-    for (const auto& card : FilterChildren(KelItem::Button, kWeaponCard)) MuteUnoffered(*card, BKPage::Storage);
+    for (const auto& card : FilterChildren(KelItem::Button, HangarButton::kWeaponCard)) MuteUnoffered(*card, BKPage::Storage);
     if (!m_clansLink->View().puppet) m_ratingLink->SetPosition(kRatingLinkWithoutClans);
     if (m_statistics->RatingsAvailable()) m_ratingLink->View().puppet = true;
     if (m_btnRating->Owner().IsActive()) m_btnRating->View().PlayAnimation(KelAnimationEvent::Custom1);
@@ -156,7 +165,8 @@ void WndHangar::UpdateEventHandler(KelUpdateType type) {
 void WndHangar::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
     KelView& view = controller.View();
     if (e != KelAnimationEvent::Custom1 || view.item != KelItem::Button) return;
-    if (view.index == kLoadout || view.index == kClan || view.index == kRatings) view.SetAnimationGlobalDelay(e, kBlinkPause);
+    if (view.index == HangarButton::kLoadout || view.index == HangarButton::kClan || view.index == HangarButton::kRatings)
+        view.SetAnimationGlobalDelay(e, kBlinkPause);
 }
 
 void WndHangar::OnChildClick(const KelViewEventArgs& e) {
@@ -168,29 +178,32 @@ void WndHangar::OnChildClick(const KelViewEventArgs& e) {
 
 void WndHangar::OnButton(int index) {
     switch (index) {
-    case kBattle:
+    case HangarButton::kBattle:
         if (CheckGameAvailability()) BKGUEManager::Layout(BKPage::GameMode);
         return;
-    case kBank: return BKGUEManager::Layout(BKPage::Donation);
-    case kLoadout: return BKGUEManager::Layout(BKPage::Loadout);
-    case kChat: KelGUI::Event(KelEvent::UpdateTopPanel, ChatTabs(*m_chat)); return BKGUEManager::Layout(BKPage::Chat);
-    case kOffers:
+    case HangarButton::kBank: return BKGUEManager::Layout(BKPage::Donation);
+    case HangarButton::kLoadout: return BKGUEManager::Layout(BKPage::Loadout);
+    case HangarButton::kChat:
+        KelGUI::Event(KelEvent::UpdateTopPanel, ChatTabs(*m_chat));
+        return BKGUEManager::Layout(BKPage::Chat);
+    case HangarButton::kOffers:
         return BKGUETools::DataRequest(
             {DataKey::GetBankItems, DataType::UI, DonationType::Actions, true, m_offersController->CurrentID()});
-    case kPremium: return RequestBankTab(DonationType::Premium);
-    case kClan: return KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::OpenClans});
-    case kRatings: return BKGUETools::DataRequest({DataKey::GetScore, DataType::UI});
-    case kCalendar: return BKGUEManager::Layout(BKPage::Calendar);
-    case kPlatoon: return ShowBox(MessageBoxType::Notification, "UI_Platoon_Title", "UI_Platoon_ComingSoon", "UI_Ok");
-    case kPlayerCard: return RequestPlayerCard(m_profile->ID());
-    case kFaction: return KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::FactionSelection});
-    case kAttachments:
+    case HangarButton::kPremium: return RequestBankTab(DonationType::Premium);
+    case HangarButton::kClan: return KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::OpenClans});
+    case HangarButton::kRatings: return BKGUETools::DataRequest({DataKey::GetScore, DataType::UI});
+    case HangarButton::kCalendar: return BKGUEManager::Layout(BKPage::Calendar);
+    case HangarButton::kPlatoon:
+        return ShowBox(MessageBoxType::Notification, "UI_Platoon_Title", "UI_Platoon_ComingSoon", "UI_Ok");
+    case HangarButton::kPlayerCard: return RequestPlayerCard(m_profile->ID());
+    case HangarButton::kFaction: return KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::FactionSelection});
+    case HangarButton::kAttachments:
         System<WindowStatics>().isWeaponModulesFromHangar = true;
         ui->SetCurrentEntityType(EntityType::WeaponMain);
         return BKGUEManager::Layout(BKPage::WeaponModules);
-    case kWeaponCard: return OpenStorageOnWeaponSlot(*ui, *m_mainData, EntityType::WeaponMain);
-    case kPreviousUnit:
-    case kNextUnit: return ChangeSet(index == kNextUnit);
+    case HangarButton::kWeaponCard: return OpenStorageOnWeaponSlot(*ui, *m_mainData, EntityType::WeaponMain);
+    case HangarButton::kPreviousUnit:
+    case HangarButton::kNextUnit: return ChangeSet(index == HangarButton::kNextUnit);
     default: return;
     }
 }

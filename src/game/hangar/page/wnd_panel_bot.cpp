@@ -40,7 +40,10 @@ constexpr int kScrollLead = 500;      ///< Reference units left of the view in w
 constexpr int kExtraVisible = 3;
 constexpr int kModuleColumns = 5;
 
-enum Button { kPrevious = 0, kNext = 1 };
+/// The bottom panel's buttons, by their index in its layout.
+namespace BottomButton {
+enum Index { kPrevious = 0, kNext = 1 };
+}  // namespace BottomButton
 
 // Two looks that belong side by side in the list.
 constexpr int kPairedLook = 216;
@@ -173,8 +176,8 @@ void WndPanelBot::OnChildClick(const KelViewEventArgs& e) {
         if (!m_currentItem) return;
         // The arrows pick their neighbour as a click on it would: the item window, the model and the carousel follow.
         const int at = m_currentItem->View().index;
-        if (e.Index() == kNext && at + 1 < std::ssize(m_items)) m_items[at + 1]->View().Click();
-        if (e.Index() == kPrevious && at > 0) m_items[at - 1]->View().Click();
+        if (e.Index() == BottomButton::kNext && at + 1 < std::ssize(m_items)) m_items[at + 1]->View().Click();
+        if (e.Index() == BottomButton::kPrevious && at > 0) m_items[at - 1]->View().Click();
         return;
     }
     case KelItem::Bottom: {

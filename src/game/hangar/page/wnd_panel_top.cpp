@@ -22,10 +22,15 @@ namespace {
 
 using enum KelAnimationEvent;
 
-enum Button { kBack, kSettings, kPlayerCard, kVip, kExperience, kGold, kSilver, kBank, kPlatoon, kChat, kSupport, kPremium };
+/// The top panel's buttons, by their index in its layout.
+namespace TopButton {
+enum Index { kBack, kSettings, kPlayerCard, kVip, kExperience, kGold, kSilver, kBank, kPlatoon, kChat, kSupport, kPremium };
+}  // namespace TopButton
 
-constexpr Destination kDestinations[] = {
-    {kSettings, BKPage::Settings}, {kPlayerCard, BKPage::Stat}, {kBank, BKPage::Donation}, {kChat, BKPage::Chat}};
+constexpr Destination kTopPanelDestinations[] = {{TopButton::kSettings, BKPage::Settings},
+                                                 {TopButton::kPlayerCard, BKPage::Stat},
+                                                 {TopButton::kBank, BKPage::Donation},
+                                                 {TopButton::kChat, BKPage::Chat}};
 
 constexpr float kSpinnerStep = -40;  ///< Degrees.
 constexpr float kVipGap = 20;
@@ -72,7 +77,7 @@ void WndPanelTop::Inject(Container& services) {
 
 void WndPanelTop::Init() {
     EnableUpdate();
-    HideUnoffered(*this, kDestinations);
+    HideUnoffered(*this, kTopPanelDestinations);
     m_panelResources->View().PlayAnimation(Actuate);
     InitBankButtons();
     UpdateBalance();
@@ -158,28 +163,28 @@ void WndPanelTop::KelEventHandler(KelEvent e, const KelParams& param) {
 void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     switch (e.Index()) {
-    case kBack: return GoBack();
-    case kSettings: return BKGUEManager::Layout(BKPage::Settings);
-    case kChat: {
+    case TopButton::kBack: return GoBack();
+    case TopButton::kSettings: return BKGUEManager::Layout(BKPage::Settings);
+    case TopButton::kChat: {
         // The chat is the hangar's and the bar outlives it, so it is looked for when it is asked for.
         const auto* chat = Container::Active().TryGet<IChatControllerCommon>();
         if (!chat) return;
         UpdatePanelStructure(ChatTabs(*chat));
         return BKGUEManager::Layout(BKPage::Chat);
     }
-    case kPlayerCard: return RequestPlayerCard(m_profile->ID());
-    case kVip:
-    case kPremium: return RequestBankTab(DonationType::Premium);
-    case kGold: return RequestBankTab(DonationType::Gold);
-    case kSilver: return RequestBankTab(DonationType::Silver);
-    case kBank:
+    case TopButton::kPlayerCard: return RequestPlayerCard(m_profile->ID());
+    case TopButton::kVip:
+    case TopButton::kPremium: return RequestBankTab(DonationType::Premium);
+    case TopButton::kGold: return RequestBankTab(DonationType::Gold);
+    case TopButton::kSilver: return RequestBankTab(DonationType::Silver);
+    case TopButton::kBank:
         if (KelGUI::WindowExists(KelWindow::Shop)) return BKGUEManager::NavigateBack();
         return BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI});
-    case kExperience:
+    case TopButton::kExperience:
         return KelGUI::Event(KelEvent::MessageBox,
                              {MessageBoxType::Notification, "UI_MB_Experience_Title", "UI_MB_Experience_Text", "UI_OK"});
-    case kPlatoon: return Log::Info("Information for Platoon");
-    case kSupport: return KelGUI::Event(KelEvent::Button, {ButtonKey::Support});
+    case TopButton::kPlatoon: return Log::Info("Information for Platoon");
+    case TopButton::kSupport: return KelGUI::Event(KelEvent::Button, {ButtonKey::Support});
     default: return;
     }
 }

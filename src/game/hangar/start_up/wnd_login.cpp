@@ -19,7 +19,10 @@
 namespace Orv {
 namespace {
 
-enum Button { kApple, kFacebook, kVkontakte, kMail, kOdnoklassniki, kBack = 66, kSwitchTab = 98, kLater = 99, kConfirm = 100 };
+/// The sign-in window's buttons, by their index in its layout.
+namespace LoginButton {
+enum Index { kApple, kFacebook, kVkontakte, kMail, kOdnoklassniki, kBack = 66, kSwitchTab = 98, kLater = 99, kConfirm = 100 };
+}  // namespace LoginButton
 
 constexpr int kSignInTab = 1;
 // On a phone the form makes room for the keyboard.
@@ -59,12 +62,12 @@ void WndLogin::Init() {
 }
 
 void WndLogin::OfferSignIns() {
-    const auto offer = [this](Button button, SocialPlatform platform, bool isWanted) {
+    const auto offer = [this](LoginButton::Index button, SocialPlatform platform, bool isWanted) {
         m_signIns->GetChild(button)->Owner().SetActive(isWanted && !ui->IsSteam() && m_social->GetSocialService(platform));
     };
-    offer(kApple, SocialPlatform::Apple, true);
-    offer(kFacebook, SocialPlatform::Facebook, true);
-    offer(kVkontakte, SocialPlatform::Vkontakte, m_localization->CurrentLanguage() == SystemLanguage::Russian);
+    offer(LoginButton::kApple, SocialPlatform::Apple, true);
+    offer(LoginButton::kFacebook, SocialPlatform::Facebook, true);
+    offer(LoginButton::kVkontakte, SocialPlatform::Vkontakte, m_localization->CurrentLanguage() == SystemLanguage::Russian);
 }
 
 void WndLogin::SetMailMode(bool isOn) {
@@ -108,17 +111,17 @@ void WndLogin::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::Tab) return m_mail.ShowTab(e.Index() == kSignInTab);
     if (e.Item() != KelItem::Button) return;
     switch (e.Index()) {
-    case kApple: return SignInWith(TypeExternalPlatform::IOS);
-    case kFacebook: return SignInWith(TypeExternalPlatform::Facebook);
-    case kVkontakte: return SignInWith(TypeExternalPlatform::Vkontakte);
-    case kOdnoklassniki: return SignInWith(TypeExternalPlatform::Odnoklassniki);
-    case kMail: return SetMailMode(true);
-    case kBack: return m_isMailMode ? SetMailMode(false) : WndMessageBox::MB_ConfirmQuit();
-    case kSwitchTab:
+    case LoginButton::kApple: return SignInWith(TypeExternalPlatform::IOS);
+    case LoginButton::kFacebook: return SignInWith(TypeExternalPlatform::Facebook);
+    case LoginButton::kVkontakte: return SignInWith(TypeExternalPlatform::Vkontakte);
+    case LoginButton::kOdnoklassniki: return SignInWith(TypeExternalPlatform::Odnoklassniki);
+    case LoginButton::kMail: return SetMailMode(true);
+    case LoginButton::kBack: return m_isMailMode ? SetMailMode(false) : WndMessageBox::MB_ConfirmQuit();
+    case LoginButton::kSwitchTab:
         if (m_isMailMode) m_mail.SwitchTab();
         return;
-    case kLater: return Postpone();
-    case kConfirm: return Confirm();
+    case LoginButton::kLater: return Postpone();
+    case LoginButton::kConfirm: return Confirm();
     default: return;
     }
 }

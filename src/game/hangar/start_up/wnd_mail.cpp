@@ -7,7 +7,10 @@
 namespace Orv {
 namespace {
 
-enum Button { kQuit = 55, kSwitchTab = 98, kRecover = 99, kConfirm = 100 };
+/// The mail sign-in's buttons, by their index in its layout.
+namespace MailButton {
+enum Index { kQuit = 55, kSwitchTab = 98, kRecover = 99, kConfirm = 100 };
+}  // namespace MailButton
 
 }  // namespace
 
@@ -30,10 +33,10 @@ void WndMail::Init() {
 
 void WndMail::OnChildClick(const KelViewEventArgs& e) {
     switch (e.Index()) {
-    case kQuit: return WndMessageBox::MB_ConfirmQuit();
-    case kSwitchTab: return m_mail.SwitchTab();
-    case kRecover: return m_mail.RecoverPassword();
-    case kConfirm: return Confirm();
+    case MailButton::kQuit: return WndMessageBox::MB_ConfirmQuit();
+    case MailButton::kSwitchTab: return m_mail.SwitchTab();
+    case MailButton::kRecover: return m_mail.RecoverPassword();
+    case MailButton::kConfirm: return Confirm();
     default: return;
     }
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kClassDropWithoutBar = 15;
 constexpr float kBuffsAboveBar = 10;
-constexpr float kFarthestVisible = 500;  ///< Metres.
+constexpr float kFarthestVisibleInHangar = 500;  ///< Metres.
 constexpr float kOwnDamageScale = 1.3f;
 
 }  // namespace
@@ -102,7 +102,7 @@ void ItemBattleTankIndicatorHangar::Refresh(bool byUpdate) {
 
 void ItemBattleTankIndicatorHangar::OnDistanceStep(float metres) {
     SetScale(Clamp(1 - metres / m_maxScaleDistance, m_minScale, 1.0f));
-    SetAlpha(1 - metres / kFarthestVisible);
+    SetAlpha(1 - metres / kFarthestVisibleInHangar);
     SetDistance(m_showsDistance ? ToInt(metres) : -1);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kSmallestScale = 0.4f;
 constexpr float kLargestScale = 3;
-constexpr float kPercent = 100;
+constexpr float kItemPercent = 100;
 
 /// By `TextAnchor`. The upper row runs from right to left.
 const Vec2 kCustomAnchors[] = {{1, 1}, {0.5f, 1}, {0, 1}, {0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}};
@@ -71,16 +71,16 @@ void UIDragItem::ChangeAlpha(float alpha) const {
 }
 
 int UIDragItem::GetAlphaPercent() const {
-    return ToInt(kPercent * Alpha());
+    return ToInt(kItemPercent * Alpha());
 }
 
 int UIDragItem::GetSizePercent() const {
-    return ToInt(kPercent * Size().x / (m_useSimpleScale ? m_defaultScale : m_defaultSize).x);
+    return ToInt(kItemPercent * Size().x / (m_useSimpleScale ? m_defaultScale : m_defaultSize).x);
 }
 
 Vec2 UIDragItem::SizePercentRange() const {
     const float base = (m_useSimpleScale ? m_defaultScale : m_defaultSize).x;
-    return Vec2(m_scaleMin.x, m_scaleMax.x) * kPercent / base;
+    return Vec2(m_scaleMin.x, m_scaleMax.x) * kItemPercent / base;
 }
 
 Vec2 UIDragItem::Size() const {
@@ -97,7 +97,7 @@ void UIDragItem::ChangeSizePercent(float percent) {
 }
 
 void UIDragItem::ChangeSizeDelta(float delta) {
-    if (Resize(m_useSimpleScale ? Vec2(Size().x + delta / kPercent) : Size() + delta)) OnChange.Emit();
+    if (Resize(m_useSimpleScale ? Vec2(Size().x + delta / kItemPercent) : Size() + delta)) OnChange.Emit();
 }
 
 bool UIDragItem::Resize(Vec2 size) {

@@ -19,10 +19,9 @@
 namespace Orv {
 namespace {
 
-using enum KitType;
 constexpr KitType kUnit = KitType::Unit;
 
-constexpr KitType kCentre[] = {kUnit, CoUnit, Vip, Gold};
+constexpr KitType kCentre[] = {kUnit, KitType::CoUnit, KitType::Vip, KitType::Gold};
 constexpr int kPatternSpan = 220;
 
 bool IsWeaponReward(const RewardData& reward) {
@@ -54,6 +53,7 @@ std::vector<int> KitWeapons(const PurchasableItem& kit) {
 }
 
 std::vector<KitType> KitRewards(const PurchasableItem& kit, const std::function<bool(int)>& isKnownWeapon) {
+    using enum KitType;
     std::vector<KitType> rewards;
     if (kit.unitID != -1) rewards.push_back(kUnit);
     if (kit.camouflageID != -1) rewards.push_back(Camouflage);
@@ -139,6 +139,7 @@ void WndKit::Init() {
 }
 
 void WndKit::AddItemKit(KitType type, int sameBefore) {
+    using enum KitType;
     const PurchasableItem& kit = *m_content;
     const int count = static_cast<int>(m_rewards.size());
     KelParams param = KelParams::New(m_content, type, count);
@@ -218,6 +219,7 @@ int ItemKit::PackIndex(std::span<const int> thresholds, std::int64_t amount) {
 }
 
 void ItemKit::OnSetup(const KelParams& param) {
+    using enum KitType;
     const auto kit = param.Get<std::shared_ptr<PurchasableItem>>();
     m_type = param.Get<KitType>();
     const int count = param.Get<int>(0);

@@ -53,13 +53,13 @@ std::string Formatted(const std::string& key, const std::vector<std::string>& va
     return text;
 }
 
-std::string CurrencyIcon(const CurrencyValue& value) {
+std::string CurrencyIconPath(const CurrencyValue& value) {
     return "Icon_" + EnumName(value.Type());
 }
 
 void ShowPrice(const KelController& view, const char* value, const char* icon, const CurrencyValue& price) {
     view.SetWidget(value, KelTools::CurrencyFormat(price.Amount()));
-    view.SetWidget(icon, BKGUETools::LoadSprite(CurrencyIcon(price)));
+    view.SetWidget(icon, BKGUETools::LoadSprite(CurrencyIconPath(price)));
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ void ClansCommon::SetTableTab(TableTab tab) {
         row.EnableWidget("Reward", false);
         row.EnableWidget("CurrencyGroup", true);
         row.SetWidget("CurrencyValue", BKGUETools::CurrencyFormat(member.prize.Amount()));
-        row.SetWidget("CurrencyIcon", BKGUETools::LoadSprite(CurrencyIcon(member.prize)));
+        row.SetWidget("CurrencyIcon", BKGUETools::LoadSprite(CurrencyIconPath(member.prize)));
     }
     m_currentTab = tab;
 }

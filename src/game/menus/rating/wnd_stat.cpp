@@ -25,7 +25,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kScrollSeconds = 0.3f;
+constexpr float kStatScrollSeconds = 0.3f;
 constexpr float kPersonShareOfScreen = 0.62f;
 constexpr float kTopPanelDelay = 0.3f;  ///< Seconds.
 
@@ -312,7 +312,7 @@ void WndStat::ScrollTo(int index) {
         const float pivot = m_items.front()->Rect().Pivot().y;
         p = (spacing * (index - count * 0.5f) / cell + (0.5f - pivot) + index - a) / (count - 2 * a);
     }
-    AddTween(TweenService().DOVerticalNormalizedPos(*m_scrollRect, Clamp01(1 - p), kScrollSeconds));
+    AddTween(TweenService().DOVerticalNormalizedPos(*m_scrollRect, Clamp01(1 - p), kStatScrollSeconds));
 }
 
 }  // namespace Orv

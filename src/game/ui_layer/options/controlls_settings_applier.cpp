@@ -7,6 +7,9 @@
 namespace Orv {
 namespace {
 
+/// The controls' settings by how they start.
+namespace ControlSettings {
+
 using enum GameSettingsParameter;
 
 constexpr GameSettingsParameter kFractions[] = {MouseSensitivityX, MouseSensitivityY, MouseSensitivityOnZoom, SmoothingCamera};
@@ -15,19 +18,22 @@ constexpr GameSettingsParameter kOnAtFirst[] = {AutoAim, AutoShooting, HipFire, 
 constexpr GameSettingsParameter kOffAtFirst[] = {LeftHanded,        SecondShootButton,  DoubleTapShot,
                                                  BackingReverse,    CameraLock,         CameraVerticalControl,
                                                  AlternativeCamera, CompactConsumables, AlterMobileControl};
+
+}  // namespace ControlSettings
+
 constexpr float kAmountAtFirst = 0.5f;
 
-std::string GetKey(GameSettingsParameter setting) {
+std::string ControlsKey(GameSettingsParameter setting) {
     return fmt::format("ControlsSettings_{}", setting);
 }
 
 }  // namespace
 
 ControllsSettingsApplier::ControllsSettingsApplier() {
-    for (const auto setting : kFractions) m_amounts[setting] = kAmountAtFirst;
-    for (const auto setting : kPlainAmounts) m_amounts[setting] = kAmountAtFirst;
-    for (const auto setting : kOnAtFirst) m_switches[setting] = true;
-    for (const auto setting : kOffAtFirst) m_switches[setting] = false;
+    for (const auto setting : ControlSettings::kFractions) m_amounts[setting] = kAmountAtFirst;
+    for (const auto setting : ControlSettings::kPlainAmounts) m_amounts[setting] = kAmountAtFirst;
+    for (const auto setting : ControlSettings::kOnAtFirst) m_switches[setting] = true;
+    for (const auto setting : ControlSettings::kOffAtFirst) m_switches[setting] = false;
 }
 
 void ControllsSettingsApplier::Describe(Fields& fields) {
@@ -42,13 +48,15 @@ void ControllsSettingsApplier::Init(ISender& options, IInput& input) {
 void ControllsSettingsApplier::Apply(const Parameters& parameters) {
     const auto setting = parameters.Get<GameSettingsParameter>();
     if (IsAmount(setting)) return SetAmount(setting, parameters.Get<float>());
-    if (!m_switches.Contains(setting) || setting == LeftHanded || setting == SecondShootButton) return;
+    if (!m_switches.Contains(setting) || setting == GameSettingsParameter::LeftHanded ||
+        setting == GameSettingsParameter::SecondShootButton)
+        return;
     SetSwitch(setting, parameters.Get<bool>());
-    if (setting == CompactConsumables) SaveSettings();
+    if (setting == GameSettingsParameter::CompactConsumables) SaveSettings();
 }
 
 void ControllsSettingsApplier::SetAmount(GameSettingsParameter setting, float value) {
-    if (std::ranges::count(kFractions, setting) > 0) value /= kSliderRange;
+    if (std::ranges::count(ControlSettings::kFractions, setting) > 0) value /= kSliderRange;
     m_amounts[setting] = value;
     m_options->Event(Message::SettingsChanged, {setting, value});
 }
@@ -62,15 +70,15 @@ void ControllsSettingsApplier::LoadSettings() {
     const auto defaults = std::ranges::find(m_defaults, m_input->IsMobile(), &OptionsParameters::isMobile);
     if (defaults == m_defaults.end()) return Log::Warning("The controls have no defaults for this kind of device");
     const KeyValueStore& store = KeyValueStore::Current();
-    for (auto& [setting, amount] : m_amounts) amount = store.GetFloat(GetKey(setting), defaults->Get(setting).floatValue);
-    for (auto& [setting, isOn] : m_switches) isOn = store.GetInt(GetKey(setting), defaults->Get(setting).boolValue) == 1;
-    m_sliderMinValue = defaults->Get(SensitivityAutolock).sliderMinValue;
+    for (auto& [setting, amount] : m_amounts) amount = store.GetFloat(ControlsKey(setting), defaults->Get(setting).floatValue);
+    for (auto& [setting, isOn] : m_switches) isOn = store.GetInt(ControlsKey(setting), defaults->Get(setting).boolValue) == 1;
+    m_sliderMinValue = defaults->Get(GameSettingsParameter::SensitivityAutolock).sliderMinValue;
 }
 
 void ControllsSettingsApplier::SaveSettings() {
     KeyValueStore& store = KeyValueStore::Current();
-    for (const auto& [setting, amount] : m_amounts) store.SetFloat(GetKey(setting), amount);
-    for (const auto& [setting, isOn] : m_switches) store.SetInt(GetKey(setting), isOn);
+    for (const auto& [setting, amount] : m_amounts) store.SetFloat(ControlsKey(setting), amount);
+    for (const auto& [setting, isOn] : m_switches) store.SetInt(ControlsKey(setting), isOn);
     store.Save();
 }
 

@@ -6,7 +6,7 @@
 namespace Orv {
 namespace {
 
-std::string GetKey(GameSettingsParameter setting) {
+std::string SoundKey(GameSettingsParameter setting) {
     return fmt::format("SoundSettings_{}", setting);
 }
 
@@ -27,12 +27,12 @@ void SoundSettingsApplier::ApplySettings() {
 }
 
 void SoundSettingsApplier::LoadSettings() {
-    for (auto& [type, volume] : m_soundsVolume) volume = KeyValueStore::Current().GetFloat(GetKey(type), 1);
+    for (auto& [type, volume] : m_soundsVolume) volume = KeyValueStore::Current().GetFloat(SoundKey(type), 1);
     ApplySettings();
 }
 
 void SoundSettingsApplier::SaveSettings() {
-    for (const auto& [type, volume] : m_soundsVolume) KeyValueStore::Current().SetFloat(GetKey(type), volume);
+    for (const auto& [type, volume] : m_soundsVolume) KeyValueStore::Current().SetFloat(SoundKey(type), volume);
     KeyValueStore::Current().Save();
 }
 

@@ -9,6 +9,8 @@
 
 namespace Orv {
 namespace {
+/// The windows that each battle layout shows or hides.
+namespace BattleWindowSets {
 
 using enum KelWindow;
 
@@ -22,9 +24,11 @@ const KelWindows kUnitWindows{BattleEquipment,      BattleAmmunition, BattleCont
 const KelWindows kFieldWindows{BattleIndicators, BattleCaptureBases, BattleScoreOfCommand, BattleTeams,
                                BattleMiniMap,    BattleLog,          BattleSpectator,      BattleCenter};
 
+}  // namespace BattleWindowSets
 }  // namespace
 
 void BKGUEManager::BattleLayout(BattleLayoutMode mode) {
+    using enum KelWindow;
     if (mode == BattleLayoutMode::Spectator || (mode == BattleLayoutMode::Normal && m_isSpectator)) {
         mode = BattleLayoutMode::Spectator;
         m_isSpectator = true;
@@ -37,17 +41,18 @@ void BKGUEManager::BattleLayout(BattleLayoutMode mode) {
     if (!players || !players->MyPlayer() || !players->MyPlayer()->CurrentUnit()) return;
     KelDebug::Log(KelDebug::Source::Temp, "BattleLayout {0}", mode);
     Hide({KelWindow::Settings, Background, UnitSelection, PlayersLoading});
-    EnableOrShowAll(kFightingWindows);
+    EnableOrShowAll(BattleWindowSets::kFightingWindows);
     Event(KelEvent::BattleUIInited);
     ui->Event(Message::BattleUnitControl, {true});
 }
 
 void BKGUEManager::HideBattleLayout() {
+    using enum KelWindow;
     const bool isSpectating = m_battleLayoutMode == BattleLayoutMode::Spectator;
     if (isSpectating) Hide({KelWindow::Settings, Background, UnitSelection});
-    DisableWindows(kUnitWindows);
+    DisableWindows(BattleWindowSets::kUnitWindows);
     Hide(BattleChat);
-    isSpectating ? EnableOrShowAll(kSpectatingWindows) : DisableWindows(kFieldWindows);
+    isSpectating ? EnableOrShowAll(BattleWindowSets::kSpectatingWindows) : DisableWindows(BattleWindowSets::kFieldWindows);
 }
 
 void BKGUEManager::EnableOrShow(KelWindow window) {
@@ -55,6 +60,7 @@ void BKGUEManager::EnableOrShow(KelWindow window) {
 }
 
 void BKGUEManager::EnableOrShowAll(const KelWindows& windows) {
+    using enum KelWindow;
     for (const KelWindow window : windows) {
         if (window != BattleJoystickTurret || m_input->IsMobile()) EnableOrShow(window);
     }
@@ -67,6 +73,7 @@ void BKGUEManager::DisableWindows(const KelWindows& windows) {
 }
 
 void BKGUEManager::ReleasePlayersTable() {
+    using enum KelWindow;
     BKGUEManager* self = Instance();
     if (!self || !self->m_isBattle || !self->WindowExists(UnitSelection)) return;
     if (System<WindowStatics>().unitSelectionCause != WindowShowCause::UserInput) return;
@@ -74,6 +81,7 @@ void BKGUEManager::ReleasePlayersTable() {
 }
 
 void BKGUEManager::ToggleUnitSelection(const KelParams& request) {
+    using enum KelWindow;
     if (!WindowExists(UnitSelection)) {
         if (WindowExists(EndBattle) || m_mainData->State().battleEnded) return;
         BattleLayout(BattleLayoutMode::PlayersTable);

@@ -9,12 +9,12 @@
 namespace Orv {
 namespace {
 
-constexpr float kTinyLength = 1e-5f;  ///< Metres.
+constexpr float kTinyLevelLength = 1e-5f;  ///< Metres.
 
 Vec3 LevelDirection(Vec3 v) {
     v.y = 0;
     const float length = Length(v);
-    return length <= kTinyLength ? Vec3(0) : v / length;
+    return length <= kTinyLevelLength ? Vec3(0) : v / length;
 }
 
 }  // namespace

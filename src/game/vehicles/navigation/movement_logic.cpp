@@ -14,11 +14,11 @@ namespace {
 
 /// How far, in the units of the line's equation, a point may lie off the path line and still count as on it.
 constexpr float kOnLine = 0.25f;
-constexpr float kTinyProduct = 1e-15f;
+constexpr float kTinyLengthProduct = 1e-15f;
 
-float AngleBetween(Vec3 a, Vec3 b) {
+float DegreesBetween(Vec3 a, Vec3 b) {
     const float product = std::sqrt(SqrLength(a) * SqrLength(b));
-    if (product < kTinyProduct) return 0;
+    if (product < kTinyLengthProduct) return 0;
     return glm::degrees(std::acos(std::clamp(Dot(a, b) / product, -1.0f, 1.0f)));
 }
 
@@ -139,9 +139,9 @@ bool LogicModule::WaypointReached() const {
 
 bool LogicModule::FarOff(const Vec3& heading, float limit, bool onlyFront) const {
     const Vec3 forward(m_unitForward.x, 0, m_unitForward.z);
-    if (AngleBetween(heading, forward) < limit) return false;
+    if (DegreesBetween(heading, forward) < limit) return false;
     if (onlyFront) return true;
-    return AngleBetween(-heading, forward) >= limit;
+    return DegreesBetween(-heading, forward) >= limit;
 }
 
 bool LogicModule::ClimbLadder() {

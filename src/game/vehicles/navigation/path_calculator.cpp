@@ -11,8 +11,8 @@
 namespace Orv {
 namespace {
 
-constexpr float kTinyLength = 1e-5f;  ///< Metres.
-constexpr float kSamePoint = 1e-10f;  ///< Metres.
+constexpr float kTinyLineLength = 1e-5f;  ///< Metres.
+constexpr float kSameEnds = 1e-10f;       ///< Metres.
 
 }  // namespace
 
@@ -54,7 +54,7 @@ NavPath CalculatorPath::Calculate(const IBotMovable& unit, const Vec3& fromPoint
     m_unitPosition = unit.Position();
     m_startPoint = NearestOnLine(unit, fromPoint, target, false);
     m_target = NearestOnLine(unit, fromPoint, target, true);
-    if (SqrLength(m_startPoint - m_target) < kSamePoint) return path;
+    if (SqrLength(m_startPoint - m_target) < kSameEnds) return path;
     if (m_agent->Warp(m_startPoint)) m_agent->CalculatePath(m_target, path);
     return path;
 }
@@ -70,7 +70,7 @@ Vec3 CalculatorPath::NearestOnLine(const IBotMovable& unit, const Vec3& start, c
     const Vec3 near = fromTargetEnd ? end : start;
     const Vec3 far = fromTargetEnd ? start : end;
     const float length = Distance(start, end);
-    const Vec3 direction = length <= kTinyLength ? Vec3(0) : (far - near) / length;
+    const Vec3 direction = length <= kTinyLineLength ? Vec3(0) : (far - near) / length;
     // The near end is always probed, so that a line shorter than one step still starts where it should.
     const int probes = std::max(1, static_cast<int>(std::floor(length / m_lengthOfStep)));
     Vec3 onMesh{0};
