@@ -20,11 +20,11 @@ using namespace Engine;
 namespace fs = std::filesystem;
 using Counts = std::map<Errand, std::int64_t>;
 
-constexpr double kStartSeconds = 60;
-constexpr std::int64_t kGold = 100'000'000;
-constexpr std::int64_t kSilver = 100'000'000;
+constexpr double kLaunchSeconds = 60;
+constexpr std::int64_t kStartingGold = 100'000'000;
+constexpr std::int64_t kStartingSilver = 100'000'000;
 constexpr std::int64_t kVipUntil = 2'000'000'000;
-constexpr int kVipDayPrice = 25;
+constexpr int kVipDayGold = 25;
 constexpr int kDay = 86'400;
 
 /// A file as a dead process left it. Only a copy is opened, so that mending the original is left to the next process.
@@ -54,7 +54,7 @@ protected:
         AwaitProfile(*this);
         Database(serverFolder / "server.db")
             .Run("UPDATE players SET profile = json_set(profile, '$.Gold', ?, '$.Silver', ?, '$.VipExpiration', ?)",
-                 {kGold, kSilver, kVipUntil});
+                 {kStartingGold, kStartingSilver, kVipUntil});
     }
 
     /// Also checks that no errand is half done.
@@ -65,11 +65,12 @@ protected:
         EXPECT_EQ(players.size(), 1u) << "the game has forgotten who it is";
         const Json profile = Json::Parse(players.at(0).Text(0)).value();
 
-        const std::int64_t purchases = (kGold - profile["Gold"].AsInt64()) / kVipDayPrice;
+        const std::int64_t purchases = (kStartingGold - profile["Gold"].AsInt64()) / kVipDayGold;
         EXPECT_EQ(profile["VipExpiration"].AsInt64(), kVipUntil + purchases * kDay);
         const SqlRow battles = *server.database.FirstRow("SELECT COUNT(result), SUM(experience) FROM battles");
         EXPECT_EQ(profile["Experience"].AsInt64(), battles.Int(1));
-        EXPECT_EQ(kSilver - profile["Silver"].AsInt64(), battles.Int(0) * kErrandRefill) << "each battle refills its rounds once";
+        EXPECT_EQ(kStartingSilver - profile["Silver"].AsInt64(), battles.Int(0) * kErrandRefill)
+            << "each battle refills its rounds once";
 
         return {
             {Errand::Setting, settings.database.FirstRow("SELECT SUM(value) FROM entries WHERE key = ?", {kErrandKey})->Int(0)},
@@ -118,7 +119,7 @@ protected:
                 server.emplace("brakmoor-server", std::vector<std::string>{"--port", port, "--data-dir", serverFolder});
             return server->HasSaid(kListening);
         };
-        if (!WaitUntil(listens, kStartSeconds)) throw StepFailure("the server does not start: " + server->Output());
+        if (!WaitUntil(listens, kLaunchSeconds)) throw StepFailure("the server does not start: " + server->Output());
         options.serverUrl = server->Said(kListening).front();
     }
 
@@ -144,7 +145,7 @@ TEST_F(SuddenDeath, OfTheGameKeepsWhatWasConfirmedAndNothingThatWasNotBegun) {
     for (int round = 0; round < Rounds(4, 500) && !HasFailure(); ++round, ++kills) {
         ChildProcess game("brakmoor-scenario", {scripts / "errands", "--data-dir", options.dataFolder});
         const bool diesStarting = round % 4 == 1;
-        if (!diesStarting) WaitUntil([&] { return game.ExitCode() || game.HasSaid("confirmed Battle"); }, kStartSeconds);
+        if (!diesStarting) WaitUntil([&] { return game.ExitCode() || game.HasSaid("confirmed Battle"); }, kLaunchSeconds);
         std::this_thread::sleep_for(Moment(diesStarting ? 500 : 40));
         game.Kill();
         ASSERT_TRUE(game.ExitCode() == -1 && (diesStarting || game.HasSaid("confirmed Battle"))) << game.Output();

@@ -53,7 +53,7 @@ int AmmunitionFor(const Call& call, const Json& currency) {
     throw Refusal{Error::ConsumableNotFound};
 }
 
-bool Deliver(Call& call, const Json& production, int unitId) {
+bool DeliverProduction(Call& call, const Json& production, int unitId) {
     const int percent = production["amount"].AsInt();
     if (production["type"] == "buyingConsumable") return TopUp(call, unitId, production["consumableId"].AsInt(), percent);
     return TopUpAmmunition(call, unitId, production["currency"], percent);
@@ -79,7 +79,7 @@ void TakeProduction(Call& call) {
     Require(Purchase(call, production)["timeToReceive"].AsInt64() <= call.Now(), Error::ProductionReceivingNotAllowed);
     const int unitId = call.form.Int("tankId");
     OwnedUnit(call, unitId);
-    Require(Deliver(call, production, unitId), Error::ProductionAlreadyInstalled);
+    Require(DeliverProduction(call, production, unitId), Error::ProductionAlreadyInstalled);
     std::erase_if(Purchases(call).Items(), [&](const Json& purchase) { return purchase["id"] == production["id"]; });
 }
 

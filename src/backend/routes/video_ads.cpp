@@ -14,19 +14,19 @@ namespace {
 /// The "adsRequester" of a view that a reward chain asked for.
 constexpr int kChainRequester = 2;
 
-Json& Record(Call& call) {
+Json& VideoAdsLedger(Call& call) {
     return call.Me().ledger["videoAds"];
 }
 
 /// The offered reward of that id, which has not been paid yet.
 const Json& OfferedReward(Call& call, int rewardId) {
-    const Json* reward = FindBy(std::as_const(Record(call))["offer"], "id", rewardId);
+    const Json* reward = FindBy(std::as_const(VideoAdsLedger(call))["offer"], "id", rewardId);
     Require(reward != nullptr, Error::AdvertisingDataDontAccess);
     return *reward;
 }
 
 Json& View(Call& call, int rewardId) {
-    Json* view = Record(call)["views"].Find(std::to_string(rewardId));
+    Json* view = VideoAdsLedger(call)["views"].Find(std::to_string(rewardId));
     Require(view != nullptr, Error::AdvertisingDataDontAccess);
     return *view;
 }
@@ -57,7 +57,7 @@ void ExtendVip(Call& call, std::int64_t seconds) {
 }
 
 /// Pays a reward; refuses one that goes to a unit unless the player owns the unit and the unit can take it.
-void Deliver(Call& call, const Json& reward, int unitId) {
+void DeliverAdReward(Call& call, const Json& reward, int unitId) {
     const std::string& type = reward["type"].AsString();
     const std::int64_t value = reward["value"].AsInt64();
     Player& me = call.Me();
@@ -85,9 +85,9 @@ void StartVideoView(Call& call) {
     const int rewardId = call.form.Int("rewardId");
     if (rewardId != kForcedViewId) {
         Require(!OfferedReward(call, rewardId)["isTaken"].AsBool(), Error::AdvertisingAwardReceivedOrInternet);
-        Require(Record(call)["left"].AsInt() > 0, Error::AdvertisingDataDontAccess);
+        Require(VideoAdsLedger(call)["left"].AsInt() > 0, Error::AdvertisingDataDontAccess);
     }
-    Record(call)["views"][std::to_string(rewardId)] = Json::Object({{"startedAt", call.Now()}});
+    VideoAdsLedger(call)["views"][std::to_string(rewardId)] = Json::Object({{"startedAt", call.Now()}});
 }
 
 void EndVideoView(Call& call) {
@@ -99,7 +99,7 @@ void EndVideoView(Call& call) {
     const bool isWatched = call.Now() - view["startedAt"].AsInt64() >= call.Content("video_rewards")["viewSeconds"].AsInt64();
     view["isWatched"] = isWatched;
     if (rewardId == kForcedViewId && isWatched) {
-        Record(call)["forcedWatchedOn"] = call.Now() / kSecondsPerDay;
+        VideoAdsLedger(call)["forcedWatchedOn"] = call.Now() / kSecondsPerDay;
         call.answer["adsRequester"] = kChainRequester;
     }
 }
@@ -108,16 +108,16 @@ void TakeVideoReward(Call& call) {
     CatchUp(call);
     const int rewardId = call.form.Int("rewardId");
     const Json reward = OfferedReward(call, rewardId);
-    Require(Record(call)["left"].AsInt() > 0, Error::AdvertisingDataDontAccess);
+    Require(VideoAdsLedger(call)["left"].AsInt() > 0, Error::AdvertisingDataDontAccess);
     Json& view = View(call, rewardId);
     Require(!view["isTaken"].AsBool(), Error::AdvertisingAwardReceivedOrInternet);
     Require(view["isWatched"].AsBool(), Error::AdvertisingMinTimeScan);
 
-    Deliver(call, reward, call.form.Int("tankId", 0));
+    DeliverAdReward(call, reward, call.form.Int("tankId", 0));
     view["isTaken"] = true;
-    (*FindBy(Record(call)["offer"], "id", rewardId))["isTaken"] = true;
-    const int left = Record(call)["left"].AsInt() - 1;
-    Record(call)["left"] = left;
+    (*FindBy(VideoAdsLedger(call)["offer"], "id", rewardId))["isTaken"] = true;
+    const int left = VideoAdsLedger(call)["left"].AsInt() - 1;
+    VideoAdsLedger(call)["left"] = left;
     call.answer["adsWatches"] = left;
 }
 

@@ -11,10 +11,10 @@
 namespace Orv {
 namespace {
 
-using enum KelWindow;
 using Mode = WndBattleEquipment::Mode;
 
 TEST_F(HudTest, ShowsTheDrawnWeaponAndItsRounds) {
+    using enum KelWindow;
     const std::tuple<const char*, const char*, const char*, Mode> steps[] = {{"key 2", "SideWeapon2", "15", Mode::Secondary},
                                                                              {"key 3", "SideWeapon1", "(hidden)", Mode::Melee},
                                                                              {"key 1", "MainWeapon", "30", Mode::Main},
@@ -36,6 +36,7 @@ TEST_F(HudTest, ShowsTheDrawnWeaponAndItsRounds) {
 }
 
 TEST_F(HudTest, FollowsOnlyTheOwnThrowableAndOnlyWhileItLives) {
+    using enum KelWindow;
     const auto mode = [] { return Window<WndBattleEquipment>(BattleEquipment).CurrentMode(); };
     Dispatcher::Send(EventId::ThrowableMode, EventInfo_BBI(true, false));
     EXPECT_EQ(mode(), Mode::Main);
@@ -50,6 +51,7 @@ TEST_F(HudTest, FollowsOnlyTheOwnThrowableAndOnlyWhileItLives) {
 }
 
 TEST_F(HudTest, ShowsAWoundAndItsDirectionUntilTheRespawn) {
+    using enum KelWindow;
     SoldierController& enemy = Dummy({10, 0, 0}, true);
     const auto& lowHealth = *Part(BattleIndicators, {"LowHealth"}).GetComponent<CanvasGroup>();
     Wound(Me(), 30, enemy);
@@ -70,6 +72,7 @@ TEST_F(HudTest, ShowsAWoundAndItsDirectionUntilTheRespawn) {
 }
 
 TEST_F(HudTest, MarksOnlyTheOwnHitsAndShowsANickAsItIs) {
+    using enum KelWindow;
     SoldierController& enemy = Dummy({10, 0, 0}, true);
     const Image& mark = *Part(BattleCenter, {"Hit"}).GetComponent<Image>();
     Wound(enemy, 5, Dummy({-10, 0, 0}, false));
@@ -82,6 +85,7 @@ TEST_F(HudTest, MarksOnlyTheOwnHitsAndShowsANickAsItIs) {
 }
 
 TEST_F(HudTest, CountsDownAConsumablesActiveTimeAndThenItsCooldown) {
+    using enum KelWindow;
     const SceneObject& text = Part(BattleEquipment, {"Slot22", "Text"});
     Me().UseConsumable(22, ButtonMode::Down);
     const std::tuple<float, const char*, float> moments[] = {{1.2f, "4s", 1}, {6, "23s", 0}, {24, "(hidden)", 0}};
@@ -93,6 +97,7 @@ TEST_F(HudTest, CountsDownAConsumablesActiveTimeAndThenItsCooldown) {
 }
 
 TEST_F(HudTest, ShowsSevenBuffsAndOnlyResetsTheTimeOfOneThatComesAgain) {
+    using enum KelWindow;
     const auto add = [&](int id) {
         const std::shared_ptr<IUIBuff> buff = std::make_shared<ShownBuff>(id, Me().Indicator());
         Get<BattleDataContainer>().Reaction(Message::DeBuff, {buff, true, false});
@@ -114,6 +119,7 @@ TEST_F(HudTest, ShowsSevenBuffsAndOnlyResetsTheTimeOfOneThatComesAgain) {
 }
 
 TEST_F(TouchHudTest, TurnsFiresAndSwitchesWeaponsByTouch) {
+    using enum KelWindow;
     const Vec2 middle = MiddleOf(Window(BattleCenter).Owner());
     Finger(middle);
     Finger(middle + Vec2(100, 0));
@@ -132,6 +138,7 @@ TEST_F(TouchHudTest, TurnsFiresAndSwitchesWeaponsByTouch) {
 }
 
 TEST_F(TouchHudTest, KeepsRunningOnceTheStickIsSlidFarUpUntilItIsTouchedAgain) {
+    using enum KelWindow;
     const Rect base = RectTransform::Of(Part(BattleJoystick, {"Base"})).ScreenRect();
     const auto above = [&](float heights) { return base.Center() + Vec2(heights, heights * base.height); };
     for (const float heights : {0.0f, 1.0f, 1.5f, 1.6f}) Finger(above(heights));

@@ -7,8 +7,6 @@
 namespace Orv {
 namespace {
 
-using enum KelWindow;
-
 class HudLayoutTest : public HudTest {
 protected:
     static UIDragItem& HealthBar(KelWindow window) { return *Part(window, {"BarHP"}).GetComponent<UIDragItem>(); }
@@ -21,6 +19,7 @@ protected:
 };
 
 TEST_F(HudLayoutTest, MovesTheLiveHudOnlyWhenTheEditorSaves) {
+    using enum KelWindow;
     const Vec2 home = PlaceOf(HealthBar(BattleEquipment));
     OpenEditor();
     Play("drag BattleDrag/BarHP 900 0");
@@ -39,6 +38,7 @@ TEST_F(HudLayoutTest, MovesTheLiveHudOnlyWhenTheEditorSaves) {
 }
 
 TEST_F(HudLayoutTest, StoresOneRecordAndKeepsWhatItReadsOnTheScreen) {
+    using enum KelWindow;
     UIDragItem& bar = HealthBar(BattleEquipment);
     bar.Apply();
     EXPECT_EQ(Json::Parse(KeyValueStore::Current().GetString("Customized_BarHP"))->Members().Keys(),
@@ -60,6 +60,7 @@ TEST_F(HudLayoutTest, StoresOneRecordAndKeepsWhatItReadsOnTheScreen) {
 }
 
 TEST_F(HudLayoutTest, ResizesOnlyTheSidesThatMayChangeWithinTheLimits) {
+    using enum KelWindow;
     const std::tuple<const char*, float, Vec2, int> cases[] = {{"None", 5, {100, 100}, 0},
                                                                {"BothEqual", -95, {20, 20}, 1},
                                                                {"HorizontalOnly", 80, {150, 100}, 1},
@@ -79,6 +80,7 @@ TEST_F(HudLayoutTest, ResizesOnlyTheSidesThatMayChangeWithinTheLimits) {
 }
 
 TEST_F(HudLayoutTest, TheSelectedElementIsMarkedAndItsSizeSliderStandsAtItsFigure) {
+    using enum KelWindow;
     OpenEditor();
     Play("drag BattleDrag/Minimap 2000 -1000\nscroll BattleDrag/Minimap -10\nwait 0.3");
     const auto& outline = *Part(BattleDrag, {"Minimap", "Outline"}).GetComponent<Image>();

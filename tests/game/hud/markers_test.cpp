@@ -13,15 +13,13 @@
 namespace Orv {
 namespace {
 
-using enum KelWindow;
-
 class MarkersTest : public HudTest {
 protected:
     static ItemBattleTankIndicator* MarkerOf(const IUnitBehaviour& unit) {
-        return Window<WndBattleIndicators>(BattleIndicators).MarkerOf(unit.Indicator());
+        return Window<WndBattleIndicators>(KelWindow::BattleIndicators).MarkerOf(unit.Indicator());
     }
     static UnitMapMarker* MapMarkerOf(const IUnitBehaviour& unit) {
-        return Window<WndBattleMiniMap>(BattleMiniMap).MarkerOf(unit.Indicator());
+        return Window<WndBattleMiniMap>(KelWindow::BattleMiniMap).MarkerOf(unit.Indicator());
     }
     void Spot(IUnitBehaviour& enemy, IndicationReason reason = IndicationReason::Aimed) {
         Get<ITeamManager>().UnitDetected(&enemy, &Me(), reason);
@@ -30,7 +28,7 @@ protected:
 
     /// The point of the ground that the minimap's shader draws at a pixel.
     static Vec2 GroundUnder(Vec2 pixel) {
-        const Image& picture = *Part(BattleMiniMap, {"Picture"}).GetComponent<Image>();
+        const Image& picture = *Part(KelWindow::BattleMiniMap, {"Picture"}).GetComponent<Image>();
         const Material& material = *picture.Material();
         const Rect area = picture.Rect().ScreenRect();
         const Vec2 offset =
@@ -41,6 +39,7 @@ protected:
 };
 
 TEST_F(MarkersTest, SitOnTheirSoldiersAndFadeWithDistance) {
+    using enum KelWindow;
     const SoldierController& ahead = Dummy({30, 0, 40}, false);
     const SoldierController& behind = Dummy({0, 0, -10}, false);
     Play("look 60 0");
@@ -70,6 +69,7 @@ TEST_F(MarkersTest, AnEnemysPlateIsNotDrawnThroughAWallButAnAllysIs) {
 }
 
 TEST_F(MarkersTest, PlatesStayInsideTheScreenAndClearOfEachOther) {
+    using enum KelWindow;
     const SoldierController& left = Dummy({-0.3f, 0, 20}, false);
     const SoldierController& right = Dummy({0.3f, 0, 20}, false);
     const SoldierController& farther = Dummy({0, 0, 21}, false);
@@ -132,6 +132,7 @@ TEST_F(MarkersTest, FadeAfterALostEnemyAndComeBackClean) {
 }
 
 TEST_F(MarkersTest, LieOnTheMinimapWhereItsPictureShowsTheirGround) {
+    using enum KelWindow;
     SoldierController& ally = Dummy({0, 0, 5}, false);
     const std::pair<Vec3, float> corners[] = {{{-40, 0, -48}, 30}, {{40, 0, -48}, 135}, {{40, 0, 48}, 200}, {{-40, 0, 48}, 290}};
     for (const auto& [corner, heading] : corners) {
@@ -153,6 +154,7 @@ TEST_F(MarkersTest, LieOnTheMinimapWhereItsPictureShowsTheirGround) {
 }
 
 TEST_F(MarkersTest, StackTheirPreviewAlikeEachTime) {
+    using enum KelWindow;
     auto& preview =
         *Instantiate("UI/Hud/MarkerPreview", Window(BattleCenter).Owner()).GetComponent<ItemBattleTankIndicatorHangar>();
     preview.Init();
@@ -171,6 +173,7 @@ TEST_F(MarkersTest, StackTheirPreviewAlikeEachTime) {
 }
 
 TEST_F(MarkersTest, ShowAGaugeForEachBaseThatIsNotFullyHeld) {
+    using enum KelWindow;
     const auto hold = [&](int base, float share) { Get<IBaseDispatcher>().Event(Message::CaptureBase, {base, share}); };
     hold(0, 0.989f);
     hold(1, 0.4f);

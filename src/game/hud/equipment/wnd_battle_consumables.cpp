@@ -15,7 +15,7 @@
 namespace Orv {
 namespace {
 
-constexpr ButtonKey kKeysOfButtons[] = {ButtonKey::Slot_3, ButtonKey::Slot_4, ButtonKey::Slot_5};
+constexpr ButtonKey kConsumableSlotKeys[] = {ButtonKey::Slot_3, ButtonKey::Slot_4, ButtonKey::Slot_5};
 constexpr float kCompactWidth = 360;  ///< Canvas units.
 constexpr std::pair<int, float> kCompactPlaces[] = {{1, 180}, {2, 310}};
 
@@ -82,8 +82,8 @@ void BattleConsumablesClass::Reaction(Message message, const Parameters& paramet
 
 void BattleConsumablesClass::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
-    const bool hasKey = e.Index() >= 0 && e.Index() < std::ssize(kKeysOfButtons);
-    KelGUI::Event(KelEvent::Button, hasKey ? KelParams{kKeysOfButtons[e.Index()], ButtonMode::Down} : KelParams());
+    const bool hasKey = e.Index() >= 0 && e.Index() < std::ssize(kConsumableSlotKeys);
+    KelGUI::Event(KelEvent::Button, hasKey ? KelParams{kConsumableSlotKeys[e.Index()], ButtonMode::Down} : KelParams());
 }
 
 void BattleConsumablesClass::StepAsideUnless(bool isChosenForm) const {

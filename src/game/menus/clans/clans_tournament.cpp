@@ -26,7 +26,7 @@ constexpr float kMemberRowHeight = 70;   ///< Canvas units.
 constexpr float kRightSideHeight = 830;  ///< Canvas units.
 constexpr int kMembersWithoutGrowth = 4;
 
-std::string Amount(const CurrencyValue& price) {
+std::string AmountText(const CurrencyValue& price) {
     return BKGUETools::CurrencyFormat(price.Amount());
 }
 
@@ -51,7 +51,7 @@ void ClanRatingLine::UpdateUI() {
     SetWidget("NumberBack", color);
     SetWidget("Strip", color.WithAlpha(m_place == 1 || m_place == 2 ? 1.0f : 0.0f));
     const bool hasAward = m_awardCurrencyValue.Amount() > 0;
-    if (hasAward) SetWidget("Award", Amount(m_awardCurrencyValue));
+    if (hasAward) SetWidget("Award", AmountText(m_awardCurrencyValue));
     EnableWidget("Award", hasAward);
     SetWidget("Money", BKGUETools::GetPriceIcon(m_awardCurrencyValue.Type()));
     EnableWidget("Money", hasAward);
@@ -74,7 +74,7 @@ void ClanRatingLeague::OnSetup(const KelParams& param) {
     SetWidget("Title", m_league.Name());
     const auto& awards = m_league.awards;
     const auto show = [this](int slot, const CurrencyValue& award) {
-        SetWidget(fmt::format("Value{}", slot), Amount(award));
+        SetWidget(fmt::format("Value{}", slot), AmountText(award));
         SetWidget(fmt::format("Money{}", slot), BKGUETools::GetPriceIcon(award.Type()));
     };
     if (awards.size() > 2) show(1, awards[2]);

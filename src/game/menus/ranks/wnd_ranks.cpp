@@ -13,7 +13,7 @@ namespace Orv {
 namespace {
 
 constexpr float kLineHeight = 45;  ///< Canvas units.
-constexpr float kScrollSeconds = 0.3f;
+constexpr float kRanksScrollSeconds = 0.3f;
 
 }  // namespace
 
@@ -78,7 +78,7 @@ void WndRanks::ScrollTo(const KelController& item) {
     const float view = m_content->ParentRect()->Height();
     const float hidden = m_content->Height() - view;
     const float depth = -item.Rect().LocalPosition().y - view / 2;
-    if (hidden > 0) AddTween(TweenService().DOVerticalNormalizedPos(*m_scroll, Clamp01(1 - depth / hidden), kScrollSeconds));
+    if (hidden > 0) AddTween(TweenService().DOVerticalNormalizedPos(*m_scroll, Clamp01(1 - depth / hidden), kRanksScrollSeconds));
 }
 
 }  // namespace Orv

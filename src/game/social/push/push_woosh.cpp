@@ -14,7 +14,7 @@ using namespace Engine;
 namespace {
 
 constexpr auto kSource = KelDebug::Source::Logic;
-constexpr int kAfterOptionsPriority = 3;
+constexpr int kSetUpAfterOptionsPriority = 3;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void PushWoosh::Inject(Container& services) {
 
 void PushWoosh::OnCreated() {
     KelDebug::Log(kSource, "PushWoosh: waiting for the server's options");
-    Dispatcher::Subscribe(EventId::ServerDataReceived, *this, [this] { SetUp(); }, kAfterOptionsPriority);
+    Dispatcher::Subscribe(EventId::ServerDataReceived, *this, [this] { SetUp(); }, kSetUpAfterOptionsPriority);
 }
 
 void PushWoosh::SetUp() {

@@ -9,6 +9,9 @@
 namespace Orv {
 namespace {
 
+/// The windows that each page shows and hides.
+namespace PageTable {
+
 using enum KelWindow;
 
 /// What a page shows and hides.
@@ -58,10 +61,11 @@ const PageLayout* LayoutOf(BKPage page) {
     return layout != std::end(kPages) ? layout : nullptr;
 }
 
+}  // namespace PageTable
 }  // namespace
 
 bool BKGUEManager::IsOffered(BKPage page) {
-    const PageLayout* layout = LayoutOf(page);
+    const PageTable::PageLayout* layout = PageTable::LayoutOf(page);
     return Instance() && (!layout || Instance()->IsBuilt(layout->main));
 }
 
@@ -74,6 +78,7 @@ void BKGUEManager::Layout(const KelParams& request) {
 }
 
 void BKGUEManager::SetPage(const KelParams& request) {
+    using enum KelWindow;
     const auto page = request.Get<BKPage>();
     if (page == BKPage::Crew) {
         return Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_Crew_Title", "UI_MB_Crew_Text", "UI_OK"});
@@ -104,7 +109,7 @@ void BKGUEManager::SetPage(const KelParams& request) {
     default: break;
     }
 
-    const PageLayout* layout = LayoutOf(page);
+    const PageTable::PageLayout* layout = PageTable::LayoutOf(page);
     if (!layout) return;
     if (layout->hidesAllBut) HideAllBut(*layout->hidesAllBut);
     for (const KelWindow window : layout->shows) {
@@ -114,6 +119,7 @@ void BKGUEManager::SetPage(const KelParams& request) {
 }
 
 void BKGUEManager::HangarLayout() {
+    using enum KelWindow;
     System<WindowStatics>().dragItemOrder = 0;
     m_isSpectator = false;
     m_afterHangarLayout = true;
@@ -125,6 +131,7 @@ void BKGUEManager::HangarLayout() {
 }
 
 void BKGUEManager::SettingsLayout() {
+    using enum KelWindow;
     if (m_isBattle) {
         if (m_mainData->State().battleEnded) return;
         BattleLayout(BattleLayoutMode::Hidden);
@@ -137,6 +144,7 @@ void BKGUEManager::SettingsLayout() {
 }
 
 void BKGUEManager::DonationLayout(const KelParams& request) {
+    using enum KelWindow;
     if (!WindowExists(Shop)) {
         if (WindowExists(KelWindow::BattleResult)) m_requestedWindow = None;
         HideAllBut();
@@ -145,6 +153,7 @@ void BKGUEManager::DonationLayout(const KelParams& request) {
 }
 
 void BKGUEManager::StatLayout(const KelParams& request) {
+    using enum KelWindow;
     if (const auto* card = request.Get<IUIStatistics>(); card && card->Me()) {
         HideAllBut({Background, Stat});
         Open(Background);
@@ -155,6 +164,7 @@ void BKGUEManager::StatLayout(const KelParams& request) {
 }
 
 void BKGUEManager::SetWindow(const KelParams& request) {
+    using enum KelWindow;
     switch (const auto window = request.Get<KelWindow>()) {
     case Loader: return Open(window, KelParams{m_bundlesLoaded, m_versionMatches});
     case Rating: m_page = BKPage::Rating; return Open(window, request);
