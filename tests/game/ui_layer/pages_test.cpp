@@ -143,6 +143,10 @@ TEST_F(Pages, TheMapLoaderReplacesEverythingAppearsOnceAndGoesAtTheNextRequest) 
     ASSERT_EQ(heard.messages[Message::WindowAppeared].size(), 1U);
     EXPECT_EQ(heard.messages[Message::WindowAppeared][0].Get<KelWindow>(), KelWindow::MapLoader);
 
+    // Back has nowhere to go while the map loads.
+    Back();
+    EXPECT_EQ(OpenWindows(), "MapLoader");
+
     Raise(KelEvent::MessageBox, {MessageBoxType::Notification, "Lost", "The link is down.", "UI_OK"});
     Play("click \"OK\"");
     Request({BKPage::Hangar});

@@ -11,8 +11,9 @@ namespace Orv {
 
 void BKGUEManager::NavigateBack() {
     BKGUEManager* self = Instance();
-    // While the hangar's map is changing there is no hangar to go back to, even when a purchase's answer has taken the lock off.
-    if (!self || self->WindowExists(KelWindow::Locker) || self->m_isHangarMapChanging) return;
+    // While the hangar's map is changing there is no hangar to go back to, even when a purchase's answer has taken the lock off;
+    // nor while a map loads behind its loader, when the hangar's services are gone and the battle's not yet there.
+    if (!self || self->AnyExists({KelWindow::Locker, KelWindow::MapLoader}) || self->m_isHangarMapChanging) return;
     self->m_isBattle ? self->NavigateBackBattle() : self->NavigateBackHangar();
 }
 
