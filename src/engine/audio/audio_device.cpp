@@ -15,6 +15,8 @@ namespace Engine {
 namespace {
 
 constexpr int kChannelCount = 96;
+/// What the whole mix is scaled by, 1 dB below full scale: a fight's shots and blasts at once stay short of clipping.
+constexpr float kHeadroom = 0.89f;
 /// Seconds. A longer clip would stall a frame while it is made.
 constexpr float kLongestClipMadeAtOnce = 2.5f;
 
@@ -55,6 +57,7 @@ AudioDevice::AudioDevice(Kind kind) : m_native(std::make_unique<Native>()) {
     if (!native.context) throw std::runtime_error("There is no sound device");
 
     alcMakeContextCurrent(native.context);
+    alListenerf(AL_GAIN, kHeadroom);
     alDistanceModel(AL_NONE);
     alGenFilters(1, &native.lowPass);
     alFilteri(native.lowPass, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
