@@ -52,7 +52,7 @@ def opened_batches(database):
             continue
         for source in BATCHED.findall(batch.read_text()):
             words = [source if word == entry["file"] else word for word in shlex.split(entry["command"])]
-            opened.append({**entry, "file": source, "command": shlex.join(words)})
+            opened.append({**entry, "file": source, "command": shlex.join(words), "batch": entry["file"]})
     return opened
 
 
@@ -113,8 +113,10 @@ class Digests:
             words = shlex.split(entry["command"])
             output = words[words.index("-o") + 1] if "-o" in words else None
             headers = self.includes.get(output)
-            self.paths[entry["file"]] = None if headers is None else [
-                os.path.normpath(os.path.join(entry["directory"], path)) for path in [entry["file"], *headers]]
+            # A batch's own file, which the build writes, stands for the sources that it includes.
+            paths = [os.path.normpath(os.path.join(entry["directory"], path)) for path in [entry["file"], *(headers or [])]]
+            batch = os.path.normpath(entry.get("batch", ""))
+            self.paths[entry["file"]] = None if headers is None else [path for path in paths if path != batch]
         return self.paths[entry["file"]]
 
     def text_digest(self, path):
