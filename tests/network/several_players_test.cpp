@@ -18,10 +18,16 @@ using testing::SizeIs;
 constexpr int kPlayers = 3;
 constexpr double kPatience = 120;        ///< Seconds. Every wait is for a fact, so a slow machine only takes longer.
 constexpr double kBattlePatience = 420;  ///< Seconds.
-/// Seconds from the death of the master to bots that move again on every other client. The room service gives up a silent
-/// master within a second; the news and then the bots' moves each cross the line, which on the worse line takes a round
-/// trip more.
+/// Seconds from the death of the master to bots that move again on every other client, when nothing on the way is lost. The
+/// room service gives up a silent master within a second; the news and then the bots' moves each cross the line, which on the
+/// worse line takes a round trip more, and a client plays another's moves back as late as 1.4 times their travel.
 constexpr double kTakeOverSeconds = 2;
+/// Datagrams lost on the way that a take-over may wait for, each until its next try: the far end of the link takes nothing
+/// sent after a lost one until it has come. The way crosses the line four or five times: the dead master's last datagrams,
+/// the news to each client, and the new master's first streams to the service and on. The client that is handed the role may
+/// hand it on to one with a better round trip, which crosses it twice more. On the worse line, which loses one datagram in
+/// ten, 4 take-overs of 164 waited for two or three (2.2 to 3.1 s), and none for more.
+constexpr int kLossesWaitedFor = 3;
 /// A round trip of 150 ms, with one packet in twenty lost; under tools/stress.sh, of 300 ms with one in ten lost, and the
 /// master is killed twice.
 constexpr BadLine::Faults kBadLine{.delay = 75, .jitter = 25, .loss = 0.05f};
@@ -30,6 +36,11 @@ constexpr BadLine::Faults kWorseLine{.delay = 150, .jitter = 25, .loss = 0.10f};
 /// jitter, its resent packets and the frames that each end waits for, measures above it most of the time, so a real player
 /// there is rightly sent back. The clients on the worse line are allowed this much, and the limit is still at work.
 constexpr int kWorseLinePings = 1000;
+
+/// Seconds until the link tries a lost datagram again: a round trip and four times its spread.
+double RetrySeconds(const BadLine::Faults& line) {
+    return (2.0 * (line.delay + line.jitter) + 4.0 * line.jitter) / 1000;
+}
 
 /// Three clients in processes of their own against `brakmoor-server`, in real time. network/player/ says what a client is told
 /// and what it reports. A wait that fails throws, and a failed test prints what each process has said.
@@ -121,7 +132,7 @@ protected:
                                        [&](const auto* player) { return player->Said(kTakenOver).size() > before[player]; });
         });
         const double takeOver = sinceDeath();
-        EXPECT_LT(takeOver, kTakeOverSeconds + m_slowerLine);
+        EXPECT_LT(takeOver, kTakeOverSeconds + m_slowerLine + kLossesWaitedFor * m_retrySeconds);
         fmt::print("the bots moved again {:.2f} s after the master's death; the new master knew its role after {:.2f} s, "
                    "everybody knew of the change after {:.2f} s\n",
                    takeOver, heardOfItsRole.value_or(takeOver), heardEverywhere.value_or(takeOver));
@@ -183,6 +194,7 @@ protected:
     std::vector<double> m_takeOvers;  ///< Seconds from each death of a master to bots that move again everywhere.
     std::vector<double> m_news;       ///< Seconds from each death of a master to every client's knowing of the new one.
     double m_slowerLine = 0;          ///< Seconds that the line's round trip takes beyond the usual bad line's.
+    double m_retrySeconds = 0;        ///< Seconds until the link tries a datagram again that the line has lost.
 };
 
 TEST_F(SeveralPlayers, FightOneBattleAndAgreeOnItsResult) {
@@ -224,6 +236,7 @@ TEST_F(SeveralPlayers, OutliveTheirMasterOnABadLine) {
     const BadLine::Faults faults = isStress ? kWorseLine : kBadLine;
     const BadLine line(RoomPort(), faults);
     m_slowerLine = 2 * (faults.delay - kBadLine.delay) / 1000.0;
+    m_retrySeconds = RetrySeconds(faults);
     Meet(line.Port(), isStress ? std::optional(kWorseLinePings) : std::nullopt);
     WatchEachOther();
     const std::size_t losses = isStress ? 2 : 1;
