@@ -395,7 +395,7 @@ void WndPanelBot::OnTabClicked() {
 
 void WndPanelBot::UpdateSlots() {
     const EntityType kind = Kind();
-    const bool hasSlots = kind == EntityType::Perk || IsCountable(kind);
+    const bool hasSlots = IsSlotted(kind) || IsCountable(kind);
     const int count = hasSlots ? m_mainData->GetSlotsCount(kind) : 0;
     for (int j = 0; j < count; ++j) {
         if (j == std::ssize(m_itemsSlots)) {

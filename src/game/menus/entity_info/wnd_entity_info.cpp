@@ -35,7 +35,7 @@ constexpr float kPageSeconds = 0.3f;
 const Setting kMeleeHidden[] = {Setting::Cage, Setting::VerticalRecoilForce, Setting::AttackLength, Setting::Spread};
 
 bool IsDescribed(EntityType type) {
-    return type == EntityType::Perk || IsCountable(type);
+    return IsSlotted(type) || IsCountable(type);
 }
 
 bool IsPurchasable(Status status) {
@@ -154,13 +154,14 @@ Status WndEntityInfo::StatusOf(const IUIEntity& entity, EntityType type) {
         auto* coUnit = dynamic_cast<ICoUnit*>(const_cast<IUIEntity*>(weapon));
         return coUnit && coUnit->InstalledConsumables().GetByID(entity.ID()) ? Status::Bought : Status::Unlocked;
     }
-    const bool isCarried = type == EntityType::Consumable || type == EntityType::Perk || IsCountable(type);
+    const bool isCarried = type == EntityType::Consumable || IsSlotted(type) || IsCountable(type);
     if (isCarried) return unit ? unit->GetConsumableStatus(entity.ID()) : Status::Unlocked;
     return entity.Status();
 }
 
 void WndEntityInfo::UpdateUI() {
     IUIEntity* entity = ui->CurrentEntity();
+    if (!entity && ui->CurrentEntityType() == EntityType::Provision) return ShowNoSupplies();
     if (!entity) return KelDebug::Log(Source::Temp, "ui.CurrentEntity == null");
     const EntityType type = ui->CurrentEntityType();
     const Status status = StatusOf(*entity, type);
