@@ -168,7 +168,8 @@ void WndEntityInfo::UpdateUI() {
     const int level = m_profile->LevelCalculator().Level();
     const bool levelAllows = level >= entity->LevelRequirement();
 
-    m_sellPlain = false;
+    // The clan issues its supplies for nothing, so giving one back is no sale.
+    m_sellPlain = type == EntityType::Provision;
     ShowParameters(*entity, type, status);
     // A soldier's module has a page of its own, with neither prices nor buttons.
     if (type == EntityType::UnitModule) return;
@@ -344,7 +345,8 @@ void WndEntityInfo::UpdateButtons(IUIEntity& entity, EntityType type, Status sta
         }
     } else if (status == Status::Bought) {
         const CurrencyValue price = entity.SellPrice();
-        m_btnSell->SetValue(m_sellPlain ? Value("UI_Sell") : Value(BKGUETools::CurrencyFormat(price.Amount())));
+        const char* plain = type == EntityType::Provision ? "UI_Uninstall" : "UI_Sell";
+        m_btnSell->SetValue(m_sellPlain ? Value(plain) : Value(BKGUETools::CurrencyFormat(price.Amount())));
         m_btnSell->SetIcon(price.Type());
         m_btnSell->EnableWidget("Premium", false);
         m_btnSell->EnableWidget("Value", true);
