@@ -15,7 +15,7 @@ namespace {
 
 using namespace Testing;
 
-constexpr int kWarden = 1;
+constexpr int kSuppliedSoldier = 1;
 /// Field rations, the drill manual and the signal kit, each in its supply slot.
 constexpr std::pair<int, int> kSuppliesInSlots[] = {{180, 11}, {181, 12}, {182, 13}};
 constexpr float kBeyondARunsNoise = 11.5f;  ///< Metres: a jump is heard from 10, and from 12.5 with the signal kit.
@@ -38,7 +38,7 @@ protected:
         bool isLoaded = false;
         Get<IProfile>().SaveToServer([&](const auto&, bool) { isLoaded = true; });
         ASSERT_TRUE(RunUntil([&] { return isLoaded; }));
-        IUnitHangar& warden = *Get<IMainData>().GetUnitHangar(kWarden);
+        IUnitHangar& warden = *Get<IMainData>().GetUnitHangar(kSuppliedSoldier);
         for (const auto& [id, slot] : kSuppliesInSlots) warden.OnInstallConsumable(slot, id, 1, 0, true);
         m_baseHealth = warden.UnconsumabledSettings()[Setting::HP].Current();
         SoldierTest::SetUp();
