@@ -15,7 +15,7 @@ namespace Orv {
 namespace {
 
 constexpr int kBotConsumableBonus = 999;
-constexpr int kTutorialAmmunition = 100000;  ///< Rounds of each kind that the offline first battle adds.
+constexpr int kTutorialRounds = 100000;  ///< Rounds of each kind that the offline first battle adds.
 
 /// A catalogue consumable's working copy; null for an unknown id.
 std::shared_ptr<IConsumableBattle> WorkConsumable(IMainData& catalogue, int id) {
@@ -53,7 +53,7 @@ void VehicleController::InstallTutorialConsumables() {
         for (const int id : m_battleTutorial->ConsumableIds()) {
             auto work = WorkConsumable(*m_mainData, id);
             if (!work) continue;
-            if (work->EntityType() == EntityType::Ammunition) work->ChangeAmount(kTutorialAmmunition);
+            if (work->EntityType() == EntityType::Ammunition) work->ChangeAmount(kTutorialRounds);
             const int slot = m_mainData->GetSlotByType(work->EntityType(), 0);
             installed.AddBySlot(slot, std::move(work));
         }
