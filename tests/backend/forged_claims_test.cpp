@@ -238,6 +238,10 @@ TEST_F(WatchedBattles, KillsCountOnlyByTheWordOfTheClientThatRanTheUnit) {
     Kill(master, kFirstBot + 1, me.actor);
     Kill(master, kFirstBot + 2, master.actor);  // his own kill
     Kill(master, me.actor, master.actor);       // but the player's unit is the player's
+    // Nor does the master's word on the player's kill stand where the player's own client told of no hit.
+    SpawnBot(master);
+    Raise(master, 1, Killed(kFirstBot + 3, me.actor, 1510));
+    Kill(master, kFirstBot + 3, me.actor);
     EndOwnBattle(me);
     EndOwnBattle(master);
     const Json result = End(client, id, kClaimedVictory, Json::ItemList(6, kClaimedKill), 290);
