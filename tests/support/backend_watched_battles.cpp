@@ -61,13 +61,17 @@ WatchedBattles::WatchedBattles() {
 }
 
 WatchedBattles::RoomPeer WatchedBattles::Enter(TestClient& player, const std::string& room) {
+    return Enter(player.Stored().id, room);
+}
+
+WatchedBattles::RoomPeer WatchedBattles::Enter(int playerId, const std::string& room) {
     auto entered = std::make_shared<RoomPeer>();
     entered->peer = rooms.Connect([entered](const Engine::Packet& packet, Engine::Delivery) {
         const auto notice = Engine::Protocol::DecodeNotice(packet);
         const auto* card = notice ? std::get_if<Engine::Protocol::Entered>(&*notice) : nullptr;
         if (card) *entered = {entered->peer, card->actor, card->room.name};
     });
-    const Engine::Protocol::PlayerCard card{.nickname = fmt::format("Rook#{}", player.Stored().id)};
+    const Engine::Protocol::PlayerCard card{.nickname = fmt::format("Rook#{}", playerId)};
     EXPECT_TRUE(rooms.Receive(entered->peer, Engine::Protocol::EncodeRequest(Engine::Protocol::Hello{"test", ""})));
     const auto request = room.empty() ? Engine::Protocol::Request(Engine::Protocol::CreateRoom{.player = card})
                                       : Engine::Protocol::Request(Engine::Protocol::JoinRoom{room, card});
@@ -87,8 +91,9 @@ void WatchedBattles::Leave(const RoomPeer& from) {
 }
 
 void WatchedBattles::Churn(TestClient& player, int count) {
+    const int playerId = player.Stored().id;
     for (int room = 0; room < count; ++room) {
-        const RoomPeer opened = Enter(player);
+        const RoomPeer opened = Enter(playerId);
         Leave(opened);
         rooms.Disconnect(opened.peer);
     }

@@ -51,6 +51,7 @@ protected:
     WatchedBattles();
 
     RoomPeer Enter(TestClient& player, const std::string& room = {});
+    RoomPeer Enter(int playerId, const std::string& room = {});
     void Raise(const RoomPeer& from, std::uint8_t code, Engine::Bytes content, Engine::Caching caching = Engine::Caching::None);
     /// The master brings a bot in, as the game does, with a spawn order kept for the room's life.
     void SpawnBot(const RoomPeer& master) { Raise(master, 50, {1, 2, 3}, Engine::Caching::WhileRoomLives); }
