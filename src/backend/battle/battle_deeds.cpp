@@ -19,9 +19,10 @@ constexpr double kMostHitPointsOfALife = 300;
 /// Units in a room besides its players: the bots that fill its places.
 constexpr int kMostUnitsInARoom = 10;
 
-/// A little above what the quickest weapon, the surest aim and the luckiest player do in a second, so that an honest report
-/// is never cut: the best of the seeded battles kill once in six seconds, and a base takes twelve seconds to capture. What a
-/// battle's time allows of each deed is its rate times that time, rounded up.
+/// Above what the quickest weapon, the surest aim and the luckiest player do in a second, so that an honest report is never
+/// cut, and for what pays only a little above: the best of the seeded battles kill once in six seconds, and a base, twelve
+/// seconds of standing in it, is taken once or twice in a battle. What a battle's time allows of each deed is its rate times
+/// that time, rounded up.
 struct DeedRate {
     DeedKind kind;
     double perSecond;
