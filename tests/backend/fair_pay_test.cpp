@@ -171,10 +171,11 @@ TEST_F(FairPay, ARoomIsForgottenOnlyByItsOwnPlayersAndThenPaysAsOneLeftAtOnce) {
 
 TEST_F(FairPay, ALyingMasterTakesNothingFromTheHonestPlayerBesideHim) {
     // The second account is the master; the honest player hits three bots, and the master declares each killed by the
-    // player or, lying, by himself, and never says that the battle is over. The honest player then plays on until the
-    // room's time is up, as his client does. Under a lying master he got 134 silver and 3 rating, and 650 and 26 under an
-    // honest one that ended the battle after 70 s.
-    const auto battle = [&](bool isMasterHonest) {
+    // player or, lying, by himself or by a bot, and never says that the battle is over. The honest player then plays on
+    // until the room's time is up, as his client does. Under a lying master he got 134 silver and 3 rating, and 650 and 26
+    // under an honest one that ended the battle after 70 s.
+    enum class Named { Player, Master, Bot };
+    const auto battle = [&](Named named) {
         const RoomPeer master = Enter(second);
         const RoomPeer me = Enter(client, master.room);
         for (int bot = 0; bot < kBotsOfARoom; ++bot) SpawnBot(master);
@@ -184,11 +185,12 @@ TEST_F(FairPay, ALyingMasterTakesNothingFromTheHonestPlayerBesideHim) {
             now += 20;
             Hit(me, kFirstBot + bot);
             now += 1;
-            Kill(master, kFirstBot + bot, isMasterHonest ? me.actor : master.actor);
+            const int killer = named == Named::Player ? me.actor : named == Named::Master ? master.actor : kFirstBot + 8;
+            Kill(master, kFirstBot + bot, killer);
         }
-        const int seconds = isMasterHonest ? 70 : 270;
+        const int seconds = named == Named::Player ? 70 : 270;
         now += seconds - 63;
-        if (isMasterHonest) EndOwnBattle(master);
+        if (named == Named::Player) EndOwnBattle(master);
         const Json::ItemList events{kClaimedKill, kClaimedKill, kClaimedKill};
         const Pay honest = Pay::Of(End(client, mine, kClaimedVictory, events, seconds));
         const Pay cheat = Pay::Of(End(second, his, kClaimedVictory, EverythingAtItsCap(), seconds));
@@ -196,13 +198,16 @@ TEST_F(FairPay, ALyingMasterTakesNothingFromTheHonestPlayerBesideHim) {
         Leave(master);
         return std::pair(honest, cheat);
     };
-    const auto [underHonest, honestMaster] = battle(true);
-    const auto [underLiar, liar] = battle(false);
-    fmt::print("the honest player earns {} under an honest master, and {} under a lying one, who takes {}\n",
-               Figures(underHonest), Figures(underLiar), Figures(liar));
-    EXPECT_EQ(underLiar.rating, 20 + 2 * 3) << "his victory and his three kills";
-    EXPECT_GE(underLiar.silver, underHonest.silver);
-    ExpectNoMoreThan(liar, StrongHonestPay(270), "the lying master", kMargin);
+    const Pay underHonest = battle(Named::Player).first;
+    for (const Named named : {Named::Master, Named::Bot}) {
+        const auto [underLiar, liar] = battle(named);
+        const std::string lie = named == Named::Master ? "the kills named his own" : "the kills named a bot's";
+        fmt::print("with {}, the honest player earns {}, and {} under an honest master; the liar takes {}\n", lie,
+                   Figures(underLiar), Figures(underHonest), Figures(liar));
+        EXPECT_EQ(underLiar.rating, 20 + 2 * 3) << lie << ": his victory and his three kills";
+        EXPECT_GE(underLiar.silver, underHonest.silver) << lie;
+        ExpectNoMoreThan(liar, StrongHonestPay(270), lie, kMargin);
+    }
 }
 
 }  // namespace

@@ -169,18 +169,17 @@ void SeenRoom::HearDeath(int victim, int attacker, const Engine::RoomNews& news,
     m_hasBotFought |= IsBot(victim);
     ++m_kills;
 
-    // The killer's own client bears the kill out with a hit in this life; the master's own hits on his bots never travel,
-    // so his word stands for himself, and cannot take a kill from a player whose hit came just before the death.
+    // The killer's own client bears the kill out with a hit in this life. The master's own hits on his bots never travel, so
+    // his word stands for himself; and whoever he names, a bot's death is also the kill of the player whose own hit came
+    // just before it.
     std::set<int> killers;
     const bool isMastersBot = IsBot(victim) && attacker == news.master;
     if (IsPlayerActor(attacker) && attacker != victim) {
         const int playerId = m_playerIdsByActor.at(attacker);
         if (isMastersBot || life->hitsBy.contains(playerId)) killers.insert(playerId);
     }
-    if (isMastersBot) {
-        const auto last = std::ranges::max_element(life->hitsBy, {}, [](const auto& hit) { return hit.second; });
-        if (last != life->hitsBy.end() && now - last->second <= kKillingBlowSeconds) killers.insert(last->first);
-    }
+    const auto last = std::ranges::max_element(life->hitsBy, {}, [](const auto& hit) { return hit.second; });
+    if (IsBot(victim) && last != life->hitsBy.end() && now - last->second <= kKillingBlowSeconds) killers.insert(last->first);
     for (const int killer : killers) ++m_killsBy[killer];
     *life = {.diedAt = now, .hitsBy = {}};
 }
