@@ -99,6 +99,9 @@ void WndPanelBot::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::WindowOpened:
         if (param.Get<KelWindow>() != KelWindow::Ammunition) return;
         m_weaponOwnedFilter = e == KelEvent::WindowOpened;
+        // The ammunition window is drawn beneath the other windows and fills the room between the bars, so this panel steps
+        // aside while it is open rather than lie over it.
+        SetAlpha(m_weaponOwnedFilter ? 0.0f : 1.0f);
         UpdateItems();
         if (m_btnToggle) m_weaponOwnedFilter ? m_btnToggle->View().Close() : m_btnToggle->View().Open();
         return;
