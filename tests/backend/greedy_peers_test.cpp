@@ -274,6 +274,7 @@ TEST(GreedyPeers, AFewAddressesMakeAFewNewPlayersAMinuteAndANewcomerIsStillMade)
     Bystander attacked;
     {
         std::vector<std::jthread> makers;
+        makers.reserve(kAddresses);
         for (int address = 0; address < kAddresses; ++address) {
             makers.emplace_back([&, address] {
                 const std::string from = fmt::format("127.0.6.{}", address + 1);

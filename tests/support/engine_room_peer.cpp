@@ -9,23 +9,28 @@ namespace Testing {
 
 using namespace Engine::Protocol;
 
-RoomPeer::RoomPeer(const char* from, int port) {
+struct RoomPeer::Line {
+    ENetHost* host = nullptr;
+    ENetPeer* peer = nullptr;  ///< Owned by `host`.
+};
+
+RoomPeer::RoomPeer(const char* from, int port) : m_line(std::make_unique<Line>()) {
     ENetAddress local{.host = 0, .port = 0};
     enet_address_set_host_ip(&local, from);
-    m_host = enet_host_create(&local, 1, 1, 0, 0);
+    m_line->host = enet_host_create(&local, 1, 1, 0, 0);
     ENetAddress service{.host = 0, .port = static_cast<enet_uint16>(port)};
     enet_address_set_host_ip(&service, "127.0.0.1");
-    if (m_host) m_peer = enet_host_connect(m_host, &service, 1, 0);
+    if (m_line->host) m_line->peer = enet_host_connect(m_line->host, &service, 1, 0);
 }
 
 RoomPeer::~RoomPeer() {
-    if (m_peer && m_peer->state == ENET_PEER_STATE_CONNECTED) enet_peer_disconnect_now(m_peer, 0);
-    if (m_host) enet_host_destroy(m_host);
+    if (m_line->peer && m_line->peer->state == ENET_PEER_STATE_CONNECTED) enet_peer_disconnect_now(m_line->peer, 0);
+    if (m_line->host) enet_host_destroy(m_line->host);
 }
 
 void RoomPeer::Pump() {
     ENetEvent event{};
-    while (m_host && enet_host_service(m_host, &event, 0) > 0) {
+    while (m_line->host && enet_host_service(m_line->host, &event, 0) > 0) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) isConnected = true;
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) isHungUp = true;
         if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
@@ -59,14 +64,14 @@ void RoomPeer::Greet() {
 }
 
 void RoomPeer::Flush() {
-    if (m_host) enet_host_flush(m_host);
+    if (m_line->host) enet_host_flush(m_line->host);
 }
 
 void RoomPeer::Say(Request request) {
     const Engine::Packet bytes = EncodeRequest(std::move(request));
     // A peer that the service has hung up takes nothing, and the packet stays the sender's to free.
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (enet_peer_send(m_peer, 0, packet) != 0) enet_packet_destroy(packet);
+    if (!m_line->peer || enet_peer_send(m_line->peer, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
 bool PumpUntil(RoomPeers& peers, const std::function<bool()>& condition, double seconds) {

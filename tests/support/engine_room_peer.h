@@ -8,9 +8,6 @@
 
 #include "engine/rooms/protocol.h"
 
-struct _ENetHost;
-struct _ENetPeer;
-
 namespace Testing {
 
 /// One ENet connection to the room service from an address of the loopback range, which speaks its protocol as the client
@@ -46,8 +43,8 @@ public:
     std::optional<Engine::EntryRefusal> refusal;  ///< The last that it heard.
 
 private:
-    _ENetHost* m_host = nullptr;
-    _ENetPeer* m_peer = nullptr;
+    struct Line;  ///< Its ENet host and its peer there.
+    std::unique_ptr<Line> m_line;
 };
 
 using RoomPeers = std::vector<std::unique_ptr<RoomPeer>>;
