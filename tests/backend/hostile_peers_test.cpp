@@ -507,13 +507,14 @@ void IdlePeers(RoomAttack::Peers& peers, int port) {
     }
 }
 
-/// Players from four addresses, each in a room of his own, who cache twice what a room may hold for its life.
+/// Players from eight addresses, each in a room of his own, who try to cache twice what a room may hold for its life. Six
+/// rooms of an address fill their caches within what the address may send at once.
 void CachingRooms(RoomAttack::Peers& peers, int port) {
-    constexpr int kRooms = 4 * 16;
+    constexpr int kRooms = 8 * 6;
     constexpr int kEventsEach = 2 * 512 * 1024 / 30'000;
     if (peers.empty()) {
         for (int index = 0; index < kRooms; ++index)
-            peers.push_back(std::make_unique<RoomPeer>(fmt::format("127.0.2.{}", index / 16 + 1).c_str(), port));
+            peers.push_back(std::make_unique<RoomPeer>(fmt::format("127.0.2.{}", index / 6 + 1).c_str(), port));
     }
     const Engine::Protocol::Raise raise = EventToOthers(Engine::Caching::WhileRoomLives);
     for (std::size_t index = 0; index < peers.size(); ++index) {
@@ -644,7 +645,7 @@ TEST(RoomServerLongForm, ABystanderIsServedBesideEachAttack) {
     }
     {
         const RoomAttack caching([port](RoomAttack::Peers& peers) { CachingRooms(peers, port); });
-        measured("while 64 rooms cache 1 MB each");
+        measured("while 48 rooms try to cache 1 MB each");
     }
     {
         const RoomAttack deaf([port](RoomAttack::Peers& peers) { DeafLobbyPeer(peers, port); });
