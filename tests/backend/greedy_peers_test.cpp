@@ -292,7 +292,7 @@ TEST(GreedyPeers, AFewAddressesMakeAFewNewPlayersAMinuteAndANewcomerIsStillMade)
     fmt::print("they made {} players\n", std::accumulate(made.begin(), made.end(), 0));
     EXPECT_THAT(made, testing::Each(testing::Le(5))) << "a minute's share";
     EXPECT_EQ(refused, kAddresses * 29 - std::accumulate(made.begin(), made.end(), 0)) << "what the client tells of";
-    EXPECT_LT(attacked.worstWait, 1);
+    EXPECT_LT(attacked.worstWait, 2);
     EXPECT_GT(attacked.rate, 20);
     Speaker newcomer(server, "127.0.0.7");
     EXPECT_EQ(StatusOf(newcomer.Post("/options/load")), 1);

@@ -7,8 +7,6 @@
 
 namespace Testing {
 
-using namespace Engine::Protocol;
-
 struct RoomPeer::Line {
     ENetHost* host = nullptr;
     ENetPeer* peer = nullptr;  ///< Owned by `host`.
@@ -29,6 +27,7 @@ RoomPeer::~RoomPeer() {
 }
 
 void RoomPeer::Pump() {
+    using namespace Engine::Protocol;
     ENetEvent event{};
     while (m_line->host && enet_host_service(m_line->host, &event, 0) > 0) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) isConnected = true;
@@ -59,7 +58,7 @@ void RoomPeer::Pump() {
 }
 
 void RoomPeer::Greet() {
-    Say(Hello{"test", ""});
+    Say(Engine::Protocol::Hello{"test", ""});
     hasGreeted = true;
 }
 
@@ -67,8 +66,8 @@ void RoomPeer::Flush() {
     if (m_line->host) enet_host_flush(m_line->host);
 }
 
-void RoomPeer::Say(Request request) {
-    const Engine::Packet bytes = EncodeRequest(std::move(request));
+void RoomPeer::Say(Engine::Protocol::Request request) {
+    const Engine::Packet bytes = Engine::Protocol::EncodeRequest(std::move(request));
     // A peer that the service has hung up takes nothing, and the packet stays the sender's to free.
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
     if (!m_line->peer || enet_peer_send(m_line->peer, 0, packet) != 0) enet_packet_destroy(packet);
