@@ -412,8 +412,8 @@ Engine::Protocol::Raise EventToOthers(Engine::Caching caching) {
 
 TEST(RoomServerUnderAttack, AMemberThatStopsAcknowledgingIsHungUpBeforeItFillsTheMemory) {
     RoomServer rooms("127.0.0.1", 0, {"local"}, nullptr, kTicketKey);
-    // Each sender stays within what it may send into the room at once, and the ten together fill the sink's queue.
-    constexpr int kSenders = 10;
+    // Each sender stays within what it may send into the room at once, and the twenty together fill the sink's queue.
+    constexpr int kSenders = 20;
     constexpr int kEventsEach = static_cast<int>(Engine::SendBudget::kByteBurst / 31'000);
     RoomPeers senders;
     RoomPeers sink;

@@ -121,7 +121,7 @@ void ReportTimeToARoom(std::string_view attack, std::optional<double> seconds) {
                seconds ? fmt::format("{:.0f} ms", *seconds * 1000) : std::string("none within 10 s"));
 }
 
-TEST(RoomFloods, AMemberWhoFloodsItsRoomCutsOffOnlyHimself) {
+TEST(RoomFloods, MembersWhoFloodTheirRoomCutOffOnlyThemselves) {
     RoomServer rooms("127.0.0.1", 0, {"local"}, nullptr, kRoomsKey);
     const int port = rooms.Port();
     Served honest(HonestRoom(port));
@@ -137,47 +137,50 @@ TEST(RoomFloods, AMemberWhoFloodsItsRoomCutsOffOnlyHimself) {
     ReportTimeToARoom("unattacked", calm);
 
     // A member sends 2,500 events of 30 kB at once, 75 MB for the others, and again as a new player each time that he is
-    // hung up. They used to cut off every other player of the room, and he became its master.
+    // hung up. They used to cut off every other player of the room, and he became its master. Here three do, from three
+    // addresses.
+    constexpr int kFlooders = 3;
     std::atomic<int> entries = 0;
     std::atomic<int> hangUps = 0;
     std::atomic<bool> wasMaster = false;
     const auto attackStart = Clock::now();
     {
         const Served attacker([&, port, room, player = 1000](RoomPeers& peers) mutable {
-            if (!peers.empty() && peers[0]->isHungUp) {
-                hangUps += peers[0]->entries > 0 ? 1 : 0;
-                peers.clear();
-            }
-            if (peers.empty()) peers.push_back(std::make_unique<RoomPeer>("127.0.0.66", port));
-            RoomPeer& me = *peers[0];
-            me.Pump();
-            wasMaster = wasMaster || (me.actor != Engine::kNoActor && me.master == me.actor);
-            if (me.isConnected && !me.hasGreeted) {
-                me.Greet();
-                me.Say(Joining(room, ++player));
-            }
-            if (me.room.empty() || me.asked > 0) return;
-            ++entries;
-            const Protocol::Raise flood = Said(30'000);
-            for (; me.asked < 2'500; ++me.asked) {
-                me.Say(flood);
-                if (me.asked % 20 == 0) me.Pump();
+            if (peers.empty()) peers.resize(kFlooders);
+            for (std::size_t each = 0; each < peers.size(); ++each) {
+                auto& me = peers[each];
+                if (me && me->isHungUp) hangUps += me->entries > 0 ? 1 : 0;
+                if (!me || me->isHungUp) me = std::make_unique<RoomPeer>(fmt::format("127.0.0.{}", 66 + each).c_str(), port);
+                me->Pump();
+                wasMaster = wasMaster || (me->actor != Engine::kNoActor && me->master == me->actor);
+                if (me->isConnected && !me->hasGreeted) {
+                    me->Greet();
+                    me->Say(Joining(room, ++player));
+                }
+                if (me->room.empty() || me->asked > 0) continue;
+                ++entries;
+                const Protocol::Raise flood = Said(30'000);
+                for (; me->asked < 2'500; ++me->asked) {
+                    me->Say(flood);
+                    if (me->asked % 20 == 0) me->Pump();
+                }
             }
         });
         std::this_thread::sleep_for(std::chrono::seconds(2));
         const auto attacked = SecondsToARoom(port, "127.0.0.10", 200);
-        ReportTimeToARoom("while a member floods his room", attacked);
+        ReportTimeToARoom("while three members flood their room", attacked);
         ASSERT_TRUE(attacked.has_value());
         std::this_thread::sleep_for(std::chrono::seconds(2));
     }
-    fmt::print("the flooder entered {} times and was hung up {} times\n", entries.load(), hangUps.load());
+    fmt::print("the flooders entered {} times and were hung up {} times\n", entries.load(), hangUps.load());
     EXPECT_GE(hangUps.load(), 1);
     EXPECT_FALSE(wasMaster.load());
 
-    // The six are in their room, with their master, and have heard no more of the floods than the flooder's address may
-    // send: four members' worth at once, and four members' worth a second.
-    const double kMostHeard = 4 * Engine::SendBudget::kByteBurst +
-                              4 * Engine::SendBudget::kBytesASecond * SecondsFrom(attackStart) + Engine::SendBudget::kByteBurst;
+    // The six are in their room, with their master, and have heard no more of the floods than the flooders' addresses may
+    // send: four members' worth at once each, and four members' worth a second.
+    const double kMostHeard =
+        kFlooders * 4 * (Engine::SendBudget::kByteBurst + Engine::SendBudget::kBytesASecond * SecondsFrom(attackStart)) +
+        Engine::SendBudget::kByteBurst;
     honest.Read([&](const RoomPeers& peers) {
         const int master = peers[0]->actor;
         for (const auto& peer : peers) {

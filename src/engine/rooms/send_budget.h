@@ -13,7 +13,8 @@ public:
     static constexpr double kRequestsASecond = 200;     ///< Requests a second.
     static constexpr double kRequestBurst = 2000;       ///< Requests.
     static constexpr double kBytesASecond = 96 * 1024;  ///< Bytes a second.
-    static constexpr double kByteBurst = 1024 * 1024;   ///< Bytes.
+    /// Bytes. The others of a full room, each at its burst, still send a member less than its link holds for it.
+    static constexpr double kByteBurst = 512 * 1024;
 
     /// A budget that is full at `now`, seconds on the host's clock, of `shares` members' worth, for several who share it.
     explicit SendBudget(double now = 0, double shares = 1)
