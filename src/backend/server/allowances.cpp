@@ -5,7 +5,7 @@
 namespace Backend {
 namespace {
 
-constexpr std::size_t kMostSendersRemembered = 100'000;
+constexpr std::size_t kMostRemembered = 100'000;
 
 }  // namespace
 
@@ -21,8 +21,8 @@ bool Allowances::Allows(const std::string& who, const Rate& rate, double now) co
 
 bool Allowances::Take(const std::string& who, const Rate& rate, double now) {
     if (!Allows(who, rate, now)) return false;
-    if (m_left.size() >= kMostSendersRemembered) std::erase_if(m_left, [&](const auto& each) { return each.second.full <= now; });
-    if (m_left.size() >= kMostSendersRemembered) m_left.clear();
+    if (m_left.size() >= kMostRemembered) std::erase_if(m_left, [&](const auto& each) { return each.second.full <= now; });
+    if (m_left.size() >= kMostRemembered) m_left.clear();
     const auto found = m_left.find(who);
     Left& left = m_left[who];
     left.count = (found == m_left.end() ? rate.count : LeftNow(left, rate, now)) - 1;
