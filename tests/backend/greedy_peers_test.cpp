@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <numeric>
 #include <thread>
 
 #include <fmt/format.h>
@@ -261,6 +262,41 @@ TEST_F(Shares, OneAddressMakesAFewPlayersAnHourAndKnownDevicesStillComeIn) {
 
     now = now + 3600;
     EXPECT_EQ(StatusOf(Speaker(server, "127.0.0.2").Post("/options/load")), 1);
+}
+
+TEST(GreedyPeers, AFewAddressesMakeAFewNewPlayersAMinuteAndANewcomerIsStillMade) {
+    // 18 addresses made 522 players in 2.8 s, each a free ticket into the rooms.
+    constexpr int kAddresses = 18;
+    GameServer server({.signingKey = "key", .seed = 1});
+    const Bystander calm = Measure(server, 2);
+    std::vector<int> made(kAddresses, 0);
+    std::atomic<int> refused = 0;
+    Bystander attacked;
+    {
+        std::vector<std::jthread> makers;
+        makers.reserve(kAddresses);
+        for (int address = 0; address < kAddresses; ++address) {
+            makers.emplace_back([&, address] {
+                const std::string from = fmt::format("127.0.6.{}", address + 1);
+                for (int device = 0; device < 29; ++device) {
+                    const Json answer = Speaker(server, from.c_str()).Post("/options/load");
+                    made[address] += StatusOf(answer) == 1 ? 1 : 0;
+                    refused += answer["error"].AsInt() == static_cast<int>(Error::ServerError) ? 1 : 0;
+                }
+            });
+        }
+        attacked = Measure(server, 2);
+    }
+    for (const auto& [attack, seen] : {std::pair("unattacked", calm), std::pair("while 18 addresses make players", attacked)})
+        fmt::print("{}: {:.0f} requests a second, the longest waited {:.0f} ms\n", attack, seen.rate, seen.worstWait * 1000);
+    fmt::print("they made {} players\n", std::accumulate(made.begin(), made.end(), 0));
+    EXPECT_THAT(made, testing::Each(testing::Le(5))) << "a minute's share";
+    EXPECT_EQ(refused, kAddresses * 29 - std::accumulate(made.begin(), made.end(), 0)) << "what the client tells of";
+    EXPECT_LT(attacked.worstWait, 2);
+    EXPECT_GT(attacked.rate, 20);
+    Speaker newcomer(server, "127.0.0.7");
+    EXPECT_EQ(StatusOf(newcomer.Post("/options/load")), 1);
+    EXPECT_FALSE(newcomer.device.empty());
 }
 
 TEST_F(Shares, OnePlayerTalksNoOtherOutOfTheChat) {

@@ -37,8 +37,10 @@ struct ServerSettings {
     /// What the room service of this process sees, against which battles are settled; none where it cannot be seen.
     std::shared_ptr<const BattleWitness> witness;
 
-    /// Players made for devices that the server does not know yet, from one address: a household or a school makes a few.
+    /// Players made for devices that the server does not know yet, from one address: a household or a school makes a few,
+    /// and not all in one moment.
     Rate newPlayersPerAddress{.count = 30, .seconds = 3600};
+    Rate newPlayersPerAddressAMinute{.count = 5, .seconds = 60};
     /// Lines that one player writes to the chat's rooms; a quick talker writes one every few seconds.
     Rate chatLinesPerPlayer{.count = 10, .seconds = 60};
     /// Bytes of the screenshots kept for one player, and for all of them; the oldest go to make room for a new one.
