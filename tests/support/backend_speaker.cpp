@@ -55,11 +55,7 @@ Json Speaker::Post(std::string_view path, FormFields fields) {
 
 void Speaker::SignUp() {
     Post("/options/load");
-    const std::string digest = Sha512Hex(token);
-    m_server->Requests().Run("/test/edit", "", [&](Call& call) {
-        const auto row = call.Db().FirstRow("SELECT player_id FROM devices WHERE token_digest = ?", {digest});
-        call.FindPlayer(static_cast<int>(row.value().Int(0)))->profile["Experience"] = 20'000;
-    });
+    m_server->Requests().Run("", EncodeForm({{"token", token}}), [](Call& call) { call.Me().profile["Experience"] = 20'000; });
 }
 
 Bystander Measure(GameServer& server, double seconds, Speaker& asker, std::string_view path) {

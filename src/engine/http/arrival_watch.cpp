@@ -95,12 +95,16 @@ void ArrivalWatch::Wake() const {
     [[maybe_unused]] const auto written = write(m_wakeUp[1], &byte, 1);
 }
 
-bool ArrivalWatch::HasArrived(const std::string& bytes) {
-    const std::size_t headEnd = bytes.find(kHeadEnd);
-    if (headEnd == std::string::npos) return bytes.size() >= kLongestHead;
-    const std::size_t bodyStart = headEnd + kHeadEnd.size();
-    const std::optional<std::size_t> length = BodyLength(std::string_view(bytes).substr(0, bodyStart));
-    return !length || bytes.size() - bodyStart >= std::min(*length, kBodyReadAhead);
+bool ArrivalWatch::HasArrived(Awaited& awaited, std::size_t searchFrom) {
+    const std::string& bytes = awaited.bytes;
+    if (awaited.headSize == 0) {
+        const std::size_t headEnd = bytes.find(kHeadEnd, searchFrom < kHeadEnd.size() ? 0 : searchFrom - kHeadEnd.size());
+        if (headEnd == std::string::npos) return bytes.size() >= kLongestHead;
+        awaited.headSize = headEnd + kHeadEnd.size();
+        const std::optional<std::size_t> length = BodyLength(std::string_view(bytes).substr(0, awaited.headSize));
+        awaited.wanted = awaited.headSize + (length ? std::min(*length, kBodyReadAhead) : 0);
+    }
+    return bytes.size() >= awaited.wanted;
 }
 
 bool ArrivalWatch::ReadSome(int socket, std::string& bytes) {
@@ -125,7 +129,7 @@ void ArrivalWatch::Run() {
             if (m_isStopping) return;
             for (const auto& [socket, awaited] : m_awaited) {
                 watched.push_back({.fd = socket, .events = POLLIN, .revents = 0});
-                due = std::min(due, awaited.bytes.find(kHeadEnd) == std::string::npos ? awaited.headDue : awaited.wholeDue);
+                due = std::min(due, awaited.Due());
             }
         }
         const auto wait = due == Clock::time_point::max()
@@ -147,13 +151,14 @@ void ArrivalWatch::Run() {
                 const auto found = m_awaited.find(socket);
                 if (found == m_awaited.end()) continue;
                 Awaited& awaited = found->second;
-                const bool isOpen = watched[index].revents == 0 || ReadSome(socket, awaited.bytes);
-                const bool hasHead = awaited.bytes.find(kHeadEnd) != std::string::npos;
-                if (isOpen && HasArrived(awaited.bytes)) {
-                    arrived.emplace_back(socket, std::move(awaited.bytes));
-                } else if (!isOpen) {
+                const std::size_t before = awaited.bytes.size();
+                const bool hasNews = watched[index].revents != 0;
+                const bool isOpen = !hasNews || ReadSome(socket, awaited.bytes);
+                if (!isOpen) {
                     Close(socket);
-                } else if (now >= (hasHead ? awaited.wholeDue : awaited.headDue)) {
+                } else if (hasNews && HasArrived(awaited, before)) {
+                    arrived.emplace_back(socket, std::move(awaited.bytes));
+                } else if (now >= awaited.Due()) {
                     Close(socket, kLateAnswer);
                 } else {
                     continue;

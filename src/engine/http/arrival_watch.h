@@ -42,13 +42,18 @@ private:
     struct Awaited {
         std::string address;
         std::string bytes;
+        std::size_t headSize = 0;  ///< Bytes, with the blank line that ends it; 0 until it has come.
+        std::size_t wanted = 0;    ///< Bytes that must have come before it is handed on, once the head has come.
         Clock::time_point headDue;
         Clock::time_point wholeDue;
+
+        Clock::time_point Due() const { return headSize == 0 ? headDue : wholeDue; }
     };
 
     void Run();
-    /// True once the request has come far enough, or can never be served; false while more must come.
-    static bool HasArrived(const std::string& bytes);
+    /// True once the request has come far enough, or can never be served; false while more must come. `searchFrom` is where
+    /// the bytes that came last begin.
+    static bool HasArrived(Awaited& awaited, std::size_t searchFrom);
     /// Reads what has come; false when the peer has hung up or the connection has failed.
     static bool ReadSome(int socket, std::string& bytes);
     void Wake() const;
