@@ -82,6 +82,11 @@ void Record(Call& call, const StoredBattle& battle, const Json& batch) {
     Require(batch.Size() <= kMostEventsPerBatch);
     // Long after its end a battle's events are gone, and those that come so late are not kept either.
     if (battle.startedAt < call.Now() - EventsKeptSeconds(call)) return;
+    // Battles are cheap to start, so the player's own share bounds what all of his battles keep.
+    const std::string share = fmt::format("battle events of {}", call.Me().id);
+    const Rate& rate = call.Settings().battleEventsPerPlayer;
+    const auto now = static_cast<double>(call.Now());
+    Require(batch.Size() == 0 || call.Shares().Allows(share, rate, now));
     std::vector<std::string> records;
     records.reserve(batch.Size());
     for (const Json& event : batch.Items()) records.push_back(event.Dump());
@@ -91,10 +96,7 @@ void Record(Call& call, const StoredBattle& battle, const Json& batch) {
     Require(known + std::ssize(events) <= kMaxEventsPerBattle);
     for (std::size_t index = records.size() - events.size(); index < records.size(); ++index)
         Require(batch[index].IsObject() && records[index].size() <= kLongestEvent);
-    // Battles are cheap to start, so the player's own share bounds what all of his battles keep.
-    Require(events.empty() ||
-            call.Shares().Take(fmt::format("battle events of {}", call.Me().id), call.Settings().battleEventsPerPlayer,
-                               static_cast<double>(call.Now()), static_cast<double>(events.size())));
+    Require(events.empty() || call.Shares().Take(share, rate, now, static_cast<double>(events.size())));
     for (const std::string& record : events) database.Run("INSERT INTO battle_events VALUES (?, ?)", {battle.id, record});
     database.Run("UPDATE battles SET last_batch = ? WHERE id = ?", {batch.Dump(), battle.id});
 }
