@@ -155,6 +155,7 @@ public:
     SlowLines(const GameServer& server, int addresses, int perAddress, bool isBodySlow) {
         m_thread = std::jthread([=, port = PortOf(server)](const std::stop_token& stop) {
             std::vector<std::string> from;
+            from.reserve(addresses);
             for (int each = 0; each < addresses; ++each) from.push_back(fmt::format("127.0.1.{}", 1 + each));
             std::vector<std::unique_ptr<Testing::RawConnection>> lines(from.size() * perAddress);
             const std::string start = isBodySlow ? PostBytes("/options/photon", std::string(1000, 'x')).substr(0, 200)
