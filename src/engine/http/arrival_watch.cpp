@@ -62,6 +62,7 @@ void ArrivalWatch::Stop() {
     }
     Wake();
     if (m_thread.joinable()) m_thread.join();
+    const std::scoped_lock lock(m_mutex);
     for (const auto& [socket, awaited] : m_awaited) Close(socket);
     m_awaited.clear();
     m_countByAddress.clear();
@@ -70,11 +71,9 @@ void ArrivalWatch::Stop() {
 bool ArrivalWatch::Watch(int socket, const std::string& address) {
     {
         const std::scoped_lock lock(m_mutex);
+        if (m_isStopping || m_awaited.size() >= kMostWatched) return false;
         int& count = m_countByAddress[address];
-        if (m_isStopping || m_awaited.size() >= kMostWatched || count >= m_perAddress) {
-            if (count == 0) m_countByAddress.erase(address);
-            return false;
-        }
+        if (count >= m_perAddress) return false;
         ++count;
         const auto now = Clock::now();
         m_awaited[socket] = {.address = address, .headDue = now + m_headTime, .wholeDue = now + m_wholeTime};
