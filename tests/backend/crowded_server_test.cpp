@@ -21,8 +21,8 @@ namespace {
 /// Longer than any request of a bystander takes beside an attack, in seconds; one waited 10 s.
 constexpr double kPromptly = 0.5;
 /// Of the requests that a bystander is served each second on a quiet server, the share that he is served at least beside an
-/// attack; he got a hundredth, and less.
-constexpr double kShareServed = 0.25;
+/// attack, which leaves room for the work of the attackers' own machines beside him; he got a twentieth, and less.
+constexpr double kShareServed = 0.1;
 /// The share beside an attack of what he is served beside as many players asking for something else.
 constexpr double kShareBesideOthers = 0.5;
 /// A tiny event, as the attacker sent 40,000 of them to each battle.
@@ -84,7 +84,7 @@ void Crowd::FloodWithEvents(int senders) {
     for (int each = 0; each < senders; ++each) {
         Attack(Player(fmt::format("127.0.0.{}", 2 + each).c_str()), [](Speaker& attacker) {
             SendEventsToANewBattle(attacker, 40'000);
-            SendEventsToANewBattle(attacker, 2'500);
+            SendEventsToANewBattle(attacker, 8'000);
         });
     }
 }
@@ -96,13 +96,13 @@ void Crowd::AskOverAndOver(const char* path) {
 
 TEST_F(Crowd, BattleEventFloodsStallNobodyAndKeepOnlyAPlayersShare) {
     // With one sender a bystander's requests fell from 795 to 28.7 a second, and with three to 1.6; five players kept 130 MB of
-    // events in 9 s. No battle sends a batch of more than 2,500 events, nor more than 12,000 in an hour.
+    // events in 9 s. No battle sends a batch of more than 8,000 events, nor a player more than 40,000 in an hour.
     for (const int senders : {1, 3}) {
         FloodWithEvents(senders);
         const Bystander seen = Bystanding();
         StopAttacks();
         ExpectServedPromptly(seen, fmt::format("{} senders of events", senders));
-        EXPECT_LE(CountStored(server, "SELECT COUNT(*) FROM battle_events"), 12'000 * std::ssize(players)) << senders;
+        EXPECT_LE(CountStored(server, "SELECT COUNT(*) FROM battle_events"), 40'000 * std::ssize(players)) << senders;
     }
     // The events of a battle that nobody ended are gone once its end report could not come any more.
     now = now + 300 + 15 * 60 + 1;

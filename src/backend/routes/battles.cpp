@@ -15,8 +15,9 @@ namespace {
 constexpr std::size_t kBotNamesPerBattle = 24;
 /// Several times what a whole battle of unbroken fire makes.
 constexpr std::int64_t kMaxEventsPerBattle = 40'000;
-/// Events of one batch: a battle's batch has a few dozen, and one that comes again after an outage the lost ones too.
-constexpr std::size_t kMostEventsPerBatch = 2'500;
+/// Events of one batch: a battle's batch has a few dozen, and the end report after an outage all that were lost, which
+/// for a battle of unbroken fire is a few thousand.
+constexpr std::size_t kMostEventsPerBatch = 8'000;
 /// Seconds past a battle's length in which its end report may still come.
 constexpr std::int64_t kLateEndReport = 15 * 60;
 /// Characters of one kept event: an honest one has a few numbers and a short list of buffs.
@@ -80,22 +81,33 @@ void Record(Call& call, const StoredBattle& battle, const Json& batch) {
     Require(batch.Size() <= kMostEventsPerBatch);
     // Long after its end a battle's events are gone, and those that come so late are not kept either.
     if (battle.startedAt < call.Now() - EventsKeptSeconds(call)) return;
-    // Battles are cheap to start, so the player's own share bounds what all of his battles keep.
-    const std::string share = fmt::format("battle events of {}", call.Me().id);
-    const Rate& rate = call.Settings().battleEventsPerPlayer;
+    // Battles are cheap to start, so the player's own shares bound what all of his battles keep.
+    const std::string events = fmt::format("battle events of {}", call.Me().id);
+    const std::string bytes = fmt::format("bytes of battle events of {}", call.Me().id);
+    const ServerSettings& settings = call.Settings();
     const auto now = static_cast<double>(call.Now());
-    Require(batch.Size() == 0 || call.Shares().Allows(share, rate, now));
+    Require(batch.Size() == 0 || (call.Shares().Allows(events, settings.battleEventsPerPlayer, now) &&
+                                  call.Shares().Allows(bytes, settings.battleEventBytesPerPlayer, now)));
     std::vector<std::string> records;
     records.reserve(batch.Size());
     for (const Json& event : batch.Items()) records.push_back(event.Dump());
-    const std::span<const std::string> events = std::span(records).subspan(RepeatedEvents(records, battle.lastBatch));
+    const std::span<const std::string> added = std::span(records).subspan(RepeatedEvents(records, battle.lastBatch));
     Database& database = call.Db();
     const std::int64_t known = database.FirstRow("SELECT COUNT(*) FROM battle_events WHERE battle = ?", {battle.id})->Int(0);
-    Require(known + std::ssize(events) <= kMaxEventsPerBattle);
-    for (std::size_t index = records.size() - events.size(); index < records.size(); ++index)
+    Require(known + std::ssize(added) <= kMaxEventsPerBattle);
+    double addedBytes = 0;
+    for (std::size_t index = records.size() - added.size(); index < records.size(); ++index) {
         Require(batch[index].IsObject() && records[index].size() <= kLongestEvent);
-    Require(events.empty() || call.Shares().Take(share, rate, now, static_cast<double>(events.size())));
-    for (const std::string& record : events) database.Run("INSERT INTO battle_events VALUES (?, ?)", {battle.id, record});
+        addedBytes += static_cast<double>(records[index].size());
+    }
+    if (!added.empty()) {
+        const auto count = static_cast<double>(added.size());
+        Require(call.Shares().Allows(events, settings.battleEventsPerPlayer, now, count) &&
+                call.Shares().Allows(bytes, settings.battleEventBytesPerPlayer, now, addedBytes));
+        call.Shares().Take(events, settings.battleEventsPerPlayer, now, count);
+        call.Shares().Take(bytes, settings.battleEventBytesPerPlayer, now, addedBytes);
+    }
+    for (const std::string& record : added) database.Run("INSERT INTO battle_events VALUES (?, ?)", {battle.id, record});
     database.Run("UPDATE battles SET last_batch = ? WHERE id = ?", {batch.Dump(), battle.id});
 }
 
