@@ -173,6 +173,30 @@ Json DrawBotNames(Call& call) {
     return names;
 }
 
+/// The weekly board, kept up to date by the database itself as battles settle, so that reading it is a lookup. The weeks are
+/// numbered as `WeekNumber` numbers them: from the first Monday of 1970, 345,600 s, in weeks of 604,800 s.
+void CreateWeeklyScores(Database& database) {
+    const bool isNew = !database.FirstRow("SELECT 1 FROM sqlite_master WHERE name = 'weekly_scores'");
+    database.RunScript(R"(
+        CREATE TABLE IF NOT EXISTS weekly_scores (
+            week INTEGER NOT NULL, player INTEGER NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (week, player)) WITHOUT ROWID;
+        CREATE INDEX IF NOT EXISTS weekly_scores_by_place ON weekly_scores (week, score DESC, player);
+        CREATE TRIGGER IF NOT EXISTS battle_scored AFTER INSERT ON battles WHEN NEW.ended_at IS NOT NULL BEGIN
+            INSERT INTO weekly_scores VALUES ((NEW.ended_at - 345600) / 604800, NEW.player, COALESCE(NEW.rating, 0))
+                ON CONFLICT (week, player) DO UPDATE SET score = score + excluded.score;
+        END;
+        CREATE TRIGGER IF NOT EXISTS battle_settled AFTER UPDATE OF ended_at ON battles
+            WHEN OLD.ended_at IS NULL AND NEW.ended_at IS NOT NULL BEGIN
+            INSERT INTO weekly_scores VALUES ((NEW.ended_at - 345600) / 604800, NEW.player, COALESCE(NEW.rating, 0))
+                ON CONFLICT (week, player) DO UPDATE SET score = score + excluded.score;
+        END;
+    )");
+    // A database of before the board was kept sums it up once.
+    if (isNew)
+        database.Run("INSERT INTO weekly_scores SELECT (ended_at - 345600) / 604800 AS week, player, SUM(COALESCE(rating, 0)) "
+                     "FROM battles WHERE ended_at IS NOT NULL GROUP BY week, player");
+}
+
 }  // namespace
 
 void CreateBattleTables(Database& database) {
@@ -187,6 +211,7 @@ void CreateBattleTables(Database& database) {
             kills_seen INTEGER, ends_seen INTEGER, seconds_seen REAL, own_kills_seen INTEGER);
         CREATE INDEX IF NOT EXISTS battle_events_by_battle ON battle_events (battle);
     )");
+    CreateWeeklyScores(database);
 }
 
 void StartBattle(Call& call) {

@@ -2,34 +2,31 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "engine/core/json.h"
 
 namespace Backend {
 
-/// The weekly board and the clans' tournament as they were last summed up from the week's battles, so that asking for them
-/// costs a lookup. They are summed again a few seconds after a battle settles, and every few seconds for the names and clans
-/// that they show.
+/// What the standings show that takes long to gather, as it was gathered lately: the public records of the players on the
+/// board, and the clans' tournament. It is gathered again every few seconds, and the tournament after each battle.
 class SummedStandings {
 public:
-    /// What the request for the standings shows to every player alike.
-    struct Board {
-        std::int64_t weekEnd = 0;                                   ///< Unix seconds.
-        Engine::Json top = Engine::Json::Array();                   ///< The entries of the first places.
-        std::map<int, std::pair<int, std::int64_t>> placeAndScore;  ///< Of each player on the board, by id.
-        Engine::Json tournament;
-    };
-
-    /// Null when they must be summed again.
-    const Board* Fresh(std::int64_t now, std::int64_t weekEnd) const;
-    void Keep(Board board, std::int64_t now);
-    /// A battle has settled and changed the scores.
-    void Outdate() { m_isOutdated = true; }
+    /// Forgets what was gathered too long before `now`, in Unix seconds.
+    void Age(std::int64_t now);
+    /// A player's record as it was gathered; null when it must be read again.
+    const Engine::Json* Record(int playerId) const;
+    void KeepRecord(int playerId, Engine::Json record) { m_records[playerId] = std::move(record); }
+    /// Null when it must be gathered again.
+    const Engine::Json* Tournament() const { return m_tournament ? &*m_tournament : nullptr; }
+    void KeepTournament(Engine::Json tournament) { m_tournament = std::move(tournament); }
+    /// A battle has settled and changed the clans' scores.
+    void Outdate() { m_tournament.reset(); }
 
 private:
-    Board m_board;
-    std::int64_t m_summedAt = 0;  ///< Unix seconds; 0 for never.
-    bool m_isOutdated = true;
+    std::int64_t m_gatheredAt = 0;  ///< Unix seconds.
+    std::map<int, Engine::Json> m_records;
+    std::optional<Engine::Json> m_tournament;
 };
 
 }  // namespace Backend
