@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "backend/rules/passing_time.h"
 #include "backend/server/call.h"
 #include "backend/server/router.h"
 #include "support/backend_speaker.h"
@@ -135,17 +136,24 @@ TEST_F(Crowd, TheBoardAskedForInALoopCostsWhatAnyRequestCosts) {
     const Bystander usual = beside("/presets/list");
     ExpectServedPromptly(beside("/statistics/scores"), "four askers for the board", usual);
 
-    // A battle of this week reaches the board within a few seconds.
-    Speaker& reader = Player("127.0.0.1");
-    const auto first = [&] { return reader.Post("/statistics/scores")["stats"]["week"]["world"]["leaderBoard"][0]; };
-    const int leader = first()["id"].AsInt();
-    server.Requests().Run("/test/battle", "", [](Call& call) {
-        call.Db().Run("INSERT INTO battles (player, result, ended_at, rating) VALUES (7, '{}', ?, 1000)", {call.Now()});
+    // A battle reaches the board as it settles, and one of last week leaves it; a new name shows within a few seconds.
+    const auto board = [&] { return players.front().Post("/statistics/scores")["stats"]["week"]["world"]["leaderBoard"]; };
+    const int leader = board()[0]["id"].AsInt();
+    const std::int64_t leading = board()[0]["score"].AsInt64();
+    const int riser = leader + 1;
+    server.Requests().Run("/test/battle", "", [&](Call& call) {
+        call.Db().Run("INSERT INTO battles (player, result, ended_at, rating) VALUES (?, '{}', ?, ?)",
+                      {std::int64_t{riser}, call.Now(), leading + 1});
+        call.Db().Run("INSERT INTO battles (player, result, ended_at, rating) VALUES (?, '{}', ?, 1000000)",
+                      {std::int64_t{leader}, call.Now() - kSecondsPerWeek});
+        call.FindPlayer(riser)->profile["NickName"] = "Kestrel";
     });
-    EXPECT_EQ(first()["id"].AsInt(), leader) << "summed a moment ago";
+    const Json first = board()[0];
+    EXPECT_EQ(first["id"].AsInt(), riser);
+    EXPECT_GT(first["score"].AsInt64(), leading);
+    EXPECT_EQ(board()[1]["id"].AsInt(), leader);
     now = now + 5;
-    EXPECT_EQ(first()["id"].AsInt(), 7);
-    EXPECT_GT(first()["score"].AsInt(), 1000);
+    EXPECT_EQ(board()[0]["nickName"], "Kestrel");
 }
 
 /// Connections from each of several addresses that send the head of a request, or its body, a byte each half second, and
