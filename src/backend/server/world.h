@@ -8,6 +8,7 @@
 #include "backend/server/player.h"
 #include "backend/server/server_settings.h"
 #include "backend/server/sign_in_guard.h"
+#include "backend/server/summed_standings.h"
 #include "engine/core/random.h"
 #include "engine/storage/database.h"
 
@@ -28,6 +29,7 @@ public:
     Allowances& Shares() { return m_shares; }
     /// Of the players made for new devices, by the address that asks.
     AddressLimiter& NewPlayers() { return m_newPlayers; }
+    SummedStandings& Standings() { return m_standings; }
 
     /// A file of the content folder, named without ".json". Null when there is none.
     const Json& Content(std::string_view name) const { return m_content[name]; }
@@ -40,6 +42,7 @@ private:
     SignInGuard m_signIns;
     Allowances m_shares;
     AddressLimiter m_newPlayers;
+    SummedStandings m_standings;
 };
 
 }  // namespace Backend
