@@ -129,9 +129,13 @@ void Physics::Step() {
         ReportCollisions(contacts);
     }
 
+    // Most visitors are the limbs of ragdolls, which meet the layers of no trigger and so have none to enter or leave.
+    const LayerMask triggerLayers = m_index.TriggerLayers();
     std::vector<Handle<Collider>> visitors;
     for (Collider* collider : m_index.Mobile()) {
-        if (collider->VisitsTriggers()) visitors.emplace_back(collider);
+        const bool mayMeetTriggers = (CollisionMask(collider->Owner().Layer()) & triggerLayers).bits != 0;
+        if (collider->VisitsTriggers() && (mayMeetTriggers || !collider->m_visitedTriggers.empty()))
+            visitors.emplace_back(collider);
     }
     for (const Handle<Collider>& visitor : visitors) {
         if (visitor->IsSwitchedOn()) ReportTriggers(*visitor);
