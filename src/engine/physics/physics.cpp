@@ -129,7 +129,7 @@ void Physics::Step() {
         ReportCollisions(contacts);
     }
 
-    // Most visitors are the limbs of ragdolls, which meet the layers of no trigger and so have none to enter or leave.
+    // A visitor whose layer meets no layer that has triggers, and that is in none, has none to enter, stay in or leave.
     const LayerMask triggerLayers = m_index.TriggerLayers();
     std::vector<Handle<Collider>> visitors;
     for (Collider* collider : m_index.Mobile()) {
