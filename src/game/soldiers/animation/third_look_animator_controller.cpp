@@ -2,19 +2,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
-#include "engine/inject/container.h"
 #include "game/combat/weapons/modular_weapon.h"
-#include "game/contracts/soldiers/i_main_camera.h"
-#include "game/soldiers/animation/camera_sight.h"
-#include "game/soldiers/animation/soldier_model.h"
 
 namespace Orv {
 namespace {
 
 constexpr float kAxisSmoothTime = 0.2f;  ///< Seconds.
 constexpr float kSpineRigWeight = 0.5f;
-constexpr float kFigureReach = 1.5f;  ///< Metres from the body's origin within which its limbs lie.
-constexpr float kFarthestBend = 60;   ///< Metres beyond which a limb's bend is a pixel or two.
 
 }  // namespace
 
@@ -24,16 +18,10 @@ void ThirdLookAnimatorController::Describe(Fields& fields) {
     fields.Required("rightIK", m_rightIK);
     fields.Required("headIK", m_headIK);
     fields.Required("spineIK", m_spineIK);
-    fields.Optional("limbIKs", m_limbIKs);
-}
-
-void ThirdLookAnimatorController::Inject(Container& services) {
-    m_mainCamera = services.TryGet<IMainCamera>();
 }
 
 void ThirdLookAnimatorController::Initialize(Broker& broker) {
     BaseSoldierAnimatorController::Initialize(broker);
-    m_model = GetComponent<SoldierModel>();
     m_xAxisValue = m_yAxisValue = DumpValue();
 }
 
@@ -58,16 +46,10 @@ void ThirdLookAnimatorController::OnUnitDead() {
     m_heldWeapon = nullptr;
 }
 
-bool ThirdLookAnimatorController::IsShownNear() const {
-    return (!m_model || m_model->IsEnabled()) && IsInSight(m_mainCamera, Owner().Position(), kFigureReach, kFarthestBend);
-}
-
 void ThirdLookAnimatorController::OnLateFrame() {
-    const bool isShown = IsShownNear();
-    for (const Handle<TwoBoneIk>& limb : m_limbIKs) limb->SetWeight(isShown ? 1 : 0);
     if (!m_heldWeapon) return;
     const float aiming = IsSprinting() ? 0 : 1;
-    const SceneObject* grip = isShown ? m_heldWeapon->IK_LeftHand() : nullptr;
+    const SceneObject* grip = m_heldWeapon->IK_LeftHand();
     if (grip) PlaceLeftHand(*grip);
     m_leftIK->SetWeight(grip ? aiming * m_animator->GetFloat("IKBlend") : 0);
     m_headIK->SetWeight(aiming * m_animator->GetFloat("IKHead"));

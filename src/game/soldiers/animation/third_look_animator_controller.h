@@ -6,16 +6,12 @@
 
 namespace Orv {
 
-class IMainCamera;
 class ModularWeapon;
-class SoldierModel;
 
-/// Drives the body that everybody else sees: it also blends the legs, and puts the left hand on the weapon. Limbs reach for
-/// their targets only while the body is drawn near enough for a bend to show.
+/// Drives the body that everybody else sees: it also blends the legs, and puts the left hand on the weapon.
 class ThirdLookAnimatorController final : public BaseSoldierAnimatorController {
 public:
     void Describe(Fields& fields) override;
-    void Inject(Container& services) override;
 
     void Initialize(Broker& broker) override;
     void SetMoveAxis(Vec2 axis) override;
@@ -28,17 +24,13 @@ private:
     void OnUnitDead() override;
     void SetAnimatorOverrider(IUnitWeapon& weapon) override;
     void PlaceLeftHand(const SceneObject& grip);
-    bool IsShownNear() const;
 
     Handle<TwoBoneIk> m_leftIK;
-    std::vector<Handle<TwoBoneIk>> m_limbIKs;  ///< Those of the other limbs, which reach fully while shown.
     Handle<AimConstraint> m_rightIK;
     Handle<AimConstraint> m_headIK;
     Handle<AimConstraint> m_spineIK;
 
     Handle<ModularWeapon> m_heldWeapon;  ///< Has the points that the left hand goes to.
-    Handle<SoldierModel> m_model;
-    IMainCamera* m_mainCamera = nullptr;
     DumpValue m_xAxisValue;
     DumpValue m_yAxisValue;
 };
