@@ -167,7 +167,7 @@ TEST_F(MarkersTest, StackTheirPreviewAlikeEachTime) {
 
     SoldierController& ally = Dummy({0, 0, 5}, false);
     preview.Setup({true, true, *ally.Indicator(), Get<IMainCamera>().CameraTransform()});
-    preview.OnHit({ally, -7, Me().PlayerID(), Box(Clamper(60, 120)), 0.1f});
+    preview.OnHit({.unit = &ally, .damage = -7, .attackerId = Me().PlayerID(), .health = Clamper(60, 120), .changeTime = 0.1f});
     EXPECT_EQ(TextOf(Part(BattleCenter, {"TestDistance"})), "5");
     EXPECT_EQ(TextOf(Part(BattleCenter, {"Damage"})), "+7");
 }

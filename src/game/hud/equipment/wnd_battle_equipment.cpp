@@ -15,6 +15,7 @@
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/hud/equipment/active_ammo_slot.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -126,7 +127,8 @@ void WndBattleEquipment::KelEventHandler(KelEvent e, const KelParams& param) {
         if (param.Get<GameSettingsParameter>() == GameSettingsParameter::AutoShooting) ShowFireButtons(!param.Bool());
         return;
     case KelEvent::Hit:
-        if (OwnUnitIn(param)) ShowHealth(param.Get<Clamper>());
+        if (const UnitHitMessage hit = UnitHitMessage::FromValues(param.GetParam()); OwnUnitIn(hit.Unit()))
+            ShowHealth(hit.health);
         return;
     case KelEvent::UnitBattleCreated:
         if (IUnitBehaviour* unit = OwnUnitIn(param)) OnSpawn(*unit);

@@ -16,6 +16,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/hud/indicators/marker_contracts.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_layout.h"
@@ -149,14 +150,14 @@ void UnitMarker::OnViewAnimationCompleted(KelController& controller, KelAnimatio
     if (e == KelAnimationEvent::Custom3) EnableWidget("ChatMessage", false);
 }
 
-bool UnitMarker::ShowHit(const KelParams& hit) const {
-    const auto* victim = hit.Get<IUnitBehaviour>();
+bool UnitMarker::ShowHit(const UnitHitMessage& hit) const {
+    const auto* victim = hit.Unit();
     if (!m_unit || !victim || m_unit != victim->Indicator()) return false;
     if (m_unit->IsDead()) {
         KelDebug::Log(KelDebug::Source::Temp, "VIEW.KILL {0}", m_unit->Nick());
         return false;
     }
-    SetWidget("ProgressHP", hit.Get<Clamper>().Percent());
+    SetWidget("ProgressHP", hit.health.Percent());
     View().PlayAnimation(KelAnimationEvent::Custom4);
     return true;
 }

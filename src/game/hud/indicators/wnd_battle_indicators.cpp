@@ -52,7 +52,7 @@ ItemBattleTankIndicator* WndBattleIndicators::MarkerOf(const Unit& unit) const {
 void WndBattleIndicators::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
-    case KelEvent::Hit: return OnHit(param);
+    case KelEvent::Hit: return OnHit(UnitHitMessage::FromValues(param.GetParam()));
     case KelEvent::UnitBattleGot:
     case KelEvent::AddIndicator:
         if (!m_battleController->SpectatorMode()) AddIndicators();
@@ -161,22 +161,23 @@ void WndBattleIndicators::Spectate(const IUnitBehaviour* watched) {
     RefreshMarkers();
 }
 
-void WndBattleIndicators::OnHit(const KelParams& hit) {
-    const Unit victim = IndicatorIn(hit);
+void WndBattleIndicators::OnHit(const UnitHitMessage& hit) {
+    IUnitBehaviour* unit = hit.Unit();
+    const Unit victim = unit ? unit->Indicator() : hit.Indicator();
     if (!victim) return;
     if (const auto* marker = MarkerOf(victim)) marker->OnHit(hit);
     if (victim->IsDead()) return RemoveIndicator(victim);
-    if (victim->IsMine() && hit.Int() >= 1) ShowOwnDamage(hit);
+    if (victim->IsMine() && hit.damage >= 1) ShowOwnDamage(hit);
 }
 
-void WndBattleIndicators::ShowOwnDamage(const KelParams& hit) {
-    SetWidget("DamageHP", hit.Int());
+void WndBattleIndicators::ShowOwnDamage(const UnitHitMessage& hit) {
+    SetWidget("DamageHP", hit.damage);
     EnableWidget("GlobalAttackIndicator");
-    const float health = hit.Get<Clamper>().Percent();
+    const float health = hit.health.Percent();
     View().PlayAnimation(KelAnimationEvent::Custom1);
     View().PlayAnimation(health > 0 && health <= kLowHealth ? KelAnimationEvent::Custom3 : KelAnimationEvent::Custom2);
 
-    if (const auto attacker = m_battleController->Units().ValueOr(hit.Get<int>(1), nullptr)) {
+    if (const auto attacker = m_battleController->Units().ValueOr(hit.attackerId, nullptr)) {
         m_attackerPosition = attacker->Transform().Position();
     }
     m_lastHitTime = Time::Now();

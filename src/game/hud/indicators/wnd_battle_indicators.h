@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/hud/hud_controller.h"
 #include "game/hud/indicators/item_battle_tank_indicator.h"
 #include "game/hud/indicators/marker_pool.h"
@@ -43,8 +44,8 @@ private:
     void OnChatMessage(const KelParams& param) const;
     void Spectate(const IUnitBehaviour* unit);
 
-    void OnHit(const KelParams& hit);
-    void ShowOwnDamage(const KelParams& hit);
+    void OnHit(const UnitHitMessage& hit);
+    void ShowOwnDamage(const UnitHitMessage& hit);
     void UpdatePositionAttackDirection() const;
 
     Handle<BKController> m_panelTankIndicators;
