@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/social/chat_message.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -58,7 +59,7 @@ void WndBattleIndicators::KelEventHandler(KelEvent e, const KelParams& param) {
         if (!m_battleController->SpectatorMode()) AddIndicators();
         return;
     case KelEvent::RemoveUnitIndicator: return RemoveIndicator(IndicatorIn(param));
-    case KelEvent::ChatMessage: return OnChatMessage(param);
+    case KelEvent::ChatMessage: return OnChatMessage(BattleChatLine::FromValues(param.GetParam()));
     case KelEvent::OnSpectate: return Spectate(param.Get<IUnitBehaviour>());
     default: return;
     }
@@ -139,11 +140,9 @@ void WndBattleIndicators::RefreshMarkers() const {
     for (const auto& [unit, entry] : m_items) entry.marker->Refresh(false);
 }
 
-void WndBattleIndicators::OnChatMessage(const KelParams& param) const {
-    const auto kind = param.Get<ChatMessage>();
-    if ((kind != ChatMessage::TextMessage && kind != ChatMessage::MiniMap) || param.Int() != MyTeam()) return;
-    if (auto* marker = MarkerOf(IndicatorIn(param)))
-        marker->SetDataMessageChat(param.Get<std::string>(1), param.Get<std::string>(2));
+void WndBattleIndicators::OnChatMessage(const BattleChatLine& line) const {
+    if (!IsForOwnTeam(line.kind) || line.team != MyTeam() || !line.unit) return;
+    if (auto* marker = MarkerOf(line.unit->Indicator())) marker->SetDataMessageChat(line.icon, line.text);
 }
 
 void WndBattleIndicators::Spectate(const IUnitBehaviour* watched) {

@@ -7,6 +7,8 @@
 
 namespace Orv {
 
+struct BattleChatLine;
+
 /// Keeps a marker over every unit that the player may see, and shows where the damage to the own unit comes from.
 class WndBattleIndicators final : public HudController {
 public:
@@ -41,7 +43,7 @@ private:
     void RefreshMarkers() const;
     /// Keeps the plates that are shown inside the screen and clear of each other, the nearest unit's in its own place.
     void SpacePlates() const;
-    void OnChatMessage(const KelParams& param) const;
+    void OnChatMessage(const BattleChatLine& line) const;
     void Spectate(const IUnitBehaviour* unit);
 
     void OnHit(const UnitHitMessage& hit);
