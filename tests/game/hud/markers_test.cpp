@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "game/contracts/battle/base_capture_messages.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_team_manager.h"
 #include "game/contracts/soldiers/i_main_camera.h"
@@ -174,7 +175,9 @@ TEST_F(MarkersTest, StackTheirPreviewAlikeEachTime) {
 
 TEST_F(MarkersTest, ShowAGaugeForEachBaseThatIsNotFullyHeld) {
     using enum KelWindow;
-    const auto hold = [&](int base, float share) { Get<IBaseDispatcher>().Event(Message::CaptureBase, {base, share}); };
+    const auto hold = [&](int base, float share) {
+        Get<IBaseDispatcher>().Event(Message::CaptureBase, BaseHoldMessage{.baseId = base, .hold = share}.ToParameters());
+    };
     hold(0, 0.989f);
     hold(1, 0.4f);
     RunSeconds(0.5f);

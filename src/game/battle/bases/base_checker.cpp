@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/rooms/room_client.h"
 #include "engine/scene/component.h"
+#include "game/contracts/battle/base_capture_messages.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -31,7 +32,8 @@ void BaseChecker::Reaction(Message message, const Parameters& parameters) {
         const UnitHitMessage hit = UnitHitMessage::FromParameters(parameters);
         return OnHit(hit.damage, hit.attackerId);
     }
-    if (message == Message::CapturedBase && m_unit && m_unit->IsMine() && m_unit->Team() == parameters.Get<int>()) {
+    if (message == Message::CapturedBase && m_unit && m_unit->IsMine() &&
+        m_unit->Team() == BaseCapturedMessage::FromParameters(parameters).team) {
         m_logger.Log(*this, "Send capture stats. Timer {}, captureTime {}, capture {}", m_timer, m_bases.CaptureTime(),
                      Clamp01(Share()));
     }

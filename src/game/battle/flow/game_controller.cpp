@@ -6,6 +6,7 @@
 #include "game/battle/flow/unit_select_controller.h"
 #include "game/battle/flow/wiring.h"
 #include "game/battle/teams/score_counter.h"
+#include "game/contracts/battle/base_capture_messages.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_battle_statistics.h"
 #include "game/contracts/battle/i_game_manager.h"
@@ -62,7 +63,7 @@ void GameController::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::Timeout: return EndBattle({.winningTeam = ScoreCounter::GetWinnerTeam()});
     case Message::MessageBoxResult: return OnMessageBoxResult(parameters.Get<MessageBoxType>(), parameters.Get<bool>());
-    case Message::CapturedBase: return OnBaseCaptured(parameters.Get<int>(0), parameters.Get<int>(1));
+    case Message::CapturedBase: return OnBaseCaptured(BaseCapturedMessage::FromParameters(parameters));
     case Message::QuitToHangar:
         if (m_mainData->State().battleEndFinished) m_battleController->ExitToHangarAfterDisconnect();
         return;
@@ -119,10 +120,11 @@ void GameController::OnMessageBoxResult(MessageBoxType box, bool isAccepted) {
     EndBattle({.winningTeam = BattleOutcome::kAbandoned});
 }
 
-void GameController::OnBaseCaptured(int team, int buffId) const {
-    if (team != m_playerListInfo->MyTeam()) return;
+void GameController::OnBaseCaptured(const BaseCapturedMessage& captured) const {
+    if (captured.team != m_playerListInfo->MyTeam()) return;
     m_logger->Log("My team won base capture!");
-    if (buffId >= 0 && m_battleController->CurrentUnit()) m_logger->Log("Apply buff with id {} to my unit", buffId);
+    if (captured.buffId >= 0 && m_battleController->CurrentUnit())
+        m_logger->Log("Apply buff with id {} to my unit", captured.buffId);
 }
 
 void GameController::EndBattle(const BattleOutcome& outcome) {

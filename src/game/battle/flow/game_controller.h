@@ -7,6 +7,8 @@
 
 namespace Orv {
 
+struct BaseCapturedMessage;
+
 class IBattleController;
 class ILogger;
 class IMainData;
@@ -43,7 +45,7 @@ private:
     void AnnounceKill(IUnitBehaviour& attacker, IUnitBehaviour& victim, const ShellHitInfo& hit);
     void CheckOnDefeat();
     void OnMessageBoxResult(MessageBoxType box, bool isAccepted);
-    void OnBaseCaptured(int team, int buffId) const;
+    void OnBaseCaptured(const BaseCapturedMessage& captured) const;
     Routine EndBattleRoutine(BattleOutcome outcome);
 
     Container* m_services = nullptr;
