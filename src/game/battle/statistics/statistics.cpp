@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
+#include "game/battle/statistics/statistics_calculated_message.h"
 #include "game/battle/statistics/statistics_summary.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/unit_taken_message.h"
@@ -90,7 +91,8 @@ void Statistics::FinishBattle() {
     AddItem(StatisticParameter::Battles, {1.f});
     WritePlayerRecord();
     const auto summary = std::make_shared<StatisticsSummary>(m_lastBattleResult, *m_profile, *m_playerList);
-    Event(Message::StatisticsCalculated, {m_lastBattleResult, Box(m_summaryStats), summary});
+    Event(Message::StatisticsCalculated,
+          StatisticsCalculatedMessage{.result = m_lastBattleResult, .deeds = m_summaryStats, .summary = summary}.ToParameters());
 }
 
 }  // namespace Orv
