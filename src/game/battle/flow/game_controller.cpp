@@ -14,6 +14,7 @@
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/battle/i_team_manager.h"
 #include "game/contracts/battle/i_winner_pedestal.h"
+#include "game/contracts/battle/unit_destroyed_message.h"
 #include "game/contracts/bots/i_bot_dispatcher.h"
 #include "game/contracts/effects/i_music_dispatcher.h"
 #include "game/contracts/effects/voice_event_key.h"
@@ -85,7 +86,8 @@ void GameController::OnUnitKilled(const ShellHitInfo& hit) {
     if (IUnitBehaviour* attacker = m_battleController->GetUnitByPlayerID(hit.attackerId)) {
         AnnounceKill(*attacker, *victim, hit);
     } else {
-        Event(Message::Destroy, {*victim, *victim, victim->Team()});
+        Event(Message::Destroy,
+              UnitDestroyedMessage{.killer = victim, .victim = victim, .killerTeam = victim->Team()}.ToParameters());
     }
     if (const auto& player = victim->PlayerData()) player->ChangeStatisticItem(StatisticParameter::RespawnsCount, -1, false);
 }
@@ -93,10 +95,13 @@ void GameController::OnUnitKilled(const ShellHitInfo& hit) {
 void GameController::AnnounceKill(IUnitBehaviour& attacker, IUnitBehaviour& victim, const ShellHitInfo& hit) {
     if (victim.IsMine()) Event(Message::LayoutRequest, {KelWindow::BattleSpectator});
     if (&attacker == &victim) return;
-    ValueList kill{attacker, victim, attacker.Team()};
-    if (attacker.IsMine() && hit.victimId == m_playerListController->MyKiller()) kill.emplace_back("Revenge");
-    kill.insert(kill.end(), {hit.shellType, hit.universalID});
-    Event(Message::Destroy, Parameters(std::move(kill)));
+    const UnitDestroyedMessage kill{.killer = &attacker,
+                                    .victim = &victim,
+                                    .killerTeam = attacker.Team(),
+                                    .isRevenge = attacker.IsMine() && hit.victimId == m_playerListController->MyKiller(),
+                                    .shellType = hit.shellType,
+                                    .universalId = hit.universalID};
+    Event(Message::Destroy, kill.ToParameters());
 }
 
 void GameController::CheckOnDefeat() {

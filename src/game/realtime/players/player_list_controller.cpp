@@ -11,6 +11,7 @@
 #include "game/contracts/battle/i_spawn_points.h"
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/battle/i_team_manager.h"
+#include "game/contracts/battle/unit_destroyed_message.h"
 #include "game/contracts/bots/i_bot_dispatcher.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -88,10 +89,9 @@ void PlayerListController::Reaction(Message message, const Parameters& parameter
 }
 
 void PlayerListController::NoteKill(const Parameters& kill) {
-    const auto* killer = kill.Get<IUnitBehaviour>(0);
-    const auto* victim = kill.Get<IUnitBehaviour>(1);
-    if (victim && victim->IsMine()) m_myKillerID = killer->PlayerID();
-    if (kill.Get<std::string>() == "Revenge") m_myKillerID = -1;
+    const UnitDestroyedMessage destroyed = UnitDestroyedMessage::FromParameters(kill);
+    if (destroyed.victim && destroyed.victim->IsMine() && destroyed.killer) m_myKillerID = destroyed.killer->PlayerID();
+    if (destroyed.isRevenge) m_myKillerID = -1;
 }
 
 const PlayerList& PlayerListController::Players() const {
