@@ -11,6 +11,7 @@
 #include "game/contracts/battle/literal_keys.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/realtime/player_left_message.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/realtime/players/player_controller.h"
@@ -69,7 +70,11 @@ void SpawnPoints::Reaction(Message message, const Parameters& parameters) {
         if (const auto* player = parameters.Get<PlayerController>())
             MirrorReservation(player->Team(), player->ID(), player->ReservedSpawnPoint());
         return;
-    case Message::Disconnected: m_reservedPoints.erase({parameters.Get<int>(0), parameters.Get<int>(1)}); return;
+    case Message::Disconnected: {
+        const PlayerLeftMessage left = PlayerLeftMessage::FromParameters(parameters);
+        m_reservedPoints.erase({left.team, left.playerId});
+        return;
+    }
     case Message::UnitBattleDestroyed:
         if (!parameters.Has<int>()) return;
         if (const auto* unit = m_battleController->GetUnitByPlayerID(parameters.Get<int>()))

@@ -16,6 +16,7 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/realtime/player_left_message.h"
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -79,7 +80,7 @@ void PlayerListController::OnJoinedRoom() {
 
 void PlayerListController::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::Disconnected: return RemovePlayer(parameters.Get<int>(1));
+    case Message::Disconnected: return RemovePlayer(PlayerLeftMessage::FromParameters(parameters).playerId);
     case Message::Destroy: return NoteKill(parameters);
     case Message::UnitBattleDestroyed:
     case Message::UnitBattleCreated: return RefreshMyStat();
