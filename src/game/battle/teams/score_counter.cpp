@@ -8,6 +8,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/team_scores_message.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 
@@ -57,7 +58,7 @@ void ScoreCounter::RecalcTeamScore(int teamId, int delta) {
 
 void ScoreCounter::TeamScoreUpdate(Scores scores) {
     m_scoreByTeams = scores;
-    m_gameController->Event(Message::ScoreUpdate, {scores[0], scores[1]});
+    m_gameController->Event(Message::ScoreUpdate, TeamScoresMessage{.byTeam = scores}.ToParameters());
 }
 
 }  // namespace Orv
