@@ -136,7 +136,7 @@ void GameController::EndBattle(const BattleOutcome& outcome) {
     m_logger->Log("End battle");
     if (std::exchange(m_mainData->State().battleEnded, true)) return m_logger->Warning("Battle already ended");
     if (World::Current().FindComponent<IWinnerPedestal>()) {
-        return Event(Message::WinnersPedestal, {outcome.winningTeam, outcome.captured, outcome.connectionError});
+        return Event(Message::WinnersPedestal, outcome.ToParameters());
     }
     Start(EndBattleRoutine(outcome));
 }
