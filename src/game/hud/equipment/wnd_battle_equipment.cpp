@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/touch_controls.h"
 #include "engine/canvas/text.h"
 #include "engine/storage/key_value_store.h"
+#include "game/combat/buffs/debuff_message.h"
 #include "game/combat/buffs/i_ui_buff.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/game_data/i_consumable.h"
@@ -134,7 +135,8 @@ void WndBattleEquipment::KelEventHandler(KelEvent e, const KelParams& param) {
         if (IUnitBehaviour* unit = OwnUnitIn(param)) OnSpawn(*unit);
         return;
     case KelEvent::DeBuff:
-        if (const auto* buff = param.Get<IUIBuff>(); buff && m_currentUnit && buff->Notification())
+        if (const DebuffMessage debuff = DebuffMessage::FromValues(param.GetParam());
+            debuff.buff && m_currentUnit && debuff.buff->Notification())
             UpdateEquipment(false, kEveryConsumable);
         return;
     case KelEvent::ToHangar: return Unsubscribe();

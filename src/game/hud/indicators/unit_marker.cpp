@@ -8,6 +8,7 @@
 #include "engine/inject/container.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "game/combat/buffs/debuff_message.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/combat/buffs/i_ui_buff.h"
 #include "game/combat/throwables/smoke_screens.h"
@@ -187,7 +188,8 @@ void UnitMarker::RecalculateWidgetsPositions() {
 
 void UnitMarker::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::DeBuff) return;
-    if (const auto* buff = parameters.Get<IUIBuff>()) OnDebuff(*buff, parameters.Get<bool>());
+    if (const DebuffMessage debuff = DebuffMessage::FromParameters(parameters); debuff.buff)
+        OnDebuff(*debuff.buff, debuff.isAdded);
 }
 
 void UnitMarker::OnDebuff(const IUIBuff& buff, bool isActive) {
