@@ -108,7 +108,7 @@ std::optional<int> Awards::ClanFee() const {
 void Awards::RunChecks(BattleResult result) const {
     m_profile->CheckRankUps();
     m_profile->CheckDaily();
-    m_statistics->Reaction(Message::DataRequest, {DataType::UI, DataKey::GetScore, RequestScoresType::EndBattle});
+    m_statistics->RequestScores(RequestScoresType::EndBattle);
     m_services->Get<IMailBox>().CheckNotifications();
     if (result == BattleResult::Victory && m_services->Get<IDevelopmentData>().Market() != "mailruGC") m_profile->CheckRate();
 }

@@ -40,13 +40,16 @@ void Statistics::OnStandingsRequest(const Parameters& request) {
     if (request.Get<DataKey>() == DataKey::PlayerStat) {
         m_requestPlayerId = request.Get<int>();
         Event(Message::DataRequest, {DataType::Server, DataKey::PlayerStat, Box(IntFields{{"playerId", m_requestPlayerId}})});
-    } else if (request.Get<DataKey>() == DataKey::GetScore && m_profile->HangarTutorialCompleted()) {
-        const auto cause = request.Get<RequestScoresType>();
-        m_requestScoresType = cause == RequestScoresType::None ? RequestScoresType::User : cause;
-        m_places = nullptr;
-        Event(Message::DataRequest,
-              {DataType::Server, DataKey::GetScore, Box(TextFields{{"nickName", m_profile->PlayerName()}})});
+    } else if (request.Get<DataKey>() == DataKey::GetScore) {
+        RequestScores(request.Get<RequestScoresType>());
     }
+}
+
+void Statistics::RequestScores(RequestScoresType cause) {
+    if (!m_profile->HangarTutorialCompleted()) return;
+    m_requestScoresType = cause == RequestScoresType::None ? RequestScoresType::User : cause;
+    m_places = nullptr;
+    Event(Message::DataRequest, {DataType::Server, DataKey::GetScore, Box(TextFields{{"nickName", m_profile->PlayerName()}})});
 }
 
 void Statistics::ShowCard(const Parameters& response) const {
