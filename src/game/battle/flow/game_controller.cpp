@@ -62,7 +62,7 @@ void GameController::OnFirstFrame() {
 
 void GameController::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::Timeout: return EndBattle({.winningTeam = ScoreCounter::GetWinnerTeam()});
+    case Message::Timeout: return EndOnTimeout();
     case Message::MessageBoxResult: return OnMessageBoxResult(parameters.Get<MessageBoxType>(), parameters.Get<bool>());
     case Message::CapturedBase: return OnBaseCaptured(BaseCapturedMessage::FromParameters(parameters));
     case Message::QuitToHangar:
@@ -130,6 +130,10 @@ void GameController::OnBaseCaptured(const BaseCapturedMessage& captured) const {
     m_logger->Log("My team won base capture!");
     if (captured.buffId >= 0 && m_battleController->CurrentUnit())
         m_logger->Log("Apply buff with id {} to my unit", captured.buffId);
+}
+
+void GameController::EndOnTimeout() {
+    EndBattle({.winningTeam = ScoreCounter::GetWinnerTeam()});
 }
 
 void GameController::EndBattle(const BattleOutcome& outcome) {

@@ -27,6 +27,7 @@ public:
     void Reaction(Message message, const Parameters& parameters) override;
 
     void RequestUnitSelection(WindowShowCause cause) override;
+    void EndOnTimeout() override;
     /// Only the first end counts.
     void EndBattle(const BattleOutcome& outcome);
     /// The other one, once a team has neither a living soldier nor a respawn left; -1 until then.
