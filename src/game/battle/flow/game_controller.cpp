@@ -47,6 +47,7 @@ void GameController::Inject(Container& services) {
     m_services = &services;
     services.Fill(m_mainData, m_profile, m_ui, m_playerListInfo, m_playerListController, m_battleController, m_unitSelect);
     m_logger = &services.Get<ILogger>("battle");
+    m_scoreCounter = services.TryGet<ScoreCounter>();
 }
 
 void GameController::OnFirstFrame() {
@@ -133,7 +134,7 @@ void GameController::OnBaseCaptured(const BaseCapturedMessage& captured) const {
 }
 
 void GameController::EndOnTimeout() {
-    EndBattle({.winningTeam = ScoreCounter::GetWinnerTeam()});
+    EndBattle({.winningTeam = m_scoreCounter ? m_scoreCounter->LeadingTeam() : BattleOutcome::kDraw});
 }
 
 void GameController::EndBattle(const BattleOutcome& outcome) {

@@ -7,6 +7,8 @@
 
 namespace Orv {
 
+class ScoreCounter;
+
 struct BaseCapturedMessage;
 
 class IBattleController;
@@ -57,6 +59,7 @@ private:
     IPlayerListController* m_playerListController = nullptr;
     IBattleController* m_battleController = nullptr;
     UnitSelectController* m_unitSelect = nullptr;
+    ScoreCounter* m_scoreCounter = nullptr;  ///< Placed in the battle's context.
     ILogger* m_logger = nullptr;
 
     RoutineHandle m_autoChoose;

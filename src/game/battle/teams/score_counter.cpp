@@ -14,9 +14,13 @@
 
 namespace Orv {
 
-int ScoreCounter::GetWinnerTeam() {
-    const auto [first, second] = Totals();
+int ScoreCounter::LeadingTeam() const {
+    const auto [first, second] = m_scoreByTeams;
     return first == second ? -1 : second > first ? 1 : 0;
+}
+
+int ScoreCounter::GetWinnerTeam() {
+    return Handle(World::Current().FindComponent<ScoreCounter>())->LeadingTeam();
 }
 
 ScoreCounter::Scores ScoreCounter::Totals() {
