@@ -21,10 +21,6 @@ constexpr float kDropBelowTop = 10;    ///< Metres.
 
 }  // namespace
 
-Map* Map::Instance() {
-    return World::Current().FindComponent<Map>();
-}
-
 void Map::Describe(Fields& fields) {
     fields.Required("mapCenter", m_mapCenter);
     fields.Required("mapCollider", m_mapCollider);
