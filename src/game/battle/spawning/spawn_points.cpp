@@ -28,6 +28,7 @@ constexpr float kGroundClearance = 0.05f;
 bool CheckPointAccessibility(const Vec3& position) {
     LayerMask units = Layer::Mask({Layer::Key::Enemy, Layer::Key::Player}) | Layer::BotsCommonMask();
     if (IGameData::IsTeamMode()) units = units | Layer::Mask({Layer::Key::Friend});
+    // Physics is the world's system and no object, so no container can hand it over.
     return System<Physics>().OverlapSphere(position, kCheckRadius, units).empty();
 }
 
@@ -138,6 +139,7 @@ SceneObject& SpawnPoints::GetPoint(int teamId, int playerId, int index) {
 
 Vec3 SpawnPoints::GetCorrectPosition(SceneObject& unit, const SceneObject* target) const {
     const Vec3 wanted = (target ? *target : unit).Position();
+    // Physics is the world's system and no object, so no container can hand it over.
     const auto ground = System<Physics>().Raycast({wanted, -kUp}, kGroundSearchDepth, m_battleController->TerrainLayerMask());
     if (!ground) return wanted;
 

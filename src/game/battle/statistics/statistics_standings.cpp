@@ -103,6 +103,7 @@ std::shared_ptr<RatingsPlaces> Statistics::TakePlaces() const {
         return standing;
     }
     Log::Info("Ratings by period '{}' was found; count '{}'", RatingPeriod::Week, boards->size());
+    // The settings store is the world's system and no object, so no container can hand it over.
     KeyValueStore& store = KeyValueStore::Current();
     for (const auto& board : *boards) {
         const Rating* me = board->Me();

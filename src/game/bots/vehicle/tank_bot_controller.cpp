@@ -247,6 +247,7 @@ void BotAimingBehaviour::Init(IUnitBehaviour& unit) {
 void BotAimingBehaviour::Aiming() {
     if (!m_shotPoint) return;
     m_ray = {m_shotPoint->Position(), m_shotPoint->Forward()};
+    // Physics is the world's system and no object, so no container can hand it over.
     const auto hit = System<Physics>().Raycast(m_ray, kMaxAimDistance, m_mask);
     ICollider* owner = hit && m_collidersContainer ? m_collidersContainer->GetCollider(hit->collider) : nullptr;
     // Its own hull can lie in the ray's way when the gun is laid low over it.
