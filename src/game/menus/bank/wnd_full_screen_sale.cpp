@@ -24,10 +24,6 @@ struct LastFullScreenSale {
     std::shared_ptr<DiscountOffer> offer;
 };
 
-void Show(KelView& view, const std::string& name, bool show) {
-    show ? view.ShowWidget(name, true) : view.HideWidget(name, true);
-}
-
 }  // namespace
 
 void WndFullScreenSale::Describe(Fields& fields) {
@@ -68,7 +64,7 @@ void WndFullScreenSale::DrawPrice(const DiscountOffer& offer) {
     } else {
         const PriceLabel price = PriceLabel::Of(offer.price, offer.priceString);
         button.SetWidget("ValueMain", price.text);
-        Show(button, "ValueIcon", price.icon != nullptr);
+        button.ShowWidgetWithChildren("ValueIcon", price.icon != nullptr);
         if (price.icon) button.SetWidget("ValueIcon", price.icon);
     }
     const CurrencyValue old = offer.OldPrice();
@@ -83,9 +79,9 @@ void WndFullScreenSale::DrawPrice(const DiscountOffer& offer) {
 void WndFullScreenSale::DrawContent(const DiscountOffer& offer) {
     KelView& view = View();
     const std::string time = TimeText();
-    Show(view, "Title", !m_isCurrencyPack);
-    Show(view, "GroupVLeft", m_isCurrencyPack);
-    for (const char* name : {"RemainingRight", "IconRight", "TimeRight"}) Show(view, name, !m_isCurrencyPack);
+    view.ShowWidgetWithChildren("Title", !m_isCurrencyPack);
+    view.ShowWidgetWithChildren("GroupVLeft", m_isCurrencyPack);
+    for (const char* name : {"RemainingRight", "IconRight", "TimeRight"}) view.ShowWidgetWithChildren(name, !m_isCurrencyPack);
     if (m_isCurrencyPack) {
         SetWidget("TitleIcon", BKGUETools::LoadSprite("Icon_" + EnumName(offer.contentCount.Type())));
         SetWidget("TitleMain", offer.oldContentCount.Amount().ToString());
