@@ -197,6 +197,7 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
 void App::StartServices(std::shared_ptr<LaunchSettings> launch) {
     Container& services = Container::Project();
     services.Bind<LaunchSettings>().ToInstance(std::move(launch));
+    services.Bind<KeyValueStore>().ToInstance(m_world.Get<KeyValueStore>());
     ProjectInstaller::InstallBindings(services);
     if (m_options.rebind) m_options.rebind(services);
     services.Start();
