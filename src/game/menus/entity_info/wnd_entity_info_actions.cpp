@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/economy/buy_consumable_message.h"
 #include "game/contracts/economy/donation_type.h"
+#include "game/contracts/economy/install_weapon_module_message.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
@@ -125,7 +126,9 @@ void WndEntityInfo::OnInstall(IUIEntity& entity, EntityType type) {
     case EntityType::Equipment: return;
     case EntityType::WeaponModule:
         if (const IUIEntity* weapon = ui->CurrentWeapon())
-            KelGUI::Event(KelEvent::InstallWeaponModule, {entity.ID(), weapon->ID()});
+            KelGUI::Event(
+                KelEvent::InstallWeaponModule,
+                KelParams(InstallWeaponModuleMessage{.moduleId = entity.ID(), .coUnitId = weapon->ID()}.ToParameters().Values()));
         return;
     case EntityType::Unit: return InstallUnit(entity);
     default: return KelGUI::Event(KelEvent::InstallCoUnit, {entity.ID()});
