@@ -11,6 +11,7 @@
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/item_battle_player.h"
 #include "game/hud/teams/literal_text.h"
+#include "game/menus/chat/chat_quote.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
@@ -172,7 +173,7 @@ void WndPopupPlayer::Quote() {
         m_chatItem->AddTween(flash);
     }
     World::Current().Get<Window>().SetClipboard(line.Message());
-    KelGUI::Event(KelEvent::ChatQuote, {line.Name(), line.Message()});
+    KelGUI::Event(KelEvent::ChatQuote, ChatQuote{.name = line.Name(), .message = line.Message()}.ToParams());
 }
 
 }  // namespace Orv
