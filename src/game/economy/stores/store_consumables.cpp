@@ -156,6 +156,7 @@ CurrencyValue StoreConsumables::CostOf(int unitId, const ConsumableLine& line, E
 }
 
 void StoreConsumables::ReportNothingToTrade(const CurrencyValue& cost) {
+    // The channel for everybody is found by its kind and bound in no container.
     ISender& sender = Afford(cost) ? static_cast<ISender&>(*m_store) : StaticContainer::Get(StaticType::StaticContainer);
     sender.Event(Message::StoreCallBack, {StoreActionType::BuyFail, StoreItemType::Consumable});
 }

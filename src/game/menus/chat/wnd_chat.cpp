@@ -87,6 +87,7 @@ void WndChat::Init() {
 }
 
 void WndChat::OnFrame() {
+    // The input devices are the world's system and no object, so no container can hand them over.
     if (System<Input>().WasReleased(Key::Enter)) OutgoingMessage(m_input->Field().Content());
 }
 

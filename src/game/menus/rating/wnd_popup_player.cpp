@@ -172,6 +172,7 @@ void WndPopupPlayer::Quote() {
         tweens.SetLoops(flash, 2, TweenLoopType::Yoyo);
         m_chatItem->AddTween(flash);
     }
+    // The window is the world's system, and no installer binds it for a container to hand over.
     World::Current().Get<Window>().SetClipboard(line.Message());
     KelGUI::Event(KelEvent::ChatQuote, ChatQuote{.name = line.Name(), .message = line.Message()}.ToParams());
 }
