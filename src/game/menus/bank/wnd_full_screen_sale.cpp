@@ -36,10 +36,12 @@ void WndFullScreenSale::OnSetup(const KelParams& param) {
     auto offer = param.Get<std::shared_ptr<DiscountOffer>>();
     if (!offer) return;
     m_content = offer;
+    // The last sale outlives its window as the world's system, which is no object that a container could hand over.
     System<LastFullScreenSale>().offer = std::move(offer);
 }
 
 void WndFullScreenSale::Init() {
+    // The last sale outlives its window as the world's system, which is no object that a container could hand over.
     if (!m_content) m_content = System<LastFullScreenSale>().offer;
     if (!m_content) return;
     const DiscountOffer& offer = *m_content;
