@@ -11,6 +11,7 @@
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_social_settings.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/i_development_data.h"
@@ -122,7 +123,7 @@ void Options::FillScreen() const {
 void Options::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::Button:
-        if (parameters.Get<ButtonKey>() != ButtonKey::OptionsAccept) return;
+        if (ButtonMessage::FromParameters(parameters).key != ButtonKey::OptionsAccept) return;
         m_logger->Verbose("Save profile on options OK button click");
         return m_profile->SaveToServer();
     case Message::LoadMapComplete: return ExtensionMethods::ChangeMaterialQuality(CurrentGraphicsDefaults().materialQualityLevel);
