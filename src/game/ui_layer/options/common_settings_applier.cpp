@@ -43,14 +43,14 @@ void CommonSettingsApplier::Init(IOptions& options, Container& services) {
     m_logger = &services.Get<ILogger>("options");
 }
 
-void CommonSettingsApplier::Apply(const Parameters& parameters) {
-    switch (parameters.Get<Name>()) {
+void CommonSettingsApplier::Apply(const SettingChange& change) {
+    switch (change.setting) {
     case Name::Login:
-        if (!parameters.Has<std::string>()) return;
-        return ChangeNickname(parameters.Get<std::string>());
+        if (const std::string* nickname = change.Text()) ChangeNickname(*nickname);
+        return;
     case Name::Account: return m_webPageManager->OpenPage(Page::Statistics);
-    case Name::Language: return SetLanguage(parameters.Get<int>());
-    case Name::Notifications: return SetNotifications(parameters.Get<int>());
+    case Name::Language: return SetLanguage(change.Index());
+    case Name::Notifications: return SetNotifications(change.Index());
     default: return;
     }
 }

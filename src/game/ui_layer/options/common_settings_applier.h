@@ -22,7 +22,7 @@ ENUM(SocialType, None = -1, Facebook, VK, Mail);
 class CommonSettingsApplier final : public IGameSettingsApplier {
 public:
     void Init(IOptions& options, Container& services);
-    void Apply(const Parameters& parameters) override;
+    void Apply(const SettingChange& change) override;
     void SaveSettings() override;
     void LoadSettings() override;
 

@@ -45,13 +45,13 @@ void ControllsSettingsApplier::Init(ISender& options, IInput& input) {
     m_input = &input;
 }
 
-void ControllsSettingsApplier::Apply(const Parameters& parameters) {
-    const auto setting = parameters.Get<GameSettingsParameter>();
-    if (IsAmount(setting)) return SetAmount(setting, parameters.Get<float>());
+void ControllsSettingsApplier::Apply(const SettingChange& change) {
+    const auto setting = change.setting;
+    if (IsAmount(setting)) return SetAmount(setting, change.Amount());
     if (!m_switches.Contains(setting) || setting == GameSettingsParameter::LeftHanded ||
         setting == GameSettingsParameter::SecondShootButton)
         return;
-    SetSwitch(setting, parameters.Get<bool>());
+    SetSwitch(setting, change.IsOn());
     if (setting == GameSettingsParameter::CompactConsumables) SaveSettings();
 }
 

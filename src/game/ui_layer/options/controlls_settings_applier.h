@@ -15,7 +15,7 @@ public:
 
     void Describe(Fields& fields);
     void Init(ISender& options, IInput& input);
-    void Apply(const Parameters& parameters) override;
+    void Apply(const SettingChange& change) override;
     void SaveSettings() override;
     void LoadSettings() override;
 

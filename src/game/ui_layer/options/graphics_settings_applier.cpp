@@ -72,11 +72,11 @@ const GraphicSettings& GraphicsSettingsApplier::PresetAt(int index) const {
     return m_graphicsDefaults[std::clamp<int>(index, 0, std::ssize(m_graphicsDefaults) - 1)];
 }
 
-void GraphicsSettingsApplier::Apply(const Parameters& parameters) {
-    const auto setting = parameters.Get<Name>();
-    if (setting == Name::Quality) return SetGraphicsQuality(parameters.Get<int>());
+void GraphicsSettingsApplier::Apply(const SettingChange& change) {
+    const auto setting = change.setting;
+    if (setting == Name::Quality) return SetGraphicsQuality(change.Index());
     if (setting == Name::FullScreen) return SetFullScreen(!m_fullScreen);
-    if (!Change(setting, parameters)) return;
+    if (!Change(change)) return;
     UpdateRenderer();
     Announce(setting);
     if (m_settings.IsManual()) return;
@@ -84,15 +84,15 @@ void GraphicsSettingsApplier::Apply(const Parameters& parameters) {
     m_options->Event(Message::SettingsUpdate);
 }
 
-bool GraphicsSettingsApplier::Change(Name setting, const Parameters& parameters) {
-    switch (setting) {
-    case Name::ClippingPlanes: SetClippingPlanes(parameters.Get<int>()); break;
-    case Name::Effects: m_settings.effectsQuality = parameters.Get<int>(); break;
-    case Name::Textures: m_settings.textureQuality = kBestTextureLevel - parameters.Get<int>(); break;
-    case Name::PostProc: m_settings.postProc = parameters.Get<int>(); break;
-    case Name::Shadows: m_settings.shadows = parameters.Get<bool>(); break;
-    case Name::AddObj: m_settings.addObj = parameters.Get<bool>(); break;
-    case Name::SyncFrames: m_settings.syncFrames = parameters.Get<bool>(); break;
+bool GraphicsSettingsApplier::Change(const SettingChange& change) {
+    switch (change.setting) {
+    case Name::ClippingPlanes: SetClippingPlanes(change.Index()); break;
+    case Name::Effects: m_settings.effectsQuality = change.Index(); break;
+    case Name::Textures: m_settings.textureQuality = kBestTextureLevel - change.Index(); break;
+    case Name::PostProc: m_settings.postProc = change.Index(); break;
+    case Name::Shadows: m_settings.shadows = change.IsOn(); break;
+    case Name::AddObj: m_settings.addObj = change.IsOn(); break;
+    case Name::SyncFrames: m_settings.syncFrames = change.IsOn(); break;
     default: return false;
     }
     return true;

@@ -17,7 +17,7 @@ public:
 
     void Describe(Fields& fields);
     void Init(ISender& options, IInput& input);
-    void Apply(const Parameters& parameters) override;
+    void Apply(const SettingChange& change) override;
     void SaveSettings() override;
     void LoadSettings() override;
 
@@ -29,7 +29,7 @@ public:
     int GetQualityBySystemRequipments() const;
 
 private:
-    bool Change(GameSettingsParameter setting, const Parameters& parameters);
+    bool Change(const SettingChange& change);
     void SetClippingPlanes(int step);
     void ReadStore();
     void UpdateRenderer() const;

@@ -33,8 +33,8 @@ std::optional<Marker> MarkersSettingsApplier::MarkerOf(Name setting) {
     return row != std::end(kSettings) ? std::optional(row->second) : std::nullopt;
 }
 
-void MarkersSettingsApplier::Apply(const Parameters& parameters) {
-    if (const auto marker = MarkerOf(parameters.Get<Name>())) SetMarker(*marker, parameters.Get<bool>());
+void MarkersSettingsApplier::Apply(const SettingChange& change) {
+    if (const auto marker = MarkerOf(change.setting)) SetMarker(*marker, change.IsOn());
 }
 
 void MarkersSettingsApplier::SetMarker(Marker type, bool isShown) {

@@ -15,7 +15,7 @@ public:
     static std::optional<UnitMarkerType> MarkerOf(GameSettingsParameter setting);
 
     void Init(ISender& options) { m_options = &options; }
-    void Apply(const Parameters& parameters) override;
+    void Apply(const SettingChange& change) override;
     void SaveSettings() override;
     void LoadSettings() override;
 

@@ -134,14 +134,14 @@ void Options::Reaction(Message message, const Parameters& parameters) {
     case Message::MessageBoxResult:
         if (parameters.Get<MessageBoxType>() == MessageBoxType::ServerSelect && parameters.Get<bool>()) IGameData::QuitGame();
         return;
-    case Message::UISettingChange: return Route(parameters);
+    case Message::UISettingChange: return Route(SettingChange::FromParameters(parameters));
     case Message::PlatformUserLoginned: return m_commonApplier.ApplyPlatform();
     default: return;
     }
 }
 
-void Options::Route(const Parameters& change) {
-    switch (change.Get<SettingsTabs>()) {
+void Options::Route(const SettingChange& change) {
+    switch (change.tab) {
     case SettingsTabs::Main: return m_commonApplier.Apply(change);
     case SettingsTabs::Graphics: return m_graphicApplier.Apply(change);
     case SettingsTabs::Controls: return m_controlsApplier.Apply(change);

@@ -43,7 +43,7 @@ private:
 
     void ConnectServices();
     void FillScreen() const;
-    void Route(const Parameters& change);
+    void Route(const SettingChange& change);
     void LoadSettings();
     void SaveSettings();
 

@@ -12,9 +12,8 @@ std::string SoundKey(GameSettingsParameter setting) {
 
 }  // namespace
 
-void SoundSettingsApplier::Apply(const Parameters& parameters) {
-    if (const auto setting = parameters.Get<GameSettingsParameter>(); IsVolume(setting))
-        SetSound(setting, parameters.Get<float>());
+void SoundSettingsApplier::Apply(const SettingChange& change) {
+    if (IsVolume(change.setting)) SetSound(change.setting, change.Amount());
 }
 
 void SoundSettingsApplier::SetSound(GameSettingsParameter type, float sliderPosition) {

@@ -10,7 +10,7 @@ class ISender;
 class SoundSettingsApplier final : public IGameSettingsApplier {
 public:
     void Init(ISender& options) { m_options = &options; }
-    void Apply(const Parameters& parameters) override;
+    void Apply(const SettingChange& change) override;
     void SaveSettings() override;
     void LoadSettings() override;
 

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 
@@ -119,7 +120,8 @@ void PanelSettings::Button(GameSettingsParameter type) {
 }
 
 void PanelSettings::Raise(GameSettingsParameter type, const Value& value) const {
-    KelGUI::Event(KelEvent::SettingsChanged, {static_cast<SettingsTabs>(View().index), type, value});
+    const SettingChange change{.tab = static_cast<SettingsTabs>(View().index), .setting = type, .value = value};
+    KelGUI::Event(KelEvent::SettingsChanged, KelParams(change.ToParameters().Values()));
 }
 
 }  // namespace Orv

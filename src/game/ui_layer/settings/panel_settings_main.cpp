@@ -4,6 +4,7 @@
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -16,7 +17,8 @@ constexpr int kAllNotifications = 2;
 }  // namespace
 
 void PanelSettingsMain::Input(GameSettingsParameter type, const std::string& text) {
-    KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Main, type, text});
+    const SettingChange change{.tab = SettingsTabs::Main, .setting = type, .value = text};
+    KelGUI::Event(KelEvent::SettingsChanged, KelParams(change.ToParameters().Values()));
 }
 
 void PanelSettingsMain::FillData(bool) {
