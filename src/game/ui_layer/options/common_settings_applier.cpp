@@ -40,6 +40,7 @@ constexpr Account kAccounts[] = {
 void CommonSettingsApplier::Init(IOptions& options, Container& services) {
     m_options = &options;
     services.Fill(m_store, m_socialSettings, m_localization, m_webPageManager);
+    m_prefs = &services.Get<KeyValueStore>();
     m_logger = &services.Get<ILogger>("options");
 }
 
@@ -95,11 +96,11 @@ void CommonSettingsApplier::SetAccount(SocialType type, bool isLinked) {
 }
 
 void CommonSettingsApplier::LoadSettings() {
-    SetNotifications(KeyValueStore::Current().GetInt(kNotificationsKey, 1));
+    SetNotifications(m_prefs->GetInt(kNotificationsKey, 1));
 }
 
 void CommonSettingsApplier::SaveSettings() {
-    KeyValueStore& store = KeyValueStore::Current();
+    KeyValueStore& store = *m_prefs;
     store.SetInt(kNotificationsKey, m_notifications);
     for (const Account& account : kAccounts) store.SetInt(account.key, HasAccount(account.setting));
     store.Save();

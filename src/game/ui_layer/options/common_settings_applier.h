@@ -4,7 +4,8 @@
 
 namespace Engine {
 class Container;
-}
+class KeyValueStore;
+}  // namespace Engine
 
 namespace Orv {
 
@@ -44,6 +45,7 @@ private:
     int m_languageIndex = 0;
     int m_notifications = 1;
     IOptions* m_options = nullptr;
+    KeyValueStore* m_prefs = nullptr;
     IStore* m_store = nullptr;
     ISocialSettings* m_socialSettings = nullptr;
     ILocalization* m_localization = nullptr;

@@ -40,9 +40,10 @@ void ControllsSettingsApplier::Describe(Fields& fields) {
     fields.Required("defaults", m_defaults);
 }
 
-void ControllsSettingsApplier::Init(ISender& options, IInput& input) {
+void ControllsSettingsApplier::Init(ISender& options, IInput& input, KeyValueStore& prefs) {
     m_options = &options;
     m_input = &input;
+    m_prefs = &prefs;
 }
 
 void ControllsSettingsApplier::Apply(const SettingChange& change) {
@@ -69,14 +70,14 @@ void ControllsSettingsApplier::SetSwitch(GameSettingsParameter setting, bool isO
 void ControllsSettingsApplier::LoadSettings() {
     const auto defaults = std::ranges::find(m_defaults, m_input->IsMobile(), &OptionsParameters::isMobile);
     if (defaults == m_defaults.end()) return Log::Warning("The controls have no defaults for this kind of device");
-    const KeyValueStore& store = KeyValueStore::Current();
+    const KeyValueStore& store = *m_prefs;
     for (auto& [setting, amount] : m_amounts) amount = store.GetFloat(ControlsKey(setting), defaults->Get(setting).floatValue);
     for (auto& [setting, isOn] : m_switches) isOn = store.GetInt(ControlsKey(setting), defaults->Get(setting).boolValue) == 1;
     m_sliderMinValue = defaults->Get(GameSettingsParameter::SensitivityAutolock).sliderMinValue;
 }
 
 void ControllsSettingsApplier::SaveSettings() {
-    KeyValueStore& store = KeyValueStore::Current();
+    KeyValueStore& store = *m_prefs;
     for (const auto& [setting, amount] : m_amounts) store.SetFloat(ControlsKey(setting), amount);
     for (const auto& [setting, isOn] : m_switches) store.SetInt(ControlsKey(setting), isOn);
     store.Save();

@@ -1,6 +1,7 @@
 #include "game/ui_layer/options/graphics_settings_applier.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
@@ -48,8 +49,7 @@ Value AnnouncedValue(const GraphicSettings& settings, Name setting) {
     }
 }
 
-void SwapQualityKeyword(int level) {
-    RenderSystem& renderer = System<RenderSystem>();
+void SwapQualityKeyword(RenderSystem& renderer, int level) {
     if (renderer.quality.level == level) return;
     renderer.globals.SetKeyword(fmt::format("QUALITY_LEVEL_{}", renderer.quality.level), false);
     renderer.globals.SetKeyword(fmt::format("QUALITY_LEVEL_{}", level), true);
@@ -63,9 +63,10 @@ void GraphicsSettingsApplier::Describe(Fields& fields) {
     fields.Optional("graphicsBySystemRequirements", m_graphicsBySystemRequirements);
 }
 
-void GraphicsSettingsApplier::Init(ISender& options, IInput& input) {
+void GraphicsSettingsApplier::Init(ISender& options, IInput& input, Container& services) {
     m_options = &options;
     m_input = &input;
+    services.Fill(m_prefs, m_window, m_renderer);
 }
 
 const GraphicSettings& GraphicsSettingsApplier::PresetAt(int index) const {
@@ -109,14 +110,14 @@ void GraphicsSettingsApplier::SetGraphicsQuality(int level) {
     const auto preset = std::ranges::find(m_graphicsDefaults, wanted, &GraphicSettings::level);
     m_settings = preset != m_graphicsDefaults.end() ? *preset : PresetAt(kDefaultPreset);
     SetClippingPlanes(m_settings.renderDistanceQuality);
-    SwapQualityKeyword(static_cast<int>(m_settings.level));
+    SwapQualityKeyword(*m_renderer, static_cast<int>(m_settings.level));
     UpdateRenderer();
     for (const Name setting : kPresetOrder) Announce(setting);
     m_options->Event(Message::SettingsUpdate);
 }
 
 void GraphicsSettingsApplier::UpdateRenderer() const {
-    Quality& quality = System<RenderSystem>().quality;
+    Quality& quality = m_renderer->quality;
     quality.SetLevel(static_cast<int>(m_settings.QualityLevel()));
     quality.shadows = m_settings.shadows;
     quality.textureReduction = std::clamp(m_settings.textureQuality, 0, kBestTextureLevel - 1);
@@ -131,14 +132,14 @@ void GraphicsSettingsApplier::Announce(Name setting) const {
 
 void GraphicsSettingsApplier::SetFullScreen(bool isOn) {
     if (std::exchange(m_fullScreen, isOn) == isOn) return;
-    System<Window>().SetFullScreen(isOn);
+    m_window->SetFullScreen(isOn);
     m_options->Event(Message::FullScreenMode, {isOn});
 }
 
 int GraphicsSettingsApplier::GetQualityBySystemRequipments() const {
     using Platform = QualitySystemRequirements::PlatformType;
     const DeviceInfo& device = DeviceInfo::Current();
-    const int graphicsMemory = System<Window>().DrawsInSoftware() ? 0 : device.graphicsMemoryMegabytes;
+    const int graphicsMemory = m_window->DrawsInSoftware() ? 0 : device.graphicsMemoryMegabytes;
     int level = QualitySystemRequirements::kNoPreset;
     for (const QualitySystemRequirements& rule : m_graphicsBySystemRequirements) {
         if (rule.platformType != (m_input->IsMobile() ? Platform::Mobile : Platform::PC)) continue;
@@ -148,7 +149,7 @@ int GraphicsSettingsApplier::GetQualityBySystemRequipments() const {
 }
 
 void GraphicsSettingsApplier::LoadSettings() {
-    if (KeyValueStore::Current().GetInt(kFirstBootKey) == 0) {
+    if (m_prefs->GetInt(kFirstBootKey) == 0) {
         if (const int level = GetQualityBySystemRequipments(); level != QualitySystemRequirements::kNoPreset) {
             SetGraphicsQuality(level);
             return SaveSettings();
@@ -161,7 +162,7 @@ void GraphicsSettingsApplier::LoadSettings() {
 }
 
 void GraphicsSettingsApplier::ReadStore() {
-    const KeyValueStore& store = KeyValueStore::Current();
+    const KeyValueStore& store = *m_prefs;
     const GraphicSettings& defaults = PresetAt(kDefaultPreset);
     const auto readLevel = [&](const char* key) {
         return static_cast<QualitySettingLevel>(store.GetInt(key, static_cast<int>(defaults.level)));
@@ -175,7 +176,7 @@ void GraphicsSettingsApplier::ReadStore() {
 }
 
 void GraphicsSettingsApplier::SaveSettings() {
-    KeyValueStore& store = KeyValueStore::Current();
+    KeyValueStore& store = *m_prefs;
     store.SetInt(kQualityKey, static_cast<int>(m_settings.level));
     store.SetInt(kCurrentQualityKey, static_cast<int>(m_settings.QualityLevel()));
     for (const auto& [key, field] : kStoredSwitches) store.SetInt(key, m_settings.*field);

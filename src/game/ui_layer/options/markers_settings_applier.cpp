@@ -47,13 +47,13 @@ void MarkersSettingsApplier::ApplySettings() {
 }
 
 void MarkersSettingsApplier::LoadSettings() {
-    for (const auto& [setting, marker] : kSettings) m_markers[marker] = KeyValueStore::Current().GetInt(GetKey(marker), 1) == 1;
+    for (const auto& [setting, marker] : kSettings) m_markers[marker] = m_prefs->GetInt(GetKey(marker), 1) == 1;
     ApplySettings();
 }
 
 void MarkersSettingsApplier::SaveSettings() {
-    for (const auto& [marker, isShown] : m_markers) KeyValueStore::Current().SetInt(GetKey(marker), isShown);
-    KeyValueStore::Current().Save();
+    for (const auto& [marker, isShown] : m_markers) m_prefs->SetInt(GetKey(marker), isShown);
+    m_prefs->Save();
 }
 
 }  // namespace Orv

@@ -79,13 +79,13 @@ void Options::Describe(Fields& fields) {
 
 void Options::Inject(Container& services) {
     m_services = &services;
-    services.Fill(m_profile, m_input, m_developmentData, m_ui);
+    services.Fill(m_profile, m_input, m_developmentData, m_ui, m_prefs, m_window, m_renderer);
     m_logger = &services.Get<ILogger>("options");
     m_commonApplier.Init(*this, services);
-    m_graphicApplier.Init(*this, *m_input);
-    m_controlsApplier.Init(*this, *m_input);
-    m_markersApplier.Init(*this);
-    m_soundApplier.Init(*this);
+    m_graphicApplier.Init(*this, *m_input, services);
+    m_controlsApplier.Init(*this, *m_input, *m_prefs);
+    m_markersApplier.Init(*this, *m_prefs);
+    m_soundApplier.Init(*this, *m_prefs);
 }
 
 void Options::OnFirstFrame() {
@@ -94,6 +94,7 @@ void Options::OnFirstFrame() {
     m_soundApplier.LoadSettings();
     m_commonApplier.LoadSettings();
     // The settings window has a button that ends the game without closing it.
+    // The world is no service: it holds the services, and its quitting signal is the only way to hear the game end.
     World::Current().quitting.Subscribe(*this, [this] {
         if (KelGUI::ManagerExists() && KelGUI::WindowExists(KelWindow::Settings)) SaveSettings();
     });
@@ -114,7 +115,7 @@ void Options::ConnectServices() {
 
 void Options::FillScreen() const {
     if (m_input->IsMobile() || m_services->Get<LaunchSettings>().keepsWindow) return;
-    Window& window = System<Window>();
+    Window& window = *m_window;
     const glm::ivec2 largest = window.Resolutions().back();
     window.SetSize(largest.x, largest.y);
     window.SetFullScreen(true);
@@ -162,8 +163,8 @@ void Options::SaveSettings() {
     m_controlsApplier.SaveSettings();
     m_markersApplier.SaveSettings();
     m_soundApplier.SaveSettings();
-    KeyValueStore::Current().SetInt(GraphicsSettingsApplier::kFirstBootKey, 1);
-    KeyValueStore::Current().Save();
+    m_prefs->SetInt(GraphicsSettingsApplier::kFirstBootKey, 1);
+    m_prefs->Save();
 }
 
 std::string Options::PlayerName() const {
@@ -179,7 +180,7 @@ CurrencyValue Options::ChangeNickPrice() const {
 }
 
 float Options::ResolutionScalingDPIFactor() const {
-    return System<RenderSystem>().quality.renderScale;
+    return m_renderer->quality.renderScale;
 }
 
 SettingsTable Options::Elements() const {

@@ -26,13 +26,13 @@ void SoundSettingsApplier::ApplySettings() {
 }
 
 void SoundSettingsApplier::LoadSettings() {
-    for (auto& [type, volume] : m_soundsVolume) volume = KeyValueStore::Current().GetFloat(SoundKey(type), 1);
+    for (auto& [type, volume] : m_soundsVolume) volume = m_prefs->GetFloat(SoundKey(type), 1);
     ApplySettings();
 }
 
 void SoundSettingsApplier::SaveSettings() {
-    for (const auto& [type, volume] : m_soundsVolume) KeyValueStore::Current().SetFloat(SoundKey(type), volume);
-    KeyValueStore::Current().Save();
+    for (const auto& [type, volume] : m_soundsVolume) m_prefs->SetFloat(SoundKey(type), volume);
+    m_prefs->Save();
 }
 
 }  // namespace Orv
