@@ -18,4 +18,15 @@ SettingChange SettingChange::FromParameters(const Parameters& parameters) {
             .value = found != values.end() ? *found : Value()};
 }
 
+Parameters SettingAnnouncement::ToParameters() const {
+    if (value.IsNull()) return {setting};
+    return {setting, value};
+}
+
+SettingAnnouncement SettingAnnouncement::FromParameters(const Parameters& parameters) {
+    const ValueList& values = parameters.Values();
+    const auto found = std::ranges::find_if(values, [](const Value& each) { return !each.Is<GameSettingsParameter>(); });
+    return {.setting = parameters.Get<GameSettingsParameter>(), .value = found != values.end() ? *found : Value()};
+}
+
 }  // namespace Orv

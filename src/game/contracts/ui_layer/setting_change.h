@@ -27,4 +27,16 @@ struct SettingChange {
     static SettingChange FromParameters(const Parameters& parameters);
 };
 
+/// A setting's new value as the options announce it with `Message::SettingsChanged`. The markers' announcement is
+/// [`Markers`, marker, isShown], and its value reads as the marker.
+struct SettingAnnouncement {
+    GameSettingsParameter setting{};
+    Value value;  ///< A fraction from 0 to 1 or an amount (float), an index (int), a switch (bool); null when there is none.
+
+    /// The bag [setting, value], without the value when it is null.
+    Parameters ToParameters() const;
+    /// Reads the first value that is not a setting as the value.
+    static SettingAnnouncement FromParameters(const Parameters& parameters);
+};
+
 }  // namespace Orv

@@ -73,12 +73,14 @@ void CommonSettingsApplier::SetLanguage(int requested) {
         m_languageIndex = current != languages.end() ? static_cast<int>(current - languages.begin()) : kLastResortLanguage;
     }
     m_logger->Log("Language code switched: receive {0}, new index {1}, apply {1}", requested, m_languageIndex);
-    m_options->Event(Message::SettingsChanged, {Name::Language, m_languageIndex});
+    m_options->Event(Message::SettingsChanged,
+                     SettingAnnouncement{.setting = Name::Language, .value = m_languageIndex}.ToParameters());
 }
 
 void CommonSettingsApplier::SetNotifications(int choice) {
     m_notifications = choice;
-    m_options->Event(Message::SettingsChanged, {Name::Notifications, choice});
+    m_options->Event(Message::SettingsChanged,
+                     SettingAnnouncement{.setting = Name::Notifications, .value = choice}.ToParameters());
 }
 
 bool CommonSettingsApplier::HasAccount(Name account) const {
@@ -92,7 +94,9 @@ void CommonSettingsApplier::ApplyPlatform() {
 
 void CommonSettingsApplier::SetAccount(SocialType type, bool isLinked) {
     const Account* account = std::ranges::find(kAccounts, type, &Account::type);
-    if (account != std::end(kAccounts)) m_options->Event(Message::SettingsChanged, {account->setting, isLinked});
+    if (account != std::end(kAccounts))
+        m_options->Event(Message::SettingsChanged,
+                         SettingAnnouncement{.setting = account->setting, .value = isLinked}.ToParameters());
 }
 
 void CommonSettingsApplier::LoadSettings() {

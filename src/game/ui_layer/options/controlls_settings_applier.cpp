@@ -59,12 +59,12 @@ void ControllsSettingsApplier::Apply(const SettingChange& change) {
 void ControllsSettingsApplier::SetAmount(GameSettingsParameter setting, float value) {
     if (std::ranges::count(ControlSettings::kFractions, setting) > 0) value /= kSliderRange;
     m_amounts[setting] = value;
-    m_options->Event(Message::SettingsChanged, {setting, value});
+    m_options->Event(Message::SettingsChanged, SettingAnnouncement{.setting = setting, .value = value}.ToParameters());
 }
 
 void ControllsSettingsApplier::SetSwitch(GameSettingsParameter setting, bool isOn) {
     m_switches[setting] = isOn;
-    m_options->Event(Message::SettingsChanged, {setting, isOn});
+    m_options->Event(Message::SettingsChanged, SettingAnnouncement{.setting = setting, .value = isOn}.ToParameters());
 }
 
 void ControllsSettingsApplier::LoadSettings() {

@@ -127,7 +127,8 @@ void GraphicsSettingsApplier::UpdateRenderer() const {
 }
 
 void GraphicsSettingsApplier::Announce(Name setting) const {
-    m_options->Event(Message::SettingsChanged, {setting, AnnouncedValue(m_settings, setting)});
+    m_options->Event(Message::SettingsChanged,
+                     SettingAnnouncement{.setting = setting, .value = AnnouncedValue(m_settings, setting)}.ToParameters());
 }
 
 void GraphicsSettingsApplier::SetFullScreen(bool isOn) {

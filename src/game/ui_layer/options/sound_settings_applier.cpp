@@ -18,11 +18,14 @@ void SoundSettingsApplier::Apply(const SettingChange& change) {
 
 void SoundSettingsApplier::SetSound(GameSettingsParameter type, float sliderPosition) {
     m_soundsVolume[type] = sliderPosition / kSliderRange;
-    m_options->Event(Message::SettingsChanged, {type, GetSoundVolume(type)});
+    m_options->Event(Message::SettingsChanged,
+                     SettingAnnouncement{.setting = type, .value = GetSoundVolume(type)}.ToParameters());
 }
 
 void SoundSettingsApplier::ApplySettings() {
-    for (const auto type : m_soundsVolume.Keys()) m_options->Event(Message::SettingsChanged, {type, GetSoundVolume(type)});
+    for (const auto type : m_soundsVolume.Keys())
+        m_options->Event(Message::SettingsChanged,
+                         SettingAnnouncement{.setting = type, .value = GetSoundVolume(type)}.ToParameters());
 }
 
 void SoundSettingsApplier::LoadSettings() {

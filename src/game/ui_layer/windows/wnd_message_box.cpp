@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/economy/donation_type.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/screens/bkgue_input.h"
@@ -154,7 +155,8 @@ void WndMessageBox::Accept() {
         if (m_cost.Type() == CurrencyType::Exp) result.Set(false);
         result.AddIf(m_cost.IsGold(), DonationType::Gold).AddIf(m_cost.IsSilver(), DonationType::Silver);
     }
-    if (m_type == ServerSelect) m_options->Event(Message::SettingsChanged, {GameSettingsParameter::Server});
+    if (m_type == ServerSelect)
+        m_options->Event(Message::SettingsChanged, SettingAnnouncement{.setting = GameSettingsParameter::Server}.ToParameters());
     KelGUI::Event(KelEvent::MessageBoxResult, result);
 }
 
