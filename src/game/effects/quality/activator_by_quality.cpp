@@ -18,17 +18,18 @@ void ActivatorByQuality::Describe(Fields& fields) {
 void ActivatorByQuality::Inject(Container& services) {
     m_options = &services.Get<IOptions>();
     m_sceneManager = &services.Get<ISceneManager>();
+    m_renderer = &services.Get<RenderSystem>();
 }
 
 void ActivatorByQuality::OnFirstFrame() {
     m_options->AddSubscriber(*this);
-    Check(System<RenderSystem>().quality.level);
+    Check(m_renderer->quality.level);
 }
 
 void ActivatorByQuality::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::SettingsChanged) return;
     if (m_parameter == GameSettingsParameter::None) {
-        Check(System<RenderSystem>().quality.level);
+        Check(m_renderer->quality.level);
     } else if (SettingAnnouncement::FromParameters(parameters).setting == m_parameter) {
         Check(m_options->GetParameter(m_parameter));
     }
