@@ -9,6 +9,7 @@
 #include "engine/window/window.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/ui_layer/control_messages.h"
@@ -132,9 +133,11 @@ void Options::Reaction(Message message, const Parameters& parameters) {
     case Message::WindowClosed:
         if (parameters.Get<KelWindow>() == KelWindow::Settings) SaveSettings();
         return;
-    case Message::MessageBoxResult:
-        if (parameters.Get<MessageBoxType>() == MessageBoxType::ServerSelect && parameters.Get<bool>()) IGameData::QuitGame();
+    case Message::MessageBoxResult: {
+        const auto answer = MessageBoxAnswer::FromParameters(parameters);
+        if (answer.type == MessageBoxType::ServerSelect && answer.isAccepted) IGameData::QuitGame();
         return;
+    }
     case Message::UISettingChange: return Route(SettingChange::FromParameters(parameters));
     case Message::PlatformUserLoginned: return m_commonApplier.ApplyPlatform();
     default: return;
