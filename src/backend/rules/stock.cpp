@@ -5,6 +5,7 @@
 #include <ranges>
 #include <utility>
 
+#include "backend/rules/clan.h"
 #include "backend/rules/holdings.h"
 
 namespace Backend {
@@ -25,6 +26,14 @@ bool IsWeapon(const Call& call, int id) {
 
 SlotType SlotTypeOf(const Call& call, int consumableId) {
     return static_cast<SlotType>(CatalogueConsumable(call, consumableId)["slotType"].AsInt());
+}
+
+/// A clan's supply goes only to a member whose clan has researched it and keeps up its upkeep.
+bool IsIssuedTo(Call& call, int consumableId) {
+    if (!CatalogueConsumable(call, consumableId)["isClansOnly"].AsBool()) return true;
+    const std::optional<Clan> clan = Clan::Of(call, call.Me());
+    return clan && clan->state["maintenanceEnds"].AsInt64() > call.Now() &&
+           std::as_const(clan->state)["consumables"].Find(std::to_string(consumableId)) != nullptr;
 }
 
 bool IsBodyKit(SlotType type) {
@@ -55,7 +64,7 @@ bool Stock::Fits(int consumableId) const {
 
 void Stock::Buy(int consumableId, int slotId, int packs) {
     const int room = Capacity(consumableId) - Count(consumableId);
-    Require(Fits(consumableId) && room > 0, Error::CantInstallConsumable);
+    Require(Fits(consumableId) && room > 0 && IsIssuedTo(m_call, consumableId), Error::CantInstallConsumable);
     Require(LevelOf(m_call.Me()) >= CatalogueConsumable(m_call, consumableId)["minPlayerLevel"].AsInt(),
             Error::CantInstallConsumable);
     const int packSize = PackSize(consumableId);

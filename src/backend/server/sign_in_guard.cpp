@@ -29,7 +29,8 @@ bool SignInGuard::MayTry(Ledger& ledger, const std::string& key, double now, dou
 }
 
 void SignInGuard::Count(Ledger& ledger, const std::string& key, double now) {
-    if (ledger.size() >= kMostRememberedSignIns) std::erase_if(ledger, [&](const auto& entry) { return now - entry.second.last > 1; });
+    if (ledger.size() >= kMostRememberedSignIns)
+        std::erase_if(ledger, [&](const auto& entry) { return now - entry.second.last > 1; });
     if (ledger.size() >= kMostRememberedSignIns) ledger.clear();
     Failures& failures = ledger[key];
     ++failures.count;

@@ -40,10 +40,12 @@ TEST_F(HangarPage, TheTopPanelFollowsTheBalance) {
 
 TEST_F(HangarPage, TheStoragesTabsStartOnItsContentAndFilterIt) {
     OpenStorage(EntityType::Perk);
-    ASSERT_EQ(Tabs().size(), 4U);
+    ASSERT_EQ(Tabs().size(), 5U);
     EXPECT_TRUE(Tabs()[3]->View().IsSelected());
     Play("click PanelTop/Tab#2");
     EXPECT_EQ(Get<IUI>().CurrentEntityType(), EntityType::Tactics);
+    Play("click PanelTop/Tab#5");
+    EXPECT_EQ(Get<IUI>().CurrentEntityType(), EntityType::Provision);
 
     OpenStorage(EntityType::Unit);
     Play("click PanelTop/Tab#2");

@@ -19,6 +19,7 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/economy/bank/purchasable_item.h"
 #include "game/game_data/entities/entity_configs.h"
+#include "game/menus/entity_info/panel_parameters.h"
 #include "game/menus/items/item_bottom.h"
 #include "game/profile/vehicle_module.h"
 #include "game/server_link/assets/asset_manager.h"
@@ -322,6 +323,11 @@ void WndPanelBot::UpdateItems() {
     int current = kNone;
     m_content = ThingsOfKind(current);
     const EntityType kind = Kind();
+    // Nothing to pick leaves no parameters to list, and the panel of them steps aside.
+    if (m_content.empty()) {
+        const std::vector<UIParameter> none;
+        if (auto* parameters = Owner().GetComponentInChildren<PanelParameters>()) parameters->UpdateUI(&none);
+    }
     std::vector<PurchasableItem*> discounts;
     for (const auto& item : m_bank->Items()) {
         if (item->type == DiscountTypeOf(kind) && item->isActive) discounts.push_back(item.get());
@@ -395,7 +401,7 @@ void WndPanelBot::OnTabClicked() {
 
 void WndPanelBot::UpdateSlots() {
     const EntityType kind = Kind();
-    const bool hasSlots = kind == EntityType::Perk || IsCountable(kind);
+    const bool hasSlots = IsSlotted(kind) || IsCountable(kind);
     const int count = hasSlots ? m_mainData->GetSlotsCount(kind) : 0;
     for (int j = 0; j < count; ++j) {
         if (j == std::ssize(m_itemsSlots)) {

@@ -205,7 +205,7 @@ void WndPanelTop::OnChildMouseDown(const KelViewEventArgs& e) {
 void WndPanelTop::FilterByTab(int tab) {
     using enum EntityType;
     const EntityType current = ui->CurrentEntityType();
-    if (const auto type = TypeOfTab({Support, Tactics, Offense, Perk}, current, tab)) ui->SetCurrentEntityType(*type);
+    if (const auto type = TypeOfTab({Support, Tactics, Offense, Perk, Provision}, current, tab)) ui->SetCurrentEntityType(*type);
     if (const auto type = TypeOfTab({UnitModule, Camouflage, Decal}, current, tab)) ui->SetCurrentEntityType(*type);
     if (current == Unit) ui->Filters().faction = static_cast<GameFaction>(tab);
     if (current == WeaponMain) ui->Filters().mainWeapon = static_cast<UIMainWeaponTabs>(tab);
