@@ -6,6 +6,7 @@
 #include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/settings/control_setups.h"
 
 namespace Orv {
 namespace {
@@ -101,7 +102,9 @@ void PanelSettings::FillData(bool) {
         case SettingType::ToggleShort:
         case SettingType::ToggleHalf: line->Item().View().isSelectedOnStart = value == 1; break;
         case SettingType::Slider:
-            line->Item().Setup({value / kSliderRange, m_shownOptions->GetMinValueSlider(line->Type())});
+            line->Item().Setup(
+                SliderSetup{.fraction = value / kSliderRange, .least = m_shownOptions->GetMinValueSlider(line->Type())}
+                    .ToParams());
             break;
         default: break;
         }
@@ -109,8 +112,7 @@ void PanelSettings::FillData(bool) {
 }
 
 void PanelSettings::FillPicker(const SettingsLine& line, int selected, std::vector<std::string> labels) {
-    const int count = static_cast<int>(labels.size());
-    line.Item().Setup(KelParams::New(count, selected, std::move(labels)));
+    line.Item().Setup(PickerSetup{.selected = selected, .labels = std::move(labels)}.ToParams());
 }
 
 void PanelSettings::Button(GameSettingsParameter type) {

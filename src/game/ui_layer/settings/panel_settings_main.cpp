@@ -7,6 +7,7 @@
 #include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/settings/control_setups.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -60,7 +61,9 @@ void PanelSettingsMain::FillServer(SettingsLine& line) const {
 void PanelSettingsMain::FillLanguage(SettingsLine& line) const {
     std::vector<std::string> names;
     for (const SystemLanguage language : m_localization->AvailableLanguages()) names.push_back(EnumName(language));
-    line.Item().Setup(KelParams::New(std::move(names), "UI_Opt_Language", m_shownOptions->LanguageIndex()));
+    const CycledPickerSetup setup{
+        .names = std::move(names), .key = "UI_Opt_Language", .current = m_shownOptions->LanguageIndex()};
+    line.Item().Setup(setup.ToParams());
 }
 
 }  // namespace Orv
