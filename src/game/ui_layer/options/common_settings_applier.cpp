@@ -62,7 +62,7 @@ void CommonSettingsApplier::ChangeNickname(const std::string& typed) {
         const std::string reason = Format(m_localization->TryLocalize(refusal.key).value_or(refusal.key), refusal.argument);
         return m_options->Event(Message::MessageBox, {MessageBoxType::Notification, "UI_MB_IncorrectNickTitle", reason, "UI_Ok"});
     }
-    m_store->Reaction(Message::ChangeNick, {Box(m_options->ChangeNickPrice()), Trim(typed)});
+    m_store->ChangeNick(m_options->ChangeNickPrice(), Trim(typed));
 }
 
 void CommonSettingsApplier::SetLanguage(int requested) {
