@@ -43,12 +43,12 @@ void InputController::Describe(Fields& fields) {
 }
 
 void InputController::Inject(Container& services) {
-    services.Fill(m_sceneManager, m_options, m_ui);
+    services.Fill(m_sceneManager, m_options, m_ui, m_window);
     m_logger = &services.Get<ILogger>("input");
 }
 
 void InputController::OnCreated() {
-    System<Window>().SetKeepsScreenAwake(true);
+    m_window->SetKeepsScreenAwake(true);
     for (const ButtonKey key : kScreenKeys) {
         Tamric::Input::Listen(m_buttons, key, [this, key](ButtonMode mode) {
             if (IsMeantForScreens(key)) SendButton(key, mode);
@@ -113,7 +113,7 @@ void InputController::LockCursor(bool doLocking) {
 
 void InputController::SetIsCursorEnabled(bool isEnabled) {
     m_isCursorEnabled = isEnabled;
-    System<Window>().SetCursorLocked(!isEnabled);
+    m_window->SetCursorLocked(!isEnabled);
 }
 
 void InputController::EnableControls(bool enable) {
