@@ -21,7 +21,7 @@ public:
     /// With an empty path nothing is read or written. A damaged file is set aside and the store starts empty.
     explicit KeyValueStore(const std::filesystem::path& file = {});
     KeyValueStore(const KeyValueStore&) = delete;
-    ~KeyValueStore();
+    ~KeyValueStore() override;
 
     /// The newest store alive, which is the running application's. Throws when there is none.
     static KeyValueStore& Current();
