@@ -65,6 +65,11 @@ void Aim(Playthrough& play, const Arguments& arguments) {
     AimAt(play, HitBoxOf(Named(play, arguments.Text(0)), arguments.Text(1)));
 }
 
+/// `aim sight at NAME BONE`: by the sight on the screen, not by the camera's own heading.
+void AimSight(Playthrough& play, const Arguments& arguments) {
+    AimSightAt(play, HitBoxOf(Named(play, arguments.Text(0)), arguments.Text(1)));
+}
+
 /// The named soldier holds its trigger until the player is dead.
 void GetShotBy(Playthrough& play, const Arguments& arguments) {
     SoldierController& shooter = Named(play, arguments.Text(0));
@@ -387,6 +392,7 @@ Steps SoldierSteps() {
         {"move", Move},
         {"echo", AddEcho},
         {"aim at", Aim},
+        {"aim sight at", AimSight},
         {"get shot by", GetShotBy},
         {"get hit by", GetHitBy},
         {"expect moving", ExpectMoving},

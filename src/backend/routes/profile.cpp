@@ -19,6 +19,8 @@ namespace {
 constexpr int kShortestNickname = 4;
 constexpr int kLongestNickname = 20;
 constexpr int kFactionCount = 2;
+/// The catalogue's names of the sides, by the number that the client sends.
+constexpr std::string_view kFactionNames[kFactionCount] = {"SDT", "MAF"};
 /// Characters of a value that the client keeps in its profile.
 constexpr std::size_t kLongestClientValue = 16'384;
 constexpr int kLongestDeviceId = 64;  ///< Characters.
@@ -57,7 +59,7 @@ bool IsFitNickname(const std::string& nickname) {
     const int length = TextLength(nickname);
     // Bytes that are not UTF-8 would be read as replacement characters, and so stored as a name that nobody chose.
     return IsUtf8(nickname) && length >= kShortestNickname && length <= kLongestNickname &&
-           std::ranges::none_of(nickname, isBanned);
+           std::ranges::none_of(nickname, isBanned) && std::ranges::all_of(ToUtf32(nickname), IsShown);
 }
 
 }  // namespace
@@ -86,9 +88,13 @@ void ChangeNickname(Call& call) {
     const std::string& nickname = call.form.Text("nick");
     Require(nickname == Trim(nickname) && IsFitNickname(nickname), Error::InvalidNickname);
     Player& me = call.Me();
-    // Until a side is chosen the player is still on the first start's forms, where going back to mend the name is free.
-    const bool hasStarted = me.profile.Contains("BlocId");
-    if (hasStarted && me.profile["NickEntered"].AsBool() && me.profile["NickName"] != nickname) {
+    // Until a side is chosen the player is still on the first start's forms, where going back once to mend the name is
+    // free; a player who never chooses one does not rename for nothing without end.
+    const bool isRename = me.profile["NickEntered"].AsBool() && me.profile["NickName"] != nickname;
+    const bool isFreeMend = !me.profile.Contains("BlocId") && !std::as_const(me.ledger)["nickMended"].AsBool();
+    if (isRename && isFreeMend) {
+        me.ledger["nickMended"] = true;
+    } else if (isRename) {
         Pay(me, Money::From(Option(call, "GameData")["changeNickPrice"]));
     }
     me.profile["NickName"] = nickname;
@@ -102,7 +108,18 @@ void SkipNickname(Call& call) {
 void ChooseFaction(Call& call) {
     const int faction = call.form.Int("blocId");
     Require(faction >= 0 && faction < kFactionCount);
-    call.Me().profile["BlocId"] = faction;
+    Player& me = call.Me();
+    const bool isFirstChoice = !me.profile.Contains("BlocId");
+    me.profile["BlocId"] = faction;
+    if (!isFirstChoice) return;
+    // The side chosen at the first start fights first: its soldiers lead the sets.
+    std::vector<int> order;
+    for (const Json& id : me.profile["UnitsOrder"].Items()) order.push_back(id.AsInt());
+    const std::string_view side = kFactionNames[static_cast<std::size_t>(faction)];
+    std::ranges::stable_partition(order, [&](int id) { return CatalogueUnit(call, id)["blockId"].AsString() == side; });
+    if (order.empty()) return;
+    me.profile["UnitsOrder"] = Json::ArrayOf(order);
+    me.profile["CurrentTank"] = order.front();
 }
 
 void ClaimDailyBonus(Call& call) {

@@ -37,8 +37,11 @@ constexpr float kVipGap = 20;
 constexpr float kVipShownY = -30;
 constexpr float kVipHiddenY = 100;
 
+/// Two units, so that the week just bought does not read as six days a second later ("6d 23h").
+constexpr int kVipTimeUnits = 2;
+
 std::string VIPTime(const IProfile& profile) {
-    return KelTools::GetTimeString(profile.VIPTime(), 1, true);
+    return KelTools::GetTimeString(profile.VIPTime(), kVipTimeUnits, true);
 }
 
 /// The type at the tab's place in `types`, when the current one is among them.
