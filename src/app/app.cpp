@@ -64,6 +64,7 @@ App::App(AppOptions options) : m_options(std::move(options)), m_world(FindData()
     StartPlatform();
     RegisterClasses(m_world);
     StartSound();
+    BindSystems();
     auto launch = StartPeers();
     StartHttp();
     if (m_options.startsServices) StartServices(std::move(launch));
@@ -107,6 +108,14 @@ void App::StartSound() {
         return camera ? &camera->Owner() : nullptr;
     };
     if (!IsSimulated()) audio.Open(AudioDevice::Kind::Speakers);
+}
+
+void App::BindSystems() {
+    Container& services = Container::Project();
+    services.Bind<KeyValueStore>().ToInstance(m_world.Get<KeyValueStore>());
+    services.Bind<Window>().ToInstance(m_world.Get<Window>());
+    services.Bind<RenderSystem>().ToInstance(m_world.Get<RenderSystem>());
+    services.Bind<Audio>().ToInstance(m_world.Get<Audio>());
 }
 
 void App::StartHttp() {
@@ -200,7 +209,6 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
 void App::StartServices(std::shared_ptr<LaunchSettings> launch) {
     Container& services = Container::Project();
     services.Bind<LaunchSettings>().ToInstance(std::move(launch));
-    services.Bind<KeyValueStore>().ToInstance(m_world.Get<KeyValueStore>());
     ProjectInstaller::InstallBindings(services);
     if (m_options.rebind) m_options.rebind(services);
     services.Start();

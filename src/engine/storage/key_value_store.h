@@ -16,7 +16,7 @@ class Database;
 
 /// Small settings that outlast a run. A key holds one int, float or text; read as another kind it gives the fallback.
 /// Changes reach the file all together, at `Save` and at destruction.
-class KeyValueStore final : public Object {
+class KeyValueStore : public Object {
 public:
     /// With an empty path nothing is read or written. A damaged file is set aside and the store starts empty.
     explicit KeyValueStore(const std::filesystem::path& file = {});
