@@ -9,10 +9,12 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/social/i_universal_analitic_module.h"
 #include "game/contracts/social/player_action_request.h"
+#include "game/contracts/social/rate_game_request.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/game_data/catalogue/slots_message.h"
 #include "game/profile/profile.h"
 #include "game/profile/profile_data_message.h"
 #include "game/server_link/http/data_exchange.h"
@@ -138,8 +140,9 @@ void Profile::OnServerAnswer(DataKey key, const Parameters& parameters) {
 void Profile::OnServerData(const Parameters& parameters) {
     if (Names(parameters, ServerDataType::ProfileData)) return OnProfileData(ProfileDataMessage::FromParameters(parameters));
     if (!Names(parameters, ServerDataType::Slots)) return;
-    m_state.startSlots = parameters.Get<int>();
-    m_state.purchaseableSlots = static_cast<int>(parameters.Get<std::vector<CurrencyValue>>().size());
+    const SlotsMessage slots = SlotsMessage::FromParameters(parameters);
+    m_state.startSlots = slots.startSlots;
+    m_state.purchaseableSlots = static_cast<int>(slots.prices.size());
 }
 
 void Profile::OnRankUpClosed() {
@@ -155,8 +158,8 @@ void Profile::OnClanAction(const Parameters& parameters) {
 }
 
 void Profile::OnRateGame(const Parameters& parameters) {
-    if (const bool isPostponed = parameters.Get<int>(0) != 0; !isPostponed) {
-        m_starNumberRateGame = parameters.Get<int>(1);
+    if (const RateGameRequest request = RateGameRequest::FromParameters(parameters); !request.isPostponed) {
+        m_starNumberRateGame = request.stars;
         return Request(DataKey::RateGameConfirm);
     }
     KeyValueStore& store = KeyValueStore::Current();

@@ -11,6 +11,7 @@
 #include "game/foundation/i_console.h"
 #include "game/foundation/json/extract.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/game_data/catalogue/slots_message.h"
 #include "game/game_data/catalogue/units_db.h"
 #include "game/profile/unit_hangar.h"
 
@@ -77,7 +78,8 @@ void DataContainer::SendSlots(const Json& section) {
     std::vector<CurrencyValue> prices;
     for (const Json& slot : section["slots"].Items())
         prices.emplace_back(CurrencyType::Gold, ExtractOrDefault(slot["price"], "value", 0));
-    Event(Message::ServerDataReceived, {ServerDataType::Slots, ExtractOrDefault(section, "startAmount", 0), prices});
+    Event(Message::ServerDataReceived,
+          SlotsMessage{.startSlots = ExtractOrDefault(section, "startAmount", 0), .prices = std::move(prices)}.ToParameters());
 }
 
 void DataContainer::SendDailyBonuses(const Json& days) {

@@ -13,6 +13,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/game_data/catalogue/main_data.h"
+#include "game/game_data/catalogue/slots_message.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_data_handler.h"
 
@@ -80,8 +81,9 @@ void MainData::AnswerRequest(const Parameters& parameters) {
 void MainData::OnServerData(const Parameters& parameters) {
     const auto type = parameters.Get<ServerDataType>();
     if (type == ServerDataType::Slots) {
-        State().startHangarSlots = parameters.Get<int>();
-        State().hangarSlotPrices = parameters.Get<std::vector<CurrencyValue>>();
+        SlotsMessage slots = SlotsMessage::FromParameters(parameters);
+        State().startHangarSlots = slots.startSlots;
+        State().hangarSlotPrices = std::move(slots.prices);
     } else if (type == ServerDataType::RewardsData) {
         State().rewardConnectSocialNet = parameters.Get<CurrencyValue>();
         State().rewardJoinToClan.reset();
