@@ -172,8 +172,11 @@ void UnitHangar::BuyModule(ModuleType type) {
 void UnitHangar::OnModuleUpgrade(VehicleModule& module, bool boosted, bool start) {
     RefreshParameters();
     Event(Message::ModuleUpgraded, {m_id, module, boosted, start});
-    m_notificationDispatcher->Reaction(Message::Notification,
-                                       {NotificationType::Module, NotificationState::Warning, boosted, start, m_id});
+    m_notificationDispatcher->TakeNews({.type = NotificationType::Module,
+                                        .state = NotificationState::Warning,
+                                        .isBoosted = boosted,
+                                        .isStarting = start,
+                                        .unitId = m_id});
 }
 
 ModuleType UnitHangar::WaitingModuleType() const {
