@@ -13,6 +13,7 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/game_data/catalogue/slots_message.h"
 #include "game/game_data/catalogue/units_db.h"
+#include "game/game_data/start_up/summary_data_message.h"
 #include "game/profile/unit_hangar.h"
 
 namespace Orv {
@@ -68,9 +69,10 @@ void DataContainer::OnFirstFrame() {
 
 void DataContainer::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::ServerDataReceived || parameters.Get<ServerDataType>() != ServerDataType::SummaryData) return;
-    SendSlots(parameters.Get<Json>(0));
-    SendDailyBonuses(parameters.Get<Json>(1));
-    Event(Message::ServerDataReceived, {ServerDataType::RewardsData, Box(parameters.Get<CurrencyValue>())});
+    const SummaryDataMessage summary = SummaryDataMessage::FromParameters(parameters);
+    SendSlots(summary.tanksSlots);
+    SendDailyBonuses(summary.dailyBonus);
+    Event(Message::ServerDataReceived, {ServerDataType::RewardsData, Box(summary.socialReward)});
 }
 
 void DataContainer::SendSlots(const Json& section) {

@@ -14,6 +14,7 @@
 #include "game/game_data/start_up/file_problem.h"
 #include "game/game_data/start_up/game_data.h"
 #include "game/game_data/start_up/options_reader.h"
+#include "game/game_data/start_up/summary_data_message.h"
 #include "game/server_link/assets/i_asset_bundles_loader.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_mail_ru_data.h"
@@ -41,15 +42,6 @@ RefusalTexts TextsOf(const Http::Response& response, const ILocalization& locali
     case Http::Error::INTERNAL_SERVERMAINTENANCE: return {3, "lblMaintenanceMsg", "UI_MB_MaintenanceMsg"};
     default: return {4, EnumName(error), localization.Localize("UI_MB_ReceiveError", error)};
     }
-}
-
-/// A document of those sections of `document` that it has.
-Json Sections(const Json& document, std::initializer_list<std::string_view> keys) {
-    Json sections = Json::Object();
-    for (const std::string_view key : keys) {
-        if (document.Contains(key)) sections[key] = document[key];
-    }
-    return sections;
 }
 
 }  // namespace
@@ -212,8 +204,13 @@ bool GameData::LoadServerOptions(const Json& options) {
     const CurrencyValue reward =
         Price::FromDictionary(options["GameData"]["socialActivationReward"]).value_or(Price()).ToCurrencyValue();
     // The readers keep what they need of the sections that they are handed; the rest of the options is gone afterwards.
-    Event(Message::ServerDataReceived, {ServerDataType::SummaryData, options["TanksSlots"], *m_unitsDB, options["DailyBonus"],
-                                        Box(reward), Box(JsonPrefs(Sections(options, {"DailyChainActions"})))});
+    const Json* chains = options.Find("DailyChainActions");
+    Event(Message::ServerDataReceived, SummaryDataMessage{.tanksSlots = options["TanksSlots"],
+                                                          .units = m_unitsDB,
+                                                          .dailyBonus = options["DailyBonus"],
+                                                          .socialReward = reward,
+                                                          .dailyChainActions = chains ? std::optional(*chains) : std::nullopt}
+                                           .ToParameters());
     return true;
 }
 
