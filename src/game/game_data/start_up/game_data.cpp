@@ -36,7 +36,7 @@ void GameData::Describe(Fields& fields) {
 
 void GameData::Inject(Container& services) {
     services.Fill(m_launch, m_localization, m_unitsDB, m_mainData, m_profile, m_developmentData, m_assetBundlesLoader,
-                  m_sceneManager, m_ui);
+                  m_sceneManager, m_ui, m_http);
     m_pevrinData = services.TryGet<IMailRuData>();
     m_thirdPartyAds = services.TryGet<IThirdPartyAds>();
     m_logger = &services.Get<ILogger>("gameData");

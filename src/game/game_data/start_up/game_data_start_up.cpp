@@ -89,7 +89,7 @@ Routine GameData::WarnWhenSettingsAreNotKept() {
 Routine GameData::ReceiveServerData() {
     if (std::exchange(m_isReceiving, true))
         co_return m_logger->Warning("Server data already started! Break double start coroutine!");
-    co_await While([] { return Http::Manager::Instance().server.empty(); });
+    co_await While([this] { return m_http->server.empty(); });
     const auto request = MakeOptionsRequest();
     if (!request) co_return;
     co_await Http::Manager::StartAsyncRequest(request, nullptr, nullptr, 1);
@@ -111,7 +111,7 @@ Routine GameData::ReceiveServerData() {
 }
 
 std::shared_ptr<Http::Request> GameData::MakeOptionsRequest() const {
-    m_logger->Log("Load options from {}", Http::Manager::Instance().server);
+    m_logger->Log("Load options from {}", m_http->server);
     try {
         auto request = Http::Manager::CreateRequest("/options/load");
         request->AddField("SystemInfo", CollectSystemInfo().Dump());
@@ -171,7 +171,7 @@ std::optional<std::string> GameData::ReadAnswer(const Json& answer) {
     m_profile->SetID(ExtractOrDefault(answer, "playerId", 0));
     m_profile->SetPlayerPrivilege(ExtractOrDefault(answer, "playerPrivilege", 0));
     m_profile->SetPlayerLicense(ExtractOrDefault(answer, "eula", false));
-    Http::Manager::Instance().sessionToken = ExtractOrDefault(answer, "token", "");
+    m_http->sessionToken = ExtractOrDefault(answer, "token", "");
     Rooms().Settings().ticket = ExtractOrDefault(answer, "roomTicket", "");
     return LoadServerOptions(answer["options"]) ? std::nullopt : std::optional("'options' load error");
 }

@@ -153,6 +153,7 @@ void AppleSign::SetUserData(const std::string& userId, const std::string& idToke
 
 void LocalAppleSignIn::Inject(Container& services) {
     if (const auto* launch = services.TryGet<LaunchSettings>()) m_account = launch->platformAccount;
+    m_http = &services.Get<Http::Manager>();
 }
 
 void LocalAppleSignIn::Login(Completion completion) {
@@ -186,7 +187,7 @@ void LocalAppleSignIn::GetCredentialState(const std::string& userId, Completion 
 
 Routine LocalAppleSignIn::AskForState(std::string userId, Completion completion) {
     // The platform's answer comes from the game server, which is known only once the server list has chosen one.
-    co_await Until([] { return !Http::Manager::Instance().server.empty(); });
+    co_await Until([this] { return !m_http->server.empty(); });
     const auto request = Http::Manager::CreateRequest(kStatePath);
     request->AddField("userId", userId);
     request->AddField("identityToken", ProtectedStore::Read(AppleSign::kTokenKey));
