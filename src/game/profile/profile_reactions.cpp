@@ -54,10 +54,12 @@ void Profile::Reaction(Message message, const Parameters& parameters) {
         if (Names(parameters, KelWindow::RankUp)) OnRankUpClosed();
         break;
     case Message::WindowOpened:
+        // The clan tutorial is an object of the scene that the profile makes on demand, and no container holds it.
         if (Names(parameters, KelWindow::Clans) && !World::Current().FindComponent<IClanTutorial>())
             Instantiate(IClanTutorial::kTemplate);
         break;
     case Message::SettingsChanged:
+        // The window is the world's system and no object, so no container can hand it over.
         if (Names(parameters, GameSettingsParameter::SyncFrames))
             World::Current().Get<Window>().SetFrameSync(m_options->SyncFrames() ? 2 : 1);
         break;
@@ -162,6 +164,7 @@ void Profile::OnRateGame(const Parameters& parameters) {
         m_starNumberRateGame = request.stars;
         return Request(DataKey::RateGameConfirm);
     }
+    // The settings store is the world's system and no object, so no container can hand it over.
     KeyValueStore& store = KeyValueStore::Current();
     store.SetInt(kVictoriesToRateKey, store.GetInt(kVictoriesToRateKey, kVictoriesToRate) + kVictoriesToAskAgain);
     store.SetInt(kVictoriesCountKey, 0);
@@ -170,6 +173,7 @@ void Profile::OnRateGame(const Parameters& parameters) {
 
 void Profile::CheckRate() {
     if (IsGameRated()) return;
+    // The settings store is the world's system and no object, so no container can hand it over.
     KeyValueStore& store = KeyValueStore::Current();
     store.SetInt(kVictoriesCountKey, store.GetInt(kVictoriesCountKey) + 1);
     store.Save();

@@ -96,6 +96,7 @@ void UnitHangar::ChangeExpa(int delta) {
 
 Status UnitHangar::Status() const {
     if (m_status == Status::None) {
+        // The settings store is the world's system and no object, so no container can hand it over.
         m_status =
             static_cast<Orv::Status>(KeyValueStore::Current().GetInt(Name() + "_Status", static_cast<int>(m_defaultStatus)));
     }

@@ -93,6 +93,7 @@ void MainData::OnServerData(const Parameters& parameters) {
 IUnitHangar* MainData::SelectedHangarUnit() {
     const std::vector<int>& order = State().installedUnitsOrder;
     if (m_selectedUnit || order.empty()) return m_selectedUnit;
+    // The settings store is the world's system and no object, so no container can hand it over.
     const int favourite = KeyValueStore::Current().GetInt("FavoriteSet");
     return m_selectedUnit = GetUnitHangar(order[favourite >= 0 && favourite < std::ssize(order) ? favourite : 0]);
 }

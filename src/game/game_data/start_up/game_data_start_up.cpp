@@ -58,6 +58,7 @@ void GameData::StartInit() {
 }
 
 Routine GameData::TellOfFilesSetAside() {
+    // The settings store is the world's system and no object, so no container can hand it over.
     const std::string& storeDamage = KeyValueStore::Current().DamageSetAside();
     const bool isProfileAside = !m_launch->areProfileFilesUnusable && !m_launch->profileFileProblem.empty();
     if (storeDamage.empty() && !isProfileAside) co_return;
@@ -68,6 +69,7 @@ Routine GameData::TellOfFilesSetAside() {
                std::ranges::any_of(
                    std::array{KelWindow::License, KelWindow::Login, KelWindow::FactionSelection, KelWindow::Hangar}, isUp);
     });
+    // The settings store is the world's system and no object, so no container can hand it over.
     const std::string text = isProfileAside ? Format(m_localization->Localize("UI_MB_ProfileSetAside"),
                                                      m_launch->profileFile.string(), m_launch->profileFileProblem)
                                             : Format(m_localization->Localize("UI_MB_SettingsSetAside"),
@@ -78,6 +80,7 @@ Routine GameData::TellOfFilesSetAside() {
 Routine GameData::WarnWhenSettingsAreNotKept() {
     // A notice is dropped while another box is open, and the loaders close every window.
     co_await Until([] {
+        // The settings store is the world's system and no object, so no container can hand it over.
         return KeyValueStore::Current().IsFailing() && KelGUI::ManagerExists() && KelGUI::WindowExists(KelWindow::Hangar) &&
                !KelGUI::WindowExists(KelWindow::MessageBox);
     });
@@ -184,6 +187,7 @@ void GameData::CheckVersion(const Json& section) {
 
     ValueList box = {MessageBoxType::IncorrectVersion, "UI_MB_ApplicationTitleUpdate", "UI_MB_ApplicationIncorrectVersion",
                      "UI_Update"};
+    // The settings store is the world's system and no object, so no container can hand it over.
     KeyValueStore& store = KeyValueStore::Current();
     if (m_importantUpdate) {
         m_ui->Reaction(Message::MessageBox, Parameters(box));

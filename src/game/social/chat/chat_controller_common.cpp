@@ -147,6 +147,7 @@ void ChatControllerCommon::SetCountNewClanMessages(int count) {
 }
 
 int ChatControllerCommon::IdLastChatClanMessage() {
+    // The settings store is the world's system and no object, so no container can hand it over.
     return KeyValueStore::Current().GetInt(kLastClanLineKey);
 }
 
