@@ -108,7 +108,8 @@ void Profile::OnUIRequest(DataKey key, const Parameters& parameters) {
 }
 
 void Profile::OnServerAnswer(DataKey key, const Parameters& parameters) {
-    const bool success = parameters.Get<bool>();
+    const DataResponse response = DataResponse::FromParameters(parameters);
+    const bool success = response.success;
     switch (key) {
     case DataKey::ChangeNickName:
         LogReaction(Message::DataResponse, parameters);
@@ -117,7 +118,7 @@ void Profile::OnServerAnswer(DataKey key, const Parameters& parameters) {
             return Event(Message::MessageBox,
                          {MessageBoxType::Notification, "UI_MB_IncorrectNickTitle", "UI_MB_IncorrectNickText", "UI_Ok"});
         }
-        SetPlayerName(parameters.Get<TextFields>().ValueOr("nick", PlayerName()));
+        SetPlayerName(response.fields.texts.value_or(TextFields()).ValueOr("nick", PlayerName()));
         return CheckBloc();
     case DataKey::SkipNickName: LogReaction(Message::DataResponse, parameters); return CheckBloc();
     case DataKey::FactionSelected:
