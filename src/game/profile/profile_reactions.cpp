@@ -44,10 +44,14 @@ void Profile::Reaction(Message message, const Parameters& parameters) {
         if (Names(parameters, ButtonKey::Support)) m_webPageManager->OpenPage(Page::Support);
         break;
     case Message::DataRequest:
-        if (Names(parameters, DataType::UI)) OnUIRequest(parameters.Get<DataKey>(), parameters);
+        if (const DataAddress address = DataAddress::FromParameters(parameters);
+            address.namesType && address.type == DataType::UI)
+            OnUIRequest(address.key, parameters);
         break;
     case Message::DataResponse:
-        if (Names(parameters, DataType::Server)) OnServerAnswer(parameters.Get<DataKey>(), parameters);
+        if (const DataAddress address = DataAddress::FromParameters(parameters);
+            address.namesType && address.type == DataType::Server)
+            OnServerAnswer(address.key, parameters);
         break;
     case Message::ServerDataReceived: return OnServerData(parameters);
     case Message::WindowClosed:

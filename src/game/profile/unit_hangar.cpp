@@ -126,7 +126,9 @@ void UnitHangar::Reaction(Message message, const Parameters& parameters) {
     case Message::LoadMapComplete: RefreshParameters(); return DropBattleWindows();
     case Message::StoreCallBack: return OnStoreCallBack(parameters);
     case Message::DataRequest:
-        if (parameters.Get<DataType>() != DataType::UI || parameters.Get<DataKey>() != DataKey::UnitConsumables) return;
+        if (const DataAddress address = DataAddress::FromParameters(parameters);
+            address.type != DataType::UI || address.key != DataKey::UnitConsumables)
+            return;
         return Event(Message::DataResponse, {DataType::UI, DataKey::UnitConsumables, Consumables()});
     case Message::BuyModule: return BuyModule(parameters.Get<ModuleType>());
     case Message::SubscriberDestroy:

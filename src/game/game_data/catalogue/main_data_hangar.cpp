@@ -72,8 +72,9 @@ void MainData::Reaction(Message message, const Parameters& parameters) {
 }
 
 void MainData::AnswerRequest(const Parameters& parameters) {
-    if (parameters.Get<DataType>() != DataType::UI) return;
-    const auto key = parameters.Get<DataKey>();
+    const DataAddress address = DataAddress::FromParameters(parameters);
+    if (address.type != DataType::UI) return;
+    const DataKey key = address.key;
     if (key == DataKey::Consumables) Event(Message::DataResponse, {DataType::UI, key, UIConsumables()});
     if (key == DataKey::Crew) Event(Message::DataResponse, {DataType::UI, key});
 }

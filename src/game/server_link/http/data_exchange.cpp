@@ -12,8 +12,12 @@ Parameters DataResponse::ToParameters() const {
             fields.objects ? Value(*fields.objects) : Value()};
 }
 
+DataAddress DataAddress::FromParameters(const Parameters& parameters) {
+    return {.type = parameters.Get<DataType>(), .key = parameters.Get<DataKey>(), .namesType = parameters.Has<DataType>()};
+}
+
 DataResponse DataResponse::FromParameters(const Parameters& parameters) {
-    DataResponse response{.key = parameters.Get<DataKey>(), .success = parameters.Get<bool>()};
+    DataResponse response{.key = DataAddress::FromParameters(parameters).key, .success = parameters.Get<bool>()};
     if (const auto* prefs = parameters.Find<JsonPrefs>()) {
         response.answer = Box(*prefs);
     } else if (const auto* tree = parameters.Find<Json>()) {
@@ -26,7 +30,8 @@ DataResponse DataResponse::FromParameters(const Parameters& parameters) {
 }
 
 bool IsServerData(const Parameters& parameters, DataKey key) {
-    return parameters.Get<DataType>() == DataType::Server && parameters.Get<DataKey>() == key;
+    const DataAddress address = DataAddress::FromParameters(parameters);
+    return address.type == DataType::Server && address.key == key;
 }
 
 JsonPrefs AnswerOf(const Parameters& response) {

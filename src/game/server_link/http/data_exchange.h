@@ -19,6 +19,16 @@ struct RequestFields {
     std::optional<ValueMap> objects;  ///< Each is sent as its text.
 };
 
+/// Where a `DataRequest` or `DataResponse` goes and what it is about: the two values that lead each of them.
+struct DataAddress {
+    DataType type = DataType::Server;  ///< A bag that names no side reads as the server's.
+    DataKey key = DataKey::None;
+    bool namesType = false;  ///< The bag names its side.
+
+    /// Reads them from either message.
+    static DataAddress FromParameters(const Parameters& parameters);
+};
+
 /// What a route tells of one request; the bus carries it as a `DataResponse`, whose readers ask for its values by type.
 struct DataResponse {
     Orv::DataKey key = Orv::DataKey::None;

@@ -58,9 +58,12 @@ void DataHandler::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::ServerApproved) {
         m_http->server = parameters.Get<std::string>();
         m_logger->Log("[DataHandler] OnServerApproved {}", parameters.Get<std::string>());
-    } else if (message == Message::DataRequest && parameters.Get<DataType>() == DataType::Server) {
-        Send(parameters.Get<DataKey>(), parameters);
-    } else if (message == Message::DataResponse && parameters.Get<DataType>() == DataType::Server) {
+        return;
+    }
+    const DataAddress address = DataAddress::FromParameters(parameters);
+    if (message == Message::DataRequest && address.type == DataType::Server) {
+        Send(address.key, parameters);
+    } else if (message == Message::DataResponse && address.type == DataType::Server) {
         Start(AnswerNextFrame(parameters));
     }
 }

@@ -75,7 +75,8 @@ void AdvertisingController::Reaction(Message message, const Parameters& paramete
         break;
     case Message::AdvertisingShowStat: EndView(parameters.Get<AdvertisingSwowStatus>()); break;
     case Message::DataResponse:
-        if (parameters.Get<DataType>() == DataType::Server) OnAnswer(parameters.Get<DataKey>(), parameters);
+        if (const DataAddress address = DataAddress::FromParameters(parameters); address.type == DataType::Server)
+            OnAnswer(address.key, parameters);
         break;
     default: break;
     }
