@@ -186,9 +186,12 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
     }
 
     const auto key = Backend::FindSigningKey(m_options.dataFolder);
-    if (!key) throw std::runtime_error("--server needs that server's signing key in BRAKMOOR_SIGNING_KEY");
     launch->serverUrl = Trim(m_options.serverUrl, "/");
-    launch->signingKey = *key;
+    launch->signingKeyFile = m_options.dataFolder / Backend::kSigningKeyFile;
+    // The start-up tells the player in the window which key is missing and where it goes.
+    if (!key) Log::Warning("--server needs that server's signing key in BRAKMOOR_SIGNING_KEY");
+    launch->isSigningKeyMissing = !key;
+    launch->signingKey = key.value_or("");
     const auto [host, port] = HostAndPortOf(launch->serverUrl);
     Rooms().UseLinks(UdpLinksTo(host, static_cast<std::uint16_t>(port)));
     return launch;
@@ -197,6 +200,7 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
 void App::StartServices(std::shared_ptr<LaunchSettings> launch) {
     Container& services = Container::Project();
     services.Bind<LaunchSettings>().ToInstance(std::move(launch));
+    services.Bind<KeyValueStore>().ToInstance(m_world.Get<KeyValueStore>());
     ProjectInstaller::InstallBindings(services);
     if (m_options.rebind) m_options.rebind(services);
     services.Start();
