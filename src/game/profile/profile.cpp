@@ -75,6 +75,7 @@ std::string Profile::RegionTitle() const {
 }
 
 std::string Profile::AppGUID() {
+    // The settings store is the world's system and no object, so no container can hand it over.
     if (m_appGUID.empty()) m_appGUID = KeyValueStore::Current().GetString(Region() + "_GUID");
     return m_appGUID;
 }

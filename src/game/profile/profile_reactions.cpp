@@ -9,10 +9,12 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/social/i_universal_analitic_module.h"
 #include "game/contracts/social/player_action_request.h"
+#include "game/contracts/social/rate_game_request.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/game_data/catalogue/slots_message.h"
 #include "game/profile/profile.h"
 #include "game/profile/profile_data_message.h"
 #include "game/server_link/http/data_exchange.h"
@@ -42,20 +44,26 @@ void Profile::Reaction(Message message, const Parameters& parameters) {
         if (Names(parameters, ButtonKey::Support)) m_webPageManager->OpenPage(Page::Support);
         break;
     case Message::DataRequest:
-        if (Names(parameters, DataType::UI)) OnUIRequest(parameters.Get<DataKey>(), parameters);
+        if (const DataAddress address = DataAddress::FromParameters(parameters);
+            address.namesType && address.type == DataType::UI)
+            OnUIRequest(address.key, parameters);
         break;
     case Message::DataResponse:
-        if (Names(parameters, DataType::Server)) OnServerAnswer(parameters.Get<DataKey>(), parameters);
+        if (const DataAddress address = DataAddress::FromParameters(parameters);
+            address.namesType && address.type == DataType::Server)
+            OnServerAnswer(address.key, parameters);
         break;
     case Message::ServerDataReceived: return OnServerData(parameters);
     case Message::WindowClosed:
         if (Names(parameters, KelWindow::RankUp)) OnRankUpClosed();
         break;
     case Message::WindowOpened:
+        // The clan tutorial is an object of the scene that the profile makes on demand, and no container holds it.
         if (Names(parameters, KelWindow::Clans) && !World::Current().FindComponent<IClanTutorial>())
             Instantiate(IClanTutorial::kTemplate);
         break;
     case Message::SettingsChanged:
+        // The window is the world's system and no object, so no container can hand it over.
         if (Names(parameters, GameSettingsParameter::SyncFrames))
             World::Current().Get<Window>().SetFrameSync(m_options->SyncFrames() ? 2 : 1);
         break;
@@ -104,7 +112,8 @@ void Profile::OnUIRequest(DataKey key, const Parameters& parameters) {
 }
 
 void Profile::OnServerAnswer(DataKey key, const Parameters& parameters) {
-    const bool success = parameters.Get<bool>();
+    const DataResponse response = DataResponse::FromParameters(parameters);
+    const bool success = response.success;
     switch (key) {
     case DataKey::ChangeNickName:
         LogReaction(Message::DataResponse, parameters);
@@ -113,7 +122,7 @@ void Profile::OnServerAnswer(DataKey key, const Parameters& parameters) {
             return Event(Message::MessageBox,
                          {MessageBoxType::Notification, "UI_MB_IncorrectNickTitle", "UI_MB_IncorrectNickText", "UI_Ok"});
         }
-        SetPlayerName(parameters.Get<TextFields>().ValueOr("nick", PlayerName()));
+        SetPlayerName(response.fields.texts.value_or(TextFields()).ValueOr("nick", PlayerName()));
         return CheckBloc();
     case DataKey::SkipNickName: LogReaction(Message::DataResponse, parameters); return CheckBloc();
     case DataKey::FactionSelected:
@@ -138,8 +147,9 @@ void Profile::OnServerAnswer(DataKey key, const Parameters& parameters) {
 void Profile::OnServerData(const Parameters& parameters) {
     if (Names(parameters, ServerDataType::ProfileData)) return OnProfileData(ProfileDataMessage::FromParameters(parameters));
     if (!Names(parameters, ServerDataType::Slots)) return;
-    m_state.startSlots = parameters.Get<int>();
-    m_state.purchaseableSlots = static_cast<int>(parameters.Get<std::vector<CurrencyValue>>().size());
+    const SlotsMessage slots = SlotsMessage::FromParameters(parameters);
+    m_state.startSlots = slots.startSlots;
+    m_state.purchaseableSlots = static_cast<int>(slots.prices.size());
 }
 
 void Profile::OnRankUpClosed() {
@@ -155,10 +165,11 @@ void Profile::OnClanAction(const Parameters& parameters) {
 }
 
 void Profile::OnRateGame(const Parameters& parameters) {
-    if (const bool isPostponed = parameters.Get<int>(0) != 0; !isPostponed) {
-        m_starNumberRateGame = parameters.Get<int>(1);
+    if (const RateGameRequest request = RateGameRequest::FromParameters(parameters); !request.isPostponed) {
+        m_starNumberRateGame = request.stars;
         return Request(DataKey::RateGameConfirm);
     }
+    // The settings store is the world's system and no object, so no container can hand it over.
     KeyValueStore& store = KeyValueStore::Current();
     store.SetInt(kVictoriesToRateKey, store.GetInt(kVictoriesToRateKey, kVictoriesToRate) + kVictoriesToAskAgain);
     store.SetInt(kVictoriesCountKey, 0);
@@ -167,6 +178,7 @@ void Profile::OnRateGame(const Parameters& parameters) {
 
 void Profile::CheckRate() {
     if (IsGameRated()) return;
+    // The settings store is the world's system and no object, so no container can hand it over.
     KeyValueStore& store = KeyValueStore::Current();
     store.SetInt(kVictoriesCountKey, store.GetInt(kVictoriesCountKey) + 1);
     store.Save();

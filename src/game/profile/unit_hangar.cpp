@@ -96,6 +96,7 @@ void UnitHangar::ChangeExpa(int delta) {
 
 Status UnitHangar::Status() const {
     if (m_status == Status::None) {
+        // The settings store is the world's system and no object, so no container can hand it over.
         m_status =
             static_cast<Orv::Status>(KeyValueStore::Current().GetInt(Name() + "_Status", static_cast<int>(m_defaultStatus)));
     }
@@ -125,7 +126,9 @@ void UnitHangar::Reaction(Message message, const Parameters& parameters) {
     case Message::LoadMapComplete: RefreshParameters(); return DropBattleWindows();
     case Message::StoreCallBack: return OnStoreCallBack(parameters);
     case Message::DataRequest:
-        if (parameters.Get<DataType>() != DataType::UI || parameters.Get<DataKey>() != DataKey::UnitConsumables) return;
+        if (const DataAddress address = DataAddress::FromParameters(parameters);
+            address.type != DataType::UI || address.key != DataKey::UnitConsumables)
+            return;
         return Event(Message::DataResponse, {DataType::UI, DataKey::UnitConsumables, Consumables()});
     case Message::BuyModule: return BuyModule(parameters.Get<ModuleType>());
     case Message::SubscriberDestroy:
@@ -172,8 +175,11 @@ void UnitHangar::BuyModule(ModuleType type) {
 void UnitHangar::OnModuleUpgrade(VehicleModule& module, bool boosted, bool start) {
     RefreshParameters();
     Event(Message::ModuleUpgraded, {m_id, module, boosted, start});
-    m_notificationDispatcher->Reaction(Message::Notification,
-                                       {NotificationType::Module, NotificationState::Warning, boosted, start, m_id});
+    m_notificationDispatcher->TakeNews({.type = NotificationType::Module,
+                                        .state = NotificationState::Warning,
+                                        .isBoosted = boosted,
+                                        .isStarting = start,
+                                        .unitId = m_id});
 }
 
 ModuleType UnitHangar::WaitingModuleType() const {

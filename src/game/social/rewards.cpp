@@ -7,6 +7,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/profile/profile_data_message.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/ui_framework/core/kel_window.h"
 
@@ -33,8 +34,9 @@ void Rewards::OnServerData(const Parameters& parameters) {
     const auto type = parameters.Get<ServerDataType>();
     if (type == ServerDataType::BonusesData) m_dailyAwards = std::make_shared<DailyAwards>(parameters.Get<DailyBonusList>());
     if (type != ServerDataType::ProfileData || !m_dailyAwards) return;
-    m_dailyAwards->SetIndex(parameters.Get<int>());
-    m_dailyAwards->SetObtained(m_sendRequestOnCloseWindow && parameters.Get<bool>());
+    const ProfileDataMessage profile = ProfileDataMessage::FromParameters(parameters);
+    m_dailyAwards->SetIndex(profile.dailyBonusIndex);
+    m_dailyAwards->SetObtained(m_sendRequestOnCloseWindow && profile.dailyBonusIsObtained);
 }
 
 void Rewards::Claim() {

@@ -11,7 +11,9 @@
 #include "game/foundation/i_console.h"
 #include "game/foundation/json/extract.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/game_data/catalogue/slots_message.h"
 #include "game/game_data/catalogue/units_db.h"
+#include "game/game_data/start_up/summary_data_message.h"
 #include "game/profile/unit_hangar.h"
 
 namespace Orv {
@@ -67,9 +69,10 @@ void DataContainer::OnFirstFrame() {
 
 void DataContainer::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::ServerDataReceived || parameters.Get<ServerDataType>() != ServerDataType::SummaryData) return;
-    SendSlots(parameters.Get<Json>(0));
-    SendDailyBonuses(parameters.Get<Json>(1));
-    Event(Message::ServerDataReceived, {ServerDataType::RewardsData, Box(parameters.Get<CurrencyValue>())});
+    const SummaryDataMessage summary = SummaryDataMessage::FromParameters(parameters);
+    SendSlots(summary.tanksSlots);
+    SendDailyBonuses(summary.dailyBonus);
+    Event(Message::ServerDataReceived, {ServerDataType::RewardsData, Box(summary.socialReward)});
 }
 
 void DataContainer::SendSlots(const Json& section) {
@@ -77,7 +80,8 @@ void DataContainer::SendSlots(const Json& section) {
     std::vector<CurrencyValue> prices;
     for (const Json& slot : section["slots"].Items())
         prices.emplace_back(CurrencyType::Gold, ExtractOrDefault(slot["price"], "value", 0));
-    Event(Message::ServerDataReceived, {ServerDataType::Slots, ExtractOrDefault(section, "startAmount", 0), prices});
+    Event(Message::ServerDataReceived,
+          SlotsMessage{.startSlots = ExtractOrDefault(section, "startAmount", 0), .prices = std::move(prices)}.ToParameters());
 }
 
 void DataContainer::SendDailyBonuses(const Json& days) {

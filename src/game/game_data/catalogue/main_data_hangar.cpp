@@ -13,6 +13,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/game_data/catalogue/main_data.h"
+#include "game/game_data/catalogue/slots_message.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_data_handler.h"
 
@@ -71,8 +72,9 @@ void MainData::Reaction(Message message, const Parameters& parameters) {
 }
 
 void MainData::AnswerRequest(const Parameters& parameters) {
-    if (parameters.Get<DataType>() != DataType::UI) return;
-    const auto key = parameters.Get<DataKey>();
+    const DataAddress address = DataAddress::FromParameters(parameters);
+    if (address.type != DataType::UI) return;
+    const DataKey key = address.key;
     if (key == DataKey::Consumables) Event(Message::DataResponse, {DataType::UI, key, UIConsumables()});
     if (key == DataKey::Crew) Event(Message::DataResponse, {DataType::UI, key});
 }
@@ -80,8 +82,9 @@ void MainData::AnswerRequest(const Parameters& parameters) {
 void MainData::OnServerData(const Parameters& parameters) {
     const auto type = parameters.Get<ServerDataType>();
     if (type == ServerDataType::Slots) {
-        State().startHangarSlots = parameters.Get<int>();
-        State().hangarSlotPrices = parameters.Get<std::vector<CurrencyValue>>();
+        SlotsMessage slots = SlotsMessage::FromParameters(parameters);
+        State().startHangarSlots = slots.startSlots;
+        State().hangarSlotPrices = std::move(slots.prices);
     } else if (type == ServerDataType::RewardsData) {
         State().rewardConnectSocialNet = parameters.Get<CurrencyValue>();
         State().rewardJoinToClan.reset();
@@ -91,6 +94,7 @@ void MainData::OnServerData(const Parameters& parameters) {
 IUnitHangar* MainData::SelectedHangarUnit() {
     const std::vector<int>& order = State().installedUnitsOrder;
     if (m_selectedUnit || order.empty()) return m_selectedUnit;
+    // The settings store is the world's system and no object, so no container can hand it over.
     const int favourite = KeyValueStore::Current().GetInt("FavoriteSet");
     return m_selectedUnit = GetUnitHangar(order[favourite >= 0 && favourite < std::ssize(order) ? favourite : 0]);
 }

@@ -12,6 +12,7 @@ namespace Orv {
 
 Json CollectSystemInfo() {
     const DeviceInfo& device = DeviceInfo::Current();
+    // The window is the world's system and no object, so no container can hand it over.
     return Json::Object({{"deviceType", device.isMobile ? "Handheld" : "Desktop"},
                          {"deviceModel", device.model},
                          {"systemMemorySize", device.memoryMegabytes},

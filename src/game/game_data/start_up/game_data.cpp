@@ -36,7 +36,7 @@ void GameData::Describe(Fields& fields) {
 
 void GameData::Inject(Container& services) {
     services.Fill(m_launch, m_localization, m_unitsDB, m_mainData, m_profile, m_developmentData, m_assetBundlesLoader,
-                  m_sceneManager, m_ui);
+                  m_sceneManager, m_ui, m_http);
     m_pevrinData = services.TryGet<IMailRuData>();
     m_thirdPartyAds = services.TryGet<IThirdPartyAds>();
     m_logger = &services.Get<ILogger>("gameData");
@@ -76,6 +76,7 @@ std::string GameData::HangarSceneName() const {
 }
 
 void GameData::NoFullscreenForGameroom() {
+    // The window is the world's system and no object, so no container can hand it over.
     System<Window>().SetFullScreen(false);
 }
 
@@ -90,6 +91,7 @@ void GameData::Reaction(Message message, const Parameters& parameters) {
 
 void GameData::OfferAlternativeControls() const {
     constexpr auto kOfferedKey = "AlterMobileControl";
+    // The settings store is the world's system and no object, so no container can hand it over.
     if (KeyValueStore::Current().GetInt(kOfferedKey) != 0) return;
     const bool isOn = Options().stateAlterMobileControl;
     m_logger->Log("The server's choice of alternative controls: {}", isOn);

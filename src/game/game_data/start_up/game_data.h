@@ -4,6 +4,7 @@
 #include "game/foundation/bus/mono_sender_base.h"
 
 namespace Http {
+class Manager;
 class Request;
 class Response;
 }  // namespace Http
@@ -103,6 +104,7 @@ private:
     IThirdPartyAds* m_thirdPartyAds = nullptr;
     ILogger* m_logger = nullptr;
     ILogger* m_httpLogger = nullptr;
+    Http::Manager* m_http = nullptr;
 };
 
 }  // namespace Orv

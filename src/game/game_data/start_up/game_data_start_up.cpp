@@ -14,6 +14,7 @@
 #include "game/game_data/start_up/file_problem.h"
 #include "game/game_data/start_up/game_data.h"
 #include "game/game_data/start_up/options_reader.h"
+#include "game/game_data/start_up/summary_data_message.h"
 #include "game/server_link/assets/i_asset_bundles_loader.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_mail_ru_data.h"
@@ -43,15 +44,6 @@ RefusalTexts TextsOf(const Http::Response& response, const ILocalization& locali
     }
 }
 
-/// A document of those sections of `document` that it has.
-Json Sections(const Json& document, std::initializer_list<std::string_view> keys) {
-    Json sections = Json::Object();
-    for (const std::string_view key : keys) {
-        if (document.Contains(key)) sections[key] = document[key];
-    }
-    return sections;
-}
-
 }  // namespace
 
 void GameData::StartInit() {
@@ -70,6 +62,7 @@ void GameData::StartInit() {
 }
 
 Routine GameData::TellOfFilesSetAside() {
+    // The settings store is the world's system and no object, so no container can hand it over.
     const std::string& storeDamage = KeyValueStore::Current().DamageSetAside();
     const bool isProfileAside = !m_launch->areProfileFilesUnusable && !m_launch->profileFileProblem.empty();
     if (storeDamage.empty() && !isProfileAside) co_return;
@@ -80,6 +73,7 @@ Routine GameData::TellOfFilesSetAside() {
                std::ranges::any_of(
                    std::array{KelWindow::License, KelWindow::Login, KelWindow::FactionSelection, KelWindow::Hangar}, isUp);
     });
+    // The settings store is the world's system and no object, so no container can hand it over.
     const std::string text = isProfileAside ? Format(m_localization->Localize("UI_MB_ProfileSetAside"),
                                                      m_launch->profileFile.string(), m_launch->profileFileProblem)
                                             : Format(m_localization->Localize("UI_MB_SettingsSetAside"),
@@ -90,6 +84,7 @@ Routine GameData::TellOfFilesSetAside() {
 Routine GameData::WarnWhenSettingsAreNotKept() {
     // A notice is dropped while another box is open, and the loaders close every window.
     co_await Until([] {
+        // The settings store is the world's system and no object, so no container can hand it over.
         return KeyValueStore::Current().IsFailing() && KelGUI::ManagerExists() && KelGUI::WindowExists(KelWindow::Hangar) &&
                !KelGUI::WindowExists(KelWindow::MessageBox);
     });
@@ -101,7 +96,7 @@ Routine GameData::WarnWhenSettingsAreNotKept() {
 Routine GameData::ReceiveServerData() {
     if (std::exchange(m_isReceiving, true))
         co_return m_logger->Warning("Server data already started! Break double start coroutine!");
-    co_await While([] { return Http::Manager::Instance().server.empty(); });
+    co_await While([this] { return m_http->server.empty(); });
     const auto request = MakeOptionsRequest();
     if (!request) co_return;
     co_await Http::Manager::StartAsyncRequest(request, nullptr, nullptr, 1);
@@ -123,7 +118,7 @@ Routine GameData::ReceiveServerData() {
 }
 
 std::shared_ptr<Http::Request> GameData::MakeOptionsRequest() const {
-    m_logger->Log("Load options from {}", Http::Manager::Instance().server);
+    m_logger->Log("Load options from {}", m_http->server);
     try {
         auto request = Http::Manager::CreateRequest("/options/load");
         request->AddField("SystemInfo", CollectSystemInfo().Dump());
@@ -183,7 +178,7 @@ std::optional<std::string> GameData::ReadAnswer(const Json& answer) {
     m_profile->SetID(ExtractOrDefault(answer, "playerId", 0));
     m_profile->SetPlayerPrivilege(ExtractOrDefault(answer, "playerPrivilege", 0));
     m_profile->SetPlayerLicense(ExtractOrDefault(answer, "eula", false));
-    Http::Manager::Instance().sessionToken = ExtractOrDefault(answer, "token", "");
+    m_http->sessionToken = ExtractOrDefault(answer, "token", "");
     Rooms().Settings().ticket = ExtractOrDefault(answer, "roomTicket", "");
     return LoadServerOptions(answer["options"]) ? std::nullopt : std::optional("'options' load error");
 }
@@ -196,6 +191,7 @@ void GameData::CheckVersion(const Json& section) {
 
     ValueList box = {MessageBoxType::IncorrectVersion, "UI_MB_ApplicationTitleUpdate", "UI_MB_ApplicationIncorrectVersion",
                      "UI_Update"};
+    // The settings store is the world's system and no object, so no container can hand it over.
     KeyValueStore& store = KeyValueStore::Current();
     if (m_importantUpdate) {
         m_ui->Reaction(Message::MessageBox, Parameters(box));
@@ -216,8 +212,13 @@ bool GameData::LoadServerOptions(const Json& options) {
     const CurrencyValue reward =
         Price::FromDictionary(options["GameData"]["socialActivationReward"]).value_or(Price()).ToCurrencyValue();
     // The readers keep what they need of the sections that they are handed; the rest of the options is gone afterwards.
-    Event(Message::ServerDataReceived, {ServerDataType::SummaryData, options["TanksSlots"], *m_unitsDB, options["DailyBonus"],
-                                        Box(reward), Box(JsonPrefs(Sections(options, {"DailyChainActions"})))});
+    const Json* chains = options.Find("DailyChainActions");
+    Event(Message::ServerDataReceived, SummaryDataMessage{.tanksSlots = options["TanksSlots"],
+                                                          .units = m_unitsDB,
+                                                          .dailyBonus = options["DailyBonus"],
+                                                          .socialReward = reward,
+                                                          .dailyChainActions = chains ? std::optional(*chains) : std::nullopt}
+                                           .ToParameters());
     return true;
 }
 

@@ -107,6 +107,7 @@ void WndWeaponUpgrades::MakeNodes(const std::vector<WeaponModuleType>& available
         }
         if (place.isUpper) node.SetTopStyle();
     }
+    // The canvas is the world's system and no object, so no container can hand it over.
     System<CanvasSystem>().Layout();
 }
 

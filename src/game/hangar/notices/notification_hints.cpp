@@ -115,6 +115,7 @@ void WndNotificationPointer::PointAtTarget() {
     arrow.SetAnchorMax(place->anchor);
     arrow.SetPivot(place->pivot);
     arrow.SetAnchoredPosition(place->position);
+    // The canvas is the world's system and no object, so no container can hand it over.
     System<CanvasSystem>().Layout();
     arrow.Owner().SetParent(&home, Keep::WorldPose);
     View().ShowWidget(place->arrow, true);

@@ -15,6 +15,7 @@ void SetSafeArea::Describe(Fields& fields) {
 }
 
 void SetSafeArea::OnFrame() {
+    // The window is the world's system and no object, so no container can hand it over.
     const Window& window = System<Window>();
     const ScreenOrientation orientation = window.Orientation();
     const bool isLeft = orientation == ScreenOrientation::LandscapeLeft;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/text.h"
+#include "engine/inject/container.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/server_link/http/manager.h"
@@ -28,11 +29,16 @@ void WndLicense::Describe(Fields& fields) {
     fields.Required("links", m_links);
 }
 
+void WndLicense::Inject(Container& services) {
+    BKDissolveController::Inject(services);
+    services.Fill(m_http);
+}
+
 void WndLicense::OnViewMouseDown(const KelViewEventArgs& e) {
     const Link* link = m_links.Find(m_text->LinkAt(e.param.Vector2()).value_or(""));
     if (!link) return;
     const std::string& address = m_localization->CurrentLanguage() == SystemLanguage::Russian ? link->russian : link->english;
-    Http::Manager::OpenDirectURL(address.starts_with('/') ? Http::Manager::Instance().server + address : address);
+    Http::Manager::OpenDirectURL(address.starts_with('/') ? m_http->server + address : address);
 }
 
 void WndLicense::OnChildSelect(const KelViewEventArgs& e, bool selected) {

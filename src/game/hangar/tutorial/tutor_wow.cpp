@@ -74,6 +74,7 @@ void TutorWOWCaster::OnFirstFrame() {
 Routine TutorWOWCaster::Cast() {
     while (true) {
         const Ray ray{Owner().Position(), Owner().Forward()};
+        // Physics is the world's system and no object, so no container can hand it over.
         if (const auto hit = System<Physics>().Raycast(ray, kReach, m_mask); hit && hit->collider) {
             SceneObject& object = hit->collider->Owner();
             if (LayerName(object.Layer()) == kCallOutLayer) {

@@ -75,6 +75,7 @@ void HangarCameraController::SetRotationSpeedY(float delta) {
 
 void HangarCameraController::OnFrame() {
     if (!m_canMoveOnTouch || m_ui->IsCameraLocked()) return;
+    // The input is the world's system and no object, so no container can hand it over.
     const std::vector<Touch>& touches = System<Input>().Touches();
     if (touches.size() == 1) FollowFinger(touches.front());
     if (m_isFrozen) return m_models->RotatableTransform().SetLocalEulerAngles({0, 180, 0});

@@ -35,6 +35,7 @@ void HangarController::Inject(Container& services) {
 }
 
 void HangarController::OnCreated() {
+    // The input is the world's system and no object, so no container can hand it over.
     System<Input>().focusChanged.Subscribe(*this, [this](bool hasFocus) {
         if (hasFocus) m_profile->SaveToServer();
     });

@@ -19,6 +19,29 @@ struct RequestFields {
     std::optional<ValueMap> objects;  ///< Each is sent as its text.
 };
 
+/// Where a `DataRequest` or `DataResponse` goes and what it is about: the two values that lead each of them.
+struct DataAddress {
+    DataType type = DataType::Server;  ///< A bag that names no side reads as the server's.
+    DataKey key = DataKey::None;
+    bool namesType = false;  ///< The bag names its side.
+
+    /// Reads them from either message.
+    static DataAddress FromParameters(const Parameters& parameters);
+};
+
+/// What a route tells of one request; the bus carries it as a `DataResponse`, whose readers ask for its values by type.
+struct DataResponse {
+    Orv::DataKey key = Orv::DataKey::None;
+    bool success = false;
+    Value answer;          ///< The server's tree; null when none was read, or for a local route.
+    RequestFields fields;  ///< Those that the request sent.
+
+    /// The bag, in the order that the bus's readers expect.
+    Parameters ToParameters() const;
+    /// Reads a bag that a route made in that order.
+    static DataResponse FromParameters(const Parameters& parameters);
+};
+
 /// Whether a `DataRequest` or `DataResponse` is the game server's, for this key.
 bool IsServerData(const Parameters& parameters, DataKey key);
 

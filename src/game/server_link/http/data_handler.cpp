@@ -32,7 +32,7 @@ std::string Listed(const std::optional<Map>& map) {
 }  // namespace
 
 void DataHandler::Inject(Container& services) {
-    services.Fill(m_serverList);
+    services.Fill(m_serverList, m_http);
     m_logger = &services.Get<ILogger>("http");
     // Of two routes for a key the later counts, so the server's wins.
     AddRoutes<LocalDataTransfer>("Entities/DataTransfers/LocalTransfers/", services);
@@ -56,11 +56,14 @@ void DataHandler::OnCreated() {
 
 void DataHandler::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::ServerApproved) {
-        Http::Manager::Instance().server = parameters.Get<std::string>();
+        m_http->server = parameters.Get<std::string>();
         m_logger->Log("[DataHandler] OnServerApproved {}", parameters.Get<std::string>());
-    } else if (message == Message::DataRequest && parameters.Get<DataType>() == DataType::Server) {
-        Send(parameters.Get<DataKey>(), parameters);
-    } else if (message == Message::DataResponse && parameters.Get<DataType>() == DataType::Server) {
+        return;
+    }
+    const DataAddress address = DataAddress::FromParameters(parameters);
+    if (message == Message::DataRequest && address.type == DataType::Server) {
+        Send(address.key, parameters);
+    } else if (message == Message::DataResponse && address.type == DataType::Server) {
         Start(AnswerNextFrame(parameters));
     }
 }

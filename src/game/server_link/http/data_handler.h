@@ -6,6 +6,10 @@
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/server_link/http/i_data_handler.h"
 
+namespace Http {
+class Manager;
+}  // namespace Http
+
 namespace Orv {
 
 class IDataTransfer;
@@ -29,6 +33,7 @@ private:
 
     std::map<DataKey, std::shared_ptr<IDataTransfer>> m_routes;
     IServerList* m_serverList = nullptr;
+    Http::Manager* m_http = nullptr;
     ILogger* m_logger = nullptr;
 };
 

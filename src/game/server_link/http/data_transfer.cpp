@@ -18,16 +18,6 @@ int MinLevelCreator() {
 
 }  // namespace
 
-Parameters DataResponse::ToParameters() const {
-    return {DataType::Server,
-            key,
-            success,
-            answer,
-            fields.ints ? Box(*fields.ints) : Value(),
-            fields.texts ? Box(*fields.texts) : Value(),
-            fields.objects ? Value(*fields.objects) : Value()};
-}
-
 void ServerDataTransfer::Describe(Fields& fields) {
     fields.Required("dataKey", m_dataKey);
     fields.Required("path", m_path);

@@ -24,16 +24,6 @@ public:
     virtual void Send(const RequestFields& fields) = 0;
 };
 
-/// What a route tells of one request; the bus carries it as a `DataResponse`, whose readers ask for its values by type.
-struct DataResponse {
-    Orv::DataKey key = Orv::DataKey::None;
-    bool success = false;
-    Value answer;          ///< The server's tree; null when none was read, or for a local route.
-    RequestFields fields;  ///< Those that the request sent.
-
-    Parameters ToParameters() const;
-};
-
 /// A route that posts to a path of the game server.
 class ServerDataTransfer final : public ScriptableSenderBase, public IDataTransfer {
 public:

@@ -65,6 +65,7 @@ void Manager::OpenDirectURL(const std::string& address) {
     const ILogger& logger = *Instance().m_logger;
     const std::string shown = MaskAddress(address);
     logger.Warning("Try to open url: '{}'", shown);
+    // The window is the world's system and no object, so no container can hand it over.
     if (IsWebAddress(address) && System<Window>().OpenUrl(address)) {
         logger.Log("Opening URL: {}", shown);
     } else {

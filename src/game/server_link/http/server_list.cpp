@@ -53,6 +53,7 @@ void ServerList::Inject(Container& services) {
 }
 
 void ServerList::OnCreated() {
+    // The settings store is the world's system and no object, so no container can hand it over.
     m_serverId = KeyValueStore::Current().GetInt(kServerKey, kNoServer);
 }
 
@@ -66,6 +67,7 @@ void ServerList::OnFirstFrame() {
 
 void ServerList::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::SettingsChanged && parameters.Get<GameSettingsParameter>() == GameSettingsParameter::Server) {
+        // The settings store is the world's system and no object, so no container can hand it over.
         KeyValueStore::Current().SetInt(kServerKey, kNoServer);
         KeyValueStore::Current().Save();
     } else if (message == Message::ServerPicked) {
@@ -110,6 +112,7 @@ void ServerList::ReadPingAnswer(int index, const HttpExchange& exchange, int mil
 }
 
 void ServerList::ServersPingResult() {
+    // The settings store is the world's system and no object, so no container can hand it over.
     int pick = KeyValueStore::Current().GetInt(kServerKey, kNoServer);
     if (!m_developmentData->DebugOn()) {
         m_logger->Log("Release build, connecting to release server!");
@@ -139,6 +142,7 @@ void ServerList::ServerPicked(int index) {
     const std::string& url = Chosen()->url;
     m_logger->Log("ServerPicked! ID: {}; URL: {}", index, url);
 
+    // The settings store is the world's system and no object, so no container can hand it over.
     KeyValueStore& store = KeyValueStore::Current();
     store.SetInt(kServerKey, index);
     store.SetString("URL", url);
@@ -182,6 +186,7 @@ void ServerList::SelectStartRegion() {
     const auto available = PhotonAvailableRegions();
     m_logger->Log("CheckRegions {}", available.size());
 
+    // The settings store is the world's system and no object, so no container can hand it over.
     m_chosenRegion = KeyValueStore::Current().GetString(kRegionKey);
     if (available.Contains(m_chosenRegion)) {
         m_logger->Log("Load CHOSEN {}", m_chosenRegion);
@@ -194,6 +199,7 @@ void ServerList::SelectStartRegion() {
 }
 
 void ServerList::SetPhotonRegion(std::string code) {
+    // The settings store is the world's system and no object, so no container can hand it over.
     KeyValueStore::Current().SetString(kRegionKey, code);
     m_chosenRegion = std::move(code);
     m_photonController->SetRegion(m_chosenRegion);

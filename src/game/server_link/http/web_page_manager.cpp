@@ -28,6 +28,7 @@ void WebPageManager::Inject(Container& services) {
 }
 
 void WebPageManager::OnCreated() {
+    // The input is the world's system and no object, so no container can hand it over.
     System<Input>().focusChanged.Subscribe(*this, [this](bool hasFocus) { OnFocusChanged(hasFocus); });
 }
 

@@ -75,7 +75,8 @@ void AdvertisingController::Reaction(Message message, const Parameters& paramete
         break;
     case Message::AdvertisingShowStat: EndView(parameters.Get<AdvertisingSwowStatus>()); break;
     case Message::DataResponse:
-        if (parameters.Get<DataType>() == DataType::Server) OnAnswer(parameters.Get<DataKey>(), parameters);
+        if (const DataAddress address = DataAddress::FromParameters(parameters); address.type == DataType::Server)
+            OnAnswer(address.key, parameters);
         break;
     default: break;
     }
@@ -183,9 +184,9 @@ void AdvertisingController::Request(DataKey key, IntFields fields) {
 
 void AdvertisingController::OnAnswer(DataKey key, const Parameters& response) {
     if (!IsAdsKey(key)) return;
-    if (key == DataKey::AdsWatchingStart) OnStartAnswer(response.Get<bool>());
-    const bool hasAnswer = response.Has<JsonPrefs>() || response.Has<Json>();
-    if (!response.Get<bool>() && !hasAnswer) return ShowBox("UI_MB_Advertising_AWARD_RECEIVED");
+    const DataResponse reply = DataResponse::FromParameters(response);
+    if (key == DataKey::AdsWatchingStart) OnStartAnswer(reply.success);
+    if (!reply.success && reply.answer.IsNull()) return ShowBox("UI_MB_Advertising_AWARD_RECEIVED");
     if (key != DataKey::AdsGetReward) return;
 
     const JsonPrefs answer = AnswerOf(response);

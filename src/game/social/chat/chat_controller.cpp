@@ -79,7 +79,9 @@ void ChatController::Reaction(Message message, const Parameters& parameters) {
     case Message::Disconnected:
     case Message::Destroy: return OnNotice(message, parameters);
     case Message::DataRequest:
-        if (parameters.Get<DataType>() != DataType::UI || parameters.Get<DataKey>() != DataKey::SendBattleChatMessage) return;
+        if (const DataAddress address = DataAddress::FromParameters(parameters);
+            address.type != DataType::UI || address.key != DataKey::SendBattleChatMessage)
+            return;
         return AskServer(parameters.Get<std::string>());
     case Message::DataResponse:
         if (IsServerData(parameters, DataKey::SendBattleChatMessage)) OnServerAnswer(AnswerOf(parameters));

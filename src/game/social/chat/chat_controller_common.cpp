@@ -51,14 +51,15 @@ void ChatControllerCommon::OnFirstFrame() {
 void ChatControllerCommon::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::ProfileUpdated: return EnableSmileGroupBought();
-    case Message::DataRequest:
-        KelDebug::Warning(KelDebug::Source::Logic, "{0} reaction on {1}; Parameters: {2}", Owner().Name(), message,
-                          parameters.Get<DataKey>());
-        if (parameters.Get<DataType>() == DataType::UI && parameters.Get<DataKey>() == DataKey::SetChatMessage)
+    case Message::DataRequest: {
+        const DataAddress address = DataAddress::FromParameters(parameters);
+        KelDebug::Warning(KelDebug::Source::Logic, "{0} reaction on {1}; Parameters: {2}", Owner().Name(), message, address.key);
+        if (address.type == DataType::UI && address.key == DataKey::SetChatMessage)
             Send(parameters.Get<ChatTab>(), parameters.Get<std::string>());
         return;
+    }
     case Message::DataResponse:
-        if (parameters.Get<DataType>() == DataType::Server) OnAnswer(parameters);
+        if (DataAddress::FromParameters(parameters).type == DataType::Server) OnAnswer(parameters);
         return;
     case Message::WindowClosed:
         if (parameters.Get<KelWindow>() != KelWindow::Chat) return;
@@ -147,6 +148,7 @@ void ChatControllerCommon::SetCountNewClanMessages(int count) {
 }
 
 int ChatControllerCommon::IdLastChatClanMessage() {
+    // The settings store is the world's system and no object, so no container can hand it over.
     return KeyValueStore::Current().GetInt(kLastClanLineKey);
 }
 

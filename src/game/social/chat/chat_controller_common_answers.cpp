@@ -12,12 +12,13 @@
 namespace Orv {
 
 void ChatControllerCommon::OnAnswer(const Parameters& response) {
-    const auto key = response.Get<DataKey>();
+    const DataResponse answer = DataResponse::FromParameters(response);
+    const DataKey key = answer.key;
     const bool isForRooms = key == DataKey::GetChatMessages || key == DataKey::SetChatMessage;
     const bool isForClan = key == DataKey::GetClanChatMessages || key == DataKey::SetClanChatMessage;
     if (key == DataKey::GetChatMessages) m_friendsManager->GetFriendsRequest();
     if (isForRooms || isForClan) m_inProcess = false;
-    if (!response.Get<bool>()) return;
+    if (!answer.success) return;
 
     if (isForRooms) ReadRooms(AnswerOf(response));
     if (isForClan) ReadClanRoom(AnswerOf(response));

@@ -40,7 +40,7 @@ void NotificationDispatcher::Reaction(Message message, const Parameters& paramet
     case Message::ProfileUpdated: return Load();
     case Message::Page: return OnPage(parameters.Get<BKPage>());
     case Message::WindowAppeared: return OnWindowAppeared(parameters.Get<KelWindow>());
-    case Message::Notification: return OnNews(parameters);
+    case Message::Notification: return TakeNews(MarkerNews::FromParameters(parameters));
     case Message::UnitHangarSelectedConfirmed:
         m_selectedUnit = m_mainData->GetUnitHangar(parameters.Get<int>());
         return Refresh(Marker(NotificationType::Module), m_selectedUnit);
@@ -81,19 +81,15 @@ void NotificationDispatcher::OnWindowAppeared(KelWindow window) {
     }
 }
 
-void NotificationDispatcher::OnNews(const Parameters& parameters) {
-    Notification& marker = Marker(parameters.Get<NotificationType>());
-    const auto state = parameters.Get<NotificationState>();
+void NotificationDispatcher::TakeNews(const MarkerNews& news) {
+    Notification& marker = Marker(news.type);
     if (marker.IsModule()) {
-        const bool isBoosted = parameters.Get<bool>(0);
-        const bool isStarting = parameters.Get<bool>(1);
-        if (isBoosted || isStarting) return;
-        const int unitId = parameters.Get<int>();
-        if (state == NotificationState::Warning) marker.SetWarning(unitId, true);
+        if (news.isBoosted || news.isStarting) return;
+        if (news.state == NotificationState::Warning) marker.SetWarning(news.unitId, true);
         const IUnitHangar* selected = m_mainData->SelectedHangarUnit();
-        if (!selected || selected->ID() != unitId) return;
+        if (!selected || selected->ID() != news.unitId) return;
     }
-    marker.SetState(state);
+    marker.SetState(news.state);
     Show(marker);
 }
 

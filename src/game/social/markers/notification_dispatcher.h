@@ -15,6 +15,7 @@ public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
     void Reaction(Message message, const Parameters& parameters) override;
+    void TakeNews(const MarkerNews& news) override;
 
 private:
     void OnCreated() override;
@@ -23,7 +24,6 @@ private:
     void Load();
     void OnPage(BKPage page);
     void OnWindowAppeared(KelWindow window);
-    void OnNews(const Parameters& parameters);
     /// Only the modules' marker depends on a unit, and only that one is drawn anew.
     void Refresh(Notification& marker, const IUnitHangar* unit);
     void Show(Notification& marker);

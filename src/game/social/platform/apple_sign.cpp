@@ -23,6 +23,7 @@ constexpr auto kStatePath = "/signin/apple/state";
 constexpr std::size_t kKeychainKeyLength = 32;  ///< Hexadecimal digits of the account's digest.
 
 std::filesystem::path ProtectedFile(std::string_view folder, std::string_view key) {
+    // The settings store is the world's system and no object, so no container can hand it over.
     return KeyValueStore::Current().File().parent_path() / std::string(folder) / std::string(key);
 }
 
@@ -84,6 +85,7 @@ const SocialNetworkInfo* AppleSign::SocialNetworkInfo() const {
 }
 
 std::string AppleSign::Uid() const {
+    // The settings store is the world's system and no object, so no container can hand it over.
     return KeyValueStore::Current().GetString(kUserIdKey, "");
 }
 
@@ -104,6 +106,7 @@ void AppleSign::Reaction(Message message, const Parameters& parameters) {
 void AppleSign::OnCredentialState(const AppleSignInResult& result) {
     m_logger->Log("{}: User credential state is: {}", kPrefix, result.state);
     if (result.state != AppleCredentialState::Authorized) {
+        // The settings store is the world's system and no object, so no container can hand it over.
         KeyValueStore::Current().SetString(kUserIdKey, "");
         ProtectedStore::Write(kTokenKey, "");
         isLoggedIn = false;
@@ -124,6 +127,7 @@ void AppleSign::OnLogin(const AppleSignInResult& result) {
     if (result.error.empty() && result.userId.empty()) return;
     if (result.error.empty()) {
         isLoggedIn = true;
+        // The settings store is the world's system and no object, so no container can hand it over.
         KeyValueStore::Current().SetString(kUserIdKey, result.userId);
         ProtectedStore::Write(kTokenKey, result.identityToken);
         SetUserData(Uid(), Token());
@@ -133,6 +137,7 @@ void AppleSign::OnLogin(const AppleSignInResult& result) {
     Log::Error("AppleSign.OnLogin: Error - {}", result.error);
     m_logger->Log("{}: OnLogin: Error - {}", kPrefix, result.error);
     SetUserData("", "");
+    // The settings store is the world's system and no object, so no container can hand it over.
     KeyValueStore::Current().SetString(kUserIdKey, "");
     isLoggedIn = false;
     LoginFail.Emit();
@@ -140,6 +145,7 @@ void AppleSign::OnLogin(const AppleSignInResult& result) {
 
 void AppleSign::Logout() {
     SetUserData("", "");
+    // The settings store is the world's system and no object, so no container can hand it over.
     KeyValueStore::Current().SetString(kUserIdKey, "");
     isLoggedIn = false;
     LogoutSucceed.Emit();
@@ -153,6 +159,7 @@ void AppleSign::SetUserData(const std::string& userId, const std::string& idToke
 
 void LocalAppleSignIn::Inject(Container& services) {
     if (const auto* launch = services.TryGet<LaunchSettings>()) m_account = launch->platformAccount;
+    m_http = &services.Get<Http::Manager>();
 }
 
 void LocalAppleSignIn::Login(Completion completion) {
@@ -186,7 +193,7 @@ void LocalAppleSignIn::GetCredentialState(const std::string& userId, Completion 
 
 Routine LocalAppleSignIn::AskForState(std::string userId, Completion completion) {
     // The platform's answer comes from the game server, which is known only once the server list has chosen one.
-    co_await Until([] { return !Http::Manager::Instance().server.empty(); });
+    co_await Until([this] { return !m_http->server.empty(); });
     const auto request = Http::Manager::CreateRequest(kStatePath);
     request->AddField("userId", userId);
     request->AddField("identityToken", ProtectedStore::Read(AppleSign::kTokenKey));

@@ -7,6 +7,10 @@
 #include "game/social/platform/social_price.h"
 #include "game/social/records/chat_records.h"
 
+namespace Http {
+class Manager;
+}  // namespace Http
+
 namespace Orv {
 
 class ILogger;
@@ -125,6 +129,7 @@ private:
     std::string KeychainKey() const;
 
     std::string m_account;
+    Http::Manager* m_http = nullptr;
 };
 
 }  // namespace Orv

@@ -187,6 +187,7 @@ std::string Moimir::GetPriceStringById(const std::string& itemId) const {
 }
 
 void Moimir::LeaveFullScreen() {
+    // The window is the world's system and no object, so no container can hand it over.
     if (auto* window = World::Current().Find<Window>(); window && window->IsFullScreen()) {
         window->SetFullScreen(false);
         window->SetSize(kDialogWidth, kDialogHeight);

@@ -47,6 +47,7 @@ void SocialSettings::OnCreated() {
     Owner().AddComponent<EMail>();
     Owner().AddComponent<CallbackProcessor>();
     for (ISocialService* service : m_container->GetAll<ISocialService>()) Follow(*service);
+    // The input is the world's system and no object, so no container can hand it over.
     System<Input>().focusChanged.Subscribe(*this, [this](bool hasFocus) {
         if (hasFocus && std::exchange(m_isAppPageOpened, false)) UpdateSocialActivity();
     });

@@ -1,0 +1,35 @@
+#include "game/game_data/start_up/summary_data_message.h"
+
+#include "game/contracts/game_data/kinds.h"
+#include "game/foundation/json/json_prefs.h"
+#include "game/game_data/catalogue/units_db.h"
+
+namespace Orv {
+namespace {
+
+/// Both sections are Json, so their order tells them apart.
+enum SummarySection : int { kSlotsSection, kDailyBonusSection };
+
+}  // namespace
+
+Parameters SummaryDataMessage::ToParameters() const {
+    ValueList values{ServerDataType::SummaryData, tanksSlots};
+    if (units) values.emplace_back(*units);
+    Json chains = Json::Object();
+    if (dailyChainActions) chains["DailyChainActions"] = *dailyChainActions;
+    // The bag owns its copy, since the readers may keep it after this message is gone.
+    values.insert(values.end(), {dailyBonus, Box(socialReward), Box(JsonPrefs(std::move(chains)))});
+    return Parameters(std::move(values));
+}
+
+SummaryDataMessage SummaryDataMessage::FromParameters(const Parameters& parameters) {
+    const auto* chains = parameters.Find<JsonPrefs>();
+    const Json* section = chains ? chains->Find("DailyChainActions") : nullptr;
+    return {.tanksSlots = parameters.Get<Json>(kSlotsSection),
+            .units = parameters.Get<UnitsDB>(),
+            .dailyBonus = parameters.Get<Json>(kDailyBonusSection),
+            .socialReward = parameters.Get<CurrencyValue>(),
+            .dailyChainActions = section ? std::optional(*section) : std::nullopt};
+}
+
+}  // namespace Orv
