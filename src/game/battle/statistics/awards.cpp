@@ -77,23 +77,15 @@ void Awards::CalculateResultParams(const StatisticItems& deeds, StatisticsSummar
 }
 
 BattleAccount::Values Awards::CalculateBasePoints(const StatisticItems& deeds, const AwardTables& tables) const {
-    BattleAccount::Values points;
-    for (const CurrencyType type : m_awardCurrencies) points.emplace_back(type, 0);
-    OrderedMap<int, float> factors;
-    for (const StatisticItem& deed : deeds) {
-        IUnitHangar* unit = deed.UnitID() > 0 ? m_mainData->GetUnitHangar(deed.UnitID()) : nullptr;
-        if (!unit) continue;
-        if (factors.TryAdd(unit->ID(), unit->ExpaFactor())) {
-            m_profile->SpendDoubleExp(unit->ID());
-            unit->SetExpaFactor(1);
-        }
-        const auto ownRules = unit->AwardsDictionary();
-        const AwardParameter* rule = (ownRules.empty() ? tables.AwardsDictionary() : ownRules).Find(deed.Parameter());
-        if (!rule) continue;
-        for (CurrencyValue& sum : points)
-            sum.ChangeAmount((*rule)[sum.Type()] * Decimal(deed.Value()) * Decimal(static_cast<double>(factors[unit->ID()])));
-    }
-    return points;
+    std::vector<std::unique_ptr<AwardTables::UnitTerms>> units;
+    return tables.BasePoints(m_awardCurrencies, deeds, [&](int unitId) -> const AwardTables::UnitTerms* {
+        IUnitHangar* unit = m_mainData->GetUnitHangar(unitId);
+        if (!unit) return nullptr;
+        m_profile->SpendDoubleExp(unitId);
+        units.push_back(std::make_unique<AwardTables::UnitTerms>(unit->AwardsDictionary(), unit->ExpaFactor()));
+        unit->SetExpaFactor(1);
+        return units.back().get();
+    });
 }
 
 std::optional<int> Awards::ClanFee() const {
