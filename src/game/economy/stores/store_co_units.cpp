@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/contracts/economy/buy_consumable_message.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_type.h"
@@ -60,7 +61,9 @@ void StoreCoUnits::OnBought(ICoUnit& coUnit) {
     if (!comesLoaded || coUnit.MaxConsumablesCapacities().empty()) return;
     const auto [ammunitionId, capacity] = *coUnit.MaxConsumablesCapacities().begin();
     const int slot = m_mainData->GetSlotIDByIndexInGroup(EntityType::Ammunition, 0);
-    m_store->Reaction(Message::BuyConsumable, {id, ammunitionId, slot, capacity, EntityType::Ammunition});
+    const BuyConsumableMessage load{
+        .unitId = id, .consumableId = ammunitionId, .slotId = slot, .count = capacity, .kind = EntityType::Ammunition};
+    m_store->Reaction(Message::BuyConsumable, load.ToParameters());
 }
 
 }  // namespace Orv

@@ -33,36 +33,49 @@ bool IsLook(EntityType kind) {
     return kind == EntityType::Camouflage || kind == EntityType::Decal;
 }
 
-RequestFields FieldsOf(int unitId, const std::vector<UniversalParams>& lines) {
+/// The lines go with the request in the bus's order too, and come back with its answer.
+RequestFields FieldsOf(int unitId, const std::vector<ConsumableLine>& lines) {
     Json items = Json::Array();
-    for (const UniversalParams& line : lines) items.Push(line.ToConsumableJson());
-    return {IntFields{{"unitId", unitId}}, TextFields{{"json", items.Dump()}}, ValueMap{{"consumables", lines}}};
+    std::vector<UniversalParams> sent;
+    for (const ConsumableLine& line : lines) {
+        items.Push(line.ToJson());
+        sent.push_back(line.ToParams());
+    }
+    return {IntFields{{"unitId", unitId}}, TextFields{{"json", items.Dump()}}, ValueMap{{"consumables", sent}}};
+}
+
+std::vector<ConsumableLine> ReadLines(const std::vector<UniversalParams>& lines) {
+    std::vector<ConsumableLine> read;
+    for (const UniversalParams& line : lines) read.push_back(ConsumableLine::FromParams(line));
+    return read;
 }
 
 }  // namespace
 
 void StoreConsumables::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::BuyConsumable: return OnSlotAction(parameters);
+    case Message::BuyConsumable: return OnSlotAction(BuyConsumableMessage::FromParameters(parameters));
     case Message::StoreAction:
-        if (parameters.Get<StoreItemType>() != StoreItemType::Consumable || !parameters.Has<Lines>()) return;
-        return OnListAction(parameters.Get<StoreActionType>(), parameters.Get<int>(), parameters.Get<Lines>());
+        if (parameters.Get<StoreItemType>() != StoreItemType::Consumable || !parameters.Has<std::vector<UniversalParams>>())
+            return;
+        return OnListAction(parameters.Get<StoreActionType>(), parameters.Get<int>(),
+                            ReadLines(parameters.Get<std::vector<UniversalParams>>()));
     case Message::DataResponse: return OnAnswer(parameters.Get<DataKey>(), parameters);
     default: return;
     }
 }
 
-void StoreConsumables::OnSlotAction(const Parameters& action) {
-    const int unitId = action.Get<int>(0);
-    const int id = action.Get<int>(1);
-    const int slot = action.Get<int>(2);
-    const auto kind = action.Get<EntityType>();
+void StoreConsumables::OnSlotAction(const BuyConsumableMessage& action) {
+    const int unitId = action.unitId;
+    const int id = action.consumableId;
+    const int slot = action.slotId;
+    const EntityType kind = action.kind;
     m_store->SetCurrentConsumableID(id);
     m_logger->Log("BuyConsumable {} for unit {}, type: {}, slot: {}", id, unitId, kind, slot);
 
     const IUnitHangar* selected = m_mainData->SelectedHangarUnit();
     const Status status = selected ? selected->GetConsumableStatus(id) : Status::None;
-    int count = action.Get<int>(3);
+    int count = action.count;
     if (IsLook(kind)) {
         if (status == Status::Installed) return;
         count = status == Status::Bought ? 0 : 1;
@@ -73,7 +86,7 @@ void StoreConsumables::OnSlotAction(const Parameters& action) {
         .unitId = unitId, .bought = {count != 0 && count != -1 ? id : 0}, .sold = {count == -1 ? id : 0}};
     Track({AppmetricaEvent::Buy, StoreItemType::Consumable, Box(trade)});
 
-    const Lines lines{UniversalParams{id, slot, count}};
+    const Lines lines{{.consumableId = id, .slotId = slot, .count = count}};
     if (count == 0) return Install(unitId, lines, kind);
     const EntityType slotType = m_mainData->GetSlotTypeBySlotId(slot);
     Trade(unitId, lines, IsLook(slotType) ? slotType : kind);
@@ -81,13 +94,11 @@ void StoreConsumables::OnSlotAction(const Parameters& action) {
 
 void StoreConsumables::OnListAction(StoreActionType action, int unitId, const Lines& lines) {
     OrderedMap<EntityType, Lines> byKind;
-    for (const UniversalParams& line : lines) {
-        const int id = line.Get<int>(0);
-        int slot = line.Get<int>(1);
-        const EntityType slotType = m_mainData->GetSlotTypeBySlotId(slot);
-        const IConsumableEntity* item = m_mainData->GetConsumableByID(id);
-        if (item && item->EntityType() != slotType) slot = m_mainData->GetSlotByType(item->EntityType(), 0);
-        byKind[IsLook(slotType) ? slotType : EntityType::Consumable].push_back({id, slot, line.Get<int>(2)});
+    for (ConsumableLine line : lines) {
+        const EntityType slotType = m_mainData->GetSlotTypeBySlotId(line.slotId);
+        const IConsumableEntity* item = m_mainData->GetConsumableByID(line.consumableId);
+        if (item && item->EntityType() != slotType) line.slotId = m_mainData->GetSlotByType(item->EntityType(), 0);
+        byKind[IsLook(slotType) ? slotType : EntityType::Consumable].push_back(line);
     }
 
     const EntityType kind = byKind.Contains(EntityType::Camouflage) ? EntityType::Camouflage
@@ -102,12 +113,11 @@ void StoreConsumables::Trade(int unitId, const Lines& lines, EntityType kind) {
     Lines traded;
     Lines installed;
     Currency lastCosts;
-    for (const UniversalParams& line : lines) {
-        const int count = line.Get<int>(2);
-        if (count == 0) {
-            installed.push_back({line.Get<int>(0), line.Get<int>(1), 1});
-        } else if (count < 0) {
-            const IConsumableEntity* item = m_mainData->GetConsumableByID(line.Get<int>(0));
+    for (const ConsumableLine& line : lines) {
+        if (line.count == 0) {
+            installed.push_back({.consumableId = line.consumableId, .slotId = line.slotId, .count = 1});
+        } else if (line.count < 0) {
+            const IConsumableEntity* item = m_mainData->GetConsumableByID(line.consumableId);
             if (!item || !IsBodyKit(*item)) traded.push_back(line);
         } else {
             const CurrencyValue cost = CostOf(unitId, line, kind);
@@ -129,14 +139,14 @@ void StoreConsumables::Trade(int unitId, const Lines& lines, EntityType kind) {
     if (!installed.empty()) Install(unitId, installed, kind);
 }
 
-CurrencyValue StoreConsumables::CostOf(int unitId, const UniversalParams& line, EntityType kind) const {
-    const IPurchaseable* item = m_mainData->GetPurchaseableByID(line.Get<int>(0));
+CurrencyValue StoreConsumables::CostOf(int unitId, const ConsumableLine& line, EntityType kind) const {
+    const IPurchaseable* item = m_mainData->GetPurchaseableByID(line.consumableId);
     CurrencyValue cost = item ? item->CurrentPrice() : CurrencyValue();
-    cost.Multiply(line.Get<int>(2));
+    cost.Multiply(line.count);
 
     IUnitHangar* unit = m_mainData->GetUnitHangar(unitId);
     if (!unit || kind == EntityType::Ammunition || kind == EntityType::WeaponModule) return cost;
-    const auto replaced = unit->InstalledConsumables().GetBySlot(line.Get<int>(1));
+    const auto replaced = unit->InstalledConsumables().GetBySlot(line.slotId);
     if (replaced && replaced->SellPrice().Type() == cost.Type()) cost.ChangeAmount(-replaced->SellPrice().Amount());
     return cost;
 }
@@ -155,17 +165,17 @@ void StoreConsumables::OnAnswer(DataKey key, const Parameters& response) {
     if (!isTrade && std::ranges::count(kAllKeys, key, &Keys::install) == 0) return;
     if (!response.Get<bool>()) return m_logger->Error("The server refused {}", key);
 
-    const Lines lines = response.Get<ValueMap>()["consumables"].Get<Lines>();
+    const auto lines = response.Get<ValueMap>()["consumables"].Get<std::vector<UniversalParams>>();
     if (isTrade) MarkWeaponModules(lines);
     m_store->Event(Message::StoreCallBack,
                    {isTrade ? StoreActionType::SuccessBuy : StoreActionType::Install, StoreItemType::Consumable, lines});
 }
 
-void StoreConsumables::MarkWeaponModules(const Lines& traded) const {
-    for (const UniversalParams& line : traded) {
-        IConsumableEntity* item = m_mainData->GetConsumableByID(line.Get<int>(0));
+void StoreConsumables::MarkWeaponModules(const std::vector<UniversalParams>& traded) const {
+    for (const ConsumableLine line : ReadLines(traded)) {
+        IConsumableEntity* item = m_mainData->GetConsumableByID(line.consumableId);
         if (!item || item->EntityType() != EntityType::WeaponModule) continue;
-        item->SetStatus(line.Get<int>(2) < 1 ? Status::Unlocked : Status::Bought);
+        item->SetStatus(line.count < 1 ? Status::Unlocked : Status::Bought);
         m_logger->Log("StoreCons status change: {} to {}", item->ID(), item->Status());
     }
 }
