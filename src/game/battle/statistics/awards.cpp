@@ -9,6 +9,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/appmetrica_event.h"
 #include "game/contracts/social/i_mail_box.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -71,8 +72,7 @@ void Awards::CalculateResultParams(const StatisticItems& deeds, StatisticsSummar
     Settle(summary.normal, LastServer(), ClanFee());
     Settle(summary.premium, LastServer(), ClanFee());
     for (const CurrencyValue& cost : summary.normal.consumables) {
-        if (cost.Amount() != 0)
-            Dispatcher::Send(EventId::UniversalAnalyticEvent, EventInfo_U{AppmetricaEvent::ConsumableAutoBuy, Box(cost * -1)});
+        if (cost.Amount() != 0) Dispatcher::Send(EventId::UniversalAnalyticEvent, AutoBuyReport{.cost = cost * -1}.ToInfo());
     }
 }
 
