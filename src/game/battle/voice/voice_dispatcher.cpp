@@ -16,11 +16,6 @@ namespace {
 
 constexpr EventId kHandledEvents[] = {EventId::ShellHit, EventId::VoiceRequired, EventId::UnitTakesDamage, EventId::TargetAimed};
 
-/// The first hit record of a batch, if there is one.
-const ShellHitInfo* FirstHit(const EventInfo_U& info) {
-    return info.Length() > 0 ? info[0].Find<ShellHitInfo>() : nullptr;
-}
-
 }  // namespace
 
 void VoiceDispatcher::Inject(Container& services) {
@@ -69,7 +64,7 @@ void VoiceDispatcher::Request(VoiceEventKey key) {
 }
 
 void VoiceDispatcher::OnShellHit(const EventInfo_U& info) {
-    const ShellHitInfo* hit = FirstHit(info);
+    const ShellHitInfo* hit = ShellHitOf(info);
     if (hit && hit->victimId == LocalPlayerId()) Request(VoiceEventKey::ShellHit);
 }
 
@@ -78,7 +73,7 @@ void VoiceDispatcher::OnVoiceRequired(const EventInfo_I& info) {
 }
 
 void VoiceDispatcher::OnUnitTakesDamage(const EventInfo_U& info) {
-    const ShellHitInfo* hit = FirstHit(info);
+    const ShellHitInfo* hit = ShellHitOf(info);
     if (hit && hit->attackerId == LocalPlayerId()) Request(VoiceEventKey::GoodShot);
 }
 
