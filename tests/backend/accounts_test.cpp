@@ -32,6 +32,9 @@ TEST_F(Accounts, RefuseBadRegistrationsAndLogins) {
     EXPECT_EQ(Send(other, "register", "bob@b.example", "short"), Error::InvalidPassword);
     EXPECT_EQ(Send(other, "login", "ann@b.example", "secret2"), Error::IsNotMatchedAccounts);
     EXPECT_EQ(Send(other, "login", "bob@b.example", "secret1"), Error::IsNotMatchedAccounts);
+    EXPECT_EQ(Send(other, "register", "@b.example", "secret2"), Error::InvalidEmail);
+    EXPECT_EQ(Send(other, "register", "bob@", "secret2"), Error::InvalidEmail);
+    EXPECT_EQ(Send(other, "register", "a@bc", "secret2"), std::nullopt);
     EXPECT_EQ(other.Stored().id, 2);
 }
 

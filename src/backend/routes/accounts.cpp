@@ -19,9 +19,9 @@ std::string Address(const Call& call) {
     const std::string address = ToLower(Trim(call.form.Text("email")));
     const auto halves = Split(address, '@');
     const bool isPrintable = std::ranges::all_of(address, [](unsigned char c) { return c > ' '; });
-    Require(
-        isPrintable && address.size() <= kLongestAddress && halves.size() == 2 && !halves[0].empty() && Contains(halves[1], "."),
-        Error::InvalidEmail);
+    // A mail host of the player's own network may have no dot in its name.
+    Require(isPrintable && address.size() <= kLongestAddress && halves.size() == 2 && !halves[0].empty() && !halves[1].empty(),
+            Error::InvalidEmail);
     return address;
 }
 

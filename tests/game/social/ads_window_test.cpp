@@ -65,6 +65,35 @@ TEST_F(AdsWindowTest, ARefusedTakeGivesTheCardBack) {
     log.TakeErrors("/ads/reward");
 }
 
+TEST_F(AdsWindowTest, ARewardIsPaidOnceAndItsCardStaysTaken) {
+    constexpr std::string_view kOffer = R"([{"id": 8, "type": "Money", "entity": "Silver", "value": 100}])";
+    EditMe([&](Backend::Player& player) {
+        Json& ads = player.ledger["videoAds"];
+        ads["offer"] = Parsed(kOffer);
+        ads["left"] = 5;
+        ads["views"] = Parsed(R"({"8": {"startedAt": 0, "isWatched": true}})");
+    });
+    OpenOffer(kOffer);
+    const std::int64_t silver = Me().Balance().Silver();
+    ItemModule& card = Card(0);
+    card.TakeButton().View().Click();
+    RunSeconds(2);
+    EXPECT_EQ(Me().Balance().Silver(), silver + 100);
+    EXPECT_FALSE(card.View().IsEnabled());
+    EXPECT_EQ(card.TakeButton().View().GetWidget("Text")->Text(), "Taken");
+
+    // Asked again, as a second window would, the server refuses; the player reads the ads' own words, never a code.
+    screens.events.clear();
+    card.View().Enable();
+    card.TakeButton().View().Click();
+    RunSeconds(2);
+    EXPECT_EQ(Me().Balance().Silver(), silver + 100);
+    std::vector<std::string> boxes;
+    for (const KelParams& box : screens.events[KelEvent::MessageBox]) boxes.push_back(box.Get<std::string>(1));
+    EXPECT_EQ(boxes, std::vector<std::string>{"UI_MB_Advertising_AWARD_RECEIVED"});
+    log.TakeErrors("/ads/reward");
+}
+
 TEST_F(AdsWindowTest, AForcedViewWithoutAVideoUnlocksTheScreen) {
     Testing::BusRecorder sent;
     Ads().AddSubscriber(sent);

@@ -37,15 +37,40 @@ TEST(AccountRules, ANameIsRefusedWithTheReasonBeforeItIsSent) {
     }
 }
 
-TEST(AccountRules, AnAddressAndAPasswordMeetWhatTheServerTakes) {
-    for (const char* good : {"moss@example.org", " moss@example.org ", "a.b+c@mail.example.co"}) {
-        EXPECT_FALSE(RefuseAddress(good)) << good;
+TEST(AccountRules, TheSuggestedNameOrAShortOneCannotBeConfirmed) {
+    const struct {
+        const char* typed;
+        bool canConfirm;
+    } cases[] = {
+        {"Recruit1", false},    // the suggestion is kept with "Later"
+        {" Recruit1 ", false},  // blanks at the ends are dropped when it is sent
+        {"Recruit12", true},   {"Fox", false}, {"Foxy", true}, {"Ωμέγ", true},
+    };
+    for (const auto& [typed, canConfirm] : cases) EXPECT_EQ(CanConfirmNickname(typed, "Recruit1"), canConfirm) << typed;
+}
+
+TEST(AccountRules, AnAddressWantsAnAtAndFourCharactersAndRecoveryFive) {
+    const struct {
+        const char* address;
+        const char* refusal;
+        bool canRecover;
+    } cases[] = {
+        {"a@b", "UI_Mail_Malformed", false},
+        {"a@bc", "", false},
+        {"a@bcd", "", true},
+        {" a@bc ", "", false},
+        {"moss@example", "", true},
+        {"moss@example.org", "", true},
+        {"mossexample.org", "UI_Mail_Malformed", false},
+        {"  ", "UI_Mail_Blank", false},
+    };
+    for (const auto& [address, refusal, canRecover] : cases) {
+        EXPECT_EQ(RefuseAddress(address).key, refusal) << address;
+        EXPECT_EQ(CanRecoverPassword(address), canRecover) << address;
     }
-    for (const char* bad :
-         {"nobody", "@example.org", "moss@", "moss@example", "moss@.org", "moss@example.", "a@b@c.d", "mo ss@x.org"}) {
-        EXPECT_EQ(RefuseAddress(bad).key, "UI_Mail_Malformed") << bad;
-    }
-    EXPECT_EQ(RefuseAddress("  ").key, "UI_Mail_Blank");
+}
+
+TEST(AccountRules, APasswordHasSixCharacters) {
     EXPECT_EQ(RefusePassword("12345").key, "UI_Password_TooShort");
     EXPECT_FALSE(RefusePassword("123456"));
     EXPECT_FALSE(RefusePassword("пароль"));  // six characters in twelve bytes

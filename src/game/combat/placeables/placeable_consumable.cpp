@@ -23,11 +23,7 @@ namespace Orv {
 namespace {
 
 constexpr float kSightRise = 0.3f;        ///< Metres along the model's up.
-constexpr float kAheadReach = 3;          ///< Metres.
-constexpr float kDropReach = 9;           ///< Metres.
-constexpr float kEyeHeight = 1.5f;        ///< Metres above a soldier's feet.
 constexpr float kImmediateDelay = 0.01f;  ///< Seconds.
-constexpr int kPoolStart = 4;
 
 int Milliseconds(float seconds) {
     return static_cast<int>(seconds * 1000);
@@ -361,74 +357,6 @@ void PlaceableConsumable::EmplaceFake(int battleId, int consumableId, int source
     m_unitsUnderInfluence.clear();
     m_emplaced = true;
     checker.ToObserve(*this);
-}
-
-void PlaceableConsumablePool::Inject(Container& services) {
-    services.Fill(m_checker);
-}
-
-PlaceableConsumable& PlaceableConsumablePool::Make() {
-    if (!m_holder) {
-        SceneObject* root = World::Current().FindObject("PlaceableConsumables");
-        m_holder = root ? root : &World::Current().CreateObject("PlaceableConsumables");
-        for (int i = 0; i < kPoolStart; ++i) Make().Owner().SetActive(false);
-    }
-    SceneObject& made = Instantiate("Consumables/PlaceableConsumable", Placement(m_holder));
-    auto* device = made.GetComponent<PlaceableConsumable>();
-    if (!device) throw std::logic_error("The placeable consumable template has no PlaceableConsumable");
-    return *m_items.emplace_back(*device);
-}
-
-PlaceableConsumable& PlaceableConsumablePool::Spawn(int battleId, IConsumableBattle& consumable, std::optional<Vec3> position) {
-    std::erase_if(m_items, [](const auto& item) { return !item; });
-    PlaceableConsumable* device = nullptr;
-    for (const auto& item : m_items) {
-        if (!item->Owner().IsActive()) device = item.Get();
-    }
-    if (!device) device = &Make();
-    device->Owner().SetActive(true);
-    device->ToEmplace(battleId, consumable, *m_checker, position);
-    return *device;
-}
-
-void PlaceableConsumablePool::Despawn(PlaceableConsumable& device) {
-    device.Owner().SetActive(false);
-}
-
-PlaceableConsumable* PlaceableConsumablePool::Find(int battleId) const {
-    for (const auto& item : m_items) {
-        if (item && item->Emplaced() && item->BattleID() == battleId) return item.Get();
-    }
-    return nullptr;
-}
-
-void UsePlaceableConsumable::Inject(Container& services) {
-    services.Fill(m_pool, m_network);
-}
-
-void UsePlaceableConsumable::Use(int viewId) {
-    IConsumableBattle* consumable = Consumable().Get();
-    if (!consumable) return;
-    const Handle<IUnitBehaviour> owner = consumable->Owner();
-    if (!owner) return Log::Error("{} has no owner to lay it", consumable->Name());
-    const ITurretController* turret = owner->TurretController();
-    const Ray ray = PlacementRay(*owner, turret ? turret->ShotPoint() : nullptr);
-    const LayerMask ground = LayerMask::Of({"Default", "Terrain"});
-    Vec3 point = ray.origin + ray.direction * kAheadReach;
-    if (const auto hit = System<Physics>().Raycast(ray, kAheadReach, ground)) point = hit->point;
-    if (const auto hit = System<Physics>().Raycast({point, -kUp}, kDropReach, ground))
-        point = hit->point;
-    else
-        Log::Error("> max height");
-    // A use that comes without an id of its own still needs one, so that live devices never share it.
-    if (viewId == -1 && m_network) viewId = m_network->GetID();
-    m_pool->Spawn(viewId, *consumable, point);
-}
-
-Ray UsePlaceableConsumable::PlacementRay(const IUnitBehaviour& owner, const SceneObject* camera) {
-    // The camera is this client's view, so anybody else's device would land in front of the viewer and differ between clients.
-    if (owner.IsMine() && camera) return {camera->Position(), camera->Forward()};
-    return {owner.Transform().Position() + kUp * kEyeHeight, owner.Transform().Forward()};
 }
 
 }  // namespace Orv

@@ -9,11 +9,13 @@
 
 namespace Orv {
 
+void HideUnoffered(const KelController& window, Destination destination) {
+    if (BKGUEManager::IsOffered(destination.page)) return;
+    for (const auto& button : window.FilterChildren(KelItem::Button, destination.button)) button->Owner().SetActive(false);
+}
+
 void HideUnoffered(const KelController& window, std::span<const Destination> destinations) {
-    for (const auto [index, page] : destinations) {
-        if (BKGUEManager::IsOffered(page)) continue;
-        for (const auto& button : window.FilterChildren(KelItem::Button, index)) button->Owner().SetActive(false);
-    }
+    for (const Destination destination : destinations) HideUnoffered(window, destination);
 }
 
 void MuteUnoffered(const KelController& control, BKPage page) {

@@ -16,6 +16,7 @@ struct Destination {
 };
 
 /// Takes away the buttons whose pages the game does not have.
+void HideUnoffered(const KelController& window, Destination destination);
 void HideUnoffered(const KelController& window, std::span<const Destination> destinations);
 /// Leaves a control in sight, but deaf, when the game does not have its page.
 void MuteUnoffered(const KelController& control, BKPage page);

@@ -49,17 +49,40 @@ enum Index {
 };
 }  // namespace HangarButton
 
-constexpr Destination kHangarDestinations[] = {
-    {HangarButton::kBank, BKPage::Donation},
-    {HangarButton::kLoadout, BKPage::Loadout},
-    {HangarButton::kChat, BKPage::Chat},
-    {HangarButton::kPremium, BKPage::Donation},
-    {HangarButton::kClan, BKPage::Clan},
-    {HangarButton::kRatings, BKPage::Rating},
-    {HangarButton::kCalendar, BKPage::Calendar},
-    {HangarButton::kPlatoon, BKPage::Platoon},
-    {HangarButton::kAttachments, BKPage::WeaponModules},
+/// One of the hangar's buttons: where the layout has it, its number, and the page that it leads to. The window numbers its
+/// buttons from this table when it is made, so the layout holds no number. A button whose page the game does not have is
+/// hidden, and a button that does no more than open its page is pressed by this table alone.
+struct HangarButtonRow {
+    std::string_view path;
+    int index = 0;
+    BKPage page = BKPage::None;
+    bool opensItsPage = false;
 };
+
+constexpr HangarButtonRow kHangarButtons[] = {
+    {"Battle", HangarButton::kBattle},
+    {"Menu/Shop", HangarButton::kBank, BKPage::Donation, true},
+    {"Menu/Loadout", HangarButton::kLoadout, BKPage::Loadout, true},
+    {"Chat", HangarButton::kChat, BKPage::Chat},
+    {"Offers/Scroller/Viewport/Strip/Offer", HangarButton::kOffers},
+    {"Menu/Premium", HangarButton::kPremium, BKPage::Donation},
+    {"Menu/Clan", HangarButton::kClan, BKPage::Clan},
+    {"Menu/Ratings", HangarButton::kRatings, BKPage::Rating},
+    {"Menu/Calendar", HangarButton::kCalendar, BKPage::Calendar, true},
+    {"Tasks/OpenTasks", HangarButton::kCalendar, BKPage::Calendar, true},
+    {"Menu/Platoon", HangarButton::kPlatoon, BKPage::Platoon},
+    {"PlayerCard", HangarButton::kPlayerCard},
+    {"Menu/Faction", HangarButton::kFaction},
+    {"Weapon/Attachments", HangarButton::kAttachments, BKPage::WeaponModules},
+    {"Weapon/WeaponCard", HangarButton::kWeaponCard},
+    {"Previous", HangarButton::kPreviousUnit},
+    {"Next", HangarButton::kNextUnit},
+};
+
+const HangarButtonRow* RowOf(int index) {
+    const auto row = std::ranges::find(kHangarButtons, index, &HangarButtonRow::index);
+    return row == std::end(kHangarButtons) ? nullptr : &*row;
+}
 
 constexpr float kBlinkPause = 10;  ///< Seconds.
 const Vec2 kRatingLinkWithoutClans{-440, -260};
@@ -93,6 +116,18 @@ void WndHangar::Inject(Container& services) {
     services.Fill(m_bank, m_chat, m_statistics);
 }
 
+void WndHangar::OnAwake() {
+    for (const HangarButtonRow& row : kHangarButtons) {
+        SceneObject* button = Owner().Find(row.path);
+        KelView* view = button ? button->GetComponent<KelView>() : nullptr;
+        if (!view) {
+            Log::Error("The hangar's layout has no button at {}", row.path);
+            continue;
+        }
+        view->index = row.index;
+    }
+}
+
 void WndHangar::OnStart() {
     const KelController& notificationTeam = AddChild(KelItem::Notification, m_notificationTeamParent);
     if (KelTools::_50x50()) notificationTeam.View().Open();
@@ -122,7 +157,9 @@ void WndHangar::InitOffers() {
 }
 
 void WndHangar::InitLinks() {
-    HideUnoffered(*this, kHangarDestinations);
+    for (const HangarButtonRow& row : kHangarButtons) {
+        if (row.page != BKPage::None) HideUnoffered(*this, {row.index, row.page});
+    }
     MuteUnoffered(*m_user, BKPage::Stat);
     for (const auto& card : FilterChildren(KelItem::Button, HangarButton::kWeaponCard)) MuteUnoffered(*card, BKPage::Storage);
     if (!m_clansLink->View().puppet) m_ratingLink->SetPosition(kRatingLinkWithoutClans);
@@ -177,22 +214,20 @@ void WndHangar::OnChildClick(const KelViewEventArgs& e) {
 }
 
 void WndHangar::OnButton(int index) {
+    if (const HangarButtonRow* row = RowOf(index); row && row->opensItsPage) return BKGUEManager::Layout(row->page);
     switch (index) {
     case HangarButton::kBattle:
         if (CheckGameAvailability()) BKGUEManager::Layout(BKPage::GameMode);
         return;
-    case HangarButton::kBank: return BKGUEManager::Layout(BKPage::Donation);
-    case HangarButton::kLoadout: return BKGUEManager::Layout(BKPage::Loadout);
     case HangarButton::kChat:
         KelGUI::Event(KelEvent::UpdateTopPanel, ChatTabs(*m_chat));
-        return BKGUEManager::Layout(BKPage::Chat);
+        return BKGUEManager::Layout(RowOf(index)->page);
     case HangarButton::kOffers:
         return BKGUETools::DataRequest(
             {DataKey::GetBankItems, DataType::UI, DonationType::Actions, true, m_offersController->CurrentID()});
     case HangarButton::kPremium: return RequestBankTab(DonationType::Premium);
     case HangarButton::kClan: return KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::OpenClans});
     case HangarButton::kRatings: return BKGUETools::DataRequest({DataKey::GetScore, DataType::UI});
-    case HangarButton::kCalendar: return BKGUEManager::Layout(BKPage::Calendar);
     case HangarButton::kPlatoon:
         return ShowBox(MessageBoxType::Notification, "UI_Platoon_Title", "UI_Platoon_ComingSoon", "UI_Ok");
     case HangarButton::kPlayerCard: return RequestPlayerCard(m_profile->ID());
@@ -200,7 +235,7 @@ void WndHangar::OnButton(int index) {
     case HangarButton::kAttachments:
         System<WindowStatics>().isWeaponModulesFromHangar = true;
         ui->SetCurrentEntityType(EntityType::WeaponMain);
-        return BKGUEManager::Layout(BKPage::WeaponModules);
+        return BKGUEManager::Layout(RowOf(index)->page);
     case HangarButton::kWeaponCard: return OpenStorageOnWeaponSlot(*ui, *m_mainData, EntityType::WeaponMain);
     case HangarButton::kPreviousUnit:
     case HangarButton::kNextUnit: return ChangeSet(index == HangarButton::kNextUnit);

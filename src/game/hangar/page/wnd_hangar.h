@@ -23,6 +23,7 @@ public:
     void KelEventHandler(KelEvent e, const KelParams& param) override;
 
 private:
+    void OnAwake() override;
     void OnStart() override;
     void Init() override;
     void UpdateEventHandler(KelUpdateType type) override;

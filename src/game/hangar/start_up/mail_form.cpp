@@ -8,12 +8,6 @@
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
-namespace {
-
-// In characters.
-
-}  // namespace
-
 void MailForm::Describe(Fields& fields) {
     fields.Required("address", m_address);
     fields.Required("password", m_password);
@@ -40,8 +34,8 @@ void MailForm::ShowTab(bool isSignIn) {
 }
 
 void MailForm::ApplyRules() const {
-    m_confirm->View().Enable();
-    m_recover->View().EnableIf(m_isSignIn && !RefuseAddress(Address()));
+    m_confirm->View().EnableIf(!RefuseAddress(Address()) && !RefusePassword(Password()));
+    m_recover->View().EnableIf(m_isSignIn && CanRecoverPassword(Address()));
 }
 
 bool MailForm::Refuses(const KelController& window) const {

@@ -17,7 +17,8 @@ public:
     void ShowTab(bool isSignIn);
     void ShowTab() { ShowTab(m_isSignIn); }
     void SwitchTab() { ShowTab(!m_isSignIn); }
-    /// Enables the recovery of a password once there is an address to send it to.
+    /// Lights the confirming button once the entries can be sent, and the recovery of a password once there is an address to
+    /// send it to.
     void ApplyRules() const;
     /// Whether something keeps the entries from being sent, the address first; if so the window says why and the field at fault
     /// has the caret.

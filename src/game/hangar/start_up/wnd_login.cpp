@@ -87,7 +87,7 @@ void WndLogin::SetMailMode(bool isOn) {
 void WndLogin::ApplyRules() {
     ShowRefusal({});
     if (m_isMailMode) return m_mail.ApplyRules();
-    m_buttonConfirm->View().Enable();
+    m_buttonConfirm->View().EnableIf(CanConfirmNickname(m_nickname->Field().Content(), m_guestName));
     m_buttonLater->View().Enable();
 }
 
@@ -136,6 +136,8 @@ void WndLogin::Confirm() {
         ShowRefusal(refusal);
         return m_nickname->Focus();
     }
+    // The suggested name is kept with "Later"; the field stays open to type over it.
+    if (!CanConfirmNickname(name, m_guestName)) return m_nickname->Focus();
     BKGUETools::DataRequest({DataKey::ChangeNickName, DataType::UI, Trim(name)});
 }
 

@@ -1,6 +1,7 @@
 #include "game/menus/ads/wnd_advertising_module.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
@@ -64,12 +65,11 @@ void WndAdvertisingModule::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::AdvertisingShowStat: return OnShowStat(param.Get<AdvertisingSwowStatus>());
     case KelEvent::RefreshAdsWatches: return RefreshAdsWatches(param.Int());
     case KelEvent::MessageBox: {
+        // The server link's error box of a critical route, or the ads service's own box of a refusal.
         const bool isFailedTake = param.Get<MessageBoxType>() == MessageBoxType::Disconnect &&
                                   param.Get<std::string>(1).find("AdsGetReward") != std::string::npos;
-        if (!isFailedTake || m_element < 0 || m_element >= static_cast<int>(m_items.size())) return;
-        ItemModule& card = *m_items[static_cast<std::size_t>(m_element)];
-        card.TakeButton().SetWidget("Text", KelGUI::Localize("UI_Advertising_TextAct"));
-        card.View().Enable();
+        const bool isAdsRefusal = param.Get<std::string>(0) == "UI_MB_Advertising_Title";
+        if (isFailedTake || isAdsRefusal) GiveBackRefusedCard();
         return;
     }
     default: return;
@@ -81,6 +81,7 @@ void WndAdvertisingModule::OnButton(const KelParams& param) {
     m_element = param.Int();
     m_can = param.Bool();
     if (m_can) return;
+    m_taking = m_element;
     m_id.push_back(m_element);
     RecolourItems(false);
 }
@@ -109,7 +110,7 @@ void WndAdvertisingModule::OnShowStat(AdvertisingSwowStatus status) {
 
 void WndAdvertisingModule::RefreshAdsWatches(int count) {
     m_data->SetWidget("date_t", Counter(count));
-    ReopenTakenCard();
+    MarkTakenCard();
     if (count > 0) return;
     for (const auto& card : m_items) {
         card->VideoButton().View().Disable();
@@ -117,19 +118,26 @@ void WndAdvertisingModule::RefreshAdsWatches(int count) {
     }
 }
 
-void WndAdvertisingModule::ReopenTakenCard() {
-    if (m_can || m_element < 0 || m_element >= static_cast<int>(m_items.size())) return;
-    std::erase(m_id, m_element);
-    ItemModule& card = *m_items[static_cast<std::size_t>(m_element)];
+void WndAdvertisingModule::MarkTakenCard() {
+    if (m_taking < 0 || m_taking >= static_cast<int>(m_items.size())) return;
+    m_taken.push_back(m_taking);
+    ItemModule& card = *m_items[static_cast<std::size_t>(std::exchange(m_taking, -1))];
+    card.View().Disable();
+    card.TakeButton().SetWidget("Text", KelGUI::Localize("UI_Advertising_TextAct_Taken"));
+}
+
+void WndAdvertisingModule::GiveBackRefusedCard() {
+    if (m_taking < 0 || m_taking >= static_cast<int>(m_items.size())) return;
+    ItemModule& card = *m_items[static_cast<std::size_t>(std::exchange(m_taking, -1))];
+    card.TakeButton().SetWidget("Text", KelGUI::Localize("UI_Advertising_TextAct"));
     card.View().Enable();
-    // The take button comes back at the end of its enabling, so that end is reached before it is hidden again.
-    card.TakeButton().View().CompleteAnimations();
-    Colour(card, "red");
 }
 
 void WndAdvertisingModule::RecolourItems(bool flag) {
     for (int index = 0; const auto& card : m_items) {
+        const bool isTaken = std::ranges::count(m_taken, index) > 0;
         const bool isReady = std::ranges::count(m_id, index++) > 0;
+        if (isTaken) continue;
         if (!isReady)
             Colour(*card, "red");
         else if (flag)
@@ -153,6 +161,8 @@ void WndAdvertisingModule::OnChildClick(const KelViewEventArgs& e) {
 
 void WndAdvertisingModule::Teardown() {
     m_id.clear();
+    m_taken.clear();
+    m_taking = -1;
     BKController::Teardown();
 }
 

@@ -1,7 +1,5 @@
 #include "game/ui_layer/tools/account_rules.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "engine/canvas/text/font.h"
@@ -31,17 +29,21 @@ Refusal RefuseNickname(std::string_view name) {
     return RefuseNickname(name, [&font](char32_t character) { return font.HasOwnGlyph(character); });
 }
 
+bool CanConfirmNickname(std::string_view typed, std::string_view suggested) {
+    const std::string trimmed = Engine::Trim(typed);
+    return Engine::TextLength(trimmed) >= kShortestNickname && trimmed != suggested;
+}
+
 Refusal RefuseAddress(std::string_view address) {
     const std::string text = Engine::Trim(address);
-    const auto at = text.find('@');
-    const bool hasOneAt = at != std::string::npos && text.find('@', at + 1) == std::string::npos;
-    const bool hasBlank = std::ranges::any_of(text, [](unsigned char c) { return c <= ' '; });
-    const std::string domain = hasOneAt ? text.substr(at + 1) : "";
-    const auto dot = domain.find('.');
-    const bool isDomain = dot != std::string::npos && dot > 0 && dot + 1 < domain.size();
     if (text.empty()) return {"UI_Mail_Blank", ""};
-    if (!hasOneAt || at == 0 || !isDomain || hasBlank) return {"UI_Mail_Malformed", ""};
+    if (text.find('@') == std::string::npos || Engine::TextLength(text) < kShortestAddress) return {"UI_Mail_Malformed", ""};
     return {};
+}
+
+bool CanRecoverPassword(std::string_view address) {
+    const std::string text = Engine::Trim(address);
+    return text.find('@') != std::string::npos && Engine::TextLength(text) >= kShortestRecoveryAddress;
 }
 
 Refusal RefusePassword(std::string_view password) {
