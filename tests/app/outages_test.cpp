@@ -144,9 +144,11 @@ protected:
         for (const char* error : {"Cannot use the files", "Cannot save the settings"}) log.Tolerate(error);
     }
 
-    /// The game's own box names the file and the reason, and its one button, Quit, answers Enter as it answers a click.
-    void ExpectRefusalToStart(std::string_view answer) {
-        Play("wait text \"Your profile cannot be opened or saved\" 120\nexpect text \"server.db\"");
+    /// The game's own box names the folder and a plain reason, never the system's own words, and says what to do; its one
+    /// button, Quit, answers Enter as it answers a click.
+    void ExpectRefusalToStart(std::string_view answer, std::string_view reason) {
+        Play(fmt::format("wait text \"Your profile cannot be kept in {}: {}\" 120", options.dataFolder.string(), reason));
+        Play("expect text \"start the game with --data-dir\"\nexpect no text \"filesystem error\"");
         Play(fmt::format("wait 1\n{}\nwait 0.1", answer));
         EXPECT_TRUE(Game().GetWorld().WantsToQuit()) << answer;
         Quit();
@@ -163,15 +165,15 @@ TEST_F(DataFolder, ThatIsReadOnlyOrFullStopsTheStartAndCostsNoProfile) {
     const fs::path played = options.dataFolder;
     {
         const ReadOnlyFolder trouble(played);
-        ExpectRefusalToStart("key Enter");
+        ExpectRefusalToStart("key Enter", "you may not write there.");
         // A folder that cannot even be made gets the same box.
         options.dataFolder = played / "new";
-        ExpectRefusalToStart("key Enter");
+        ExpectRefusalToStart("key Enter", "you may not write there.");
         options.dataFolder = played;
     }
     {
         const FullDisk trouble;
-        ExpectRefusalToStart("click \"Quit\"");
+        ExpectRefusalToStart("click \"Quit\"", "its disk is full.");
     }
     ExpectSamePlayer();
 }

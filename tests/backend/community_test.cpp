@@ -124,28 +124,39 @@ TEST_F(Community, TheClanTakesItsFeeFromABattlesAward) {
     EXPECT_EQ(second.Stored().profile["Silver"], 30'000 + award - award / 10);
 }
 
-TEST_F(Community, AClanRaisesBonusesFromItsCoffersAndResearchesNoConsumableThatIsOnlyAnnounced) {
+TEST_F(Community, AClanResearchesSuppliesAndRaisesBonusesFromItsCoffersButNoConsumableThatIsOnlyAnnounced) {
     FoundWithSecond();
     const Json founded = Owls();
     EXPECT_EQ(founded["enabledBuff"], 400);
     EXPECT_EQ(founded["buffs"][0].Dump(), R"({"buffId":400,"level":0})");
     EXPECT_EQ(founded["consumables"].Size(), 0u);
 
-    const FormFields drill{{"id", "400"}};
-    EXPECT_EQ(client.Refusal("/clan/improveBuff", drill), Error::ClanNotEnoughMoney);
+    const FormFields rations{{"id", "180"}}, drill{{"id", "400"}};
+    const FormFields carry{{"unitId", "1"}, {"json", R"([{"consumableId": 180, "slotId": 11, "count": 1}])"}};
+    EXPECT_EQ(client.Refusal("/consumables/trade", carry), Error::CantInstallConsumable);
+    EXPECT_EQ(client.Refusal("/clan/improveConsumable", rations), Error::ClanNotEnoughMoney);
+    const std::int64_t silver = client.Stored().profile["Silver"].AsInt64();
     server.Run("", "", [](Call& call) {
         call.OpenSession();
         call.Db().Run("UPDATE clans SET state = json_set(state, '$.coffers.Silver', 20000, '$.coffers.Gold', 200)");
     });
-    // The recon drone is announced and has levels; 180 is no clan consumable at all.
-    for (const char* id : {"183", "180"})
+    // The recon drone is announced and has levels; a first aid kit is no clan consumable at all.
+    for (const char* id : {"183", "51"})
         EXPECT_EQ(client.Refusal("/clan/improveConsumable", {{"id", id}}), Error::ClanInvalidConsumable) << id;
+    client.Post("/clan/improveConsumable", rations);
     client.Post("/clan/improveBuff", drill);
     const Json raised = Owls();
-    EXPECT_EQ(raised["consumables"].Size(), 0u);
+    EXPECT_EQ(raised["consumables"][0].Dump(), R"({"consumableId":180,"level":0})");
     EXPECT_EQ(raised["buffs"][0]["level"], 1);
-    // The bonus's second level took 40 gold and 6000 silver.
-    EXPECT_EQ(raised["coffersAccount"].Dump(), R"([{"currency":"Silver","value":14000},{"currency":"Gold","value":160}])");
+    // Research took 30 gold and 5000 silver, the bonus's second level 40 gold and 6000 silver: all from the treasury.
+    EXPECT_EQ(raised["coffersAccount"].Dump(), R"([{"currency":"Silver","value":9000},{"currency":"Gold","value":130}])");
+    EXPECT_EQ(client.Stored().profile["Silver"].AsInt64(), silver);
+
+    // The clan issues its supplies to its members while the upkeep runs.
+    client.Post("/consumables/trade", carry);
+    EXPECT_EQ(third.Refusal("/consumables/trade", carry), Error::CantInstallConsumable);
+    now += 8 * 86'400;
+    EXPECT_EQ(second.Refusal("/consumables/trade", carry), Error::CantInstallConsumable);
 
     EXPECT_EQ(client.Refusal("/clan/selectBuff", {{"id", "302"}}), Error::ClanInvalidBuff);
     client.Post("/clan/selectBuff", {{"id", "401"}});

@@ -2,10 +2,9 @@
 // pay him nothing, and take nothing from anyone else.
 #include <fmt/format.h>
 
-#include "backend/battle/battle_witness.h"
-#include "engine/rooms/room_host.h"
+#include "engine/rooms/protocol.h"
 #include "engine/rooms/room_ticket.h"
-#include "support/backend_fixture.h"
+#include "support/backend_watched_battles.h"
 
 namespace Backend {
 namespace {
@@ -122,122 +121,6 @@ TEST_F(BackendTest, RefillingTheAmmunitionCostsMoreThanTheShopPaysForIt) {
     EXPECT_LT(silver(), before);
 }
 
-constexpr int kClaimedVictory = 2;
-constexpr int kClaimedDefeat = 3;
-constexpr int kFirstBot = 901;
-
-Json Event(int type, double damage = 0) {
-    return Json::Object({{"type", type}, {"unitId", 1}, {"damage", damage}});
-}
-const Json kClaimedHit = Event(2, 100);
-const Json kClaimedKill = Event(7);
-const Json kCapture = Event(3);
-const Json kDefence = Event(4);
-
-/// The bytes of one of the game's events as its client raises it in a room: its number, then its payload.
-Engine::Bytes GameEvent(std::int32_t id, Engine::ByteSpan payload) {
-    Engine::ByteWriter packed;
-    packed.Write<std::int32_t>(id);
-    packed.WriteBytes(payload);
-    Engine::ByteWriter value;
-    value.Write<std::uint8_t>(255);
-    value.Write<std::uint8_t>(68);
-    value.WriteString(Engine::AsText(packed.Data()));
-    return value.Take();
-}
-
-/// "Unit killed": a list that holds the hit that killed, whose fields are big-endian.
-Engine::Bytes Killed(int victim, int attacker) {
-    Engine::ByteWriter hit(Engine::ByteOrder::big);
-    for (int field : {victim, attacker, 250, 0}) hit.Write<std::int32_t>(field);
-    Engine::ByteWriter list;
-    list.Write<std::uint8_t>(10);
-    list.Write<std::uint16_t>(1);
-    list.Write<std::uint8_t>(255);
-    list.Write<std::uint8_t>(83);
-    list.WriteString(Engine::AsText(hit.Data()));
-    return GameEvent(1509, list.Data());
-}
-
-/// "Out of time": a player's own battle is over.
-Engine::Bytes OutOfTime(int player) {
-    Engine::ByteWriter payload;
-    payload.Write<std::int32_t>(player);
-    return GameEvent(102, payload.Data());
-}
-
-/// A game server beside the room service that it watches, as in the game's own process and in brakmoor-server, on one
-/// clock that the test moves. The players speak to both as their clients do.
-class WatchedBattles : public testing::Test {
-protected:
-    /// One client of the room service: it greets, and enters a room of its own or the one named.
-    struct RoomPeer {
-        Engine::PeerId peer = 0;
-        int actor = Engine::kNoActor;
-        std::string room;
-    };
-
-    WatchedBattles() {
-        rooms.Watch([witness = witness](const Engine::RoomNews& news) { witness->Hear(news); });
-    }
-
-    RoomPeer Enter(TestClient& player, const std::string& room = {}) {
-        auto entered = std::make_shared<RoomPeer>();
-        entered->peer = rooms.Connect([entered](const Engine::Packet& packet, Engine::Delivery) {
-            const auto notice = Engine::Protocol::DecodeNotice(packet);
-            const auto* card = notice ? std::get_if<Engine::Protocol::Entered>(&*notice) : nullptr;
-            if (card) *entered = {entered->peer, card->actor, card->room.name};
-        });
-        const Engine::Protocol::PlayerCard card{.nickname = fmt::format("Rook#{}", player.Stored().id)};
-        EXPECT_TRUE(rooms.Receive(entered->peer, Engine::Protocol::EncodeRequest(Engine::Protocol::Hello{"test", ""})));
-        const auto request = room.empty() ? Engine::Protocol::Request(Engine::Protocol::CreateRoom{.player = card})
-                                          : Engine::Protocol::Request(Engine::Protocol::JoinRoom{room, card});
-        EXPECT_TRUE(rooms.Receive(entered->peer, Engine::Protocol::EncodeRequest(request)));
-        EXPECT_NE(entered->actor, Engine::kNoActor);
-        return *entered;
-    }
-
-    void Raise(const RoomPeer& from, std::uint8_t code, Engine::Bytes content, Engine::Caching caching = Engine::Caching::None) {
-        Engine::Protocol::Raise raise{
-            .event = {.code = code, .content = std::move(content)}, .receivers = Engine::Receivers::Others, .caching = caching};
-        EXPECT_TRUE(rooms.Receive(from.peer, Engine::Protocol::EncodeRequest(raise)));
-    }
-    /// The master brings a bot in, as the game does, with a spawn order kept for the room's life.
-    void SpawnBot(const RoomPeer& master) { Raise(master, 50, {1, 2, 3}, Engine::Caching::WhileRoomLives); }
-    void Kill(const RoomPeer& from, int victim, int attacker) { Raise(from, 1, Killed(victim, attacker)); }
-    void EndOwnBattle(const RoomPeer& from) { Raise(from, 1, OutOfTime(from.actor)); }
-    void Leave(const RoomPeer& from) {
-        EXPECT_TRUE(rooms.Receive(from.peer, Engine::Protocol::EncodeRequest(Engine::Protocol::LeaveRoom{})));
-    }
-
-    std::string Start(TestClient& player, const RoomPeer& in) {
-        const Json room = Json::Object({{"room", Json::Object({{"name", in.room}})}});
-        const Json answer = player.Post("/battle/start", {{"json", room.Dump()}});
-        EXPECT_EQ(answer["status"].AsInt(), 1) << answer.Dump();
-        return answer["battleId"].Dump();
-    }
-    /// The end report, `seconds` after the start as the client counts them.
-    Json End(TestClient& player, const std::string& battle, int outcome, Json::ItemList events, int seconds) {
-        const Json report = Json::Object({{"battleResult", outcome}, {"events", Json(std::move(events))}});
-        const Json answer = player.Post(
-            "/battle/end", {{"battleId", battle}, {"timeInBattle", std::to_string(seconds)}, {"json", report.Dump()}});
-        EXPECT_EQ(answer["status"].AsInt(), 1) << answer.Dump();
-        return answer["result"];
-    }
-
-    static std::int64_t Paid(const Json& result, const std::string& currency) {
-        for (const Json& each : result["award"].Items())
-            if (each["currency"].AsString() == currency) return each["value"].AsInt64();
-        return 0;
-    }
-
-    double now = 1'800'000'000;
-    std::shared_ptr<BattleWitness> witness = std::make_shared<BattleWitness>([this] { return now; });
-    Engine::RoomHost rooms{[this] { return now; }};
-    Router server{{.clock = [this] { return now; }, .seed = 1, .witness = witness}};
-    TestClient client{server};
-};
-
 TEST_F(WatchedBattles, ALonePlayerGainsNothingByForgedVictories) {
     // As it was done: one player alone in a room of his own, 200 "victories" of no time at all, each with a capture, a
     // defence, 1,000 damage and kills that he says that his own room saw.
@@ -250,7 +133,7 @@ TEST_F(WatchedBattles, ALonePlayerGainsNothingByForgedVictories) {
         for (const int victim : {alone.actor + 1, kFirstBot}) Kill(alone, victim, alone.actor);
         EndOwnBattle(alone);
         const Json result =
-            End(client, id, kClaimedVictory, {kCapture, kDefence, Event(2, 1000), kClaimedKill, kClaimedKill}, 300);
+            End(client, id, kClaimedVictory, {kCapture, kDefence, Deed(2, 1000), kClaimedKill, kClaimedKill}, 300);
         silver += Paid(result, "Silver");
         experience += Paid(result, "Exp");
         rating += result["rating"].AsInt();
@@ -285,7 +168,7 @@ TEST_F(WatchedBattles, AReportedBattlePaysNoMoreThanTheBattleThatWasSeen) {
     // 39,000 hits and 1,000 kills, reported a second after the start, in a room where nobody was killed.
     const RoomPeer me = Enter(client, master.room);
     const std::string first = Start(client, me);
-    Json::ItemList events(39'000, Event(2, 10'000));
+    Json::ItemList events(39'000, Deed(2, 10'000));
     events.insert(events.end(), 1'000, kClaimedKill);
     now += 1;
     EXPECT_LT(Paid(End(client, first, kClaimedVictory, events, 1), "Silver"), 50'000) << "it paid 351,150,750 once";
@@ -346,10 +229,19 @@ TEST_F(WatchedBattles, KillsCountOnlyByTheWordOfTheClientThatRanTheUnit) {
     now += 300;
     Kill(me, master.actor, me.actor);  // the master's unit is the master's to declare dead
     Kill(me, kFirstBot, me.actor);     // and so are the bots
+    // Its own client's hits bear out the player's kills.
+    SpawnBot(master);
+    SpawnBot(master);
+    Hit(me, master.actor);
+    Hit(me, kFirstBot + 1);
     Kill(master, master.actor, me.actor);
     Kill(master, kFirstBot + 1, me.actor);
     Kill(master, kFirstBot + 2, master.actor);  // his own kill
     Kill(master, me.actor, master.actor);       // but the player's unit is the player's
+    // Nor does the master's word on the player's kill stand where the player's own client told of no hit.
+    SpawnBot(master);
+    Raise(master, 1, Killed(kFirstBot + 3, me.actor, 1510));
+    Kill(master, kFirstBot + 3, me.actor);
     EndOwnBattle(me);
     EndOwnBattle(master);
     const Json result = End(client, id, kClaimedVictory, Json::ItemList(6, kClaimedKill), 290);
@@ -398,6 +290,7 @@ TEST_F(WatchedBattles, ALeftBattlePaysItsAwardForTheTimeFoughtWhoeverLeaves) {
         SpawnBot(master);
         const std::string id = Start(client, me);
         now += seconds;
+        Hit(me, kFirstBot);
         Kill(master, kFirstBot, me.actor);
         EndOwnBattle(me);
         Leave(me);

@@ -60,6 +60,31 @@ TEST_F(Shop, ATradeHappensWholeOrNotAtAll) {
     EXPECT_EQ(Profile()["Silver"], 5000 - 3 * 90 + 60);
 }
 
+TEST_F(Shop, AmmunitionBoughtRefillsAfterBattleUnlessThePlayerSaidNotBeforehand) {
+    const auto weapon = [&](FormFields fields) {
+        fields.emplace_back("unitId", "10000");
+        fields.emplace_back("parentUnitId", "");
+        return fields;
+    };
+    const auto refill = [&](int consumableId) {
+        const Json profile = Profile();
+        for (const Json& stock : profile["CoUnits"]["10000"]["consumables"].Items()) {
+            if (stock["id"].AsInt() == consumableId) return stock["autoRefill"].AsBool();
+        }
+        ADD_FAILURE() << "no stock of " << consumableId;
+        return false;
+    };
+    // Piercing rounds are paid in gold; their line shows the refill on, and so it is.
+    Ask("/consumables/trade", weapon({{"json", R"([{"consumableId": 3, "slotId": 10, "count": 1}])"}}));
+    EXPECT_TRUE(refill(3));
+
+    // Switched off while the slot is still empty, the refill stays off for what is bought into it.
+    Ask("/consumables/autoRefill", weapon({{"json", R"([{"slotType": 1, "autoRefill": false, "slotId": 9}])"}}));
+    client.Edit([](Player& player) { player.profile["Experience"] = 500; });
+    Ask("/consumables/trade", weapon({{"json", R"([{"consumableId": 2, "slotId": 9, "count": 1}])"}}));
+    EXPECT_FALSE(refill(2));
+}
+
 TEST_F(Shop, APresetHoldsOnlyWhatIsOwned) {
     const FormFields preset = {{"presetId", "1"},
                                {"data", R"({"unitId": 1, "status": 2, "coUnits": [{"unitId": 10001, "status": 2}]})"}};

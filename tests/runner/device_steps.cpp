@@ -34,6 +34,14 @@ void PressKey(Playthrough& play, const Arguments& arguments) {
     Press(play, name.size() == 1 && std::isdigit(name[0]) ? "Digit" + name : name, arguments);
 }
 
+/// `tap KEY`: pressed and let go between two frames, as a quick finger or a slow frame gives it.
+void TapKey(Playthrough& play, const Arguments& arguments) {
+    const auto key = ParseEnum<Key>(arguments.Text(0), true);
+    Require(key.has_value(), "there is no such key");
+    for (const bool isDown : {true, false}) SystemOf<Input>(play).Inject(KeyEvent{*key, isDown});
+    play.RunFrames(1);
+}
+
 void PressMouse(Playthrough& play, const Arguments& arguments) {
     Press(play, "Mouse" + arguments.Text(0), arguments);
 }
@@ -114,8 +122,8 @@ void TimeFrames(Playthrough& play, const Arguments& arguments) {
 
 Steps DeviceSteps() {
     return {
-        {"key", PressKey}, {"mouse", PressMouse},   {"type", Type},          {"stick", MovePadAxis},      {"look", Look},
-        {"shot", Shot},    {"camera", PlaceCamera}, {"quality", SetQuality}, {"time frames", TimeFrames},
+        {"key", PressKey}, {"tap", TapKey}, {"mouse", PressMouse},   {"type", Type},          {"stick", MovePadAxis},
+        {"look", Look},    {"shot", Shot},  {"camera", PlaceCamera}, {"quality", SetQuality}, {"time frames", TimeFrames},
     };
 }
 

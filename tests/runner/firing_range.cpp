@@ -1,7 +1,10 @@
 #include "runner/firing_range.h"
 
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_client.h"
 #include "engine/rooms/transform_smoother.h"
@@ -15,6 +18,7 @@
 #include "game/soldiers/assets/soldier_preloader.h"
 #include "game/soldiers/sync/network_sync.h"
 #include "game/soldiers/unit/unit_ragdoll_system.h"
+#include "game/ui_framework/core/kel_controller.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "runner/steps.h"
 
@@ -142,6 +146,32 @@ void AimAt(Playthrough& play, Vec3 point) {
     }
     play.RunSeconds(0.2f);
     Require(Angle(camera.Forward(), point - camera.Position()) < 0.3f, "the mouse does not bring the sights there");
+}
+
+void AimSightAt(Playthrough& play, Vec3 point) {
+    constexpr float kPixelsPerDegree = 3;
+    const Camera& camera = play.Get<IMainCamera>().Camera();
+    const SceneObject* window =
+        KelGUI::ManagerExists() ? &KelGUI::GetWindowController(KelWindow::BattleCenter)->Owner() : nullptr;
+    const SceneObject* sight = window ? window->FindDescendant("SightStatic") : nullptr;
+    Require(sight != nullptr, "the HUD draws no sight");
+    Input& input = System<Input>();
+    // Where the sight stands on the screen, as a share of it, and the way through it into the scene.
+    const auto sightRay = [&] {
+        const Vec2 screen = System<CanvasSystem>().ScreenSize();
+        return camera.ViewportPointToRay(sight->GetComponent<RectTransform>()->ScreenRect().Center() / screen);
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        const Ray ray = sightRay();
+        const Vec3 wanted = EulerAngles(LookRotation(point - ray.origin));
+        const Vec3 actual = EulerAngles(LookRotation(ray.direction));
+        input.Inject(PointerEvent{input.Pointer(),
+                                  Vec2(DeltaAngle(actual.y, wanted.y), DeltaAngle(wanted.x, actual.x)) * kPixelsPerDegree});
+        play.RunFrames(1);
+    }
+    play.RunSeconds(0.2f);
+    const Ray ray = sightRay();
+    Require(Angle(ray.direction, point - ray.origin) < 0.3f, "the mouse does not bring the sight onto the point");
 }
 
 Vec3 HitBoxOf(const SoldierController& soldier, std::string_view bone) {

@@ -23,6 +23,8 @@ Orv::SoldierController& SpawnEcho(Playthrough& play, Engine::Vec3 offset);
 
 /// Moves the mouse until the camera looks at the point.
 void AimAt(Playthrough& play, Engine::Vec3 point);
+/// Moves the mouse, as a hand would, until the point lies under the sight that the HUD draws.
+void AimSightAt(Playthrough& play, Engine::Vec3 point);
 
 /// The middle of a hit box, such as "Head".
 Engine::Vec3 HitBoxOf(const Orv::SoldierController& soldier, std::string_view bone);

@@ -1,6 +1,7 @@
 #include "engine/render/lod_group.h"
 #include "engine/scene/world.h"
 #include "game/combat/hits/i_hp_system.h"
+#include "game/combat/hits/shell_hit_dispatcher.h"
 #include "game/combat/placeables/placeable_consumable.h"
 #include "game/combat/placeables/placeable_consumable_model.h"
 #include "game/combat/weapons/modular_weapon.h"
@@ -11,6 +12,7 @@
 #include "game/contracts/soldiers/i_soldier_move_controller.h"
 #include "game/contracts/soldiers/i_unit_options.h"
 #include "game/game_data/weapons/i_weapon_module.h"
+#include "game/game_data/weapons/weapon_parameters.h"
 #include "game/hud/buffs/item_battle_debuf.h"
 #include "game/soldiers/camera/soldier_camera_behaviour.h"
 #include "game/soldiers/unit/soldier_ragdoll_controller.h"
@@ -24,6 +26,7 @@ namespace {
 using namespace Orv;
 
 constexpr float kReactionSeconds = 3;
+constexpr int kBallAmmunition = 1;
 
 Vec3 PointAt(const Arguments& arguments, std::size_t first) {
     return {arguments.Number(first), arguments.Number(first + 1), arguments.Number(first + 2)};
@@ -62,6 +65,11 @@ void Aim(Playthrough& play, const Arguments& arguments) {
     AimAt(play, HitBoxOf(Named(play, arguments.Text(0)), arguments.Text(1)));
 }
 
+/// `aim sight at NAME BONE`: by the sight on the screen, not by the camera's own heading.
+void AimSight(Playthrough& play, const Arguments& arguments) {
+    AimSightAt(play, HitBoxOf(Named(play, arguments.Text(0)), arguments.Text(1)));
+}
+
 /// The named soldier holds its trigger until the player is dead.
 void GetShotBy(Playthrough& play, const Arguments& arguments) {
     SoldierController& shooter = Named(play, arguments.Text(0));
@@ -71,6 +79,14 @@ void GetShotBy(Playthrough& play, const Arguments& arguments) {
         return !victim;
     };
     Require(play.RunUntil(isDead), "the player survives");
+}
+
+/// NAME DAMAGE: one round of the named soldier's hits the player for so much, as the hit stream carries his own.
+void GetHitBy(Playthrough& play, const Arguments& arguments) {
+    SoldierController& shooter = Named(play, arguments.Text(0));
+    ShellHitDispatcher::AccumulateDamage(OwnSoldier(play), shooter.PlayerID(), static_cast<int>(arguments.Number(1)),
+                                         Vec3(0, 1, 0), ShellType::Usual, Vec3(0, 0, 1), nullptr,
+                                         shooter.CurrentWeapon()->Parameters().BaseInfo().ID(), kBallAmmunition);
 }
 
 /// Waits a moment for a fact to read as the step's last word says.
@@ -376,7 +392,9 @@ Steps SoldierSteps() {
         {"move", Move},
         {"echo", AddEcho},
         {"aim at", Aim},
+        {"aim sight at", AimSight},
         {"get shot by", GetShotBy},
+        {"get hit by", GetHitBy},
         {"expect moving", ExpectMoving},
         {"expect weapon", ExpectWeapon},
         {"expect rounds", ExpectRounds},

@@ -12,22 +12,25 @@ namespace {
 constexpr double kMaxDamagePerHit = 10'000;
 constexpr int kMaxOdometer = 20'000;
 constexpr int kSecondsToTakePart = 60;
-/// Damage: more than any weapon deals in a second, and than any unit can take in one life.
-constexpr double kMostDamagePerSecond = 1000;
-constexpr double kMostHitPointsOfALife = 1000;
+/// Damage: a little more than the best of the seeded battles deal in a second, and more than a unit has in one life with
+/// all of its buffs.
+constexpr double kMostDamagePerSecond = 40;
+constexpr double kMostHitPointsOfALife = 300;
 /// Units in a room besides its players: the bots that fill its places.
 constexpr int kMostUnitsInARoom = 10;
 
-/// Far above what the quickest weapon, the surest aim and the luckiest player do in a second, so that an honest report is
-/// never cut; what a battle's time allows of each deed is its rate times that time, rounded up.
+/// Above what the quickest weapon, the surest aim and the luckiest player do in a second, so that an honest report is never
+/// cut, and for what pays only a little above: the best of the seeded battles kill once in six seconds, and a base, twelve
+/// seconds of standing in it, is taken once or twice in a battle. What a battle's time allows of each deed is its rate times
+/// that time, rounded up.
 struct DeedRate {
     DeedKind kind;
     double perSecond;
 };
 constexpr DeedRate kMostPerSecond[] = {
-    {DeedKind::Shot, 20},         {DeedKind::Hit, 30},      {DeedKind::Kill, 0.5},
-    {DeedKind::Death, 0.5},       {DeedKind::Capture, 0.2}, {DeedKind::Defence, 0.2},
-    {DeedKind::UseConsumable, 2}, {DeedKind::Detection, 2}, {DeedKind::SetUnit, 1},
+    {DeedKind::Shot, 20},         {DeedKind::Hit, 30},           {DeedKind::Kill, 0.18},
+    {DeedKind::Death, 0.5},       {DeedKind::Capture, 1.0 / 60}, {DeedKind::Defence, 1.0 / 60},
+    {DeedKind::UseConsumable, 2}, {DeedKind::Detection, 2},      {DeedKind::SetUnit, 1},
 };
 
 }  // namespace

@@ -13,8 +13,6 @@ namespace Backend {
 namespace {
 
 constexpr std::size_t kBotNamesPerBattle = 24;
-/// Seconds; far longer than any battle lasts.
-constexpr std::int64_t kLongestBattle = 3 * 3600;
 /// Several times what a whole battle of unbroken fire makes.
 constexpr std::int64_t kMaxEventsPerBattle = 40'000;
 /// Characters of one kept event: an honest one has a few numbers and a short list of buffs.
@@ -86,6 +84,12 @@ int TimeoutSeconds(const Call& call) {
     return constants["battleDuration"].AsInt() - constants["timeToCloseRoom"].AsInt() - kStartReportLatency;
 }
 
+/// The longest that a player can fight in one battle: from the room's opening to its closing.
+int LongestBattleSeconds(const Call& call) {
+    const Json& constants = call.Content("options")["GameData"];
+    return std::max(constants["battleDuration"].AsInt() - constants["timeToCloseRoom"].AsInt(), 1);
+}
+
 /// The client reports the battle, and the server pays no more than what it saw of it allows.
 BattleAllowance WhatTheBattleAllows(Call& call, int battleId) {
     const auto start = call.Db().FirstRow(
@@ -93,24 +97,28 @@ BattleAllowance WhatTheBattleAllows(Call& call, int battleId) {
         {battleId});
     if (!start) return {};
     BattleAllowance allowance{
-        .seconds = static_cast<int>(std::clamp<std::int64_t>(call.Now() - start->Int(1), 0, kLongestBattle)),
+        .seconds = static_cast<int>(std::clamp<std::int64_t>(call.Now() - start->Int(1), 0, LongestBattleSeconds(call))),
         .fullSeconds = std::max(TimeoutSeconds(call), 1)};
-    // A room of the service's present run; one that it saw before a restart is forgotten with the run.
     const BattleWitness* witness = call.Witness();
-    const std::string runAndRoom = start->Text(0);
-    const bool isThisRun = witness && runAndRoom.starts_with(witness->Run() + " ");
-    const auto sight = isThisRun ? witness->Look(runAndRoom.substr(witness->Run().size() + 1), call.Me().id) : std::nullopt;
-    if (sight) {
-        // Only the time that the player spent in the room since the start counts, and none where he had nobody to fight.
-        const double roomSeconds = sight->hasOpponent ? sight->seconds - start->Real(4) : 0;
-        allowance.seconds = std::clamp(static_cast<int>(roomSeconds), 0, allowance.seconds);
-        allowance.kills = std::max<int>(sight->kills - static_cast<int>(start->Int(2)), 0);
-        allowance.killsByPlayer = std::max<int>(sight->killsByPlayer - static_cast<int>(start->Int(5)), 0);
-        allowance.players = sight->players;
+    if (!witness) {
+        allowance.hasEnded = allowance.seconds >= TimeoutSeconds(call);
+        return allowance;
     }
+    // A room of the service's present run; one that it saw before a restart is forgotten with the run, and a forgotten room
+    // pays as a battle that was left at once.
+    const std::string runAndRoom = start->Text(0);
+    const bool isThisRun = runAndRoom.starts_with(witness->Run() + " ");
+    const auto sight = isThisRun ? witness->Look(runAndRoom.substr(witness->Run().size() + 1), call.Me().id) : std::nullopt;
+    if (!sight) return {.seconds = 0, .fullSeconds = allowance.fullSeconds, .kills = 0, .killsByPlayer = 0, .players = 0};
+    // Only the time that the player spent in the room since the start counts, and none where he had nobody to fight.
+    const double roomSeconds = sight->hasOpponent ? sight->seconds - start->Real(4) : 0;
+    allowance.seconds = std::clamp(static_cast<int>(roomSeconds), 0, allowance.seconds);
+    allowance.kills = std::max<int>(sight->kills - static_cast<int>(start->Int(2)), 0);
+    allowance.killsByPlayer = std::max<int>(sight->killsByPlayer - static_cast<int>(start->Int(5)), 0);
+    allowance.players = sight->players;
     // A battle is over when the room's master says so, or when the room's timer has run out. The master says so also when
     // he leaves, so his word settles who may have won, and never how much of a battle was fought.
-    const bool hasMasterEnded = sight && sight->ends > start->Int(3);
+    const bool hasMasterEnded = sight->ends > start->Int(3);
     allowance.hasEnded = hasMasterEnded || allowance.seconds >= TimeoutSeconds(call);
     return allowance;
 }

@@ -19,6 +19,8 @@ namespace {
 constexpr int kShortestNickname = 4;
 constexpr int kLongestNickname = 20;
 constexpr int kFactionCount = 2;
+/// The catalogue's names of the sides, by the number that the client sends.
+constexpr std::string_view kFactionNames[kFactionCount] = {"SDT", "MAF"};
 /// Characters of a value that the client keeps in its profile.
 constexpr std::size_t kLongestClientValue = 16'384;
 constexpr int kLongestDeviceId = 64;  ///< Characters.
@@ -102,7 +104,18 @@ void SkipNickname(Call& call) {
 void ChooseFaction(Call& call) {
     const int faction = call.form.Int("blocId");
     Require(faction >= 0 && faction < kFactionCount);
-    call.Me().profile["BlocId"] = faction;
+    Player& me = call.Me();
+    const bool isFirstChoice = !me.profile.Contains("BlocId");
+    me.profile["BlocId"] = faction;
+    if (!isFirstChoice) return;
+    // The side chosen at the first start fights first: its soldiers lead the sets.
+    std::vector<int> order;
+    for (const Json& id : me.profile["UnitsOrder"].Items()) order.push_back(id.AsInt());
+    const std::string_view side = kFactionNames[static_cast<std::size_t>(faction)];
+    std::ranges::stable_partition(order, [&](int id) { return CatalogueUnit(call, id)["blockId"].AsString() == side; });
+    if (order.empty()) return;
+    me.profile["UnitsOrder"] = Json::ArrayOf(order);
+    me.profile["CurrentTank"] = order.front();
 }
 
 void ClaimDailyBonus(Call& call) {

@@ -5,6 +5,7 @@
 #include <ranges>
 #include <utility>
 
+#include "backend/rules/clan.h"
 #include "backend/rules/holdings.h"
 
 namespace Backend {
@@ -27,6 +28,17 @@ SlotType SlotTypeOf(const Call& call, int consumableId) {
     return static_cast<SlotType>(CatalogueConsumable(call, consumableId)["slotType"].AsInt());
 }
 
+/// Where an owned record keeps the refill choices of its empty slots, by slot id.
+constexpr std::string_view kRefillChoices = "refillChoices";
+
+/// A clan's supply goes only to a member whose clan has researched it and keeps up its upkeep.
+bool IsIssuedTo(Call& call, int consumableId) {
+    if (!CatalogueConsumable(call, consumableId)["isClansOnly"].AsBool()) return true;
+    const std::optional<Clan> clan = Clan::Of(call, call.Me());
+    return clan && clan->state["maintenanceEnds"].AsInt64() > call.Now() &&
+           std::as_const(clan->state)["consumables"].Find(std::to_string(consumableId)) != nullptr;
+}
+
 bool IsBodyKit(SlotType type) {
     return type == SlotType::Camouflage || type == SlotType::Decal;
 }
@@ -37,7 +49,8 @@ Stock::Stock(Call& call, int carrierId)
     : m_call(call),
       m_carrierId(carrierId),
       m_carrier(IsWeapon(call, carrierId) ? CatalogueWeapon(call, carrierId) : CatalogueUnit(call, carrierId)),
-      m_items((IsWeapon(call, carrierId) ? OwnedWeapon(call, carrierId) : OwnedUnit(call, carrierId))["consumables"]) {}
+      m_owned(IsWeapon(call, carrierId) ? OwnedWeapon(call, carrierId) : OwnedUnit(call, carrierId)),
+      m_items(m_owned["consumables"]) {}
 
 int Stock::Count(int consumableId) const {
     Json* entry = Entry(consumableId);
@@ -55,7 +68,7 @@ bool Stock::Fits(int consumableId) const {
 
 void Stock::Buy(int consumableId, int slotId, int packs) {
     const int room = Capacity(consumableId) - Count(consumableId);
-    Require(Fits(consumableId) && room > 0, Error::CantInstallConsumable);
+    Require(Fits(consumableId) && room > 0 && IsIssuedTo(m_call, consumableId), Error::CantInstallConsumable);
     Require(LevelOf(m_call.Me()) >= CatalogueConsumable(m_call, consumableId)["minPlayerLevel"].AsInt(),
             Error::CantInstallConsumable);
     const int packSize = PackSize(consumableId);
@@ -104,7 +117,11 @@ void Stock::Install(int consumableId, int slotId) {
 }
 
 void Stock::SetAutoRefill(int slotId, bool isOn) {
-    if (Json* entry = FindBy(m_items, "slotId", slotId)) (*entry)["autoRefill"] = isOn;
+    if (Json* entry = FindBy(m_items, "slotId", slotId)) {
+        (*entry)["autoRefill"] = isOn;
+    } else {
+        m_owned[kRefillChoices][std::to_string(slotId)] = isOn;
+    }
 }
 
 Json* Stock::Entry(int consumableId) const {
@@ -125,7 +142,10 @@ Json& Stock::EntryInSlot(int consumableId, int slotId) {
     }
 
     const auto lifetime = static_cast<std::int64_t>(CatalogueConsumable(m_call, consumableId)["lifetime"].AsDouble() * 3600);
-    const bool isRefilled = type == SlotType::Ammunition && PackPrice(consumableId).currency == "Silver";
+    // Ammunition refills after a battle unless the player said otherwise, as its line in the hangar shows.
+    const Json* choices = m_owned.Find(kRefillChoices);
+    const Json* choice = choices ? choices->Find(std::to_string(slotId)) : nullptr;
+    const bool isRefilled = type == SlotType::Ammunition && (choice == nullptr || choice->AsBool());
     return m_items.Push(Json::Object({{"slotId", slotId},
                                       {"slotType", static_cast<int>(type)},
                                       {"id", consumableId},

@@ -25,6 +25,7 @@ public:
     void Spend(int consumableId, int count);
     /// Moves a carried item to another slot; what was there takes its old place.
     void Install(int consumableId, int slotId);
+    /// A choice for a slot that carries nothing yet is kept for what is bought into it.
     void SetAutoRefill(int slotId, bool isOn);
 
 private:
@@ -39,6 +40,7 @@ private:
     Call& m_call;
     int m_carrierId;
     const Json& m_carrier;  ///< Its catalogue entry.
+    Json& m_owned;          ///< The player's record of it.
     Json& m_items;
 };
 

@@ -11,7 +11,7 @@ constexpr double kLongestWaitForAddress = 300;  ///< Seconds.
 constexpr double kLongestWaitForAccount = 8;    ///< Seconds.
 /// A quiet quarter of an hour forgets the failures.
 constexpr double kMemorySeconds = 900;
-constexpr std::size_t kMostRemembered = 100'000;
+constexpr std::size_t kMostRememberedSignIns = 100'000;
 
 }  // namespace
 
@@ -29,8 +29,9 @@ bool SignInGuard::MayTry(Ledger& ledger, const std::string& key, double now, dou
 }
 
 void SignInGuard::Count(Ledger& ledger, const std::string& key, double now) {
-    if (ledger.size() >= kMostRemembered) std::erase_if(ledger, [&](const auto& entry) { return now - entry.second.last > 1; });
-    if (ledger.size() >= kMostRemembered) ledger.clear();
+    if (ledger.size() >= kMostRememberedSignIns)
+        std::erase_if(ledger, [&](const auto& entry) { return now - entry.second.last > 1; });
+    if (ledger.size() >= kMostRememberedSignIns) ledger.clear();
     Failures& failures = ledger[key];
     ++failures.count;
     failures.last = now;

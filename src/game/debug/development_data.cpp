@@ -38,12 +38,13 @@ void DevelopmentData::Inject(Container& services) {
 
 void DevelopmentData::OnFirstFrame() {
     m_ui->AddSubscriber(*this);
+    m_serverList->AddSubscriber(*this);
     Start(MeasureFrameRate());
     WriteVersionLines();
 }
 
 void DevelopmentData::Reaction(Message message, const Parameters&) {
-    if (message != Message::AnyKeyPressed) return;
+    if (message != Message::AnyKeyPressed && message != Message::ServerApproved) return;
     KelGUI::ClearDebug();
     WriteVersionLines();
 }
@@ -59,7 +60,9 @@ std::string DevelopmentData::PhotonVersion() const {
 }
 
 void DevelopmentData::WriteVersionLines() const {
-    if (!m_commit.empty()) KelGUI::Debug(m_serverList->ShortServerName(), FullVersionInfo(), true);
+    // The line is keyed by the server's short name, so it waits for a server to be approved rather than show a placeholder.
+    const std::string server = m_serverList->ShortServerName();
+    if (!m_commit.empty() && server != kNoServerName) KelGUI::Debug(server, FullVersionInfo(), true);
     if (!DebugOn()) return;
     const DeviceInfo& device = DeviceInfo::Current();
     KelGUI::Debug("CPU", fmt::format("{} x{} {}Hz", device.processor, device.processorCount, device.processorMegahertz), false);

@@ -8,6 +8,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/game_data/entities/consumable_entity.h"
 
 namespace Orv {
 
@@ -36,6 +37,14 @@ void UserConsumable::Init(IConsumableEntity& entity, int level, bool isPremium) 
         AddBuff({buff, level, isPremium});
         if (!buff->isNegative && buff->buffGroup == "TimeHealing") m_group = ConsumableGroup::Healing;
     }
+}
+
+Settings UserConsumable::GetDeltas(IUnitHangar& unit) const {
+    if (!Consumable().isClansOnly) return m_entity->GetDeltas(unit);
+    const auto& clan = m_profile ? m_profile->Clan() : nullptr;
+    const IUIClanItem* item = clan ? clan->GrantedConsumable(ID()) : nullptr;
+    if (!item) return {};
+    return DeltasOn(Consumable().GetSpecificSettings(item->Level(), clan->MaintenancePremium()), unit);
 }
 
 std::shared_ptr<IConsumableBattle> UserConsumable::GetCopy() const {

@@ -74,7 +74,8 @@ public:
     float GetUnDelta(Setting name, const Clamper& current, bool origValue) const override {
         return m_entity->GetUnDelta(name, current, origValue);
     }
-    Settings GetDeltas(IUnitHangar& unit) const override { return m_entity->GetDeltas(unit); }
+    /// A clan's consumable adds what its level in the clan gives, and nothing while the clan does not keep it up.
+    Settings GetDeltas(IUnitHangar& unit) const override;
     std::vector<UIParameter> GetAppliedDeltas(IUnitHangar& unit) const override;
     Clamper GetRealDamage(IUnitHangar& unit) const override { return m_entity->GetRealDamage(unit); }
     std::optional<UIParameter> GetParameter(Setting setting, bool base, bool includeUpgrades) const override {

@@ -40,10 +40,12 @@ TEST_F(HangarPage, TheTopPanelFollowsTheBalance) {
 
 TEST_F(HangarPage, TheStoragesTabsStartOnItsContentAndFilterIt) {
     OpenStorage(EntityType::Perk);
-    ASSERT_EQ(Tabs().size(), 4U);
+    ASSERT_EQ(Tabs().size(), 5U);
     EXPECT_TRUE(Tabs()[3]->View().IsSelected());
     Play("click PanelTop/Tab#2");
     EXPECT_EQ(Get<IUI>().CurrentEntityType(), EntityType::Tactics);
+    Play("click PanelTop/Tab#5");
+    EXPECT_EQ(Get<IUI>().CurrentEntityType(), EntityType::Provision);
 
     OpenStorage(EntityType::Unit);
     Play("click PanelTop/Tab#2");
@@ -72,29 +74,45 @@ protected:
     static bool IsEnabled(const std::string& button) { return ViewOf(KelWindow::Login, button).IsEnabled(); }
 };
 
-TEST_F(Login, ConfirmSaysWhyANameIsRefusedAndSendsOnlyAGoodOne) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"   ", "Type a nickname"}, {"Мох", "Too short"}, {"Lynx<b>", "cannot hold"}, {"Recruit1", ""}};
-    for (const auto& [name, refusal] : cases) {
+TEST_F(Login, ConfirmIsLitOnlyForANameOfOnesOwnAndEnterSaysWhyNot) {
+    const struct {
+        const char* name;
+        bool isLit;
+        const char* refusal;
+    } cases[] = {
+        {"   ", false, "Type a nickname"}, {"Мох", false, "Too short"}, {"Recruit1", false, ""},
+        {"Lynx<b>", true, "cannot hold"},  {"Recruit12", true, ""},
+    };
+    for (const auto& [name, isLit, refusal] : cases) {
         Type("Nickname", name);
-        EXPECT_TRUE(IsEnabled("Confirm")) << name;
-        Play("click \"Confirm\"\nwait 0.3");
-        Play(refusal.empty() ? "wait window FactionSelection"
-                             : "expect text \"" + refusal + "\"\nexpect no window FactionSelection");
+        EXPECT_EQ(IsEnabled("Confirm"), isLit) << name;
+        Play("click Nickname/Field\nkey Enter\nwait 0.3");
+        if (*refusal) {
+            Play(fmt::format("expect text \"{}\"\nexpect no window FactionSelection", refusal));
+        } else {
+            Play(isLit ? "wait window FactionSelection" : "expect no window FactionSelection 0.5");
+        }
     }
 }
 
-TEST_F(Login, TheMailFormOffersRecoveryOnlyForAnAddressToSignInTo) {
-    const std::pair<std::string, bool> cases[] = {{"a@b", false}, {"a@b.c", true}, {"ab.cd", false}};
+TEST_F(Login, TheMailFormTakesAnAddressByItsAtSignAndRecoversForFiveCharacters) {
+    const struct {
+        const char* address;
+        bool confirms;
+        bool recovers;
+    } cases[] = {{"a@b", false, false}, {"a@bc", true, false}, {"a@bcd", true, true}, {"ab.cd", false, false}};
     Play("click \"E-mail\"\nwait 0.4");
+    Type("Password", "123456");
     for (const bool isSignIn : {false, true}) {
-        for (const auto& [address, recovers] : cases) {
+        for (const auto& [address, confirms, recovers] : cases) {
             Type("Address", address);
-            EXPECT_TRUE(IsEnabled("Confirm")) << address;
+            EXPECT_EQ(IsEnabled("Confirm"), confirms) << address;
             EXPECT_EQ(IsEnabled("Later"), recovers && isSignIn) << address;
         }
         Play("click Toggle\nwait 0.4");
     }
+    Type("Password", "12345");
+    EXPECT_FALSE(IsEnabled("Confirm")) << "a password of five characters";
     Play("click Login/Back\nexpect no window MessageBox 0.5\nclick \"Later\"\nwait window FactionSelection");
 }
 

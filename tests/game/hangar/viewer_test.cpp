@@ -65,6 +65,17 @@ TEST_F(Viewer, AnEmptySlotShowsAnUnarmedHologram) {
     EXPECT_EQ(Below("WeaponRoot").FindDescendant("ShotPoint"), nullptr);
 }
 
+TEST_F(Viewer, AnItemWithoutAModelShowsTheSoldierInPlaceOfTheItemBefore) {
+    constexpr int kFragGrenade = 160, kSteadyHands = 170;
+    Select(EntityType::Offense, kFragGrenade);
+    RunSeconds(1);
+    EXPECT_EQ(Models().CurrentType(), ModelType::Equipment);
+    Select(EntityType::Perk, kSteadyHands);
+    RunSeconds(1);
+    EXPECT_EQ(Models().CurrentType(), ModelType::Unit);
+    EXPECT_EQ(Shown().first, kWarden);
+}
+
 TEST_F(Viewer, ADragSpinsTheSoldierUprightAndHeIdlesOnThatWay) {
     EXPECT_NEAR(Turn(), 0.2f, 0.1f);
     Play("drag Hangar 80 60");

@@ -1,8 +1,11 @@
+#include "engine/canvas/rect_transform.h"
+#include "engine/render/camera.h"
 #include "game/combat/modules/weapon_shop_look_point_manager.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/presets.h"
 #include "game/hangar/equipment/item_weapon_upgrade.h"
 #include "game/hangar/equipment/wnd_weapon_upgrades.h"
+#include "game/hangar/view/hangar_camera_controller.h"
 #include "game/hangar/view/i_models_dispatcher.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "support/hangar_fixture.h"
@@ -87,6 +90,15 @@ TEST_F(AttachmentWindow, ClosingPutsTheModelsPointsBack) {
     const Vec3 shifted = muzzle->LocalPosition();
     Play("click WeaponModules/Back\nwait window Hangar\nwait 0.5");
     EXPECT_NEAR(muzzle->LocalPosition().z, shifted.z - 0.06f, 1e-5f);
+}
+
+TEST_F(AttachmentWindow, OpenedBesideTheWeaponsFiguresItsMuzzleStaysClearOfThem) {
+    Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick \"Main weapon\"\nwait window EntityInfo\nwait 1");
+    Play("click \"Upgrade\"\nwait window WeaponModules\nwait 1.5");
+    const Engine::Camera& camera = HangarCameraController::Instance()->Camera();
+    const Vec3 muzzle = Points().WeaponLookPoints().At(WeaponModuleType::Muzzle).to->Position();
+    const float figures = Part(KelWindow::EntityInfo, "Info").GetComponent<RectTransform>()->ScreenRect().x;
+    EXPECT_LT(camera.WorldToScreenPoint(muzzle).x, figures);
 }
 
 TEST_F(AttachmentWindow, AFittedSightFoldsTheIronSightsAwayAndTheyComeBackWithout) {

@@ -59,7 +59,7 @@ TEST_F(ClanPanels, ARefreshLeavesTheBonusPickedInTheOpenReplacementAndTheFirstTi
     OpenTab(4);
     auto& research = Panel<ClansResearch>("PanelResearch");
     ASSERT_TRUE(research.CurrentItem());
-    EXPECT_EQ(research.CurrentItem()->ID(), 183);
+    EXPECT_EQ(research.CurrentItem()->ID(), 180);
     Play("click PanelResearch/Tiles/CurrentBonus\nwait text \"Drill\"\nclick PanelResearch/Details/Action\nwait text \"Replace "
          "the "
          "bonus\"\nwait 0.5\nclick PanelResearch/Replace/Box/Scroll/ClanItemReplace#3\nwait text \"Bulwark\"");

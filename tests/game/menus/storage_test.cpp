@@ -257,7 +257,7 @@ TEST_F(Storage, TheParameterListDropsTheAbsorptionRowAndWritesItsNumbersToOneDec
     const auto text = [&](int row, const char* widget) { return panel.Rows()[row]->View().GetWidget(widget)->Text(); };
     // Changes below 0.1, losses among them, keep two decimals.
     const std::tuple<int, const char*, const char*, const char*> rows[] = {
-        {0, "Health", "3.3", "+0.05"}, {1, "Armour", "2.0", "+0.3"}, {2, "Speed", "4.0", "-1.00"}};
+        {0, "Health", "3.3", "+0.05"}, {1, "Armour", "2.0", "+0.3"}, {2, "Speed", "4.0 m/s", "-1.00"}};
     for (const auto& [row, name, value, change] : rows) {
         EXPECT_EQ(text(row, "Text"), name);
         EXPECT_EQ(text(row, "Value"), value) << name;

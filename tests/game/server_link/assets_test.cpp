@@ -43,6 +43,20 @@ TEST_F(AssetsTest, FindsAssetsByIdAndByName) {
     EXPECT_TRUE(AssetManager::IsAssetExist<Template>(905));
 }
 
+TEST_F(AssetsTest, TheStartIndexesEachLabelInAGroupThatReleasesItself) {
+    constexpr auto kLabel = AddressableLabel::SystemPrefabs;
+    ASSERT_TRUE(AssetManager::IsAssetExist(kLabel));  // a look-up before the start indexes at once
+
+    const LoadHandle start = AssetManager::InitializeAsync();
+    EXPECT_FALSE(start.IsDone());
+    EXPECT_FALSE(AssetManager::IsAssetExist(kLabel)) << "a label has no table while its query runs";
+    RunFrames(3);
+    EXPECT_TRUE(start.IsDone());
+    EXPECT_FALSE(start.IsValid()) << "the group and its queries are released once all have ended";
+    EXPECT_EQ(AddressOf(AssetManager::FindLocationByIdInGroup<Template>(kLabel, 905)), "905_Heavy");
+    EXPECT_TRUE(AssetManager::IsAssetExist(kLabel));
+}
+
 TEST_F(AssetsTest, TheDownloadCheckRefusesWhatIsNotOnTheDevice) {
     const auto load = AssetManager::LoadAsync<Template>("Big");
     const auto size = AssetManager::GetDownloadSizeAsync(AddressableLabel::LoadOnLaunch, false);

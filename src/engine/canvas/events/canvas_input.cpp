@@ -35,6 +35,9 @@ CanvasInput::CanvasInput(World& world, CanvasSystem& canvases)
 void CanvasInput::Update() {
     Input* input = m_world.Find<Input>();
     if (!input) return;
+    // The game hears a frame's keys first. Escape that has moved the focus, as it does that closes a form and opens the one
+    // below, has had its effect: the field that it brought up keeps the caret.
+    m_hasFocusMoved = m_canvases.Focus().HasMovedThisFrame();
     for (const InputEvent& event : input->Events()) std::visit([this](const auto& specific) { Apply(specific); }, event);
     if (input->PointerDelta() != Vec2(0) || Time::Frame() % kHoverFrames == 0) PlaceMouse();
     NavigateByStick();
@@ -113,7 +116,7 @@ bool CanvasInput::Edit(InputField& field, Key key) {
         field.Press(edit->second, input.IsShiftHeld(), input.IsControlHeld());
         return true;
     }
-    if (key == Key::Escape) field.Deselect();
+    if (key == Key::Escape && !m_hasFocusMoved) field.Deselect();
     if (key == Key::Tab) {
         m_canvases.Focus().Step(input.IsShiftHeld());
         return true;

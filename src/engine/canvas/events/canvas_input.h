@@ -39,6 +39,7 @@ private:
     PointerRouter m_pointers;
     std::optional<Vec2> m_mouse;         ///< None until it has moved.
     Handle<Selectable> m_focusedBefore;  ///< At the end of the last frame.
+    bool m_hasFocusMoved = false;        ///< In this frame, before its events came to the canvas.
     std::vector<int> m_fingers;
     float m_stickRest = 0;  ///< Seconds until a held stick moves the focus again.
     bool m_isTyping = false;

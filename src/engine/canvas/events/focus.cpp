@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/selectable.h"
 #include "engine/canvas/events/dispatch.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/clock.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -26,9 +27,14 @@ bool AreNested(const Selectable& a, const Selectable& b) {
 void Focus::Set(Selectable* control) {
     if (control && !control->IsInteractable()) control = nullptr;
     if (control == Current()) return;
+    m_movedInFrame = Time::Frame();
     const Handle<Selectable> before = std::exchange(m_current, control);
     if (before) Dispatch(&before->Owner(), &IFocusHandler::OnUnfocused);
     if (control && control == Current()) Dispatch(&control->Owner(), &IFocusHandler::OnFocused);
+}
+
+bool Focus::HasMovedThisFrame() const {
+    return m_movedInFrame == Time::Frame();
 }
 
 void Focus::Move(Vec2 direction) {

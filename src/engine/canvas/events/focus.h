@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -13,6 +14,8 @@ class Selectable;
 class Focus {
 public:
     Selectable* Current() const { return m_current.Get(); }
+    /// Whether the focus has gone to another control, or to none, in this frame.
+    bool HasMovedThisFrame() const;
     /// Null, or a control that is not interactable, leaves nothing focused.
     void Set(Selectable* control);
     /// Offers a direction to the focused control, and failing that goes to the nearest control that way.
@@ -29,6 +32,7 @@ private:
 
     Handle<Selectable> m_current;
     std::vector<Handle<Selectable>> m_controls;
+    std::int64_t m_movedInFrame = -1;
 };
 
 }  // namespace Engine

@@ -140,6 +140,12 @@ std::optional<CurrencyValue> Clan::GetCurrency(CurrencyType type) const {
     return entry != m_coffers.end() ? std::optional(*entry) : std::nullopt;
 }
 
+const IUIClanItem* Clan::GrantedConsumable(int consumableId) const {
+    if (!IsMaintenanceActive()) return nullptr;
+    const auto item = std::ranges::find(m_consumables, consumableId, &IUIClanItem::ID);
+    return item != m_consumables.end() && !(*item)->ComingSoon() ? item->get() : nullptr;
+}
+
 int Clan::MaintenanceEnds() const {
     // The server's date may lie anywhere in the range of an int, and so far from now that the difference would not fit.
     const std::int64_t left = std::int64_t{m_maintenanceEnds} - Now();

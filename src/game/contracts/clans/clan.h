@@ -79,6 +79,9 @@ public:
     const std::shared_ptr<IUIClanItem>& CurrentBonus() const { return m_enabledBuff; }
     bool ReplaceBonusAvailable() const { return m_isBuffSwitchAvailable || m_isMaintenancePremium; }
     const Items& Consumables() const { return m_consumables; }
+    /// The clan's item of a clan consumable, at whose level and premium flag a member's own acts: null while the upkeep is
+    /// not paid, for one the clan has not researched, and for one only announced.
+    const IUIClanItem* GrantedConsumable(int consumableId) const;
 
     bool operator==(const Clan& other) const { return m_id == other.m_id; }
     std::string ToString() const;

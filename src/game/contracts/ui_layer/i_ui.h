@@ -33,7 +33,7 @@ enum class KelWindow : int;
 ENUM(UIMainWeaponTabs, Assault, Sniper, Submachinegun, Machinegun, Shotgun);
 
 /// The tabs of the list of consumables.
-ENUM(UIConsumableTabs, None, Support, Tactics, Offense, Perk);
+ENUM(UIConsumableTabs, None, Support, Tactics, Offense, Perk, Provision);
 
 using IndicatorTable = OrderedMap<KelWindow, std::vector<Handle<IIndicator>>>;
 using FullScreenSales = std::vector<std::shared_ptr<IUIFullScreenSale>>;

@@ -177,10 +177,9 @@ std::vector<IUIEntity*> MainData::UIConsumables() {
 
 bool MainData::TakeClanLevel(IConsumableEntity& entity) const {
     const auto& clan = m_profile->Clan();
-    if (!clan || !clan->IsMaintenanceActive()) return false;
-    const auto item = std::ranges::find(clan->Consumables(), entity.ID(), &IUIClanItem::ID);
-    if (item == clan->Consumables().end() || (*item)->ComingSoon()) return false;
-    entity.SetSpecificSettings((*item)->Level(), clan->MaintenancePremium());
+    const IUIClanItem* item = clan ? clan->GrantedConsumable(entity.ID()) : nullptr;
+    if (!item) return false;
+    entity.SetSpecificSettings(item->Level(), clan->MaintenancePremium());
     return true;
 }
 

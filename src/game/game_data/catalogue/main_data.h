@@ -56,7 +56,11 @@ public:
     Orv::RanksInfo RanksInfo() const override;
     std::string CurrentResourcesFolder() const override;
     void OnReturnFromBattle() override;
-    void BeforeHangarEnter() override { Start(RequestHangar()); }
+    /// The side chosen at the first start leads the sets, so the soldier on show is chosen anew.
+    void BeforeHangarEnter() override {
+        m_selectedUnit = nullptr;
+        Start(RequestHangar());
+    }
 
 private:
     const OrderedMap<int, std::shared_ptr<UnitHangar>>& UnitTable();

@@ -9,6 +9,10 @@ class IDataContainer;
 class IMainData;
 class IUI;
 
+/// What a consumable's factors add to a unit: a factor of an attribute that the unit has is a share of the unit's value before
+/// consumables, 0.1 adding a tenth; any other is added as it stands.
+Settings DeltasOn(Settings factors, IUnitHangar& unit);
+
 /// The catalogue's entry for one kind of consumable: what its file shows, joined to the server's record.
 class ConsumableEntity : public Asset, public virtual IConsumableEntity {
 public:
@@ -75,7 +79,8 @@ public:
     Settings GetDeltas(IUnitHangar& unit) const override;
     Clamper GetRealDamage(IUnitHangar& unit) const override;
     std::optional<UIParameter> GetParameter(Setting setting, bool, bool) const override;
-    std::vector<UIParameter> GetUIParameters(bool, bool) const override { return GetUIParameters(true); }
+    /// A supply's rows are the selected soldier's own values, with what it adds to them; a factor that he lacks starts at 1.
+    std::vector<UIParameter> GetUIParameters(bool, bool) const override;
     std::vector<UIParameter> GetUIParameters(bool unitShared) const override;
     std::vector<UIParameter> GetDamage(IUnitHangar& unit) const override;
 

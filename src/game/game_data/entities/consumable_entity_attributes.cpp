@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/game_data/entities/consumable_entity.h"
@@ -25,12 +27,15 @@ float ConsumableEntity::GetUnDelta(Setting name, const Clamper& current, bool or
     return origValue ? without : without - current.Max();
 }
 
-Settings ConsumableEntity::GetDeltas(IUnitHangar& unit) const {
-    Settings deltas = m_parameters;
-    for (const auto& [name, delta] : deltas) {
+Settings DeltasOn(Settings factors, IUnitHangar& unit) {
+    for (const auto& [name, delta] : factors) {
         if (name != Setting::Duration && !unit.Settings()[name].IsZero()) delta->Multiply(unit.UnconsumabledSettings()[name]);
     }
-    return deltas;
+    return factors;
+}
+
+Settings ConsumableEntity::GetDeltas(IUnitHangar& unit) const {
+    return DeltasOn(m_parameters, unit);
 }
 
 Clamper ConsumableEntity::GetRealDamage(IUnitHangar& unit) const {
@@ -47,6 +52,21 @@ std::vector<UIParameter> ConsumableEntity::GetUIParameters(bool unitShared) cons
     std::vector<UIParameter> rows;
     for (const auto& [name, value] : m_parameters) {
         if ((unit && unit->Settings().Contains(name)) == unitShared) rows.push_back({name, *value});
+    }
+    return rows;
+}
+
+std::vector<UIParameter> ConsumableEntity::GetUIParameters(bool, bool) const {
+    const IUnitHangar* unit = m_mainData->SelectedHangarUnit();
+    if (EntityType() != Orv::EntityType::Provision || !unit) return GetUIParameters(true);
+    std::vector<UIParameter> rows;
+    for (const auto& [name, factor] : m_parameters) {
+        const Clamper* own = unit->UnconsumabledSettings().Find(name);
+        const Clamper base = own && !own->IsZero() ? *own : Clamper(0, 1, 1);
+        const float added = own && !own->IsZero() ? (*factor * base).Current() : factor->Current();
+        rows.push_back({.parameterName = name,
+                        .value = {0, base.Current(), std::max(base.Max(), base.Current() + added)},
+                        .deltaValue = added});
     }
     return rows;
 }

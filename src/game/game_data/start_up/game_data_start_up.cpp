@@ -11,6 +11,7 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/game_data/catalogue/units_db.h"
 #include "game/game_data/start_up/device_report.h"
+#include "game/game_data/start_up/file_problem.h"
 #include "game/game_data/start_up/game_data.h"
 #include "game/game_data/start_up/options_reader.h"
 #include "game/server_link/assets/i_asset_bundles_loader.h"
@@ -56,8 +57,10 @@ Json Sections(const Json& document, std::initializer_list<std::string_view> keys
 void GameData::StartInit() {
     Dispatcher::Unsubscribe(EventId::AfterWebPlatformDefined, *this);
     if (m_launch->areProfileFilesUnusable) {
-        return CriticalError(Format(m_localization->Localize("UI_MB_ProfileFilesUnusable"), m_launch->profileFile.string(),
-                                    m_launch->profileFileProblem));
+        // The system's own words stay in the log; the player reads where and why, and what he can do.
+        const std::string reason = m_localization->Localize(std::string(FileProblemKey(m_launch->profileFileProblem)));
+        return CriticalError(
+            Format(m_localization->Localize("UI_MB_ProfileFilesUnusable"), m_launch->dataFolder.string(), reason));
     }
     Start(ReceiveServerData());
 }

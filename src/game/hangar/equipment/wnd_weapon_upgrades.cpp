@@ -185,6 +185,7 @@ void WndWeaponUpgrades::OnChildClick(const KelViewEventArgs& e) {
 void WndWeaponUpgrades::OnViewClose() {
     BKController::OnViewClose();
     m_isOpened = false;
+    m_models->ShiftEquipment(0);
 }
 
 void WndWeaponUpgrades::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
@@ -203,6 +204,9 @@ void WndWeaponUpgrades::MakeRoom() {
         const Vec2 at = row->Rect().AnchoredPosition();
         if (at.x != x) row->Rect().SetAnchoredPosition({x, at.y});
     }
+    // The weapon moves with the rows, so that its parts and their leaders stay clear of the item window.
+    const float width = Rect().Width();
+    if (width > 0) m_models->ShiftEquipment(-x / width);
 }
 
 void WndWeaponUpgrades::ShowTentacles() {

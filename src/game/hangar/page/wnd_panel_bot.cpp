@@ -19,6 +19,7 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/economy/bank/purchasable_item.h"
 #include "game/game_data/entities/entity_configs.h"
+#include "game/menus/entity_info/panel_parameters.h"
 #include "game/menus/items/item_bottom.h"
 #include "game/profile/vehicle_module.h"
 #include "game/server_link/assets/asset_manager.h"
@@ -31,13 +32,9 @@
 namespace Orv {
 namespace {
 
-constexpr float kScrollSeconds = 0.3f;
 constexpr int kPreviewChild = 2;
 constexpr int kFirstItemTutorial = 4;
-constexpr float kPopupLift = 300;
 constexpr Vec2 kPopupSize{450, 420};  ///< Canvas units.
-constexpr int kScrollLead = 500;      ///< Reference units left of the view in which cards stay active.
-constexpr int kExtraVisible = 3;
 constexpr int kModuleColumns = 5;
 
 /// The bottom panel's buttons, by their index in its layout.
@@ -45,36 +42,12 @@ namespace BottomButton {
 enum Index { kPrevious = 0, kNext = 1 };
 }  // namespace BottomButton
 
-// Two looks that belong side by side in the list.
-constexpr int kPairedLook = 216;
-constexpr int kPairedLookPartner = 206;
-
 DonationType DiscountTypeOf(EntityType kind) {
     if (kind == EntityType::Unit) return DonationType::Units;
     return IsWeapon(kind) ? DonationType::Weapon : DonationType::Equipment;
 }
 
-int IndexOfID(const std::vector<IUIItem*>& items, int id) {
-    const auto match = std::ranges::find(items, id, &IUIItem::ID);
-    return match != items.end() ? static_cast<int>(match - items.begin()) : BKController::kNone;
-}
-
 }  // namespace
-
-float CarouselPosition(int target, int count, int spacing, int width, int screen, float pivot) {
-    const int fit = screen / (spacing + width);
-    const int wholeHalf = fit / 2;
-    const auto half = static_cast<float>(wholeHalf);
-    if (2 * half >= static_cast<float>(count)) return 0;
-    if (static_cast<float>(count) - half <= static_cast<float>(target)) return 1;
-    if (static_cast<float>(target) <= half) return 0;
-    const float edge = static_cast<float>(screen) / static_cast<float>(spacing + width) * 0.5f;
-    const float t = static_cast<float>(target);
-    const float position = ((t - static_cast<float>(count) * 0.5f) * static_cast<float>(spacing) / static_cast<float>(width) +
-                            (0.5f - pivot) + t - edge) /
-                           (static_cast<float>(count) - 2 * edge);
-    return Clamp01(position);
-}
 
 void WndPanelBot::Describe(Fields& fields) {
     BKController::Describe(fields);
@@ -126,6 +99,9 @@ void WndPanelBot::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::WindowOpened:
         if (param.Get<KelWindow>() != KelWindow::Ammunition) return;
         m_weaponOwnedFilter = e == KelEvent::WindowOpened;
+        // The ammunition window is drawn beneath the other windows and fills the room between the bars, so this panel steps
+        // aside while it is open rather than lie over it.
+        SetAlpha(m_weaponOwnedFilter ? 0.0f : 1.0f);
         UpdateItems();
         if (m_btnToggle) m_weaponOwnedFilter ? m_btnToggle->View().Close() : m_btnToggle->View().Open();
         return;
@@ -196,132 +172,15 @@ void WndPanelBot::OnChildClick(const KelViewEventArgs& e) {
     }
 }
 
-std::vector<IUIItem*> WndPanelBot::ThingsOfKind(int& current) {
-    current = kNone;
-    m_defaultItemIndex = kNone;
-    const EntityType kind = Kind();
-    switch (kind) {
-    case EntityType::WeaponModule: return WeaponModules(current);
-    case EntityType::UnitModule: return UnitModules();
-    case EntityType::Unit: return Units(current);
-    case EntityType::WeaponMain:
-    case EntityType::WeaponAdditional:
-    case EntityType::WeaponMelee: return Weapons(kind, current);
-    default: return Carried(kind);
-    }
-}
-
-std::vector<IUIItem*> WndPanelBot::WeaponModules(int& current) {
-    std::vector<IUIItem*> things;
-    const IUIUnit* unit = ui->CurrentUnit();
-    const IUIEntity* weapon = ui->CurrentWeapon();
-    for (IUIEntity* entity : ui->Consumables()) {
-        if (entity->IsHidden() || entity->IsComingSoon() || entity->EntityType() != EntityType::WeaponModule) continue;
-        if (ConvertIDToWeaponModuleType(entity->ID()) != ui->Filters().weaponModule) continue;
-        const IConsumableEntity* record = m_mainData->GetConsumableByID(entity->ID());
-        if (!record || !weapon || std::ranges::count(record->CoUnits(), weapon->ID(), &ICoUnit::ID) == 0) continue;
-        if (AssetManager::FindLocationByIdInGroup<WeaponModulesConfig>(AddressableLabel::WeaponModulesConfig, entity->ID()))
-            things.push_back(entity);
-    }
-    for (int i = 0; i < std::ssize(things) && unit && weapon; ++i) {
-        const Preset* preset = m_profile->Presets().GetCurrentPreset(unit->ID(), weapon->ID(), things[i]->ID());
-        if (!preset || !preset->IsCurrent()) continue;
-        m_defaultItemIndex = i;
-        current = things[i]->ID();
-        Log::Info("Current {} {}", i, current);
-    }
-    return things;
-}
-
-std::vector<IUIItem*> WndPanelBot::UnitModules() {
-    std::vector<IUIItem*> things;
-    for (const auto& module : ui->UnitModules()) things.push_back(module.get());
-    m_defaultItemIndex = 0;
-    return things;
-}
-
-std::vector<IUIItem*> WndPanelBot::Units(int& current) {
-    const IUIUnit* unit = ui->CurrentUnit();
-    std::vector<IUIUnit*> units;
-    for (IUIUnit* candidate : ui->AllUnits()) {
-        if (!candidate->IsHidden() && candidate->Bloc() == ui->Filters().faction) units.push_back(candidate);
-    }
-    std::ranges::stable_sort(units, {}, &IUIUnit::ID);
-    std::vector<IUIItem*> things(units.begin(), units.end());
-    if (ui->CurrentSet() < std::ssize(m_mainData->State().installedUnitsOrder) && unit) {
-        current = unit->ID();
-        m_defaultItemIndex = IndexOfID(things, m_autoClickId != kNone ? m_autoClickId : unit->ID());
-    } else {
-        m_defaultItemIndex = SoldierForEmptySet(units);
-    }
-    return things;
-}
-
-int WndPanelBot::SoldierForEmptySet(const std::vector<IUIUnit*>& units) const {
-    // The list starts at a soldier who can fill the set: one owned but in no set, else one to buy, else the next to research.
-    const std::vector<int>& order = m_mainData->State().installedUnitsOrder;
-    const auto isSpare = [&order](const IUIUnit* unit) {
-        return unit->Status() == Status::Bought && std::ranges::count(order, unit->ID()) == 0;
-    };
-    const auto hasStatus = [](Status status) { return [status](const IUIUnit* unit) { return unit->Status() == status; }; };
-    const std::function<bool(const IUIUnit*)> choices[] = {isSpare, hasStatus(Status::Examined), hasStatus(Status::Unlocked)};
-    for (const auto& fits : choices) {
-        const auto first = std::ranges::find_if(units, fits);
-        if (first != units.end()) return static_cast<int>(first - units.begin());
-    }
-    return kNone;
-}
-
-std::vector<IUIItem*> WndPanelBot::Weapons(EntityType kind, int& current) {
-    std::vector<IUIItem*> things;
-    const IUIUnit* unit = ui->CurrentUnit();
-    const CoUnitType wanted = kind == EntityType::WeaponMelee        ? CoUnitType::Knife
-                              : kind == EntityType::WeaponAdditional ? CoUnitType::Pistol
-                                                                     : WeaponTypeOfTab(ui->Filters().mainWeapon);
-    for (IUIEntity* entity : ui->Weapons()) {
-        const auto* weapon = dynamic_cast<const ICoUnit*>(entity);
-        if (!weapon || !unit || weapon->Type() != wanted) continue;
-        if (m_weaponOwnedFilter && (weapon->Status() == Status::Unlocked || weapon->Status() == Status::Examined)) continue;
-        if (weapon->IsHidden() || std::ranges::count(weapon->AvailableUnits(), unit->ID()) == 0) continue;
-        things.push_back(entity);
-    }
-    if (const IUIEntity* weapon = ui->GetCurrentCoUnit(kind)) {
-        m_defaultItemIndex = IndexOfID(things, weapon->ID());
-        current = weapon->ID();
-    } else {
-        Log::Info("No installed coUnit on unit {}, picking first item", unit ? unit->ID() : kNone);
-    }
-    return things;
-}
-
-std::vector<IUIItem*> WndPanelBot::Carried(EntityType kind) {
-    IUIUnit* unit = ui->CurrentUnit();
-    std::vector<IUIEntity*> carried;
-    for (IUIEntity* entity : ui->Consumables()) {
-        const auto* item = dynamic_cast<const IConsumable*>(entity);
-        if (entity->EntityType() != kind || !item) continue;
-        if (item->Units().empty() || (unit && std::ranges::count(item->Units(), unit->ID(), &Unit::id) > 0))
-            carried.push_back(entity);
-    }
-    auto* hangarUnit = dynamic_cast<IUnitHangar*>(unit);
-    if ((kind == EntityType::Decal || kind == EntityType::Camouflage) && hangarUnit) ExtensionMethods::Sort(carried, *hangarUnit);
-    std::vector<IUIItem*> things(carried.begin(), carried.end());
-    const int paired = IndexOfID(things, kPairedLook);
-    const int partner = IndexOfID(things, kPairedLookPartner);
-    if (paired != kNone && partner != kNone) {
-        IUIItem* moved = things[paired];
-        things.erase(things.begin() + paired);
-        things.insert(things.begin() + partner, moved);
-    }
-    m_content = things;
-    m_defaultItemIndex = SlotConsumableIndex();
-    return things;
-}
-
 void WndPanelBot::UpdateItems() {
     int current = kNone;
     m_content = ThingsOfKind(current);
     const EntityType kind = Kind();
+    // Nothing to pick leaves no parameters to list, and the panel of them steps aside.
+    if (m_content.empty()) {
+        const std::vector<UIParameter> none;
+        if (auto* parameters = Owner().GetComponentInChildren<PanelParameters>()) parameters->UpdateUI(&none);
+    }
     std::vector<PurchasableItem*> discounts;
     for (const auto& item : m_bank->Items()) {
         if (item->type == DiscountTypeOf(kind) && item->isActive) discounts.push_back(item.get());
@@ -395,7 +254,7 @@ void WndPanelBot::OnTabClicked() {
 
 void WndPanelBot::UpdateSlots() {
     const EntityType kind = Kind();
-    const bool hasSlots = kind == EntityType::Perk || IsCountable(kind);
+    const bool hasSlots = IsSlotted(kind) || IsCountable(kind);
     const int count = hasSlots ? m_mainData->GetSlotsCount(kind) : 0;
     for (int j = 0; j < count; ++j) {
         if (j == std::ssize(m_itemsSlots)) {
@@ -417,111 +276,6 @@ void WndPanelBot::UpdateSlots() {
         }
     }
     for (int j = count; j < std::ssize(m_itemsSlots); ++j) m_itemsSlots[j]->Owner().SetActive(false);
-}
-
-void WndPanelBot::SelectCurrentSlot() {
-    if (m_itemsSlots.empty() || ui->CurrentSlotID() == kNone) return;
-    const int index = m_mainData->GetSlotIndexInGroup(ui->CurrentSlotID());
-    Log::Info("Selecting current slot {}", index);
-    if (index >= 0 && index < std::ssize(m_itemsSlots) && m_itemsSlots[index]->Owner().IsActive())
-        m_itemsSlots[index]->View().Select();
-}
-
-void WndPanelBot::AutopickSlot(bool tabChange) {
-    const auto active = std::ranges::count_if(m_itemsSlots, [](const auto& slot) { return slot->Owner().IsActive(); });
-    if (active == 0) return;
-    const EntityType kind = Kind();
-    if (tabChange) {
-        Log::Info("Slot #0 selection event on tab change");
-        return KelGUI::Event(KelEvent::EquipmentSlotSelected, {m_mainData->GetSlotIDByIndexInGroup(kind, 0)});
-    }
-    int index = 0;
-    const IUIEntity* shown = ui->CurrentEntity();
-    const IUIEntity* carried = shown ? ui->GetUnitConsumable(shown->ID()) : nullptr;
-    if (carried) {
-        index = m_mainData->GetSlotIndexInGroup(carried->SlotID());
-    } else if (ui->GetSlotConsumable(ui->CurrentSlotID())) {
-        index = 0;
-        for (int j = 0; j < active; ++j) {
-            if (!ui->GetSlotConsumable(m_mainData->GetSlotByType(kind, j))) {
-                index = j;
-                break;
-            }
-        }
-    } else {
-        index = m_mainData->GetSlotIndexInGroup(ui->CurrentSlotID());
-    }
-    if (index < 0 || index >= active) return;
-    KelView& slot = m_itemsSlots[index]->View();
-    if (slot.IsSelected()) return;
-    slot.Select();
-    KelGUI::Event(KelEvent::EquipmentSlotSelected, {slot.index});
-}
-
-int WndPanelBot::GetFirstUnlockedConsumable() const {
-    // What the soldier carries already is bought for him, whatever its entry in the catalogue says; an empty slot starts at
-    // something that he could put in it.
-    const IUIUnit* unit = ui->CurrentUnit();
-    const auto first = std::ranges::find_if(m_content, [unit](const IUIItem* thing) {
-        return (unit ? unit->GetConsumableStatus(thing->ID()) : thing->Status()) != Status::Bought;
-    });
-    return first != m_content.end() ? (*first)->ID() : 0;
-}
-
-int WndPanelBot::SlotConsumableIndex() const {
-    const int id = ui->CurrentSlotConsumableID() == kNone ? GetFirstUnlockedConsumable() : ui->CurrentSlotConsumableID();
-    return IndexOfID(m_content, id);
-}
-
-void WndPanelBot::AutopickItem() {
-    if (m_defaultItemIndex == kNone) m_defaultItemIndex = 0;
-    if (m_defaultItemIndex >= std::ssize(m_items)) return;
-    ScrollTo(m_defaultItemIndex, true);
-    KelView& item = m_items[m_defaultItemIndex]->View();
-    if (item.IsOpened() && item.Owner().IsActive()) {
-        item.Click();
-    } else {
-        item.clickAfterOpen = true;
-    }
-}
-
-void WndPanelBot::ScrollTo(int target, bool instant) {
-    const float pivot = m_items.empty() ? 0.5f : m_items.front()->Rect().Pivot().x;
-    const float position =
-        CarouselPosition(target, static_cast<int>(m_items.size()), m_spacing, m_itemSize, m_currentWidth, pivot);
-    if (instant) {
-        m_scrollRect->SetHorizontalNormalizedPosition(position);
-        return OnScroll();
-    }
-    const int tween = AddTween(TweenService().DOHorizontalNormalizedPos(*m_scrollRect, position, kScrollSeconds));
-    TweenService().OnComplete(tween, [this] { CheckPopup(); });
-}
-
-void WndPanelBot::OnScroll() {
-    const int step = m_itemSize + m_spacing;
-    m_leftVisibleItem = std::max(0, ToInt(-(m_itemsParent->AnchoredPosition().x + kScrollLead) / static_cast<float>(step)));
-    m_rightVisibleItem = m_leftVisibleItem + KelGUI::ResolutionParameters().ActiveWidth() / step + kExtraVisible;
-    for (int i = 0; i < std::ssize(m_items); ++i) EnableItem(i, m_leftVisibleItem <= i && i <= m_rightVisibleItem);
-}
-
-void WndPanelBot::EnableItem(int index, bool enable) {
-    auto& item = dynamic_cast<BKController&>(*m_items[index]);
-    item.Owner().SetActive(enable);
-    if (Engine::Selectable* selectable = item.Selectable()) selectable->SetIsInteractable(enable);
-}
-
-void WndPanelBot::CheckPopup() {
-    if (m_popup && m_showPopupAt >= 0 && m_showPopupAt < std::ssize(m_items)) {
-        const Vec3 at = m_items[m_showPopupAt]->Owner().Position();
-        m_popup->Owner().SetPosition({at.x, at.y + kPopupLift, at.z});
-        m_popup->View().Open();
-    }
-    m_showPopupAt = kNone;
-}
-
-void WndPanelBot::OnItemSelect(BKController& item) {
-    m_currentItem = item;
-    ScrollTo(item.View().index, false);
 }
 
 }  // namespace Orv

@@ -37,8 +37,11 @@ constexpr float kVipGap = 20;
 constexpr float kVipShownY = -30;
 constexpr float kVipHiddenY = 100;
 
+/// Two units, so that the week just bought does not read as six days a second later ("6d 23h").
+constexpr int kVipTimeUnits = 2;
+
 std::string VIPTime(const IProfile& profile) {
-    return KelTools::GetTimeString(profile.VIPTime(), 1, true);
+    return KelTools::GetTimeString(profile.VIPTime(), kVipTimeUnits, true);
 }
 
 /// The type at the tab's place in `types`, when the current one is among them.
@@ -205,7 +208,7 @@ void WndPanelTop::OnChildMouseDown(const KelViewEventArgs& e) {
 void WndPanelTop::FilterByTab(int tab) {
     using enum EntityType;
     const EntityType current = ui->CurrentEntityType();
-    if (const auto type = TypeOfTab({Support, Tactics, Offense, Perk}, current, tab)) ui->SetCurrentEntityType(*type);
+    if (const auto type = TypeOfTab({Support, Tactics, Offense, Perk, Provision}, current, tab)) ui->SetCurrentEntityType(*type);
     if (const auto type = TypeOfTab({UnitModule, Camouflage, Decal}, current, tab)) ui->SetCurrentEntityType(*type);
     if (current == Unit) ui->Filters().faction = static_cast<GameFaction>(tab);
     if (current == WeaponMain) ui->Filters().mainWeapon = static_cast<UIMainWeaponTabs>(tab);

@@ -102,6 +102,7 @@ void WndPanelTop::DressForStorage() {
     type == EntityType::WeaponModule ? UpdatePanelStructure(false, true) : UpdatePanelStructure(*m_lastStorageParams);
     switch (type) {
     case EntityType::Perk:
+    case EntityType::Provision:
     case EntityType::Support:
     case EntityType::Tactics:
     case EntityType::Offense: return ChangeTextProcess(BKPage::Loadout);
@@ -120,6 +121,7 @@ KelParams WndPanelTop::StorageTabs() const {
     case EntityType::Tactics: return ConsumableTabs(1);
     case EntityType::Offense: return ConsumableTabs(2);
     case EntityType::Perk: return ConsumableTabs(3);
+    case EntityType::Provision: return ConsumableTabs(4);
     case EntityType::Unit: return FactionTabs(ui->Filters().faction);
     case EntityType::WeaponMain: return MainWeaponTabs();
     default: return {false, true};

@@ -73,6 +73,8 @@ void WndLogin::OfferSignIns() {
 void WndLogin::SetMailMode(bool isOn) {
     KelDebug::Log(KelDebug::Source::Temp, "mail {0}", isOn);
     m_isMailMode = isOn;
+    // What was said of the other form's entries is no word on this one's.
+    ShowRefusal({});
     SetWidget("Title", isOn ? "UI_Enter_Your_Mail" : "UI_Enter_Your_Name");
     EnableWidget("AllBackground", isOn);
     if (m_input->IsMobile()) GetWidget("Background")->SetPosY(isOn ? kMobileMailY : kMobileNameY);
@@ -116,7 +118,11 @@ void WndLogin::OnChildClick(const KelViewEventArgs& e) {
     case LoginButton::kVkontakte: return SignInWith(TypeExternalPlatform::Vkontakte);
     case LoginButton::kOdnoklassniki: return SignInWith(TypeExternalPlatform::Odnoklassniki);
     case LoginButton::kMail: return SetMailMode(true);
-    case LoginButton::kBack: return m_isMailMode ? SetMailMode(false) : WndMessageBox::MB_ConfirmQuit();
+    case LoginButton::kBack:
+        if (!m_isMailMode) return WndMessageBox::MB_ConfirmQuit();
+        SetMailMode(false);
+        // Back at the name, the caret is where it was when the form opened.
+        return m_nickname->Focus();
     case LoginButton::kSwitchTab:
         if (m_isMailMode) m_mail.SwitchTab();
         return;

@@ -20,6 +20,8 @@ public:
     virtual ModelType CurrentType() const = 0;
     /// The weapon or item that was framed last; null before the first.
     virtual SceneObject* CurrentShopEquipmentTransform() const = 0;
+    /// Moves what is framed to the left by that share of the view's width, from where it was framed; 0 puts it back.
+    virtual void ShiftEquipment(float share) = 0;
 };
 
 }  // namespace Orv

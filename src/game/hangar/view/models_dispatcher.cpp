@@ -112,8 +112,11 @@ void ModelsDispatcher::OnEntitySelected(int id) {
     case Support:
     case Tactics:
     case Offense:
-        // Items without a model of their own leave the soldier on show.
-        if (!AssetManager::FindLocationByIdInGroup<EntityConfigBase>(AddressableLabel::ConsumableConfigs, id)) return;
+        // Items without a model of their own show the soldier, also in place of the item looked at before.
+        if (!AssetManager::FindLocationByIdInGroup<EntityConfigBase>(AddressableLabel::ConsumableConfigs, id)) {
+            if (m_type != ModelType::Unit) DisplayModelUnit(CurrentUnitID());
+            return;
+        }
         return DisplayModelEquipment(id, ModelType::Equipment);
     case WeaponMain:
     case WeaponAdditional:

@@ -31,6 +31,7 @@ public:
     Model* CurrentUnitModel() const override;
     SceneObject& RotatableTransform() const override { return m_type == ModelType::Unit ? *m_unitsParent : *m_equipmentParent; }
     ModelType CurrentType() const override { return m_type; }
+    void ShiftEquipment(float share) override;
     SceneObject* CurrentShopEquipmentTransform() const override { return m_shopEquipment.Get(); }
 
 private:
@@ -54,7 +55,8 @@ private:
     void ShowUnit(ModelLoadHandle& unit);
     void AttachWeapon();
     void DisplayModelEquipment(int id, ModelType type);
-    void SetRotationParentAndPutInViewWindow(SceneObject& model, SceneObject& parent) const;
+    void SetRotationParentAndPutInViewWindow(SceneObject& model, SceneObject& parent);
+    Vec3 EquipmentShift() const;
     SharedModel LoadWeapon(int weaponId, const std::vector<int>& moduleIds);
     void LoadModule(int id, const SharedModel& weapon);
     void FitModule(const SharedModel& module, ModelLoadHandle& weapon);
@@ -74,6 +76,9 @@ private:
     float m_distanceFromCamera = 1;   ///< Metres to the window that items are framed in.
     Vec2 m_sizePercent{1};            ///< The share of that window that an item may fill.
     Vec2 m_indent{0};                 ///< Metres towards -z, and up.
+    Vec3 m_framedAt{0};               ///< Where the last item was framed, in world space.
+    float m_framedWidth = 0;          ///< Metres across the view window where it was framed; 0 before the first.
+    float m_equipmentShift = 0;       ///< Share of that width by which it sits to the left.
     float m_startUnitAngle = 0;       ///< Degrees.
     float m_startEquipmentAngle = 0;  ///< Degrees.
     Handle<SceneObject> m_unitsParent;

@@ -82,7 +82,7 @@ void ModelsDispatcher::DisplayModelEquipment(int id, ModelType type) {
     });
 }
 
-void ModelsDispatcher::SetRotationParentAndPutInViewWindow(SceneObject& model, SceneObject& parent) const {
+void ModelsDispatcher::SetRotationParentAndPutInViewWindow(SceneObject& model, SceneObject& parent) {
     const Camera& camera = HangarCameraController::Instance()->Camera();
     const float height = 2 * m_distanceFromCamera * std::tan(glm::radians(camera.fieldOfView / 2));
     const Vec2 window(height * camera.Aspect(), height);
@@ -99,7 +99,21 @@ void ModelsDispatcher::SetRotationParentAndPutInViewWindow(SceneObject& model, S
     model.SetLocalPosition(-scale * pivot);
 
     const Vec3 middle = camera.Owner().Position() + camera.Owner().Forward() * m_distanceFromCamera;
-    parent.SetPosition(middle + Vec3(0, m_indent.y, -(window.x - room.x) / 2 - m_indent.x));
+    m_framedAt = middle + Vec3(0, m_indent.y, -(window.x - room.x) / 2 - m_indent.x);
+    m_framedWidth = window.x;
+    parent.SetPosition(m_framedAt + EquipmentShift());
+}
+
+void ModelsDispatcher::ShiftEquipment(float share) {
+    if (share == m_equipmentShift) return;
+    m_equipmentShift = share;
+    if (m_framedWidth > 0) m_equipmentParent->SetPosition(m_framedAt + EquipmentShift());
+}
+
+Vec3 ModelsDispatcher::EquipmentShift() const {
+    // Across the picture, whichever way the camera looks.
+    const Vec3 right = HangarCameraController::Instance()->Camera().Owner().Right();
+    return -m_equipmentShift * m_framedWidth * glm::normalize(Vec3(right.x, 0, right.z));
 }
 
 SharedModel ModelsDispatcher::LoadWeapon(int weaponId, const std::vector<int>& moduleIds) {

@@ -54,6 +54,7 @@ private:
     void ShowWeapon(int item, EntityType slot) const;
     void ShowSideWeapon(int item, EntityType slot) const;
     void UpdateAmmo(const IUnitWeapon* weapon);
+    void ShowThrowablesCarried(EntityType type, int id) const;
     void CheckForAmmoNotification(const IUnitWeapon* weapon);
     void ShowAmmoNotification() const;
     void CreateClips(int ammoCount, int clipSize) const;

@@ -1,5 +1,6 @@
 #include "engine/canvas/text.h"
 #include "game/contracts/combat/i_unit_weapon.h"
+#include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/game_data/weapons/weapon_parameters.h"
@@ -61,9 +62,20 @@ void WndBattleEquipment::UpdateAmmo(const IUnitWeapon* weapon) {
     // A pistol's rounds run out like any others, so only a blade goes without the count.
     for (const auto& text : {m_textAmmoCur, m_textAmmoLeft}) text->Owner().SetActive(!weapon->IsMelee());
     if (weapon->IsMelee()) return;
+    if (const auto type = weapon->Parameters().BaseInfo().EntityType();
+        type == EntityType::Offense || type == EntityType::Tactics)
+        return ShowThrowablesCarried(type, ammunition ? ammunition->ID() : -1);
     const float carried = ammunition ? ammunition->Amount().Current() : 0;
     m_textAmmoCur->SetContent(std::to_string(weapon->AmountLeft()));
     m_textAmmoLeft->SetContent(fmt::format("/ {}", carried - static_cast<float>(weapon->AmountLeft())));
+}
+
+void WndBattleEquipment::ShowThrowablesCarried(EntityType type, int id) const {
+    // A throwable in hand has neither magazine nor reserve: the count is of those that the soldier brought of its kind.
+    const IUIEntity* stock = m_currentUnit ? ui->GetSlotConsumable(m_mainData->GetSlotByType(type, 0)) : nullptr;
+    const int carried = stock && stock->ID() == id ? stock->Amount().Whole() : 0;
+    m_textAmmoCur->SetContent(std::to_string(carried));
+    m_textAmmoLeft->Owner().SetActive(false);
 }
 
 void WndBattleEquipment::CheckForAmmoNotification(const IUnitWeapon* weapon) {

@@ -78,6 +78,11 @@ void WndChat::Init() {
     }
     TabClicked(0);
     m_input->ActivateInput();
+    // The field hides the keys from the game while it is typed in, so its own Return sends; the field stays for the next line.
+    m_input->Field().submitted.Subscribe(*this, [this](const std::string& text) {
+        OutgoingMessage(text);
+        m_input->ActivateInput();
+    });
 }
 
 void WndChat::OnFrame() {

@@ -6,6 +6,7 @@
 #include "engine/canvas/text.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/menus/entity_info/parameter_unit.h"
 #include "game/menus/items/item_bottom.h"
 #include "game/ui_framework/animation/kel_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -121,7 +122,8 @@ void PanelParameters::DrawRow(int index, const UIParameter& parameter) {
     const Clamper& value = parameter.value;
     const float scale = m_percent ? 100.0f : 1.0f;
     const std::string digits = m_floatDigitals == 2 ? "#0.00" : "#0.0";
-    row.SetWidget("Value", FormatNumber(value.Current() * scale, digits) + (m_percent ? "%" : ""));
+    row.SetWidget("Value", WithParameterUnit(parameter.parameterName,
+                                             FormatNumber(value.Current() * scale, digits) + (m_percent ? "%" : "")));
     const float delta = parameter.deltaValue;
     const std::string changeDigits = m_floatDigitals == 2 || delta < 0.1f ? "#0.00" : "#0.0";
     row.SetWidget("Change", delta == 0 ? std::string() : (delta > 0 ? "+" : "") + FormatNumber(delta * scale, changeDigits));

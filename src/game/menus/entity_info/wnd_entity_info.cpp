@@ -35,7 +35,7 @@ constexpr float kPageSeconds = 0.3f;
 const Setting kMeleeHidden[] = {Setting::Cage, Setting::VerticalRecoilForce, Setting::AttackLength, Setting::Spread};
 
 bool IsDescribed(EntityType type) {
-    return type == EntityType::Perk || IsCountable(type);
+    return IsSlotted(type) || IsCountable(type);
 }
 
 bool IsPurchasable(Status status) {
@@ -154,20 +154,22 @@ Status WndEntityInfo::StatusOf(const IUIEntity& entity, EntityType type) {
         auto* coUnit = dynamic_cast<ICoUnit*>(const_cast<IUIEntity*>(weapon));
         return coUnit && coUnit->InstalledConsumables().GetByID(entity.ID()) ? Status::Bought : Status::Unlocked;
     }
-    const bool isCarried = type == EntityType::Consumable || type == EntityType::Perk || IsCountable(type);
+    const bool isCarried = type == EntityType::Consumable || IsSlotted(type) || IsCountable(type);
     if (isCarried) return unit ? unit->GetConsumableStatus(entity.ID()) : Status::Unlocked;
     return entity.Status();
 }
 
 void WndEntityInfo::UpdateUI() {
     IUIEntity* entity = ui->CurrentEntity();
+    if (!entity && ui->CurrentEntityType() == EntityType::Provision) return ShowNoSupplies();
     if (!entity) return KelDebug::Log(Source::Temp, "ui.CurrentEntity == null");
     const EntityType type = ui->CurrentEntityType();
     const Status status = StatusOf(*entity, type);
     const int level = m_profile->LevelCalculator().Level();
     const bool levelAllows = level >= entity->LevelRequirement();
 
-    m_sellPlain = false;
+    // The clan issues its supplies for nothing, so giving one back is no sale.
+    m_sellPlain = type == EntityType::Provision;
     ShowParameters(*entity, type, status);
     // A soldier's module has a page of its own, with neither prices nor buttons.
     if (type == EntityType::UnitModule) return;
@@ -343,7 +345,8 @@ void WndEntityInfo::UpdateButtons(IUIEntity& entity, EntityType type, Status sta
         }
     } else if (status == Status::Bought) {
         const CurrencyValue price = entity.SellPrice();
-        m_btnSell->SetValue(m_sellPlain ? Value("UI_Sell") : Value(BKGUETools::CurrencyFormat(price.Amount())));
+        const char* plain = type == EntityType::Provision ? "UI_Uninstall" : "UI_Sell";
+        m_btnSell->SetValue(m_sellPlain ? Value(plain) : Value(BKGUETools::CurrencyFormat(price.Amount())));
         m_btnSell->SetIcon(price.Type());
         m_btnSell->EnableWidget("Premium", false);
         m_btnSell->EnableWidget("Value", true);

@@ -80,6 +80,8 @@ private:
     void OnInstall(IUIEntity& entity, EntityType type);
     void InstallUnit(const IUIEntity& unit);
     void RequestPremium() const;
+    /// The page of the storage's supplies while the player's clan issues none: what they are and where they come from.
+    void ShowNoSupplies();
 
     // wnd_entity_info_rows.cpp
     float GetSettingCoeff(Setting setting) const;

@@ -146,6 +146,15 @@ void WndEntityInfo::InstallUnit(const IUIEntity& unit) {
     KelGUI::Event(KelEvent::UnitHangarSelected, {unit.ID()});
 }
 
+void WndEntityInfo::ShowNoSupplies() {
+    m_parametersRect->Owner().SetActive(false);
+    ClearParameters();
+    for (const auto* part : {&m_sliderCont, &m_panelParameterInfo}) ShowIf(**part, false);
+    for (const auto* button : {&m_btnBuy, &m_btnSell, &m_btnUpgrade, &m_btnInstall}) ShowIf(**button, false);
+    m_panel->SetWidget("Title", "UI_Loadout_Supplies");
+    m_panel->SetWidget("Description", "UI_Supplies_None");
+}
+
 void WndEntityInfo::RequestPremium() const {
     BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI, DonationType::Premium, true});
 }

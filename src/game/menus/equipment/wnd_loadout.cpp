@@ -40,6 +40,7 @@ void WndLoadout::Describe(Fields& fields) {
     fields.Required("weaponsParent", m_weaponsParent);
     fields.Required("supportParent", m_supportParent);
     fields.Required("additionalParent", m_additionalParent);
+    fields.Required("suppliesParent", m_suppliesParent);
     fields.Required("toggleController", m_toggleController);
 }
 
@@ -50,6 +51,7 @@ void WndLoadout::Init() {
     MakeWeaponCells();
     MakeSupportCells();
     MakeAdditionalCells();
+    MakeSupplyCells();
     UpdateUI();
 }
 
@@ -130,6 +132,12 @@ void WndLoadout::MakeSupportCells() {
 void WndLoadout::MakeAdditionalCells() {
     for (const EntityType type : kAdditionalCells) {
         AddCell(KelItem::Equipment, type, m_mainData->GetSlotByType(type, 0), m_additionalParent);
+    }
+}
+
+void WndLoadout::MakeSupplyCells() {
+    for (int n = 0; n < m_mainData->GetSlotsCount(EntityType::Provision); ++n) {
+        AddCell(KelItem::Equipment, EntityType::Provision, m_mainData->GetSlotByType(EntityType::Provision, n), m_suppliesParent);
     }
 }
 

@@ -10,7 +10,8 @@ namespace Orv {
 
 class IUIUnit;
 
-/// The soldier loadout window: one set for each hangar slot, with the soldier placed there, his three weapons and his items.
+/// The soldier loadout window: one set for each hangar slot, with the soldier placed there, his three weapons, his items and the
+/// clan's supplies.
 /// The player picks a set, marks a favourite, buys the next slot, and opens the storage on whatever fits a cell.
 class WndLoadout final : public BKController {
 public:
@@ -32,6 +33,7 @@ private:
     void MakeWeaponCells();
     void MakeSupportCells();
     void MakeAdditionalCells();
+    void MakeSupplyCells();
     void UpdateUI();
     void OnSetPressed(int set);
     void UpdateFavoriteToggle(int set);
@@ -45,6 +47,7 @@ private:
     Handle<RectTransform> m_weaponsParent;
     Handle<RectTransform> m_supportParent;
     Handle<RectTransform> m_additionalParent;
+    Handle<RectTransform> m_suppliesParent;
     Handle<BKController> m_toggleController;
 
     bool m_firstClick = true;

@@ -1,6 +1,7 @@
 #include "game/server_link/assets/asset_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
@@ -14,23 +15,39 @@ namespace {
 
 constexpr auto kCdnTemplate = "CDN";
 
-/// The label tables and the id locator of the running world's catalogue.
-struct AssetIndex {
+/// The label tables and the id locator of the running world's catalogue. A label whose table is being built has none yet.
+struct AssetIndex final : public virtual Object {
     explicit AssetIndex(World& world) : catalog(world.Get<Catalog>()) {
         auto locator = std::make_unique<ByIntKeyResourceLocator>(catalog.MainLocator());
         ids = locator.get();
         catalog.AddLocator(std::move(locator));
-        for (AddressableLabel label : EnumValues<AddressableLabel>())
-            tables[label] = catalog.MainLocator().Locate(EnumName(label), {});
+        // A look-up that comes before the start's indexing finds the tables built at once.
+        for (AddressableLabel label : EnumValues<AddressableLabel>()) tables[label] = LocationsOf(label);
     }
+
+    AssetLocations LocationsOf(AddressableLabel label) const { return catalog.MainLocator().Locate(EnumName(label), {}); }
 
     Catalog& catalog;
     const ByIntKeyResourceLocator* ids = nullptr;
-    std::map<AddressableLabel, AssetLocations> tables;
+    std::map<AddressableLabel, std::optional<AssetLocations>> tables;
+};
+
+/// Asks the catalogue, in a later frame, for everything filed under a label.
+class LabelQuery final : public LoadOperation {
+public:
+    LabelQuery(const AssetIndex& index, AddressableLabel label) : m_index(index), m_label(label) {}
+
+private:
+    void Execute() override { Complete(m_index.LocationsOf(m_label)); }
+
+    const AssetIndex& m_index;
+    AddressableLabel m_label;
 };
 
 const AssetLocations& TableOf(AddressableLabel label) {
-    return System<AssetIndex>().tables[label];
+    static const AssetLocations kNone;
+    const std::optional<AssetLocations>& table = System<AssetIndex>().tables[label];
+    return table ? *table : kNone;
 }
 
 template <class Condition>
@@ -61,8 +78,16 @@ Catalog& AssetManager::Assets() {
 }
 
 LoadHandle AssetManager::InitializeAsync() {
-    Assets();
-    return LoadHandle::Ended({});
+    // The catalogue is ready once it exists, and the id locator joins it then.
+    AssetIndex& index = System<AssetIndex>();
+    std::vector<LoadHandle> queries;
+    for (AddressableLabel label : EnumValues<AddressableLabel>()) {
+        index.tables[label].reset();
+        const Loading<AssetLocations> query(LoadHandle::Start(std::make_shared<LabelQuery>(index, label)));
+        query.OnCompleted(index, [&index, label, query] { index.tables[label] = query.Result(); });
+        queries.push_back(query);
+    }
+    return AddressablesExtension::DoGroup(std::move(queries), true, false);
 }
 
 void AssetManager::SetBundleLocation(std::string bundleLocation) {

@@ -20,7 +20,8 @@ public:
 /// load that would need a download fails instead. Whoever receives a handle releases it once.
 class AssetManager {
 public:
-    /// Indexes the catalogue by label and by id. Any look-up that comes earlier does so too.
+    /// Indexes the catalogue by label and by id: one query a label, grouped, that ends in a later frame and releases itself with
+    /// its queries. Any look-up that comes earlier indexes it at once.
     static Engine::LoadHandle InitializeAsync();
     /// Says what the placeholder "CDN" in the catalogue's remote addresses stands for.
     static void SetBundleLocation(std::string bundleLocation);

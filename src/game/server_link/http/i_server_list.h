@@ -27,6 +27,9 @@ public:
     virtual void UpdatePing() = 0;
 };
 
+/// The short name of the game server while none is chosen.
+inline constexpr std::string_view kNoServerName = "00";
+
 /// Chooses the game server, which it announces with `ServerApproved` [base address], and then the region of the room service.
 /// It takes the player's own choice from `ServerPicked` [index] and `PhotonServerPicked` [boxed `Region`].
 class IServerList : public virtual ISender, public virtual ISubscriber {

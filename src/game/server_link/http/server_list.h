@@ -23,7 +23,7 @@ public:
 
     Signal<>& OnUpdatePing() override { return m_onUpdatePing; }
     std::string ServerName() const override { return Chosen() ? Chosen()->Name() : "None"; }
-    std::string ShortServerName() const override { return Chosen() ? Chosen()->ShortName() : "00"; }
+    std::string ShortServerName() const override { return Chosen() ? Chosen()->ShortName() : std::string(kNoServerName); }
     std::string ServerURL() const override { return Chosen() ? Chosen()->url : "None"; }
     OrderedMap<std::string, Region> PhotonAvailableRegions() const override;
     std::vector<std::shared_ptr<IUIServer>> Servers() const override { return {m_servers.begin(), m_servers.end()}; }

@@ -1,10 +1,13 @@
 #include "game/soldiers/assets/soldier_sound_listener.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_team_manager.h"
+#include "game/contracts/game_data/settings.h"
 #include "game/contracts/soldiers/i_soldier_move_controller.h"
 #include "game/contracts/soldiers/unit_context.h"
 #include "game/contracts/soldiers/unit_signals.h"
@@ -28,6 +31,8 @@ void SoldierSoundListener::Inject(Container& services) {
 void SoldierSoundListener::Initialize(IBattleController& battleController, IUnitBehaviour& soldier) {
     m_battleController = &battleController;
     m_currentSoldier = soldier;
+    const Clamper* reach = soldier.Settings().Find(Setting::Radius);
+    m_reach = soldier.IsMine() && reach ? 1 + std::max(0.0, static_cast<double>(reach->Current())) : 1;
     Dispatcher::Subscribe(EventId::UnitJoinedBattle, *this, [this](const EventInfo_I& joined) {
         IUnitBehaviour* unit = m_battleController->GetUnitByPlayerID(joined.int1);
         if (unit && unit->UnitContext() && !unit->IsMainsFriend()) ListenTo(*unit);
@@ -51,7 +56,8 @@ void SoldierSoundListener::OnStep(IUnitBehaviour& enemy) {
 }
 
 void SoldierSoundListener::OnNoise(IUnitBehaviour& enemy, double range) {
-    if (SqrLength(enemy.Transform().Position() - Owner().Position()) > range * range) return;
+    const double reach = range * m_reach;
+    if (SqrLength(enemy.Transform().Position() - Owner().Position()) > reach * reach) return;
     enemy.SetMarkedStatus(true, true);
     m_teamManager->UnitDetected(&enemy, m_currentSoldier.Get(), IndicationReason::Listened);
     m_classIndicators->UnitDetected(&enemy, m_currentSoldier.Get());

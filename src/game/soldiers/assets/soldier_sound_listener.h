@@ -11,7 +11,8 @@ class ITeamManager;
 class IUnitBehaviour;
 class IUnitClassIndicators;
 
-/// Lets a soldier hear the enemies that join the battle after it: a noise within range marks them as detected for a while.
+/// Lets a soldier hear the enemies that join the battle after it: a noise within range marks them as detected for a while. A
+/// `Radius` in the player's own soldier's set is a share by which he hears further.
 class SoldierSoundListener final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -30,6 +31,7 @@ private:
     double m_shotListenDistance = 20;   ///< Metres.
     double m_reloadListenDistance = 5;  ///< Metres.
     float m_displayTimeByListen = 2;    ///< Seconds.
+    double m_reach = 1;                 ///< The share of every distance at which this soldier hears; a signal kit widens it.
 
     ITeamManager* m_teamManager = nullptr;
     IUnitClassIndicators* m_classIndicators = nullptr;

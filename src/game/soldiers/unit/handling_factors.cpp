@@ -1,10 +1,15 @@
 #include "game/soldiers/unit/handling_factors.h"
 
+#include <algorithm>
+
 namespace Orv {
 
 void AddHandlingFactors(Settings& settings) {
     for (const Setting factor : kHandlingFactors) {
-        if (!settings.Contains(factor)) settings.Set(factor, Clamper(0, 1, 1));
+        // A unit has no factor of its own, so one in its set is what its consumables change of the 1 it starts from.
+        const float change = settings.Contains(factor) ? settings[factor].Current() : 0;
+        const float value = std::max(0.0f, 1 + change);
+        settings.Set(factor, Clamper(0, value, std::max(1.0f, value)));
     }
 }
 

@@ -9,7 +9,7 @@ namespace Orv {
 /// buff by percent has a base to work from.
 inline constexpr Setting kHandlingFactors[] = {Setting::VerticalRecoilForce, Setting::Spread};
 
-/// Adds the factors that the set lacks, at 1.
+/// Sets each factor at 1, plus what the unit's consumables put in the set for it (a drill manual's -0.06 gives 0.94).
 void AddHandlingFactors(Settings& settings);
 
 /// The current value of one factor; 1 for a set without it.

@@ -92,6 +92,8 @@ void BKGUEManager::ManagerAwake() {
 
 void BKGUEManager::Init() {
     if (!m_pcResolutionBattleOnly && !m_input->IsMobile()) ui->SetPCScale(true);
+    // The boxes of the start, before any map, answer the keys too.
+    if (!m_inputManager) m_inputManager = Owner().AddComponent<BKGUEInput>();
 }
 
 void BKGUEManager::Update() {

@@ -153,7 +153,8 @@ bool BKController::GamepadSelectable() const {
 }
 
 void BKController::AddSelectable() {
-    if (m_selectable || !BKGUEManager::IsGamepad() || !GamepadSelectable()) return;
+    // A screen's main action takes the focus with any device, so that Enter and Space answer it before Tab was pressed.
+    if (m_selectable || !(BKGUEManager::IsGamepad() || focusFirst) || !GamepadSelectable()) return;
     m_selectable = Owner().GetOrAddComponent<Engine::Selectable>();
     m_selectable->SetHighlight(GetWidget(kJoyFrame)->Owner());
 }

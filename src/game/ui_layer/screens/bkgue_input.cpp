@@ -1,5 +1,6 @@
 #include "game/ui_layer/screens/bkgue_input.h"
 
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/controls/selectable.h"
 #include "engine/inject/container.h"
 #include "engine/input/input.h"
@@ -28,6 +29,12 @@ bool Holds(const BKGUEInput::Controls& controls, const BKController* control) {
 
 bool IsShown(const Handle<BKController>& control) {
     return control && control->Owner().IsActiveInHierarchy();
+}
+
+/// The current control is the one that the keys act on only while the canvas's focus is still on it: a click elsewhere takes
+/// the focus away without telling the navigator.
+bool HoldsFocus(const Handle<BKController>& control) {
+    return IsShown(control) && control->Selectable() && control->Selectable()->IsFocused();
 }
 
 BKGUEInput::Controls GamepadTargetsOf(const KelController& window) {
@@ -113,7 +120,7 @@ void BKGUEInput::JoyInputHangar(ButtonKey key) {
     if (key == ButtonKey::UIFocus) {
         KelDebug::Log(Source::Temp, "JoyInputHangar UIFocus");
         if (System<Navigation>().isComponentSelected) return;
-        if (!IsShown(m_current)) {
+        if (!HoldsFocus(m_current)) {
             PressObviousButton();
             return;
         }
@@ -135,7 +142,7 @@ void BKGUEInput::JoyInputHangar(ButtonKey key) {
 void BKGUEInput::JoyInputBattle(ButtonKey key) {
     if (key == ButtonKey::Esc || key == ButtonKey::UIAction || key == ButtonKey::MiniMap) {
         CheckForHotkey(key);
-    } else if (key == ButtonKey::UIFocus && m_current) {
+    } else if (key == ButtonKey::UIFocus && HoldsFocus(m_current)) {
         m_current->View().Click();
     } else if (key == ButtonKey::BattleChat && KelGUI::WindowExists(KelWindow::BattleChat)) {
         ProceedWindow(*KelGUI::GetWindowController(KelWindow::BattleChat));
@@ -203,14 +210,14 @@ void BKGUEInput::OnInputTypeChanged(bool isGamepad) {
     for (const KelWindow window : EnumValues<KelWindow>()) {
         if (!KelGUI::WindowExists(window)) continue;
         ProceedWindow(*KelGUI::GetWindowController(window));
-        if (!BKGUEManager::IsBattle()) BKGUETools::EnableCursor(false);
+        if (!BKGUEManager::IsBattle() && !m_input->NavigatesByKeys()) BKGUETools::EnableCursor(false);
     }
 }
 
 void BKGUEInput::ProceedWindow(const KelController& window) {
     Controls targets = GamepadTargetsOf(window);
     AddControllers(targets);
-    if (!BKGUEManager::IsGamepad()) return;
+    if (!BKGUEManager::IsGamepad()) return FocusMainAction(targets);
     std::erase_if(targets, [](const auto& control) { return !control->GamepadSelectable(); });
     m_lastWindowControllers = targets;
     const auto main =
@@ -219,6 +226,17 @@ void BKGUEInput::ProceedWindow(const KelController& window) {
         std::rotate(m_lastWindowControllers.begin(), m_lastWindowControllers.begin() + (main - targets.begin()),
                     m_lastWindowControllers.end());
     if (!targets.empty()) ActivateControllerManually(main != targets.end() ? **main : *targets.front());
+}
+
+void BKGUEInput::FocusMainAction(const Controls& targets) {
+    // A box's buttons wake only once it has opened, and a key that comes before then is refused by the button itself.
+    const auto main = std::ranges::find_if(targets, [](const auto& control) { return control->focusFirst && IsShown(control); });
+    // A box that asks for an answer keeps the focus from the screen that opens below it.
+    const bool isBoxShown =
+        std::ranges::any_of(m_actionable, [](const auto& control) { return IsShown(control) && control->monopolist; });
+    if (main == targets.end() || !(*main)->Selectable() || (isBoxShown && !(*main)->monopolist)) return;
+    m_current = *main;
+    (*main)->JoyFocus();
 }
 
 void BKGUEInput::Add(BKController& control) {
@@ -257,12 +275,16 @@ void BKGUEInput::Remove(BKController& control, bool clearing, bool choosesAnew) 
 }
 
 void BKGUEInput::Clear() {
-    for (const Controls* list : {&m_actionable, &m_selectable, &m_lastWindowControllers}) {
+    // Esc and the other hot keys are keys of the keyboard too, so they go on working whatever device comes next.
+    const Controls hotKeys = m_actionable;
+    for (const Controls* list : {&m_selectable, &m_lastWindowControllers}) {
         const Controls controls = *list;
         for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
-            if (*control) Remove(**control, true, true);
+            if (*control) Remove(**control, true, false);
         }
     }
+    std::ranges::copy_if(hotKeys, std::back_inserter(m_actionable),
+                         [this](const auto& control) { return control && !Holds(m_actionable, control.Get()); });
     m_current = nullptr;
 }
 
@@ -321,6 +343,9 @@ void BKGUEInput::OnContDisabled(BKController& control) {
     std::erase(m_lastWindowControllers, &control);
     if (m_current != &control) return;
     KelDebug::Log(Source::BKGUEInput, "current GAMEPAD cont was disabled");
+    // A screen that put the focus somewhere else on purpose, as a form does that gives the caret to the next field, keeps it.
+    const Engine::Selectable* focused = System<CanvasSystem>().Focus().Current();
+    if (focused && !focused->Owner().IsInside(control.Owner())) return;
     SelectNew();
 }
 

@@ -45,6 +45,8 @@ public:
 private:
     void OnFirstFrame() override;
 
+    /// Without a gamepad a window's main action still has the focus at once, so that Enter and Space answer it.
+    void FocusMainAction(const Controls& targets);
     void Add(BKController& control);
     void Remove(BKController& control, bool clearing, bool choosesAnew);
     void JoyInputHangar(ButtonKey key);

@@ -141,7 +141,8 @@ std::vector<Handle<BKController>> BKGUETools::GetTutorialController(int id) {
 void BKGUETools::EnableCursor(bool enable) {
     IInput& input = *Instance().m_input;
     if (input.IsMobile()) return;
-    input.LockCursor(!enable || BKGUEManager::IsGamepad());
+    // Keys that move the focus leave the mouse where it is, so that its next click lands at once.
+    input.LockCursor(!enable || (BKGUEManager::IsGamepad() && !input.NavigatesByKeys()));
     const bool isLocked = System<Window>().IsCursorLocked();
     KelGUI::Event(KelEvent::CursorEnabled, {!isLocked, isLocked ? 1 : 0});
 }

@@ -14,6 +14,11 @@ constexpr bool IsCountable(EntityType type) {
     return type == EntityType::Support || type == EntityType::Tactics || type == EntityType::Offense;
 }
 
+/// Perks and the clan's supplies, which a unit carries one of in each of their slots.
+constexpr bool IsSlotted(EntityType type) {
+    return type == EntityType::Perk || type == EntityType::Provision;
+}
+
 /// The kind of main weapon that a tab of the storage lists; `None` for a tab that lists none.
 constexpr CoUnitType WeaponTypeOfTab(UIMainWeaponTabs tab) {
     switch (tab) {
