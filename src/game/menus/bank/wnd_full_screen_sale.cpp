@@ -24,7 +24,7 @@ struct LastFullScreenSale {
     std::shared_ptr<DiscountOffer> offer;
 };
 
-void Show(KelView& view, const std::string& name, bool show) {
+void ShowPart(KelView& view, const std::string& name, bool show) {
     show ? view.ShowWidget(name, true) : view.HideWidget(name, true);
 }
 
@@ -68,7 +68,7 @@ void WndFullScreenSale::DrawPrice(const DiscountOffer& offer) {
     } else {
         const PriceLabel price = PriceLabel::Of(offer.price, offer.priceString);
         button.SetWidget("ValueMain", price.text);
-        Show(button, "ValueIcon", price.icon != nullptr);
+        ShowPart(button, "ValueIcon", price.icon != nullptr);
         if (price.icon) button.SetWidget("ValueIcon", price.icon);
     }
     const CurrencyValue old = offer.OldPrice();
@@ -83,9 +83,9 @@ void WndFullScreenSale::DrawPrice(const DiscountOffer& offer) {
 void WndFullScreenSale::DrawContent(const DiscountOffer& offer) {
     KelView& view = View();
     const std::string time = TimeText();
-    Show(view, "Title", !m_isCurrencyPack);
-    Show(view, "GroupVLeft", m_isCurrencyPack);
-    for (const char* name : {"RemainingRight", "IconRight", "TimeRight"}) Show(view, name, !m_isCurrencyPack);
+    ShowPart(view, "Title", !m_isCurrencyPack);
+    ShowPart(view, "GroupVLeft", m_isCurrencyPack);
+    for (const char* name : {"RemainingRight", "IconRight", "TimeRight"}) ShowPart(view, name, !m_isCurrencyPack);
     if (m_isCurrencyPack) {
         SetWidget("TitleIcon", BKGUETools::LoadSprite("Icon_" + EnumName(offer.contentCount.Type())));
         SetWidget("TitleMain", offer.oldContentCount.Amount().ToString());
