@@ -57,6 +57,14 @@ void WriteCrowdedDepot(const std::filesystem::path& folder) {
     WriteWholeFile(folder / "scenes/Depot.json", depot.Dump());
 }
 
+/// One frame of the fighting that is timed, in CPU milliseconds. It has a name of its own, so that a profiler can count only
+/// these frames (`valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TimedFrame*'`).
+[[gnu::noinline]] double TimedFrame(Playthrough& play) {
+    const double start = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+    play.RunFrames(1);
+    return (SecondsOn(CLOCK_THREAD_CPUTIME_ID) - start) * 1000;
+}
+
 /// 40 seconds' fighting: the CPU time of each frame, in milliseconds and in rising order, and how the battle stood at the end.
 struct LogicRun {
     std::vector<double> frames;
@@ -80,11 +88,7 @@ LogicRun LogicFrames(int soldiers) {
     play.RunSeconds(kSecondsToFirstFight);
     if (std::ssize(play.Get<IPlayerListInfo>().PlayersData()) != soldiers) throw std::runtime_error("The room did not fill");
     LogicRun run;
-    while (run.frames.size() < 40 * kFramesPerSecond) {
-        const double start = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
-        play.RunFrames(1);
-        run.frames.push_back((SecondsOn(CLOCK_THREAD_CPUTIME_ID) - start) * 1000);
-    }
+    while (run.frames.size() < 40 * kFramesPerSecond) run.frames.push_back(TimedFrame(play));
     std::ranges::sort(run.frames);
     run.battleHash = Testing::BattleHash(play);
     return run;

@@ -5,6 +5,7 @@
 #include "game/battle/flow/closing_scene_notifier.h"
 #include "game/battle/flow/game_controller.h"
 #include "game/battle/flow/unit_select_controller.h"
+#include "game/battle/notices/killstreaks_system.h"
 #include "game/battle/spawning/spawn_points.h"
 #include "game/battle/statistics/battle_tasks_manager.h"
 #include "game/battle/teams/team_manager.h"
@@ -111,6 +112,7 @@ void BattleInstaller::BindSoldiers(Container& services) {
     services.Bind<AimHelperConfig>().ToAsset<AimHelperConfig>("Entities/Weapon/AimHelperConfig");
     services.Bind<AutoFireConfig>().ToAsset<AutoFireConfig>("Entities/Weapon/AutoFireConfig");
     services.Bind<WeaponInertiaConfig>().ToAsset<WeaponInertiaConfig>("Entities/Weapon/WeaponInertiaConfig");
+    services.Bind<Killstreaks>().ToAsset<Killstreaks>("Entities/UI/Killstreaks");
 }
 
 void BattleInstaller::BindTracersAndSounds(Container& services) {

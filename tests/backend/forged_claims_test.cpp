@@ -165,12 +165,18 @@ TEST_F(WatchedBattles, AReportedBattlePaysNoMoreThanTheBattleThatWasSeen) {
     const RoomPeer master = Enter(other);
     EXPECT_EQ(start(master.room)["error"].AsInt(), static_cast<int>(Error::BattleRoomNotFound)) << "a room without him";
 
-    // 39,000 hits and 1,000 kills, reported a second after the start, in a room where nobody was killed.
+    // 39,000 hits and 1,000 kills, reported a second after the start, in a room where nobody was killed: no battle makes
+    // such a report. Within the bounds of one, 2,000 hits and 400 kills pay little.
     const RoomPeer me = Enter(client, master.room);
     const std::string first = Start(client, me);
     Json::ItemList events(39'000, Deed(2, 10'000));
     events.insert(events.end(), 1'000, kClaimedKill);
     now += 1;
+    const Json huge = Json::Object({{"battleResult", kClaimedVictory}, {"events", Json(events)}});
+    EXPECT_EQ(client.Refusal("/battle/end", {{"battleId", first}, {"timeInBattle", "1"}, {"json", huge.Dump()}}),
+              Error::InvalidParameters);
+    events.resize(2'000);
+    events.insert(events.end(), 400, kClaimedKill);
     EXPECT_LT(Paid(End(client, first, kClaimedVictory, events, 1), "Silver"), 50'000) << "it paid 351,150,750 once";
     EXPECT_LT(client.Stored().profile["Experience"].AsInt64(), 20'000);
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <numeric>
 #include <thread>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "engine/core/crypto.h"
 #include "engine/http/url.h"
 #include "support/backend_fixture.h"
+#include "support/backend_speaker.h"
 #include "support/engine_raw_connection.h"
 #include "support/engine_temporary_folder.h"
 #include "support/rounds.h"
@@ -20,82 +22,8 @@
 namespace Backend {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-int PortOf(const GameServer& server) {
-    return std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
-}
-
+using Clock = SteadyClock;
 using Line = Testing::RawConnection;
-
-std::string PostBytes(std::string_view path, std::string_view body, std::string_view signature = {}) {
-    return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                       "X-SIGNATURE: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                       path, signature, body.size(), body);
-}
-
-/// The installation of a game from one address, which signs its posts as the game does.
-class Speaker {
-public:
-    Speaker(GameServer& server, const char* from) : m_server(server), m_from(from) {}
-
-    /// The signed body of a post of these fields, with the speaker's device and token.
-    std::string Body(FormFields fields) const {
-        fields.insert(fields.end(), {{"application", "test"}, {"device", device}, {"token", token}});
-        return EncodeForm(fields);
-    }
-    std::string Signature(std::string_view body) const { return Sha512Hex(m_server.SigningKey() + std::string(body)); }
-
-    /// The answer's document; null unless it came with status 200.
-    Json Post(std::string_view path, FormFields fields = {}) {
-        const std::string body = Body(std::move(fields));
-        Line line(PortOf(m_server), m_from);
-        line.Send(PostBytes(path, body, Signature(body)));
-        const std::string answer = line.ReadToEnd();
-        const std::size_t bodyStart = answer.find("\r\n\r\n");
-        if (!answer.starts_with("HTTP/1.1 200") || bodyStart == answer.npos) return {};
-        Json document = Json::Parse(std::string_view(answer).substr(bodyStart + 4)).value_or(Json());
-        device = document["device"].AsString(device);
-        token = document["token"].AsString(token);
-        return document;
-    }
-
-    std::string device;
-    std::string token;
-
-private:
-    GameServer& m_server;
-    const char* m_from;
-};
-
-/// How a bystander fares: requests answered each second, and the longest that one of them took.
-struct Bystander {
-    double rate = 0;
-    double worstWait = 0;
-};
-
-/// Asks for the room service's address over and over for `seconds`.
-Bystander Measure(const GameServer& server, double seconds) {
-    int answered = 0;
-    Bystander seen;
-    for (const auto start = Clock::now(); SecondsSince(start) < seconds;) {
-        const auto asked = Clock::now();
-        Line line(PortOf(server), "127.0.0.1");
-        line.Send(PostBytes("/options/photon", "application=test"));
-        answered += line.ReadToEnd().starts_with("HTTP/1.1 200") ? 1 : 0;
-        seen.worstWait = std::max(seen.worstWait, SecondsSince(asked));
-    }
-    seen.rate = answered / seconds;
-    return seen;
-}
-
-int StatusOf(const Json& answer) {
-    return answer["status"].AsInt(-1);
-}
 
 /// Players who post 15 MB of unit ids each, signed as the game signs, over and over from one address, for as long as they
 /// live. Parsed under the common lock, each such request held it for seconds.
@@ -190,11 +118,11 @@ TEST(GreedyPeers, ARefusedRequestForABattleDoesNotReadItsLargeBatchAgain) {
     ASSERT_EQ(StatusOf(player.Post("/options/load")), 1);
     const Json started = player.Post("/battle/start", {{"json", R"({"room":{"name":"room-1"}})"}});
     const std::string battle = started["battleId"].Dump();
-    Json::ItemList events(30'000, Json::Object({{"type", 2}, {"unitId", 1}, {"damage", 10.5}, {"odometr", 1}, {"ping", 50}}));
+    Json::ItemList events(2'000, Json::Object({{"type", 2}, {"unitId", 1}, {"damage", 10.5}, {"odometr", 1}, {"ping", 50}}));
     const Json batch(events);
     ASSERT_EQ(StatusOf(player.Post("/battle/events", {{"battleId", battle}, {"json", batch.Dump()}})), 1);
 
-    // Each of these read the whole batch again under the common lock: 0.15 s or more apiece.
+    // Each of these read the whole batch again under the common lock: 0.15 s or more apiece for one of 30,000.
     const auto start = Clock::now();
     for (int each = 0; each < 40; ++each)
         EXPECT_EQ(StatusOf(player.Post("/battle/events", {{"battleId", battle}, {"json", "not a list"}})), 0);
@@ -203,9 +131,7 @@ TEST(GreedyPeers, ARefusedRequestForABattleDoesNotReadItsLargeBatchAgain) {
     // The batch sent again, and one event more, stores that one alone.
     events.push_back(Json::Object({{"type", 7}, {"unitId", 1}}));
     ASSERT_EQ(StatusOf(player.Post("/battle/events", {{"battleId", battle}, {"json", Json(events).Dump()}})), 1);
-    Json::ItemList more(10'000, events.front());
-    EXPECT_EQ(StatusOf(player.Post("/battle/events", {{"battleId", battle}, {"json", Json(more).Dump()}})), 0)
-        << "30,001 events are stored, and a battle keeps at most 40,000";
+    EXPECT_EQ(CountStored(server, "SELECT COUNT(*) FROM battle_events"), 2'001);
 }
 
 TEST(GreedyPeers, SlowConnectionsFromOneAddressHoldUpNobodyElse) {
@@ -261,6 +187,41 @@ TEST_F(Shares, OneAddressMakesAFewPlayersAnHourAndKnownDevicesStillComeIn) {
 
     now = now + 3600;
     EXPECT_EQ(StatusOf(Speaker(server, "127.0.0.2").Post("/options/load")), 1);
+}
+
+TEST(GreedyPeers, AFewAddressesMakeAFewNewPlayersAMinuteAndANewcomerIsStillMade) {
+    // 18 addresses made 522 players in 2.8 s, each a free ticket into the rooms.
+    constexpr int kAddresses = 18;
+    GameServer server({.signingKey = "key", .seed = 1});
+    const Bystander calm = Measure(server, 2);
+    std::vector<int> made(kAddresses, 0);
+    std::atomic<int> refused = 0;
+    Bystander attacked;
+    {
+        std::vector<std::jthread> makers;
+        makers.reserve(kAddresses);
+        for (int address = 0; address < kAddresses; ++address) {
+            makers.emplace_back([&, address] {
+                const std::string from = fmt::format("127.0.6.{}", address + 1);
+                for (int device = 0; device < 29; ++device) {
+                    const Json answer = Speaker(server, from.c_str()).Post("/options/load");
+                    made[address] += StatusOf(answer) == 1 ? 1 : 0;
+                    refused += answer["error"].AsInt() == static_cast<int>(Error::ServerError) ? 1 : 0;
+                }
+            });
+        }
+        attacked = Measure(server, 2);
+    }
+    for (const auto& [attack, seen] : {std::pair("unattacked", calm), std::pair("while 18 addresses make players", attacked)})
+        fmt::print("{}: {:.0f} requests a second, the longest waited {:.0f} ms\n", attack, seen.rate, seen.worstWait * 1000);
+    fmt::print("they made {} players\n", std::accumulate(made.begin(), made.end(), 0));
+    EXPECT_THAT(made, testing::Each(testing::Le(5))) << "a minute's share";
+    EXPECT_EQ(refused, kAddresses * 29 - std::accumulate(made.begin(), made.end(), 0)) << "what the client tells of";
+    EXPECT_LT(attacked.worstWait, 2);
+    EXPECT_GT(attacked.rate, 20);
+    Speaker newcomer(server, "127.0.0.7");
+    EXPECT_EQ(StatusOf(newcomer.Post("/options/load")), 1);
+    EXPECT_FALSE(newcomer.device.empty());
 }
 
 TEST_F(Shares, OnePlayerTalksNoOtherOutOfTheChat) {

@@ -4,7 +4,6 @@
 #include <future>
 #include <thread>
 
-#include <enet/enet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -15,9 +14,11 @@
 #include "engine/http/url.h"
 #include "engine/rooms/protocol.h"
 #include "engine/rooms/room_ticket.h"
+#include "engine/rooms/send_budget.h"
 #include "engine/storage/files.h"
 #include "support/backend_fixture.h"
 #include "support/engine_raw_connection.h"
+#include "support/engine_room_peer.h"
 #include "support/engine_temporary_folder.h"
 #include "support/rounds.h"
 
@@ -295,86 +296,9 @@ TEST_F(Guessing, PasswordGuessesSlowDownAndTheOwnerStillGetsIn) {
     EXPECT_EQ(owner.Stored().id, ownerId);
 }
 
-/// One ENet connection to the room service from an address of the loopback range.
-class RoomPeer {
-public:
-    RoomPeer(const char* from, int port) {
-        ENetAddress local{.host = 0, .port = 0};
-        enet_address_set_host_ip(&local, from);
-        m_host = enet_host_create(&local, 1, 1, 0, 0);
-        ENetAddress service{.host = 0, .port = static_cast<enet_uint16>(port)};
-        enet_address_set_host_ip(&service, "127.0.0.1");
-        if (m_host) m_peer = enet_host_connect(m_host, &service, 1, 0);
-    }
-    RoomPeer(const RoomPeer&) = delete;
-    ~RoomPeer() {
-        if (m_peer && m_peer->state == ENET_PEER_STATE_CONNECTED) enet_peer_disconnect_now(m_peer, 0);
-        if (m_host) enet_host_destroy(m_host);
-    }
-
-    /// Keeps the connection alive, and tells what the service has said since, and whether it hung up.
-    void Pump() {
-        ENetEvent event{};
-        while (m_host && enet_host_service(m_host, &event, 0) > 0) {
-            if (event.type == ENET_EVENT_TYPE_CONNECT) isConnected = true;
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) isHungUp = true;
-            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
-            const auto notice =
-                Engine::Protocol::DecodeNotice({event.packet->data, event.packet->data + event.packet->dataLength});
-            isWelcome |= notice && std::holds_alternative<Engine::Protocol::Welcome>(*notice);
-            if (const auto* entered = notice ? std::get_if<Engine::Protocol::Entered>(&*notice) : nullptr) {
-                room = entered->room.name;
-                ++entries;
-            }
-            const auto* list = notice ? std::get_if<Engine::Protocol::RoomList>(&*notice) : nullptr;
-            lists += list && list->isComplete ? 1 : 0;
-            lefts += notice && std::holds_alternative<Engine::Protocol::Left>(*notice) ? 1 : 0;
-            hasSeenALeaver |= notice && std::holds_alternative<Engine::Protocol::PlayerLeft>(*notice);
-            enet_packet_destroy(event.packet);
-        }
-    }
-
-    void Greet() {
-        Say(Engine::Protocol::Hello{"test", ""});
-        hasGreeted = true;
-    }
-
-    /// Sends what has been said, and neither reads nor acknowledges anything that has come.
-    void Flush() {
-        if (m_host) enet_host_flush(m_host);
-    }
-
-    void Say(Engine::Protocol::Request request) {
-        const Engine::Packet bytes = Engine::Protocol::EncodeRequest(std::move(request));
-        // A peer that the service has hung up takes nothing, and the packet stays the sender's to free.
-        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-        if (enet_peer_send(m_peer, 0, packet) != 0) enet_packet_destroy(packet);
-    }
-
-    bool isConnected = false;
-    bool isHungUp = false;
-    bool isWelcome = false;
-    bool hasSeenALeaver = false;
-    bool hasGreeted = false;
-    int entries = 0;   ///< Rooms entered.
-    int lists = 0;     ///< Whole room lists heard.
-    int lefts = 0;     ///< Rooms left.
-    int asked = 0;     ///< What an attacker has sent beyond the greeting.
-    std::string room;  ///< That it has entered.
-
-private:
-    ENetHost* m_host = nullptr;
-    ENetPeer* m_peer = nullptr;
-};
-
-bool PumpUntil(std::vector<std::unique_ptr<RoomPeer>>& peers, const std::function<bool()>& condition, double seconds) {
-    for (const auto start = Clock::now(); WallSecondsSince(start) < seconds;
-         std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
-        for (auto& peer : peers) peer->Pump();
-        if (condition()) return true;
-    }
-    return false;
-}
+using Testing::PumpUntil;
+using Testing::RoomPeer;
+using Testing::RoomPeers;
 
 TEST_F(HostilePeers, SilentRoomPeersAndSlowConnectionsLockNobodyOut) {
     RoomServer rooms("127.0.0.1", 0, {"local"});
@@ -493,32 +417,48 @@ Engine::Protocol::Raise EventToOthers(Engine::Caching caching) {
 
 TEST(RoomServerUnderAttack, AMemberThatStopsAcknowledgingIsHungUpBeforeItFillsTheMemory) {
     RoomServer rooms("127.0.0.1", 0, {"local"}, nullptr, kTicketKey);
-    std::vector<std::unique_ptr<RoomPeer>> sender;
-    std::vector<std::unique_ptr<RoomPeer>> sink;
-    sender.push_back(std::make_unique<RoomPeer>("127.0.0.3", rooms.Port()));
+    // Each sender stays within what it may send into the room at once, and the twenty together fill the sink's queue.
+    constexpr int kSenders = 20;
+    constexpr int kEventsEach = static_cast<int>(Engine::SendBudget::kByteBurst / 31'000);
+    RoomPeers senders;
+    RoomPeers sink;
+    for (int each = 0; each < kSenders; ++each)
+        senders.push_back(std::make_unique<RoomPeer>(fmt::format("127.0.7.{}", each / 2 + 1).c_str(), rooms.Port()));
     sink.push_back(std::make_unique<RoomPeer>("127.0.0.4", rooms.Port()));
-    ASSERT_TRUE(PumpUntil(sender, [&] { return sender[0]->isConnected; }, 5));
+    ASSERT_TRUE(
+        PumpUntil(senders, [&] { return std::ranges::all_of(senders, [](auto& peer) { return peer->isConnected; }); }, 5));
     ASSERT_TRUE(PumpUntil(sink, [&] { return sink[0]->isConnected; }, 5));
-    sender[0]->Greet();
-    sender[0]->Say(RoomFor(1));
-    ASSERT_TRUE(PumpUntil(sender, [&] { return !sender[0]->room.empty(); }, 5));
-    sink[0]->Greet();
-    sink[0]->Say(Engine::Protocol::JoinRoom{
-        .name = sender[0]->room, .player = {.nickname = "q"}, .ticket = Engine::IssueRoomTicket(kTicketKey, "2")});
+    senders[0]->Greet();
+    senders[0]->Say(RoomFor(1));
+    ASSERT_TRUE(PumpUntil(senders, [&] { return !senders[0]->room.empty(); }, 5));
+    const auto join = [&](RoomPeer& peer, int player) {
+        peer.Greet();
+        peer.Say(Engine::Protocol::JoinRoom{.name = senders[0]->room,
+                                            .player = {.nickname = "q"},
+                                            .ticket = Engine::IssueRoomTicket(kTicketKey, std::to_string(player))});
+    };
+    for (int each = 1; each < kSenders; ++each) join(*senders[each], 10 + each);
+    join(*sink[0], 2);
+    ASSERT_TRUE(
+        PumpUntil(senders, [&] { return std::ranges::all_of(senders, [](auto& peer) { return !peer->room.empty(); }); }, 5));
     ASSERT_TRUE(PumpUntil(sink, [&] { return !sink[0]->room.empty(); }, 5));
 
-    // The sink acknowledges nothing from now on, while 16 MB of events are sent to it.
+    // The sink acknowledges nothing from now on, while the senders send it, and it alone, 10 MB.
     const long before = ResidentKilobytes();
-    const Engine::Protocol::Raise raise = EventToOthers(Engine::Caching::None);
-    for (int event = 0; event < 16 * 1024 * 1024 / 30'000; ++event) {
-        sender[0]->Say(raise);
-        if (event % 20 == 0) sender[0]->Pump();
+    Engine::Protocol::Raise raise = EventToOthers(Engine::Caching::None);
+    raise.receivers = Engine::Receivers::Listed;
+    raise.actors = {sink[0]->actor};
+    for (int event = 0; event < kEventsEach; ++event) {
+        for (auto& sender : senders) sender->Say(raise);
+        for (auto& sender : senders) sender->Pump();
     }
     // Sooner than the link would give the sink up for its silence, which takes ten seconds.
-    EXPECT_TRUE(PumpUntil(sender, [&] { return sender[0]->hasSeenALeaver; }, 5)) << "the sink was hung up";
+    const auto hasSeenTheSinkLeave = [&] { return !senders[0]->leavers.empty(); };
+    EXPECT_TRUE(PumpUntil(senders, hasSeenTheSinkLeave, 5)) << "the sink was hung up";
     fmt::print("a member that acknowledges nothing was hung up; the process grew by {} MB\n",
                (ResidentKilobytes() - before) / 1024);
-    EXPECT_FALSE(sender[0]->isHungUp) << "the sender is served on";
+    EXPECT_THAT(senders[0]->leavers, testing::ElementsAre(sink[0]->actor)) << "the senders are served on";
+    for (auto& sender : senders) EXPECT_FALSE(sender->isHungUp);
 }
 
 TEST(RoomHost, OneAddressOpensOnlySomeOfTheRooms) {
@@ -537,7 +477,7 @@ TEST(RoomHost, OneAddressOpensOnlySomeOfTheRooms) {
     };
     int opened = 0;
     for (int room = 0; room < 256; ++room) opened += create("198.51.100.7") ? 1 : 0;
-    EXPECT_EQ(opened, 16);
+    EXPECT_EQ(opened, 12);
     EXPECT_TRUE(create("203.0.113.5"));
 }
 
@@ -572,13 +512,14 @@ void IdlePeers(RoomAttack::Peers& peers, int port) {
     }
 }
 
-/// Players from four addresses, each in a room of his own, who cache twice what a room may hold for its life.
+/// Players from eight addresses, each in a room of his own, who try to cache twice what a room may hold for its life. Six
+/// rooms of an address fill their caches within what the address may send at once.
 void CachingRooms(RoomAttack::Peers& peers, int port) {
-    constexpr int kRooms = 4 * 16;
+    constexpr int kRooms = 8 * 6;
     constexpr int kEventsEach = 2 * 512 * 1024 / 30'000;
     if (peers.empty()) {
         for (int index = 0; index < kRooms; ++index)
-            peers.push_back(std::make_unique<RoomPeer>(fmt::format("127.0.2.{}", index / 16 + 1).c_str(), port));
+            peers.push_back(std::make_unique<RoomPeer>(fmt::format("127.0.2.{}", index / 6 + 1).c_str(), port));
     }
     const Engine::Protocol::Raise raise = EventToOthers(Engine::Caching::WhileRoomLives);
     for (std::size_t index = 0; index < peers.size(); ++index) {
@@ -709,7 +650,7 @@ TEST(RoomServerLongForm, ABystanderIsServedBesideEachAttack) {
     }
     {
         const RoomAttack caching([port](RoomAttack::Peers& peers) { CachingRooms(peers, port); });
-        measured("while 64 rooms cache 1 MB each");
+        measured("while 48 rooms try to cache 1 MB each");
     }
     {
         const RoomAttack deaf([port](RoomAttack::Peers& peers) { DeafLobbyPeer(peers, port); });

@@ -37,20 +37,23 @@ TEST_F(ServerProfile, KeepsTheInstallsConversionDataOnceAndThenStopsTheClientSen
     EXPECT_FALSE(client.Stored().profile["SendConversionAllowed"].AsBool());
 }
 
-TEST_F(ServerProfile, NamesAreFreeUntilTheSideIsChosenAndThenEachChangeCosts) {
-    for (const char* unfit : {"abc", " Rook", "<b>Rook</b>", "a name that is much too long"}) {
+TEST_F(ServerProfile, ANameIsMendedForFreeOnceBeforeTheSideIsChosenAndThenEachChangeCosts) {
+    for (const char* unfit : {"abc", " Rook", "<b>Rook</b>", "a name that is much too long", "Ro\u202Eok", "Ro\u200Bok"}) {
         EXPECT_EQ(client.Refusal("/player/nickname", {{"nick", unfit}}), Error::InvalidNickname) << unfit;
     }
-    // Back and forth between the name form and the sides, six times: more than the starting gold would pay for.
-    for (const char* name : {"Rook", "Raven", "Rook", "Wren", "Kite", "Hawk"}) {
+    // Naming, then going back once from the sides to mend the name, is free; a player who never chooses a side renamed for
+    // nothing 38 times in 600 requests. The same name again changes nothing.
+    const std::pair<const char*, int> beforeTheSide[] = {{"Rook", 50}, {"Raven", 50}, {"Raven", 50}, {"Rook", 40}, {"Wren", 30}};
+    for (const auto& [name, gold] : beforeTheSide) {
         EXPECT_EQ(client.Refusal("/player/nickname", {{"nick", name}}), std::nullopt) << name;
-        EXPECT_EQ(Stored("Gold"), 50) << name;
+        EXPECT_EQ(Stored("Gold"), gold) << name;
     }
     client.Post("/player/faction", {{"blocId", "1"}});
-    for (const auto& [name, gold] : {std::pair{"Hawk", 50}, {"Raven", 40}}) {
+    for (const auto& [name, gold] : {std::pair{"Wren", 30}, {"Hawk", 20}, {"Kite", 10}, {"Lark", 0}}) {
         EXPECT_EQ(client.Refusal("/player/nickname", {{"nick", name}}), std::nullopt);
         EXPECT_EQ(Stored("Gold"), gold) << name;
     }
+    EXPECT_NE(client.Refusal("/player/nickname", {{"nick", "Swift"}}), std::nullopt) << "no gold left to pay with";
 }
 
 TEST_F(ServerProfile, TheDailyBonusPaysOnceADayAndStartsOverAfterAGap) {

@@ -20,8 +20,9 @@ void SendBattleChatMessage(Call& call) {
     const int battle = call.form.Int("battleId");
     const int team = call.form.Int("team");
     const std::string& sent = call.form.Text("message");
-    const std::string message(Trim(Substring(sent, 0, kLongestLine)));
-    Require(!message.empty() && IsUtf8(sent), Error::InvalidChatMessage);
+    Require(IsUtf8(sent), Error::InvalidChatMessage);
+    const std::string message(Trim(Substring(ShownLine(sent), 0, kLongestLine)));
+    Require(!message.empty(), Error::InvalidChatMessage);
     Require(call.Db().FirstRow("SELECT id FROM battles WHERE id = ? AND player = ?", {battle, player}).has_value(),
             Error::BattleNotFound);
 

@@ -15,6 +15,11 @@ namespace {
 constexpr std::size_t kBotNamesPerBattle = 24;
 /// Several times what a whole battle of unbroken fire makes.
 constexpr std::int64_t kMaxEventsPerBattle = 40'000;
+/// Events of one batch: a battle's batch has a few dozen, and the end report after an outage all that were lost, which
+/// for a battle of unbroken fire is a few thousand.
+constexpr std::size_t kMostEventsPerBatch = 8'000;
+/// Seconds past a battle's length in which its end report may still come.
+constexpr std::int64_t kLateEndReport = 15 * 60;
 /// Characters of one kept event: an honest one has a few numbers and a short list of buffs.
 constexpr std::size_t kLongestEvent = 512;
 /// Seconds from a room's opening to the start report of a player in it: the room waits for players, then the players choose
@@ -24,8 +29,9 @@ constexpr int kStartReportLatency = 30;
 /// A battle as one player reported it.
 struct StoredBattle {
     int id = 0;
-    std::string lastBatch;  ///< As it was sent, compared as text, so that no request reads it again as a document.
-    Json result;            ///< Null until the battle is settled.
+    std::string lastBatch;       ///< As it was sent, compared as text, so that no request reads it again as a document.
+    Json result;                 ///< Null until the battle is settled.
+    std::int64_t startedAt = 0;  ///< Unix seconds.
 };
 
 Json Parsed(const std::string& text) {
@@ -34,9 +40,12 @@ Json Parsed(const std::string& text) {
 
 StoredBattle FindBattle(Call& call) {
     const int id = call.form.Int("battleId");
-    const auto row = call.Db().FirstRow("SELECT last_batch, result FROM battles WHERE id = ? AND player = ?", {id, call.Me().id});
+    // A battle of an older database has no start, and counts as started now.
+    const auto row = call.Db().FirstRow("SELECT last_batch, result, COALESCE(started_at, ?3) FROM battles LEFT JOIN "
+                                        "battle_sights ON battle = id WHERE id = ?1 AND player = ?2",
+                                        {id, call.Me().id, call.Now()});
     Require(row.has_value(), Error::BattleNotFound);
-    return {id, row->Text(0), Parsed(row->Text(1))};
+    return {.id = id, .lastBatch = row->Text(0), .result = Parsed(row->Text(1)), .startedAt = row->Int(2)};
 }
 
 /// How many events at the head of the batch are the whole of the last one, written as it was stored; 0 when they are not.
@@ -54,17 +63,51 @@ std::size_t RepeatedEvents(std::span<const std::string> records, std::string_vie
     return 0;
 }
 
+/// Seconds after its start for which a battle's events are kept for its settlement: its whole length, and time for the end
+/// report to come on a bad line.
+std::int64_t EventsKeptSeconds(const Call& call) {
+    return call.Content("options")["GameData"]["battleDuration"].AsInt() + kLateEndReport;
+}
+
+/// Drops the events of battles, of any player, that have not been ended long after they could have been.
+void DropStaleEvents(Call& call) {
+    call.Db().Run("DELETE FROM battle_events WHERE battle IN (SELECT battle FROM battle_sights WHERE started_at < ?)",
+                  {call.Now() - EventsKeptSeconds(call)});
+}
+
 /// A batch whose answer was lost comes again at the head of the next one.
-void Record(Database& database, const StoredBattle& battle, const Json& batch) {
+void Record(Call& call, const StoredBattle& battle, const Json& batch) {
+    // Read before any work, so that a batch that no battle makes costs little under the common lock.
+    Require(batch.Size() <= kMostEventsPerBatch);
+    // Long after its end a battle's events are gone, and those that come so late are not kept either.
+    if (battle.startedAt < call.Now() - EventsKeptSeconds(call)) return;
+    // Battles are cheap to start, so the player's own shares bound what all of his battles keep.
+    const std::string events = fmt::format("battle events of {}", call.Me().id);
+    const std::string bytes = fmt::format("bytes of battle events of {}", call.Me().id);
+    const ServerSettings& settings = call.Settings();
+    const auto now = static_cast<double>(call.Now());
+    Require(batch.Size() == 0 || (call.Shares().Allows(events, settings.battleEventsPerPlayer, now) &&
+                                  call.Shares().Allows(bytes, settings.battleEventBytesPerPlayer, now)));
     std::vector<std::string> records;
     records.reserve(batch.Size());
     for (const Json& event : batch.Items()) records.push_back(event.Dump());
-    const std::span<const std::string> events = std::span(records).subspan(RepeatedEvents(records, battle.lastBatch));
+    const std::span<const std::string> added = std::span(records).subspan(RepeatedEvents(records, battle.lastBatch));
+    Database& database = call.Db();
     const std::int64_t known = database.FirstRow("SELECT COUNT(*) FROM battle_events WHERE battle = ?", {battle.id})->Int(0);
-    Require(known + std::ssize(events) <= kMaxEventsPerBattle);
-    for (std::size_t index = records.size() - events.size(); index < records.size(); ++index)
+    Require(known + std::ssize(added) <= kMaxEventsPerBattle);
+    double addedBytes = 0;
+    for (std::size_t index = records.size() - added.size(); index < records.size(); ++index) {
         Require(batch[index].IsObject() && records[index].size() <= kLongestEvent);
-    for (const std::string& record : events) database.Run("INSERT INTO battle_events VALUES (?, ?)", {battle.id, record});
+        addedBytes += static_cast<double>(records[index].size());
+    }
+    if (!added.empty()) {
+        const auto count = static_cast<double>(added.size());
+        Require(call.Shares().Allows(events, settings.battleEventsPerPlayer, now, count) &&
+                call.Shares().Allows(bytes, settings.battleEventBytesPerPlayer, now, addedBytes));
+        call.Shares().Take(events, settings.battleEventsPerPlayer, now, count);
+        call.Shares().Take(bytes, settings.battleEventBytesPerPlayer, now, addedBytes);
+    }
+    for (const std::string& record : added) database.Run("INSERT INTO battle_events VALUES (?, ?)", {battle.id, record});
     database.Run("UPDATE battles SET last_batch = ? WHERE id = ?", {batch.Dump(), battle.id});
 }
 
@@ -130,6 +173,30 @@ Json DrawBotNames(Call& call) {
     return names;
 }
 
+/// The weekly board, kept up to date by the database itself as battles settle, so that reading it is a lookup. The weeks are
+/// numbered as `WeekNumber` numbers them: from the first Monday of 1970, 345,600 s, in weeks of 604,800 s.
+void CreateWeeklyScores(Database& database) {
+    const bool isNew = !database.FirstRow("SELECT 1 FROM sqlite_master WHERE name = 'weekly_scores'");
+    database.RunScript(R"(
+        CREATE TABLE IF NOT EXISTS weekly_scores (
+            week INTEGER NOT NULL, player INTEGER NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (week, player)) WITHOUT ROWID;
+        CREATE INDEX IF NOT EXISTS weekly_scores_by_place ON weekly_scores (week, score DESC, player);
+        CREATE TRIGGER IF NOT EXISTS battle_scored AFTER INSERT ON battles WHEN NEW.ended_at IS NOT NULL BEGIN
+            INSERT INTO weekly_scores VALUES ((NEW.ended_at - 345600) / 604800, NEW.player, COALESCE(NEW.rating, 0))
+                ON CONFLICT (week, player) DO UPDATE SET score = score + excluded.score;
+        END;
+        CREATE TRIGGER IF NOT EXISTS battle_settled AFTER UPDATE OF ended_at ON battles
+            WHEN OLD.ended_at IS NULL AND NEW.ended_at IS NOT NULL BEGIN
+            INSERT INTO weekly_scores VALUES ((NEW.ended_at - 345600) / 604800, NEW.player, COALESCE(NEW.rating, 0))
+                ON CONFLICT (week, player) DO UPDATE SET score = score + excluded.score;
+        END;
+    )");
+    // A database of before the board was kept sums it up once.
+    if (isNew)
+        database.Run("INSERT INTO weekly_scores SELECT (ended_at - 345600) / 604800 AS week, player, SUM(COALESCE(rating, 0)) "
+                     "FROM battles WHERE ended_at IS NOT NULL GROUP BY week, player");
+}
+
 }  // namespace
 
 void CreateBattleTables(Database& database) {
@@ -144,6 +211,7 @@ void CreateBattleTables(Database& database) {
             kills_seen INTEGER, ends_seen INTEGER, seconds_seen REAL, own_kills_seen INTEGER);
         CREATE INDEX IF NOT EXISTS battle_events_by_battle ON battle_events (battle);
     )");
+    CreateWeeklyScores(database);
 }
 
 void StartBattle(Call& call) {
@@ -160,6 +228,7 @@ void StartBattle(Call& call) {
     // A player fights one battle at a time, so one that is still open was abandoned.
     const int player = call.Me().id;
     call.Db().Run("DELETE FROM battle_events WHERE battle IN (SELECT id FROM battles WHERE player = ?)", {player});
+    DropStaleEvents(call);
     call.Db().Run("DELETE FROM battles WHERE player = ? AND result IS NULL", {player});
     call.Db().Run("INSERT INTO battles (player) VALUES (?)", {player});
     const std::int64_t id = call.Db().LastInsertedId();
@@ -183,7 +252,7 @@ void RecordBattleEvents(Call& call) {
     const Json& batch = call.form.Document("json");
     Require(batch.IsArray());
     // A batch that the end report overtook was part of that report.
-    if (battle.result.IsNull()) Record(call.Db(), battle, batch);
+    if (battle.result.IsNull()) Record(call, battle, batch);
 }
 
 void EndBattle(Call& call) {
@@ -195,7 +264,7 @@ void EndBattle(Call& call) {
     }
 
     const Json& report = call.form.Document("json");
-    Record(call.Db(), battle, report["events"]);
+    Record(call, battle, report["events"]);
     const BattleDeeds deeds{.outcome = static_cast<BattleOutcome>(report["battleResult"].AsInt()),
                             .seconds = call.form.Int("timeInBattle", 0),
                             .events = TakeEvents(call.Db(), battle.id)};
@@ -206,6 +275,7 @@ void EndBattle(Call& call) {
     if (!offer.IsNull()) call.answer["adsData"] = offer;
     call.Db().Run("UPDATE battles SET last_batch = '[]', result = ?, ended_at = ?, rating = ?, experience = ? WHERE id = ?",
                   {call.answer["result"].Dump(), call.Now(), settlement.rating, settlement.award.ValueOr("Exp", 0), battle.id});
+    call.Standings().Outdate();
 }
 
 }  // namespace Backend

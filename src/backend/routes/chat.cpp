@@ -69,25 +69,43 @@ int Addressee(Call& call, std::string_view text) {
     return best.second;
 }
 
+/// One talker, or the many players of one address, write only a few lines a minute.
+void TakeShareOfChat(Call& call) {
+    const double now = static_cast<double>(call.Now());
+    const std::string playerKey = fmt::format("chat lines of {}", call.Me().id);
+    const std::string addressKey = "chat lines from " + call.from;
+    Allowances& shares = call.Shares();
+    const bool isFromInside = call.from.empty();
+    Require(shares.Allows(playerKey, call.Settings().chatLinesPerPlayer, now) &&
+                (isFromInside || shares.Allows(addressKey, call.Settings().chatLinesPerAddress, now)),
+            Error::InvalidChatMessage);
+    shares.Take(playerKey, call.Settings().chatLinesPerPlayer, now);
+    if (!isFromInside) shares.Take(addressKey, call.Settings().chatLinesPerAddress, now);
+}
+
+/// A full room forgets the oldest line of whoever has the most lines in it, so that no flood pushes the others out.
+void MakeRoomInHistory(Call& call, const std::string& room) {
+    if (call.Db().FirstRow("SELECT COUNT(*) FROM chat_lines WHERE room = ?", {room})->Int(0) <= kRoomLinesKept) return;
+    call.Db().Run(R"(
+        DELETE FROM chat_lines WHERE id = (SELECT MIN(id) FROM chat_lines WHERE room = ?1 AND player =
+            (SELECT player FROM chat_lines WHERE room = ?1 GROUP BY player ORDER BY COUNT(*) DESC, MIN(id) LIMIT 1)))",
+                  {room});
+}
+
 void Write(Call& call, const std::string& room) {
     const Player& me = call.Me();
     const std::string& sent = call.form.Text("message");
-    const std::string text = Trim(Substring(sent, 0, kRoomLongestLine));
-    Require(!text.empty() && IsUtf8(sent) && LevelOf(me) >= Option(call, "Chat")["minAccessLevel"].AsInt(),
-            Error::InvalidChatMessage);
+    Require(IsUtf8(sent), Error::InvalidChatMessage);
+    const std::string text = Trim(Substring(ShownLine(sent), 0, kRoomLongestLine));
+    Require(!text.empty() && LevelOf(me) >= Option(call, "Chat")["minAccessLevel"].AsInt(), Error::InvalidChatMessage);
     if (const std::int64_t banEnd = me.ledger["chatBanEnd"].AsInt64(); banEnd > call.Now()) {
         call.answer["ban"] = banEnd;
         return;
     }
-    // One talker cannot push the others out of the room's history.
-    Require(call.Shares().Take(fmt::format("chat lines of {}", me.id), call.Settings().chatLinesPerPlayer,
-                               static_cast<double>(call.Now())),
-            Error::InvalidChatMessage);
+    TakeShareOfChat(call);
     call.Db().Run("INSERT INTO chat_lines VALUES (NULL, ?, ?, ?, ?, ?)",
                   {room, call.Now(), me.id, room == "private" ? Addressee(call, text) : 0, text});
-    call.Db().Run("DELETE FROM chat_lines WHERE room = ?1 AND id <= "
-                  "(SELECT id FROM chat_lines WHERE room = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
-                  {room, kRoomLinesKept});
+    MakeRoomInHistory(call, room);
 }
 
 /// The newest line of the country's room, which the hangar's chat bar shows, goes with the answer as a change.

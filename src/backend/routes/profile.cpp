@@ -59,7 +59,7 @@ bool IsFitNickname(const std::string& nickname) {
     const int length = TextLength(nickname);
     // Bytes that are not UTF-8 would be read as replacement characters, and so stored as a name that nobody chose.
     return IsUtf8(nickname) && length >= kShortestNickname && length <= kLongestNickname &&
-           std::ranges::none_of(nickname, isBanned);
+           std::ranges::none_of(nickname, isBanned) && std::ranges::all_of(ToUtf32(nickname), IsShown);
 }
 
 }  // namespace
@@ -88,9 +88,13 @@ void ChangeNickname(Call& call) {
     const std::string& nickname = call.form.Text("nick");
     Require(nickname == Trim(nickname) && IsFitNickname(nickname), Error::InvalidNickname);
     Player& me = call.Me();
-    // Until a side is chosen the player is still on the first start's forms, where going back to mend the name is free.
-    const bool hasStarted = me.profile.Contains("BlocId");
-    if (hasStarted && me.profile["NickEntered"].AsBool() && me.profile["NickName"] != nickname) {
+    // Until a side is chosen the player is still on the first start's forms, where going back once to mend the name is
+    // free; a player who never chooses one does not rename for nothing without end.
+    const bool isRename = me.profile["NickEntered"].AsBool() && me.profile["NickName"] != nickname;
+    const bool isFreeMend = !me.profile.Contains("BlocId") && !std::as_const(me.ledger)["nickMended"].AsBool();
+    if (isRename && isFreeMend) {
+        me.ledger["nickMended"] = true;
+    } else if (isRename) {
         Pay(me, Money::From(Option(call, "GameData")["changeNickPrice"]));
     }
     me.profile["NickName"] = nickname;

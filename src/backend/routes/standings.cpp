@@ -14,30 +14,57 @@ constexpr int kPlacesShown = 50;
 constexpr std::pair<const char*, const char*> kAreaTitles[] = {
     {"world", "UI_RatingArea_World"}, {"country", "UI_RatingArea_Country"}, {"region", "UI_RatingArea_Region"}};
 
+/// A player's record as the board shows it, read again only every few seconds.
+Json RecordOf(Call& call, int playerId) {
+    if (const Json* kept = call.Standings().Record(playerId)) return *kept;
+    Json record = PublicRecord(*call.FindPlayer(playerId));
+    call.Standings().KeepRecord(playerId, record);
+    return record;
+}
+
+Json Entry(Json record, std::int64_t score, std::int64_t place) {
+    record["score"] = score;
+    record["place"] = place;
+    return record;
+}
+
+/// The first places of this week, and the player's own below them.
 Json WeeklyBoard(Call& call) {
-    const auto rows = call.Db().Rows(
-        "SELECT player, SUM(rating) AS score FROM battles WHERE ended_at >= ? GROUP BY player ORDER BY score DESC, player",
-        {EndOfWeek(call.Now()) - kSecondsPerWeek});
+    const std::int64_t week = WeekNumber(call.Now());
     Json board = Json::Array();
-    for (int place = 1; const SqlRow& row : rows) {
+    bool isMineShown = false;
+    const auto first = call.Db().Rows(
+        "SELECT player, score FROM weekly_scores WHERE week = ? ORDER BY score DESC, player LIMIT ?", {week, kPlacesShown});
+    for (int place = 1; const SqlRow& row : first) {
         const int id = static_cast<int>(row.Int(0));
-        if (place <= kPlacesShown || id == call.Me().id) {
-            Json& entry = board.Push(PublicRecord(*call.FindPlayer(id)));
-            entry["score"] = row.Int(1);
-            entry["place"] = place;
-        }
-        ++place;
+        isMineShown = isMineShown || id == call.Me().id;
+        board.Push(Entry(RecordOf(call, id), row.Int(1), place++));
+    }
+    const auto mine = call.Db().FirstRow("SELECT score FROM weekly_scores WHERE week = ? AND player = ?", {week, call.Me().id});
+    if (mine && !isMineShown) {
+        const std::int64_t ahead = call.Db()
+                                       .FirstRow("SELECT COUNT(*) FROM weekly_scores WHERE week = ?1 AND (score > ?2 OR "
+                                                 "(score = ?2 AND player < ?3))",
+                                                 {week, mine->Int(0), call.Me().id})
+                                       ->Int(0);
+        board.Push(Entry(PublicRecord(call.Me()), mine->Int(0), ahead + 1));
     }
     return board;
+}
+
+const Json& Tournament(Call& call) {
+    if (!call.Standings().Tournament()) call.Standings().KeepTournament(DescribeTournament(call));
+    return *call.Standings().Tournament();
 }
 
 }  // namespace
 
 void ListScores(Call& call) {
+    call.Standings().Age(call.Now());
     const Json board = WeeklyBoard(call);
     Json& stats = call.answer["stats"];
     for (const auto& [area, title] : kAreaTitles) stats["week"][area] = Json::Object({{"name", title}, {"leaderBoard", board}});
-    stats["clanTournament"] = DescribeTournament(call);
+    stats["clanTournament"] = Tournament(call);
 }
 
 void DescribePlayer(Call& call) {

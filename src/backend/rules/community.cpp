@@ -40,11 +40,9 @@ std::vector<int> FriendsOf(Call& call) {
 }
 
 std::int64_t WeeklyScore(Call& call, int playerId, int weeksAgo) {
-    const std::int64_t end = EndOfWeek(call.Now()) - weeksAgo * kSecondsPerWeek;
-    return call.Db()
-        .FirstRow("SELECT SUM(rating) FROM battles WHERE player = ? AND ended_at >= ? AND ended_at < ?",
-                  {playerId, end - kSecondsPerWeek, end})
-        ->Int(0);
+    const auto row = call.Db().FirstRow("SELECT score FROM weekly_scores WHERE week = ? AND player = ?",
+                                        {WeekNumber(call.Now()) - weeksAgo, playerId});
+    return row ? row->Int(0) : 0;
 }
 
 }  // namespace Backend

@@ -10,6 +10,9 @@
 namespace Backend {
 namespace {
 
+/// Unix time of the first Monday of 1970, at midnight.
+constexpr std::int64_t kFirstMonday = 4 * kSecondsPerDay;
+
 void BeginDay(Call& call) {
     Json& profile = call.Me().profile;
     const std::int64_t dayStart = profile["NextDayServerTime"].AsInt64();
@@ -33,8 +36,11 @@ void DropExpired(Json& list, std::int64_t now) {
 }  // namespace
 
 std::int64_t EndOfWeek(std::int64_t now) {
-    constexpr std::int64_t kFirstMonday = 4 * kSecondsPerDay;
     return now + kSecondsPerWeek - (now - kFirstMonday) % kSecondsPerWeek;
+}
+
+std::int64_t WeekNumber(std::int64_t time) {
+    return (time - kFirstMonday) / kSecondsPerWeek;
 }
 
 void CatchUp(Call& call) {

@@ -11,10 +11,10 @@ namespace Backend {
 /// one more each time that its share of the stretch has gone by. What it keeps lives in memory and is bounded.
 class Allowances {
 public:
-    /// True when `who` may take one more now, without taking it.
-    bool Allows(const std::string& who, const Rate& rate, double now) const;
-    /// Takes one, if there is one left.
-    bool Take(const std::string& who, const Rate& rate, double now);
+    /// True when `who` may take `amount` more now, without taking them.
+    bool Allows(const std::string& who, const Rate& rate, double now, double amount = 1) const;
+    /// Takes `amount` of the rate's count, if that much is left.
+    bool Take(const std::string& who, const Rate& rate, double now, double amount = 1);
 
 private:
     /// What one sender has left.

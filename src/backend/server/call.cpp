@@ -3,13 +3,6 @@
 #include "engine/core/crypto.h"
 
 namespace Backend {
-namespace {
-
-std::string NewPlayersKey(const std::string& address) {
-    return "new players from " + address;
-}
-
-}  // namespace
 
 const std::string& Call::Slowly(const std::string& key, std::function<std::string()> work) {
     if (!HasDoneSlowly(key)) throw SlowWork{key, std::move(work)};
@@ -34,9 +27,7 @@ Player& Call::MeByDevice() {
         return *m_me;
     }
     // A request from inside the process has no address and no share to keep to.
-    Require(
-        from.empty() || m_world.Shares().Allows(NewPlayersKey(from), Settings().newPlayersPerAddress, static_cast<double>(m_now)),
-        Error::ServerError);
+    Require(m_world.NewPlayers().Allows(from, static_cast<double>(m_now)), Error::ServerError);
     m_isNewPlayer = true;
     const std::string device = RandomToken();
     answer["device"] = device;
@@ -85,8 +76,7 @@ bool Call::FirstTime(std::string_view deed) {
 
 void Call::Conclude() {
     // Taken only now: a request can be run again after slow work, and one that is refused makes nobody.
-    if (m_isNewPlayer && !from.empty())
-        m_world.Shares().Take(NewPlayersKey(from), Settings().newPlayersPerAddress, static_cast<double>(m_now));
+    if (m_isNewPlayer) m_world.NewPlayers().Take(from, static_cast<double>(m_now));
     for (auto& [id, player] : m_players) {
         // Looking up an absent member through a mutable document leaves a null behind.
         player.current.profile.Members().EraseIf([](const auto& member) { return member.second.IsNull(); });

@@ -63,6 +63,7 @@ public:
     SignInGuard& SignIns() { return m_world.SignIns(); }
     /// Of rates that senders share out, such as chat lines.
     Allowances& Shares() { return m_world.Shares(); }
+    SummedStandings& Standings() { return m_world.Standings(); }
     const BattleWitness* Witness() const { return m_world.Settings().witness.get(); }
 
     /// Stores the players that were changed and completes the answer.

@@ -37,10 +37,18 @@ struct ServerSettings {
     /// What the room service of this process sees, against which battles are settled; none where it cannot be seen.
     std::shared_ptr<const BattleWitness> witness;
 
-    /// Players made for devices that the server does not know yet, from one address: a household or a school makes a few.
+    /// Players made for devices that the server does not know yet, from one address: a household or a school makes a few,
+    /// and not all in one moment.
     Rate newPlayersPerAddress{.count = 30, .seconds = 3600};
+    Rate newPlayersPerAddressAMinute{.count = 5, .seconds = 60};
     /// Lines that one player writes to the chat's rooms; a quick talker writes one every few seconds.
     Rate chatLinesPerPlayer{.count = 10, .seconds = 60};
+    /// Lines that the players of one address write: a household or a school talks a little more than one player.
+    Rate chatLinesPerAddress{.count = 30, .seconds = 60};
+    /// Events of battles that one player reports, and their bytes: a battle of five minutes makes about 600 of 100 KB in
+    /// all, and one of unbroken fire a few thousand, so this lets a player fight the fiercest battles without a pause.
+    Rate battleEventsPerPlayer{.count = 40'000, .seconds = 3600};
+    Rate battleEventBytesPerPlayer{.count = 8 << 20, .seconds = 3600};
     /// Bytes of the screenshots kept for one player, and for all of them; the oldest go to make room for a new one.
     std::int64_t screenshotBytesPerPlayer = 16 << 20;
     std::int64_t screenshotBytes = std::int64_t{1} << 30;

@@ -63,7 +63,8 @@ World::World(ServerSettings settings)
     : m_settings(Completed(std::move(settings))),
       m_database(m_settings.stateFolder.empty() ? fs::path() : m_settings.stateFolder / kDatabaseFile),
       m_dice(*m_settings.seed),
-      m_content(ReadContent(m_settings.contentFolder)) {
+      m_content(ReadContent(m_settings.contentFolder)),
+      m_newPlayers({m_settings.newPlayersPerAddress, m_settings.newPlayersPerAddressAMinute}) {
     if (m_settings.roomWait > 0) SetRoomWait(m_content["options"]["GameData"], m_settings.roomWait);
     m_database.RunScript(kTables);
     CreateKeptAnswerTables(m_database);

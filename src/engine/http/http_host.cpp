@@ -18,6 +18,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/http/arrival_watch.h"
+
 namespace Engine {
 namespace {
 
@@ -43,7 +45,8 @@ constexpr std::string_view kBusyAnswer =
 /// gathers once it has served.
 class Workers final : public httplib::TaskQueue {
 public:
-    Workers() {
+    /// `beforeStopping` runs when the pool is shut down, before it stops taking tasks.
+    explicit Workers(std::function<void()> beforeStopping) : m_beforeStopping(std::move(beforeStopping)) {
         for (Worker& worker : m_workers) worker.thread = std::thread([this, &worker] { Work(worker); });
     }
 
@@ -58,6 +61,7 @@ public:
     }
 
     void shutdown() override {
+        m_beforeStopping();
         {
             const std::scoped_lock lock(m_mutex);
             m_isStopping = true;
@@ -95,6 +99,7 @@ private:
         }
     }
 
+    const std::function<void()> m_beforeStopping;
     std::mutex m_mutex;
     std::deque<std::function<void()>> m_tasks;
     std::vector<Worker*> m_idle;  ///< The last to go idle at the back, those that never served at the front.
@@ -123,23 +128,30 @@ Endpoint EndpointOf(int socket, bool isPeer) {
     return {text, ntohs(isSix ? six.sin6_port : four.sin_port)};
 }
 
-/// One accepted connection as the library reads and writes it. A read waits no longer than the connection may keep quiet,
-/// nor past the deadline of the part of the request that is coming: the head, then the whole.
+/// One accepted connection as the library reads and writes it, starting with the bytes that came before it was served. A read
+/// waits no longer than the connection may keep quiet, nor past the deadline of the part of the request that is coming: the
+/// head, then the whole.
 class Connection final : public httplib::Stream {
 public:
-    explicit Connection(int socket) : m_socket(socket), m_peer(EndpointOf(socket, true)) {}
+    Connection(int socket, std::string arrived)
+        : m_socket(socket), m_peer(EndpointOf(socket, true)), m_arrived(std::move(arrived)) {}
 
     const std::string& PeerAddress() const { return m_peer.address; }
     void HeadArrived() { m_deadline = m_taken + kWholeRequest; }
     bool IsLate() const { return SteadyClock::now() >= m_deadline; }
 
-    /// Says "busy" if the peer can take it at once, without waiting for it to read.
-    void TurnAway() const { send(m_socket, kBusyAnswer.data(), kBusyAnswer.size(), MSG_DONTWAIT | MSG_NOSIGNAL); }
-
-    bool is_readable() const override { return m_offset < m_filled || Await(POLLIN, m_deadline); }
+    bool is_readable() const override {
+        return m_arrivedOffset < m_arrived.size() || m_offset < m_filled || Await(POLLIN, m_deadline);
+    }
     bool is_writable() const override { return Await(POLLOUT, SteadyClock::time_point::max()); }
 
     ssize_t read(char* bytes, size_t size) override {
+        if (m_arrivedOffset < m_arrived.size()) {
+            const std::size_t taken = std::min(size, m_arrived.size() - m_arrivedOffset);
+            std::copy_n(m_arrived.begin() + static_cast<std::ptrdiff_t>(m_arrivedOffset), taken, bytes);
+            m_arrivedOffset += taken;
+            return static_cast<ssize_t>(taken);
+        }
         if (m_offset == m_filled) {
             if (!Await(POLLIN, m_deadline)) return -1;
             ssize_t count = 0;
@@ -193,12 +205,21 @@ private:
 
     const int m_socket;
     const Endpoint m_peer;
+    const std::string m_arrived;
+    std::size_t m_arrivedOffset = 0;
     const SteadyClock::time_point m_taken = SteadyClock::now();
     SteadyClock::time_point m_deadline = m_taken + kHeadSeconds;
     std::array<char, kReadBufferBytes> m_buffer{};
     std::size_t m_offset = 0;
     std::size_t m_filled = 0;
 };
+
+/// Says "busy" if the peer can take it at once, without waiting for it to read, and hangs up.
+void TurnAway(int socket) {
+    send(socket, kBusyAnswer.data(), kBusyAnswer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+}
 
 /// The connection that this thread serves.
 thread_local Connection* t_connection = nullptr;
@@ -269,34 +290,52 @@ void ServePost(const HttpHost::Handler& handler, std::size_t largest, const http
 
 }  // namespace
 
-/// The library's server, serving each connection through a `Connection` and no more of them at once for one address than
-/// the limits allow.
+/// The library's server. An accepted connection waits in an `ArrivalWatch` until its request has come, and is then served
+/// through a `Connection` by a worker, with no more of them at once for one address than the limits allow.
 class HttpHost::Listener final : public httplib::Server {
 public:
-    explicit Listener(int connectionsPerAddress) : m_admission(connectionsPerAddress) {}
+    explicit Listener(int connectionsPerAddress)
+        : m_admission(std::max(connectionsPerAddress / kWaitingPerServed, 1)),
+          m_watch([this](int socket, std::string bytes) { HandOn(socket, std::move(bytes)); }, connectionsPerAddress,
+                  kHeadSeconds, kWholeRequest) {}
 
     /// Lets more connections wait for the accepting thread than the library asks for.
     void DeepenBacklog() { ::listen(svr_sock_, kListenBacklog); }
 
+    httplib::TaskQueue* MakeWorkers() {
+        m_workers = new Workers([this] { m_watch.Stop(); });
+        return m_workers;
+    }
+
 private:
+    /// Of one address, those that wait for their requests to come may be this many times those that are served.
+    static constexpr int kWaitingPerServed = 2;
+
     bool process_and_close_socket(int socket) override {
-        Connection connection(socket);
-        bool isServed = false;
-        if (m_admission.Enter(connection.PeerAddress())) {
-            t_connection = &connection;
-            bool isClosed = false;
-            isServed = process_request(connection, true, isClosed, [&](httplib::Request&) { connection.HeadArrived(); });
-            t_connection = nullptr;
-            m_admission.Leave(connection.PeerAddress());
-        } else {
-            connection.TurnAway();
-        }
+        if (m_watch.Watch(socket, EndpointOf(socket, true).address)) return true;
+        TurnAway(socket);
+        return false;
+    }
+
+    void HandOn(int socket, std::string bytes) {
+        m_workers->enqueue([this, socket, bytes = std::move(bytes)]() mutable { Serve(socket, std::move(bytes)); });
+    }
+
+    void Serve(int socket, std::string bytes) {
+        Connection connection(socket, std::move(bytes));
+        if (!m_admission.Enter(connection.PeerAddress())) return TurnAway(socket);
+        t_connection = &connection;
+        bool isClosed = false;
+        process_request(connection, true, isClosed, [&](httplib::Request&) { connection.HeadArrived(); });
+        t_connection = nullptr;
+        m_admission.Leave(connection.PeerAddress());
         shutdown(socket, SHUT_RDWR);
         close(socket);
-        return isServed;
     }
 
     Admission m_admission;
+    Workers* m_workers = nullptr;  ///< The library's, made by it through `MakeWorkers`.
+    ArrivalWatch m_watch;
 };
 
 HttpHost::HttpHost(const std::string& address, int port, Handler handler, HttpLimits limits)
@@ -318,7 +357,7 @@ HttpHost::~HttpHost() {
 }
 
 void HttpHost::Configure(const Handler& handler, const HttpLimits& limits) {
-    m_server->new_task_queue = [] { return new Workers; };
+    m_server->new_task_queue = [server = m_server.get()] { return server->MakeWorkers(); };
     m_server->set_tcp_nodelay(true);
     m_server->set_keep_alive_max_count(1);
     m_server->set_read_timeout(kQuietSeconds);

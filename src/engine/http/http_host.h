@@ -34,13 +34,14 @@ struct HttpLimits {
     /// Bytes of the longest body that a POST to a path may carry; a longer one is refused with 413, unread where its length
     /// is declared. Empty, or more than `kMaxBodyBytes`, means `kMaxBodyBytes`.
     std::function<std::size_t(std::string_view path)> largestBody;
-    /// Connections of one address that are served at once; those beyond are turned away with 503 as they come.
+    /// Connections of one address that are held at once while their requests come, and twice those that are served at once;
+    /// those beyond are turned away with 503 as they come.
     int connectionsPerAddress = 32;
 };
 
 /// An HTTP server. It calls its handler from threads of its own, possibly many at once, until it is destroyed. A request's head
 /// must come whole within three seconds of its connection and the whole request within ten; a connection that keeps quiet for
-/// two seconds is given up.
+/// two seconds while it is served is given up. Until its request has come, a connection takes up none of the threads.
 class HttpHost {
 public:
     using Handler = std::function<HttpAnswer(const HttpVisit&)>;

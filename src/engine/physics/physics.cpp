@@ -129,9 +129,13 @@ void Physics::Step() {
         ReportCollisions(contacts);
     }
 
+    // A visitor whose layer meets no layer that has triggers, and that is in none, has none to enter, stay in or leave.
+    const LayerMask triggerLayers = m_index.TriggerLayers();
     std::vector<Handle<Collider>> visitors;
     for (Collider* collider : m_index.Mobile()) {
-        if (collider->VisitsTriggers()) visitors.emplace_back(collider);
+        const bool mayMeetTriggers = (CollisionMask(collider->Owner().Layer()) & triggerLayers).bits != 0;
+        if (collider->VisitsTriggers() && (mayMeetTriggers || !collider->m_visitedTriggers.empty()))
+            visitors.emplace_back(collider);
     }
     for (const Handle<Collider>& visitor : visitors) {
         if (visitor->IsSwitchedOn()) ReportTriggers(*visitor);

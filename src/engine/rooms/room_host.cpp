@@ -13,9 +13,15 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kMaxRooms = 256;
-/// One address may fill no more than this much of the host.
-constexpr std::ptrdiff_t kMaxRoomsPerAddress = 16;
+/// One address may fill no more than this much of the host: a household's players, a room each, and to spare. Sixteen
+/// addresses that open all that they may leave a quarter of the rooms to everybody else.
+constexpr std::ptrdiff_t kMaxRoomsPerAddress = 12;
 constexpr std::size_t kMaxPlayerCardBytes = 2048;
+/// Members' worth of what the players of one address may send into their rooms together: those of a household, several of
+/// them masters. An address that comes again and again with new players pays from the same budget.
+constexpr double kAddressShares = 4;
+/// Budgets that the host keeps before it forgets those that have filled up again.
+constexpr std::size_t kMostBudgets = 1024;
 /// Seconds for which a room that its creator sets up keeps others who ask for one of its kind waiting for it to open, so that
 /// players who search together meet in one room. Their clients wait a little longer before they try again.
 constexpr double kTwinSeconds = 8;
@@ -23,6 +29,11 @@ constexpr double kTwinSeconds = 8;
 constexpr double kFirstServiceTime = 1;
 /// Seconds that a greeted peer may stay outside any room: a client finds its room within a few, after the map has loaded.
 constexpr double kIdleSeconds = 60;
+/// Seconds that a member may send its room nothing: no event, change or hand-over. The client's own time samples do not count,
+/// since its loop sends them whoever plays. A player among others streams 20 times a second; one alone with the bots sends
+/// only what the battle does, and kept quiet for two minutes in the seeded battles; a room waits 45 s for joiners, a paused
+/// window ends the battle after a few pauses, and a battle lasts five minutes.
+constexpr double kRoomIdleSeconds = 300;
 /// Bytes that all rooms together may keep for late joiners, shared out evenly, so that no room takes another's part. A
 /// battle keeps a few kilobytes: its units' orders and the objects that they placed.
 constexpr std::size_t kCacheBudget = 128 * 1024 * 1024;
@@ -57,6 +68,10 @@ PeerId RoomHost::Connect(Outbox outbox, std::string address) {
     peer.outbox = std::move(outbox);
     peer.address = std::move(address);
     peer.outsideSince = m_clock();
+    // A budget that has filled up again is as good as new; the others outlast their peers, so that one who comes again
+    // finds his where he left it.
+    if (m_budgets.size() > kMostBudgets)
+        std::erase_if(m_budgets, [&](const auto& budget) { return budget.second.IsFull(peer.outsideSince); });
     return id;
 }
 
@@ -64,7 +79,8 @@ bool RoomHost::IsIdle(PeerId id) const {
     const auto found = m_peers.find(id);
     if (found == m_peers.end()) return false;
     const Peer& peer = found->second;
-    return peer.realm && peer.roomName.empty() && m_clock() - peer.outsideSince > kIdleSeconds;
+    if (!peer.roomName.empty()) return m_clock() - peer.heardInRoomAt > kRoomIdleSeconds;
+    return peer.realm && m_clock() - peer.outsideSince > kIdleSeconds;
 }
 
 bool RoomHost::IsInRoom(PeerId id) const {
@@ -78,6 +94,14 @@ bool RoomHost::Receive(PeerId id, const Packet& packet) {
     if (found == m_peers.end() || !request) return false;
 
     Peer& peer = found->second;
+    if (!peer.roomName.empty() && !std::holds_alternative<Protocol::Ping>(*request)) {
+        peer.heardInRoomAt = m_clock();
+        if (!Afford(peer, packet.size())) {
+            Log::Warning("The room host hangs up on {} from {}, who sends more into the room {} than a battle does",
+                         peer.nickname, peer.address, peer.roomName);
+            return false;
+        }
+    }
     const bool isGreeting = std::holds_alternative<Protocol::Hello>(*request);
     const std::size_t kind = request->index();
     const bool isServed =
@@ -89,6 +113,16 @@ bool RoomHost::Receive(PeerId id, const Packet& packet) {
         Log::Warning("The room host refuses a {} from {}, which does not fit its state", kNames.at(kind), peer.address);
     }
     return isServed;
+}
+
+bool RoomHost::Afford(const Peer& peer, std::size_t bytes) {
+    const double now = m_clock();
+    const std::string player = peer.holder.empty() ? fmt::format("peer {}", peer.id) : "player " + peer.holder;
+    const auto budget = [&](const std::string& key, double shares) -> SendBudget& {
+        return m_budgets.try_emplace(key, now, shares).first->second;
+    };
+    if (!budget(player, 1).Spend(bytes, now)) return false;
+    return peer.address.empty() || budget("address " + peer.address, kAddressShares).Spend(bytes, now);
 }
 
 void RoomHost::SetSilent(PeerId id, bool isSilent) {
@@ -270,6 +304,7 @@ HostedRoom* RoomHost::FindRoom(const std::string& name) {
 void RoomHost::Enter(Peer& peer, HostedRoom& room, Protocol::PlayerCard player) {
     peer.isInLobby = false;
     peer.roomName = room.Name();
+    peer.heardInRoomAt = m_clock();
     peer.nickname = player.nickname;
     room.Admit(peer.id, std::move(player));
     Report(peer, RoomNews::Kind::Entered);

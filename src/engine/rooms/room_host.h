@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/rooms/hosted_room.h"
+#include "engine/rooms/send_budget.h"
 
 namespace Engine {
 
@@ -40,7 +41,8 @@ public:
     /// `outbox` queues a packet for the new peer; it must not call back into the host. Peers of one `address` may create only
     /// some of the rooms; those of no address, in this process, any number.
     PeerId Connect(Outbox outbox, std::string address = {});
-    /// False when the peer broke the protocol or a limit: its link must then hang up and call `Disconnect`.
+    /// False when the peer broke the protocol or a limit, such as its budget of what it may send into its room: its link must
+    /// then hang up and call `Disconnect`.
     [[nodiscard]] bool Receive(PeerId peer, const Packet& packet);
     void Disconnect(PeerId peer);
     /// The link has not heard from the peer for a while, or hears it again. A room whose master has gone silent is handed to
@@ -49,8 +51,8 @@ public:
 
     /// From now on a player enters a room only with a ticket issued under `key`, and holds one place in one room at a time.
     void RequireTickets(std::string key) { m_ticketKey = std::move(key); }
-    /// The peer has greeted the host and has been outside any room for longer than a client needs to find one. Its link
-    /// should hang up, so that idle peers cannot fill it.
+    /// The peer has greeted the host and has been outside any room for longer than a client needs to find one, or it has sent
+    /// its room nothing for far longer than a battle keeps quiet. Its link should hang up, so that idle peers cannot fill it.
     bool IsIdle(PeerId peer) const;
     bool IsInRoom(PeerId peer) const;
 
@@ -69,8 +71,9 @@ private:
         std::string roomName;
         std::string nickname;
         std::string address;
-        std::string holder;       ///< Of the ticket that let it into its room.
-        double outsideSince = 0;  ///< Seconds on the clock since it is outside any room.
+        std::string holder;        ///< Of the ticket that let it into its room.
+        double outsideSince = 0;   ///< Seconds on the clock since it is outside any room.
+        double heardInRoomAt = 0;  ///< Seconds on the clock when it entered its room or last sent it something.
         bool isSilent = false;
     };
 
@@ -81,6 +84,9 @@ private:
         double since = 0;  ///< Seconds on the clock.
     };
 
+    /// Takes what a request from a peer in a room costs from its player's budget and its address's; false when either would
+    /// be overdrawn.
+    bool Afford(const Peer& peer, std::size_t bytes);
     bool Serve(Peer& peer, Protocol::Hello hello);
     bool Serve(Peer& peer, Protocol::Ping);
     bool Serve(Peer& peer, Protocol::JoinLobby);
@@ -117,6 +123,7 @@ private:
     std::vector<HostedRoom> m_rooms;                ///< Oldest first.
     std::map<std::string, std::string> m_creators;  ///< The address that created each room, by its name.
     std::map<std::string, Opening> m_openings;      ///< By room name.
+    std::map<std::string, SendBudget> m_budgets;    ///< Of what is sent into the rooms, by player and by address.
     PeerId m_nextPeer = 1;
     std::uint64_t m_nextRoom = 1;
 };

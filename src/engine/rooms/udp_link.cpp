@@ -32,8 +32,9 @@ constexpr enet_uint32 kSilentMilliseconds = 800;
 constexpr enet_uint32 kPingMilliseconds = 200;
 /// Milliseconds at most between two tries of a reliable packet, unless the first try's wait was longer.
 constexpr enet_uint32 kLongestResendWait = 250;
-/// Peers at once from one address: a household's players, each with the two connections of a battle, and to spare.
-constexpr std::size_t kMaxPeersPerAddress = 32;
+/// Peers at once from one address: a household's players, each with the two connections of a battle, and to spare. Eighteen
+/// addresses that take all that they may leave nearly half of the places to everybody else.
+constexpr std::size_t kMaxPeersPerAddress = 16;
 /// Of those, the peers that are not in a room: greeting, in the lobby or choosing one. Only a ticket of the game server lets
 /// a peer into a room, so an address that is cheap to have fills no more than this of the host.
 constexpr std::size_t kMaxOutsidersPerAddress = 8;
@@ -247,7 +248,8 @@ private:
         Post(peer, packet, delivery);
     }
 
-    /// Hangs up on greeted peers that have stayed out of the rooms for too long, and on those that acknowledge too little.
+    /// Hangs up on greeted peers that have stayed out of the rooms or kept quiet in one for too long, and on those that
+    /// acknowledge too little.
     void DropIdleAndOverfull() {
         for (std::size_t index = 0; index < m_slots.size(); ++index) {
             const Slot& slot = m_slots[index];

@@ -35,7 +35,10 @@ int HudController::MyTeam() const {
 }
 
 IUnitBehaviour* HudController::OwnUnitIn(const KelParams& param) const {
-    auto* unit = param.Get<IUnitBehaviour>();
+    return OwnUnitIn(param.Get<IUnitBehaviour>());
+}
+
+IUnitBehaviour* HudController::OwnUnitIn(IUnitBehaviour* unit) const {
     return unit && unit->PlayerID() == MyPlayerID() ? unit : nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/combat/i_use_consumable.h"
+#include "game/contracts/profile/consumable_cooldown_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -145,7 +146,12 @@ void UserConsumable::AnnounceUse() {
 
 void UserConsumable::AnnounceCooldown() const {
     // The timers outlive an owner that has been destroyed.
-    if (m_owner) m_senderCoolDown->Event(Message::ConsumableCooldownStatusChanged, {ID(), m_owner->PlayerID(), m_isCooldown});
+    if (m_owner) {
+        m_senderCoolDown->Event(
+            Message::ConsumableCooldownStatusChanged,
+            ConsumableCooldownMessage{.consumableId = ID(), .ownerId = m_owner->PlayerID(), .isCoolingDown = m_isCooldown}
+                .ToParameters());
+    }
 }
 
 }  // namespace Orv

@@ -12,6 +12,7 @@
 #include "game/contracts/social/appmetrica_event.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/vehicles/vehicle_controller.h"
@@ -68,13 +69,14 @@ void VehicleController::OnAxis(Axis axis, float value, const Parameters& paramet
 }
 
 void VehicleController::OnHitPointsChanged(const Parameters& change) {
-    const Parameters hit{*this,
-                         change.Get<int>(0),
-                         change.Get<int>(1),
-                         change.Has<Vec3>() ? change.Get<Vec3>() : m_lastHitPoint,
-                         Box(change.Get<Clamper>()),
-                         change.Get<bool>(),
-                         change.Get<float>()};
+    const Parameters hit = UnitHitMessage{.unit = this,
+                                          .damage = change.Get<int>(0),
+                                          .attackerId = change.Get<int>(1),
+                                          .position = change.Has<Vec3>() ? change.Get<Vec3>() : m_lastHitPoint,
+                                          .health = change.Get<Clamper>(),
+                                          .isHit = change.Get<bool>(),
+                                          .changeTime = change.Get<float>()}
+                               .ToParameters();
     m_ui->Reaction(Message::Hit, hit);
     Event(Message::Hit, hit);
 }

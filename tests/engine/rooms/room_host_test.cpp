@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/rooms/room_ticket.h"
+#include "engine/rooms/send_budget.h"
 #include "engine/rooms/value_codec.h"
 
 namespace Engine {
@@ -292,6 +293,60 @@ TEST_F(ARoomOfThree, AMasterThatHasJustHandedTheRoleOnStillSpeaksForTheRoomForAM
     ASSERT_TRUE(master.Say(Raised("too late", Caching::WhileRoomLives)));
     ASSERT_TRUE(member.Say(Raised("the new master's", Caching::WhileRoomLives)));
     EXPECT_THAT(Texts(other), ElementsAre("on its way from 1", "the new master's from 2"));
+}
+
+/// An unreliable event of `bytes` for the others, as a stream is sent.
+Protocol::Raise Stream(std::size_t bytes) {
+    return {.event = {.sender = kNoActor, .code = 201, .content = Packet(bytes, 's')},
+            .receivers = Receivers::Others,
+            .actors = {},
+            .caching = Caching::None,
+            .cacheKey = 0,
+            .isReliable = false};
+}
+
+TEST_F(ARoomOfThree, AMemberPaysForWhatItSendsAndNobodyElseDoes) {
+    // Ten minutes of a master twice as busy as in a real battle: 40 streams of 750 bytes a second, and every ten seconds a
+    // hundred events at once, as when the bots spawn.
+    for (int tick = 0; tick < 10 * 60 * 40; ++tick, now += 1.0 / 40) {
+        ASSERT_TRUE(master.Say(Stream(750))) << "at " << tick / 40.0 << " s";
+        for (int spawn = 0; spawn < 100 && tick % 400 == 0; ++spawn) ASSERT_TRUE(master.Say(Stream(500)));
+    }
+
+    // A burst of large events, or of many small ones, overdraws the sender's budget, whose link then hangs up: the others
+    // have heard no more of it than its burst, and are not cut off. Quiet for a minute, a sender has its burst back.
+    const std::size_t heardBefore = other.receivedBytes;
+    struct Flood {
+        std::size_t bytes;
+        std::size_t mostSent;
+    };
+    for (const Flood flood : {Flood{30'000, static_cast<std::size_t>(SendBudget::kByteBurst / 30'000)},
+                              Flood{10, static_cast<std::size_t>(SendBudget::kRequestBurst)}}) {
+        now += 60;
+        std::size_t sent = 0;
+        while (sent < 100'000 && member.Say(Stream(flood.bytes))) ++sent;
+        EXPECT_LE(sent, flood.mostSent) << flood.bytes;
+        EXPECT_GE(sent, flood.mostSent * 9 / 10) << flood.bytes;
+    }
+    EXPECT_LT(other.receivedBytes - heardBefore, 2 * SendBudget::kByteBurst);
+    host.Disconnect(member.id);
+    EXPECT_EQ(host.RoomCount(), 1u);
+    EXPECT_TRUE(host.IsInRoom(other.id));
+    EXPECT_TRUE(master.Say(Stream(750)));
+    EXPECT_TRUE(master.Heard<Protocol::MasterChange>().empty()) << "the master keeps its role";
+}
+
+TEST_F(ARoomOfThree, AMemberThatSendsItsRoomNothingForLongIsIdle) {
+    // A player alone with the bots sends an event now and then; its client samples the service's time every second.
+    for (int spell = 0; spell < 5; ++spell) {
+        for (int second = 0; second < 150; ++second, now += 1) ASSERT_TRUE(master.Say(Protocol::Ping{}));
+        EXPECT_FALSE(host.IsIdle(master.id)) << "after a quiet spell of two and a half minutes";
+        ASSERT_TRUE(master.Say(Stream(100)));
+    }
+    // The others never sent anything.
+    EXPECT_TRUE(host.IsIdle(member.id));
+    for (int second = 0; second < 301; ++second, now += 1) ASSERT_TRUE(master.Say(Protocol::Ping{}));
+    EXPECT_TRUE(host.IsIdle(master.id)) << "time samples are not play";
 }
 
 }  // namespace

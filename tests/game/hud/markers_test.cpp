@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "game/contracts/battle/base_capture_messages.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_team_manager.h"
 #include "game/contracts/soldiers/i_main_camera.h"
@@ -167,14 +168,16 @@ TEST_F(MarkersTest, StackTheirPreviewAlikeEachTime) {
 
     SoldierController& ally = Dummy({0, 0, 5}, false);
     preview.Setup({true, true, *ally.Indicator(), Get<IMainCamera>().CameraTransform()});
-    preview.OnHit({ally, -7, Me().PlayerID(), Box(Clamper(60, 120)), 0.1f});
+    preview.OnHit({.unit = &ally, .damage = -7, .attackerId = Me().PlayerID(), .health = Clamper(60, 120), .changeTime = 0.1f});
     EXPECT_EQ(TextOf(Part(BattleCenter, {"TestDistance"})), "5");
     EXPECT_EQ(TextOf(Part(BattleCenter, {"Damage"})), "+7");
 }
 
 TEST_F(MarkersTest, ShowAGaugeForEachBaseThatIsNotFullyHeld) {
     using enum KelWindow;
-    const auto hold = [&](int base, float share) { Get<IBaseDispatcher>().Event(Message::CaptureBase, {base, share}); };
+    const auto hold = [&](int base, float share) {
+        Get<IBaseDispatcher>().Event(Message::CaptureBase, BaseHoldMessage{.baseId = base, .hold = share}.ToParameters());
+    };
     hold(0, 0.989f);
     hold(1, 0.4f);
     RunSeconds(0.5f);

@@ -89,6 +89,19 @@ TEST_F(SoldierLife, ASoldierLivesOnOnePointAndThenFallsAsARagdollForAWhile) {
     EXPECT_TRUE(Ragdolls().empty());
 }
 
+// Out of the camera's view a body is set down sooner, but only once it lies: turning round must not show it hanging mid-fall.
+TEST_F(SoldierLife, ABodyBehindTheCameraIsSetDownOnlyOnceItLies) {
+    const Handle enemy = SpawnDummy(*this, At({0, 0, -5}));
+    Hit(*enemy, Me().PlayerID(), enemy->HPSystem()->MaxHitPoints());
+    ASSERT_EQ(Ragdolls().size(), 1u);
+    const SceneObject& head = *Ragdolls()[0]->Owner().FindDescendant("Head");
+    const auto bodies = Ragdolls()[0]->Owner().GetComponentsInChildren<RigidBody>();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(std::ranges::any_of(bodies, &RigidBody::IsAwake)) << "a falling body is not put to sleep";
+    EXPECT_TRUE(RunUntil([&] { return std::ranges::none_of(bodies, &RigidBody::IsAwake); }, 4));
+    EXPECT_NEAR(head.Position().y, At({}).y + 0.25f, 0.25f) << "it was set down before it lay on the ground";
+}
+
 TEST_F(SoldierLife, ADeathBeforeTheRagdollHasLoadedLeavesNoneAndAnObserverIsReplaced) {
     SoldierController& first = SpawnDummy(*this, At({0, 0, 5}));
     SoldierController& second = SpawnDummy(*this, At({3, 0, 5}));

@@ -3,9 +3,11 @@
 #include "engine/core/clock.h"
 #include "engine/rooms/room_client.h"
 #include "engine/scene/component.h"
+#include "game/contracts/battle/base_capture_messages.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 
@@ -26,8 +28,12 @@ std::string BaseChecker::Description() const {
 }
 
 void BaseChecker::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::Hit) return OnHit(parameters.Get<int>(0), parameters.Get<int>(1));
-    if (message == Message::CapturedBase && m_unit && m_unit->IsMine() && m_unit->Team() == parameters.Get<int>()) {
+    if (message == Message::Hit) {
+        const UnitHitMessage hit = UnitHitMessage::FromParameters(parameters);
+        return OnHit(hit.damage, hit.attackerId);
+    }
+    if (message == Message::CapturedBase && m_unit && m_unit->IsMine() &&
+        m_unit->Team() == BaseCapturedMessage::FromParameters(parameters).team) {
         m_logger.Log(*this, "Send capture stats. Timer {}, captureTime {}, capture {}", m_timer, m_bases.CaptureTime(),
                      Clamp01(Share()));
     }

@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "game/battle/bases/team_base_states.h"
+#include "game/contracts/battle/base_capture_messages.h"
 #include "game/contracts/battle/i_game_manager.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -53,12 +54,16 @@ bool TeamBase::IsMine() const {
 
 void TeamBase::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::CaptureBase:
-        if (parameters.Get<int>() != m_team) return;
-        m_progress = parameters.Get<float>();
+    case Message::CaptureBase: {
+        // A base's id is the number of the team that holds it.
+        const BaseHoldMessage hold = BaseHoldMessage::FromParameters(parameters);
+        if (hold.baseId != m_team) return;
+        m_progress = hold.hold;
         return Transition(m_progress < 1 ? CaptureState::Capturing : CaptureState::Idle);
+    }
     case Message::CapturedBase:
-        Transition(parameters.Get<int>() == m_team ? CaptureState::Blocked : CaptureState::Captured);
+        Transition(BaseCapturedMessage::FromParameters(parameters).team == m_team ? CaptureState::Blocked
+                                                                                  : CaptureState::Captured);
         return m_ui->Reaction(Message::RemoveIndicator, {*this, std::vector{KelWindow::BattleMiniMap}});
     case Message::UnitBattleCreated:
         if (std::exchange(m_isMapIndicatorCreated, true)) return;

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "game/battle/bases/base_checker.h"
 #include "game/battle/bases/team_base.h"
+#include "game/contracts/battle/base_capture_messages.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
@@ -129,7 +130,8 @@ Routine TeamBaseDispatcher::SendingRoutine() {
 
 void TeamBaseDispatcher::SendToInterface() {
     for (auto& [id, base] : m_capturingInfo) {
-        Event(Message::CaptureBase, {id, 1 - base.capturing / static_cast<float>(m_captureTime)});
+        Event(Message::CaptureBase,
+              BaseHoldMessage{.baseId = id, .hold = 1 - base.capturing / static_cast<float>(m_captureTime)}.ToParameters());
         base.sended = base.capturing;
     }
 }
@@ -150,7 +152,7 @@ void TeamBaseDispatcher::ReceiveCaptured(int team, int buffId) {
     m_isCaptureDone = true;
     StopAlarm();
     m_logger->Log("Received PRC ReceiveCaptured, team: {}", team);
-    Event(Message::CapturedBase, {team, buffId});
+    Event(Message::CapturedBase, BaseCapturedMessage{.team = team, .buffId = buffId}.ToParameters());
     m_ui->Reaction(Message::BattleCentralNotification,
                    {team == m_playerListInfo->MyTeam() ? BaseCaptureSuccess : BaseCaptureFail});
 }

@@ -94,7 +94,7 @@ void BattleController::OnFrame() {
     if (!m_master) return;
     if (m_master->Timer() >= m_battleDuration) {
         SetEnabled(false);
-        return m_gameController->Reaction(Message::Timeout, {});
+        return m_gameController->EndOnTimeout();
     }
     if (PlayerInBattle()) RunAbilities();
 }

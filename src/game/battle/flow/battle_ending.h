@@ -8,7 +8,7 @@ namespace Orv {
 
 class IStatistics;
 
-/// How a battle has come to its end.
+/// How a battle has come to its end. The game controller sends it as `Message::WinnersPedestal` when the winners go on show.
 struct BattleOutcome {
     static constexpr int kDraw = -1;
     static constexpr int kAbandoned = -2;          ///< The local player has left, which is a defeat.
@@ -20,6 +20,10 @@ struct BattleOutcome {
     int winningTeam = kDraw;
     bool captured = false;
     bool connectionError = false;
+
+    /// The bag, in the order that the bus's readers expect.
+    Parameters ToParameters() const;
+    static BattleOutcome FromParameters(const Parameters& parameters);
 };
 
 /// Announces the local player's result, has the battle controller end the battle, and asks for the end window.

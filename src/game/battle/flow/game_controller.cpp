@@ -6,6 +6,7 @@
 #include "game/battle/flow/unit_select_controller.h"
 #include "game/battle/flow/wiring.h"
 #include "game/battle/teams/score_counter.h"
+#include "game/contracts/battle/base_capture_messages.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_battle_statistics.h"
 #include "game/contracts/battle/i_game_manager.h"
@@ -13,6 +14,7 @@
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/battle/i_team_manager.h"
 #include "game/contracts/battle/i_winner_pedestal.h"
+#include "game/contracts/battle/unit_destroyed_message.h"
 #include "game/contracts/bots/i_bot_dispatcher.h"
 #include "game/contracts/effects/i_music_dispatcher.h"
 #include "game/contracts/effects/voice_event_key.h"
@@ -45,6 +47,7 @@ void GameController::Inject(Container& services) {
     m_services = &services;
     services.Fill(m_mainData, m_profile, m_ui, m_playerListInfo, m_playerListController, m_battleController, m_unitSelect);
     m_logger = &services.Get<ILogger>("battle");
+    m_scoreCounter = services.TryGet<ScoreCounter>();
 }
 
 void GameController::OnFirstFrame() {
@@ -60,9 +63,9 @@ void GameController::OnFirstFrame() {
 
 void GameController::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::Timeout: return EndBattle({.winningTeam = ScoreCounter::GetWinnerTeam()});
+    case Message::Timeout: return EndOnTimeout();
     case Message::MessageBoxResult: return OnMessageBoxResult(parameters.Get<MessageBoxType>(), parameters.Get<bool>());
-    case Message::CapturedBase: return OnBaseCaptured(parameters.Get<int>(0), parameters.Get<int>(1));
+    case Message::CapturedBase: return OnBaseCaptured(BaseCapturedMessage::FromParameters(parameters));
     case Message::QuitToHangar:
         if (m_mainData->State().battleEndFinished) m_battleController->ExitToHangarAfterDisconnect();
         return;
@@ -84,7 +87,8 @@ void GameController::OnUnitKilled(const ShellHitInfo& hit) {
     if (IUnitBehaviour* attacker = m_battleController->GetUnitByPlayerID(hit.attackerId)) {
         AnnounceKill(*attacker, *victim, hit);
     } else {
-        Event(Message::Destroy, {*victim, *victim, victim->Team()});
+        Event(Message::Destroy,
+              UnitDestroyedMessage{.killer = victim, .victim = victim, .killerTeam = victim->Team()}.ToParameters());
     }
     if (const auto& player = victim->PlayerData()) player->ChangeStatisticItem(StatisticParameter::RespawnsCount, -1, false);
 }
@@ -92,10 +96,13 @@ void GameController::OnUnitKilled(const ShellHitInfo& hit) {
 void GameController::AnnounceKill(IUnitBehaviour& attacker, IUnitBehaviour& victim, const ShellHitInfo& hit) {
     if (victim.IsMine()) Event(Message::LayoutRequest, {KelWindow::BattleSpectator});
     if (&attacker == &victim) return;
-    ValueList kill{attacker, victim, attacker.Team()};
-    if (attacker.IsMine() && hit.victimId == m_playerListController->MyKiller()) kill.emplace_back("Revenge");
-    kill.insert(kill.end(), {hit.shellType, hit.universalID});
-    Event(Message::Destroy, Parameters(std::move(kill)));
+    const UnitDestroyedMessage kill{.killer = &attacker,
+                                    .victim = &victim,
+                                    .killerTeam = attacker.Team(),
+                                    .isRevenge = attacker.IsMine() && hit.victimId == m_playerListController->MyKiller(),
+                                    .shellType = hit.shellType,
+                                    .universalId = hit.universalID};
+    Event(Message::Destroy, kill.ToParameters());
 }
 
 void GameController::CheckOnDefeat() {
@@ -119,17 +126,22 @@ void GameController::OnMessageBoxResult(MessageBoxType box, bool isAccepted) {
     EndBattle({.winningTeam = BattleOutcome::kAbandoned});
 }
 
-void GameController::OnBaseCaptured(int team, int buffId) const {
-    if (team != m_playerListInfo->MyTeam()) return;
+void GameController::OnBaseCaptured(const BaseCapturedMessage& captured) const {
+    if (captured.team != m_playerListInfo->MyTeam()) return;
     m_logger->Log("My team won base capture!");
-    if (buffId >= 0 && m_battleController->CurrentUnit()) m_logger->Log("Apply buff with id {} to my unit", buffId);
+    if (captured.buffId >= 0 && m_battleController->CurrentUnit())
+        m_logger->Log("Apply buff with id {} to my unit", captured.buffId);
+}
+
+void GameController::EndOnTimeout() {
+    EndBattle({.winningTeam = m_scoreCounter ? m_scoreCounter->LeadingTeam() : BattleOutcome::kDraw});
 }
 
 void GameController::EndBattle(const BattleOutcome& outcome) {
     m_logger->Log("End battle");
     if (std::exchange(m_mainData->State().battleEnded, true)) return m_logger->Warning("Battle already ended");
     if (World::Current().FindComponent<IWinnerPedestal>()) {
-        return Event(Message::WinnersPedestal, {outcome.winningTeam, outcome.captured, outcome.connectionError});
+        return Event(Message::WinnersPedestal, outcome.ToParameters());
     }
     Start(EndBattleRoutine(outcome));
 }

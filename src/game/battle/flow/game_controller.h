@@ -7,6 +7,10 @@
 
 namespace Orv {
 
+class ScoreCounter;
+
+struct BaseCapturedMessage;
+
 class IBattleController;
 class ILogger;
 class IMainData;
@@ -25,6 +29,7 @@ public:
     void Reaction(Message message, const Parameters& parameters) override;
 
     void RequestUnitSelection(WindowShowCause cause) override;
+    void EndOnTimeout() override;
     /// Only the first end counts.
     void EndBattle(const BattleOutcome& outcome);
     /// The other one, once a team has neither a living soldier nor a respawn left; -1 until then.
@@ -43,7 +48,7 @@ private:
     void AnnounceKill(IUnitBehaviour& attacker, IUnitBehaviour& victim, const ShellHitInfo& hit);
     void CheckOnDefeat();
     void OnMessageBoxResult(MessageBoxType box, bool isAccepted);
-    void OnBaseCaptured(int team, int buffId) const;
+    void OnBaseCaptured(const BaseCapturedMessage& captured) const;
     Routine EndBattleRoutine(BattleOutcome outcome);
 
     Container* m_services = nullptr;
@@ -54,6 +59,7 @@ private:
     IPlayerListController* m_playerListController = nullptr;
     IBattleController* m_battleController = nullptr;
     UnitSelectController* m_unitSelect = nullptr;
+    ScoreCounter* m_scoreCounter = nullptr;  ///< Placed in the battle's context.
     ILogger* m_logger = nullptr;
 
     RoutineHandle m_autoChoose;

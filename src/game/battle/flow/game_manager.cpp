@@ -10,6 +10,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/i_spawn_points.h"
 #include "game/contracts/battle/i_statistics.h"
+#include "game/contracts/battle/unit_taken_message.h"
 #include "game/contracts/effects/i_music_dispatcher.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -195,8 +196,13 @@ void GameManager::ShowOpeningView() {
 void GameManager::SetMainVehicle(IUnitBattle& unit) {
     m_logger->Log("Try SetMainVehicle as IVehicleBattle in GameManager - '{}'", unit.Name());
     if (!m_sceneManager->InBattle()) return;
-    Event(Message::UnitBattleGot,
-          {Rooms().LocalPlayer().nickname, unit, unit.Sprite(), m_playerListInfo->MyTeam(), unit.UnitClass(), unit.ID()});
+    Event(Message::UnitBattleGot, UnitTakenMessage{.nickname = Rooms().LocalPlayer().nickname,
+                                                   .unit = &unit,
+                                                   .sprite = unit.Sprite(),
+                                                   .team = m_playerListInfo->MyTeam(),
+                                                   .unitClass = unit.UnitClass(),
+                                                   .unitId = unit.ID()}
+                                      .ToParameters());
 }
 
 void GameManager::CreateVehicle(const UnitData& unitData, int team, int spawnPoint) {

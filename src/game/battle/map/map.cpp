@@ -21,10 +21,6 @@ constexpr float kDropBelowTop = 10;    ///< Metres.
 
 }  // namespace
 
-Map* Map::Instance() {
-    return World::Current().FindComponent<Map>();
-}
-
 void Map::Describe(Fields& fields) {
     fields.Required("mapCenter", m_mapCenter);
     fields.Required("mapCollider", m_mapCollider);
@@ -65,6 +61,7 @@ Vec3 Map::FindRandomPointOnMap() const {
     const float forward = Random::Logic().Range(bounds.Min().z, bounds.Max().z);
     const float left = Random::Logic().Range(bounds.Min().x, bounds.Max().x);
     const Vec3 from = m_mapCenter->Position() + Vec3(-left, bounds.Max().y - kDropBelowTop, forward);
+    // Physics is the world's system and no object, so no container can hand it over.
     const auto hit = System<Physics>().Raycast({from, -kUp}, kInfinity, ~Layer::Mask({Layer::Key::IgnoreRaycast}));
     return hit ? hit->point : Vec3(0);
 }

@@ -15,9 +15,6 @@ class IBattleController;
 /// The centre and the bounds of a battle map, and the grid that fades in as the local unit nears its edge.
 class Map final : public Component {
 public:
-    /// Null outside a battle.
-    static Map* Instance();
-
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
 

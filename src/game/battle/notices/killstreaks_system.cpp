@@ -34,11 +34,10 @@ void Killstreaks::Describe(Fields& fields) {
 }
 
 void KillstreaksSystem::Inject(Container& services) {
-    services.Fill(m_ui, m_playerListController);
+    services.Fill(m_ui, m_playerListController, m_killstreaks);
 }
 
 void KillstreaksSystem::OnCreated() {
-    m_killstreaks = Resources::Current().Load<Killstreaks>("Entities/UI/Killstreaks");
     SubscribeToHit(EventId::UnitKilled, *this, &KillstreaksSystem::OnUnitKilled, kBeforeRevengeIsSettled);
     StartRoutine(*this, ShowKillstreaksAsync());
 }

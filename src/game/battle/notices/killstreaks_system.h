@@ -32,7 +32,7 @@ private:
     IUI* m_ui = nullptr;
     IPlayerListController* m_playerListController = nullptr;
 
-    std::shared_ptr<Killstreaks> m_killstreaks;
+    Killstreaks* m_killstreaks = nullptr;
     StreakCounter m_counter;
     std::deque<Killstreak> m_streaksSchedule;
 };

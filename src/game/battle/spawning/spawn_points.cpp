@@ -11,6 +11,7 @@
 #include "game/contracts/battle/literal_keys.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/realtime/player_left_message.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/realtime/players/player_controller.h"
@@ -27,6 +28,7 @@ constexpr float kGroundClearance = 0.05f;
 bool CheckPointAccessibility(const Vec3& position) {
     LayerMask units = Layer::Mask({Layer::Key::Enemy, Layer::Key::Player}) | Layer::BotsCommonMask();
     if (IGameData::IsTeamMode()) units = units | Layer::Mask({Layer::Key::Friend});
+    // Physics is the world's system and no object, so no container can hand it over.
     return System<Physics>().OverlapSphere(position, kCheckRadius, units).empty();
 }
 
@@ -69,7 +71,11 @@ void SpawnPoints::Reaction(Message message, const Parameters& parameters) {
         if (const auto* player = parameters.Get<PlayerController>())
             MirrorReservation(player->Team(), player->ID(), player->ReservedSpawnPoint());
         return;
-    case Message::Disconnected: m_reservedPoints.erase({parameters.Get<int>(0), parameters.Get<int>(1)}); return;
+    case Message::Disconnected: {
+        const PlayerLeftMessage left = PlayerLeftMessage::FromParameters(parameters);
+        m_reservedPoints.erase({left.team, left.playerId});
+        return;
+    }
     case Message::UnitBattleDestroyed:
         if (!parameters.Has<int>()) return;
         if (const auto* unit = m_battleController->GetUnitByPlayerID(parameters.Get<int>()))
@@ -133,6 +139,7 @@ SceneObject& SpawnPoints::GetPoint(int teamId, int playerId, int index) {
 
 Vec3 SpawnPoints::GetCorrectPosition(SceneObject& unit, const SceneObject* target) const {
     const Vec3 wanted = (target ? *target : unit).Position();
+    // Physics is the world's system and no object, so no container can hand it over.
     const auto ground = System<Physics>().Raycast({wanted, -kUp}, kGroundSearchDepth, m_battleController->TerrainLayerMask());
     if (!ground) return wanted;
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
+#include "game/battle/statistics/statistics_calculated_message.h"
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/battle/request_scores_type.h"
 #include "game/contracts/clans/clan.h"
@@ -45,18 +46,20 @@ void Awards::OnFirstFrame() {
 void Awards::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::StatisticsCalculated) return;
     Event(Message::LayoutRequest, {BKPage::Hangar});
-    ShowResult(*parameters.Find<StatisticItems>(), parameters);
+    const StatisticsCalculatedMessage calculated = StatisticsCalculatedMessage::FromParameters(parameters);
+    ShowResult(calculated);
     LastServer().rating.reset();
     LastServer().ammo.reset();
     LastServer().award.reset();
-    RunChecks(parameters.Get<BattleResult>());
+    RunChecks(calculated.result);
 }
 
-void Awards::ShowResult(const StatisticItems& deeds, const Parameters& parameters) {
-    const auto summary = std::make_shared<StatisticsSummary>(*parameters.Get<StatisticsSummary>());
+void Awards::ShowResult(const StatisticsCalculatedMessage& calculated) {
+    if (!calculated.summary) return;
+    const auto summary = std::make_shared<StatisticsSummary>(*calculated.summary);
     if (summary->players.empty()) return;
     if (std::ranges::any_of(summary->players, TookPart)) {
-        CalculateResultParams(deeds, *summary);
+        CalculateResultParams(calculated.deeds, *summary);
         Event(Message::LayoutRequest, {KelWindow::BattleResult, summary, LastServer().battleID});
     }
     if (IGameData::AdsIsEnabled()) Event(Message::LayoutRequest, {KelWindow::AdvertisingModule});
@@ -97,7 +100,7 @@ std::optional<int> Awards::ClanFee() const {
 void Awards::RunChecks(BattleResult result) const {
     m_profile->CheckRankUps();
     m_profile->CheckDaily();
-    m_statistics->Reaction(Message::DataRequest, {DataType::UI, DataKey::GetScore, RequestScoresType::EndBattle});
+    m_statistics->RequestScores(RequestScoresType::EndBattle);
     m_services->Get<IMailBox>().CheckNotifications();
     if (result == BattleResult::Victory && m_services->Get<IDevelopmentData>().Market() != "mailruGC") m_profile->CheckRate();
 }

@@ -5,6 +5,8 @@
 
 namespace Orv {
 
+struct StatisticsCalculatedMessage;
+
 class IMainData;
 class IProfile;
 class IStatistics;
@@ -18,7 +20,7 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void ShowResult(const StatisticItems& deeds, const Parameters& parameters);
+    void ShowResult(const StatisticsCalculatedMessage& calculated);
     void CalculateResultParams(const StatisticItems& deeds, StatisticsSummary& summary);
     /// Uses up the double experience of each unit that has fought.
     BattleAccount::Values CalculateBasePoints(const StatisticItems& deeds, const AwardTables& tables) const;

@@ -8,6 +8,7 @@
 #include "game/contracts/battle/i_game_manager.h"
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/battle/statistic_item.h"
+#include "game/contracts/battle/unit_taken_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/json/json_prefs.h"
@@ -42,12 +43,14 @@ void BattleEventQueue::OnDestroyed() {
 }
 
 void BattleEventQueue::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::UnitBattleGot)
-        OnUnitTaken(*parameters.Get<IUIUnit>(), parameters.Get<int>());
-    else if (message == Message::StatisticsRedirect)
+    if (message == Message::UnitBattleGot) {
+        const UnitTakenMessage taken = UnitTakenMessage::FromParameters(parameters);
+        if (auto* unit = dynamic_cast<IUIUnit*>(taken.unit)) OnUnitTaken(*unit, taken.team);
+    } else if (message == Message::StatisticsRedirect) {
         OnDeed(*parameters.Get<StatisticItem>());
-    else if (message == Message::DataResponse && IsServerData(parameters, DataKey::BattleEvents))
+    } else if (message == Message::DataResponse && IsServerData(parameters, DataKey::BattleEvents)) {
         OnAnswer(parameters);
+    }
 }
 
 void BattleEventQueue::OnUnitTaken(IUIUnit& unit, int team) {

@@ -74,10 +74,10 @@ void BattleStatisticsManager::OnCreated() {
         if (shot.int1 == static_cast<int>(ShellType::Usual)) ++m_battle["Shoots"];
     });
     Dispatcher::Subscribe(EventId::UnitTakesDamage, *this, [this](const EventInfo_U& info) {
-        if (const ShellHitInfo* hit = ShellHitOf(info)) OnDamage(*hit);
+        if (const auto* hit = ShellHitOf(info)) OnDamage(*hit);
     });
     Dispatcher::Subscribe(EventId::UnitKilled, *this, [this](const EventInfo_U& info) {
-        if (const ShellHitInfo* hit = ShellHitOf(info)) OnKill(*hit);
+        if (const auto* hit = ShellHitOf(info)) OnKill(*hit);
     });
     Dispatcher::Subscribe(EventId::TankOutOfTime, *this, [this](const EventInfo_I& player) {
         if (player.int1 == MyId()) MarkProperEnd();

@@ -3,8 +3,10 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
+#include "game/battle/statistics/statistics_calculated_message.h"
 #include "game/battle/statistics/statistics_summary.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/unit_taken_message.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -35,7 +37,9 @@ void Statistics::Reaction(Message message, const Parameters& parameters) {
         if (parameters.Get<IMapEntity>()->MapType() == MapType::Battle) m_summaryStats.clear();
         break;
     case Message::UnitBattleSelected: m_playerId = Rooms().LocalPlayer().actor; break;
-    case Message::UnitBattleGot: AddItem(StatisticParameter::Spawns, {parameters.Get<int>(1), -1, 1.f}); break;
+    case Message::UnitBattleGot:
+        AddItem(StatisticParameter::Spawns, {UnitTakenMessage::FromParameters(parameters).unitId, -1, 1.f});
+        break;
     case Message::StatisticUpdate: AddItem(parameters.Get<StatisticParameter>(), parameters); break;
     case Message::ToHangar: TakeRecords(parameters); break;
     case Message::PrepareToEndBattle:
@@ -87,7 +91,8 @@ void Statistics::FinishBattle() {
     AddItem(StatisticParameter::Battles, {1.f});
     WritePlayerRecord();
     const auto summary = std::make_shared<StatisticsSummary>(m_lastBattleResult, *m_profile, *m_playerList);
-    Event(Message::StatisticsCalculated, {m_lastBattleResult, Box(m_summaryStats), summary});
+    Event(Message::StatisticsCalculated,
+          StatisticsCalculatedMessage{.result = m_lastBattleResult, .deeds = m_summaryStats, .summary = summary}.ToParameters());
 }
 
 }  // namespace Orv

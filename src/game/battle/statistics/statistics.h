@@ -27,6 +27,7 @@ public:
 
     std::shared_ptr<Ratings> GetRatings(RatingArea area, RatingPeriod period) const override;
     std::shared_ptr<RatingsPlaces> GetRatingsPlaces() const override { return m_places; }
+    void RequestScores(RequestScoresType cause) override;
     /// From this week's board of the region; 0 for a player who is not on it.
     int GetScoreForPlayerId(int playerId) const;
 

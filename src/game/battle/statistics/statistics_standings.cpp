@@ -40,13 +40,16 @@ void Statistics::OnStandingsRequest(const Parameters& request) {
     if (request.Get<DataKey>() == DataKey::PlayerStat) {
         m_requestPlayerId = request.Get<int>();
         Event(Message::DataRequest, {DataType::Server, DataKey::PlayerStat, Box(IntFields{{"playerId", m_requestPlayerId}})});
-    } else if (request.Get<DataKey>() == DataKey::GetScore && m_profile->HangarTutorialCompleted()) {
-        const auto cause = request.Get<RequestScoresType>();
-        m_requestScoresType = cause == RequestScoresType::None ? RequestScoresType::User : cause;
-        m_places = nullptr;
-        Event(Message::DataRequest,
-              {DataType::Server, DataKey::GetScore, Box(TextFields{{"nickName", m_profile->PlayerName()}})});
+    } else if (request.Get<DataKey>() == DataKey::GetScore) {
+        RequestScores(request.Get<RequestScoresType>());
     }
+}
+
+void Statistics::RequestScores(RequestScoresType cause) {
+    if (!m_profile->HangarTutorialCompleted()) return;
+    m_requestScoresType = cause == RequestScoresType::None ? RequestScoresType::User : cause;
+    m_places = nullptr;
+    Event(Message::DataRequest, {DataType::Server, DataKey::GetScore, Box(TextFields{{"nickName", m_profile->PlayerName()}})});
 }
 
 void Statistics::ShowCard(const Parameters& response) const {
@@ -100,6 +103,7 @@ std::shared_ptr<RatingsPlaces> Statistics::TakePlaces() const {
         return standing;
     }
     Log::Info("Ratings by period '{}' was found; count '{}'", RatingPeriod::Week, boards->size());
+    // The settings store is the world's system and no object, so no container can hand it over.
     KeyValueStore& store = KeyValueStore::Current();
     for (const auto& board : *boards) {
         const Rating* me = board->Me();

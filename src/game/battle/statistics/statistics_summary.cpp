@@ -28,6 +28,7 @@ Clamper StatisticsSummary::Exp() const {
 
 int StatisticsSummary::PreviousExp() const {
     constexpr auto kKey = "Exp_Previous";
+    // The settings store is the world's system and no object, so no container can hand it over.
     auto& store = System<KeyValueStore>();
     const int previous = store.GetInt(kKey);
     store.SetInt(kKey, CurrentExp());

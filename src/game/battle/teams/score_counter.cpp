@@ -8,14 +8,19 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/team_scores_message.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 
 namespace Orv {
 
-int ScoreCounter::GetWinnerTeam() {
-    const auto [first, second] = Totals();
+int ScoreCounter::LeadingTeam() const {
+    const auto [first, second] = m_scoreByTeams;
     return first == second ? -1 : second > first ? 1 : 0;
+}
+
+int ScoreCounter::GetWinnerTeam() {
+    return Handle(World::Current().FindComponent<ScoreCounter>())->LeadingTeam();
 }
 
 ScoreCounter::Scores ScoreCounter::Totals() {
@@ -57,7 +62,7 @@ void ScoreCounter::RecalcTeamScore(int teamId, int delta) {
 
 void ScoreCounter::TeamScoreUpdate(Scores scores) {
     m_scoreByTeams = scores;
-    m_gameController->Event(Message::ScoreUpdate, {scores[0], scores[1]});
+    m_gameController->Event(Message::ScoreUpdate, TeamScoresMessage{.byTeam = scores}.ToParameters());
 }
 
 }  // namespace Orv

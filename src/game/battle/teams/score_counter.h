@@ -19,6 +19,9 @@ public:
     using Scores = std::array<int, 2>;
 
     /// The team that leads; -1 when the scores are equal.
+    int LeadingTeam() const;
+
+    // These two find the counter in the world, for the tests and the runner that build one and hold no container of it.
     static int GetWinnerTeam();
     /// Each team's damage so far, by team number.
     static Scores Totals();

@@ -5,6 +5,7 @@
 #include "engine/rooms/room_client.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
+#include "game/contracts/battle/unit_destroyed_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 
@@ -31,7 +32,8 @@ void TankListController::OnFirstFrame() {
 
 void TankListController::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::Destroy && message != Message::Drown) return;
-    if (const auto* unit = parameters.Get<IUnitBehaviour>(1)) UnitDestroyed(unit->PlayerID(), unit->Data().unitId);
+    if (const auto* unit = UnitDestroyedMessage::FromParameters(parameters).victim)
+        UnitDestroyed(unit->PlayerID(), unit->Data().unitId);
 }
 
 void TankListController::UnitDetected(IUnitBehaviour* detected, IUnitBehaviour* performer) {

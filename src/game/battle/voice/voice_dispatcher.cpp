@@ -3,6 +3,7 @@
 #include "engine/inject/container.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/bots/target_aimed_event.h"
 #include "game/contracts/effects/voice_event_key.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/ui_layer/controls.h"
@@ -78,9 +79,8 @@ void VoiceDispatcher::OnUnitTakesDamage(const EventInfo_U& info) {
 }
 
 void VoiceDispatcher::OnTargetAimed(const EventInfo_U& info) {
-    // The aiming player and the target, then whether it is aimed at and whether the weapon is ready.
-    const Parameters values(info.objects);
-    if (values.Get<bool>(0) && values.Get<bool>(1) && values.Find<int>(0) && values.Get<int>(0) == LocalPlayerId())
+    const auto aimed = TargetAimedEvent::FromEventInfo(info);
+    if (aimed && aimed->isOnEnemy && aimed->isWeaponReady && aimed->aimerId == LocalPlayerId())
         Request(VoiceEventKey::ShotRequired);
 }
 

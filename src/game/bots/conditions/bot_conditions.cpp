@@ -3,9 +3,11 @@
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
+#include "game/bots/conditions/bot_condition_message.h"
 #include "game/bots/vehicle/bot_settings.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/profile/consumable_cooldown_message.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/profile/user_consumable.h"
 
@@ -32,7 +34,10 @@ void BotsCondition::UpdateStatus(int botId, bool status) {
     const auto known = m_statuses.find(botId);
     if (known != m_statuses.end() && known->second == status) return;
     m_statuses[botId] = status;
-    if (m_sender) m_sender->Event(Message::BotConditionChanged, {m_id, botId, status});
+    if (m_sender) {
+        m_sender->Event(Message::BotConditionChanged,
+                        BotConditionMessage{.conditionId = m_id, .botId = botId, .holds = status}.ToParameters());
+    }
 }
 
 bool ConsumableConditions::CanUse(const std::map<int, bool>* statuses) const {
@@ -152,18 +157,18 @@ void UseConsumableBotEvent::ToNotifyWhenToUseConsumables(int botId, const std::v
 
 void UseConsumableBotEvent::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::ConsumableCooldownStatusChanged) {
-        const int consumableId = parameters.Get<int>(0);
-        if (parameters.Get<int>(1) != m_botId) return;
-        const auto watched = m_cooldownStatuses.find(consumableId);
+        const ConsumableCooldownMessage cooldown = ConsumableCooldownMessage::FromParameters(parameters);
+        if (cooldown.ownerId != m_botId) return;
+        const auto watched = m_cooldownStatuses.find(cooldown.consumableId);
         if (watched == m_cooldownStatuses.end()) return;
-        watched->second = parameters.Get<bool>();
+        watched->second = cooldown.isCoolingDown;
         if (!watched->second) TryUse();
     } else if (message == Message::BotConditionChanged) {
-        const int conditionId = parameters.Get<int>(0);
-        if (parameters.Get<int>(1) != m_botId) return;
-        const auto watched = m_conditionsStatuses.find(conditionId);
+        const BotConditionMessage condition = BotConditionMessage::FromParameters(parameters);
+        if (condition.botId != m_botId) return;
+        const auto watched = m_conditionsStatuses.find(condition.conditionId);
         if (watched == m_conditionsStatuses.end()) return;
-        watched->second = parameters.Get<bool>();
+        watched->second = condition.holds;
         if (watched->second) TryUse();
     }
 }

@@ -71,6 +71,7 @@ std::vector<int> MapZones::NeighboursOf(glm::ivec2 cell) const {
 
 std::optional<MapPoint> MapZones::Measure(Vec3 vertex, bool sitting) const {
     MapPoint point{vertex + kUp * (sitting ? MapPoint::kSittingHeight : MapPoint::kStandingHeight), sitting};
+    // Physics is the world's system and no object, so no container can hand it over.
     Physics& physics = System<Physics>();
     for (int ray = 0, blocked = 0; ray < MapPoint::kRaysCount; ++ray) {
         const float angle = static_cast<float>(ray) * kDegreesPerRay * kDegToRad;

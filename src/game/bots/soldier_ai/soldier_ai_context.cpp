@@ -100,6 +100,7 @@ bool SoldierAIContext::CanSeeEnemy(const IUnitBehaviour& enemy, float visibleDis
 
 bool SoldierAIContext::IsEnemyOnLine(const IUnitBehaviour& enemy, float visibleDistance) const {
     const Vec3 eye = EyeOf(bot);
+    // The smoke screens and physics are the world's systems and no objects, so no container can hand them over.
     if (System<SmokeScreens>().Hides(eye, EyeOf(enemy))) return false;
     const auto hit = System<Physics>().Raycast({eye, Normalized(EyeOf(enemy) - eye)}, visibleDistance, m_hitLayerMask);
     const ICollider* owner = hit ? m_collidersContainer.GetCollider(hit->collider) : nullptr;

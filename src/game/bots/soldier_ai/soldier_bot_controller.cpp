@@ -140,6 +140,7 @@ void SoldierBotController::NormalUpdate() {
 }
 
 void SoldierBotController::FollowDebugPointer() {
+    // The input devices and physics are the world's systems and no objects, so no container can hand them over.
     const Input& input = System<Input>();
     if (!input.WasPressed(Key::LeftAlt) || !Camera::Main()) return;
     if (const auto hit = System<Physics>().Raycast(Camera::Main()->ScreenPointToRay(input.Pointer()), kPointerReach))

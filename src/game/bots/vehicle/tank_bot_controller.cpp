@@ -13,6 +13,7 @@
 #include "game/combat/shells/shell_pool.h"
 #include "game/contracts/battle/i_team_manager.h"
 #include "game/contracts/bots/i_bot_settings.h"
+#include "game/contracts/bots/target_aimed_event.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/foundation/events/dispatcher.h"
@@ -52,10 +53,8 @@ void LayAimAlongGun(VehicleController& vehicle) {
 }
 
 void ForwardAimReport(BotAI* brain, const EventInfo& info) {
-    const auto& aimed = info.As<EventInfo_U>();
-    if (!brain || aimed.objects.size() < 4) return;
-    brain->OnBotAimed(aimed.objects[0].Get<int>(), aimed.objects[1].Get<int>(), aimed.objects[2].Get<bool>(),
-                      aimed.objects[3].Get<bool>());
+    const auto aimed = TargetAimedEvent::FromEventInfo(info);
+    if (brain && aimed) brain->OnBotAimed(aimed->aimerId, aimed->targetId, aimed->isOnEnemy, aimed->isWeaponReady);
 }
 
 }  // namespace
@@ -248,6 +247,7 @@ void BotAimingBehaviour::Init(IUnitBehaviour& unit) {
 void BotAimingBehaviour::Aiming() {
     if (!m_shotPoint) return;
     m_ray = {m_shotPoint->Position(), m_shotPoint->Forward()};
+    // Physics is the world's system and no object, so no container can hand it over.
     const auto hit = System<Physics>().Raycast(m_ray, kMaxAimDistance, m_mask);
     ICollider* owner = hit && m_collidersContainer ? m_collidersContainer->GetCollider(hit->collider) : nullptr;
     // Its own hull can lie in the ray's way when the gun is laid low over it.
@@ -273,7 +273,11 @@ void BotAimingBehaviour::ReportAim() {
     const int targetId = onEnemy ? target->PlayerID() : -1;
     if (targetId == m_reportedTargetId) return;
     m_reportedTargetId = targetId;
-    Dispatcher::Send(EventId::TargetAimed, EventInfo_U{m_unit->PlayerID(), targetId, onEnemy, !m_unit->WeaponIsBusy()});
+    Dispatcher::Send(
+        EventId::TargetAimed,
+        TargetAimedEvent{
+            .aimerId = m_unit->PlayerID(), .targetId = targetId, .isOnEnemy = onEnemy, .isWeaponReady = !m_unit->WeaponIsBusy()}
+            .ToEventInfo());
 }
 
 }  // namespace Orv

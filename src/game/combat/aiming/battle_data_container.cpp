@@ -1,15 +1,17 @@
 #include "game/combat/aiming/battle_data_container.h"
 
+#include "game/combat/buffs/debuff_message.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 
 namespace Orv {
 
 void BattleDataContainer::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::DeBuff) return;
-    const auto buff = parameters.Get<SharedUIBuff>();
+    const DebuffMessage debuff = DebuffMessage::FromParameters(parameters);
+    const SharedUIBuff& buff = debuff.buff;
     if (!buff || !buff->Indicator() || !buff->Indicator()->IsMine()) return;
-    const bool isAdded = parameters.Get<bool>(0);
-    const bool isRefreshed = parameters.Get<bool>(1);
+    const bool isAdded = debuff.isAdded;
+    const bool isRefreshed = debuff.isRenewed;
     if (!isAdded || isRefreshed) Remove(buff);
     if (!isAdded) return;
     m_activeBuffs.push_back(buff);

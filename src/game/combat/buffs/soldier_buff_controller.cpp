@@ -1,6 +1,7 @@
 #include "game/combat/buffs/soldier_buff_controller.h"
 
 #include "engine/core/broker.h"
+#include "game/combat/buffs/debuff_message.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 
@@ -81,7 +82,8 @@ void SoldierBuffController::Announce(const SharedBuff& buff, bool isAdded, bool 
     }
     const std::shared_ptr<IUIBuff> announced = shown->second;
     if (!isAdded) m_shown.erase(shown);
-    m_announcer->Event(Message::DeBuff, {announced, isAdded, isRenewed});
+    m_announcer->Event(Message::DeBuff,
+                       DebuffMessage{.buff = announced, .isAdded = isAdded, .isRenewed = isRenewed}.ToParameters());
 }
 
 void SoldierBuffController::RemoveBuff(SharedBuff buff) {

@@ -11,6 +11,8 @@ ENUM(WindowShowCause, None, UnitSelection, UserInput, BattleEnd, ExitWaiting, Un
 class IGameController : public virtual ISender, public virtual ISubscriber {
 public:
     virtual void RequestUnitSelection(WindowShowCause cause) = 0;
+    /// Ends the battle when its time is up, in favour of the team with the higher score.
+    virtual void EndOnTimeout() = 0;
 };
 
 }  // namespace Orv

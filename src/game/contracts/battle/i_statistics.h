@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/contracts/battle/request_scores_type.h"
 #include "game/contracts/battle/statistic_parameter.h"
 #include "game/foundation/bus/sender.h"
 
@@ -21,6 +22,8 @@ public:
     /// Both are of the last answer, and null when it had none.
     virtual std::shared_ptr<Ratings> GetRatings(RatingArea area, RatingPeriod period) const = 0;
     virtual std::shared_ptr<RatingsPlaces> GetRatingsPlaces() const = 0;
+    /// Asks the server for the leaderboards, which then open in the rating window; only after the hangar's tutorial.
+    virtual void RequestScores(RequestScoresType cause) = 0;
 };
 
 }  // namespace Orv

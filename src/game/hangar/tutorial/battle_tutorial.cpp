@@ -13,7 +13,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/player_data.h"
 #include "game/contracts/game_data/i_main_data.h"
-#include "game/contracts/hud/task_state.h"
+#include "game/contracts/hud/tutorial_task_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_analytics.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
@@ -235,7 +235,10 @@ Routine BattleTutorial::WaitForComplete(int index, Routine lesson, bool hasLesso
         }
     }
     m_currentRoutine.Stop();
-    if (step.complete) Event(Message::TutorialTask, {step.id, step.elementID, TaskState::End});
+    if (step.complete) {
+        Event(Message::TutorialTask,
+              TutorialTaskMessage{.id = step.id, .elementID = step.elementID, .state = TaskState::End}.ToParameters());
+    }
     NextStep();
 }
 
@@ -254,8 +257,14 @@ void BattleTutorial::AdditionalActions(const TutorStep& step) {
 }
 
 void BattleTutorial::SendTutorial(const TutorStep& step) {
-    Event(Message::TutorialTask,
-          {step.id, step.elementID, step.text, step.textDuration, step.taskText, step.Panel(), step.dark, TaskState::Begin});
+    Event(Message::TutorialTask, TutorialTaskMessage{.id = step.id,
+                                                     .elementID = step.elementID,
+                                                     .text = step.text,
+                                                     .textDuration = step.textDuration,
+                                                     .taskText = step.taskText,
+                                                     .panel = step.Panel(),
+                                                     .dark = step.dark}
+                                     .ToParameters());
 }
 
 void BattleTutorial::AddCheckPoint(ICheckPoint& point) {

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/layout/layout_group.h"
 #include "engine/canvas/sprite.h"
+#include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/social/chat_message.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -37,16 +38,17 @@ void ItemBattleChatMessage::Describe(Fields& fields) {
 }
 
 void ItemBattleChatMessage::OnSetup(const KelParams& param) {
-    const auto kind = param.Get<ChatMessage>();
-    const bool isOurs = param.Bool();
+    const BattleChatLine line = BattleChatLine::FromValues(param.GetParam());
+    const ChatMessage kind = line.kind;
+    const bool isOurs = line.isOwnTeam;
     const bool isTyped = kind == ChatMessage::TextMessage;
-    ShowLiteral(*this, "TextLeft", WithoutPlayerId(param.Get<std::string>(0)));
-    if (const auto text = param.Get<std::string>(2); text.empty()) {
-        SetWidget("TextRight", "UI_BattleChatMessage_" + param.Get<std::string>(1));
+    ShowLiteral(*this, "TextLeft", WithoutPlayerId(line.nick));
+    if (line.text.empty()) {
+        SetWidget("TextRight", "UI_BattleChatMessage_" + line.icon);
     } else {
-        ShowLiteral(*this, "TextRight", isTyped ? text : WithoutPlayerId(text));
+        ShowLiteral(*this, "TextRight", isTyped ? line.text : WithoutPlayerId(line.text));
     }
-    View().SetWidget("Icon", Obituary(param.Get<int>(1, -1)), true);
+    View().SetWidget("Icon", Obituary(line.universalId), true);
     EnableWidget("Icon", !isTyped);
     EnableWidget("IconMessage", isTyped);
     SetWidget("TextLeft", isOurs ? m_colorOurTeam : m_colorOtherTeam);

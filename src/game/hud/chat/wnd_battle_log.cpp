@@ -7,6 +7,7 @@
 #include "engine/inject/container.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/social/chat_message.h"
 #include "game/foundation/components/i_routine_manager.h"
 
@@ -47,7 +48,8 @@ void WndBattleLog::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 bool WndBattleLog::IsForMe(const KelParams& entry) const {
-    if (IsForOwnTeam(entry.Get<ChatMessage>())) return entry.Int() == m_mainData->PlayerListInfo()->MyTeam();
+    const BattleChatLine line = BattleChatLine::FromValues(entry.GetParam());
+    if (IsForOwnTeam(line.kind)) return line.team == m_mainData->PlayerListInfo()->MyTeam();
     // The input panel's cue for the voice comes as the same event.
     return entry.Get<ButtonKey>() != ButtonKey::BattleChat;
 }

@@ -1,6 +1,7 @@
 #include "game/hud/equipment/wnd_battle_consumables.h"
 
 #include "engine/assets/fields.h"
+#include "game/combat/buffs/debuff_message.h"
 #include "game/combat/buffs/i_ui_buff.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/consumables.h"
@@ -71,7 +72,8 @@ void BattleConsumablesClass::KelEventHandler(KelEvent e, const KelParams& param)
     if (e == KelEvent::ToHangar) Follow(nullptr);
     if (e == KelEvent::UnitBattleCreated && OwnUnitIn(param)) Follow(OwnUnitIn(param));
     if (e != KelEvent::DeBuff || !m_currentUnit) return;
-    if (const auto* buff = param.Get<IUIBuff>(); buff && buff->Notification()) UpdateUI(false);
+    if (const DebuffMessage debuff = DebuffMessage::FromValues(param.GetParam()); debuff.buff && debuff.buff->Notification())
+        UpdateUI(false);
 }
 
 void BattleConsumablesClass::Reaction(Message message, const Parameters& parameters) {

@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/touch_controls.h"
 #include "engine/canvas/text.h"
 #include "engine/storage/key_value_store.h"
+#include "game/combat/buffs/debuff_message.h"
 #include "game/combat/buffs/i_ui_buff.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/game_data/i_consumable.h"
@@ -15,6 +16,7 @@
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/hud/equipment/active_ammo_slot.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -126,13 +128,15 @@ void WndBattleEquipment::KelEventHandler(KelEvent e, const KelParams& param) {
         if (param.Get<GameSettingsParameter>() == GameSettingsParameter::AutoShooting) ShowFireButtons(!param.Bool());
         return;
     case KelEvent::Hit:
-        if (OwnUnitIn(param)) ShowHealth(param.Get<Clamper>());
+        if (const UnitHitMessage hit = UnitHitMessage::FromValues(param.GetParam()); OwnUnitIn(hit.Unit()))
+            ShowHealth(hit.health);
         return;
     case KelEvent::UnitBattleCreated:
         if (IUnitBehaviour* unit = OwnUnitIn(param)) OnSpawn(*unit);
         return;
     case KelEvent::DeBuff:
-        if (const auto* buff = param.Get<IUIBuff>(); buff && m_currentUnit && buff->Notification())
+        if (const DebuffMessage debuff = DebuffMessage::FromValues(param.GetParam());
+            debuff.buff && m_currentUnit && debuff.buff->Notification())
             UpdateEquipment(false, kEveryConsumable);
         return;
     case KelEvent::ToHangar: return Unsubscribe();

@@ -17,7 +17,7 @@ public:
     void HideIndicator(std::function<void()> onHidden, float delay, float fadeTime) override;
     void ShowIndicator() override;
 
-    void OnHit(const KelParams& hit) const { ShowHit(hit); }
+    void OnHit(const UnitHitMessage& hit) const { ShowHit(hit); }
     void SetDataMessageChat(const std::string& icon, const std::string& text);
 
     /// Follows its unit; the window of the markers calls it once a frame, after the camera has moved.

@@ -7,6 +7,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
+#include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -106,10 +107,10 @@ void ItemBattleTankIndicatorHangar::OnDistanceStep(float metres) {
     SetDistance(m_showsDistance ? ToInt(metres) : -1);
 }
 
-void ItemBattleTankIndicatorHangar::OnHit(const KelParams& hit) {
+void ItemBattleTankIndicatorHangar::OnHit(const UnitHitMessage& hit) {
     if (ShowHit(hit)) {
-        Flash(hit.Float());
-        ThrowNumber(hit.Get<int>(0), hit.Get<int>(1));
+        Flash(hit.changeTime);
+        ThrowNumber(hit.damage, hit.attackerId);
     } else if (m_unit && m_unit->IsDead()) {
         View().Kill();
     }

@@ -14,7 +14,7 @@ public:
     void Refresh(bool byUpdate) override;
 
     void OnCameraPointChanged() { Refresh(true); }
-    void OnHit(const KelParams& hit);
+    void OnHit(const UnitHitMessage& hit);
     void SetDataMessageChat(const std::string& text) const;
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/inject/container.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "game/combat/buffs/debuff_message.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/combat/buffs/i_ui_buff.h"
 #include "game/combat/throwables/smoke_screens.h"
@@ -16,6 +17,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/hud/indicators/marker_contracts.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_layout.h"
@@ -149,14 +151,14 @@ void UnitMarker::OnViewAnimationCompleted(KelController& controller, KelAnimatio
     if (e == KelAnimationEvent::Custom3) EnableWidget("ChatMessage", false);
 }
 
-bool UnitMarker::ShowHit(const KelParams& hit) const {
-    const auto* victim = hit.Get<IUnitBehaviour>();
+bool UnitMarker::ShowHit(const UnitHitMessage& hit) const {
+    const auto* victim = hit.Unit();
     if (!m_unit || !victim || m_unit != victim->Indicator()) return false;
     if (m_unit->IsDead()) {
         KelDebug::Log(KelDebug::Source::Temp, "VIEW.KILL {0}", m_unit->Nick());
         return false;
     }
-    SetWidget("ProgressHP", hit.Get<Clamper>().Percent());
+    SetWidget("ProgressHP", hit.health.Percent());
     View().PlayAnimation(KelAnimationEvent::Custom4);
     return true;
 }
@@ -186,7 +188,8 @@ void UnitMarker::RecalculateWidgetsPositions() {
 
 void UnitMarker::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::DeBuff) return;
-    if (const auto* buff = parameters.Get<IUIBuff>()) OnDebuff(*buff, parameters.Get<bool>());
+    if (const DebuffMessage debuff = DebuffMessage::FromParameters(parameters); debuff.buff)
+        OnDebuff(*debuff.buff, debuff.isAdded);
 }
 
 void UnitMarker::OnDebuff(const IUIBuff& buff, bool isActive) {

@@ -10,6 +10,7 @@ namespace Orv {
 class IBuffDispatcher;
 class IMainCamera;
 class IUIBuff;
+struct UnitHitMessage;
 
 /// What the marker over a unit and its twin in the settings share: the place on the screen, the stack of labels and the icons of
 /// debuffs. Set up with [true, bool: show the distance, unit, the camera's object].
@@ -61,7 +62,7 @@ protected:
                  Vec2 badgePosition, float indent = kIndent) const;
     virtual void RecalculateWidgetsPositions();
     /// Shows the hit points of a hit on this marker's unit. False when it is another's, or has killed it.
-    bool ShowHit(const KelParams& hit) const;
+    bool ShowHit(const UnitHitMessage& hit) const;
     Color SideColor() const { return m_unit->IsAlly() ? m_allyColor : m_enemyColor; }
 
     Handle<IUnitIndicator> m_unit;

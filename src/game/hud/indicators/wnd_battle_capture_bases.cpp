@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
+#include "game/contracts/battle/base_capture_messages.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/ui_framework/tools/kel_layout.h"
 
@@ -34,10 +35,11 @@ void WndBattleCaptureBases::KelEventHandler(KelEvent e, const KelParams& param) 
 
 void WndBattleCaptureBases::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::CaptureBase) return;
-    ItemBattleBaseIndicator* gauge = GaugeOf(parameters.Get<int>());
-    if (!gauge) return Log::Error("!Bases.ContainsKey: {}", parameters.Get<int>());
+    const BaseHoldMessage base = BaseHoldMessage::FromParameters(parameters);
+    ItemBattleBaseIndicator* gauge = GaugeOf(base.baseId);
+    if (!gauge) return Log::Error("!Bases.ContainsKey: {}", base.baseId);
 
-    const float hold = parameters.Get<float>();
+    const float hold = base.hold;
     gauge->SetProgressBar(hold);
     const bool isContested = hold < kFullHold;
     if (isContested == gauge->View().IsOpened()) return;

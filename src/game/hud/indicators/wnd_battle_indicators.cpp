@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/social/chat_message.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -52,13 +53,13 @@ ItemBattleTankIndicator* WndBattleIndicators::MarkerOf(const Unit& unit) const {
 void WndBattleIndicators::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
-    case KelEvent::Hit: return OnHit(param);
+    case KelEvent::Hit: return OnHit(UnitHitMessage::FromValues(param.GetParam()));
     case KelEvent::UnitBattleGot:
     case KelEvent::AddIndicator:
         if (!m_battleController->SpectatorMode()) AddIndicators();
         return;
     case KelEvent::RemoveUnitIndicator: return RemoveIndicator(IndicatorIn(param));
-    case KelEvent::ChatMessage: return OnChatMessage(param);
+    case KelEvent::ChatMessage: return OnChatMessage(BattleChatLine::FromValues(param.GetParam()));
     case KelEvent::OnSpectate: return Spectate(param.Get<IUnitBehaviour>());
     default: return;
     }
@@ -139,11 +140,9 @@ void WndBattleIndicators::RefreshMarkers() const {
     for (const auto& [unit, entry] : m_items) entry.marker->Refresh(false);
 }
 
-void WndBattleIndicators::OnChatMessage(const KelParams& param) const {
-    const auto kind = param.Get<ChatMessage>();
-    if ((kind != ChatMessage::TextMessage && kind != ChatMessage::MiniMap) || param.Int() != MyTeam()) return;
-    if (auto* marker = MarkerOf(IndicatorIn(param)))
-        marker->SetDataMessageChat(param.Get<std::string>(1), param.Get<std::string>(2));
+void WndBattleIndicators::OnChatMessage(const BattleChatLine& line) const {
+    if (!IsForOwnTeam(line.kind) || line.team != MyTeam() || !line.unit) return;
+    if (auto* marker = MarkerOf(line.unit->Indicator())) marker->SetDataMessageChat(line.icon, line.text);
 }
 
 void WndBattleIndicators::Spectate(const IUnitBehaviour* watched) {
@@ -161,22 +160,23 @@ void WndBattleIndicators::Spectate(const IUnitBehaviour* watched) {
     RefreshMarkers();
 }
 
-void WndBattleIndicators::OnHit(const KelParams& hit) {
-    const Unit victim = IndicatorIn(hit);
+void WndBattleIndicators::OnHit(const UnitHitMessage& hit) {
+    IUnitBehaviour* unit = hit.Unit();
+    const Unit victim = unit ? unit->Indicator() : hit.Indicator();
     if (!victim) return;
     if (const auto* marker = MarkerOf(victim)) marker->OnHit(hit);
     if (victim->IsDead()) return RemoveIndicator(victim);
-    if (victim->IsMine() && hit.Int() >= 1) ShowOwnDamage(hit);
+    if (victim->IsMine() && hit.damage >= 1) ShowOwnDamage(hit);
 }
 
-void WndBattleIndicators::ShowOwnDamage(const KelParams& hit) {
-    SetWidget("DamageHP", hit.Int());
+void WndBattleIndicators::ShowOwnDamage(const UnitHitMessage& hit) {
+    SetWidget("DamageHP", hit.damage);
     EnableWidget("GlobalAttackIndicator");
-    const float health = hit.Get<Clamper>().Percent();
+    const float health = hit.health.Percent();
     View().PlayAnimation(KelAnimationEvent::Custom1);
     View().PlayAnimation(health > 0 && health <= kLowHealth ? KelAnimationEvent::Custom3 : KelAnimationEvent::Custom2);
 
-    if (const auto attacker = m_battleController->Units().ValueOr(hit.Get<int>(1), nullptr)) {
+    if (const auto attacker = m_battleController->Units().ValueOr(hit.attackerId, nullptr)) {
         m_attackerPosition = attacker->Transform().Position();
     }
     m_lastHitTime = Time::Now();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/hud/hud_controller.h"
 #include "game/hud/indicators/item_battle_tank_indicator.h"
 #include "game/hud/indicators/marker_pool.h"
 
 namespace Orv {
+
+struct BattleChatLine;
 
 /// Keeps a marker over every unit that the player may see, and shows where the damage to the own unit comes from.
 class WndBattleIndicators final : public HudController {
@@ -40,11 +43,11 @@ private:
     void RefreshMarkers() const;
     /// Keeps the plates that are shown inside the screen and clear of each other, the nearest unit's in its own place.
     void SpacePlates() const;
-    void OnChatMessage(const KelParams& param) const;
+    void OnChatMessage(const BattleChatLine& line) const;
     void Spectate(const IUnitBehaviour* unit);
 
-    void OnHit(const KelParams& hit);
-    void ShowOwnDamage(const KelParams& hit);
+    void OnHit(const UnitHitMessage& hit);
+    void ShowOwnDamage(const UnitHitMessage& hit);
     void UpdatePositionAttackDirection() const;
 
     Handle<BKController> m_panelTankIndicators;

@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "game/contracts/battle/base_capture_messages.h"
 #include "game/hud/minimap/wnd_battle_mini_map.h"
 
 namespace Orv {
@@ -63,9 +64,10 @@ void WndBattleMiniMap::UpdateMarkers() {
 
 void WndBattleMiniMap::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::CaptureBase) return;
+    const BaseHoldMessage hold = BaseHoldMessage::FromParameters(parameters);
     for (const auto& [indicator, entry] : m_items) {
         const auto base = indicator.As<IBaseIndicator>();
-        if (base && base->BaseID() == parameters.Get<int>()) entry.marker->SetProgressBar(parameters.Get<float>());
+        if (base && base->BaseID() == hold.baseId) entry.marker->SetProgressBar(hold.hold);
     }
 }
 

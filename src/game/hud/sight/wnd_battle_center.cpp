@@ -108,7 +108,7 @@ void WndBattleCenter::HideForSpectator() const {
 void WndBattleCenter::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
-    case KelEvent::Hit: return OnHit(param);
+    case KelEvent::Hit: return OnHit(UnitHitMessage::FromValues(param.GetParam()));
     case KelEvent::UnitBattleGot: return ShowHealthOf(OwnUnit());
     case KelEvent::UnitBattleCreated: return ShowHealthOf(OwnUnitIn(param));
     case KelEvent::BattleCentralNotification: return ShowNotification(param);
@@ -125,9 +125,9 @@ void WndBattleCenter::KelEventHandler(KelEvent e, const KelParams& param) {
     }
 }
 
-void WndBattleCenter::OnHit(const KelParams& param) const {
-    if (OwnUnitIn(param)) return ShowBar("ProgressHP", param.Get<Clamper>().Percent());
-    if (param.Get<int>(1) == MyPlayerID()) m_crosshairHit->View().PlayAnimation(KelAnimationEvent::Custom1);
+void WndBattleCenter::OnHit(const UnitHitMessage& hit) const {
+    if (OwnUnitIn(hit.Unit())) return ShowBar("ProgressHP", hit.health.Percent());
+    if (hit.attackerId == MyPlayerID()) m_crosshairHit->View().PlayAnimation(KelAnimationEvent::Custom1);
 }
 
 void WndBattleCenter::ShowNotification(const KelParams& param) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contracts/game_data/i_entity.h"
+#include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/hud/hud_controller.h"
 
 namespace Orv {
@@ -29,7 +30,7 @@ private:
     void ShowBar(const std::string& widgetName, float share) const;
     void ShowHealthOf(IUnitBehaviour* unit) const;
     void HideForSpectator() const;
-    void OnHit(const KelParams& param) const;
+    void OnHit(const UnitHitMessage& hit) const;
     void ShowNotification(const KelParams& param) const;
     void ShowMessage(const std::string& text, const SharedSprite& icon) const;
     void ShowBigMessage(const char* key, int soundId) const;

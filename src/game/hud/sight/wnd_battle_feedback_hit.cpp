@@ -1,12 +1,16 @@
 #include "game/hud/sight/wnd_battle_feedback_hit.h"
 
+#include "game/contracts/vehicles/unit_hit_message.h"
+
 namespace Orv {
 
 void WndBattleFeedbackHit::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e != KelEvent::Hit || !OwnUnitIn(param)) return;
-    Log::Warning("WndBattleFeedbackHit -> Hit; DamageHP: {}", param.Int());
-    SetWidget("DamageHP", param.Int());
+    if (e != KelEvent::Hit) return;
+    const UnitHitMessage hit = UnitHitMessage::FromValues(param.GetParam());
+    if (!OwnUnitIn(hit.Unit())) return;
+    Log::Warning("WndBattleFeedbackHit -> Hit; DamageHP: {}", hit.damage);
+    SetWidget("DamageHP", hit.damage);
     View().PlayAnimation(KelAnimationEvent::Custom1);
 }
 

@@ -10,6 +10,7 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/vehicles/i_indicator.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/hud/chat/item_battle_chat_message.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -66,10 +67,10 @@ void WndBattleSpectator::Watch(IUnitBehaviour* unit) {
 }
 
 void WndBattleSpectator::Reaction(Message message, const Parameters& parameters) {
+    if (message != Message::Hit) return;
+    const UnitHitMessage hit = UnitHitMessage::FromParameters(parameters);
     // A vehicle's hit names its indicator, a soldier's its unit.
-    const bool namesUnit = parameters.Has<IUnitIndicator>() || parameters.Has<IUnitBehaviour>();
-    if (message != Message::Hit || !namesUnit || !parameters.Has<Clamper>()) return;
-    UpdateBar(parameters.Get<Clamper>());
+    if (hit.Unit() || hit.Indicator()) UpdateBar(hit.health);
 }
 
 void WndBattleSpectator::OnChildClick(const KelViewEventArgs& e) {

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/text.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/team_scores_message.h"
 #include "game/contracts/game_data/i_main_data.h"
 
 namespace Orv {
@@ -24,7 +25,8 @@ void WndBattleScoreOfCommand::KelEventHandler(KelEvent e, const KelParams& param
     if (e == KelEvent::UnitBattleGot) Init();
     if (e != KelEvent::ScoreUpdate) return;
     const int own = m_mainData->PlayerListInfo()->MyTeam() == 0 ? 0 : 1;
-    ShowScore(param.Get<int>(own), param.Get<int>(OtherTeam(own)));
+    const TeamScoresMessage scores = TeamScoresMessage::FromValues(param.GetParam());
+    ShowScore(scores.byTeam[own], scores.byTeam[OtherTeam(own)]);
 }
 
 void WndBattleScoreOfCommand::ShowScore(int ally, int foes) const {

@@ -9,7 +9,7 @@
 #include "engine/scene/template.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/player_data.h"
-#include "game/contracts/hud/task_state.h"
+#include "game/contracts/hud/tutorial_task_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
@@ -52,12 +52,12 @@ void WndBattleTutorialTask::Init() {
 }
 
 void WndBattleTutorialTask::OnSetup(const KelParams& param) {
-    ActivateTask(param);
+    ActivateTask(TutorialTaskMessage::FromValues(param.GetParam()));
 }
 
 void WndBattleTutorialTask::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e == KelEvent::TutorialTask) return ActivateTask(param);
+    if (e == KelEvent::TutorialTask) return ActivateTask(TutorialTaskMessage::FromValues(param.GetParam()));
     if (e == KelEvent::LayoutRequest && param.Get<KelWindow>() == KelWindow::Tutorial) return Clear();
     if (e == KelEvent::TutorialComplete) Clear();
 }
@@ -66,29 +66,29 @@ void WndBattleTutorialTask::OnChildClick(const KelViewEventArgs& e) {
     if (e.Index() == kSkipButton) KelGUI::Event(KelEvent::Button, {ButtonKey::SkipTutor, ButtonMode::Down});
 }
 
-void WndBattleTutorialTask::ActivateTask(const KelParams& param) {
+void WndBattleTutorialTask::ActivateTask(const TutorialTaskMessage& task) {
     DestroyPanel();
-    if (param.Get<TaskState>() == TaskState::End && m_currentTask != kNone) {
+    if (task.state == TaskState::End && m_currentTask != kNone) {
         View().StopCyclicAnimations();
         m_completeNotify->View().PlayAnimation(KelAnimationEvent::Enable);
         m_taskPanel->View().PlayAnimation(KelAnimationEvent::Disable);
         KelGUI::Event(KelEvent::SoundRequestUI, {m_stepCompleteSound});
         return;
     }
-    ShowTask(param);
+    ShowTask(task);
 }
 
-void WndBattleTutorialTask::ShowTask(const KelParams& param) {
+void WndBattleTutorialTask::ShowTask(const TutorialTaskMessage& task) {
     m_waitForShine = false;
-    m_currentTask = param.Get<int>(0);
-    View().SetAnimationGlobalDelay(KelAnimationEvent::Cease, param.Get<float>());
+    m_currentTask = task.id;
+    View().SetAnimationGlobalDelay(KelAnimationEvent::Cease, task.textDuration);
     if (m_currentTask == kNone) return View().Disable();
     if (m_stepSkipButtonShow != kNone && m_stepSkipButtonShow == m_currentTask) m_skipShown = true;
     m_shine->Owner().SetActive(false);
     if (m_shineForSecondShoot) m_shineForSecondShoot->Owner().SetActive(false);
 
-    const std::string text = param.Get<std::string>(0);
-    const std::string taskText = param.Get<std::string>(1);
+    const std::string& text = task.text;
+    const std::string& taskText = task.taskText;
     SetWidget("Label", text);
     m_taskPanel->SetWidget("TaskText", taskText);
     if (text.empty()) {
@@ -100,12 +100,12 @@ void WndBattleTutorialTask::ShowTask(const KelParams& param) {
         View().KillAnimations();
         View().PlayAnimation(KelAnimationEvent::Actuate);
     }
-    m_dark->SetActive(param.Bool());
-    const int elementID = param.Get<int>(1);
+    m_dark->SetActive(task.dark);
+    const int elementID = task.elementID;
     if (elementID != kNone) {
-        Start(ShineDelay(elementID, param.Get<std::string>(2)));
+        Start(ShineDelay(elementID, task.panel));
     } else {
-        ShowAdditionalPanel(param.Get<std::string>(2), kNone);
+        ShowAdditionalPanel(task.panel, kNone);
         Clear();
     }
 }

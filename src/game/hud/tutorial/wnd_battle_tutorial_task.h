@@ -6,6 +6,8 @@
 
 namespace Orv {
 
+struct TutorialTaskMessage;
+
 class IBattleController;
 
 /// The coach of the first battle: the step's text beside the coach's picture, then the task line with the skip button, over an
@@ -34,8 +36,8 @@ private:
     void OnChildClick(const KelViewEventArgs& e) override;
     void OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) override;
 
-    void ActivateTask(const KelParams& param);
-    void ShowTask(const KelParams& param);
+    void ActivateTask(const TutorialTaskMessage& task);
+    void ShowTask(const TutorialTaskMessage& task);
     Routine ShineDelay(int elementID, std::string panel);
     void FitShine(const BKController& element);
     void ShowAdditionalPanel(const std::string& panel, int id);

@@ -11,7 +11,7 @@
 namespace Orv {
 namespace {
 
-/// What is known of the lobby's rooms.
+/// What is known of the lobby's rooms. The world keeps it: it is no object, so no container can hand it over.
 struct RoomRegistry {
     OrderedMap<std::string, RoomInfo> all;
     OrderedMap<GameMode, OrderedMap<int, std::string>> selected;

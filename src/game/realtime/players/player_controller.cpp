@@ -4,6 +4,7 @@
 #include "engine/rooms/room_client.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/contracts/realtime/player_left_message.h"
 #include "game/foundation/logging/i_logger.h"
 
 namespace Orv {
@@ -79,8 +80,13 @@ void PlayerController::ReadStanding(StreamReader& stream) {
 
 void PlayerController::OnDestroyed() {
     if (!m_playerInfo || m_playerInfo->IsMe()) return;
-    m_battleController->Event(Message::Disconnected, {Name(), Team(), ID(), m_playerListController->BattleStarted(),
-                                                      m_playerListController->RoomClose()});
+    m_battleController->Event(Message::Disconnected,
+                              PlayerLeftMessage{.nickname = Name(),
+                                                .team = Team(),
+                                                .playerId = ID(),
+                                                .hasBattleStarted = m_playerListController->BattleStarted(),
+                                                .isRoomClosed = m_playerListController->RoomClose()}
+                                  .ToParameters());
 }
 
 }  // namespace Orv

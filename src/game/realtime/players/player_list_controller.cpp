@@ -11,10 +11,12 @@
 #include "game/contracts/battle/i_spawn_points.h"
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/battle/i_team_manager.h"
+#include "game/contracts/battle/unit_destroyed_message.h"
 #include "game/contracts/bots/i_bot_dispatcher.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/realtime/player_left_message.h"
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -78,7 +80,7 @@ void PlayerListController::OnJoinedRoom() {
 
 void PlayerListController::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::Disconnected: return RemovePlayer(parameters.Get<int>(1));
+    case Message::Disconnected: return RemovePlayer(PlayerLeftMessage::FromParameters(parameters).playerId);
     case Message::Destroy: return NoteKill(parameters);
     case Message::UnitBattleDestroyed:
     case Message::UnitBattleCreated: return RefreshMyStat();
@@ -88,10 +90,9 @@ void PlayerListController::Reaction(Message message, const Parameters& parameter
 }
 
 void PlayerListController::NoteKill(const Parameters& kill) {
-    const auto* killer = kill.Get<IUnitBehaviour>(0);
-    const auto* victim = kill.Get<IUnitBehaviour>(1);
-    if (victim && victim->IsMine()) m_myKillerID = killer->PlayerID();
-    if (kill.Get<std::string>() == "Revenge") m_myKillerID = -1;
+    const UnitDestroyedMessage destroyed = UnitDestroyedMessage::FromParameters(kill);
+    if (destroyed.victim && destroyed.victim->IsMine() && destroyed.killer) m_myKillerID = destroyed.killer->PlayerID();
+    if (destroyed.isRevenge) m_myKillerID = -1;
 }
 
 const PlayerList& PlayerListController::Players() const {

@@ -10,6 +10,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -174,14 +175,30 @@ void ChatController::ChatMessageRPC(int message, const std::string& nick, const 
     const bool isText = kind == ChatMessage::TextMessage;
     if (isText && !isOwnTeam) return;
     m_logger->Log("Got ChatMessage {}, player {}({}), team {}, msg {}", kind, nick, playerId, team, text);
-    Event(Message::ChatMessage, {nick, icon, text, team, UnitOf(isText ? playerId : -1), kind, isOwnTeam, universalId});
+    Event(Message::ChatMessage, BattleChatLine{.nick = nick,
+                                               .icon = icon,
+                                               .text = text,
+                                               .team = team,
+                                               .unit = UnitOf(isText ? playerId : -1),
+                                               .kind = kind,
+                                               .isOwnTeam = isOwnTeam,
+                                               .universalId = universalId}
+                                    .ToParameters());
 }
 
 void ChatController::MiniMapRPC(int playerId, int team, const std::string& performer, const std::string& icon,
                                 const std::string& textKey, const std::string& addition, Vec2 position) {
     if (team != m_players->MyTeam()) return;
     const std::string text = KelGUI::Localize(textKey) + ' ' + addition;
-    Event(Message::ChatMessage, {performer, team, UnitOf(playerId), icon, text, position, ChatMessage::MiniMap, true});
+    Event(Message::ChatMessage, BattleChatLine{.nick = performer,
+                                               .icon = icon,
+                                               .text = text,
+                                               .team = team,
+                                               .unit = UnitOf(playerId),
+                                               .kind = ChatMessage::MiniMap,
+                                               .isOwnTeam = true,
+                                               .position = position}
+                                    .ToParameters());
 }
 
 Handle<IUnitBehaviour> ChatController::UnitOf(int playerId) const {

@@ -10,6 +10,7 @@
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/game_data/weapons/weapon_parameters.h"
 #include "game/soldiers/unit/soldier_controller.h"
@@ -71,13 +72,14 @@ void SoldierController::OnUnitTakesDamage(const ShellHitInfo& hit) {
 }
 
 void SoldierController::OnHitPointsChanged(const Parameters& change) {
-    const Parameters hit{*this,
-                         change.Get<int>(0),
-                         change.Get<int>(1),
-                         change.Get<Vec3>(),
-                         Box(change.Get<Clamper>()),
-                         change.Get<bool>(),
-                         change.Get<float>()};
+    const Parameters hit = UnitHitMessage{.unit = this,
+                                          .damage = change.Get<int>(0),
+                                          .attackerId = change.Get<int>(1),
+                                          .position = change.Get<Vec3>(),
+                                          .health = change.Get<Clamper>(),
+                                          .isHit = change.Get<bool>(),
+                                          .changeTime = change.Get<float>()}
+                               .ToParameters();
     m_ui->Reaction(Message::Hit, hit);
     Event(Message::Hit, hit);
 }

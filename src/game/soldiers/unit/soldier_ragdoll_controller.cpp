@@ -1,7 +1,10 @@
 #include "game/soldiers/unit/soldier_ragdoll_controller.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/physics/rigid_body.h"
+#include "game/contracts/soldiers/i_main_camera.h"
+#include "game/soldiers/animation/camera_sight.h"
 #include "game/soldiers/animation/soldier_model_controller.h"
 #include "game/soldiers/assets/skin_builder.h"
 
@@ -12,15 +15,22 @@ const Vec3 kParkingPlace{-900};        ///< Metres.
 constexpr float kCheckSeconds = 0.2f;  ///< Seconds of game time between looks at a body.
 constexpr int kChecksToSettle = 3;     ///< Still for this many checks in a row: the simulation itself waits two seconds.
 constexpr int kLongestFall = 25;       ///< Checks, after which a body that barely moves is set down too.
+constexpr int kChecksToFall = 5;       ///< Enough for a body to reach the ground.
 constexpr float kStillSpeed = 0.5f;    ///< Metres a second.
 constexpr float kStillSpin = 2;        ///< Radians a second.
 constexpr float kSlowSpeed = 1.5f;     ///< Metres a second, after the longest fall.
+constexpr float kBodyReach = 2;        ///< Metres from the hips within which the limbs and the shadow of a fall lie.
+constexpr float kFarthestFall = 90;    ///< Metres beyond which a falling body is a few pixels tall.
 
 }  // namespace
 
 void SoldierRagdollController::Describe(Fields& fields) {
     fields.Required("root", m_root);
     fields.Required("skinBuilder", m_skinBuilder);
+}
+
+void SoldierRagdollController::Inject(Container& services) {
+    m_mainCamera = services.TryGet<IMainCamera>();
 }
 
 void SoldierRagdollController::Prepare() {
@@ -58,6 +68,10 @@ void SoldierRagdollController::SetActive(bool isActive) {
     Owner().SetActive(isActive);
 }
 
+bool SoldierRagdollController::IsInView() const {
+    return IsInSight(m_mainCamera, m_root->Position(), kBodyReach, kFarthestFall);
+}
+
 void SoldierRagdollController::SettleIfStill() {
     const bool isLate = ++m_checks >= kLongestFall;
     const bool isStill = std::ranges::all_of(m_modelRigidbodies, [&](const Handle<RigidBody>& body) {
@@ -65,7 +79,9 @@ void SoldierRagdollController::SettleIfStill() {
         return isLate ? speed < kSlowSpeed : speed < kStillSpeed && Length(body->AngularVelocity()) < kStillSpin;
     });
     m_stillChecks = isStill ? m_stillChecks + 1 : 0;
-    if (m_stillChecks < kChecksToSettle && !(isLate && isStill)) return;
+    // Out of view a body that has had time to fall is set down at its first still look: nobody sees it settle.
+    const bool isUnseen = m_checks >= kChecksToFall && !IsInView();
+    if (m_stillChecks < (isUnseen ? 1 : kChecksToSettle) && !(isLate && isStill)) return;
     m_settling.Stop();
     for (const auto& body : m_modelRigidbodies) body->Sleep();
 }

@@ -11,6 +11,7 @@ class SkinnedMeshRenderer;
 
 namespace Orv {
 
+class IMainCamera;
 class SkinBuilder;
 class SoldierModelController;
 
@@ -18,6 +19,7 @@ class SoldierModelController;
 class SoldierRagdollController final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     void SetSkin(const SkinnedMeshRenderer& skin);
     void SetPose(const SoldierModelController& model);
@@ -31,9 +33,11 @@ private:
     void Prepare();
     /// Once every part has come to rest, the body sleeps where it lies and costs the simulation nothing more.
     void SettleIfStill();
+    bool IsInView() const;
 
     Handle<SceneObject> m_root;
     Handle<SkinBuilder> m_skinBuilder;
+    IMainCamera* m_mainCamera = nullptr;
     std::vector<Handle<SceneObject>> m_ragdollTransforms;  ///< Parents first.
     std::vector<Handle<RigidBody>> m_modelRigidbodies;
     RoutineHandle m_settling;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/foundation/bus/parameters.h"
+
+namespace Orv {
+
+/// A condition of the bots' tactics that became true or false for one bot, told as `Message::BotConditionChanged`.
+struct BotConditionMessage {
+    int conditionId = -1;
+    int botId = -1;  ///< The bot's player id.
+    bool holds = false;
+
+    /// The bag, in the order that the bus's readers expect.
+    Parameters ToParameters() const;
+    static BotConditionMessage FromParameters(const Parameters& parameters);
+};
+
+}  // namespace Orv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "game/contracts/game_data/kinds.h"
+#include "game/foundation/bus/parameters.h"
+
+namespace Orv {
+
+class IUnitBehaviour;
+
+/// A unit that has fallen, which the game controller tells its subscribers as `Message::Destroy`. A unit that fell by
+/// itself or to a killer who has left names itself as the killer, and the news has no weapon.
+struct UnitDestroyedMessage {
+    IUnitBehaviour* killer = nullptr;
+    IUnitBehaviour* victim = nullptr;
+    int killerTeam = -1;
+    bool isRevenge = false;              ///< The local player killed the one who last killed them.
+    std::optional<ShellType> shellType;  ///< What killed.
+    int universalId = -1;                ///< The weapon or device that killed; -1 is none.
+
+    /// The bag, in the order that the bus's readers expect.
+    Parameters ToParameters() const;
+    static UnitDestroyedMessage FromParameters(const Parameters& parameters);
+};
+
+}  // namespace Orv

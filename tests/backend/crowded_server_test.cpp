@@ -1,0 +1,294 @@
+// A few machines that would take the game server from everyone else, tried over HTTP as they tried it: floods of battle
+// events, the weekly board asked for in a loop, slow connections from several addresses, and floods of chat. A bystander from
+// another address is served at once beside each, and the attackers gain nothing.
+#include <atomic>
+#include <deque>
+#include <optional>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "backend/rules/passing_time.h"
+#include "backend/server/call.h"
+#include "backend/server/router.h"
+#include "support/backend_speaker.h"
+#include "support/engine_raw_connection.h"
+#include "support/rounds.h"
+
+namespace Backend {
+namespace {
+
+/// Longer than any request of a bystander takes beside an attack, in seconds; one waited 10 s.
+constexpr double kPromptly = 0.5;
+/// Of the requests that a bystander is served each second on a quiet server, the share that he is served at least beside an
+/// attack, which leaves room for the work of the attackers' own machines beside him; he got a twentieth, and less.
+constexpr double kShareServed = 0.1;
+/// The share beside an attack of what he is served beside as many players asking for something else.
+constexpr double kShareBesideOthers = 0.5;
+/// A tiny event, as the attacker sent 40,000 of them to each battle.
+const Json kTinyEvent = Json::Object({{"type", 2}});
+
+/// The attacked server on a clock that the test moves, and the attackers, each a thread of its own that repeats an attack
+/// from its address of the loopback range until the test stops them.
+class Crowd : public testing::Test {
+protected:
+    ServerSettings Settings() {
+        return {.signingKey = "key", .clock = [this] { return now.load(); }, .seed = 1, .newPlayersPerAddress = {200, 3600}};
+    }
+
+    /// A signed-in player of a level that may chat, from `address`.
+    Speaker& Player(const char* address) {
+        Speaker& speaker = players.emplace_back(server, address);
+        speaker.SignUp();
+        return speaker;
+    }
+    void Attack(Speaker& attacker, std::function<void(Speaker&)> round) {
+        attackers.emplace_back([&attacker, round = std::move(round)](const std::stop_token& stop) {
+            while (!stop.stop_requested()) round(attacker);
+        });
+    }
+    void StopAttacks() { attackers.clear(); }
+    /// Senders from addresses of their own who start battle after battle, each with a batch of 40,000 tiny events, then
+    /// one of as many as a batch may hold.
+    void FloodWithEvents(int senders);
+    /// Players from four addresses who ask for `path` over and over.
+    void AskOverAndOver(const char* path);
+
+    Bystander Bystanding(double seconds = 2) { return Measure(server, seconds); }
+    /// Asserts that the bystander fared nearly as well as beside the baseline, which is the quiet server unless it is given.
+    void ExpectServedPromptly(const Bystander& seen, std::string_view attack, std::optional<Bystander> baseline = {}) {
+        const Bystander usual = baseline.value_or(quiet);
+        fmt::print("beside {}: {:.0f} requests a second, the longest waited {:.0f} ms; without: {:.0f} a second\n", attack,
+                   seen.rate, seen.worstWait * 1000, usual.rate);
+        EXPECT_LT(seen.worstWait, kPromptly) << attack;
+        EXPECT_GT(seen.rate, usual.rate * (baseline ? kShareBesideOthers : kShareServed)) << attack;
+    }
+
+    void SetUp() override { quiet = Bystanding(1); }
+
+    std::atomic<double> now = 1'800'000'000;
+    GameServer server{Settings()};
+    std::deque<Speaker> players;
+    std::vector<std::jthread> attackers;
+    Bystander quiet;
+};
+
+/// A new battle, and a batch of `events` tiny events to it.
+void SendEventsToANewBattle(Speaker& player, std::size_t events) {
+    const Json started = player.Post("/battle/start", {{"json", R"({"room":{"name":"room-1"}})"}});
+    const Json batch(Json::ItemList(events, kTinyEvent));
+    player.Post("/battle/events", {{"battleId", started["battleId"].Dump()}, {"json", batch.Dump()}});
+}
+
+void Crowd::FloodWithEvents(int senders) {
+    for (int each = 0; each < senders; ++each) {
+        Attack(Player(fmt::format("127.0.0.{}", 2 + each).c_str()), [](Speaker& attacker) {
+            SendEventsToANewBattle(attacker, 40'000);
+            SendEventsToANewBattle(attacker, 8'000);
+        });
+    }
+}
+
+void Crowd::AskOverAndOver(const char* path) {
+    for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"})
+        Attack(Player(address), [path](Speaker& attacker) { attacker.Post(path); });
+}
+
+TEST_F(Crowd, BattleEventFloodsStallNobodyAndKeepOnlyAPlayersShare) {
+    // With one sender a bystander's requests fell from 795 to 28.7 a second, and with three to 1.6; five players kept 130 MB of
+    // events in 9 s. No battle sends a batch of more than 8,000 events, nor a player more than 40,000 in an hour.
+    for (const int senders : {1, 3}) {
+        FloodWithEvents(senders);
+        const Bystander seen = Bystanding();
+        StopAttacks();
+        ExpectServedPromptly(seen, fmt::format("{} senders of events", senders));
+        EXPECT_LE(CountStored(server, "SELECT COUNT(*) FROM battle_events"), 40'000 * std::ssize(players)) << senders;
+    }
+    // The events of a battle that nobody ended are gone once its end report could not come any more.
+    now = now + 300 + 15 * 60 + 1;
+    Speaker& later = Player("127.0.0.1");
+    const Json started = later.Post("/battle/start", {{"json", R"({"room":{"name":"room-2"}})"}});
+    EXPECT_EQ(StatusOf(started), 1);
+    EXPECT_EQ(CountStored(server, "SELECT COUNT(*) FROM battle_events"), 0);
+}
+
+/// Puts `battles` settled battles of this week on the board, each of one of `players` new players.
+void FillTheWeek(GameServer& server, int players, int battles) {
+    server.Requests().Run("/test/week", "", [&](Call& call) {
+        for (int each = 0; each < players; ++each) call.Db().Run("INSERT INTO players (profile, ledger) VALUES ('{}', '{}')");
+        for (int each = 0; each < battles; ++each)
+            call.Db().Run("INSERT INTO battles (player, result, ended_at, rating) VALUES (?, '{}', ?, ?)",
+                          {std::int64_t{each % players + 1}, call.Now(), std::int64_t{each % 7}});
+    });
+}
+
+TEST_F(Crowd, TheBoardAskedForInALoopCostsWhatAnyRequestCosts) {
+    // Four players asking for it in a loop took a bystander from 973 to 10.7 requests a second: each time the whole week's
+    // battles were summed up. Now they stall him no more than four players asking for their presets.
+    FillTheWeek(server, 500, 20'000);
+    const auto beside = [&](const char* path) {
+        AskOverAndOver(path);
+        const Bystander seen = Bystanding();
+        StopAttacks();
+        return seen;
+    };
+    const Bystander usual = beside("/presets/list");
+    ExpectServedPromptly(beside("/statistics/scores"), "four askers for the board", usual);
+
+    // A battle reaches the board as it settles, and one of last week leaves it; a new name shows within a few seconds.
+    const auto board = [&] { return players.front().Post("/statistics/scores")["stats"]["week"]["world"]["leaderBoard"]; };
+    const int leader = board()[0]["id"].AsInt();
+    const std::int64_t leading = board()[0]["score"].AsInt64();
+    const int riser = leader + 1;
+    server.Requests().Run("/test/battle", "", [&](Call& call) {
+        call.Db().Run("INSERT INTO battles (player, result, ended_at, rating) VALUES (?, '{}', ?, ?)",
+                      {std::int64_t{riser}, call.Now(), leading + 1});
+        call.Db().Run("INSERT INTO battles (player, result, ended_at, rating) VALUES (?, '{}', ?, 1000000)",
+                      {std::int64_t{leader}, call.Now() - kSecondsPerWeek});
+        call.FindPlayer(riser)->profile["NickName"] = "Kestrel";
+    });
+    const Json first = board()[0];
+    EXPECT_EQ(first["id"].AsInt(), riser);
+    EXPECT_GT(first["score"].AsInt64(), leading);
+    EXPECT_EQ(board()[1]["id"].AsInt(), leader);
+    now = now + 5;
+    EXPECT_EQ(board()[0]["nickName"], "Kestrel");
+}
+
+/// Connections from each of several addresses that send the head of a request, or its body, a byte each half second, and
+/// come again once they are cut.
+class SlowLines {
+public:
+    SlowLines(const GameServer& server, int addresses, int perAddress, bool isBodySlow) {
+        m_thread = std::jthread([=, port = PortOf(server)](const std::stop_token& stop) {
+            std::vector<std::string> from;
+            from.reserve(addresses);
+            for (int each = 0; each < addresses; ++each) from.push_back(fmt::format("127.0.1.{}", 1 + each));
+            std::vector<std::unique_ptr<Testing::RawConnection>> lines(from.size() * perAddress);
+            const std::string start = isBodySlow ? PostBytes("/options/photon", std::string(1000, 'x')).substr(0, 200)
+                                                 : "POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+            while (!stop.stop_requested()) {
+                for (std::size_t index = 0; index < lines.size(); ++index) {
+                    auto& line = lines[index];
+                    if (!line || line->IsHungUp()) {
+                        line = std::make_unique<Testing::RawConnection>(port, from[index / perAddress].c_str());
+                        line->Send(start);
+                    } else {
+                        line->Send("x");
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+
+private:
+    std::jthread m_thread;
+};
+
+TEST_F(Crowd, SlowConnectionsOfSeveralAddressesHoldUpNobody) {
+    // 128 slow connections, 32 from each of 4 addresses, held all the workers 10 s at a time: a bystander was served 0.6 times
+    // a second, and 0.1 times beside 16 addresses.
+    struct Case {
+        int addresses;
+        int perAddress;
+        bool isBodySlow;
+    };
+    for (const Case& attack : {Case{4, 32, false}, Case{16, 32, false}, Case{4, 32, true}}) {
+        const SlowLines slow(server, attack.addresses, attack.perAddress, attack.isBodySlow);
+        ExpectServedPromptly(Bystanding(3), fmt::format("{} slow {} from each of {} addresses", attack.perAddress,
+                                                        attack.isBodySlow ? "bodies" : "heads", attack.addresses));
+    }
+}
+
+/// The stored lines of the country's room that say `text`.
+std::int64_t CountLines(GameServer& server, const std::string& text) {
+    std::int64_t count = 0;
+    server.Requests().Run("/test/lines", "", [&](Call& call) {
+        count = call.Db().FirstRow("SELECT COUNT(*) FROM chat_lines WHERE message = ?", {text})->Int(0);
+    });
+    return count;
+}
+
+TEST_F(Crowd, ChatFloodsPushNoHonestLineOutAndShowNoHiddenCharacters) {
+    Speaker& honest = Player("127.0.0.1");
+    ASSERT_EQ(StatusOf(honest.Post("/chat/send", {{"room", "country"}, {"message", "Anyone for a battle?"}})), 1);
+
+    // 90 players of one address wrote 1,080 lines in 12.6 s.
+    int written = 0;
+    for (int each = 0; each < 90; ++each) {
+        Speaker& flooder = Player("127.0.0.2");
+        for (int line = 0; line < 12; ++line)
+            written += StatusOf(flooder.Post("/chat/send", {{"room", "country"}, {"message", "spam"}})) == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(written, 30) << "an address writes 30 lines a minute";
+    // Beside 110 addresses of ten lines each, the honest line is kept still.
+    for (int address = 0; address < 110; ++address) {
+        Speaker& flooder = Player(players.size() % 2 ? "127.0.2.1" : "127.0.2.2");
+        for (int line = 0; line < 10; ++line) flooder.Post("/chat/send", {{"room", "country"}, {"message", "spam"}});
+        now = now + 1;
+    }
+    EXPECT_EQ(CountLines(server, "Anyone for a battle?"), 1);
+
+    // What others would not see as it was written is not kept.
+    const std::pair<std::string, std::string> lines[] = {{std::string("one\0two", 7), "onetwo"},
+                                                         {"a\tb\nc\r", "a b c"},
+                                                         {"\x1B[31mred", "[31mred"},
+                                                         {"\u202Egnp.exe", "gnp.exe"},
+                                                         {"zero\u200Bwidth\uFEFF", "zerowidth"}};
+    for (const auto& [sent, kept] : lines) {
+        now = now + 10;
+        EXPECT_EQ(StatusOf(honest.Post("/chat/send", {{"room", "country"}, {"message", sent}})), 1) << kept;
+        EXPECT_EQ(CountLines(server, kept), 1) << kept;
+    }
+    const Json hidden = honest.Post("/chat/send", {{"room", "country"}, {"message", "\u200B\u200E\u2066"}});
+    EXPECT_EQ(hidden["error"].AsInt(), static_cast<int>(Error::InvalidChatMessage)) << "nothing is left to show";
+}
+
+TEST_F(Crowd, APlayerWhoNeverChoosesASideRenamesForFreeOnlyOnce) {
+    // 38 renames in 600 requests, none of them paid.
+    Speaker& player = Player("127.0.0.2");
+    int renamed = 0;
+    for (int each = 0; each < 40; ++each)
+        renamed += StatusOf(player.Post("/player/nickname", {{"nick", fmt::format("Rook{}", each)}})) == 1 ? 1 : 0;
+    EXPECT_EQ(renamed, 7) << "a name, a free mend, and five of 10 gold from the starting 50";
+}
+
+/// The figures of tools/stress.sh, measured on the optimised server.
+class CrowdLongForm : public Crowd {
+protected:
+    void Report(std::string_view attack, double seconds = 5) {
+        const Bystander seen = Bystanding(seconds);
+        StopAttacks();
+        const std::string rate = fmt::format("a bystander's requests a second, {}: {:.0f}", attack, seen.rate);
+        const std::string wait = fmt::format("a bystander's worst wait, {}: {:.0f} ms", attack, seen.worstWait * 1000);
+        fmt::print("{}\n{}\n", rate, wait);
+        Testing::Figure(rate);
+        Testing::Figure(wait);
+    }
+};
+
+TEST_F(CrowdLongForm, ABystanderIsServedBesideEachAttack) {
+    if (!std::getenv("BRAKMOOR_STRESS")) GTEST_SKIP() << "the figures of tools/stress.sh";
+    Report("unattacked");
+    for (const int senders : {1, 3}) {
+        FloodWithEvents(senders);
+        Report(fmt::format("beside {} senders of battle events", senders));
+    }
+    FillTheWeek(server, 500, 20'000);
+    AskOverAndOver("/presets/list");
+    Report("beside four players asking for their presets");
+    AskOverAndOver("/statistics/scores");
+    Report("beside four players asking for the weekly board");
+    for (const int addresses : {4, 16}) {
+        const SlowLines slow(server, addresses, 32, false);
+        Report(fmt::format("beside 32 slow heads from each of {} addresses", addresses));
+    }
+    const SlowLines slow(server, 4, 32, true);
+    Report("beside 32 slow bodies from each of 4 addresses");
+}
+
+}  // namespace
+}  // namespace Backend

@@ -1,0 +1,258 @@
+// Players who flood the room service or hold its rooms and places, tried again over ENet as a hostile player tried it: he
+// gains nothing, the players beside him stay in their room, and a newcomer still gets a room and a place.
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "backend/room_server.h"
+#include "engine/rooms/room_ticket.h"
+#include "engine/rooms/send_budget.h"
+#include "support/engine_room_peer.h"
+
+namespace Backend {
+namespace {
+
+using Testing::PumpUntil;
+using Testing::RoomPeer;
+using Testing::RoomPeers;
+using Clock = std::chrono::steady_clock;
+namespace Protocol = Engine::Protocol;
+
+constexpr char kRoomsKey[] = "rooms";
+
+double SecondsFrom(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::string TicketOf(int player) {
+    return Engine::IssueRoomTicket(kRoomsKey, std::to_string(player));
+}
+
+Protocol::CreateRoom NewRoom(int player) {
+    return {.room = {}, .listedKeys = {}, .player = {.nickname = "p"}, .ticket = TicketOf(player), .memberKeys = {}};
+}
+
+Protocol::JoinRoom Joining(const std::string& room, int player) {
+    return {.name = room, .player = {.nickname = "q"}, .ticket = TicketOf(player)};
+}
+
+/// An event of `bytes` for the others in the room.
+Protocol::Raise Said(std::size_t bytes) {
+    return {.event = {.sender = Engine::kNoActor, .code = 1, .content = Engine::Packet(bytes, 'x')},
+            .receivers = Engine::Receivers::Others,
+            .actors = {},
+            .caching = Engine::Caching::None,
+            .cacheKey = 0,
+            .isReliable = true};
+}
+
+/// Peers that a thread of their own makes, feeds and pumps every few milliseconds for as long as this lives; the test reads
+/// them in between.
+class Served {
+public:
+    using Step = std::function<void(RoomPeers&)>;
+    explicit Served(Step step)
+        : m_thread([this, step = std::move(step)](const std::stop_token& stop) {
+              for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+                  const std::scoped_lock lock(m_mutex);
+                  step(m_peers);
+              }
+          }) {}
+
+    template <class Reader>
+    auto Read(Reader reader) {
+        const std::scoped_lock lock(m_mutex);
+        return reader(std::as_const(m_peers));
+    }
+
+private:
+    std::mutex m_mutex;
+    RoomPeers m_peers;
+    std::jthread m_thread;  ///< Last, so that it stops before the peers go.
+};
+
+/// Six players from addresses of their own in one room, the first its master, who each say a little ten times a second.
+Served::Step HonestRoom(int port) {
+    return [port, steps = 0](RoomPeers& peers) mutable {
+        if (peers.empty()) {
+            for (int each = 0; each < 6; ++each)
+                peers.push_back(std::make_unique<RoomPeer>(fmt::format("127.0.3.{}", each + 1).c_str(), port));
+        }
+        const bool isTalking = ++steps % 50 == 0;
+        for (std::size_t each = 0; each < peers.size(); ++each) {
+            RoomPeer& peer = *peers[each];
+            peer.Pump();
+            if (peer.isConnected && !peer.hasGreeted) peer.Greet();
+            if (peer.isWelcome && peer.asked == 0 && (each == 0 || !peers[0]->room.empty())) {
+                peer.Say(each == 0 ? Protocol::Request(NewRoom(1)) : Joining(peers[0]->room, static_cast<int>(each) + 1));
+                peer.asked = 1;
+            }
+            if (isTalking && !peer.room.empty()) peer.Say(Said(300));
+        }
+    };
+}
+
+/// Seconds until a newcomer from `from` has made a room and a friend of his has joined it, with no attacker in his way;
+/// nothing if they did not within ten seconds.
+std::optional<double> SecondsToARoom(int port, const char* from, int player) {
+    RoomPeers pair;
+    const auto start = Clock::now();
+    pair.push_back(std::make_unique<RoomPeer>(from, port));
+    pair.push_back(std::make_unique<RoomPeer>(from, port));
+    RoomPeer& host = *pair[0];
+    RoomPeer& guest = *pair[1];
+    if (!PumpUntil(pair, [&] { return host.isConnected && guest.isConnected; }, 10)) return std::nullopt;
+    host.Greet();
+    guest.Greet();
+    host.Say(NewRoom(player));
+    if (!PumpUntil(pair, [&] { return !host.room.empty(); }, 10)) return std::nullopt;
+    guest.Say(Joining(host.room, player + 1));
+    if (!PumpUntil(pair, [&] { return guest.room == host.room; }, 10)) return std::nullopt;
+    return SecondsFrom(start);
+}
+
+void ReportTimeToARoom(std::string_view attack, std::optional<double> seconds) {
+    fmt::print("a newcomer's time to a room with a friend, {}: {}\n", attack,
+               seconds ? fmt::format("{:.0f} ms", *seconds * 1000) : std::string("none within 10 s"));
+}
+
+TEST(RoomFloods, MembersWhoFloodTheirRoomCutOffOnlyThemselves) {
+    RoomServer rooms("127.0.0.1", 0, {"local"}, nullptr, kRoomsKey);
+    const int port = rooms.Port();
+    Served honest(HonestRoom(port));
+    const auto allIn = [](const RoomPeers& peers) {
+        return peers.size() == 6 && std::ranges::all_of(peers, [&](const auto& peer) { return peer->room == peers[0]->room; }) &&
+               !peers[0]->room.empty();
+    };
+    for (const auto start = Clock::now(); !honest.Read(allIn) && SecondsFrom(start) < 10;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(honest.Read(allIn));
+    const std::string room = honest.Read([](const RoomPeers& peers) { return peers[0]->room; });
+    const auto calm = SecondsToARoom(port, "127.0.0.9", 100);
+    ReportTimeToARoom("unattacked", calm);
+
+    // A member sends 2,500 events of 30 kB at once, 75 MB for the others, and again as a new player each time that he is
+    // hung up. They used to cut off every other player of the room, and he became its master. Here three do, from three
+    // addresses.
+    constexpr int kFlooders = 3;
+    std::atomic<int> entries = 0;
+    std::atomic<int> hangUps = 0;
+    std::atomic<bool> wasMaster = false;
+    const auto attackStart = Clock::now();
+    {
+        const Served attacker([&, port, room, player = 1000](RoomPeers& peers) mutable {
+            if (peers.empty()) peers.resize(kFlooders);
+            for (std::size_t each = 0; each < peers.size(); ++each) {
+                auto& me = peers[each];
+                if (me && me->isHungUp) hangUps += me->entries > 0 ? 1 : 0;
+                if (!me || me->isHungUp) me = std::make_unique<RoomPeer>(fmt::format("127.0.0.{}", 66 + each).c_str(), port);
+                me->Pump();
+                wasMaster = wasMaster || (me->actor != Engine::kNoActor && me->master == me->actor);
+                if (me->isConnected && !me->hasGreeted) {
+                    me->Greet();
+                    me->Say(Joining(room, ++player));
+                }
+                if (me->room.empty() || me->asked > 0) continue;
+                ++entries;
+                const Protocol::Raise flood = Said(30'000);
+                for (; me->asked < 2'500; ++me->asked) {
+                    me->Say(flood);
+                    if (me->asked % 20 == 0) me->Pump();
+                }
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const auto attacked = SecondsToARoom(port, "127.0.0.10", 200);
+        ReportTimeToARoom("while three members flood their room", attacked);
+        ASSERT_TRUE(attacked.has_value());
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    fmt::print("the flooders entered {} times and were hung up {} times\n", entries.load(), hangUps.load());
+    EXPECT_GE(hangUps.load(), 1);
+    EXPECT_FALSE(wasMaster.load());
+
+    // The six are in their room, with their master, and have heard no more of the floods than the flooders' addresses may
+    // send: four members' worth at once each, and four members' worth a second.
+    const double kMostHeard =
+        kFlooders * 4 * (Engine::SendBudget::kByteBurst + Engine::SendBudget::kBytesASecond * SecondsFrom(attackStart)) +
+        Engine::SendBudget::kByteBurst;
+    honest.Read([&](const RoomPeers& peers) {
+        const int master = peers[0]->actor;
+        for (const auto& peer : peers) {
+            EXPECT_FALSE(peer->isHungUp);
+            EXPECT_EQ(peer->room, room);
+            EXPECT_EQ(peer->master, master);
+            for (const auto& other : peers) EXPECT_THAT(peer->leavers, testing::Not(testing::Contains(other->actor)));
+            EXPECT_LT(static_cast<double>(peer->eventBytes), kMostHeard);
+        }
+        return 0;
+    });
+}
+
+/// Players from eighteen addresses, twenty-nine from each, who open a room each or, refused, join one of their address, and
+/// say a little every second so that they are never idle. A player who is hung up comes again as a new one.
+Served::Step RoomHolders(int port, std::atomic<int>& nextPlayer) {
+    return [port, &nextPlayer](RoomPeers& peers) {
+        constexpr int kAddresses = 18;
+        constexpr int kPlayersEach = 29;
+        const auto from = [](std::size_t index) { return fmt::format("127.0.5.{}", index / kPlayersEach + 1); };
+        if (peers.empty()) {
+            for (std::size_t index = 0; index < kAddresses * kPlayersEach; ++index)
+                peers.push_back(std::make_unique<RoomPeer>(from(index).c_str(), port));
+        }
+        for (std::size_t index = 0; index < peers.size(); ++index) {
+            auto& peer = peers[index];
+            if (peer->isHungUp) peer = std::make_unique<RoomPeer>(from(index).c_str(), port);
+            peer->Pump();
+            if (peer->isConnected && !peer->hasGreeted) {
+                peer->Greet();
+                peer->Say(NewRoom(++nextPlayer));
+            }
+            if (peer->refusal && peer->room.empty() && peer->asked == 0) {
+                const std::size_t first = index - index % kPlayersEach;
+                peer->Say(Joining(peers[first]->room, ++nextPlayer));
+                peer->asked = 1;
+            }
+            if (!peer->room.empty() && ++peer->asked % 500 == 0) peer->Say(Said(10));
+        }
+    };
+}
+
+TEST(RoomFloods, PlayersOfAFewAddressesLeaveANewcomerARoomAndAPlace) {
+    RoomServer rooms("127.0.0.1", 0, {"local"}, nullptr, kRoomsKey);
+    const int port = rooms.Port();
+    const auto calm = SecondsToARoom(port, "127.0.0.9", 1);
+    ReportTimeToARoom("unattacked", calm);
+    ASSERT_TRUE(calm.has_value());
+
+    // 16 addresses used to hold all 256 rooms, and 18 all 512 places.
+    std::atomic<int> nextPlayer = 1000;
+    Served holders(RoomHolders(port, nextPlayer));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const auto attacked = SecondsToARoom(port, "127.0.0.10", 3);
+    ReportTimeToARoom("while 18 addresses hold what rooms and places they may", attacked);
+    EXPECT_TRUE(attacked.has_value());
+
+    const auto [held, places] = holders.Read([](const RoomPeers& peers) {
+        std::set<std::string> rooms;
+        int inRooms = 0;
+        for (const auto& peer : peers) {
+            if (peer->room.empty() || peer->isHungUp) continue;
+            rooms.insert(peer->room);
+            ++inRooms;
+        }
+        return std::pair(rooms.size(), inRooms);
+    });
+    fmt::print("they hold {} rooms and {} places in rooms, having been {} players\n", held, places, nextPlayer - 1000);
+    EXPECT_LE(held, 18u * 12);
+    EXPECT_LE(places, 18 * 16);
+    EXPECT_GT(places, 18 * 8) << "each address holds what it may";
+}
+
+}  // namespace
+}  // namespace Backend
