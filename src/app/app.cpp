@@ -64,6 +64,7 @@ App::App(AppOptions options) : m_options(std::move(options)), m_world(FindData()
     StartPlatform();
     RegisterClasses(m_world);
     StartSound();
+    BindSystems();
     auto launch = StartPeers();
     StartHttp();
     if (m_options.startsServices) StartServices(std::move(launch));
@@ -107,6 +108,14 @@ void App::StartSound() {
         return camera ? &camera->Owner() : nullptr;
     };
     if (!IsSimulated()) audio.Open(AudioDevice::Kind::Speakers);
+}
+
+void App::BindSystems() {
+    Container& services = Container::Project();
+    services.Bind<KeyValueStore>().ToInstance(m_world.Get<KeyValueStore>());
+    services.Bind<Window>().ToInstance(m_world.Get<Window>());
+    services.Bind<RenderSystem>().ToInstance(m_world.Get<RenderSystem>());
+    services.Bind<Audio>().ToInstance(m_world.Get<Audio>());
 }
 
 void App::StartHttp() {
@@ -186,9 +195,12 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
     }
 
     const auto key = Backend::FindSigningKey(m_options.dataFolder);
-    if (!key) throw std::runtime_error("--server needs that server's signing key in BRAKMOOR_SIGNING_KEY");
     launch->serverUrl = Trim(m_options.serverUrl, "/");
-    launch->signingKey = *key;
+    launch->signingKeyFile = m_options.dataFolder / Backend::kSigningKeyFile;
+    // The start-up tells the player in the window which key is missing and where it goes.
+    if (!key) Log::Warning("--server needs that server's signing key in BRAKMOOR_SIGNING_KEY");
+    launch->isSigningKeyMissing = !key;
+    launch->signingKey = key.value_or("");
     const auto [host, port] = HostAndPortOf(launch->serverUrl);
     Rooms().UseLinks(UdpLinksTo(host, static_cast<std::uint16_t>(port)));
     return launch;

@@ -40,6 +40,8 @@ private:
     bool IsSimulated() const { return m_options.virtualDate || m_options.isHeadless; }
     void StartPlatform();
     void StartSound();
+    /// Hands the platform's systems to every service that asks for them in `Inject`, with or without the game's services.
+    void BindSystems();
     void StartHttp();
     std::shared_ptr<LaunchSettings> StartPeers();
     bool StartEmbeddedServer(const Backend::ServerSettings& settings, LaunchSettings& launch);

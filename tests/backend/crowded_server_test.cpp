@@ -19,8 +19,11 @@
 namespace Backend {
 namespace {
 
+/// How many times slower the build runs than an optimised one: ThreadSanitizer watches every access that the server's threads
+/// make under its lock.
+constexpr double kSlowdown = __has_feature(thread_sanitizer) ? 4 : 1;
 /// Longer than any request of a bystander takes beside an attack, in seconds; one waited 10 s.
-constexpr double kPromptly = 0.5;
+constexpr double kPromptly = 0.5 * kSlowdown;
 /// Of the requests that a bystander is served each second on a quiet server, the share that he is served at least beside an
 /// attack, which leaves room for the work of the attackers' own machines beside him; he got a twentieth, and less.
 constexpr double kShareServed = 0.1;

@@ -8,18 +8,20 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/object.h"
+
 namespace Engine {
 
 class Database;
 
 /// Small settings that outlast a run. A key holds one int, float or text; read as another kind it gives the fallback.
 /// Changes reach the file all together, at `Save` and at destruction.
-class KeyValueStore {
+class KeyValueStore : public Object {
 public:
     /// With an empty path nothing is read or written. A damaged file is set aside and the store starts empty.
     explicit KeyValueStore(const std::filesystem::path& file = {});
     KeyValueStore(const KeyValueStore&) = delete;
-    ~KeyValueStore();
+    ~KeyValueStore() override;
 
     /// The newest store alive, which is the running application's. Throws when there is none.
     static KeyValueStore& Current();

@@ -16,6 +16,8 @@ struct LaunchSettings : Engine::Object {
     bool isServerEmbedded = true;  ///< The game server and the room service run inside this process.
     bool keepsWindow = false;      ///< The command line chose the window, so start-up leaves it alone.
     bool areProfileFilesUnusable = false;  ///< The embedded server cannot keep anything, so the game must not begin.
+    bool isSigningKeyMissing = false;      ///< Another server was named without its signing key, so the game must not begin.
+    std::filesystem::path signingKeyFile;  ///< Where the key of another server may be kept, besides the environment.
     std::filesystem::path profileFile;     ///< The embedded server's database.
     std::string profileFileProblem;        ///< Why it could not be used, or why it was found damaged and set aside.
 };

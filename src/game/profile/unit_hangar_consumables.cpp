@@ -147,7 +147,7 @@ void UnitHangar::ConsumableStoreCallback(StoreActionType action, const std::vect
 
     EntityList answer;
     for (const UniversalParams& params : lines) {
-        const ConsumableLine line = ConsumableLine::FromParams(params);
+        const ConsumableLine line = ConsumableLine::FromParameters(params);
         const int id = line.consumableId;
         const int slotID = line.slotId;
         IConsumableEntity* entity = m_mainData->GetConsumableByID(id);

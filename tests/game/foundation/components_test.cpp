@@ -111,17 +111,17 @@ TEST_F(ComponentsTest, AStateMachineAsksTheNextStatesGuard) {
 }
 
 TEST_F(ComponentsTest, TheCacheKeepsBytesUntilTheyExpire) {
-    const KeyValueStore store;
-    CacheManager::Add("day", Bytes{1, 2, 255});
-    CacheManager::Add("hour", Bytes{3}, 1);
-    CacheManager::Add("day", Bytes{9});
+    KeyValueStore store;
+    CacheManager::Add(store, "day", Bytes{1, 2, 255});
+    CacheManager::Add(store, "hour", Bytes{3}, 1);
+    CacheManager::Add(store, "day", Bytes{9});
     EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
 
     world.GetClock().AdvanceWall(3600);
-    CacheManager::ClearOutdatedCache();
+    CacheManager::ClearOutdatedCache(store);
     EXPECT_FALSE(store.HasKey("hour"));
-    EXPECT_TRUE(CacheManager::Check("day"));
-    EXPECT_EQ(CacheManager::Get("day"), (Bytes{1, 2, 255}));
+    EXPECT_TRUE(CacheManager::Check(store, "day"));
+    EXPECT_EQ(CacheManager::Get(store, "day"), (Bytes{1, 2, 255}));
 }
 
 TEST_F(ComponentsTest, HelpersWalkTheTree) {

@@ -5,6 +5,7 @@
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/contracts/profile/level_calculator.h"
 #include "game/contracts/profile/presets.h"
+#include "game/contracts/profile/universal_params.h"
 
 namespace Orv {
 namespace {
@@ -81,8 +82,8 @@ TEST(Presets, AreWrittenAsTheServerReadsThem) {
                              R"("unitId":4001,"parentUnitId":"","consumables":[{"presetId":0,"type":2,"status":2,)"
                              R"("consumableId":55,"slotId":30}]}],"consumables":[]}])";
     EXPECT_EQ(Presets::FromJson(Read(text)).ToJSON().Dump(), text);
-    const ConsumableLine line = ConsumableLine::FromParams(UniversalParams{PresetType::Unit, 55, 30, 2});
-    EXPECT_EQ(line.ToJson().Dump(), R"({"consumableId":55,"slotId":30,"count":2})");
+    EXPECT_EQ(ConsumableLine::FromParameters(UniversalParams{PresetType::Unit, 55, 30, 2}).ToJson().Dump(),
+              R"({"consumableId":55,"slotId":30,"count":2})");
 }
 
 TEST(Task, TakesItsStatusFromProgressAndReward) {

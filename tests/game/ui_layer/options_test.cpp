@@ -5,6 +5,7 @@
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_controller.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -190,6 +191,21 @@ TEST(DeviceRule, PicksTheLeastOrTheBestPresetOrNone) {
     for (const auto [memory, graphicsMemory, preset] : cases) {
         EXPECT_EQ(QualitySystemRequirements().GetQualityByRequirements(memory, graphicsMemory), preset) << memory;
     }
+}
+
+TEST(SettingChanges, ReadTheValueWhereverTheSenderPutItAndLeaveANullOneOut) {
+    const SettingChange slider{.tab = Tab::Sound, .setting = Name::MusicVolume, .value = 40.0f};
+    const SettingChange button{.tab = Tab::Graphics, .setting = Name::FullScreen};
+    EXPECT_EQ(button.ToParameters().Values().size(), 2u);
+    for (const Parameters& bag : {slider.ToParameters(), Parameters{40.0f, Name::MusicVolume, Tab::Sound}}) {
+        const SettingChange read = SettingChange::FromParameters(bag);
+        EXPECT_EQ(read.tab, Tab::Sound);
+        EXPECT_EQ(read.setting, Name::MusicVolume);
+        EXPECT_EQ(read.Amount(), 40.0f);
+        EXPECT_FALSE(read.IsOn());
+        EXPECT_EQ(read.Text(), nullptr);
+    }
+    EXPECT_TRUE(SettingChange::FromParameters(button.ToParameters()).value.IsNull());
 }
 
 }  // namespace

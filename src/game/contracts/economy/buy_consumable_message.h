@@ -5,24 +5,17 @@
 
 namespace Orv {
 
-/// A store action on one slot of a unit or weapon, by name. The bus carries it as `Message::BuyConsumable` [unit id,
-/// consumable id, slot id, count] with the kind of consumable anywhere among them.
+/// A press on a consumable in one slot of a unit or weapon, as `Message::BuyConsumable` carries it: its ints in the order
+/// unit, consumable, slot, count, and the consumable's kind.
 struct BuyConsumableMessage {
     int unitId = 0;
     int consumableId = 0;
     int slotId = 0;
-    int count = 0;  ///< Above 0 buys, below 0 sells; 0 buys one or sells what is bought, as the slot stands.
-    EntityType kind = EntityType::Consumable;
+    int count = 0;  ///< Above 0 buys, -1 sells, and 0 lets the store choose by the consumable's status.
+    EntityType kind = EntityType::None;
 
-    Parameters ToParameters() const { return {unitId, consumableId, slotId, count, kind}; }
-    /// Reads a bag that another sender made in that order.
-    static BuyConsumableMessage FromParameters(const Parameters& parameters) {
-        return {.unitId = parameters.Get<int>(0),
-                .consumableId = parameters.Get<int>(1),
-                .slotId = parameters.Get<int>(2),
-                .count = parameters.Get<int>(3),
-                .kind = parameters.Get<EntityType>()};
-    }
+    Parameters ToParameters() const;
+    static BuyConsumableMessage FromParameters(const Parameters& parameters);
 };
 
 }  // namespace Orv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/contracts/economy/store_action.h"
 #include "game/foundation/bus/sender.h"
 
@@ -26,6 +28,8 @@ public:
     virtual void NotEnoughMoney(const CurrencyValue& missing) = 0;
     /// Whether the balance covers the price. When it does not, the player is told what is missing.
     virtual bool Afford(const CurrencyValue& price) = 0;
+    /// Asks the server to rename the player, when the balance covers the price.
+    virtual void ChangeNick(const CurrencyValue& price, const std::string& nick) = 0;
 
 private:
     int m_currentUnitID = kNone;

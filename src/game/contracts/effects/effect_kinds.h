@@ -7,7 +7,7 @@ namespace Orv {
 /// What struck a surface.
 ENUM(HitType, None, BulletSmall, BulletMedium, BulletHeavy, Explosion, Melee);
 
-/// The role of an effect or sound on a unit. `Message::EffectRequest` carries [role, bool play, bool set parent].
+/// The role of an effect or sound on a unit; `EffectRequest` starts and stops them.
 ENUM(EffectTarget, None, Shot, Hit, Death, Engine, Movement, Impact, HitPoints, Collision, Reloading, Burning, EngineSmoke,
      Permanent, MovementBackward);
 

@@ -1,23 +1,21 @@
 #pragma once
 
+#include "engine/core/json.h"
 #include "game/contracts/profile/universal_params.h"
 
 namespace Orv {
 
-/// One line of an action on the consumables of a unit or weapon, by name. The bus carries it as the `UniversalParams`
-/// [consumable id, slot id, count].
+/// One line of a consumables store action, named: the bus carries it as a `UniversalParams` of three ints in the order
+/// consumable, slot, count.
 struct ConsumableLine {
     int consumableId = 0;
     int slotId = 0;
-    int count = 0;  ///< Above 0 buys, below 0 sells, 0 installs from stock.
+    int count = 0;  ///< Above 0 buys, below 0 sells, and 0 installs from stock.
 
-    UniversalParams ToParams() const { return UniversalParams{consumableId, slotId, count}; }
-    /// Reads a line that another sender made in that order.
-    static ConsumableLine FromParams(const UniversalParams& line) {
-        return {.consumableId = line.Get<int>(0), .slotId = line.Get<int>(1), .count = line.Get<int>(2)};
-    }
-    /// As the server reads it.
-    Json ToJson() const { return Json::Object({{"consumableId", consumableId}, {"slotId", slotId}, {"count", count}}); }
+    UniversalParams ToParameters() const;
+    static ConsumableLine FromParameters(const Parameters& line);
+    /// The line as the server's consumables requests spell it.
+    Json ToJson() const;
 };
 
 }  // namespace Orv

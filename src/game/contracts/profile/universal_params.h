@@ -4,8 +4,7 @@
 
 namespace Orv {
 
-/// One line of a store action, such as [consumable id, slot id, count] (`ConsumableLine` names that one). Lines travel as a
-/// `std::vector<UniversalParams>`.
+/// One line of a store action, such as a `ConsumableLine`. Lines travel as a `std::vector<UniversalParams>`.
 class UniversalParams : public Parameters {
 public:
     using Parameters::Parameters;

@@ -33,6 +33,8 @@ std::int64_t Ticks() {
 void OffersController::Inject(Container& services) {
     services.Fill(m_profile, m_sceneManager, m_bank, m_ui);
     m_logger = &services.Get<ILogger>("bank");
+    // The settings store is the world's system and no object, so no container can hand it over.
+    m_saved = &KeyValueStore::Current();
 }
 
 void OffersController::OnFirstFrame() {
@@ -68,14 +70,13 @@ Routine OffersController::AwaitEnd() {
 void OffersController::CheckShowOffers(const BankItems& saleItems) {
     m_logger->Log("Sale items: {}", saleItems.size());
     BankItems unseen = saleItems;
-    std::erase_if(unseen, [](const auto& item) { return KeyValueStore::Current().HasKey(SeenKey(*item)); });
+    std::erase_if(unseen, [this](const auto& item) { return m_saved->HasKey(SeenKey(*item)); });
     ShowKits(unseen.empty() ? saleItems : unseen, false);
 }
 
 void OffersController::OnBattleResult() {
-    KeyValueStore& saved = KeyValueStore::Current();
-    saved.SetInt(kBattlesKey, saved.GetInt(kBattlesKey) + 1);
-    saved.Save();
+    m_saved->SetInt(kBattlesKey, m_saved->GetInt(kBattlesKey) + 1);
+    m_saved->Save();
     m_offersBeforeBattle.clear();
     for (const auto& item : m_bank->SaleItems()) m_offersBeforeBattle.insert(item->StringID());
     m_needCheckShowOffers = true;
@@ -85,7 +86,7 @@ void OffersController::OnBattleResult() {
 void OffersController::CheckNewOffers() {
     BankItems items = m_bank->SaleItems();
     m_logger->Log("Sale items: {}", items.size());
-    if (KeyValueStore::Current().GetInt(kBattlesKey) <= kBattlesWithoutOffers) return;
+    if (m_saved->GetInt(kBattlesKey) <= kBattlesWithoutOffers) return;
     std::erase_if(items, [this](const auto& item) { return m_offersBeforeBattle.contains(item->StringID()); });
     ShowKits(std::move(items), true);
 }
@@ -97,8 +98,8 @@ void OffersController::ShowKits(BankItems candidates, bool evenHidden) {
     std::erase_if(candidates,
                   [&](const auto& item) { return item->Type() != DonationType::Kit || !(evenHidden || item->Show()); });
     for (const auto& kit : candidates) {
-        KeyValueStore::Current().SetString(SeenKey(*kit), std::to_string(Ticks()));
-        KeyValueStore::Current().Save();
+        m_saved->SetString(SeenKey(*kit), std::to_string(Ticks()));
+        m_saved->Save();
         Event(Message::LayoutRequest, {KelWindow::Kit, kit});
     }
     if (!candidates.empty()) OnSaleItemsReady.Emit(candidates);

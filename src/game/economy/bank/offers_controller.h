@@ -5,6 +5,10 @@
 #include "game/contracts/economy/i_offers_controller.h"
 #include "game/foundation/bus/mono_sender_base.h"
 
+namespace Engine {
+class KeyValueStore;
+}
+
 namespace Orv {
 
 class ILogger;
@@ -39,6 +43,7 @@ private:
     IBank* m_bank = nullptr;
     IUI* m_ui = nullptr;
     ILogger* m_logger = nullptr;
+    Engine::KeyValueStore* m_saved = nullptr;
 };
 
 }  // namespace Orv

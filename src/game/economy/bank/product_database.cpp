@@ -39,12 +39,14 @@ Json TamricProduct::ToJson() const {
 }
 
 ProductDatabase& ProductDatabase::Instance() {
+    // The product list is the world's system and no object, so no container can hand it over.
     return System<ProductDatabase>();
 }
 
 const std::vector<TamricProduct>& ProductDatabase::GetProducts(bool forceLoad) {
     if (!forceLoad && !gameProducts.empty()) return gameProducts;
     gameProducts.clear();
+    // The resources are the world's system and no object, so no container can hand them over.
     const auto text = Resources::Current().Files().TryRead(Resources::kFolder + std::string(kResource));
     const JsonPrefs prefs(text.value_or("{}"));
     for (const Json& record : prefs.ValueObjectList("products")) {

@@ -114,9 +114,10 @@ const RewardChainsData::Awards* RewardChainsManager::GetActualDictOfRewardOrNull
 }
 
 void RewardChainsManager::Claim(const Parameters& parameters) {
-    if (parameters.Get<std::string>(0) != kCalendar || IsTodayClaimed()) return;
-    m_vehID = parameters.Get<std::string>(1);
-    switch (parameters.Get<int>()) {
+    const ChainRewardClaim claim = ChainRewardClaim::FromParameters(parameters);
+    if (claim.window != kCalendar || IsTodayClaimed()) return;
+    m_vehID = claim.vehicleId;
+    switch (claim.mode) {
     case kDirect: return RequestReward(false);
     case kAfterVideo: return WatchVideoFirst();
     case kAsVip:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/chains/chain_reward_claim.h"
 #include "game/economy/chains/i_reward_chain.h"
 #include "game/foundation/bus/mono_sender_base.h"
 

@@ -59,19 +59,19 @@ void IndividualProductionController::OnFirstFrame() {
 
 void IndividualProductionController::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::ProfileUpdated) ShowNewMines();
-    if (message == Message::GlobalProductionSendData) Request(parameters);
+    if (message == Message::GlobalProductionSendData) Request(ProductionOrder::FromParameters(parameters));
     if (message == Message::DataResponse && parameters.Get<DataType>() == DataType::Server)
         OnAnswer(parameters.Get<DataKey>(), parameters);
 }
 
-void IndividualProductionController::Request(const Parameters& request) {
+void IndividualProductionController::Request(const ProductionOrder& order) {
     using enum GlobalMapTypeProduct;
-    const auto kind = request.Get<GlobalMapTypeProduct>();
+    const GlobalMapTypeProduct kind = order.kind;
     IntFields fields;
     if (kind == None) Log::Error("Отправлен пустой тип");
-    if (kind != None) fields.Set("id", request.Get<int>(0));
-    if (kind == buyingConsumable || kind == buyingAmmunition) fields.Set("tankId", request.Get<int>(1));
-    Event(Message::DataRequest, {DataType::Server, request.Get<DataKey>(), Box(fields)});
+    if (kind != None) fields.Set("id", order.productionId);
+    if (kind == buyingConsumable || kind == buyingAmmunition) fields.Set("tankId", order.unitId.value_or(0));
+    Event(Message::DataRequest, {DataType::Server, order.key, Box(fields)});
     Event(Message::LockUI, {true});
 }
 

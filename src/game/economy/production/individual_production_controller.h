@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/production/production_order.h"
 #include "game/economy/production/ui_production.h"
 #include "game/foundation/bus/mono_sender_base.h"
 
@@ -15,7 +16,7 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void Request(const Parameters& request);
+    void Request(const ProductionOrder& order);
     void OnAnswer(DataKey key, const Parameters& response);
     void ShowNewMines();
     void ShowBox(const char* text);

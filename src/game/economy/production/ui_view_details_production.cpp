@@ -9,6 +9,7 @@
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/production/production_order.h"
 #include "game/economy/production/production_texts.h"
 #include "game/ui_framework/core/kel_controller.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -209,8 +210,8 @@ bool UiViewDetailsProduction::HasEnoughBalans(IStore& store) const {
 }
 
 void UiViewDetailsProduction::Send(DataKey key, std::optional<int> unitId) const {
-    KelGUI::Event(KelEvent::GlobalProductionSendData,
-                  KelParams::New(Type(), m_production->id).AddIf(unitId.has_value(), unitId.value_or(0)).Add(key));
+    const ProductionOrder order{.kind = Type(), .productionId = m_production->id, .unitId = unitId, .key = key};
+    KelGUI::Event(KelEvent::GlobalProductionSendData, KelParams(order.ToValues()));
 }
 
 void UiViewDetailsProduction::SetPrice(KelController& center) {

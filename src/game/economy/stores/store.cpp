@@ -39,6 +39,7 @@ void Store::OnFirstFrame() {
         peer.AddSubscriber(*this);
         AddSubscriber(peer);
     };
+    // The channel for everybody is found by its kind and bound in no container.
     link(StaticContainer::Get(StaticType::StaticContainer));
     link(*m_ui);
     link(*m_dataHandler);

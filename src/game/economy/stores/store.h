@@ -22,6 +22,7 @@ public:
     IUnitHangar* CurrentUnit() const override { return m_currentUnit; }
     void NotEnoughMoney(const CurrencyValue& missing) override;
     bool Afford(const CurrencyValue& price) override;
+    void ChangeNick(const CurrencyValue& price, const std::string& nick) override;
 
 private:
     void OnCreated() override;
@@ -30,7 +31,6 @@ private:
     void Select(int unitId);
     void OfferSlot();
     void BuySlot();
-    void ChangeNick(const CurrencyValue& price, const std::string& nick);
     void OnBoxResult(const Parameters& result);
     void HandOn(Message message, const Parameters& parameters);
 

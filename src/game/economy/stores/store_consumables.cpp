@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/contracts/economy/buy_consumable_message.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/consumables.h"
@@ -33,21 +34,23 @@ bool IsLook(EntityType kind) {
     return kind == EntityType::Camouflage || kind == EntityType::Decal;
 }
 
-/// The lines go with the request in the bus's order too, and come back with its answer.
-RequestFields FieldsOf(int unitId, const std::vector<ConsumableLine>& lines) {
-    Json items = Json::Array();
-    std::vector<UniversalParams> sent;
-    for (const ConsumableLine& line : lines) {
-        items.Push(line.ToJson());
-        sent.push_back(line.ToParams());
-    }
-    return {IntFields{{"unitId", unitId}}, TextFields{{"json", items.Dump()}}, ValueMap{{"consumables", sent}}};
+/// The lines as the bus carries them.
+std::vector<UniversalParams> BagsOf(const std::vector<ConsumableLine>& lines) {
+    std::vector<UniversalParams> bags;
+    for (const ConsumableLine& line : lines) bags.push_back(line.ToParameters());
+    return bags;
 }
 
-std::vector<ConsumableLine> ReadLines(const std::vector<UniversalParams>& lines) {
-    std::vector<ConsumableLine> read;
-    for (const UniversalParams& line : lines) read.push_back(ConsumableLine::FromParams(line));
-    return read;
+std::vector<ConsumableLine> LinesOf(const std::vector<UniversalParams>& bags) {
+    std::vector<ConsumableLine> lines;
+    for (const UniversalParams& bag : bags) lines.push_back(ConsumableLine::FromParameters(bag));
+    return lines;
+}
+
+RequestFields FieldsOf(int unitId, const std::vector<ConsumableLine>& lines) {
+    Json items = Json::Array();
+    for (const ConsumableLine& line : lines) items.Push(line.ToJson());
+    return {IntFields{{"unitId", unitId}}, TextFields{{"json", items.Dump()}}, ValueMap{{"consumables", BagsOf(lines)}}};
 }
 
 }  // namespace
@@ -56,10 +59,8 @@ void StoreConsumables::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::BuyConsumable: return OnSlotAction(BuyConsumableMessage::FromParameters(parameters));
     case Message::StoreAction:
-        if (parameters.Get<StoreItemType>() != StoreItemType::Consumable || !parameters.Has<std::vector<UniversalParams>>())
-            return;
-        return OnListAction(parameters.Get<StoreActionType>(), parameters.Get<int>(),
-                            ReadLines(parameters.Get<std::vector<UniversalParams>>()));
+        if (parameters.Get<StoreItemType>() != StoreItemType::Consumable || !parameters.Has<Bags>()) return;
+        return OnListAction(parameters.Get<StoreActionType>(), parameters.Get<int>(), LinesOf(parameters.Get<Bags>()));
     case Message::DataResponse: return OnAnswer(parameters.Get<DataKey>(), parameters);
     default: return;
     }
@@ -94,11 +95,14 @@ void StoreConsumables::OnSlotAction(const BuyConsumableMessage& action) {
 
 void StoreConsumables::OnListAction(StoreActionType action, int unitId, const Lines& lines) {
     OrderedMap<EntityType, Lines> byKind;
-    for (ConsumableLine line : lines) {
-        const EntityType slotType = m_mainData->GetSlotTypeBySlotId(line.slotId);
-        const IConsumableEntity* item = m_mainData->GetConsumableByID(line.consumableId);
-        if (item && item->EntityType() != slotType) line.slotId = m_mainData->GetSlotByType(item->EntityType(), 0);
-        byKind[IsLook(slotType) ? slotType : EntityType::Consumable].push_back(line);
+    for (const ConsumableLine& line : lines) {
+        const int id = line.consumableId;
+        int slot = line.slotId;
+        const EntityType slotType = m_mainData->GetSlotTypeBySlotId(slot);
+        const IConsumableEntity* item = m_mainData->GetConsumableByID(id);
+        if (item && item->EntityType() != slotType) slot = m_mainData->GetSlotByType(item->EntityType(), 0);
+        byKind[IsLook(slotType) ? slotType : EntityType::Consumable].push_back(
+            {.consumableId = id, .slotId = slot, .count = line.count});
     }
 
     const EntityType kind = byKind.Contains(EntityType::Camouflage) ? EntityType::Camouflage
@@ -152,6 +156,7 @@ CurrencyValue StoreConsumables::CostOf(int unitId, const ConsumableLine& line, E
 }
 
 void StoreConsumables::ReportNothingToTrade(const CurrencyValue& cost) {
+    // The channel for everybody is found by its kind and bound in no container.
     ISender& sender = Afford(cost) ? static_cast<ISender&>(*m_store) : StaticContainer::Get(StaticType::StaticContainer);
     sender.Event(Message::StoreCallBack, {StoreActionType::BuyFail, StoreItemType::Consumable});
 }
@@ -165,14 +170,14 @@ void StoreConsumables::OnAnswer(DataKey key, const Parameters& response) {
     if (!isTrade && std::ranges::count(kAllKeys, key, &Keys::install) == 0) return;
     if (!response.Get<bool>()) return m_logger->Error("The server refused {}", key);
 
-    const auto lines = response.Get<ValueMap>()["consumables"].Get<std::vector<UniversalParams>>();
-    if (isTrade) MarkWeaponModules(lines);
+    const Bags bags = response.Get<ValueMap>()["consumables"].Get<Bags>();
+    if (isTrade) MarkWeaponModules(LinesOf(bags));
     m_store->Event(Message::StoreCallBack,
-                   {isTrade ? StoreActionType::SuccessBuy : StoreActionType::Install, StoreItemType::Consumable, lines});
+                   {isTrade ? StoreActionType::SuccessBuy : StoreActionType::Install, StoreItemType::Consumable, bags});
 }
 
-void StoreConsumables::MarkWeaponModules(const std::vector<UniversalParams>& traded) const {
-    for (const ConsumableLine line : ReadLines(traded)) {
+void StoreConsumables::MarkWeaponModules(const Lines& traded) const {
+    for (const ConsumableLine& line : traded) {
         IConsumableEntity* item = m_mainData->GetConsumableByID(line.consumableId);
         if (!item || item->EntityType() != EntityType::WeaponModule) continue;
         item->SetStatus(line.count < 1 ? Status::Unlocked : Status::Bought);

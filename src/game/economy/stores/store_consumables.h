@@ -1,11 +1,12 @@
 #pragma once
 
-#include "game/contracts/economy/buy_consumable_message.h"
 #include "game/contracts/game_data/kinds.h"
 #include "game/contracts/profile/consumable_line.h"
 #include "game/economy/stores/sub_store.h"
 
 namespace Orv {
+
+struct BuyConsumableMessage;
 
 /// Buys, sells and installs what goes into the slots of a unit or weapon.
 class StoreConsumables final : public SubStore {
@@ -14,6 +15,8 @@ public:
 
 private:
     using Lines = std::vector<ConsumableLine>;
+    /// The lines as the bus carries them.
+    using Bags = std::vector<UniversalParams>;
 
     void OnSlotAction(const BuyConsumableMessage& action);
     void OnListAction(StoreActionType action, int unitId, const Lines& lines);
@@ -23,7 +26,7 @@ private:
     void ReportNothingToTrade(const CurrencyValue& cost);
     void Install(int unitId, const Lines& lines, EntityType kind) const;
     void OnAnswer(DataKey key, const Parameters& response);
-    void MarkWeaponModules(const std::vector<UniversalParams>& traded) const;
+    void MarkWeaponModules(const Lines& traded) const;
 };
 
 }  // namespace Orv

@@ -27,7 +27,7 @@ void StorePresets::Reaction(Message message, const Parameters& parameters) {
         return;
     case Message::DataResponse: return OnAnswer(parameters.Get<DataKey>(), parameters);
     case Message::InstallCoUnit: return InstallCoUnit(parameters.Get<int>());
-    case Message::InstallWeaponModule: return ToggleWeaponModule(parameters.Get<int>(0), parameters.Get<int>(1));
+    case Message::InstallWeaponModule: return ToggleWeaponModule(InstallWeaponModuleMessage::FromParameters(parameters));
     default: return;
     }
 }
@@ -118,7 +118,9 @@ void StorePresets::AddCoUnit(int unitId, int coUnitId, PresetStatus status) {
     SendUpdate(*loadout, true);
 }
 
-void StorePresets::ToggleWeaponModule(int moduleId, int coUnitId) {
+void StorePresets::ToggleWeaponModule(const InstallWeaponModuleMessage& press) {
+    const int moduleId = press.moduleId;
+    const int coUnitId = press.coUnitId;
     m_logger->Log("InstallWeaponModule {} {}", moduleId, coUnitId);
     const IUnitHangar* unit = m_mainData->SelectedHangarUnit();
     const IConsumableEntity* module = m_mainData->GetConsumableByID(moduleId);

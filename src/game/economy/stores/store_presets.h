@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/contracts/economy/install_weapon_module_message.h"
 #include "game/contracts/game_data/kinds.h"
 #include "game/contracts/profile/presets.h"
 #include "game/economy/stores/sub_store.h"
@@ -24,7 +25,7 @@ private:
     void CreateDefault(int unitId);
     void InstallCoUnit(int coUnitId);
     void AddCoUnit(int unitId, int coUnitId, PresetStatus status);
-    void ToggleWeaponModule(int moduleId, int coUnitId);
+    void ToggleWeaponModule(const InstallWeaponModuleMessage& press);
     void RemoveCoUnit(int coUnitId);
     void RemoveConsumable(int id);
     /// Puts a weapon that the player owns into the loadout; null when there is none for the slot.

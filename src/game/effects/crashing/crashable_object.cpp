@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/random.h"
 #include "engine/inject/container.h"
+#include "game/contracts/effects/effect_request.h"
 #include "game/contracts/effects/i_sounds.h"
 #include "game/contracts/effects/unit_fx.h"
 
@@ -65,7 +66,7 @@ void CrashableObjectReplace::CrashItself(Collider*) {
     m_crashObject->SetActive(true);
     PlaySoundAndEffect();
     Event(Message::ObjectCrashed);
-    Event(Message::EffectRequest, {EffectTarget::Death, true, false});
+    Event(Message::EffectRequest, EffectRequest{.target = EffectTarget::Death, .play = true}.ToParameters());
 }
 
 void CrashableObjectReplace::RestoreItself() {

@@ -1,6 +1,7 @@
 #include "game/effects/environment/sky_dome.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
@@ -38,12 +39,16 @@ void SkyDome::Describe(Fields& fields) {
     fields.Optional("flowSpeed", m_flowSpeed);
 }
 
+void SkyDome::Inject(Container& services) {
+    m_renderer = &services.Get<RenderSystem>();
+}
+
 void SkyDome::OnSwitchedOn() {
     const auto& source = m_type == SkyDomeType::Hemisphere ? m_hemisphereMesh : m_cylindricalMesh;
     if (!source || m_shader.empty()) return;
     m_meshGenerated = GenerateMeshWithFlowMap(*source, m_type, m_flowRotate);
     SetupMaterial();
-    m_drawing = System<RenderSystem>().beforeCamera.Subscribe([this](Camera& camera) { DrawSkyDome(camera); });
+    m_drawing = m_renderer->beforeCamera.Subscribe([this](Camera& camera) { DrawSkyDome(camera); });
 }
 
 void SkyDome::OnSwitchedOff() {
@@ -68,7 +73,7 @@ void SkyDome::SetupMaterial() {
 void SkyDome::DrawSkyDome(const Camera& camera) {
     if (camera.backdrop != Backdrop::Sky) return;
     const Mat4 pose = Compose(camera.Owner().Position(), Owner().Rotation(), Vec3(1));
-    System<RenderSystem>().DrawOnce({m_meshGenerated, m_material, pose, Owner().Layer()});
+    m_renderer->DrawOnce({m_meshGenerated, m_material, pose, Owner().Layer()});
 }
 
 }  // namespace Orv

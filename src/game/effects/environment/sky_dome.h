@@ -8,6 +8,7 @@ namespace Engine {
 class Camera;
 class Material;
 class Mesh;
+class RenderSystem;
 class Texture;
 }  // namespace Engine
 
@@ -23,6 +24,7 @@ std::shared_ptr<Mesh> GenerateMeshWithFlowMap(const Mesh& source, SkyDomeType ty
 class SkyDome final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
 private:
     void OnSwitchedOn() override;
@@ -48,6 +50,7 @@ private:
 
     std::shared_ptr<Material> m_material;
     std::shared_ptr<Mesh> m_meshGenerated;
+    RenderSystem* m_renderer = nullptr;
     Subscription m_drawing;
 };
 

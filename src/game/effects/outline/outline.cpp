@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/render/camera.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
@@ -115,12 +116,16 @@ void Outline::SetOutliner(std::shared_ptr<Asset> outliner) {
     m_outliner = std::dynamic_pointer_cast<OutlinerSO>(std::move(outliner));
 }
 
+void Outline::Inject(Container& services) {
+    m_renderer = &services.Get<RenderSystem>();
+}
+
 void Outline::OnSwitchedOn() {
     m_sourceRenderer = GetComponent<MeshRenderer>();
     m_sourceMesh = m_sourceRenderer ? m_sourceRenderer->mesh : nullptr;
     PlaceSmoothNormals();
     FindLevels();
-    m_drawing = System<RenderSystem>().beforeCamera.Subscribe([this](Camera& camera) { DrawLegacy(camera); });
+    m_drawing = m_renderer->beforeCamera.Subscribe([this](Camera& camera) { DrawLegacy(camera); });
 }
 
 void Outline::FindLevels() {
@@ -180,7 +185,7 @@ void Outline::DrawOutline(Camera& camera, int layer) {
     if (!camera.View().Sees(m_sourceRenderer->WorldBounds())) return;
     // Of a group, only the finest level in sight is outlined.
     if (MinimumVisibleLevel(camera) != m_currentLodIndex) return;
-    RenderSystem& render = System<RenderSystem>();
+    RenderSystem& render = *m_renderer;
     const Mat4 transform = Owner().LocalToWorld();
     render.DrawOnce({.mesh = m_sourceMesh, .material = m_outliner->maskMaterial(), .transform = transform, .layer = layer});
     render.DrawOnce({.mesh = m_sourceMesh, .material = m_outliner->fillMaterial(), .transform = transform, .layer = layer});

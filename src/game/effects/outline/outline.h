@@ -11,6 +11,7 @@ namespace Engine {
 class Camera;
 class Mesh;
 class MeshRenderer;
+class RenderSystem;
 class Renderer;
 }  // namespace Engine
 
@@ -57,6 +58,7 @@ public:
     static std::vector<Vec3> SmoothNormals(const Mesh& mesh);
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     void SetShown(bool isShown) override { SetEnabled(isShown); }
     void SetOutliner(std::shared_ptr<Asset> outliner) override;
@@ -95,6 +97,7 @@ private:
     std::shared_ptr<Mesh> m_sourceMesh;
     int m_currentLodIndex = -1;
     std::vector<std::vector<Handle<Renderer>>> m_lodRenderers;  ///< Every level's renderers, from the finest.
+    RenderSystem* m_renderer = nullptr;
     Subscription m_drawing;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/inject/container.h"
 #include "game/contracts/ui_layer/i_input.h"
+#include "game/contracts/vehicles/drive_changes.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 
 namespace Orv {
@@ -102,11 +103,13 @@ void PhysicEffects::Reaction(Message message, const Parameters& parameters) {
         return Kick(PhysicEffectType::Shot, glm::cross((turret ? *turret : unit).Forward(), up));
     }
     case Message::MoveStateChange: {
-        const float share = static_cast<float>(parameters.Get<int>()) * (parameters.Get<bool>() ? kBrakingShare : 1.0f);
+        const auto change = MoveChange::FromParameters(parameters);
+        const float share = static_cast<float>(change.direction) * (change.isBraking ? kBrakingShare : 1.0f);
         return Kick(PhysicEffectType::Acceleration, share * glm::cross(unit.Forward(), up));
     }
     case Message::SteerStateChange: {
-        const float share = parameters.Get<float>() * static_cast<float>(parameters.Get<int>());
+        const auto change = SteerChange::FromParameters(parameters);
+        const float share = change.speedShare * static_cast<float>(change.direction);
         return Kick(PhysicEffectType::Steering, share * glm::cross(unit.Right(), up));
     }
     default: return;

@@ -5,6 +5,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/server_link/assets/i_scene_manager.h"
 
 namespace Orv {
@@ -17,18 +18,19 @@ void ActivatorByQuality::Describe(Fields& fields) {
 void ActivatorByQuality::Inject(Container& services) {
     m_options = &services.Get<IOptions>();
     m_sceneManager = &services.Get<ISceneManager>();
+    m_renderer = &services.Get<RenderSystem>();
 }
 
 void ActivatorByQuality::OnFirstFrame() {
     m_options->AddSubscriber(*this);
-    Check(System<RenderSystem>().quality.level);
+    Check(m_renderer->quality.level);
 }
 
 void ActivatorByQuality::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::SettingsChanged) return;
     if (m_parameter == GameSettingsParameter::None) {
-        Check(System<RenderSystem>().quality.level);
-    } else if (parameters.Get<GameSettingsParameter>() == m_parameter) {
+        Check(m_renderer->quality.level);
+    } else if (SettingAnnouncement::FromParameters(parameters).setting == m_parameter) {
         Check(m_options->GetParameter(m_parameter));
     }
 }

@@ -4,6 +4,10 @@
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/foundation/bus/sender.h"
 
+namespace Engine {
+class RenderSystem;
+}
+
 namespace Orv {
 
 class IOptions;
@@ -25,6 +29,7 @@ private:
     GameSettingsParameter m_parameter = GameSettingsParameter::None;  ///< None is the renderer's quality level.
     IOptions* m_options = nullptr;
     ISceneManager* m_sceneManager = nullptr;
+    RenderSystem* m_renderer = nullptr;
 };
 
 }  // namespace Orv

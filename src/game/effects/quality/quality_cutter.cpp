@@ -1,6 +1,7 @@
 #include "game/effects/quality/quality_cutter.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "game/foundation/events/dispatcher.h"
@@ -18,13 +19,17 @@ void QualityCutter::Describe(Fields& fields) {
     fields.Optional("settings", m_settings);
 }
 
+void QualityCutter::Inject(Container& services) {
+    m_renderer = &services.Get<RenderSystem>();
+}
+
 void QualityCutter::OnCreated() {
     Dispatcher::Subscribe(EventId::QualityLevelChanged, *this, &QualityCutter::Refresh);
 }
 
 void QualityCutter::Refresh() {
     if (m_settings.empty()) return Log::Error("Quality cutter settings not found!");
-    const int level = System<RenderSystem>().quality.level;
+    const int level = m_renderer->quality.level;
     const QualityCutterSetting* closest = nullptr;
     for (const QualityCutterSetting& setting : std::span(m_settings).subspan(1)) {
         if (setting.qualityLevel <= level && (!closest || setting.qualityLevel > closest->qualityLevel)) closest = &setting;

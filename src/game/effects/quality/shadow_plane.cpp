@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 
 namespace Orv {
 namespace {
@@ -28,8 +29,9 @@ void ShadowPlane::OnCreated() {
 }
 
 void ShadowPlane::Reaction(Message message, const Parameters& parameters) {
-    if (message != Message::SettingsChanged || parameters.Get<GameSettingsParameter>() != GameSettingsParameter::Shadows) return;
-    Owner().SetActive(!parameters.Get<bool>());
+    if (message != Message::SettingsChanged) return;
+    const auto announced = SettingAnnouncement::FromParameters(parameters);
+    if (announced.setting == GameSettingsParameter::Shadows) Owner().SetActive(!announced.value.Get<bool>());
 }
 
 void ShadowPlane::OnFixedStep() {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "game/contracts/effects/effect_kinds.h"
+#include "game/contracts/effects/effect_request.h"
 #include "game/contracts/game_data/clamper.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 
@@ -23,7 +24,10 @@ void EffectsController::Reaction(Message message, const Parameters& parameters) 
 void EffectsController::SetDamageEffects(const Clamper& hitPoints) {
     if (!m_unitBehavior || m_unitBehavior->IsDead() || m_smokeIsActive) return;
     m_smokeIsActive = hitPoints.Percent() <= m_smokeByLowHealthTreshold;
-    if (m_smokeIsActive) m_unitBehavior->SendMessageToFX(Message::EffectRequest, {EffectTarget::EngineSmoke, true, true});
+    if (m_smokeIsActive)
+        m_unitBehavior->SendMessageToFX(
+            Message::EffectRequest,
+            EffectRequest{.target = EffectTarget::EngineSmoke, .play = true, .setsParent = true}.ToParameters());
 }
 
 }  // namespace Orv

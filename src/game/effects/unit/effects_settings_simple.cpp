@@ -1,6 +1,7 @@
 #include "game/effects/unit/effects_settings_simple.h"
 
 #include "engine/assets/fields.h"
+#include "game/contracts/effects/effect_request.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 
 namespace Orv {
@@ -15,10 +16,11 @@ void EffectsSettingsSimple::OnFirstFrame() {
 
 void EffectsSettingsSimple::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::EffectRequest) return;
+    const auto request = EffectRequest::FromParameters(parameters);
     for (EffectPositioner& positioner : m_effects) {
-        if (positioner.effect.target != parameters.Get<EffectTarget>()) continue;
+        if (positioner.effect.target != request.target) continue;
         positioner.CheckPoints(Owner());
-        positioner.Play(parameters.Get<bool>(1), parameters.Get<bool>(0));
+        positioner.Play(request.setsParent, request.play);
     }
 }
 

@@ -52,35 +52,35 @@ float RootArctan::Calculate(float ideal, std::span<const float> results) const {
     return std::sqrt(MeanOfSquares(ideal, results, ArcTangent));
 }
 
-float DeltaOutput::Calculate(const IActivationFunction& function, const INeuron& neuron, const Parameters& parameters) const {
-    return (parameters.Get<float>(0) - parameters.Get<float>(1)) * function.Derivative(neuron.Output());
+float DeltaOutput::Calculate(const IActivationFunction& function, const INeuron& neuron, const DeltaTarget& target) const {
+    return (target.ideal - target.result) * function.Derivative(neuron.Output());
 }
 
-float DeltaHidden::Calculate(const IActivationFunction& function, const INeuron& neuron, const Parameters&) const {
+float DeltaHidden::Calculate(const IActivationFunction& function, const INeuron& neuron, const DeltaTarget&) const {
     return function.Derivative(neuron.Output());
 }
 
-void Neuron::CalculateDelta(const IActivationFunction& function, const Parameters& parameters) {
+void Neuron::CalculateDelta(const IActivationFunction& function, const DeltaTarget& target) {
     if (!m_deltaFunction) throw std::logic_error(fmt::format("Neuron {} has no delta function", m_id));
-    SetDelta(m_deltaFunction->Calculate(function, *this, parameters));
+    SetDelta(m_deltaFunction->Calculate(function, *this, target));
 }
 
-void InputNeuron::Init(int id, const Parameters& parameters) {
-    Neuron::Init(id, parameters);
-    SetInput(parameters.Get<float>());
+void InputNeuron::Init(int id, const NeuronSeed& seed) {
+    Neuron::Init(id, seed);
+    SetInput(seed.input);
 }
 
-void HiddenNeuron::Init(int id, const Parameters& parameters) {
-    Neuron::Init(id, parameters);
+void HiddenNeuron::Init(int id, const NeuronSeed& seed) {
+    Neuron::Init(id, seed);
     SetDeltaFunction(std::make_shared<DeltaHidden>());
 }
 
-void OutputNeuron::Init(int id, const Parameters& parameters) {
-    Neuron::Init(id, parameters);
+void OutputNeuron::Init(int id, const NeuronSeed& seed) {
+    Neuron::Init(id, seed);
     SetDeltaFunction(std::make_shared<DeltaOutput>());
 }
 
-std::shared_ptr<INeuron> NeuronFactory::Create(NeuronType type, int id, const Parameters& initialData) const {
+std::shared_ptr<INeuron> NeuronFactory::Create(NeuronType type, int id, const NeuronSeed& seed) const {
     std::shared_ptr<INeuron> neuron;
     switch (type) {
     case NeuronType::Input: neuron = std::make_shared<InputNeuron>(); break;
@@ -88,7 +88,7 @@ std::shared_ptr<INeuron> NeuronFactory::Create(NeuronType type, int id, const Pa
     case NeuronType::Output: neuron = std::make_shared<OutputNeuron>(); break;
     default: return nullptr;
     }
-    neuron->Init(id, initialData);
+    neuron->Init(id, seed);
     return neuron;
 }
 
@@ -116,7 +116,7 @@ INeuron* NeuronNet::GetNeuronById(int id) const {
 void NeuronNet::Build() {
     struct Cell {
         NeuronType type;
-        Parameters initialData;
+        NeuronSeed seed;
     };
     const Cell cells[] = {{NeuronType::Input, {1.0f}},
                           {NeuronType::Input, {0.0f}},
@@ -124,7 +124,7 @@ void NeuronNet::Build() {
                           {NeuronType::Hidden, {}},
                           {NeuronType::Output, {}}};
     for (int id = 0; id < static_cast<int>(std::size(cells)); ++id)
-        AddNeuron(m_factoryNeurons.Create(cells[id].type, id, cells[id].initialData));
+        AddNeuron(m_factoryNeurons.Create(cells[id].type, id, cells[id].seed));
     const Synapce links[] = {{0, 2, 0.45f}, {0, 3, 0.78f}, {1, 2, 0.12f}, {1, 3, 0.13f}, {2, 4, 1.5f}, {3, 4, -2.3f}};
     for (const Synapce& link : links) AddSynapce(std::make_shared<Synapce>(link));
     m_activationFunction = std::make_shared<Sigmoid>();

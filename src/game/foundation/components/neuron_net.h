@@ -3,8 +3,9 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/enum.h"
 #include "engine/scene/component.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/prelude.h"
 
 namespace Orv {
 
@@ -69,23 +70,34 @@ public:
 
 class INeuron;
 
+/// What a neuron starts with; only an input neuron reads it.
+struct NeuronSeed {
+    float input = 0;  ///< An input neuron's value, in the net's own units.
+};
+
+/// What a training step measures a neuron's error against.
+struct DeltaTarget {
+    float ideal = 0;   ///< The output that was wanted, in the net's own units.
+    float result = 0;  ///< The output that the net gave, in the same units.
+};
+
 /// A neuron's share of the error, for a training step that nothing takes yet.
 class IDeltaFunction {
 public:
     virtual ~IDeltaFunction() = default;
-    virtual float Calculate(const IActivationFunction& function, const INeuron& neuron, const Parameters& parameters) const = 0;
+    virtual float Calculate(const IActivationFunction& function, const INeuron& neuron, const DeltaTarget& target) const = 0;
 };
 
-/// (the first float - the second) times the derivative at the output.
+/// (ideal - result) times the derivative at the output.
 class DeltaOutput final : public IDeltaFunction {
 public:
-    float Calculate(const IActivationFunction& function, const INeuron& neuron, const Parameters& parameters) const override;
+    float Calculate(const IActivationFunction& function, const INeuron& neuron, const DeltaTarget& target) const override;
 };
 
-/// The derivative at the output; the parameters are not read.
+/// The derivative at the output; the target is not read.
 class DeltaHidden final : public IDeltaFunction {
 public:
-    float Calculate(const IActivationFunction& function, const INeuron& neuron, const Parameters& parameters) const override;
+    float Calculate(const IActivationFunction& function, const INeuron& neuron, const DeltaTarget& target) const override;
 };
 
 /// A weighted link from one neuron to another, by their ids.
@@ -125,9 +137,9 @@ public:
     virtual void SetDelta(float value) = 0;
     virtual std::shared_ptr<IDeltaFunction> DeltaFunction() const = 0;
     virtual void SetDeltaFunction(std::shared_ptr<IDeltaFunction> function) = 0;
-    virtual void Init(int id, const Parameters& parameters) = 0;
+    virtual void Init(int id, const NeuronSeed& seed) = 0;
     virtual void CalculateOutput(std::span<const std::shared_ptr<ISynapce>> synapces) = 0;
-    virtual void CalculateDelta(const IActivationFunction& function, const Parameters& parameters) = 0;
+    virtual void CalculateDelta(const IActivationFunction& function, const DeltaTarget& target) = 0;
 };
 
 /// Keeps what it is given; the kinds below differ in a few of these.
@@ -143,10 +155,10 @@ public:
     void SetDelta(float value) override { m_delta = value; }
     std::shared_ptr<IDeltaFunction> DeltaFunction() const override { return m_deltaFunction; }
     void SetDeltaFunction(std::shared_ptr<IDeltaFunction> function) override { m_deltaFunction = std::move(function); }
-    void Init(int id, const Parameters&) override { m_id = id; }
+    void Init(int id, const NeuronSeed&) override { m_id = id; }
     void CalculateOutput(std::span<const std::shared_ptr<ISynapce>>) override {}
     /// Throws without a delta function.
-    void CalculateDelta(const IActivationFunction& function, const Parameters& parameters) override;
+    void CalculateDelta(const IActivationFunction& function, const DeltaTarget& target) override;
 
 private:
     int m_id = 0;
@@ -161,22 +173,22 @@ class InputNeuron final : public Neuron {
 public:
     NeuronType Type() const override { return NeuronType::Input; }
     float Output() const override { return Input(); }
-    /// Also takes its input from the first float.
-    void Init(int id, const Parameters& parameters) override;
+    /// Also takes its input from the seed.
+    void Init(int id, const NeuronSeed& seed) override;
 };
 
 /// A neuron between the input and output layers.
 class HiddenNeuron final : public Neuron {
 public:
     NeuronType Type() const override { return NeuronType::Hidden; }
-    void Init(int id, const Parameters& parameters) override;
+    void Init(int id, const NeuronSeed& seed) override;
 };
 
 /// A neuron whose output is a result of the net.
 class OutputNeuron final : public Neuron {
 public:
     NeuronType Type() const override { return NeuronType::Output; }
-    void Init(int id, const Parameters& parameters) override;
+    void Init(int id, const NeuronSeed& seed) override;
 };
 
 /// Always 1, in and out.
@@ -212,7 +224,7 @@ private:
 /// Makes input, hidden and output neurons; null for the other kinds.
 class NeuronFactory {
 public:
-    std::shared_ptr<INeuron> Create(NeuronType type, int id, const Parameters& initialData) const;
+    std::shared_ptr<INeuron> Create(NeuronType type, int id, const NeuronSeed& seed) const;
 };
 
 /// A network that can run its pass.

@@ -16,50 +16,48 @@ std::int64_t Now() {
 }
 
 /// Each key's expiry in Unix seconds.
-Json ReadIndex() {
-    const auto index = Json::Parse(KeyValueStore::Current().GetString(kIndexKey));
+Json ReadIndex(const KeyValueStore& store) {
+    const auto index = Json::Parse(store.GetString(kIndexKey));
     return index && index->IsObject() ? *index : Json::Object();
 }
 
-void WriteIndex(const Json& index) {
-    KeyValueStore::Current().SetString(kIndexKey, index.Dump());
-    KeyValueStore::Current().Save();
+void WriteIndex(KeyValueStore& store, const Json& index) {
+    store.SetString(kIndexKey, index.Dump());
+    store.Save();
 }
 
 }  // namespace
 
-void Add(const std::string& key, ByteSpan data, int storageDuration) {
-    KeyValueStore& store = KeyValueStore::Current();
+void Add(KeyValueStore& store, const std::string& key, ByteSpan data, int storageDuration) {
     if (store.HasKey(key)) {
         return Log::Error("The cache would overwrite the stored key '{}'. Fix duplicate keys, or call Check before adding.", key);
     }
     store.SetString(key, ToBase64(data));
-    Json index = ReadIndex();
+    Json index = ReadIndex(store);
     index[key] = Now() + storageDuration * kSecondsPerHour;
-    WriteIndex(index);
+    WriteIndex(store, index);
 }
 
-bool Check(const std::string& key) {
-    if (ExtractOrDefault<std::int64_t>(ReadIndex(), key) > Now()) return true;
-    KeyValueStore& store = KeyValueStore::Current();
-    store.HasKey(kIndexKey) ? Delete(key) : store.DeleteKey(key);
+bool Check(KeyValueStore& store, const std::string& key) {
+    if (ExtractOrDefault<std::int64_t>(ReadIndex(store), key) > Now()) return true;
+    store.HasKey(kIndexKey) ? Delete(store, key) : store.DeleteKey(key);
     return false;
 }
 
-Bytes Get(const std::string& key) {
-    return FromBase64(KeyValueStore::Current().GetString(key)).value_or(Bytes());
+Bytes Get(const KeyValueStore& store, const std::string& key) {
+    return FromBase64(store.GetString(key)).value_or(Bytes());
 }
 
-void Delete(const std::string& key) {
-    KeyValueStore::Current().DeleteKey(key);
-    Json index = ReadIndex();
+void Delete(KeyValueStore& store, const std::string& key) {
+    store.DeleteKey(key);
+    Json index = ReadIndex(store);
     index.Erase(key);
-    WriteIndex(index);
+    WriteIndex(store, index);
 }
 
-void ClearOutdatedCache() {
-    const Json index = ReadIndex();
-    for (const auto& [key, expiry] : index.Members()) Check(key);
+void ClearOutdatedCache(KeyValueStore& store) {
+    const Json index = ReadIndex(store);
+    for (const auto& [key, expiry] : index.Members()) Check(store, key);
 }
 
 }  // namespace Orv::CacheManager

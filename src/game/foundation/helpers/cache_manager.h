@@ -4,18 +4,22 @@
 
 #include "engine/core/bytes.h"
 
-/// Keeps bytes in the key-value store until they expire.
+namespace Engine {
+class KeyValueStore;
+}  // namespace Engine
+
+/// Keeps bytes in the key-value store that it is handed until they expire.
 namespace Orv::CacheManager {
 
 inline constexpr int kDefaultStorageHours = 24;
 
 /// Refuses, with an error in the log, a key that the store already holds.
-void Add(const std::string& key, Engine::ByteSpan data, int storageDuration = kDefaultStorageHours);
+void Add(Engine::KeyValueStore& store, const std::string& key, Engine::ByteSpan data, int storageDuration = kDefaultStorageHours);
 /// Whether there is an entry that has not expired. One that has is removed.
-bool Check(const std::string& key);
+bool Check(Engine::KeyValueStore& store, const std::string& key);
 /// Whatever the expiry; empty for a missing key.
-Engine::Bytes Get(const std::string& key);
-void Delete(const std::string& key);
-void ClearOutdatedCache();
+Engine::Bytes Get(const Engine::KeyValueStore& store, const std::string& key);
+void Delete(Engine::KeyValueStore& store, const std::string& key);
+void ClearOutdatedCache(Engine::KeyValueStore& store);
 
 }  // namespace Orv::CacheManager

@@ -62,6 +62,10 @@ void GameData::StartInit() {
         return CriticalError(
             Format(m_localization->Localize("UI_MB_ProfileFilesUnusable"), m_launch->dataFolder.string(), reason));
     }
+    if (m_launch->isSigningKeyMissing) {
+        return CriticalError(
+            Format(m_localization->Localize("UI_MB_SigningKeyMissing"), m_launch->serverUrl, m_launch->signingKeyFile.string()));
+    }
     Start(ReceiveServerData());
 }
 

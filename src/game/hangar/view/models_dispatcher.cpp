@@ -89,7 +89,7 @@ void ModelsDispatcher::Dress(Model& unit, Message message, const Parameters& par
     case Message::StoreCallBack:
         if (!IsSaleOfConsumables(parameters)) return;
         for (const UniversalParams& line : parameters.Get<std::vector<UniversalParams>>())
-            unit.TakeOff(ConsumableLine::FromParams(line).consumableId);
+            unit.TakeOff(ConsumableLine::FromParameters(line).consumableId);
         return;
     default: return;
     }

@@ -23,10 +23,6 @@ using enum DonationType;
 constexpr float kRibbonCaptionSize = 45;  ///< Canvas units.
 constexpr float kShownCountdownY = 125;
 
-void Show(KelView& view, const std::string& name, bool show) {
-    show ? view.ShowWidget(name, true) : view.HideWidget(name, true);
-}
-
 std::string CountdownText(int seconds) {
     return KelTools::GetDigitTimeString(std::max(seconds, 0), 4, true, true);
 }
@@ -61,7 +57,7 @@ void ProductCard::OnSetup(const KelParams& param) {
     if (item.animated) DrawAnimated();
     SetWidget("Title", item.Title());
     SetWidget("Text", "");
-    Show(View(), "TitleIcon", item.IsMoney());
+    View().ShowWidgetWithChildren("TitleIcon", item.IsMoney());
     // Out of the title's row as well, so that a title without an icon stands in the middle.
     if (KelWidget* icon = GetWidget("TitleIcon")) icon->Owner().SetActive(item.IsMoney());
     if (IsShop()) KelDebug::Log(KelDebug::Source::Temp, "contentSprite {0}", item.image);
@@ -189,8 +185,8 @@ void ProductCard::DrawPremium() {
     } else {
         View().HideWidget("Image", true);
     }
-    Show(View(), "PremiumBgr", !isSheet);
-    Show(View(), "IconBig", !isSheet);
+    View().ShowWidgetWithChildren("PremiumBgr", !isSheet);
+    View().ShowWidgetWithChildren("IconBig", !isSheet);
 }
 
 void ProductCard::DrawKit() {
@@ -222,7 +218,7 @@ void ProductCard::DrawStorePrice() {
     button.ShowWidget("VOld", true);
     const PriceLabel old = PriceLabel::Of(item.fakeInnapPrice, item.fakePriceString);
     button.SetWidget("ValueOld", old.text);
-    Show(button, "OldIcon", old.icon != nullptr);
+    button.ShowWidgetWithChildren("OldIcon", old.icon != nullptr);
     if (old.icon) button.SetWidget("OldIcon", old.icon);
 }
 
@@ -336,7 +332,7 @@ void ItemShop::DrawUnitOffer() {
     button.ShowWidget("VOld", true);
     const PriceLabel old = PriceLabel::Of(item.ribbonContent, item.fakePriceString);
     button.SetWidget("ValueOld", old.text);
-    Show(button, "OldIcon", old.icon != nullptr);
+    button.ShowWidgetWithChildren("OldIcon", old.icon != nullptr);
     if (old.icon) button.SetWidget("OldIcon", old.icon);
 }
 
@@ -350,13 +346,13 @@ void ItemShop::DrawPrice() {
     }
     const PriceLabel price = PriceLabel::Of(m_content->price, m_content->priceString);
     button.SetWidget("ValueMain", price.text);
-    Show(button, "ValueIcon", price.icon != nullptr);
+    button.ShowWidgetWithChildren("ValueIcon", price.icon != nullptr);
     if (price.icon) button.SetWidget("ValueIcon", price.icon);
 }
 
 void ItemShop::DrawLabel() {
-    Show(View(), "BackgroundBest", m_content->productLabel == TypeProductLabel::BestValue);
-    Show(View(), "BackgroundHot", m_content->productLabel == TypeProductLabel::MostPopular);
+    View().ShowWidgetWithChildren("BackgroundBest", m_content->productLabel == TypeProductLabel::BestValue);
+    View().ShowWidgetWithChildren("BackgroundHot", m_content->productLabel == TypeProductLabel::MostPopular);
 }
 
 void ItemShop::OnPress(const KelViewEventArgs& e) {

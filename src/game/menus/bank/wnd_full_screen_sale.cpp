@@ -24,10 +24,6 @@ struct LastFullScreenSale {
     std::shared_ptr<DiscountOffer> offer;
 };
 
-void ShowPart(KelView& view, const std::string& name, bool show) {
-    show ? view.ShowWidget(name, true) : view.HideWidget(name, true);
-}
-
 }  // namespace
 
 void WndFullScreenSale::Describe(Fields& fields) {
@@ -40,10 +36,12 @@ void WndFullScreenSale::OnSetup(const KelParams& param) {
     auto offer = param.Get<std::shared_ptr<DiscountOffer>>();
     if (!offer) return;
     m_content = offer;
+    // The last sale outlives its window as the world's system, which is no object that a container could hand over.
     System<LastFullScreenSale>().offer = std::move(offer);
 }
 
 void WndFullScreenSale::Init() {
+    // The last sale outlives its window as the world's system, which is no object that a container could hand over.
     if (!m_content) m_content = System<LastFullScreenSale>().offer;
     if (!m_content) return;
     const DiscountOffer& offer = *m_content;
@@ -68,7 +66,7 @@ void WndFullScreenSale::DrawPrice(const DiscountOffer& offer) {
     } else {
         const PriceLabel price = PriceLabel::Of(offer.price, offer.priceString);
         button.SetWidget("ValueMain", price.text);
-        ShowPart(button, "ValueIcon", price.icon != nullptr);
+        button.ShowWidgetWithChildren("ValueIcon", price.icon != nullptr);
         if (price.icon) button.SetWidget("ValueIcon", price.icon);
     }
     const CurrencyValue old = offer.OldPrice();
@@ -83,9 +81,9 @@ void WndFullScreenSale::DrawPrice(const DiscountOffer& offer) {
 void WndFullScreenSale::DrawContent(const DiscountOffer& offer) {
     KelView& view = View();
     const std::string time = TimeText();
-    ShowPart(view, "Title", !m_isCurrencyPack);
-    ShowPart(view, "GroupVLeft", m_isCurrencyPack);
-    for (const char* name : {"RemainingRight", "IconRight", "TimeRight"}) ShowPart(view, name, !m_isCurrencyPack);
+    view.ShowWidgetWithChildren("Title", !m_isCurrencyPack);
+    view.ShowWidgetWithChildren("GroupVLeft", m_isCurrencyPack);
+    for (const char* name : {"RemainingRight", "IconRight", "TimeRight"}) view.ShowWidgetWithChildren(name, !m_isCurrencyPack);
     if (m_isCurrencyPack) {
         SetWidget("TitleIcon", BKGUETools::LoadSprite("Icon_" + EnumName(offer.contentCount.Type())));
         SetWidget("TitleMain", offer.oldContentCount.Amount().ToString());

@@ -141,31 +141,42 @@ void WndKit::Init() {
 void WndKit::AddItemKit(KitType type, int sameBefore) {
     using enum KitType;
     const PurchasableItem& kit = *m_content;
-    const int count = static_cast<int>(m_rewards.size());
-    KelParams param = KelParams::New(m_content, type, count);
+    KitReward reward{.kit = m_content, .type = type, .count = static_cast<int>(m_rewards.size())};
     switch (type) {
-    case kUnit: param = param.Add(Value(*m_unit), m_unit->ID(), m_unit->Name()); break;
-    case Camouflage: param = param.Add(kit.camouflageID, std::string("UI_Kit_Camouflage_Title")); break;
-    case Decal: param = param.Add(kit.decalID, std::string("UI_Kit_Decal_Title")); break;
-    case Vip: param = param.Add(std::string("VIP")); break;
+    case kUnit:
+        reward.unit = m_unit;
+        reward.id = m_unit->ID();
+        reward.title = m_unit->Name();
+        break;
+    case Camouflage:
+        reward.id = kit.camouflageID;
+        reward.title = "UI_Kit_Camouflage_Title";
+        break;
+    case Decal:
+        reward.id = kit.decalID;
+        reward.title = "UI_Kit_Decal_Title";
+        break;
+    case Vip: reward.title = "VIP"; break;
     case CoUnit: {
         std::vector<int> known = KitWeapons(kit);
         std::erase_if(known, [this](int id) { return m_mainData->GetCoUnitByID(id) == nullptr; });
         const int id = sameBefore < std::ssize(known) ? known[sameBefore] : 0;
         const ICoUnit* weapon = m_mainData->GetCoUnitByID(id);
-        param = param.Add(id, weapon ? weapon->Name() : std::string());
+        reward.id = id;
+        reward.title = weapon ? weapon->Name() : std::string();
         break;
     }
     case Gold:
     case Silver: {
         const auto value = NthCurrency(kit, type == Gold ? CurrencyType::Gold : CurrencyType::Silver, sameBefore);
         if (!value) return;
-        param = param.Add(Box(*value), KelTools::CurrencyFormat(value->Amount()));
+        reward.amount = *value;
+        reward.title = KelTools::CurrencyFormat(value->Amount());
         break;
     }
     default: return;
     }
-    m_items.emplace_back(AddItem(KelItem::ItemKit, {m_itemsParent}, static_cast<int>(m_items.size()), param));
+    m_items.emplace_back(AddItem(KelItem::ItemKit, {m_itemsParent}, static_cast<int>(m_items.size()), reward.ToParams()));
 }
 
 void WndKit::ShowTimer() {
@@ -220,11 +231,12 @@ int ItemKit::PackIndex(std::span<const int> thresholds, std::int64_t amount) {
 
 void ItemKit::OnSetup(const KelParams& param) {
     using enum KitType;
-    const auto kit = param.Get<std::shared_ptr<PurchasableItem>>();
-    m_type = param.Get<KitType>();
-    const int count = param.Get<int>(0);
-    m_intValue = param.Get<int>(1);
-    SetWidget("Title", param.Get<std::string>(0));
+    const KitReward reward = KitReward::FromParams(param);
+    const auto& kit = reward.kit;
+    m_type = reward.type;
+    const int count = reward.count;
+    m_intValue = reward.id.value_or(0);
+    SetWidget("Title", reward.title);
     const int step = count > 1 ? -kPatternSpan / (count - 1) : 0;
     if (KelWidget* pattern = GetWidget("Pattern")) pattern->SetPos({static_cast<float>(step * View().index), 0});
 
@@ -247,7 +259,7 @@ void ItemKit::OnSetup(const KelParams& param) {
     case CoUnit: LoadEntitySpriteAsync(View(), "Image", EntityType::WeaponMain, m_intValue, "Empty"); return;
     case Silver:
     case Gold: {
-        m_currency = param.Get<CurrencyValue>();
+        m_currency = reward.amount.value_or(CurrencyValue());
         const bool isGold = m_type == Gold;
         const int index =
             isGold ? PackIndex(kGoldMax, m_currency.Amount().ToInt64()) : PackIndex(kSilverMax, m_currency.Amount().ToInt64());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contracts/profile/money.h"
+#include "game/menus/bank/kit_reward.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
 namespace Engine {
@@ -12,9 +13,6 @@ namespace Orv {
 struct PurchasableItem;
 class DissolveEffect;
 class IUnitHangar;
-
-/// What one reward of a kit is.
-ENUM(KitType, None, Unit, Silver, Gold, Camouflage, Decal, Vip, CoUnit);
 
 /// The rewards of a kit in the order that its window shows them. With three, the most valuable of unit, weapon, VIP time and
 /// gold stands in the middle. A weapon that the catalogue lacks is left out.

@@ -69,7 +69,9 @@ void WndShop::BuildMenu() {
         auto& entry = AddChild(KelItem::ShopMenu, {m_menuParent}, fmt::format("ItemMenu_{}", i));
         entry.View().index = i;
         entry.SetWidget("Text", labels[i]);
-        entry.Setup({m_types[i], std::ranges::count(m_typesGolden, m_types[i]) > 0, i == m_currentTab});
+        const ShopMenuEntry setup{
+            .type = m_types[i], .isGolden = std::ranges::count(m_typesGolden, m_types[i]) > 0, .isCurrent = i == m_currentTab};
+        entry.Setup(setup.ToParams());
         m_menu.emplace_back(entry);
     }
     if (m_menu.empty()) return;
@@ -207,14 +209,15 @@ void WndShop::KelEventHandler(KelEvent e, const KelParams& param) {
 // An entry of the menu.
 
 void ItemShopMenu::OnSetup(const KelParams& param) {
-    SetGolden(param.Get<bool>(0));
-    m_type = param.Get<DonationType>();
+    const ShopMenuEntry entry = ShopMenuEntry::FromParams(param);
+    SetGolden(entry.isGolden);
+    m_type = entry.type;
     if (const auto description = KelGUI::TryLocalize(MenuKey(m_type) + "_Description")) {
         SetWidget("Description", *description);
     } else {
         View().HideWidget("Description", true);
     }
-    if (param.Get<bool>(1)) View().Click();
+    if (entry.isCurrent) View().Click();
 }
 
 void ItemShopMenu::SetGolden(bool isGolden) {

@@ -2,6 +2,7 @@
 
 #include "game/contracts/economy/i_bank.h"
 #include "game/economy/bank/purchasable_item.h"
+#include "game/menus/bank/shop_menu_entry.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
 namespace Engine {

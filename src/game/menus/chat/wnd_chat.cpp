@@ -16,6 +16,7 @@
 #include "game/contracts/ui_layer/page.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/chat/chat_panel.h"
+#include "game/menus/chat/chat_quote.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/menus/rating/popup_type.h"
 #include "game/server_link/http/data_key.h"
@@ -86,6 +87,7 @@ void WndChat::Init() {
 }
 
 void WndChat::OnFrame() {
+    // The input devices are the world's system and no object, so no container can hand them over.
     if (System<Input>().WasReleased(Key::Enter)) OutgoingMessage(m_input->Field().Content());
 }
 
@@ -110,12 +112,14 @@ void WndChat::KelEventHandler(KelEvent e, const KelParams& param) {
         if (m_wasEnabledPopup) KelGUI::Hide({KelWindow::PopupPlayer});
         return TabClicked(position);
     }
-    case KelEvent::ChatQuote:
+    case KelEvent::ChatQuote: {
+        const ChatQuote quote = ChatQuote::FromParams(param);
         m_quoteRect->Owner().SetActive(true);
         m_quoteRect->View().Open();
-        ShowLiteral(*m_quoteRect, "QuoteName", param.Get<std::string>(0));
-        ShowLiteral(*m_quoteRect, "QuoteMessage", param.Get<std::string>(1));
+        ShowLiteral(*m_quoteRect, "QuoteName", quote.name);
+        ShowLiteral(*m_quoteRect, "QuoteMessage", quote.message);
         return;
+    }
     default: return;
     }
 }

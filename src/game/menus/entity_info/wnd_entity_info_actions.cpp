@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
+#include "game/contracts/economy/buy_consumable_message.h"
 #include "game/contracts/economy/donation_type.h"
+#include "game/contracts/economy/install_weapon_module_message.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
@@ -34,6 +36,7 @@ enum Button {
 
 void WndEntityInfo::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::AmmoSlot) {
+        // What windows leave behind is the world's system and no object, so no container can hand it over.
         System<WindowStatics>().isAmmunitionFromHangar = false;
         return BKGUEManager::Layout(BKPage::Ammo, {true});
     }
@@ -67,8 +70,12 @@ void WndEntityInfo::OnTrade(IUIEntity& entity, EntityType type, bool isBuy) {
             const auto installed = main ? main->InstalledConsumables().GetByID(entity.ID()) : nullptr;
             slot = installed ? installed->SlotID() : slot;
         }
-        return KelGUI::Event(KelEvent::BuyConsumable,
-                             {weapon->ID(), entity.ID(), EntityType::WeaponModule, slot, isBuy ? 1 : -1});
+        const BuyConsumableMessage press{.unitId = weapon->ID(),
+                                         .consumableId = entity.ID(),
+                                         .slotId = slot,
+                                         .count = isBuy ? 1 : -1,
+                                         .kind = EntityType::WeaponModule};
+        return KelGUI::Event(KelEvent::BuyConsumable, KelParams(press.ToParameters().Values()));
     }
     case EntityType::UnitModule:
         // The server upgrades modules only on a soldier the player owns.
@@ -84,7 +91,12 @@ void WndEntityInfo::OnTrade(IUIEntity& entity, EntityType type, bool isBuy) {
         if (!unit) return;
         // The slider's change counts only for countable items; the store buys or sells one of any other by its status.
         const int delta = m_countable ? m_sliderCurPos - m_range.start : 0;
-        return KelGUI::Event(KelEvent::BuyConsumable, {unit->ID(), entity.ID(), ui->CurrentSlotID(), delta, entity.EntityType()});
+        const BuyConsumableMessage press{.unitId = unit->ID(),
+                                         .consumableId = entity.ID(),
+                                         .slotId = ui->CurrentSlotID(),
+                                         .count = delta,
+                                         .kind = entity.EntityType()};
+        return KelGUI::Event(KelEvent::BuyConsumable, KelParams(press.ToParameters().Values()));
     }
     }
 }
@@ -115,7 +127,9 @@ void WndEntityInfo::OnInstall(IUIEntity& entity, EntityType type) {
     case EntityType::Equipment: return;
     case EntityType::WeaponModule:
         if (const IUIEntity* weapon = ui->CurrentWeapon())
-            KelGUI::Event(KelEvent::InstallWeaponModule, {entity.ID(), weapon->ID()});
+            KelGUI::Event(
+                KelEvent::InstallWeaponModule,
+                KelParams(InstallWeaponModuleMessage{.moduleId = entity.ID(), .coUnitId = weapon->ID()}.ToParameters().Values()));
         return;
     case EntityType::Unit: return InstallUnit(entity);
     default: return KelGUI::Event(KelEvent::InstallCoUnit, {entity.ID()});

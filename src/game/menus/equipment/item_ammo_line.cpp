@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
+#include "game/contracts/economy/buy_consumable_message.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -174,7 +175,9 @@ void ItemAmmoLine::OnChildMouseDown(const KelViewEventArgs& e) {
     const int packs = m_curPos - m_startPos;
     // The store reads no packs as one to buy or sell.
     if (e.Index() != kTradeButton || packs == 0) return;
-    KelGUI::Event(KelEvent::BuyConsumable, {m_coUnitID, m_ammo->ID(), EntityType::Ammunition, SlotID(), packs});
+    const BuyConsumableMessage press{
+        .unitId = m_coUnitID, .consumableId = m_ammo->ID(), .slotId = SlotID(), .count = packs, .kind = EntityType::Ammunition};
+    KelGUI::Event(KelEvent::BuyConsumable, KelParams(press.ToParameters().Values()));
     BKGUETools::PlaySound(packs > 0 ? m_soundBuy : m_soundSell);
 }
 

@@ -219,6 +219,7 @@ void WndLoadout::OnChildClick(const KelViewEventArgs& e) {
     case KelItem::Button:
         if (e.Index() != kInputButton || !m_input) return;
         m_input->SetIsInteractable(true);
+        // The canvas is the world's system, and no installer binds it for a container to hand over.
         System<CanvasSystem>().Focus().Set(&*m_input);
         return;
     default: return;

@@ -120,6 +120,7 @@ void UIOffersController::OnViewMouseDown(const KelViewEventArgs& e) {
 void UIOffersController::OnFrame() {
     if (m_offers.empty() || m_width <= 0) return;
     FollowStrip();
+    // The input devices are the world's system and no object, so no container can hand them over.
     if (System<Input>().IsHeld(Key::MouseLeft) || m_scrollTween != kNone) return;
     m_time += Time::Delta();
     const int page = m_time > m_autoChangeTime ? (m_current + 1) % static_cast<int>(m_offers.size()) : m_current;

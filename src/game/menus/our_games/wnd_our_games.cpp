@@ -30,6 +30,7 @@ void WndOurGames::AddCard(int index) {
     if (index >= std::ssize(games) || !games[index]) return;
     const std::string& sprite = games[index]->sprite;
     const bool isNamed = BKGUETools::HasSprite(sprite);
+    // The resources are the world's system and no object, so no container can hand them over.
     const SharedSprite picture = isNamed ? BKGUETools::LoadSprite(sprite) : Resources::Current().TryLoad<Sprite>(sprite);
     card.SetWidget("Image", picture ? picture : BKGUETools::EmptySprite());
     card.SetWidget("Name", games[index]->name);

@@ -11,6 +11,7 @@
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/item_battle_player.h"
 #include "game/hud/teams/literal_text.h"
+#include "game/menus/chat/chat_quote.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
@@ -171,8 +172,9 @@ void WndPopupPlayer::Quote() {
         tweens.SetLoops(flash, 2, TweenLoopType::Yoyo);
         m_chatItem->AddTween(flash);
     }
+    // The window is the world's system, and no installer binds it for a container to hand over.
     World::Current().Get<Window>().SetClipboard(line.Message());
-    KelGUI::Event(KelEvent::ChatQuote, {line.Name(), line.Message()});
+    KelGUI::Event(KelEvent::ChatQuote, ChatQuote{.name = line.Name(), .message = line.Message()}.ToParams());
 }
 
 }  // namespace Orv

@@ -18,10 +18,12 @@ constexpr std::string_view kCarouselItem = "ItemBottom";
 }  // namespace
 
 int WndTutorial::CurrentID() const {
+    // What windows leave behind is the world's system and no object, so no container can hand it over.
     return System<WindowStatics>().tutorialStepID;
 }
 
 void WndTutorial::SetCurrentID(int id) {
+    // What windows leave behind is the world's system and no object, so no container can hand it over.
     if (std::exchange(System<WindowStatics>().tutorialStepID, id) != id) LogCurrentID(id);
 }
 

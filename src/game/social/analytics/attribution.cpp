@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
+#include "engine/storage/key_value_store.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/server_link/http/manager.h"
 
@@ -9,8 +10,13 @@ namespace Orv {
 namespace {
 
 constexpr int kConversionTries = 2;  ///< One retry.
-/// What the local service knows of an install: that nobody brought the player.
-constexpr auto kLocalConversionData = R"({"af_status":"Organic","is_first_launch":true})";
+/// Set in the key-value store once the install has started: the local service's memory of having seen it.
+constexpr auto kLaunchedKey = "attributionLaunched";
+
+/// What the local service knows of an install: that nobody brought the player, and whether this is its first start.
+std::string LocalConversionData(bool isFirstLaunch) {
+    return Json::Object({{"af_status", Json("Organic")}, {"is_first_launch", Json(isFirstLaunch)}}).Dump();
+}
 
 std::string Digits(Decimal price) {
     return price.ToString();
@@ -33,6 +39,7 @@ void AppsFlyerImpl::Describe(Fields& fields) {
 
 void AppsFlyerImpl::Inject(Container& services) {
     m_profile = services.TryGet<IProfile>();
+    m_store = services.TryGet<Engine::KeyValueStore>();
 }
 
 void AppsFlyerImpl::OnCreated() {
@@ -40,7 +47,13 @@ void AppsFlyerImpl::OnCreated() {
     // The key itself stays out of the report: only whether one is set.
     m_report.Write("attribution", "start",
                    Json::Object({{"devKeySet", Json(!APPSFLYER_DEVKEY.empty())}, {"appId", Json(GetAppIdForCurPlatform())}}));
-    OnConversionDataReceived(kLocalConversionData);
+    // Without a store nothing is remembered, so every start counts as the first.
+    const bool isFirstLaunch = !m_store || m_store->GetInt(kLaunchedKey) == 0;
+    if (m_store && isFirstLaunch) {
+        m_store->SetInt(kLaunchedKey, 1);
+        m_store->Save();
+    }
+    OnConversionDataReceived(LocalConversionData(isFirstLaunch));
 }
 
 void AppsFlyerImpl::OnDestroyed() {

@@ -5,6 +5,10 @@
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/social/analytics/analytics_report.h"
 
+namespace Engine {
+class KeyValueStore;
+}
+
 namespace Orv {
 
 class IProfile;
@@ -86,6 +90,8 @@ private:
     std::string appIdAndroid;
     std::string appIdUWP;
     IProfile* m_profile = nullptr;
+    /// Remembers that the install has started before; absent, every start is the first.
+    Engine::KeyValueStore* m_store = nullptr;
     AnalyticsReport m_report;
     bool isNetworkTransferInProgress = false;
     std::string conversionData;

@@ -119,6 +119,8 @@ public:
     /// These take the first widget of the name, or without a name the first of all.
     void ShowWidget(const std::string& name = {}, bool enableChildren = false);
     void HideWidget(const std::string& name = {}, bool disableChildren = false);
+    /// Shows or hides a widget and its children together.
+    void ShowWidgetWithChildren(const std::string& name, bool show);
     void SetActiveChildren(const std::string& name, bool isActive);
     void Localize();
     void SetFont(const std::string& family, float factor);

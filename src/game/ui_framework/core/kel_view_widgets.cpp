@@ -49,6 +49,10 @@ void KelView::HideWidget(const std::string& name, bool disableChildren) {
     if (disableChildren) SetActiveChildren(name, false);
 }
 
+void KelView::ShowWidgetWithChildren(const std::string& name, bool show) {
+    show ? ShowWidget(name, true) : HideWidget(name, true);
+}
+
 void KelView::SetActiveChildren(const std::string& name, bool isActive) {
     if (KelWidget* widget = FirstWidget(name)) widget->SetActiveChildren(isActive);
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/window/device_info.h"
 #include "engine/window/window.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/input_player.h"
@@ -42,12 +43,12 @@ void InputController::Describe(Fields& fields) {
 }
 
 void InputController::Inject(Container& services) {
-    services.Fill(m_sceneManager, m_options, m_ui);
+    services.Fill(m_sceneManager, m_options, m_ui, m_window);
     m_logger = &services.Get<ILogger>("input");
 }
 
 void InputController::OnCreated() {
-    System<Window>().SetKeepsScreenAwake(true);
+    m_window->SetKeepsScreenAwake(true);
     for (const ButtonKey key : kScreenKeys) {
         Tamric::Input::Listen(m_buttons, key, [this, key](ButtonMode mode) {
             if (IsMeantForScreens(key)) SendButton(key, mode);
@@ -67,7 +68,7 @@ void InputController::OnFirstFrame() {
         SetControlsType(isGamepad ? ControlsType::Gamepad : ControlsType::MouseAndKeyboard);
     });
     input.focusChanged.Subscribe(*this, [this](bool hasFocus) {
-        if (hasFocus) Event(Message::Button, {ButtonKey::Cursor, ButtonMode::Up});
+        if (hasFocus) Event(Message::Button, ButtonMessage{.key = ButtonKey::Cursor, .mode = ButtonMode::Up}.ToParameters());
     });
 }
 
@@ -112,7 +113,7 @@ void InputController::LockCursor(bool doLocking) {
 
 void InputController::SetIsCursorEnabled(bool isEnabled) {
     m_isCursorEnabled = isEnabled;
-    System<Window>().SetCursorLocked(!isEnabled);
+    m_window->SetCursorLocked(!isEnabled);
 }
 
 void InputController::EnableControls(bool enable) {
@@ -126,12 +127,12 @@ void InputController::EnableControls(bool enable) {
 void InputController::SendButton(ButtonKey key, ButtonMode mode) {
     if (m_denyButtons.contains(key) || (m_isConsoleEnabled && key != ButtonKey::Cursor)) return;
     if (key == ButtonKey::Cursor) EnableControls(mode == ButtonMode::Up);
-    Event(Message::Button, {key, mode, InputSender::Manager});
+    Event(Message::Button, ButtonMessage{.key = key, .mode = mode, .sender = InputSender::Manager}.ToParameters());
 }
 
 void InputController::SendAxis(Axis axis, float value) {
     if (m_denyAxises.contains(axis)) return;
-    Event(Message::Axis, {axis, value, InputSender::Manager});
+    Event(Message::Axis, AxisMessage{.axis = axis, .value = value, .sender = InputSender::Manager}.ToParameters());
     m_loggerContainer.SetAxis(InputSender::Archive, axis, value);
 }
 
@@ -146,27 +147,37 @@ void InputController::Reaction(Message message, const Parameters& parameters) {
         return;
     case Message::SettingsChanged: m_cameraVerticalControl = m_options->CameraVerticalControl(); return;
     case Message::PrepareToEndBattle: return EnableControls(false);
-    case Message::EnableButton: return Allow(m_denyButtons, parameters.Get<ButtonKey>(), parameters.Get<bool>());
-    case Message::EnableAxis: return OnEnableAxis(parameters.Get<Axis>(), parameters.Get<bool>());
-    case Message::BattleUnitControl:
-        m_logger->Log("Change EnableControls to '{}' in reaction on BattleUnitControl", parameters.Get<bool>());
-        return Tamric::Input::SwitchCategory(parameters.Get<bool>());
-    case Message::ConsoleStatusChanged: m_isConsoleEnabled = parameters.Get<bool>(); return EnableControls(!m_isConsoleEnabled);
+    case Message::EnableButton: {
+        const auto enable = EnableButtonMessage::FromParameters(parameters);
+        return Allow(m_denyButtons, enable.key, enable.isEnabled);
+    }
+    case Message::EnableAxis: {
+        const auto enable = EnableAxisMessage::FromParameters(parameters);
+        return OnEnableAxis(enable.axis, enable.isEnabled);
+    }
+    case Message::BattleUnitControl: {
+        const bool controlsUnit = SwitchMessage::FromParameters(parameters).isOn;
+        m_logger->Log("Change EnableControls to '{}' in reaction on BattleUnitControl", controlsUnit);
+        return Tamric::Input::SwitchCategory(controlsUnit);
+    }
+    case Message::ConsoleStatusChanged:
+        m_isConsoleEnabled = SwitchMessage::FromParameters(parameters).isOn;
+        return EnableControls(!m_isConsoleEnabled);
     default: return;
     }
 }
 
 void InputController::OnButton(const Parameters& parameters) {
-    const auto mode = parameters.Get<ButtonMode>();
-    if (parameters.Get<ButtonKey>() == ButtonKey::Cursor && mode != ButtonMode::Press) EnableControls(mode == ButtonMode::Up);
+    const auto button = ButtonMessage::FromParameters(parameters);
+    if (button.key == ButtonKey::Cursor && button.mode != ButtonMode::Press) EnableControls(button.mode == ButtonMode::Up);
 }
 
 void InputController::OnAxis(const Parameters& parameters) {
-    if (parameters.Get<InputSender>() == InputSender::Manager) return;
+    const auto moved = AxisMessage::FromParameters(parameters);
+    if (moved.sender == InputSender::Manager) return;
     if (m_debug) m_logger->Warning("{}>>{}:{}", Owner().Name(), Message::Axis, parameters.ToFullString());
-    const auto axis = parameters.Get<Axis>();
-    if ((axis == Axis::Mouse_Y && !m_cameraVerticalControl) || m_denyAxises.contains(axis)) return;
-    m_loggerContainer.SetAxis(InputSender::UI, axis, parameters.Get<float>());
+    if ((moved.axis == Axis::Mouse_Y && !m_cameraVerticalControl) || m_denyAxises.contains(moved.axis)) return;
+    m_loggerContainer.SetAxis(InputSender::UI, moved.axis, moved.value);
 }
 
 void InputController::OnWindow(const Parameters& parameters, bool isOpen) {

@@ -5,6 +5,10 @@
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/ui_layer/input/input_loggers_container.h"
 
+namespace Engine {
+class Window;
+}  // namespace Engine
+
 namespace Orv {
 
 class ILogger;
@@ -66,6 +70,7 @@ private:
     ISceneManager* m_sceneManager = nullptr;
     IOptions* m_options = nullptr;
     IUI* m_ui = nullptr;
+    Window* m_window = nullptr;
     ILogger* m_logger = nullptr;
 };
 

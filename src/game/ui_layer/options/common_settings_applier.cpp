@@ -40,17 +40,18 @@ constexpr Account kAccounts[] = {
 void CommonSettingsApplier::Init(IOptions& options, Container& services) {
     m_options = &options;
     services.Fill(m_store, m_socialSettings, m_localization, m_webPageManager);
+    m_prefs = &services.Get<KeyValueStore>();
     m_logger = &services.Get<ILogger>("options");
 }
 
-void CommonSettingsApplier::Apply(const Parameters& parameters) {
-    switch (parameters.Get<Name>()) {
+void CommonSettingsApplier::Apply(const SettingChange& change) {
+    switch (change.setting) {
     case Name::Login:
-        if (!parameters.Has<std::string>()) return;
-        return ChangeNickname(parameters.Get<std::string>());
+        if (const std::string* nickname = change.Text()) ChangeNickname(*nickname);
+        return;
     case Name::Account: return m_webPageManager->OpenPage(Page::Statistics);
-    case Name::Language: return SetLanguage(parameters.Get<int>());
-    case Name::Notifications: return SetNotifications(parameters.Get<int>());
+    case Name::Language: return SetLanguage(change.Index());
+    case Name::Notifications: return SetNotifications(change.Index());
     default: return;
     }
 }
@@ -61,7 +62,7 @@ void CommonSettingsApplier::ChangeNickname(const std::string& typed) {
         const std::string reason = Format(m_localization->TryLocalize(refusal.key).value_or(refusal.key), refusal.argument);
         return m_options->Event(Message::MessageBox, {MessageBoxType::Notification, "UI_MB_IncorrectNickTitle", reason, "UI_Ok"});
     }
-    m_store->Reaction(Message::ChangeNick, {Box(m_options->ChangeNickPrice()), Trim(typed)});
+    m_store->ChangeNick(m_options->ChangeNickPrice(), Trim(typed));
 }
 
 void CommonSettingsApplier::SetLanguage(int requested) {
@@ -72,12 +73,14 @@ void CommonSettingsApplier::SetLanguage(int requested) {
         m_languageIndex = current != languages.end() ? static_cast<int>(current - languages.begin()) : kLastResortLanguage;
     }
     m_logger->Log("Language code switched: receive {0}, new index {1}, apply {1}", requested, m_languageIndex);
-    m_options->Event(Message::SettingsChanged, {Name::Language, m_languageIndex});
+    m_options->Event(Message::SettingsChanged,
+                     SettingAnnouncement{.setting = Name::Language, .value = m_languageIndex}.ToParameters());
 }
 
 void CommonSettingsApplier::SetNotifications(int choice) {
     m_notifications = choice;
-    m_options->Event(Message::SettingsChanged, {Name::Notifications, choice});
+    m_options->Event(Message::SettingsChanged,
+                     SettingAnnouncement{.setting = Name::Notifications, .value = choice}.ToParameters());
 }
 
 bool CommonSettingsApplier::HasAccount(Name account) const {
@@ -91,15 +94,17 @@ void CommonSettingsApplier::ApplyPlatform() {
 
 void CommonSettingsApplier::SetAccount(SocialType type, bool isLinked) {
     const Account* account = std::ranges::find(kAccounts, type, &Account::type);
-    if (account != std::end(kAccounts)) m_options->Event(Message::SettingsChanged, {account->setting, isLinked});
+    if (account != std::end(kAccounts))
+        m_options->Event(Message::SettingsChanged,
+                         SettingAnnouncement{.setting = account->setting, .value = isLinked}.ToParameters());
 }
 
 void CommonSettingsApplier::LoadSettings() {
-    SetNotifications(KeyValueStore::Current().GetInt(kNotificationsKey, 1));
+    SetNotifications(m_prefs->GetInt(kNotificationsKey, 1));
 }
 
 void CommonSettingsApplier::SaveSettings() {
-    KeyValueStore& store = KeyValueStore::Current();
+    KeyValueStore& store = *m_prefs;
     store.SetInt(kNotificationsKey, m_notifications);
     for (const Account& account : kAccounts) store.SetInt(account.key, HasAccount(account.setting));
     store.Save();

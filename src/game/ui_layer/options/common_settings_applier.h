@@ -4,7 +4,8 @@
 
 namespace Engine {
 class Container;
-}
+class KeyValueStore;
+}  // namespace Engine
 
 namespace Orv {
 
@@ -22,7 +23,7 @@ ENUM(SocialType, None = -1, Facebook, VK, Mail);
 class CommonSettingsApplier final : public IGameSettingsApplier {
 public:
     void Init(IOptions& options, Container& services);
-    void Apply(const Parameters& parameters) override;
+    void Apply(const SettingChange& change) override;
     void SaveSettings() override;
     void LoadSettings() override;
 
@@ -44,6 +45,7 @@ private:
     int m_languageIndex = 0;
     int m_notifications = 1;
     IOptions* m_options = nullptr;
+    KeyValueStore* m_prefs = nullptr;
     IStore* m_store = nullptr;
     ISocialSettings* m_socialSettings = nullptr;
     ILocalization* m_localization = nullptr;

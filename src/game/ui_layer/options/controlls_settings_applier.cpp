@@ -40,43 +40,44 @@ void ControllsSettingsApplier::Describe(Fields& fields) {
     fields.Required("defaults", m_defaults);
 }
 
-void ControllsSettingsApplier::Init(ISender& options, IInput& input) {
+void ControllsSettingsApplier::Init(ISender& options, IInput& input, KeyValueStore& prefs) {
     m_options = &options;
     m_input = &input;
+    m_prefs = &prefs;
 }
 
-void ControllsSettingsApplier::Apply(const Parameters& parameters) {
-    const auto setting = parameters.Get<GameSettingsParameter>();
-    if (IsAmount(setting)) return SetAmount(setting, parameters.Get<float>());
+void ControllsSettingsApplier::Apply(const SettingChange& change) {
+    const auto setting = change.setting;
+    if (IsAmount(setting)) return SetAmount(setting, change.Amount());
     if (!m_switches.Contains(setting) || setting == GameSettingsParameter::LeftHanded ||
         setting == GameSettingsParameter::SecondShootButton)
         return;
-    SetSwitch(setting, parameters.Get<bool>());
+    SetSwitch(setting, change.IsOn());
     if (setting == GameSettingsParameter::CompactConsumables) SaveSettings();
 }
 
 void ControllsSettingsApplier::SetAmount(GameSettingsParameter setting, float value) {
     if (std::ranges::count(ControlSettings::kFractions, setting) > 0) value /= kSliderRange;
     m_amounts[setting] = value;
-    m_options->Event(Message::SettingsChanged, {setting, value});
+    m_options->Event(Message::SettingsChanged, SettingAnnouncement{.setting = setting, .value = value}.ToParameters());
 }
 
 void ControllsSettingsApplier::SetSwitch(GameSettingsParameter setting, bool isOn) {
     m_switches[setting] = isOn;
-    m_options->Event(Message::SettingsChanged, {setting, isOn});
+    m_options->Event(Message::SettingsChanged, SettingAnnouncement{.setting = setting, .value = isOn}.ToParameters());
 }
 
 void ControllsSettingsApplier::LoadSettings() {
     const auto defaults = std::ranges::find(m_defaults, m_input->IsMobile(), &OptionsParameters::isMobile);
     if (defaults == m_defaults.end()) return Log::Warning("The controls have no defaults for this kind of device");
-    const KeyValueStore& store = KeyValueStore::Current();
+    const KeyValueStore& store = *m_prefs;
     for (auto& [setting, amount] : m_amounts) amount = store.GetFloat(ControlsKey(setting), defaults->Get(setting).floatValue);
     for (auto& [setting, isOn] : m_switches) isOn = store.GetInt(ControlsKey(setting), defaults->Get(setting).boolValue) == 1;
     m_sliderMinValue = defaults->Get(GameSettingsParameter::SensitivityAutolock).sliderMinValue;
 }
 
 void ControllsSettingsApplier::SaveSettings() {
-    KeyValueStore& store = KeyValueStore::Current();
+    KeyValueStore& store = *m_prefs;
     for (const auto& [setting, amount] : m_amounts) store.SetFloat(ControlsKey(setting), amount);
     for (const auto& [setting, isOn] : m_switches) store.SetInt(ControlsKey(setting), isOn);
     store.Save();

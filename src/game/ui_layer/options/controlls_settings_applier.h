@@ -3,6 +3,10 @@
 #include "game/ui_layer/options/i_game_settings_applier.h"
 #include "game/ui_layer/options/options_parameters.h"
 
+namespace Engine {
+class KeyValueStore;
+}
+
 namespace Orv {
 
 class IInput;
@@ -14,8 +18,8 @@ public:
     ControllsSettingsApplier();
 
     void Describe(Fields& fields);
-    void Init(ISender& options, IInput& input);
-    void Apply(const Parameters& parameters) override;
+    void Init(ISender& options, IInput& input, KeyValueStore& prefs);
+    void Apply(const SettingChange& change) override;
     void SaveSettings() override;
     void LoadSettings() override;
 
@@ -36,6 +40,7 @@ private:
     int m_sliderMinValue = 0;
     ISender* m_options = nullptr;
     IInput* m_input = nullptr;
+    KeyValueStore* m_prefs = nullptr;
 };
 
 }  // namespace Orv

@@ -1,6 +1,7 @@
 #include "game/ui_layer/options/graphics_settings_applier.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
@@ -48,8 +49,7 @@ Value AnnouncedValue(const GraphicSettings& settings, Name setting) {
     }
 }
 
-void SwapQualityKeyword(int level) {
-    RenderSystem& renderer = System<RenderSystem>();
+void SwapQualityKeyword(RenderSystem& renderer, int level) {
     if (renderer.quality.level == level) return;
     renderer.globals.SetKeyword(fmt::format("QUALITY_LEVEL_{}", renderer.quality.level), false);
     renderer.globals.SetKeyword(fmt::format("QUALITY_LEVEL_{}", level), true);
@@ -63,20 +63,21 @@ void GraphicsSettingsApplier::Describe(Fields& fields) {
     fields.Optional("graphicsBySystemRequirements", m_graphicsBySystemRequirements);
 }
 
-void GraphicsSettingsApplier::Init(ISender& options, IInput& input) {
+void GraphicsSettingsApplier::Init(ISender& options, IInput& input, Container& services) {
     m_options = &options;
     m_input = &input;
+    services.Fill(m_prefs, m_window, m_renderer);
 }
 
 const GraphicSettings& GraphicsSettingsApplier::PresetAt(int index) const {
     return m_graphicsDefaults[std::clamp<int>(index, 0, std::ssize(m_graphicsDefaults) - 1)];
 }
 
-void GraphicsSettingsApplier::Apply(const Parameters& parameters) {
-    const auto setting = parameters.Get<Name>();
-    if (setting == Name::Quality) return SetGraphicsQuality(parameters.Get<int>());
+void GraphicsSettingsApplier::Apply(const SettingChange& change) {
+    const auto setting = change.setting;
+    if (setting == Name::Quality) return SetGraphicsQuality(change.Index());
     if (setting == Name::FullScreen) return SetFullScreen(!m_fullScreen);
-    if (!Change(setting, parameters)) return;
+    if (!Change(change)) return;
     UpdateRenderer();
     Announce(setting);
     if (m_settings.IsManual()) return;
@@ -84,15 +85,15 @@ void GraphicsSettingsApplier::Apply(const Parameters& parameters) {
     m_options->Event(Message::SettingsUpdate);
 }
 
-bool GraphicsSettingsApplier::Change(Name setting, const Parameters& parameters) {
-    switch (setting) {
-    case Name::ClippingPlanes: SetClippingPlanes(parameters.Get<int>()); break;
-    case Name::Effects: m_settings.effectsQuality = parameters.Get<int>(); break;
-    case Name::Textures: m_settings.textureQuality = kBestTextureLevel - parameters.Get<int>(); break;
-    case Name::PostProc: m_settings.postProc = parameters.Get<int>(); break;
-    case Name::Shadows: m_settings.shadows = parameters.Get<bool>(); break;
-    case Name::AddObj: m_settings.addObj = parameters.Get<bool>(); break;
-    case Name::SyncFrames: m_settings.syncFrames = parameters.Get<bool>(); break;
+bool GraphicsSettingsApplier::Change(const SettingChange& change) {
+    switch (change.setting) {
+    case Name::ClippingPlanes: SetClippingPlanes(change.Index()); break;
+    case Name::Effects: m_settings.effectsQuality = change.Index(); break;
+    case Name::Textures: m_settings.textureQuality = kBestTextureLevel - change.Index(); break;
+    case Name::PostProc: m_settings.postProc = change.Index(); break;
+    case Name::Shadows: m_settings.shadows = change.IsOn(); break;
+    case Name::AddObj: m_settings.addObj = change.IsOn(); break;
+    case Name::SyncFrames: m_settings.syncFrames = change.IsOn(); break;
     default: return false;
     }
     return true;
@@ -109,14 +110,14 @@ void GraphicsSettingsApplier::SetGraphicsQuality(int level) {
     const auto preset = std::ranges::find(m_graphicsDefaults, wanted, &GraphicSettings::level);
     m_settings = preset != m_graphicsDefaults.end() ? *preset : PresetAt(kDefaultPreset);
     SetClippingPlanes(m_settings.renderDistanceQuality);
-    SwapQualityKeyword(static_cast<int>(m_settings.level));
+    SwapQualityKeyword(*m_renderer, static_cast<int>(m_settings.level));
     UpdateRenderer();
     for (const Name setting : kPresetOrder) Announce(setting);
     m_options->Event(Message::SettingsUpdate);
 }
 
 void GraphicsSettingsApplier::UpdateRenderer() const {
-    Quality& quality = System<RenderSystem>().quality;
+    Quality& quality = m_renderer->quality;
     quality.SetLevel(static_cast<int>(m_settings.QualityLevel()));
     quality.shadows = m_settings.shadows;
     quality.textureReduction = std::clamp(m_settings.textureQuality, 0, kBestTextureLevel - 1);
@@ -126,19 +127,20 @@ void GraphicsSettingsApplier::UpdateRenderer() const {
 }
 
 void GraphicsSettingsApplier::Announce(Name setting) const {
-    m_options->Event(Message::SettingsChanged, {setting, AnnouncedValue(m_settings, setting)});
+    m_options->Event(Message::SettingsChanged,
+                     SettingAnnouncement{.setting = setting, .value = AnnouncedValue(m_settings, setting)}.ToParameters());
 }
 
 void GraphicsSettingsApplier::SetFullScreen(bool isOn) {
     if (std::exchange(m_fullScreen, isOn) == isOn) return;
-    System<Window>().SetFullScreen(isOn);
+    m_window->SetFullScreen(isOn);
     m_options->Event(Message::FullScreenMode, {isOn});
 }
 
 int GraphicsSettingsApplier::GetQualityBySystemRequipments() const {
     using Platform = QualitySystemRequirements::PlatformType;
     const DeviceInfo& device = DeviceInfo::Current();
-    const int graphicsMemory = System<Window>().DrawsInSoftware() ? 0 : device.graphicsMemoryMegabytes;
+    const int graphicsMemory = m_window->DrawsInSoftware() ? 0 : device.graphicsMemoryMegabytes;
     int level = QualitySystemRequirements::kNoPreset;
     for (const QualitySystemRequirements& rule : m_graphicsBySystemRequirements) {
         if (rule.platformType != (m_input->IsMobile() ? Platform::Mobile : Platform::PC)) continue;
@@ -148,7 +150,7 @@ int GraphicsSettingsApplier::GetQualityBySystemRequipments() const {
 }
 
 void GraphicsSettingsApplier::LoadSettings() {
-    if (KeyValueStore::Current().GetInt(kFirstBootKey) == 0) {
+    if (m_prefs->GetInt(kFirstBootKey) == 0) {
         if (const int level = GetQualityBySystemRequipments(); level != QualitySystemRequirements::kNoPreset) {
             SetGraphicsQuality(level);
             return SaveSettings();
@@ -161,7 +163,7 @@ void GraphicsSettingsApplier::LoadSettings() {
 }
 
 void GraphicsSettingsApplier::ReadStore() {
-    const KeyValueStore& store = KeyValueStore::Current();
+    const KeyValueStore& store = *m_prefs;
     const GraphicSettings& defaults = PresetAt(kDefaultPreset);
     const auto readLevel = [&](const char* key) {
         return static_cast<QualitySettingLevel>(store.GetInt(key, static_cast<int>(defaults.level)));
@@ -175,7 +177,7 @@ void GraphicsSettingsApplier::ReadStore() {
 }
 
 void GraphicsSettingsApplier::SaveSettings() {
-    KeyValueStore& store = KeyValueStore::Current();
+    KeyValueStore& store = *m_prefs;
     store.SetInt(kQualityKey, static_cast<int>(m_settings.level));
     store.SetInt(kCurrentQualityKey, static_cast<int>(m_settings.QualityLevel()));
     for (const auto& [key, field] : kStoredSwitches) store.SetInt(key, m_settings.*field);

@@ -4,6 +4,13 @@
 #include "game/ui_layer/options/i_game_settings_applier.h"
 #include "game/ui_layer/options/quality_system_requirements.h"
 
+namespace Engine {
+class Container;
+class KeyValueStore;
+class RenderSystem;
+class Window;
+}  // namespace Engine
+
 namespace Orv {
 
 class IInput;
@@ -16,8 +23,8 @@ public:
     static constexpr auto kFirstBootKey = "FirstBoot";
 
     void Describe(Fields& fields);
-    void Init(ISender& options, IInput& input);
-    void Apply(const Parameters& parameters) override;
+    void Init(ISender& options, IInput& input, Container& services);
+    void Apply(const SettingChange& change) override;
     void SaveSettings() override;
     void LoadSettings() override;
 
@@ -29,7 +36,7 @@ public:
     int GetQualityBySystemRequipments() const;
 
 private:
-    bool Change(GameSettingsParameter setting, const Parameters& parameters);
+    bool Change(const SettingChange& change);
     void SetClippingPlanes(int step);
     void ReadStore();
     void UpdateRenderer() const;
@@ -43,6 +50,9 @@ private:
     bool m_fullScreen = false;
     ISender* m_options = nullptr;
     IInput* m_input = nullptr;
+    KeyValueStore* m_prefs = nullptr;
+    Window* m_window = nullptr;
+    RenderSystem* m_renderer = nullptr;
 };
 
 }  // namespace Orv

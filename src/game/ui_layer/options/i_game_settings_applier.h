@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/contracts/ui_layer/game_settings.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/contracts/ui_layer/setting_change.h"
 
 namespace Orv {
 
@@ -13,8 +12,8 @@ public:
 
     virtual ~IGameSettingsApplier() = default;
 
-    /// Takes [tab, setting, value], and ignores a setting that is not its own.
-    virtual void Apply(const Parameters& parameters) = 0;
+    /// Ignores a setting that is not its own.
+    virtual void Apply(const SettingChange& change) = 0;
     virtual void SaveSettings() = 0;
     virtual void LoadSettings() = 0;
 };

@@ -33,8 +33,8 @@ std::optional<Marker> MarkersSettingsApplier::MarkerOf(Name setting) {
     return row != std::end(kSettings) ? std::optional(row->second) : std::nullopt;
 }
 
-void MarkersSettingsApplier::Apply(const Parameters& parameters) {
-    if (const auto marker = MarkerOf(parameters.Get<Name>())) SetMarker(*marker, parameters.Get<bool>());
+void MarkersSettingsApplier::Apply(const SettingChange& change) {
+    if (const auto marker = MarkerOf(change.setting)) SetMarker(*marker, change.IsOn());
 }
 
 void MarkersSettingsApplier::SetMarker(Marker type, bool isShown) {
@@ -47,13 +47,13 @@ void MarkersSettingsApplier::ApplySettings() {
 }
 
 void MarkersSettingsApplier::LoadSettings() {
-    for (const auto& [setting, marker] : kSettings) m_markers[marker] = KeyValueStore::Current().GetInt(GetKey(marker), 1) == 1;
+    for (const auto& [setting, marker] : kSettings) m_markers[marker] = m_prefs->GetInt(GetKey(marker), 1) == 1;
     ApplySettings();
 }
 
 void MarkersSettingsApplier::SaveSettings() {
-    for (const auto& [marker, isShown] : m_markers) KeyValueStore::Current().SetInt(GetKey(marker), isShown);
-    KeyValueStore::Current().Save();
+    for (const auto& [marker, isShown] : m_markers) m_prefs->SetInt(GetKey(marker), isShown);
+    m_prefs->Save();
 }
 
 }  // namespace Orv

@@ -2,6 +2,10 @@
 
 #include "game/ui_layer/options/i_game_settings_applier.h"
 
+namespace Engine {
+class KeyValueStore;
+}
+
 namespace Orv {
 
 class ISender;
@@ -14,8 +18,11 @@ public:
     /// Nothing for a setting that is no marker's.
     static std::optional<UnitMarkerType> MarkerOf(GameSettingsParameter setting);
 
-    void Init(ISender& options) { m_options = &options; }
-    void Apply(const Parameters& parameters) override;
+    void Init(ISender& options, KeyValueStore& prefs) {
+        m_options = &options;
+        m_prefs = &prefs;
+    }
+    void Apply(const SettingChange& change) override;
     void SaveSettings() override;
     void LoadSettings() override;
 
@@ -27,6 +34,7 @@ public:
 private:
     OrderedMap<UnitMarkerType, bool> m_markers;
     ISender* m_options = nullptr;
+    KeyValueStore* m_prefs = nullptr;
 };
 
 }  // namespace Orv

@@ -9,8 +9,10 @@
 #include "engine/window/window.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_social_settings.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/i_development_data.h"
@@ -78,13 +80,13 @@ void Options::Describe(Fields& fields) {
 
 void Options::Inject(Container& services) {
     m_services = &services;
-    services.Fill(m_profile, m_input, m_developmentData, m_ui);
+    services.Fill(m_profile, m_input, m_developmentData, m_ui, m_prefs, m_window, m_renderer);
     m_logger = &services.Get<ILogger>("options");
     m_commonApplier.Init(*this, services);
-    m_graphicApplier.Init(*this, *m_input);
-    m_controlsApplier.Init(*this, *m_input);
-    m_markersApplier.Init(*this);
-    m_soundApplier.Init(*this);
+    m_graphicApplier.Init(*this, *m_input, services);
+    m_controlsApplier.Init(*this, *m_input, *m_prefs);
+    m_markersApplier.Init(*this, *m_prefs);
+    m_soundApplier.Init(*this, *m_prefs);
 }
 
 void Options::OnFirstFrame() {
@@ -93,6 +95,7 @@ void Options::OnFirstFrame() {
     m_soundApplier.LoadSettings();
     m_commonApplier.LoadSettings();
     // The settings window has a button that ends the game without closing it.
+    // The world is no service: it holds the services, and its quitting signal is the only way to hear the game end.
     World::Current().quitting.Subscribe(*this, [this] {
         if (KelGUI::ManagerExists() && KelGUI::WindowExists(KelWindow::Settings)) SaveSettings();
     });
@@ -113,7 +116,7 @@ void Options::ConnectServices() {
 
 void Options::FillScreen() const {
     if (m_input->IsMobile() || m_services->Get<LaunchSettings>().keepsWindow) return;
-    Window& window = System<Window>();
+    Window& window = *m_window;
     const glm::ivec2 largest = window.Resolutions().back();
     window.SetSize(largest.x, largest.y);
     window.SetFullScreen(true);
@@ -122,7 +125,7 @@ void Options::FillScreen() const {
 void Options::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::Button:
-        if (parameters.Get<ButtonKey>() != ButtonKey::OptionsAccept) return;
+        if (ButtonMessage::FromParameters(parameters).key != ButtonKey::OptionsAccept) return;
         m_logger->Verbose("Save profile on options OK button click");
         return m_profile->SaveToServer();
     case Message::LoadMapComplete: return ExtensionMethods::ChangeMaterialQuality(CurrentGraphicsDefaults().materialQualityLevel);
@@ -130,17 +133,19 @@ void Options::Reaction(Message message, const Parameters& parameters) {
     case Message::WindowClosed:
         if (parameters.Get<KelWindow>() == KelWindow::Settings) SaveSettings();
         return;
-    case Message::MessageBoxResult:
-        if (parameters.Get<MessageBoxType>() == MessageBoxType::ServerSelect && parameters.Get<bool>()) IGameData::QuitGame();
+    case Message::MessageBoxResult: {
+        const auto answer = MessageBoxAnswer::FromParameters(parameters);
+        if (answer.type == MessageBoxType::ServerSelect && answer.isAccepted) IGameData::QuitGame();
         return;
-    case Message::UISettingChange: return Route(parameters);
+    }
+    case Message::UISettingChange: return Route(SettingChange::FromParameters(parameters));
     case Message::PlatformUserLoginned: return m_commonApplier.ApplyPlatform();
     default: return;
     }
 }
 
-void Options::Route(const Parameters& change) {
-    switch (change.Get<SettingsTabs>()) {
+void Options::Route(const SettingChange& change) {
+    switch (change.tab) {
     case SettingsTabs::Main: return m_commonApplier.Apply(change);
     case SettingsTabs::Graphics: return m_graphicApplier.Apply(change);
     case SettingsTabs::Controls: return m_controlsApplier.Apply(change);
@@ -161,8 +166,8 @@ void Options::SaveSettings() {
     m_controlsApplier.SaveSettings();
     m_markersApplier.SaveSettings();
     m_soundApplier.SaveSettings();
-    KeyValueStore::Current().SetInt(GraphicsSettingsApplier::kFirstBootKey, 1);
-    KeyValueStore::Current().Save();
+    m_prefs->SetInt(GraphicsSettingsApplier::kFirstBootKey, 1);
+    m_prefs->Save();
 }
 
 std::string Options::PlayerName() const {
@@ -178,7 +183,7 @@ CurrencyValue Options::ChangeNickPrice() const {
 }
 
 float Options::ResolutionScalingDPIFactor() const {
-    return System<RenderSystem>().quality.renderScale;
+    return m_renderer->quality.renderScale;
 }
 
 SettingsTable Options::Elements() const {

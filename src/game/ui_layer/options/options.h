@@ -43,7 +43,7 @@ private:
 
     void ConnectServices();
     void FillScreen() const;
-    void Route(const Parameters& change);
+    void Route(const SettingChange& change);
     void LoadSettings();
     void SaveSettings();
 
@@ -59,6 +59,9 @@ private:
     IDevelopmentData* m_developmentData = nullptr;
     IUI* m_ui = nullptr;
     ILogger* m_logger = nullptr;
+    KeyValueStore* m_prefs = nullptr;
+    Window* m_window = nullptr;
+    RenderSystem* m_renderer = nullptr;
 };
 
 }  // namespace Orv

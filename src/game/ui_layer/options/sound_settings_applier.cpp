@@ -12,28 +12,30 @@ std::string SoundKey(GameSettingsParameter setting) {
 
 }  // namespace
 
-void SoundSettingsApplier::Apply(const Parameters& parameters) {
-    if (const auto setting = parameters.Get<GameSettingsParameter>(); IsVolume(setting))
-        SetSound(setting, parameters.Get<float>());
+void SoundSettingsApplier::Apply(const SettingChange& change) {
+    if (IsVolume(change.setting)) SetSound(change.setting, change.Amount());
 }
 
 void SoundSettingsApplier::SetSound(GameSettingsParameter type, float sliderPosition) {
     m_soundsVolume[type] = sliderPosition / kSliderRange;
-    m_options->Event(Message::SettingsChanged, {type, GetSoundVolume(type)});
+    m_options->Event(Message::SettingsChanged,
+                     SettingAnnouncement{.setting = type, .value = GetSoundVolume(type)}.ToParameters());
 }
 
 void SoundSettingsApplier::ApplySettings() {
-    for (const auto type : m_soundsVolume.Keys()) m_options->Event(Message::SettingsChanged, {type, GetSoundVolume(type)});
+    for (const auto type : m_soundsVolume.Keys())
+        m_options->Event(Message::SettingsChanged,
+                         SettingAnnouncement{.setting = type, .value = GetSoundVolume(type)}.ToParameters());
 }
 
 void SoundSettingsApplier::LoadSettings() {
-    for (auto& [type, volume] : m_soundsVolume) volume = KeyValueStore::Current().GetFloat(SoundKey(type), 1);
+    for (auto& [type, volume] : m_soundsVolume) volume = m_prefs->GetFloat(SoundKey(type), 1);
     ApplySettings();
 }
 
 void SoundSettingsApplier::SaveSettings() {
-    for (const auto& [type, volume] : m_soundsVolume) KeyValueStore::Current().SetFloat(SoundKey(type), volume);
-    KeyValueStore::Current().Save();
+    for (const auto& [type, volume] : m_soundsVolume) m_prefs->SetFloat(SoundKey(type), volume);
+    m_prefs->Save();
 }
 
 }  // namespace Orv

@@ -2,6 +2,10 @@
 
 #include "game/ui_layer/options/i_game_settings_applier.h"
 
+namespace Engine {
+class KeyValueStore;
+}
+
 namespace Orv {
 
 class ISender;
@@ -9,8 +13,11 @@ class ISender;
 /// The four volumes, each from 0 to 1.
 class SoundSettingsApplier final : public IGameSettingsApplier {
 public:
-    void Init(ISender& options) { m_options = &options; }
-    void Apply(const Parameters& parameters) override;
+    void Init(ISender& options, KeyValueStore& prefs) {
+        m_options = &options;
+        m_prefs = &prefs;
+    }
+    void Apply(const SettingChange& change) override;
     void SaveSettings() override;
     void LoadSettings() override;
 
@@ -26,6 +33,7 @@ private:
                                                             {GameSettingsParameter::SpeechVolume, 1},
                                                             {GameSettingsParameter::EffectsVolume, 1}};
     ISender* m_options = nullptr;
+    KeyValueStore* m_prefs = nullptr;
 };
 
 }  // namespace Orv

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
@@ -43,7 +44,7 @@ void BKGUEManager::BattleLayout(BattleLayoutMode mode) {
     Hide({KelWindow::Settings, Background, UnitSelection, PlayersLoading});
     EnableOrShowAll(BattleWindowSets::kFightingWindows);
     Event(KelEvent::BattleUIInited);
-    ui->Event(Message::BattleUnitControl, {true});
+    ui->Event(Message::BattleUnitControl, SwitchMessage{.isOn = true}.ToParameters());
 }
 
 void BKGUEManager::HideBattleLayout() {

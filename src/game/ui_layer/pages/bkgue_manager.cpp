@@ -11,6 +11,7 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/social_platform.h"
 #include "game/contracts/ui_layer/i_input.h"
@@ -271,12 +272,13 @@ void BKGUEManager::AskMessageBox(const KelParams& request) {
 
 void BKGUEManager::OnMessageBoxResult(const KelParams& result) {
     Hide(KelWindow::MessageBox);
-    if (!result.Bool()) return;
-    const auto type = result.Get<MessageBoxType>();
+    const auto answer = MessageBoxAnswer::FromParameters(Parameters(result.GetParam()));
+    if (!answer.isAccepted) return;
+    const MessageBoxType type = answer.type;
     if (type == MessageBoxType::Quit) IGameData::QuitGame();
     if (type == MessageBoxType::QuitToHangar) Hide({KelWindow::Settings, KelWindow::UnitSelection});
     if (type == MessageBoxType::NotEnoughMoney) {
-        BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI, result.Get<DonationType>()});
+        BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI, answer.donation.value_or(DonationType{})});
     }
 }
 

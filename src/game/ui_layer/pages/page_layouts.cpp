@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_ui_statistics.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -135,7 +136,7 @@ void BKGUEManager::SettingsLayout() {
     if (m_isBattle) {
         if (m_mainData->State().battleEnded) return;
         BattleLayout(BattleLayoutMode::Hidden);
-        ui->Event(Message::BattleUnitControl, {false});
+        ui->Event(Message::BattleUnitControl, SwitchMessage{.isOn = false}.ToParameters());
     } else {
         HideAllBut();
     }

@@ -5,6 +5,7 @@
 #include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -104,9 +105,10 @@ void BKGUEInput::OnFirstFrame() {
 
 void BKGUEInput::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::Button) return;
-    const auto key = parameters.Get<ButtonKey>();
-    if (parameters.Get<ButtonMode>() == ButtonMode::Up && key == ButtonKey::Tab) return BKGUEManager::ReleasePlayersTable();
-    if (parameters.Get<ButtonMode>() != ButtonMode::Down) return;
+    const auto button = ButtonMessage::FromParameters(parameters);
+    const ButtonKey key = button.key;
+    if (button.mode == ButtonMode::Up && key == ButtonKey::Tab) return BKGUEManager::ReleasePlayersTable();
+    if (button.mode != ButtonMode::Down) return;
     if (!IsKeyAllowed(key)) return;
     const bool isBlocked = KelGUI::BlockingAnimationExists();
     KelDebug::Log(Source::BKGUEInput, "<color=magenta>INPUT {0}{1} </color>", isBlocked ? "BLOCKED; " : "", key);

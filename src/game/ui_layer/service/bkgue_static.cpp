@@ -7,6 +7,7 @@
 #include "engine/inject/container.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/storage/key_value_store.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/economy/i_ui_bank_item.h"
 #include "game/contracts/game_data/i_game_data.h"
@@ -56,14 +57,14 @@ void BKGUEStatic::Describe(Fields& fields) {
 }
 
 void BKGUEStatic::Inject(Container& services) {
-    services.Fill(m_mainData, m_options, m_bank);
+    services.Fill(m_mainData, m_options, m_bank, m_prefs, m_audio);
 }
 
 void BKGUEStatic::OnCreated() {
     m_canvas = GetComponent<Engine::Canvas>();
     // Ahead of every window, which may then rely on the selection being up to date.
     KelManager::AddSubscriber(*this);
-    auto& findListener = System<Audio>().findListener;
+    auto& findListener = m_audio->findListener;
     findListener = [findCamera = findListener, self = Handle<BKGUEStatic>(this)] {
         SceneObject* camera = findCamera ? findCamera() : nullptr;
         return !camera && self && self->m_isListening ? &self->Owner() : camera;

@@ -8,6 +8,11 @@
 #include "game/ui_framework/core/kel_signals.h"
 #include "game/ui_layer/service/bkgue_converter.h"
 
+namespace Engine {
+class Audio;
+class KeyValueStore;
+}  // namespace Engine
+
 namespace Orv {
 
 class IBank;
@@ -113,6 +118,8 @@ private:
     IMainData* m_mainData = nullptr;
     IOptions* m_options = nullptr;
     IBank* m_bank = nullptr;
+    KeyValueStore* m_prefs = nullptr;
+    Audio* m_audio = nullptr;
 
     BKGUEConverter m_converter;
     std::vector<Message> m_debugMessages;  ///< Logged as errors when they cross.

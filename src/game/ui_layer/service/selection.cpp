@@ -155,7 +155,7 @@ IUIEntity* BKGUEStatic::LastSelectedOwnedWeapon() const {
 }
 
 int BKGUEStatic::CurrentSet() {
-    if (m_currentSet == -1) m_currentSet = System<KeyValueStore>().GetInt(kFavoriteSetKey, 0);
+    if (m_currentSet == -1) m_currentSet = m_prefs->GetInt(kFavoriteSetKey, 0);
     return m_currentSet;
 }
 
@@ -166,14 +166,14 @@ void BKGUEStatic::SetCurrentSet(int set) {
 }
 
 int BKGUEStatic::FavoriteSet() {
-    if (m_favoriteSet == -1) m_favoriteSet = System<KeyValueStore>().GetInt(kFavoriteSetKey, -1);
+    if (m_favoriteSet == -1) m_favoriteSet = m_prefs->GetInt(kFavoriteSetKey, -1);
     return m_favoriteSet;
 }
 
 void BKGUEStatic::SetFavoriteSet(int set) {
     if (FavoriteSet() == set) return;
     Log::Info("FavoriteSet set to {}", set);
-    System<KeyValueStore>().SetInt(kFavoriteSetKey, set);
+    m_prefs->SetInt(kFavoriteSetKey, set);
     m_favoriteSet = set;
 }
 

@@ -3,8 +3,10 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/settings/control_setups.h"
 
 namespace Orv {
 namespace {
@@ -100,7 +102,9 @@ void PanelSettings::FillData(bool) {
         case SettingType::ToggleShort:
         case SettingType::ToggleHalf: line->Item().View().isSelectedOnStart = value == 1; break;
         case SettingType::Slider:
-            line->Item().Setup({value / kSliderRange, m_shownOptions->GetMinValueSlider(line->Type())});
+            line->Item().Setup(
+                SliderSetup{.fraction = value / kSliderRange, .least = m_shownOptions->GetMinValueSlider(line->Type())}
+                    .ToParams());
             break;
         default: break;
         }
@@ -108,8 +112,7 @@ void PanelSettings::FillData(bool) {
 }
 
 void PanelSettings::FillPicker(const SettingsLine& line, int selected, std::vector<std::string> labels) {
-    const int count = static_cast<int>(labels.size());
-    line.Item().Setup(KelParams::New(count, selected, std::move(labels)));
+    line.Item().Setup(PickerSetup{.selected = selected, .labels = std::move(labels)}.ToParams());
 }
 
 void PanelSettings::Button(GameSettingsParameter type) {
@@ -119,7 +122,8 @@ void PanelSettings::Button(GameSettingsParameter type) {
 }
 
 void PanelSettings::Raise(GameSettingsParameter type, const Value& value) const {
-    KelGUI::Event(KelEvent::SettingsChanged, {static_cast<SettingsTabs>(View().index), type, value});
+    const SettingChange change{.tab = static_cast<SettingsTabs>(View().index), .setting = type, .value = value};
+    KelGUI::Event(KelEvent::SettingsChanged, KelParams(change.ToParameters().Values()));
 }
 
 }  // namespace Orv

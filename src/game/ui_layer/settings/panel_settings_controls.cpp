@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -26,7 +27,9 @@ void PanelSettingsControls::Init() {
 
 void PanelSettingsControls::OnChildSelect(const KelViewEventArgs& e, bool selected) {
     if (!selected || e.Item() != KelItem::Button || (e.Index() != kSimpleModeButton && e.Index() != kFullModeButton)) return;
-    KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Controls, Name::ControlsSimpleMode, e.Index() == kSimpleModeButton});
+    const SettingChange change{
+        .tab = SettingsTabs::Controls, .setting = Name::ControlsSimpleMode, .value = e.Index() == kSimpleModeButton};
+    KelGUI::Event(KelEvent::SettingsChanged, KelParams(change.ToParameters().Values()));
 }
 
 void PanelSettingsControls::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {

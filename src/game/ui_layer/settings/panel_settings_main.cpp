@@ -4,8 +4,10 @@
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/settings/control_setups.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -16,7 +18,8 @@ constexpr int kAllNotifications = 2;
 }  // namespace
 
 void PanelSettingsMain::Input(GameSettingsParameter type, const std::string& text) {
-    KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Main, type, text});
+    const SettingChange change{.tab = SettingsTabs::Main, .setting = type, .value = text};
+    KelGUI::Event(KelEvent::SettingsChanged, KelParams(change.ToParameters().Values()));
 }
 
 void PanelSettingsMain::FillData(bool) {
@@ -58,7 +61,9 @@ void PanelSettingsMain::FillServer(SettingsLine& line) const {
 void PanelSettingsMain::FillLanguage(SettingsLine& line) const {
     std::vector<std::string> names;
     for (const SystemLanguage language : m_localization->AvailableLanguages()) names.push_back(EnumName(language));
-    line.Item().Setup(KelParams::New(std::move(names), "UI_Opt_Language", m_shownOptions->LanguageIndex()));
+    const CycledPickerSetup setup{
+        .names = std::move(names), .key = "UI_Opt_Language", .current = m_shownOptions->LanguageIndex()};
+    line.Item().Setup(setup.ToParams());
 }
 
 }  // namespace Orv

@@ -1,6 +1,7 @@
 #include "game/ui_layer/settings/settings_picker.h"
 
 #include "engine/assets/fields.h"
+#include "game/ui_layer/settings/control_setups.h"
 #include "game/ui_layer/settings/settings_line.h"
 
 namespace Orv {
@@ -12,12 +13,12 @@ void SettingsPicker::Describe(Fields& fields) {
 }
 
 void SettingsPicker::OnSetup(const KelParams& param) {
-    const int count = param.Get<int>(0);
-    const auto labels = param.Get<std::vector<std::string>>();
+    const auto [selected, labels] = PickerSetup::FromParams(param);
+    const int count = static_cast<int>(labels.size());
     for (int i = 0; i < count; ++i) {
         if (i == std::ssize(m_items)) AddOption(count - 1 - i, labels.at(i));
         KelView& option = m_items[i]->View();
-        option.isSelectedOnStart = i == param.Get<int>(1);
+        option.isSelectedOnStart = i == selected;
         if (option.isSelectedOnStart && IsSetup()) option.Select();
         if (labels.at(i).empty()) option.Disable();
     }

@@ -4,7 +4,7 @@
 
 namespace Orv {
 
-/// A row of options, set up with [count, selected, labels]. These run from right to left, while a click reports its option
+/// A row of options, set up with a `PickerSetup`. These run from right to left, while a click reports its option
 /// counted from the left. An option whose label is empty or begins with "~" is disabled.
 class SettingsPicker final : public BKController {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/ui_layer/settings/control_setups.h"
 #include "game/ui_layer/settings/settings_line.h"
 
 namespace Orv {
@@ -13,9 +14,10 @@ void SettingsPickerCycled::Describe(Fields& fields) {
 }
 
 void SettingsPickerCycled::OnSetup(const KelParams& param) {
-    m_current = param.Int();
-    m_key = param.String();
-    m_list = param.Get<std::vector<std::string>>();
+    auto setup = CycledPickerSetup::FromParams(param);
+    m_current = setup.current;
+    m_key = std::move(setup.key);
+    m_list = std::move(setup.names);
     ShowCurrent();
 }
 

@@ -4,7 +4,7 @@
 
 namespace Orv {
 
-/// Steps through the languages with two arrows. Set up with [names, key, current], it shows the text "<key>_<name>".
+/// Steps through the languages with two arrows. Set up with a `CycledPickerSetup`.
 class SettingsPickerCycled final : public BKController {
 public:
     void Describe(Fields& fields) override;

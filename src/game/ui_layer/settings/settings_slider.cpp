@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/slider.h"
+#include "game/ui_layer/settings/control_setups.h"
 #include "game/ui_layer/settings/settings_line.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -26,10 +27,11 @@ void SettingsSlider::OnAwake() {
 }
 
 void SettingsSlider::OnSetup(const KelParams& param) {
-    m_fraction = param.Float();
+    const SliderSetup setup = SliderSetup::FromParams(param);
+    m_fraction = setup.fraction;
     m_slider->SetValue(m_fraction * kRange);
     m_sliderCont->SetWidget("Text", RoundToInt(m_slider->Value()));
-    if (param.Contains<int>()) m_slider->SetRange(static_cast<float>(param.Int()), m_slider->MaxValue());
+    if (setup.least) m_slider->SetRange(static_cast<float>(*setup.least), m_slider->MaxValue());
 }
 
 void SettingsSlider::OnValueChanged(float position) {

@@ -8,7 +8,7 @@ class Slider;
 
 namespace Orv {
 
-/// A slider from 0 to 100 between a minus and a plus button, set up with [fraction, lowest position]. It reports every change to
+/// A slider from 0 to 100 between a minus and a plus button, set up with a `SliderSetup`. It reports every change to
 /// its line, also the one of its set-up.
 class SettingsSlider final : public BKController {
 public:

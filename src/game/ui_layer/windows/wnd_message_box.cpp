@@ -5,7 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "game/contracts/economy/donation_type.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/screens/bkgue_input.h"
@@ -141,21 +143,26 @@ void WndMessageBox::OnChildClick(const KelViewEventArgs& e) {
     if (e.IsFrom(m_accept)) {
         Accept();
     } else if (e.IsFrom(m_cancel) && m_type != LeavePlatoon) {
-        KelGUI::Event(KelEvent::MessageBoxResult, {m_type, false});
+        KelGUI::Event(KelEvent::MessageBoxResult, KelParams(MessageBoxAnswer{.type = m_type}.ToParameters().Values()));
     } else if (e.IsFrom(m_close)) {
         KelGUI::Hide(KelWindow::MessageBox);
     }
 }
 
 void WndMessageBox::Accept() {
-    const KelParams result{m_type, true};
+    MessageBoxAnswer answer{.type = m_type, .isAccepted = true};
     if (m_type == NotEnoughMoney) {
         // The bank sells no experience.
-        if (m_cost.Type() == CurrencyType::Exp) result.Set(false);
-        result.AddIf(m_cost.IsGold(), DonationType::Gold).AddIf(m_cost.IsSilver(), DonationType::Silver);
+        if (m_cost.Type() == CurrencyType::Exp) answer.isAccepted = false;
+        if (m_cost.IsGold()) {
+            answer.donation = DonationType::Gold;
+        } else if (m_cost.IsSilver()) {
+            answer.donation = DonationType::Silver;
+        }
     }
-    if (m_type == ServerSelect) m_options->Event(Message::SettingsChanged, {GameSettingsParameter::Server});
-    KelGUI::Event(KelEvent::MessageBoxResult, result);
+    if (m_type == ServerSelect)
+        m_options->Event(Message::SettingsChanged, SettingAnnouncement{.setting = GameSettingsParameter::Server}.ToParameters());
+    KelGUI::Event(KelEvent::MessageBoxResult, KelParams(answer.ToParameters().Values()));
 }
 
 }  // namespace Orv

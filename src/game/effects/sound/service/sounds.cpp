@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/effects/sound/service/sfx_effect.h"
 
 namespace Orv {
@@ -71,9 +72,12 @@ AudioSource* Sounds::FindTemplate(SoundMixer mixer) const {
 void Sounds::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::SoundRequestUI || message == Message::SoundRequest) {
         ServeRequest(parameters.Get<int>(), parameters.Get<bool>());
-    } else if (message == Message::SettingsChanged && parameters.Has<float>()) {
+    } else if (message == Message::SettingsChanged) {
+        const auto announced = SettingAnnouncement::FromParameters(parameters);
+        const float* volume = announced.value.Find<float>();
+        if (!volume) return;
         for (const MixerSetting& setting : m_settings) {
-            if (setting.parameter == parameters.Get<GameSettingsParameter>()) setting.Set(parameters.Get<float>());
+            if (setting.parameter == announced.setting) setting.Set(*volume);
         }
     }
 }

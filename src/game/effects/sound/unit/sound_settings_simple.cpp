@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/random.h"
 #include "engine/inject/container.h"
+#include "game/contracts/effects/effect_request.h"
 #include "game/contracts/effects/i_sounds.h"
 
 namespace Orv {
@@ -22,8 +23,9 @@ void SoundSettingsSimple::Inject(Container& services) {
 
 void SoundSettingsSimple::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::EffectRequest) return;
+    const EffectTarget requested = EffectRequest::FromParameters(parameters).target;
     for (const auto& [randomSounds, target] : m_selectors) {
-        if (target != parameters.Get<EffectTarget>() || randomSounds.empty()) continue;
+        if (target != requested || randomSounds.empty()) continue;
         m_sounds->Play(Random::Presentation().Pick(randomSounds), {Owner().Position()});
     }
 }

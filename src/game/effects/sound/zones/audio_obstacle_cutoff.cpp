@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_low_pass_filter.h"
 #include "engine/core/clock.h"
+#include "engine/inject/container.h"
 #include "engine/physics/physics.h"
 #include "game/foundation/helpers/layer_helpers.h"
 
@@ -12,6 +13,10 @@ namespace Orv {
 void AudioObstacleCutoff::Describe(Fields& fields) {
     fields.Optional("speed", speed);
     fields.Optional("minFrequency", minFrequency);
+}
+
+void AudioObstacleCutoff::Inject(Container& services) {
+    m_audio = &services.Get<Audio>();
 }
 
 void AudioObstacleCutoff::OnCreated() {
@@ -28,7 +33,7 @@ void AudioObstacleCutoff::OnFrame() {
 }
 
 void AudioObstacleCutoff::FindListener() {
-    const auto& find = System<Audio>().findListener;
+    const auto& find = m_audio->findListener;
     m_listener = find ? find() : nullptr;
 }
 

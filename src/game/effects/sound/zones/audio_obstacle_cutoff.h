@@ -6,6 +6,7 @@
 #include "game/foundation/prelude.h"
 
 namespace Engine {
+class Audio;
 class AudioLowPassFilter;
 }  // namespace Engine
 
@@ -18,6 +19,7 @@ public:
     static constexpr float kInstantCutoffClipLength = 4;  ///< Seconds: shorter clips change at once.
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void OnCreated() override;
     void OnFrame() override;
 
@@ -34,6 +36,7 @@ private:
     Handle<AudioSource> m_source;
     Handle<AudioLowPassFilter> m_filter;
     LayerMask m_layerMask;
+    Audio* m_audio = nullptr;
 };
 
 }  // namespace Orv

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/contracts/ui_layer/i_input.h"
+#include "game/foundation/bus/parameters.h"
+
+namespace Orv {
+
+/// A button as `Message::Button` carries it: the key, its moment and who pressed it.
+struct ButtonMessage {
+    ButtonKey key{};
+    ButtonMode mode{};
+    InputSender sender{};
+
+    /// The bag [key, mode, sender]; a sender that is `None` is left out.
+    Parameters ToParameters() const;
+    static ButtonMessage FromParameters(const Parameters& parameters);
+};
+
+/// An axis as `Message::Axis` carries it: the axis, its value and who moved it.
+struct AxisMessage {
+    Orv::Axis axis{};
+    float value = 0;  ///< The input action's value as it reads it (no unit); 0 at rest.
+    InputSender sender{};
+
+    /// The bag [axis, value, sender].
+    Parameters ToParameters() const;
+    static AxisMessage FromParameters(const Parameters& parameters);
+};
+
+/// Lets a button through to the player's unit or holds it back, as `Message::EnableButton` carries it.
+struct EnableButtonMessage {
+    ButtonKey key{};
+    bool isEnabled = false;
+
+    /// The bag [key, isEnabled].
+    Parameters ToParameters() const;
+    static EnableButtonMessage FromParameters(const Parameters& parameters);
+};
+
+/// Lets an axis through to the player's unit or holds it back, as `Message::EnableAxis` carries it.
+struct EnableAxisMessage {
+    Orv::Axis axis{};
+    bool isEnabled = false;
+
+    /// The bag [axis, isEnabled].
+    Parameters ToParameters() const;
+    static EnableAxisMessage FromParameters(const Parameters& parameters);
+};
+
+/// A switch that one sender turns: whether the player controls the unit (`Message::BattleUnitControl`) or whether the
+/// console is open (`Message::ConsoleStatusChanged`).
+struct SwitchMessage {
+    bool isOn = false;
+
+    /// The bag [isOn].
+    Parameters ToParameters() const;
+    static SwitchMessage FromParameters(const Parameters& parameters);
+};
+
+}  // namespace Orv
