@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the form of the code and its comments, runs every test and scenario under the sanitizers, and clang-tidy.
+# Checks the form of the code and its comments and holds the house's figures (tools/house.py), runs every test and scenario
+# under the sanitizers, and clang-tidy.
 # Arguments go to CTest and leave clang-tidy out: ./test.sh -R Scenario. BRAKMOOR_JOBS bounds how much runs at once.
 # clang-tidy checks only what changed since it last found a source clean, or since the commit that tools/tidy_clean.json
 # names as clean, unless BRAKMOOR_TIDY_ALL is set. Scenarios take their pictures only where BRAKMOOR_SHOTS names a folder
@@ -14,6 +15,7 @@ find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -P "$jobs" -n 64 clang-format-19 --dry-run --Werror
 tools/check_includes.py
 tools/check_comments.py
+tools/house.py
 
 cmake --preset sanitize --log-level=WARNING
 cmake --build --preset sanitize -- -j"$jobs"

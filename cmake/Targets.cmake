@@ -20,6 +20,7 @@ function(brakmoor_library name)
     endif()
     add_library(${name} STATIC ${ARG_SOURCES})
     brakmoor_precompile(${name} FLAGS ${ARG_FLAGS} HEADERS ${ARG_HEADERS})
+    brakmoor_batch(${name})
 endfunction()
 
 # One library, game_<floor>, for each line of `table`. Sets `result` to their names.
@@ -45,6 +46,7 @@ function(brakmoor_executable name)
     set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} wrapped_libraries $<TARGET_NAME_IF_EXISTS:sanitizer_support>)
     brakmoor_precompile(${name} HEADERS ${ARG_HEADERS})
+    brakmoor_batch(${name})
 endfunction()
 
 # brakmoor_program(name MAIN file LINKS library...): an executable that the `programs` target builds.

@@ -63,27 +63,22 @@ if(BRAKMOOR_FUZZ)
     brakmoor_executable(brakmoor-fuzz SOURCES tests/fuzz/main.cpp LINKS fuzz_targets ${libfuzzer})
 endif()
 
-# A scenario states a behaviour, so it holds on any seed: one that fights plays on two here, and every one on twenty random
-# seeds under tools/stress.sh. The seed changes nothing in a scenario that never goes into a battle, so that one plays on one
-# seed, and fails if it does go into one. Pictures are taken only where BRAKMOOR_SHOTS or --shots asks for them.
+# A scenario states a behaviour, so it holds on any seed: here each plays on one, and under tools/stress.sh on the second seed
+# that tools/scenario_seeds.sh always plays and on random ones. The seed changes nothing in a scenario that never goes into a
+# battle, so that one fails here if it does go into one. Pictures are taken only where BRAKMOOR_SHOTS or --shots asks for them.
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.scenario)
 set(battle_step "(^|\n)(enter battle|find battle|fight|click [^\n]*[Bb]attle)")
 if(TARGET brakmoor-scenario)
     foreach(scenario ${scenarios})
         cmake_path(GET scenario STEM name)
         file(READ ${scenario} text)
-        if(text MATCHES "${battle_step}")
-            set(seeds 1 2200)
-            set(guard "")
-        else()
-            set(seeds 1)
+        set(guard "")
+        if(NOT text MATCHES "${battle_step}")
             set(guard --no-battle)
         endif()
-        foreach(seed ${seeds})
-            add_test(NAME Scenario.${name}.${seed} COMMAND brakmoor-scenario ${scenario} --seed ${seed} ${guard})
-            # The cost starts the long ones first.
-            set_tests_properties(Scenario.${name}.${seed} PROPERTIES ENVIRONMENT ${headless} LABELS scenario COST 100 TIMEOUT 1200)
-        endforeach()
+        add_test(NAME Scenario.${name}.1 COMMAND brakmoor-scenario ${scenario} --seed 1 ${guard})
+        # The cost starts the long ones first.
+        set_tests_properties(Scenario.${name}.1 PROPERTIES ENVIRONMENT ${headless} LABELS scenario COST 100 TIMEOUT 1200)
     endforeach()
 endif()
 

@@ -10,6 +10,9 @@ size, position, angle, direction, force...) needs a comment that gives its unit 
 or a factor ("0 to 1"): in headers, and for the constants of a source file too. A name that carries its unit
 (`kTimeoutSeconds`) or says that it is a ratio (`speedFactor`) needs none. A comment above a run of such declarations
 serves them all.
+
+Every other such constant and field should give its unit as well; tools/house.py counts those that do not, and holds the
+count to a figure that may only fall.
 """
 
 import re
@@ -97,6 +100,34 @@ def unit_faults(path, in_source):
             continue
         if not UNIT.search(comment_about(lines, index)):
             yield index + 1, f"{declaration.group(1)} holds a quantity; its comment gives no unit, space or range"
+
+
+def names_its_unit(name):
+    """Whether the name carries its unit (`kTimeoutSeconds`) or says that it is a ratio (`speedFactor`)."""
+    return any(word in DIMENSIONLESS or word in NAMED_UNIT for word in name_words(name))
+
+
+def unit_gaps(path, in_source):
+    """Yields (line number, name) for each float, double or vector constant of a source file, or field or constant of a
+    header, whose name and comment give no unit, space or range, whatever the name says that it holds."""
+    lines = path.read_text(encoding="utf-8").splitlines()
+    for index, raw in enumerate(lines):
+        code = strip_code(raw)
+        declaration = QUANTITY.match(code)
+        if not declaration or (in_source and not SOURCE_CONSTANT.match(code)):
+            continue
+        if not in_source and re.match(r"^\s{8,}const\s", code):
+            continue
+        if not names_its_unit(declaration.group(1)) and not UNIT.search(comment_about(lines, index)):
+            yield index + 1, declaration.group(1)
+
+
+def quantities_without_unit():
+    """Yields (path, line number, name) for every quantity under src/ that gives no unit; tools/house.py keeps their count."""
+    for in_source, pattern in ((False, "*.h"), (True, "*.cpp")):
+        for path in sorted(SOURCES.rglob(pattern)):
+            for number, name in unit_gaps(path, in_source):
+                yield path, number, name
 
 
 def faults(path):

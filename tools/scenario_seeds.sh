@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays every scenario on random seeds, with an optimised build unless told otherwise, and prints the seeds on which one fails:
-# tools/scenario_seeds.sh [SCENARIO...]. SCENARIO_SEEDS sets how many seeds each gets (20), STRESS_JOBS how many run at once,
-# STRESS_PRESET which build plays them (release).
+# Plays every scenario on seed 2200 and random seeds, with an optimised build unless told otherwise, and prints the seeds on
+# which one fails: tools/scenario_seeds.sh [SCENARIO...]. SCENARIO_SEEDS sets how many seeds each gets (20, the first of them
+# 2200), STRESS_JOBS how many run at once, STRESS_PRESET which build plays them (release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,8 +21,10 @@ play() {
 export -f play
 export out preset
 
+# The first seed is always the same second seed beside the suite's first, so that every scenario plays on two known ones.
 for scenario in "$@"; do
-    for _ in $(seq "${SCENARIO_SEEDS:-20}"); do echo "$scenario $((RANDOM * 32768 + RANDOM))"; done
+    echo "$scenario 2200"
+    for _ in $(seq 2 "${SCENARIO_SEEDS:-20}"); do echo "$scenario $((RANDOM * 32768 + RANDOM))"; done
 done | xargs -P "${STRESS_JOBS:-$(nproc)}" -n 2 bash -c 'play "$0" "$1"' >"$out/results"
 
 while read -r outcome name seed; do

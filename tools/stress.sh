@@ -5,7 +5,7 @@
 # ThreadSanitizer; then optimised, with the long forms of the seeded ones, where memory can be measured (a thousand kills
 # around saves and purchases, two thousand runs of random input, three clients on a line of 300 ms round trips losing a
 # tenth, whose master is killed twice, and a bystander's requests beside each attack on the game server and the room
-# service); then the game tests on seeds 2 to 5 (GAME_TEST_SEEDS) and every scenario on twenty random seeds;
+# service); then the game tests on seeds 2 to 5 (GAME_TEST_SEEDS) and every scenario on twenty seeds, 2200 among them;
 # and beside all of it each fuzz target for fifteen minutes. The long forms stay out of the sanitized build, where they would
 # take hours. It closes with a line for each figure. Arguments go to CTest and skip the rest:
 # tools/stress.sh -R Bots. STRESS_JOBS bounds how many run at once, FUZZ_JOBS how many fuzz targets run beside them. A shorter

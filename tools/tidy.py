@@ -5,8 +5,8 @@ Most of a file's cost is the standard library, glm and fmt that every file parse
 files that share their compiler flags are checked in groups: one file that includes a group's sources, parsed
 once. Where a group does not compile as one file (two sources that define the same local name, say), the sources
 that the errors name are taken out into a group of their own and both groups are checked again; a single source that
-does not compile is a fault of its own. A build that compiles its sources in batches lists the batches; each is read as
-the sources that it includes.
+does not compile is a fault of its own. A build that compiles its sources in batches lists the batches (in its folder
+batches/); each is read as the sources that it includes.
 
 A source that came out clean is recorded with a digest of what its check depends on: its compile command, the checks' own
 settings and clang-tidy's version, and the text of the source and of every file that it includes, as Ninja's record of the
@@ -42,15 +42,16 @@ DIAGNOSTIC = re.compile(r"^(/\S+?):(\d+):(\d+): (warning|error): (.*) \[([\w.,-]
 
 
 def opened_batches(database):
-    """The database with each batch that a unity build compiles as one file opened into its sources. Each keeps the batch's
+    """The database with each batch that the build compiles as one file opened into its sources. Each keeps the batch's
     flags and object, so that the build's record of what the object includes, the whole batch's headers, stands for each."""
     opened = []
     for entry in database:
         batch = Path(entry["file"])
-        if batch.parent.name != "Unity" or not batch.name.startswith("unity_"):
+        if batch.parent.parent.name != "batches" or not batch.name.startswith("batch_"):
             opened.append(entry)
             continue
-        for source in BATCHED.findall(batch.read_text()):
+        # A batch names its sources relative to itself.
+        for source in (os.path.normpath(batch.parent / path) for path in BATCHED.findall(batch.read_text())):
             words = [source if word == entry["file"] else word for word in shlex.split(entry["command"])]
             opened.append({**entry, "file": source, "command": shlex.join(words), "batch": entry["file"]})
     return opened

@@ -128,14 +128,19 @@ TEST_F(BackendTest, AProfileKeepsNoHugeStatisticsOfTheClient) {
     EXPECT_LT(client.Stored().profile.Dump().size(), 100'000u);
 }
 
-/// Kept when the quick request has been served; the slow one waits for it.
-std::promise<void>* g_quickServed = nullptr;
+/// The two ends of the handshake: the slow work says that it has begun, and waits until the quick request has been served.
+struct SlowAndQuick {
+    std::promise<void> begun;
+    std::promise<void> served;
+};
+SlowAndQuick* g_slowAndQuick = nullptr;
 
 void WaitForTheOther(Call& call) {
     // Its slow work waits until another request has been served: held under the common lock, it would wait for ever.
-    std::promise<void>* other = g_quickServed;
-    call.Slowly("wait", [other] {
-        const bool isServed = other->get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    SlowAndQuick* handshake = g_slowAndQuick;
+    call.Slowly("wait", [handshake] {
+        handshake->begun.set_value();
+        const bool isServed = handshake->served.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
         return isServed ? "served" : "stalled";
     });
     call.answer["other"] = call.Slowly("wait", {});
@@ -147,12 +152,12 @@ constexpr Route kSlowRoutes[] = {{"/slow", WaitForTheOther, Access::Unsigned}, {
 
 TEST(Router, SlowWorkHoldsUpNobody) {
     Router router({}, kSlowRoutes);
-    std::promise<void> served;
-    g_quickServed = &served;
+    SlowAndQuick handshake;
+    g_slowAndQuick = &handshake;
     auto slow = std::async(std::launch::async, [&] { return router.Post("/slow", "", "").body; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    handshake.begun.get_future().wait();
     EXPECT_EQ(router.Post("/quick", "", "").body, R"({"status":1})");
-    served.set_value();
+    handshake.served.set_value();
     EXPECT_EQ(slow.get(), R"({"other":"served","status":1})");
 }
 

@@ -8,6 +8,7 @@
 #include "backend/battle/consumable_price.h"
 #include "backend/battle/task_progress.h"
 #include "backend/rules/clan.h"
+#include "engine/core/decimal.h"
 
 namespace Backend {
 namespace {
@@ -58,23 +59,8 @@ bool SpendDoubleExperience(Json& profile, const BattleDeeds& deeds) {
 }
 
 Settlement::Amounts Award(Call& call, const BattleDeeds& deeds) {
-    const Json& tables = call.Content("options")["Awards"];
-    OrderedMap<std::string, double> points;
-    for (const Json& rule : tables["awardParameters"].Items()) {
-        for (const Json& pay : rule["awardForStats"].Items())
-            points[pay["currency"].AsString()] += pay["value"].AsDouble() * Measure(deeds, rule);
-    }
-    double bonus = 1;
-    for (const Json& ratio : tables["awardRatios"].Items()) bonus += ratio["value"].AsDouble() * Measure(deeds, ratio);
-    if (SpendDoubleExperience(call.Me().profile, deeds)) points["Exp"] *= 2;
-
-    const bool isVip = IsVip(call.Me(), call.Now());
-    Settlement::Amounts award;
-    for (const auto& [currency, base] : points) {
-        const double vipRatio = isVip ? RatioOf(tables["currencyVIPRatios"], currency) : 1;
-        award[currency] = std::llround(base * bonus * RatioOf(tables["currencyRatios"], currency) * vipRatio);
-    }
-    return award;
+    const bool doublesExperience = SpendDoubleExperience(call.Me().profile, deeds);
+    return AwardFor(call.Content("options")["Awards"], deeds, IsVip(call.Me(), call.Now()), doublesExperience);
 }
 
 void Add(Json& number, std::int64_t amount) {
@@ -166,6 +152,33 @@ Json ListOf(const Settlement::Amounts& amounts) {
 }
 
 }  // namespace
+
+Settlement::Amounts AwardFor(const Json& tables, const BattleDeeds& deeds, bool isVip, bool doublesExperience) {
+    OrderedMap<std::string, double> points;
+    for (const Json& rule : tables["awardParameters"].Items()) {
+        for (const Json& pay : rule["awardForStats"].Items())
+            points[pay["currency"].AsString()] += pay["value"].AsDouble() * Measure(deeds, rule);
+    }
+    if (doublesExperience) points["Exp"] *= 2;
+    // The other deeds' ratios add up, and a victory's multiplies what they give.
+    double ratio = 1;
+    double victory = 0;
+    for (const Json& row : tables["awardRatios"].Items()) {
+        if (static_cast<Statistic>(row["parameter"].AsInt()) == Statistic::Victories)
+            victory = deeds.IsVictory() ? row["value"].AsDouble() : 0;
+        else
+            ratio += row["value"].AsDouble() * Measure(deeds, row);
+    }
+
+    Settlement::Amounts award;
+    for (const auto& [currency, base] : points) {
+        // As the client reckons it when it hears nothing: rounded in decimal, halves to even, and a VIP's share of that cut.
+        const Decimal normal = Decimal(base * RatioOf(tables["currencyRatios"], currency) * ratio * (1 + victory)).Round();
+        const Decimal paid = isVip ? (normal * Decimal(RatioOf(tables["currencyVIPRatios"], currency))).Truncate() : normal;
+        award[currency] = paid.ToInt64();
+    }
+    return award;
+}
 
 Json Settlement::ToJson() const {
     return Json::Object({{"award", ListOf(award)},

@@ -19,6 +19,10 @@ struct Settlement {
     Json ToJson() const;
 };
 
+/// What a battle pays by the options' award tables, by currency: the deeds' award, the currency's ratio, the deeds' ratios
+/// and a victory's, rounded to whole, and a VIP's share of that. The experience is doubled for a unit that had it doubled.
+Settlement::Amounts AwardFor(const Json& tables, const BattleDeeds& deeds, bool isVip, bool doublesExperience);
+
 /// Applies a battle to the caller's profile. What it cost is as reported; what it pays, no more than `allowance` allows.
 Settlement Settle(Call& call, const BattleDeeds& reported, const BattleAllowance& allowance);
 

@@ -1,5 +1,6 @@
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/consumable_line.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/profile/unit_hangar.h"
 #include "game/server_link/http/i_data_handler.h"
@@ -145,9 +146,10 @@ void UnitHangar::ConsumableStoreCallback(StoreActionType action, const std::vect
     if (!isTrade && action != StoreActionType::Install) return;
 
     EntityList answer;
-    for (const UniversalParams& line : lines) {
-        const int id = line.Get<int>(0);
-        const int slotID = line.Get<int>(1);
+    for (const UniversalParams& params : lines) {
+        const ConsumableLine line = ConsumableLine::FromParameters(params);
+        const int id = line.consumableId;
+        const int slotID = line.slotId;
         IConsumableEntity* entity = m_mainData->GetConsumableByID(id);
         if (!entity || (isTrade && entity->EntityType() == EntityType::WeaponModule)) continue;
         if (isTrade) {
@@ -155,7 +157,7 @@ void UnitHangar::ConsumableStoreCallback(StoreActionType action, const std::vect
             continue;
         }
         answer.push_back(HasConsumable(id) ? GetBoughtConsumable(id) : Share<IConsumable>(*entity));
-        OnSlotFilled(*entity, slotID, line.Get<int>(2));
+        OnSlotFilled(*entity, slotID, line.count);
         m_logger->Log("ConsumableStoreCallback {} {}", id, slotID);
     }
     Event(Message::EntityBought, {answer, true});

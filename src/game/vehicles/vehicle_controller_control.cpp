@@ -8,6 +8,7 @@
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/appmetrica_event.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -86,9 +87,10 @@ void VehicleController::ConsumableUse(int slotID) {
     if (!battleConsumable) return m_logger->Warning(*this, "UserConsumable in slot {0} not found! ", slotID);
     if (const auto objection = ClanObjection(*battleConsumable))
         return m_logger->Warning(*this, "UserConsumable in slot {0}: can't use clan consumable {1}", slotID, *objection);
-    Dispatcher::Send(EventId::UniversalAnalyticEvent,
-                     EventInfo_U{AppmetricaEvent::ConsumableUse, UnitBattle() ? UnitBattle()->Name() : Name(),
-                                 battleConsumable->ID(), battleConsumable->Name()});
+    const ConsumableUseReport use{.unitName = UnitBattle() ? UnitBattle()->Name() : Name(),
+                                  .consumableId = battleConsumable->ID(),
+                                  .consumableName = battleConsumable->Name()};
+    Dispatcher::Send(EventId::UniversalAnalyticEvent, use.ToInfo());
     battleConsumable->Use(*m_battleController, m_buffDispatcher, -1);
 }
 

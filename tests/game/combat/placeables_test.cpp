@@ -2,6 +2,7 @@
 #include "game/combat/mechs/turret_tower.h"
 #include "game/combat/placeables/checker_areas_of_consumables.h"
 #include "game/combat/placeables/placeable_consumable.h"
+#include "game/combat/placeables/placeable_emplaced.h"
 #include "support/firing_range.h"
 
 namespace Testing {
@@ -134,6 +135,25 @@ TEST_F(Placeables, ADeviceWithAnActivationAreaWaitsForATrigger) {
     EXPECT_EQ(placement.ActivationRadius(), 5);
     placement.SetActivationRadius(-0.05f);
     EXPECT_EQ(placement.ActivationRadius(), 5) << "nor does a tiny one undo it";
+}
+
+TEST(PlaceableEmplaced, ANoticeReadsBackAsItWasSentAndOneOfAnotherShapeIsNone) {
+    const Orv::PlaceableEmplaced sent{.battleId = 9,
+                                      .consumableId = 140,
+                                      .sourcePlayerId = 2,
+                                      .position = {1, 0, 3},
+                                      .level = 1,
+                                      .isPremium = true,
+                                      .emplaceTime = 12.5};
+    const Orv::EventInfo_U info = sent.ToInfo();
+    ASSERT_EQ(info.Length(), 7) << "the list that the others read";
+    EXPECT_EQ(info[3].Get<Vec3>(), Vec3(1, 0, 3));
+    const auto read = Orv::PlaceableEmplaced::FromInfo(info);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::tie(read->battleId, read->consumableId, read->sourcePlayerId, read->level, read->isPremium, read->emplaceTime),
+              std::tie(sent.battleId, sent.consumableId, sent.sourcePlayerId, sent.level, sent.isPremium, sent.emplaceTime));
+    EXPECT_FALSE(Orv::PlaceableEmplaced::FromInfo(Orv::EventInfo_U{9, 140, 2, Vec3(1, 0, 3), 1, true}));
+    EXPECT_FALSE(Orv::PlaceableEmplaced::FromInfo(Orv::EventInfo_U{9, 140, 2, "here", 1, true, 12.5}));
 }
 
 TEST(TurretShots, DamageIsTheSumOfTheBuffsHitPointsMadePositive) {

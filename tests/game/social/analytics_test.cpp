@@ -133,9 +133,13 @@ TEST_F(AnalyticsTest, LabelsModuleUpgradesAndBoostsWithTheNotedPriceOnce) {
     analytics->OnUniversalEvent({AppmetricaEvent::ConsumableAutoBuy, Box(CurrencyValue{CurrencyType::Silver, Decimal(40)})});
     EXPECT_EQ(LastParameters().Dump(), R"({"Equipment":{"AutoBuy":{"0":"40.0"}}})");
     EXPECT_EQ(Events().back()["event"].AsString(""), "Buy");
+    analytics->OnUniversalEvent({AppmetricaEvent::ConsumableUse, "Ranger", 140, "Mine"});
+    EXPECT_EQ(LastParameters().Dump(), R"({"Ranger":"140 Mine"})");
     const std::size_t before = Events().size();
     analytics->OnUniversalEvent({AppmetricaEvent::Buy, StoreItemType::CoUnit, 3});
-    EXPECT_EQ(Events().size(), before);
+    analytics->OnUniversalEvent({AppmetricaEvent::ConsumableUse, "Ranger", 140});
+    analytics->OnUniversalEvent(EventInfo_U());
+    EXPECT_EQ(Events().size(), before) << "a list of another shape reports nothing";
 }
 
 TEST_F(AnalyticsTest, GivesTheDeviceIdOnlyInTheRunThatStoresIt) {

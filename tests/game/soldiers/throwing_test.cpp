@@ -66,6 +66,13 @@ TEST_F(Throwing, AGrenadeBurstsOnEnemiesWithinItsRadiusAndOnlyOnceACooldown) {
     EXPECT_EQ(Lost(far), 0);
 }
 
+TEST_F(Throwing, AGrenadeHitsAsHardAsItsThrower) {
+    SoldierController& near = DummyAhead(9);
+    Me().Settings().Set(Setting::Damage, Clamper(0.5f, 0.5f, 0.5f));
+    Play(fmt::format("carry me {} 15\n expect weapon 0\n key G\n wait 4", kFragGrenade));
+    EXPECT_EQ(Lost(near), 40) << "the grenade's 80 by the thrower's half";
+}
+
 TEST_F(Throwing, SmokeHidesWhatLiesInOrBehindItUntilItClears) {
     SmokeScreens& smoke = System<SmokeScreens>();
     smoke.Add({0, 1, 10}, 3, 8);

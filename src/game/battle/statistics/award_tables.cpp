@@ -35,6 +35,27 @@ AwardTables::AwardTables(const Json& section)
         m_ratios[static_cast<StatisticParameter>(row["parameter"].AsInt())] = row["value"].AsFloat();
 }
 
+BattleAccount::Values AwardTables::BasePoints(const std::vector<CurrencyType>& currencies, const StatisticItems& deeds,
+                                              const FindUnit& findUnit) const {
+    Values points;
+    for (const CurrencyType type : currencies) points.emplace_back(type, 0);
+    // The battle's own deeds, its end and its outcome, belong to no unit: they pay by the general rules, as the server pays
+    // them.
+    const UnitTerms battle;
+    OrderedMap<int, const UnitTerms*> units;
+    for (const StatisticItem& deed : deeds) {
+        if (deed.UnitID() == 0 || deed.UnitID() < -1) continue;
+        if (!units.Contains(deed.UnitID())) units[deed.UnitID()] = deed.UnitID() == -1 ? &battle : findUnit(deed.UnitID());
+        const UnitTerms* unit = units[deed.UnitID()];
+        if (!unit) continue;
+        const AwardParameter* rule = (unit->rules.empty() ? m_awards : unit->rules).Find(deed.Parameter());
+        if (!rule) continue;
+        for (CurrencyValue& sum : points)
+            sum.ChangeAmount((*rule)[sum.Type()] * Decimal(deed.Value()) * Decimal(static_cast<double>(unit->factor)));
+    }
+    return points;
+}
+
 double AwardTables::CalculateRatio(const StatisticItems& deeds) const {
     double ratio = 1;
     for (const StatisticItem& sum : SummStatByParameter(deeds)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/battle/statistics/statistics_summary.h"
 #include "game/contracts/battle/award_parameter.h"
 #include "game/contracts/battle/i_awards.h"
@@ -14,6 +16,18 @@ public:
     explicit AwardTables(const Json& section);
 
     const OrderedMap<StatisticParameter, AwardParameter>& AwardsDictionary() const { return m_awards; }
+
+    /// What a unit changes in the award of its deeds: its own rules, where it has any, and the factor of its experience.
+    struct UnitTerms {
+        OrderedMap<StatisticParameter, AwardParameter> rules;
+        float factor = 1;  ///< Multiplies every currency that its deeds pay.
+    };
+    /// Finds the unit of a deed, once for each unit; null for none.
+    using FindUnit = std::function<const UnitTerms*(int unitId)>;
+    /// What the deeds pay in each of the currencies, before any ratio. A deed of a unit that `findUnit` does not know pays
+    /// nothing; one of no unit (-1), the battle's own, pays by the general rules.
+    BattleAccount::Values BasePoints(const std::vector<CurrencyType>& currencies, const StatisticItems& deeds,
+                                     const FindUnit& findUnit) const;
 
     /// Fills in the earnings by the client's own reckoning, for a battle whose report got no answer.
     void Estimate(const BattleAccount::Values& basePoints, const StatisticItems& deeds, StatisticsSummary& summary) const;

@@ -10,6 +10,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/appmetrica_event.h"
 #include "game/contracts/social/i_mail_box.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -74,29 +75,20 @@ void Awards::CalculateResultParams(const StatisticItems& deeds, StatisticsSummar
     Settle(summary.normal, LastServer(), ClanFee());
     Settle(summary.premium, LastServer(), ClanFee());
     for (const CurrencyValue& cost : summary.normal.consumables) {
-        if (cost.Amount() != 0)
-            Dispatcher::Send(EventId::UniversalAnalyticEvent, EventInfo_U{AppmetricaEvent::ConsumableAutoBuy, Box(cost * -1)});
+        if (cost.Amount() != 0) Dispatcher::Send(EventId::UniversalAnalyticEvent, AutoBuyReport{.cost = cost * -1}.ToInfo());
     }
 }
 
 BattleAccount::Values Awards::CalculateBasePoints(const StatisticItems& deeds, const AwardTables& tables) const {
-    BattleAccount::Values points;
-    for (const CurrencyType type : m_awardCurrencies) points.emplace_back(type, 0);
-    OrderedMap<int, float> factors;
-    for (const StatisticItem& deed : deeds) {
-        IUnitHangar* unit = deed.UnitID() > 0 ? m_mainData->GetUnitHangar(deed.UnitID()) : nullptr;
-        if (!unit) continue;
-        if (factors.TryAdd(unit->ID(), unit->ExpaFactor())) {
-            m_profile->SpendDoubleExp(unit->ID());
-            unit->SetExpaFactor(1);
-        }
-        const auto ownRules = unit->AwardsDictionary();
-        const AwardParameter* rule = (ownRules.empty() ? tables.AwardsDictionary() : ownRules).Find(deed.Parameter());
-        if (!rule) continue;
-        for (CurrencyValue& sum : points)
-            sum.ChangeAmount((*rule)[sum.Type()] * Decimal(deed.Value()) * Decimal(static_cast<double>(factors[unit->ID()])));
-    }
-    return points;
+    std::vector<std::unique_ptr<AwardTables::UnitTerms>> units;
+    return tables.BasePoints(m_awardCurrencies, deeds, [&](int unitId) -> const AwardTables::UnitTerms* {
+        IUnitHangar* unit = m_mainData->GetUnitHangar(unitId);
+        if (!unit) return nullptr;
+        m_profile->SpendDoubleExp(unitId);
+        units.push_back(std::make_unique<AwardTables::UnitTerms>(unit->AwardsDictionary(), unit->ExpaFactor()));
+        unit->SetExpaFactor(1);
+        return units.back().get();
+    });
 }
 
 std::optional<int> Awards::ClanFee() const {

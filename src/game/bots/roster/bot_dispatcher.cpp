@@ -26,7 +26,7 @@ namespace Orv {
 namespace {
 
 constexpr float kLeastCreationPause = 0.5f;  ///< Seconds.
-const Vec3 kOutOfSight{10000, 0, 0};
+const Vec3 kOutOfSight{10000, 0, 0};         ///< World space, metres: where a bot's unit is made before it spawns.
 
 }  // namespace
 

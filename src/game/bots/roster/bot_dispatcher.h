@@ -114,8 +114,8 @@ private:
     bool m_waitingForBotsInProgress = false;
     bool m_botsIsSpawned = false;
     bool m_battleStarted = false;
-    Vec3 m_friendsEpicenter{0};
-    Vec3 m_enemiesEpicenter{0};
+    Vec3 m_friendsEpicenter{0};  ///< World space, metres.
+    Vec3 m_enemiesEpicenter{0};  ///< World space, metres.
 };
 
 }  // namespace Orv

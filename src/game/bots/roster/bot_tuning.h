@@ -16,7 +16,7 @@ struct BotSettingsNew final : Asset {
     float fireAccuracy = 0;            ///< The share of bursts at humans that are meant to hit.
     float fireRadius = 20;             ///< The most metres by which the others miss.
     float excludeFireRadius = 2;       ///< Metres; the least.
-    Vec3 zoneShift{0};                 ///< Added to every miss.
+    Vec3 zoneShift{0};                 ///< Metres in world space, added to every miss.
     float rotationSpeed = 90;          ///< Degrees a second.
     float verticalRotationSpeed = 45;  ///< Degrees a second.
 };

@@ -134,8 +134,8 @@ void PlaceableConsumable::ListenToNetwork() {
     if (m_network) {
         m_removed = m_network->Removed.Subscribe([this](int id) { MainConsumableRemoved(id); });
         m_activatedNotice = m_network->Activated.Subscribe([this](int id) { MainConsumableActivated(id); });
-        m_emplacedNotice =
-            m_network->Emplaced.Subscribe([this](int id, int, int, Vec3 at, int, bool) { MainConsumableEmplaced(id, at); });
+        m_emplacedNotice = m_network->Emplaced.Subscribe(
+            [this](const PlaceableEmplaced& notice) { MainConsumableEmplaced(notice.battleId, notice.position); });
         m_network->ToEmplace(*this);
         if (const auto announced = m_network->AnnouncedPosition(m_battleId)) Owner().SetPosition(*announced);
     }

@@ -142,7 +142,7 @@ private:
     std::vector<SharedImpact> m_impacts;
     SharedImpact m_impactDefault;
     Handle<PlaceableConsumableModel> m_model;
-    Vec3 m_modelUp{0};
+    Vec3 m_modelUp{0};  ///< A unit vector in world space: the model's up, or zero before it is placed.
 };
 
 /// Keeps the devices of a battle, four to start with, one more whenever all are in use.

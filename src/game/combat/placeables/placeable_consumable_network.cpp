@@ -49,10 +49,14 @@ double PlaceableConsumableNetwork::GetTimeEmplace(const PlaceableConsumable& dev
 void PlaceableConsumableNetwork::ToEmplace(const PlaceableConsumable& device) {
     if (!IsConnected() || !AnswersFor(device)) return;
     m_timeEmplace.try_emplace(device.BattleID(), device.EmplaceTime());
-    Dispatcher::Send(EventId::ConsumalbeEmplace,
-                     EventInfo_U{device.BattleID(), device.ID(), device.SourcePlayerId(), device.Position(), device.Level(),
-                                 device.IsPremium(), device.EmplaceTime()},
-                     EventTargetType::ToOthers);
+    const PlaceableEmplaced notice{.battleId = device.BattleID(),
+                                   .consumableId = device.ID(),
+                                   .sourcePlayerId = device.SourcePlayerId(),
+                                   .position = device.Position(),
+                                   .level = device.Level(),
+                                   .isPremium = device.IsPremium(),
+                                   .emplaceTime = device.EmplaceTime()};
+    Dispatcher::Send(EventId::ConsumalbeEmplace, notice.ToInfo(), EventTargetType::ToOthers);
 }
 
 void PlaceableConsumableNetwork::ToActivate(const PlaceableConsumable& device) {
@@ -66,11 +70,11 @@ void PlaceableConsumableNetwork::ToRemove(const PlaceableConsumable& device) {
 }
 
 void PlaceableConsumableNetwork::OnEmplaced(const EventInfo_U& info) {
-    if (info.Length() < 7 || !info[0].Is<int>() || !info[6].Is<double>()) return;
-    const int battleId = info[0].Get<int>();
-    m_timeEmplace.try_emplace(battleId, info[6].Get<double>());
-    m_positions.insert_or_assign(battleId, info[3].Get<Vec3>());
-    Emplaced.Emit(battleId, info[1].Get<int>(), info[2].Get<int>(), info[3].Get<Vec3>(), info[4].Get<int>(), info[5].Get<bool>());
+    const auto notice = PlaceableEmplaced::FromInfo(info);
+    if (!notice) return;
+    m_timeEmplace.try_emplace(notice->battleId, notice->emplaceTime);
+    m_positions.insert_or_assign(notice->battleId, notice->position);
+    Emplaced.Emit(*notice);
 }
 
 std::optional<Vec3> PlaceableConsumableNetwork::AnnouncedPosition(int battleId) const {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/core/signal.h"
-#include "game/foundation/events/event_info.h"
+#include "game/combat/placeables/placeable_emplaced.h"
 
 namespace Orv {
 
@@ -39,8 +39,7 @@ public:
     /// By battle id.
     Signal<int> Removed;
     Signal<int> Activated;
-    /// Battle id, consumable id, owner, position, level, premium.
-    Signal<int, int, int, Vec3, int, bool> Emplaced;
+    Signal<const PlaceableEmplaced&> Emplaced;
 
 private:
     void OnEmplaced(const EventInfo_U& info);

@@ -6,7 +6,7 @@
 namespace Orv::Ballistics {
 namespace {
 
-constexpr float kUnreachable = -45;
+constexpr float kUnreachable = -45;      ///< Degrees: the angle given for a target out of reach.
 constexpr float kHitResolution = 0.35f;  ///< Seconds.
 
 }  // namespace

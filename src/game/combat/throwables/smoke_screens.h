@@ -17,7 +17,7 @@ public:
 private:
     /// A ball of smoke, until it has thinned away.
     struct Cloud {
-        Vec3 centre;
+        Vec3 centre;       ///< World space.
         float radius = 0;  ///< Metres.
         float until = 0;   ///< Game time, seconds.
     };

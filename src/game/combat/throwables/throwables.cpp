@@ -216,15 +216,14 @@ void Grenade::Explode() {
     if (m_effects) m_effects->Play(m_explosionEffectId, at, Quat(1, 0, 0, 0));
     IConsumableBattle* consumable = Consumable();
     const Handle<IUnitBehaviour> owner = consumable ? consumable->Owner() : nullptr;
-    const Clamper* damage = consumable ? consumable->Parameters().Find(Setting::Damage) : nullptr;
-    if (owner && owner->IsMineForEvents() && damage && m_radius > 0) {
+    const int damage = ToInt(Damage().Current());
+    if (owner && owner->IsMineForEvents() && damage > 0 && m_radius > 0) {
         std::vector<const IUnitBehaviour*> hit;
         for (const auto& collider : System<Physics>().OverlapSphere(at, m_radius)) {
             IUnitBehaviour* unit = collider ? UnitOf(*collider) : nullptr;
             if (!unit || unit->IsDead() || unit->Team() == owner->Team() || std::ranges::find(hit, unit) != hit.end()) continue;
             hit.push_back(unit);
-            ThrowableHitDispatcher::AccumulateDamage(*unit, owner->PlayerID(), ToInt(damage->Current()), at,
-                                                     ThrowableType::HEGrenade);
+            ThrowableHitDispatcher::AccumulateDamage(*unit, owner->PlayerID(), damage, at, ThrowableType::HEGrenade);
         }
     }
     Owner().SetActive(false);

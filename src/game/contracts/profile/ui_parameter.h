@@ -11,7 +11,7 @@ struct UIParameter {
     Clamper value;
     float deltaValue = 0;      ///< In the attribute's own unit.
     float deltaPercent = 0;    ///< Percent; 0 when the change is shown as a value.
-    float origDeltaValue = 0;  ///< The change before it was adjusted for display.
+    float origDeltaValue = 0;  ///< The change before it was adjusted for display, in the attribute's own unit.
 };
 
 using IUIParameter = UIParameter;

@@ -5,6 +5,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/profile/universal_params.h"
+#include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/appmetrica_event.h"
 #include "game/contracts/social/tracked_purchases.h"
 #include "game/foundation/logging/i_logger.h"
@@ -75,7 +76,7 @@ bool StoreModules::Order(StoreActionType action, IUnitHangar& unit, ModuleType t
     if (!Afford(price)) return false;
     m_store->SetCurrentUnitID(unit.ID());
     if (isBoost) {
-        Track({AppmetricaEvent::BoostReq, StoreItemType::Module, Box(price)});
+        Track(BoostRequestReport{.itemType = StoreItemType::Module, .price = price}.ToValues());
         m_logger->Log("Sent message to server (BoostModule), veh: {}, module: {}", unit.ID(), type);
     }
     Request(isBoost ? DataKey::BoostModule : DataKey::UpgradeModule,

@@ -9,6 +9,7 @@
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/appmetrica_event.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/page.h"
@@ -126,7 +127,7 @@ void StoreVehicles::OfferSale(IUnitHangar& unit) {
     m_store->SetCurrentUnitID(unit.ID());
     m_unitForSale = &unit;
     const Value price = Box(unit.FullSellPrice());
-    Track({AppmetricaEvent::SellVehReq, price});
+    Track(SaleRequestReport{.price = unit.FullSellPrice()}.ToValues());
     m_store->Event(Message::MessageBox, {MessageBoxType::UnitSell, "UI_Unit_Sell_Title", "UI_Unit_Sell_Message", "UI_MB_Sell",
                                          "UI_MB_Cancel", price, unit});
 }

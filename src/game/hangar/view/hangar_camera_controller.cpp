@@ -21,7 +21,7 @@ const Vec2 kTouchAreaMin{0.125f, 0.25f};
 const Vec2 kTouchAreaMax{0.875f, 0.875f};
 constexpr float kSpeedPerScreen = -15000;  ///< Degrees a second, for a finger that crosses the screen in one frame.
 constexpr float kLevellingBelow = 20;      ///< Degrees a second of tilt.
-constexpr float kLevellingRate = 2;
+constexpr float kLevellingRate = 2;        ///< A share of the tilt a second.
 constexpr float kDampingSeconds = 0.5f;
 
 }  // namespace

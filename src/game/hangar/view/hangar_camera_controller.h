@@ -66,8 +66,8 @@ private:
 
     bool m_canMoveOnTouch = true;
     bool m_isFrozen = false;
-    Vec2 m_speed{0};  ///< Degrees a second, about the two axes of the orbit.
-    Vec2 m_damping{0};
+    Vec2 m_speed{0};            ///< Degrees a second, about the two axes of the orbit.
+    Vec2 m_damping{0};          ///< Degrees a second per second: how fast the smoothing changes the speed about each axis.
     Vec3 m_initialPosition{0};  ///< Metres, in the world.
     Vec3 m_initialAngles{0};    ///< Degrees.
 };

@@ -6,9 +6,9 @@
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/economy/store_action.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/consumable_line.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
-#include "game/contracts/profile/universal_params.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/game_data/entities/entity_configs.h"
 #include "game/hangar/view/model.h"
@@ -88,7 +88,8 @@ void ModelsDispatcher::Dress(Model& unit, Message message, const Parameters& par
     case Message::ConsumableDeath: return unit.TakeOff(parameters.Get<int>());
     case Message::StoreCallBack:
         if (!IsSaleOfConsumables(parameters)) return;
-        for (const UniversalParams& line : parameters.Get<std::vector<UniversalParams>>()) unit.TakeOff(line.Get<int>());
+        for (const UniversalParams& line : parameters.Get<std::vector<UniversalParams>>())
+            unit.TakeOff(ConsumableLine::FromParameters(line).consumableId);
         return;
     default: return;
     }

@@ -7,7 +7,7 @@
 namespace Orv {
 namespace {
 
-const Vec3 kOutOfSight{99, 99, 99};
+const Vec3 kOutOfSight{99, 99, 99};  ///< World space, metres: where a model is made before it is shown.
 
 AddressableLabel LabelOf(ModelType type) {
     switch (type) {

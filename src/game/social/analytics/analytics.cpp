@@ -12,6 +12,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_match_maker.h"
+#include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/tracked_purchases.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/bank/store_product.h"
@@ -220,8 +221,9 @@ const T* Record(const EventInfo_U& info) {
 }  // namespace
 
 void Analytics::OnUniversalEvent(const EventInfo_U& info) {
-    if (!m_appMetrica || info.Length() == 0) return;
-    const AppmetricaEvent event = info[0].Get<AppmetricaEvent>();
+    const auto kind = AnalyticEventOf(info);
+    if (!m_appMetrica || !kind) return;
+    const AppmetricaEvent event = *kind;
     switch (event) {
     case AppmetricaEvent::Buy:
     case AppmetricaEvent::Boost:
@@ -229,21 +231,21 @@ void Analytics::OnUniversalEvent(const EventInfo_U& info) {
         if (const auto* trade = Record<ConsumablesTrade>(info); trade && event == AppmetricaEvent::Buy) ReportTrade(*trade);
         return;
     case AppmetricaEvent::BoostReq:
-        if (info.Length() > 2 && info[1].Find<StoreItemType>() && info[1].Get<StoreItemType>() == StoreItemType::Module)
-            boostCurrency = info[2].Get<CurrencyValue>();
+        if (const auto boost = BoostRequestReport::FromInfo(info); boost && boost->itemType == StoreItemType::Module)
+            boostCurrency = boost->price;
         return;
     case AppmetricaEvent::SellVehReq:
-        if (info.Length() > 1) sellVehicleCurrency = info[1].Get<Currency>();
+        if (const auto sale = SaleRequestReport::FromInfo(info)) sellVehicleCurrency = sale->price;
         return;
     case AppmetricaEvent::ConsumableAutoBuy:
-        if (info.Length() > 1)
+        if (const auto refill = AutoBuyReport::FromInfo(info))
             m_appMetrica->ReportEvent(AppmetricaEvent::Buy, EnumName(AppmetricaBuyType::Equipment), "AutoBuy", Level(),
-                                      Price(info[1].Get<CurrencyValue>().Amount()));
+                                      Price(refill->cost.Amount()));
         return;
     case AppmetricaEvent::ConsumableUse:
-        if (info.Length() > 3)
-            m_appMetrica->ReportEvent(AppmetricaEvent::ConsumableUse, info[1].Get<std::string>(),
-                                      fmt::format("{} {}", info[2].Get<int>(), info[3].Get<std::string>()));
+        if (const auto use = ConsumableUseReport::FromInfo(info))
+            m_appMetrica->ReportEvent(AppmetricaEvent::ConsumableUse, use->unitName,
+                                      fmt::format("{} {}", use->consumableId, use->consumableName));
         return;
     default: return;
     }

@@ -7,6 +7,7 @@
 #include "game/contracts/hangar/i_battle_tutorial.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/appmetrica_event.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
@@ -113,9 +114,10 @@ void SoldierController::ConsumableUse(int consumableId) {
         m_currentWeapon->SetCurrentConsumable(consumable, false);
         return Settings()[Setting::Damage].Set(m_currentWeapon->Parameters()[Setting::Damage].Current(), true);
     }
-    Dispatcher::Send(EventId::UniversalAnalyticEvent,
-                     EventInfo_U{AppmetricaEvent::ConsumableUse, UnitBattle() ? UnitBattle()->Name() : Name(), consumableId,
-                                 consumable->Name()});
+    const ConsumableUseReport use{.unitName = UnitBattle() ? UnitBattle()->Name() : Name(),
+                                  .consumableId = consumableId,
+                                  .consumableName = consumable->Name()};
+    Dispatcher::Send(EventId::UniversalAnalyticEvent, use.ToInfo());
     consumable->Use(*m_battleController, m_buffDispatcher, m_currentConsumableViewId);
 }
 
