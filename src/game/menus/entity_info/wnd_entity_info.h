@@ -55,8 +55,12 @@ private:
     void OnChildClick(const KelViewEventArgs& e) override;
 
     // wnd_entity_info.cpp
+    /// A thing of this status is still for sale.
+    static bool IsPurchasable(Status status);
+    static bool WeaponModulesOpen();
     void UpdateUI();
     Status StatusOf(const IUIEntity& entity, EntityType type);
+    // wnd_entity_info_parameters.cpp
     /// The rows of parameters that the kind of entity shows, or its description.
     void ShowParameters(IUIEntity& entity, EntityType type, Status status);
     static std::string DescriptionOf(const IUIEntity& entity, EntityType type);
@@ -66,6 +70,7 @@ private:
     void ShowUnitParameters(IUIEntity& entity);
     void ShowWeaponParameters(IUIEntity& entity, EntityType type, Status status);
     void ShowCoUnitMode(IUIEntity& entity, EntityType type, const std::vector<Setting>& parameters);
+    // wnd_entity_info.cpp
     const IUIBankItem* OfferFor(const IUIEntity& entity, EntityType type) const;
     void UpdateButtons(IUIEntity& entity, EntityType type, Status status, bool levelAllows, const IUIBankItem* offer);
     bool IsEquipped(const IUIEntity& entity, EntityType type, Status status);
