@@ -3,6 +3,8 @@
 # name them by their path relative to the batch, so that every checkout hashes the same text. A source with flags of its own
 # is compiled alone.
 set(BRAKMOOR_BATCH_SIZE 0 CACHE STRING "How many sources a batch compiles as one file; below 2, each compiles alone")
+# A build folder configured before these batches may still ask CMake for its own, which would batch the batches.
+set(CMAKE_UNITY_BUILD OFF CACHE BOOL "CMake's own batches, which these replace" FORCE)
 
 # Batches the target's sources once its folder has set every source's properties.
 function(brakmoor_batch target)
