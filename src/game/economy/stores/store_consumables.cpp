@@ -37,12 +37,14 @@ bool IsLook(EntityType kind) {
 /// The lines as the bus carries them.
 std::vector<UniversalParams> BagsOf(const std::vector<ConsumableLine>& lines) {
     std::vector<UniversalParams> bags;
+    bags.reserve(lines.size());
     for (const ConsumableLine& line : lines) bags.push_back(line.ToParameters());
     return bags;
 }
 
 std::vector<ConsumableLine> LinesOf(const std::vector<UniversalParams>& bags) {
     std::vector<ConsumableLine> lines;
+    lines.reserve(bags.size());
     for (const UniversalParams& bag : bags) lines.push_back(ConsumableLine::FromParameters(bag));
     return lines;
 }
