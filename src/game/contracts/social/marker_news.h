@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/enum.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -12,16 +12,13 @@ ENUM(NotificationType, Module, Crew, Tasks, Actions);
 ENUM(NotificationState, Inactive, Warning, InProgress, Default);
 
 /// News for one of the hangar's markers; the bus carries it as `Notification` [type, state, bool boosted, bool start, int unit
-/// id].
+/// id], read with `Unpack`. The unit hangar calls the dispatcher itself, so nothing of ours packs one.
 struct MarkerNews {
     NotificationType type = NotificationType::Module;
     NotificationState state = NotificationState::Default;
     bool isBoosted = false;   ///< A module's upgrade was paid to end at once.
     bool isStarting = false;  ///< A module's upgrade has just begun.
     int unitId = 0;           ///< The unit whose module it is.
-
-    /// Reads a bag in that order; the unit hangar calls the dispatcher itself, so nothing of ours makes one.
-    static MarkerNews FromParameters(const Parameters& parameters);
 };
 
 }  // namespace Orv

@@ -40,7 +40,7 @@ void NotificationDispatcher::Reaction(Message message, const Parameters& paramet
     case Message::ProfileUpdated: return Load();
     case Message::Page: return OnPage(parameters.Get<BKPage>());
     case Message::WindowAppeared: return OnWindowAppeared(parameters.Get<KelWindow>());
-    case Message::Notification: return TakeNews(MarkerNews::FromParameters(parameters));
+    case Message::Notification: return TakeNews(Unpack<MarkerNews>(parameters));
     case Message::UnitHangarSelectedConfirmed:
         m_selectedUnit = m_mainData->GetUnitHangar(parameters.Get<int>());
         return Refresh(Marker(NotificationType::Module), m_selectedUnit);

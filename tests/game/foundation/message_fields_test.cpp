@@ -1,0 +1,91 @@
+#include "game/foundation/bus/message_fields.h"
+
+#include <gtest/gtest.h>
+
+namespace Orv {
+namespace {
+
+/// Something that a message refers to.
+struct Tank final : Object {
+    int number = 0;
+};
+
+/// A plain record that travels boxed.
+struct Route {
+    std::string from;
+    std::string to;
+};
+
+/// Two values of one type beside values of others, as the bus's senders mix them.
+struct Shot {
+    Tank* shooter = nullptr;
+    int damage = 0;
+    bool critical = false;
+    Tank* target = nullptr;
+    int distance = 0;
+    bool fatal = false;
+    std::string weapon;
+};
+
+struct Travel {
+    Route route;
+    std::optional<int> fare;
+    Handle<Tank> tank;
+};
+
+TEST(MessageFields, ReadsEachFieldAsTheNthValueOfItsType) {
+    Tank shooter;
+    Tank target;
+    // The order that a sender wrote by hand, which the bag keeps only among values of one type.
+    const Parameters bag{40, shooter, true, "cannon", target, 120, false};
+
+    const auto shot = Unpack<Shot>(bag);
+
+    EXPECT_EQ(shot.shooter, &shooter);
+    EXPECT_EQ(shot.target, &target);
+    EXPECT_EQ(shot.damage, 40);
+    EXPECT_EQ(shot.distance, 120);
+    EXPECT_TRUE(shot.critical);
+    EXPECT_FALSE(shot.fatal);
+    EXPECT_EQ(shot.weapon, "cannon");
+    // What the fields name is what a positional reader of the same bag gets.
+    EXPECT_EQ(bag.Get<int>(1), shot.distance);
+    EXPECT_EQ(bag.Get<Tank>(1), shot.target);
+}
+
+TEST(MessageFields, PackedBagsReadBackAndKeepTheFieldsOrder) {
+    Tank tank;
+    const Shot sent{.shooter = &tank, .damage = 7, .target = nullptr, .distance = 3, .fatal = true, .weapon = "mine"};
+
+    const Parameters bag = Pack(sent);
+    const auto shot = Unpack<Shot>(bag);
+
+    EXPECT_EQ(shot.shooter, &tank);
+    EXPECT_EQ(shot.target, nullptr) << "a null object is left out, not read as another";
+    EXPECT_EQ(shot.damage, 7);
+    EXPECT_EQ(shot.distance, 3);
+    EXPECT_FALSE(shot.critical);
+    EXPECT_TRUE(shot.fatal);
+    EXPECT_EQ(shot.weapon, "mine");
+    EXPECT_EQ(bag.Get<int>(0), 7);
+    EXPECT_EQ(bag.Get<bool>(1), true);
+}
+
+TEST(MessageFields, OptionalsAreEmptyWhereTheBagHasNoValueAndRecordsTravelBoxed) {
+    Tank tank;
+    const auto bare = Unpack<Travel>(Parameters{Box(Route{"north", "south"})});
+    EXPECT_EQ(bare.route.to, "south");
+    EXPECT_FALSE(bare.fare.has_value());
+    EXPECT_EQ(bare.tank.Get(), nullptr);
+
+    const auto full = Unpack<Travel>(Pack(Travel{.route = {"east", "west"}, .fare = 0, .tank = Handle<Tank>(tank)}));
+    EXPECT_EQ(full.route.from, "east");
+    ASSERT_TRUE(full.fare.has_value());
+    EXPECT_EQ(*full.fare, 0) << "a present zero is not an absent value";
+    EXPECT_EQ(full.tank.Get(), &tank);
+
+    EXPECT_EQ(Unpack<Shot>(Parameters{}).damage, 0);
+}
+
+}  // namespace
+}  // namespace Orv
