@@ -59,8 +59,10 @@ Container& Container::Active() {
     return services ? *services : Project();
 }
 
-Container::Container(Scene& scene, Container* parent) : m_parent(parent), m_host(scene.Top().CreateChild("Services")) {
-    World::Current().On(Phase::Tick).Subscribe(scene, [this] { Tick(); });
+Container::Container(Scene& scene, Container* parent)
+    // A scene does not know its world: a container is made in the world that is running.
+    : m_world(World::Current()), m_parent(parent), m_host(scene.Top().CreateChild("Services")) {
+    m_world.On(Phase::Tick).Subscribe(scene, [this] { Tick(); });
     scene.unloaded.Subscribe(scene, [this] { Dispose(); });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/handle.h"
 #include "engine/inject/lifecycle.h"
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 
 namespace Engine {
 
@@ -103,12 +104,17 @@ public:
     /// Makes the services that are bound `AtStart`, in binding order.
     void Start();
 
-    /// Throws when nothing is bound. Of several bindings, the last one made in the nearest container answers.
+    /// Throws when nothing is bound. Of several bindings, the last one made in the nearest container answers. A type that is
+    /// no `Object` is the world's: its clock, its resources, the world itself or one of its systems (`Get<Physics>()`).
     template <class T>
     T& Get(std::string_view id = {}) {
-        T* service = TryGet<T>(id);
-        if (!service) FailUnbound(typeid(T), id);
-        return *service;
+        if constexpr (!std::derived_from<T, Object>) {
+            return WorldPart<T>();
+        } else {
+            T* service = TryGet<T>(id);
+            if (!service) FailUnbound(typeid(T), id);
+            return *service;
+        }
     }
 
     template <class T>
@@ -169,6 +175,19 @@ private:
     };
 
     template <class T>
+    T& WorldPart() {
+        if constexpr (std::same_as<T, World>) {
+            return m_world;
+        } else if constexpr (std::same_as<T, Clock>) {
+            return m_world.GetClock();
+        } else if constexpr (std::same_as<T, Resources>) {
+            return m_world.GetResources();
+        } else {
+            return m_world.Get<T>();
+        }
+    }
+
+    template <class T>
     static bool IsA(Object& object) {
         return dynamic_cast<T*>(&object) != nullptr;
     }
@@ -184,6 +203,7 @@ private:
     void Tick();
     void Dispose();
 
+    World& m_world;  ///< The world whose scene this container serves.
     Container* m_parent = nullptr;
     Handle<SceneObject> m_host;
     std::deque<Binding> m_bindings;

@@ -42,6 +42,25 @@ struct Porter : ITickable, IDisposable {
     std::shared_ptr<bool> disposed = std::make_shared<bool>(false);
 };
 
+/// A system of the world, which is no Object.
+struct Weather {
+    int rain = 0;
+};
+
+/// Takes what it uses of the world in `Inject`, as a service would.
+struct Gardener : Component {
+    void Inject(Container& services) override {
+        services.Fill(weather, world);
+        resources = &services.Get<Resources>();
+        clock = &services.Get<Clock>();
+    }
+
+    Weather* weather = nullptr;
+    World* world = nullptr;
+    Resources* resources = nullptr;
+    Clock* clock = nullptr;
+};
+
 struct HouseInstaller : Installer {
     void InstallBindings(Container& services) override { services.Bind<Porter>().ToNew<Porter>().AtStart(); }
 };
@@ -85,6 +104,16 @@ TEST_F(Services, AScenesServicesSeeItsPlacedComponentsAndEndWithIt) {
     const auto disposed = porter->disposed;
     EXPECT_EQ(&porter->door, world.FindComponent<IDoor>());
     EXPECT_GT(porter->ticks, 0);
+
+    // What is no Object is the world's own: its parts and systems, never new ones of the container's.
+    world.Get<Weather>().rain = 3;
+    Classes().Add<Gardener>();
+    auto& gardener = house->scene->Top().CreateChild("Garden").AddComponent<Gardener>();
+    Container::Active().Injecting([&] { gardener.Inject(Container::Active()); });
+    EXPECT_EQ(gardener.weather, &world.Get<Weather>());
+    EXPECT_EQ(gardener.world, &world);
+    EXPECT_EQ(gardener.resources, &world.GetResources());
+    EXPECT_EQ(gardener.clock, &world.GetClock());
 
     const auto missing = loader.Load("Nowhere");
     RunFrames(5);
