@@ -10,13 +10,14 @@ namespace Orv {
 
 class KelController;
 
-/// A window that the manager has opened, as `KelEvent::WindowOpened` carries it.
+/// A window that the manager has opened, as `KelEvent::WindowOpened` carries it and `Message::WindowOpened` relays it.
 struct WindowOpenedEvent {
     KelWindow window = KelWindow::None;
     Handle<KelController> controller;  ///< The window's controller.
 };
 
-/// A window that the manager has closed or hidden, as `KelEvent::WindowClosed` carries it.
+/// A window that the manager has closed or hidden, as `KelEvent::WindowClosed` carries it and `Message::WindowClosed` relays
+/// it.
 struct WindowClosedEvent {
     KelWindow window = KelWindow::None;
     Handle<KelController> controller;  ///< The window's controller; none when it was already gone.
