@@ -46,6 +46,7 @@ private:
 
 const AssetLocations& TableOf(AddressableLabel label) {
     static const AssetLocations kNone;
+    // The asset manager is a static helper that the loaders reach before and without any container.
     const std::optional<AssetLocations>& table = System<AssetIndex>().tables[label];
     return table ? *table : kNone;
 }
@@ -74,11 +75,13 @@ NotDownloadedYetException::NotDownloadedYetException(const AssetKey& key)
     : std::runtime_error(Format("Asset key [{0}] can't be loaded, becouse must be downloaded first", key.ToString())) {}
 
 Catalog& AssetManager::Assets() {
+    // The asset manager is a static helper that the loaders reach before and without any container.
     return System<AssetIndex>().catalog;
 }
 
 LoadHandle AssetManager::InitializeAsync() {
     // The catalogue is ready once it exists, and the id locator joins it then.
+    // The asset manager is a static helper that the loaders reach before and without any container.
     AssetIndex& index = System<AssetIndex>();
     std::vector<LoadHandle> queries;
     for (AddressableLabel label : EnumValues<AddressableLabel>()) {
@@ -96,6 +99,7 @@ void AssetManager::SetBundleLocation(std::string bundleLocation) {
 }
 
 const AssetLocation* AssetManager::FindById(AddressableLabel label, int id, const AssetType& type) {
+    // The asset manager is a static helper that the loaders reach before and without any container.
     for (const std::string& key : System<AssetIndex>().ids->GetKeysForID(id)) {
         if (const auto* location = FirstOf(label, type, [&](const std::string& address) { return address == key; }))
             return location;
