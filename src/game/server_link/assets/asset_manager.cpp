@@ -45,6 +45,7 @@ private:
 };
 
 const AssetLocations& TableOf(AddressableLabel label) {
+    // The asset manager is a static helper that the loaders reach before and without any container.
     AssetIndex& index = System<AssetIndex>();
     std::optional<AssetLocations>& table = index.tables[label];
     // A look-up while the start's query of the label runs indexes it at once, as one before the start does; the query's
@@ -77,11 +78,13 @@ NotDownloadedYetException::NotDownloadedYetException(const AssetKey& key)
     : std::runtime_error(Format("Asset key [{0}] can't be loaded, becouse must be downloaded first", key.ToString())) {}
 
 Catalog& AssetManager::Assets() {
+    // The asset manager is a static helper that the loaders reach before and without any container.
     return System<AssetIndex>().catalog;
 }
 
 LoadHandle AssetManager::InitializeAsync() {
     // The catalogue is ready once it exists, and the id locator joins it then.
+    // The asset manager is a static helper that the loaders reach before and without any container.
     AssetIndex& index = System<AssetIndex>();
     std::vector<LoadHandle> queries;
     for (AddressableLabel label : EnumValues<AddressableLabel>()) {
@@ -99,6 +102,7 @@ void AssetManager::SetBundleLocation(std::string bundleLocation) {
 }
 
 const AssetLocation* AssetManager::FindById(AddressableLabel label, int id, const AssetType& type) {
+    // The asset manager is a static helper that the loaders reach before and without any container.
     for (const std::string& key : System<AssetIndex>().ids->GetKeysForID(id)) {
         if (const auto* location = FirstOf(label, type, [&](const std::string& address) { return address == key; }))
             return location;
