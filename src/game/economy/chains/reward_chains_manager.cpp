@@ -8,6 +8,7 @@
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/server_data_received_message.h"
+#include "game/contracts/messages/start_showing_ads_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_ads_video.h"
 #include "game/contracts/social/i_advertising_controller.h"
@@ -153,7 +154,9 @@ void RewardChainsManager::WatchVideoFirst() {
     }
     m_advertisingStartedSeeing = true;
     m_advertisingController->advertisingData.emplace(Json::Object({{"isForceAds", true}, {"rewardsData", Json::Array()}}));
-    m_advertisingController->Reaction(Message::StartShowingAds, {AdsRequester::RewardChainsController, AdsPlacementName::Forced});
+    m_advertisingController->Reaction(
+        Message::StartShowingAds,
+        Pack(StartShowingAdsMessage{.requester = AdsRequester::RewardChainsController, .placement = AdsPlacementName::Forced}));
 }
 
 void RewardChainsManager::OnAnswer(const Parameters& response) {
