@@ -5,6 +5,7 @@
 #include "game/contracts/economy/buy_consumable_message.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/store_action_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -53,7 +54,7 @@ std::vector<UniversalParams> BagsOf(const std::vector<ConsumableLine>& lines) {
 std::vector<ConsumableLine> LinesOf(const std::vector<UniversalParams>& bags) {
     std::vector<ConsumableLine> lines;
     lines.reserve(bags.size());
-    for (const UniversalParams& bag : bags) lines.push_back(ConsumableLine::FromParameters(bag));
+    for (const UniversalParams& bag : bags) lines.push_back(Unpack<ConsumableLine>(bag));
     return lines;
 }
 
@@ -67,11 +68,13 @@ RequestFields FieldsOf(int unitId, const std::vector<ConsumableLine>& lines) {
 
 void StoreConsumables::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::BuyConsumable: return OnSlotAction(BuyConsumableMessage::FromParameters(parameters));
-    case Message::StoreAction:
-        if (parameters.Get<StoreItemType>() != StoreItemType::Consumable || !parameters.Has<Bags>()) return;
-        return OnListAction(parameters.Get<StoreActionType>(), parameters.Get<int>(), LinesOf(parameters.Get<Bags>()));
-    case Message::DataResponse: return OnAnswer(parameters.Get<DataKey>(), parameters);
+    case Message::BuyConsumable: return OnSlotAction(Unpack<BuyConsumableMessage>(parameters));
+    case Message::StoreAction: {
+        const auto request = Unpack<StoreActionMessage>(parameters);
+        if (request.itemType != StoreItemType::Consumable || !request.lines) return;
+        return OnListAction(request.action, request.id, LinesOf(*request.lines));
+    }
+    case Message::DataResponse: return OnAnswer(DataResponse::FromParameters(parameters));
     default: return;
     }
 }
@@ -173,12 +176,13 @@ void StoreConsumables::Install(int unitId, const Lines& lines, EntityType kind) 
     Request(KeysOf(kind).install, FieldsOf(unitId, lines));
 }
 
-void StoreConsumables::OnAnswer(DataKey key, const Parameters& response) {
+void StoreConsumables::OnAnswer(const DataResponse& response) {
+    const DataKey key = response.key;
     const bool isTrade = std::ranges::count(kAllKeys, key, &Keys::trade) > 0;
     if (!isTrade && std::ranges::count(kAllKeys, key, &Keys::install) == 0) return;
-    if (!response.Get<bool>()) return m_logger->Error("The server refused {}", key);
+    if (!response.success) return m_logger->Error("The server refused {}", key);
 
-    const Bags bags = response.Get<ValueMap>()["consumables"].Get<Bags>();
+    const Bags bags = response.fields.objects.value_or(ValueMap{})["consumables"].Get<Bags>();
     if (isTrade) MarkWeaponModules(LinesOf(bags));
     m_store->Event(Message::StoreCallBack,
                    {isTrade ? StoreActionType::SuccessBuy : StoreActionType::Install, StoreItemType::Consumable, bags});
