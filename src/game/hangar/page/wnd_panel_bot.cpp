@@ -26,6 +26,9 @@
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
+#include "game/ui_layer/events/event_fields.h"
+#include "game/ui_layer/events/upgrades_mode_event.h"
+#include "game/ui_layer/events/window_events.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/tools/entity_kinds.h"
 
@@ -97,7 +100,8 @@ void WndPanelBot::KelEventHandler(KelEvent e, const KelParams& param) {
     switch (e) {
     case KelEvent::WindowClosed:
     case KelEvent::WindowOpened:
-        if (param.Get<KelWindow>() != KelWindow::Ammunition) return;
+        // Both events carry the window alike.
+        if (UnpackEvent<WindowOpenedEvent>(param).window != KelWindow::Ammunition) return;
         m_weaponOwnedFilter = e == KelEvent::WindowOpened;
         // The ammunition window is drawn beneath the other windows and fills the room between the bars, so this panel steps
         // aside while it is open rather than lie over it.
@@ -115,7 +119,7 @@ void WndPanelBot::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::TabClicked: return OnTabClicked();
     case KelEvent::UpgradesMode:
         UpdateItems();
-        if (param.Get<bool>() && !m_items.empty()) return m_items.front()->View().Click();
+        if (UnpackEvent<UpgradesModeEvent>(param).isOn && !m_items.empty()) return m_items.front()->View().Click();
         return AutopickItem();
     default: return;
     }

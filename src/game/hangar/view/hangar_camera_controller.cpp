@@ -6,12 +6,15 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/combat/modules/weapon_shop_look_point_manager.h"
+#include "game/contracts/messages/module_type_selected_message.h"
+#include "game/contracts/messages/page_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/hangar/view/hangar_vehicle.h"
 #include "game/hangar/view/i_models_dispatcher.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_window.h"
+#include "game/ui_layer/events/window_events.h"
 
 namespace Orv {
 namespace {
@@ -106,9 +109,14 @@ void HangarCameraController::RotateSelectedModel() const {
 }
 
 void HangarCameraController::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::WindowInited && parameters.Get<KelWindow>() == KelWindow::Hangar) m_canMoveOnTouch = true;
-    if (message == Message::ModuleTypeSelected) OnModuleClicked(parameters.Get<WeaponModuleType>());
-    if (message == Message::Page) OnPage(parameters.Get<BKPage>(0), parameters.Get<BKPage>(1));
+    if (message == Message::WindowInited && Unpack<WindowInitedMessage>(parameters).window == KelWindow::Hangar) {
+        m_canMoveOnTouch = true;
+    }
+    if (message == Message::ModuleTypeSelected) OnModuleClicked(Unpack<ModuleTypeSelectedMessage>(parameters).weaponModule);
+    if (message == Message::Page) {
+        const auto turned = Unpack<PageMessage>(parameters);
+        OnPage(turned.page, turned.previous);
+    }
 }
 
 void HangarCameraController::OnPage(BKPage page, BKPage left) {
