@@ -12,6 +12,8 @@
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/weapon_module_settings.h"
+#include "game/contracts/messages/camouflage_selected_message.h"
+#include "game/contracts/messages/decal_selected_message.h"
 #include "game/contracts/profile/consumable_order.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -164,8 +166,10 @@ void WndPanelBot::OnChildClick(const KelViewEventArgs& e) {
         const int i = e.Index();
         if (i < 0 || i >= std::ssize(m_content)) return;
         IUIItem* thing = m_content[i];
-        if (Kind() == EntityType::Decal) KelGUI::Event(KelEvent::DecalSelected, {thing->ID()});
-        if (Kind() == EntityType::Camouflage) KelGUI::Event(KelEvent::CamouflageSelected, {thing->ID()});
+        if (Kind() == EntityType::Decal) KelGUI::Event(KelEvent::DecalSelected, PackEvent(DecalSelectedMessage{thing->ID()}));
+        if (Kind() == EntityType::Camouflage) {
+            KelGUI::Event(KelEvent::CamouflageSelected, PackEvent(CamouflageSelectedMessage{thing->ID()}));
+        }
         if (Kind() == EntityType::Unit) m_items[i]->View().clickAfterOpen = false;
         KelGUI::Event(KelEvent::BottomItemClicked, {i, *thing});
         m_currentItem = dynamic_cast<BKController*>(m_items[i].Get());

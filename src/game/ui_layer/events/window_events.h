@@ -1,18 +1,21 @@
 #pragma once
 
 #include "game/foundation/bus/message_fields.h"
+#include "game/ui_framework/core/kel_controller.h"
 #include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 
-/// A window that opened, as `KelEvent::WindowOpened` carries it.
+/// A window that opened, as `KelEvent::WindowOpened` and `Message::WindowOpened` carry it.
 struct WindowOpenedEvent {
     KelWindow window = KelWindow::None;
+    KelController* controller = nullptr;  ///< The window's own.
 };
 
-/// A window that closed, as `KelEvent::WindowClosed` carries it.
+/// A window that closed, as `KelEvent::WindowClosed` and `Message::WindowClosed` carry it.
 struct WindowClosedEvent {
     KelWindow window = KelWindow::None;
+    KelController* controller = nullptr;  ///< The window's own.
 };
 
 /// A window that came on show, as `Message::WindowAppeared` carries it.
