@@ -64,6 +64,7 @@ void BattleTutorial::Inject(Container& services) {
     m_analytics = services.TryGet<IAnalytics>();
     m_logger = &services.Get<ILogger>("tutor");
     m_container = &services;
+    services.Fill(m_world);
 }
 
 void BattleTutorial::OnCreated() {

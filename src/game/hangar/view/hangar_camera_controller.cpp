@@ -29,10 +29,6 @@ constexpr float kDampingSeconds = 0.5f;
 
 }  // namespace
 
-HangarCameraController* HangarCameraController::Instance() {
-    return World::Current().FindComponent<HangarCameraController>();
-}
-
 void HangarCameraController::Describe(Fields& fields) {
     fields.Required("cam", m_camera);
     fields.Optional("camParams", m_camParams);
@@ -47,6 +43,7 @@ void HangarCameraController::Describe(Fields& fields) {
 
 void HangarCameraController::Inject(Container& services) {
     services.Fill(m_tweens, m_models);
+    m_input = &services.Get<Input>();
     m_ui = services.Get<IUI>();
 }
 
@@ -78,8 +75,7 @@ void HangarCameraController::SetRotationSpeedY(float delta) {
 
 void HangarCameraController::OnFrame() {
     if (!m_canMoveOnTouch || m_ui->IsCameraLocked()) return;
-    // The input is the world's system and no object, so no container can hand it over.
-    const std::vector<Touch>& touches = System<Input>().Touches();
+    const std::vector<Touch>& touches = m_input->Touches();
     if (touches.size() == 1) FollowFinger(touches.front());
     if (m_isFrozen) return m_models->RotatableTransform().SetLocalEulerAngles({0, 180, 0});
 

@@ -26,8 +26,8 @@
 namespace Orv {
 namespace {
 
-Handle<SceneObject> FirstWithTag(std::string_view tag) {
-    const auto tagged = World::Current().FindWithTag(tag);
+Handle<SceneObject> FirstWithTag(World& world, std::string_view tag) {
+    const auto tagged = world.FindWithTag(tag);
     return tagged.empty() ? nullptr : tagged.front();
 }
 
@@ -57,15 +57,15 @@ void ModelsDispatcher::Describe(Fields& fields) {
 }
 
 void ModelsDispatcher::Inject(Container& services) {
-    services.Fill(m_ui, m_store, m_profile, m_mainData);
+    services.Fill(m_ui, m_store, m_profile, m_mainData, m_world);
 }
 
 void ModelsDispatcher::OnFirstFrame() {
     m_ui->AddSubscriber(*this);
     m_store->AddSubscriber(*this);
     m_profile->AddSubscriber(*this);
-    m_unitLight = FirstWithTag("UnitLight");
-    m_weaponLight = FirstWithTag("WeaponLight");
+    m_unitLight = FirstWithTag(*m_world, "UnitLight");
+    m_weaponLight = FirstWithTag(*m_world, "WeaponLight");
 }
 
 void ModelsDispatcher::OnDestroyed() {
