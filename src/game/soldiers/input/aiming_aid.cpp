@@ -9,6 +9,7 @@
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/contracts/vehicles/i_collider.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/game_data/weapons/weapon_parameters.h"
@@ -25,8 +26,9 @@ void AimingAid::Initialize(IUnitBehaviour& unit) {
 }
 
 void AimingAid::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::SettingsChanged && parameters.Get<GameSettingsParameter>() == m_setting)
-        m_isOn = parameters.Get<bool>();
+    if (message != Message::SettingsChanged) return;
+    const auto announcement = SettingAnnouncement::FromParameters(parameters);
+    if (announcement.setting == m_setting) m_isOn = announcement.value.Get<bool>();
 }
 
 void AimingAid::OnFrame() {

@@ -9,6 +9,7 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/input_player.h"
+#include "game/contracts/ui_layer/setting_change.h"
 
 namespace Orv {
 namespace {
@@ -95,12 +96,13 @@ void PlayerInputController::OnFirstFrame() {
 
 void PlayerInputController::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::SettingsChanged) return;
-    switch (parameters.Get<GameSettingsParameter>()) {
-    case GameSettingsParameter::MouseSensitivityX: m_mouseSens.x = parameters.Get<float>(); break;
-    case GameSettingsParameter::MouseSensitivityY: m_mouseSens.y = parameters.Get<float>(); break;
-    case GameSettingsParameter::MouseSensitivityOnZoom: m_mouseSensOnZoom = parameters.Get<float>(); break;
-    case GameSettingsParameter::SmoothingCamera: m_smoothRotate = parameters.Get<float>(); break;
-    case GameSettingsParameter::Acceleration: m_acceleration = parameters.Get<bool>(); break;
+    const auto announcement = SettingAnnouncement::FromParameters(parameters);
+    switch (announcement.setting) {
+    case GameSettingsParameter::MouseSensitivityX: m_mouseSens.x = announcement.value.Get<float>(); break;
+    case GameSettingsParameter::MouseSensitivityY: m_mouseSens.y = announcement.value.Get<float>(); break;
+    case GameSettingsParameter::MouseSensitivityOnZoom: m_mouseSensOnZoom = announcement.value.Get<float>(); break;
+    case GameSettingsParameter::SmoothingCamera: m_smoothRotate = announcement.value.Get<float>(); break;
+    case GameSettingsParameter::Acceleration: m_acceleration = announcement.value.Get<bool>(); break;
     default: break;
     }
 }
