@@ -17,7 +17,7 @@
 namespace Orv {
 
 void AimingAid::Inject(Container& services) {
-    services.Fill(m_mainCamera, m_battleController, m_collidersContainer);
+    services.Fill(m_mainCamera, m_battleController, m_collidersContainer, m_physics, m_smokeScreens);
     services.Get<IOptions>().AddSubscriber(*this);
 }
 
@@ -43,12 +43,12 @@ float AimingAid::Range() const {
 
 std::optional<RaycastHit> AimingAid::Cast(const Vec3& direction) const {
     const LayerMask layers = m_battleController->HitMask() & ~LayerMask::OfLayer(m_unit->OwnLayer());
-    return System<Physics>().Raycast({m_mainCamera->CameraTransform().Position(), Normalized(direction)}, Range(), layers);
+    return m_physics->Raycast({m_mainCamera->CameraTransform().Position(), Normalized(direction)}, Range(), layers);
 }
 
 IUnitBehaviour* AimingAid::UnitOf(const RaycastHit& hit) const {
     // The aids neither pull nor fire at someone whom smoke hides.
-    if (System<SmokeScreens>().Hides(m_mainCamera->CameraTransform().Position(), hit.point)) return nullptr;
+    if (m_smokeScreens->Hides(m_mainCamera->CameraTransform().Position(), hit.point)) return nullptr;
     ICollider* owner = m_collidersContainer->GetCollider(hit.collider);
     return owner ? &owner->Unit() : nullptr;
 }

@@ -81,13 +81,13 @@ void PlayerInputController::Describe(Fields& fields) {
 }
 
 void PlayerInputController::Inject(Container& services) {
-    services.Fill(m_options, m_globalInput);
+    services.Fill(m_options, m_globalInput, m_window);
     m_mainData = services.TryGet<IMainData>();
 }
 
 void PlayerInputController::OnFirstFrame() {
     m_options->AddSubscriber(*this);
-    m_sensScaleByResolution = m_targetResolution / System<Window>().Size();
+    m_sensScaleByResolution = m_targetResolution / m_window->Size();
     m_mouseSens = {m_options->MouseSensX(), m_options->MouseSensY()};
     m_mouseSensOnZoom = m_options->MouseSensOnZoom();
     m_smoothRotate = m_options->SmoothRotate();

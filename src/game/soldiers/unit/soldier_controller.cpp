@@ -12,6 +12,7 @@
 #include "game/contracts/messages/player_disconnected_message.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/control_messages.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/helpers/collection_helpers.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/game_data/entities/settings_container.h"

@@ -12,6 +12,7 @@
 #include "game/contracts/messages/hp_changed_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/unit_hit_message.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/game_data/weapons/weapon_parameters.h"
 #include "game/soldiers/unit/soldier_controller.h"
