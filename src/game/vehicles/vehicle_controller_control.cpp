@@ -17,6 +17,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/setting_change.h"
 #include "game/contracts/vehicles/unit_hit_message.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/vehicles/vehicle_controller.h"
