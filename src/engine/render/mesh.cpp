@@ -68,6 +68,17 @@ void MeshData::Clear() {
     boneNames.clear();
 }
 
+void MeshData::ShrinkToFit() {
+    positions.shrink_to_fit();
+    normals.shrink_to_fit();
+    colors.shrink_to_fit();
+    for (auto& channel : uvs) channel.shrink_to_fit();
+    tangents.shrink_to_fit();
+    bones.shrink_to_fit();
+    indices.shrink_to_fit();
+    boneNames.shrink_to_fit();
+}
+
 void MeshData::Append(const MeshData& other, const Mat4& transform) {
     const size_t first = positions.size();
     const size_t count = other.positions.size();

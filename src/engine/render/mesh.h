@@ -30,6 +30,8 @@ struct MeshData {
 
     /// Empties every list and keeps its memory.
     void Clear();
+    /// Gives back what the lists hold beyond their length, which growing them one triangle at a time leaves behind.
+    void ShrinkToFit();
     /// Adds another's triangles, moved by `transform`, which may mirror them. Bones are matched by name.
     void Append(const MeshData& other, const Mat4& transform = Mat4(1));
     /// Adds two triangles over the last four vertices, which run clockwise.

@@ -68,6 +68,8 @@ std::map<int, MeshData> CutIntoSectors(MeshData whole, Vec3 middle) {
 /// A mesh that only the graphics card reads, or null for one without triangles.
 std::shared_ptr<Mesh> Uploaded(MeshData data) {
     if (data.indices.empty()) return nullptr;
+    // Until it is drawn, which a piece far from every view may never be, the copy is kept at the size of what it holds.
+    data.ShrinkToFit();
     auto mesh = std::make_shared<Mesh>(std::move(data));
     mesh->LetGoOfCopyWhenDrawn();
     return mesh;
