@@ -1,6 +1,7 @@
 #include "game/combat/shells/shell.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "game/combat/shells/shell_pool.h"
@@ -8,6 +9,7 @@
 #include "game/contracts/effects/unit_fx.h"
 #include "game/contracts/effects/voice_event_key.h"
 #include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/messages/voice_request_message.h"
 #include "game/contracts/vehicles/i_collider.h"
 #include "game/foundation/bus/static_container.h"
 
@@ -40,6 +42,10 @@ void Shell::Describe(Fields& fields) {
     fields.Optional("hitType", m_hitType);
 }
 
+void Shell::Inject(Container& services) {
+    m_physics = &services.Get<Physics>();
+}
+
 void Shell::Init(IEffects& effects, ShellPool& pool) {
     m_effects = &effects;
     m_pool = pool;
@@ -64,7 +70,7 @@ void Shell::Explosion(const RaycastHit& hit) {
         PlayHitSound();
         if (m_effects) m_effects->Play(m_hitType, hit);
         if (hit.collider && hit.collider->Owner().GetComponentInParent<ICollider>()) return;
-        StaticContainer::Instance().Event(Message::VoiceRequest, {VoiceEventKey::MissedShot});
+        StaticContainer::Instance().Event(Message::VoiceRequest, Pack(VoiceRequestMessage{.key = VoiceEventKey::MissedShot}));
     });
     Disactivate();
 }
@@ -86,7 +92,7 @@ std::string Shell::ToString() const {
 void Shell::Fly() {
     const Ray way{Owner().Position(), Owner().Forward()};
     const float step = m_speed * Time::Delta();
-    const auto hit = System<Physics>().Raycast(way, step, m_launch.hitMask);
+    const auto hit = m_physics->Raycast(way, step, m_launch.hitMask);
     Move(way.direction, hit ? hit->distance : step);
     if (hit) return Explosion(*hit);
     if (m_flightDistance > m_maxDistance) Disactivate();
@@ -119,7 +125,7 @@ void IRCM::Activate(ShellLaunch launch) {
 
 void IRCM::Fly() {
     const LayerMask ground = LayerMask::Of({"Default", "Terrain", "Water"});
-    const bool hasLanded = System<Physics>().Raycast({Owner().Position(), -kUp}, kGroundCheckRayLength, ground).has_value();
+    const bool hasLanded = m_physics->Raycast({Owner().Position(), -kUp}, kGroundCheckRayLength, ground).has_value();
     if (hasLanded || m_flightDistance > m_maxDistance) return Disactivate();
     m_currentSpeed = Lerp(m_currentSpeed, m_speed, m_accelerationRatio);
     Move(-Owner().Up(), m_currentSpeed * Time::Delta());

@@ -29,6 +29,7 @@ public:
 /// release frame throws it as a free body, and its first contact, on the thrower's client only, is the kind's to handle.
 class Throwable : public ConsumableWeapon {
 public:
+    void Inject(Container& services) override;
     void Describe(Fields& fields) override;
     void EnableWeapon() override;
     void Fire() override;
@@ -78,6 +79,7 @@ protected:
     RoutineHandle m_swing, m_release;
     std::vector<UserBuff> m_buffs;
     Handle<Engine::RigidBody> m_body;
+    Physics* m_physics = nullptr;
 };
 
 /// Explodes a while after it is released, and the blast hurts every enemy within its radius.

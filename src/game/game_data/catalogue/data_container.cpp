@@ -11,6 +11,7 @@
 #include "game/foundation/i_console.h"
 #include "game/foundation/json/extract.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/game_data/catalogue/server_data_messages.h"
 #include "game/game_data/catalogue/slots_message.h"
 #include "game/game_data/catalogue/units_db.h"
 #include "game/game_data/start_up/summary_data_message.h"
@@ -68,11 +69,12 @@ void DataContainer::OnFirstFrame() {
 }
 
 void DataContainer::Reaction(Message message, const Parameters& parameters) {
-    if (message != Message::ServerDataReceived || parameters.Get<ServerDataType>() != ServerDataType::SummaryData) return;
+    if (message != Message::ServerDataReceived) return;
+    if (Unpack<ServerDataReceivedMessage>(parameters).type != ServerDataType::SummaryData) return;
     const SummaryDataMessage summary = SummaryDataMessage::FromParameters(parameters);
     SendSlots(summary.tanksSlots);
     SendDailyBonuses(summary.dailyBonus);
-    Event(Message::ServerDataReceived, {ServerDataType::RewardsData, Box(summary.socialReward)});
+    Event(Message::ServerDataReceived, Pack(RewardsDataMessage{.socialReward = summary.socialReward}));
 }
 
 void DataContainer::SendSlots(const Json& section) {
