@@ -181,6 +181,7 @@ public:
 private:
     PlaceableConsumablePool* m_pool = nullptr;
     PlaceableConsumableNetwork* m_network = nullptr;
+    Physics* m_physics = nullptr;
 };
 
 }  // namespace Orv

@@ -43,7 +43,7 @@ void Shell::Describe(Fields& fields) {
 }
 
 void Shell::Inject(Container& services) {
-    m_physics = &services.Get<Physics>();
+    services.Fill(m_physics, m_world);
 }
 
 void Shell::Init(IEffects& effects, ShellPool& pool) {
@@ -52,7 +52,7 @@ void Shell::Init(IEffects& effects, ShellPool& pool) {
 }
 
 void Shell::Activate(ShellLaunch launch) {
-    auto& inFlight = System<ShellsInFlight>();
+    auto& inFlight = m_world->Get<ShellsInFlight>();
     m_launch = std::move(launch);
     m_id = inFlight.nextId++;
     if (m_trackingOwnersEnabled) inFlight.tracked.emplace_back(this);
@@ -104,7 +104,7 @@ void Shell::Move(const Vec3& direction, float distance) {
 }
 
 void Shell::OnSwitchedOff() {
-    std::erase(System<ShellsInFlight>().tracked, Handle<Shell>(this));
+    std::erase(m_world->Get<ShellsInFlight>().tracked, Handle<Shell>(this));
 }
 
 void Shell::PlayHitSound() const {

@@ -7,6 +7,7 @@
 #include "game/foundation/prelude.h"
 
 namespace Engine {
+class World;
 class Physics;
 struct RaycastHit;
 }  // namespace Engine
@@ -61,6 +62,7 @@ protected:
     float m_maxDistance = 1500;  ///< Metres.
     float m_flightDistance = 0;  ///< Metres flown.
     Physics* m_physics = nullptr;
+    World* m_world = nullptr;
 
 private:
     void OnFrame() override { Fly(); }

@@ -52,7 +52,7 @@ void Throwable::Describe(Fields& fields) {
 }
 
 void Throwable::Inject(Container& services) {
-    m_physics = &services.Get<Physics>();
+    services.Fill(m_physics, m_world);
 }
 
 std::string Throwable::ToString() const {
@@ -245,7 +245,7 @@ void SmokeGrenade::Explode() {
     const Vec3 at = Owner().Position();
     if (m_effects) m_effects->Play(m_explosionEffectId, at, Quat(1, 0, 0, 0));
     // The catalogue's radius is the cloud's breadth.
-    System<SmokeScreens>().Add(at + Vec3(0, m_radius / 4, 0), m_radius / 2, m_duration);
+    m_world->Get<SmokeScreens>().Add(at + Vec3(0, m_radius / 4, 0), m_radius / 2, m_duration);
     Owner().SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "game/contracts/game_data/i_consumable.h"
 
 namespace Engine {
+class World;
 class LineRenderer;
 class RigidBody;
 }  // namespace Engine
@@ -80,6 +81,7 @@ protected:
     std::vector<UserBuff> m_buffs;
     Handle<Engine::RigidBody> m_body;
     Physics* m_physics = nullptr;
+    World* m_world = nullptr;
 };
 
 /// Explodes a while after it is released, and the blast hurts every enemy within its radius.

@@ -40,12 +40,13 @@ void SimpleTrail::Describe(Fields& fields) {
 }
 
 void SimpleTrail::Inject(Container& services) {
-    m_renderer = &services.Get<World>().Get<RenderSystem>();
+    m_world = &services.Get<World>();
+    m_renderer = &m_world->Get<RenderSystem>();
 }
 
 void SimpleTrail::Initialize(const Vec3& start, const Vec3& end) {
     BaseTrail::Initialize(start, end);
-    m_quad.mesh = System<TrailQuad>().mesh;
+    m_quad.mesh = m_world->Get<TrailQuad>().mesh;
     m_quad.transform = Compose(start, LookRotation(end - start, kRight), {m_width, 1, Distance(start, end)});
 }
 

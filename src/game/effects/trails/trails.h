@@ -5,6 +5,7 @@
 #include "game/foundation/prelude.h"
 
 namespace Engine {
+class World;
 class RenderSystem;
 class TrailRenderer;
 }  // namespace Engine
@@ -42,6 +43,7 @@ private:
     LooseMesh m_quad;
     float m_width = 1;  ///< Metres to either side.
     RenderSystem* m_renderer = nullptr;
+    World* m_world = nullptr;
 };
 
 /// Stretches the line renderer on its object over the shot.
