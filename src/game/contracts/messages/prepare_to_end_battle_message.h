@@ -5,9 +5,11 @@
 
 namespace Orv {
 
-/// The battle's result for the local player's team, as `Message::PrepareToEndBattle` carries it first.
+/// The battle is over and its screens are about to close; the bus carries it as `Message::PrepareToEndBattle` [result,
+/// captured, the battle's statistics boxed]. Its readers want the first two.
 struct PrepareToEndBattleMessage {
     BattleResult result = BattleResult::None;
+    bool isCaptured = false;  ///< The battle ended by taking the base.
 };
 
 }  // namespace Orv

@@ -6,11 +6,6 @@
 
 namespace Orv {
 
-/// What every `Message::ServerDataReceived` bag names first; the rest of the bag depends on it.
-struct ServerDataReceivedMessage {
-    ServerDataType type = ServerDataType::None;
-};
-
 /// The rewards that the catalogue hands on from the server's options, as a `ServerDataType::RewardsData` bag.
 struct RewardsDataMessage {
     ServerDataType type = ServerDataType::RewardsData;
