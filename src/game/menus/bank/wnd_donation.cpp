@@ -48,6 +48,7 @@ void WndDonation::Describe(Fields& fields) {
 void WndDonation::Inject(Container& services) {
     BKController::Inject(services);
     m_bank = &services.Get<IBank>();
+    m_world = &services.Get<World>();
 }
 
 PurchasableItems WndDonation::GetTabList(DonationType type) const {
@@ -182,8 +183,7 @@ void WndDonation::OpenInfo(const PurchasableItem& product) {
         if (!line) continue;
         line->SetWidget("Text", KelGUI::Localize(entry));
         line->SetPositionSimple({line->Rect().AnchoredPosition().x, kLineTop - kLineHeight * static_cast<float>(linesBefore)});
-        // The canvas is the world's system, and no installer binds it for a container to hand over.
-        System<CanvasSystem>().Layout();
+        m_world->Get<CanvasSystem>().Layout();
         if (const KelWidget* text = line->GetWidget("Text")) linesBefore += std::max(1, text->GetTextLineCount());
         m_lines.emplace_back(*line);
     }
@@ -203,8 +203,7 @@ void WndDonation::TweenRowWidth(float share) {
 }
 
 void WndDonation::ClampScroll() {
-    // The canvas is the world's system, and no installer binds it for a container to hand over.
-    System<CanvasSystem>().Layout();
+    m_world->Get<CanvasSystem>().Layout();
     m_scrollRect->SetHorizontalNormalizedPosition(Clamp01(m_scrollRect->HorizontalNormalizedPosition()));
 }
 

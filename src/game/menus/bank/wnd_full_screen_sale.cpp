@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
+#include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "game/economy/bank/discount_offer.h"
 #include "game/menus/bank/price_label.h"
@@ -26,6 +27,11 @@ struct LastFullScreenSale {
 
 }  // namespace
 
+void WndFullScreenSale::Inject(Container& services) {
+    BKController::Inject(services);
+    m_world = &services.Get<World>();
+}
+
 void WndFullScreenSale::Describe(Fields& fields) {
     BKController::Describe(fields);
     fields.Required("buttonBuy", m_buttonBuy);
@@ -36,13 +42,11 @@ void WndFullScreenSale::OnSetup(const KelParams& param) {
     auto offer = param.Get<std::shared_ptr<DiscountOffer>>();
     if (!offer) return;
     m_content = offer;
-    // The last sale outlives its window as the world's system, which is no object that a container could hand over.
-    System<LastFullScreenSale>().offer = std::move(offer);
+    m_world->Get<LastFullScreenSale>().offer = std::move(offer);
 }
 
 void WndFullScreenSale::Init() {
-    // The last sale outlives its window as the world's system, which is no object that a container could hand over.
-    if (!m_content) m_content = System<LastFullScreenSale>().offer;
+    if (!m_content) m_content = m_world->Get<LastFullScreenSale>().offer;
     if (!m_content) return;
     const DiscountOffer& offer = *m_content;
     const SharedSprite background = offer.Sprite();
