@@ -10,6 +10,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/bank/product_card.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -31,6 +32,11 @@ constexpr float kReferenceWidth = 1920;  ///< Canvas units.
 void DebugLog(std::string_view format, const auto&... values) {
     KelDebug::Log(KelDebug::Source::Temp, format, values...);
 }
+
+/// What the bank is set up with: the tab asked for, when there is one.
+struct WndDonationSetup {
+    std::optional<DonationType> tab;
+};
 
 }  // namespace
 
@@ -73,8 +79,8 @@ int WndDonation::TabIndex(DonationType type) const {
 }
 
 void WndDonation::OnSetup(const KelParams& param) {
-    if (param.Contains<DonationType>()) {
-        const DonationType requested = param.Get<DonationType>();
+    if (const auto setup = UnpackParams<WndDonationSetup>(param); setup.tab) {
+        const DonationType requested = *setup.tab;
         // Before the tabs are known any request stands; afterwards one that has no tab leaves the tab shown.
         if (!IsSetup() || HasTab(requested)) m_currentTab = requested;
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/economy/bank/discount_offer.h"
 #include "game/menus/bank/price_label.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -25,6 +26,11 @@ struct LastFullScreenSale {
     std::shared_ptr<DiscountOffer> offer;
 };
 
+/// What the full-screen sale is set up with; none opens the last one again.
+struct WndFullScreenSaleSetup {
+    std::shared_ptr<DiscountOffer> offer;
+};
+
 }  // namespace
 
 void WndFullScreenSale::Inject(Container& services) {
@@ -39,7 +45,7 @@ void WndFullScreenSale::Describe(Fields& fields) {
 }
 
 void WndFullScreenSale::OnSetup(const KelParams& param) {
-    auto offer = param.Get<std::shared_ptr<DiscountOffer>>();
+    auto offer = UnpackParams<WndFullScreenSaleSetup>(param).offer;
     if (!offer) return;
     m_content = offer;
     m_world->Get<LastFullScreenSale>().offer = std::move(offer);
