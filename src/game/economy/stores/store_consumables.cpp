@@ -35,6 +35,14 @@ bool IsLook(EntityType kind) {
     return kind == EntityType::Camouflage || kind == EntityType::Decal;
 }
 
+/// The slot, or the first of the item's own kind when the slot is of another kind, into which the server puts nothing.
+int SlotOfItsKind(IMainData& data, int consumableId, int slot) {
+    const IConsumableEntity* item = data.GetConsumableByID(consumableId);
+    if (!item || item->EntityType() == data.GetSlotTypeBySlotId(slot)) return slot;
+    const int own = data.GetSlotByType(item->EntityType(), 0);
+    return own >= 0 ? own : slot;
+}
+
 /// The lines as the bus carries them.
 std::vector<UniversalParams> BagsOf(const std::vector<ConsumableLine>& lines) {
     std::vector<UniversalParams> bags;
@@ -74,7 +82,8 @@ void StoreConsumables::Reaction(Message message, const Parameters& parameters) {
 void StoreConsumables::OnSlotAction(const BuyConsumableMessage& action) {
     const int unitId = action.unitId;
     const int id = action.consumableId;
-    const int slot = action.slotId;
+    // A screen may offer an item for the slot chosen before it, which can be of another kind.
+    const int slot = SlotOfItsKind(*m_mainData, id, action.slotId);
     const EntityType kind = action.kind;
     m_store->SetCurrentConsumableID(id);
     m_logger->Log("BuyConsumable {} for unit {}, type: {}, slot: {}", id, unitId, kind, slot);
@@ -101,13 +110,10 @@ void StoreConsumables::OnSlotAction(const BuyConsumableMessage& action) {
 void StoreConsumables::OnListAction(StoreActionType action, int unitId, const Lines& lines) {
     OrderedMap<EntityType, Lines> byKind;
     for (const ConsumableLine& line : lines) {
-        const int id = line.consumableId;
-        int slot = line.slotId;
-        const EntityType slotType = m_mainData->GetSlotTypeBySlotId(slot);
-        const IConsumableEntity* item = m_mainData->GetConsumableByID(id);
-        if (item && item->EntityType() != slotType) slot = m_mainData->GetSlotByType(item->EntityType(), 0);
+        const EntityType slotType = m_mainData->GetSlotTypeBySlotId(line.slotId);
+        const int slot = SlotOfItsKind(*m_mainData, line.consumableId, line.slotId);
         byKind[IsLook(slotType) ? slotType : EntityType::Consumable].push_back(
-            {.consumableId = id, .slotId = slot, .count = line.count});
+            {.consumableId = line.consumableId, .slotId = slot, .count = line.count});
     }
 
     const EntityType kind = byKind.Contains(EntityType::Camouflage) ? EntityType::Camouflage
