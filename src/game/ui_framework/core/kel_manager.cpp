@@ -66,7 +66,7 @@ void KelManager::OnStart() {
 void KelManager::Update() {
     if (System<CanvasSystem>().ScreenSize() != m_resolution.current) {
         MeasureScreen();
-        Event(KelEvent::ResolutionChanged, PackKel(ResolutionChangedEvent{.resolution = m_resolution}));
+        Event(KelEvent::ResolutionChanged, PackEvent(ResolutionChangedEvent{.resolution = m_resolution}));
     }
     ReportPointers();
     RaiseDueEvents();

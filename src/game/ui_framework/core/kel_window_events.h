@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/handle.h"
-#include "game/foundation/bus/message_fields.h"
-#include "game/ui_framework/core/kel_params.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 
@@ -23,21 +22,19 @@ struct WindowClosedEvent {
     Handle<KelController> controller;  ///< The window's controller; none when it was already gone.
 };
 
+/// A window that came on show, as `Message::WindowAppeared` carries it.
+struct WindowAppearedMessage {
+    KelWindow window = KelWindow::None;
+};
+
+/// A window that finished setting itself up, as `Message::WindowInited` and `KelEvent::WindowInited` carry it.
+struct WindowInitedMessage {
+    KelWindow window = KelWindow::None;
+};
+
 /// The screen's new size, as `KelEvent::ResolutionChanged` carries it.
 struct ResolutionChangedEvent {
     KelResolutionParams resolution;
 };
-
-/// Reads a UI event's positional values by the event's fields.
-template <class Event>
-Event UnpackKel(const KelParams& param) {
-    return Unpack<Event>(Parameters(param.GetParam()));
-}
-
-/// The bag of a UI event, its fields in order.
-template <class Event>
-KelParams PackKel(const Event& event) {
-    return KelParams(Pack(event).Values());
-}
 
 }  // namespace Orv

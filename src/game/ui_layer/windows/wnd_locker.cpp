@@ -1,6 +1,8 @@
 #include "game/ui_layer/windows/wnd_locker.h"
 
+#include "game/contracts/messages/page_message.h"
 #include "game/contracts/ui_layer/page.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -20,7 +22,7 @@ void WndLocker::ComeToFront() {
 
 void WndLocker::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e == KelEvent::Page && param.Get<BKPage>() == BKPage::BattleLoader) {
+    if (e == KelEvent::Page && UnpackEvent<PageMessage>(param).page == BKPage::BattleLoader) {
         View().SetAnimationDelay(KelAnimationEvent::Close, kHandOverSeconds);
     }
 }
