@@ -21,6 +21,8 @@ public:
     const std::string& Url() const { return m_host.Url(); }
     const std::string& SigningKey() const;
     Router& Requests() { return *m_router; }
+    /// Serves no more and joins its threads, before its end comes.
+    void Stop() { m_host.Stop(); }
 
 private:
     std::unique_ptr<Router> m_router;

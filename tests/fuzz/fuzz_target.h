@@ -21,6 +21,8 @@ public:
     virtual void Feed(std::string_view input) = 0;
     /// What came before has left too little for the next input to work on.
     virtual bool IsSpent() { return false; }
+    /// Stops what serves the door's game from threads of its own, as the process ends without ending the door.
+    virtual void StopServers() {}
 };
 
 /// A kind of door, by the name that tools/fuzz.sh and the folders of found/ know it.
@@ -40,6 +42,9 @@ public:
 
     std::vector<std::string> Seeds() { return Current().Seeds(); }
     void Feed(std::string_view input);
+    void StopServers() {
+        if (m_door) m_door->StopServers();
+    }
 
 private:
     Door& Current();

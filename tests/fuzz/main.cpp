@@ -1,6 +1,8 @@
 // brakmoor-fuzz TARGET CORPUS [libFuzzer's flags]: writes the target's seeds into the folder CORPUS and fuzzes from there.
 // With a file for CORPUS it feeds just that one; without arguments it lists the targets. tools/fuzz.sh runs them all.
 
+#include <cstdlib>
+
 #include "engine/storage/files.h"
 #include "fuzz/mutations.h"
 
@@ -12,7 +14,7 @@ namespace {
 constexpr float kPlainMutationShare = 0.25f;
 
 const Fuzzing::Target* g_target = nullptr;
-/// Never destroyed: libFuzzer ends the process from inside its loop.
+/// Never destroyed: libFuzzer ends the process from inside its loop, where the game's statics go before it would.
 Fuzzing::Feeder* g_feeder = nullptr;
 
 int Feed(const std::uint8_t* data, std::size_t size) {
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
     g_target = &*target;
     g_feeder = new Fuzzing::Feeder(*target);
     if (!std::filesystem::is_regular_file(argv[2])) WriteSeeds(argv[2]);
+    // libFuzzer ends the process with exit(), which runs this before the leak check: no server's thread outlives the process.
+    std::atexit([] { g_feeder->StopServers(); });
 
     argv[1] = argv[0];
     return LLVMFuzzerRunDriver(&--argc, &++argv, Feed);

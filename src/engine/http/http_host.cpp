@@ -352,6 +352,11 @@ HttpHost::HttpHost(const std::string& address, int port, Handler handler, HttpLi
 }
 
 HttpHost::~HttpHost() {
+    Stop();
+}
+
+void HttpHost::Stop() {
+    if (!m_thread.joinable()) return;
     m_server->stop();
     m_thread.join();
 }

@@ -54,6 +54,8 @@ public:
 
     /// The base address, without a closing "/".
     const std::string& Url() const { return m_url; }
+    /// Stops listening and serving, and joins every thread of its own; the destructor does it too.
+    void Stop();
 
 private:
     class Listener;

@@ -1,3 +1,5 @@
+#include "app/app.h"
+#include "backend/game_server.h"
 #include "engine/assets/checkout.h"
 #include "engine/core/crypto.h"
 #include "engine/http/http_host.h"
@@ -30,6 +32,10 @@ Json ParsedOrNull(std::string_view text) {
     return Json::Parse(text).value_or(Json());
 }
 
+void StopGameServer(Testing::Playthrough& play) {
+    if (Backend::GameServer* server = play.Game().EmbeddedServer()) server->Stop();
+}
+
 /// The game in its hangar, whose server has been replaced by one that signs whatever it is told to.
 class DeceivedGame : public Door {
 protected:
@@ -38,6 +44,11 @@ protected:
         play.Play("skip to hangar");
         m_signingKey = play.Get<LaunchSettings>().signingKey;
         Http::Manager::Instance().server = m_impostor.Url();
+    }
+
+    void StopServers() override {
+        m_impostor.Stop();
+        StopGameServer(play);
     }
 
     /// Answers every request to `path` with `body` from now on, and any other with a bare success.
@@ -135,6 +146,8 @@ public:
         MuteLog();
         m_play.Play("skip to hangar");
     }
+
+    void StopServers() override { StopGameServer(m_play); }
 
     std::vector<std::string> Seeds() override {
         std::vector<std::string> seeds;
