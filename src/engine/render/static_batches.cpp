@@ -123,13 +123,12 @@ void StaticBatches::Adopt(MeshRenderer& renderer) {
     renderer.m_isMerged = true;
 }
 
-void StaticBatches::Merge(Batch& batch) const {
-    const bool isSplit = m_splitsCells && batch.kind.cell.x != kHugeCell;
-    const auto squareOf = [](const Member& member) {
-        const Vec3 middle = member.renderer->WorldBounds().center;
-        return std::pair(FloorToInt(middle.x / kSquareSize), FloorToInt(middle.z / kSquareSize));
-    };
-    // Each merged list is made at its final size before the members are appended, so that no merge holds room to spare.
+std::pair<int, int> StaticBatches::SquareOf(const Member& member) {
+    const Vec3 middle = member.renderer->WorldBounds().center;
+    return {FloorToInt(middle.x / kSquareSize), FloorToInt(middle.z / kSquareSize)};
+}
+
+void StaticBatches::MakeRoom(const Batch& batch, bool isSplit, MeshData& fine, MeshData& coarse, Squares& squares) {
     std::vector<const MeshData*> fineParts;
     std::vector<const MeshData*> coarseParts;
     std::map<std::pair<int, int>, std::pair<std::vector<const MeshData*>, std::vector<const MeshData*>>> squareParts;
@@ -137,7 +136,7 @@ void StaticBatches::Merge(Batch& batch) const {
         const MeshData& own = member.mesh->Data();
         const MeshData& far = member.mesh->Coarse().Data();
         if (isSplit) {
-            auto& [squareFine, squareCoarse] = squareParts[squareOf(member)];
+            auto& [squareFine, squareCoarse] = squareParts[SquareOf(member)];
             squareFine.push_back(&own);
             squareCoarse.push_back(&far);
         } else {
@@ -145,20 +144,26 @@ void StaticBatches::Merge(Batch& batch) const {
         }
         coarseParts.push_back(&far);
     }
-    MeshData fine;
-    MeshData coarse;
     fine.Reserve(fineParts);
     coarse.Reserve(coarseParts);
-    std::map<std::pair<int, int>, std::pair<MeshData, MeshData>> squares;
     for (const auto& [square, parts] : squareParts) {
         auto& [squareFine, squareCoarse] = squares[square];
         squareFine.Reserve(parts.first);
         squareCoarse.Reserve(parts.second);
     }
+}
+
+void StaticBatches::Merge(Batch& batch) const {
+    const bool isSplit = m_splitsCells && batch.kind.cell.x != kHugeCell;
+    // Each merged list is made at its final size before the members are appended, so that no merge holds room to spare.
+    MeshData fine;
+    MeshData coarse;
+    Squares squares;
+    MakeRoom(batch, isSplit, fine, coarse, squares);
     for (const Member& member : batch.members) {
         const Mat4& transform = member.renderer->Owner().LocalToWorld();
         if (isSplit) {
-            auto& [squareFine, squareCoarse] = squares[squareOf(member)];
+            auto& [squareFine, squareCoarse] = squares[SquareOf(member)];
             squareFine.Append(member.mesh->Data(), transform);
             squareCoarse.Append(member.mesh->Coarse().Data(), transform);
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -63,7 +64,13 @@ private:
         bool isMerged = false;
     };
 
+    /// A split cell's merged squares, by their place on the ground, in the fine and the coarse form.
+    using Squares = std::map<std::pair<int, int>, std::pair<MeshData, MeshData>>;
+
     static bool CanMerge(const MeshRenderer& renderer);
+    static std::pair<int, int> SquareOf(const Member& member);
+    /// Makes room in each merged form for all that its members will add.
+    static void MakeRoom(const Batch& batch, bool isSplit, MeshData& fine, MeshData& coarse, Squares& squares);
     static Kind KindOf(const MeshRenderer& renderer, glm::ivec2 cell);
     static bool Leaves(const Member& member, const Kind& kind);
     void Merge(Batch& batch) const;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh.h"
@@ -18,10 +20,10 @@ MeshData Quad(float x, bool isColored) {
 }
 
 TEST(MeshDataRoom, IsMadeOnceForAllThatIsAppendedIntoIt) {
-    std::vector<MeshData> parts;
-    for (int index = 0; index < 9; ++index) parts.push_back(Quad(static_cast<float>(index), index % 3 == 0));
-    std::vector<const MeshData*> list;
-    for (const MeshData& part : parts) list.push_back(&part);
+    std::vector<MeshData> parts(9);
+    for (size_t index = 0; index < parts.size(); ++index) parts[index] = Quad(static_cast<float>(index), index % 3 == 0);
+    std::vector<const MeshData*> list(parts.size());
+    std::ranges::transform(parts, list.begin(), [](const MeshData& part) { return &part; });
     MeshData merged;
     merged.Reserve(list);
     const std::array<const void*, 4> before{merged.positions.data(), merged.colors.data(), merged.uvs[1].data(),
