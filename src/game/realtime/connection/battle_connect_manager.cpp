@@ -8,6 +8,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_battle_statistics.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_match_maker.h"
@@ -46,7 +47,7 @@ void BattleConnectManager::OnDestroyed() {
 }
 
 void BattleConnectManager::Reaction(Message message, const Parameters& parameters) {
-    if (message != Message::MessageBoxResult || parameters.Get<MessageBoxType>() != MessageBoxType::Disconnect) return;
+    if (message != Message::MessageBoxResult || Unpack<MessageBoxAnswer>(parameters).type != MessageBoxType::Disconnect) return;
     if (!KelGUI::WindowExists(KelWindow::MapLoader)) return;
     m_sceneManager->GoToLoadingScene();
     Event(Message::ToHangar);

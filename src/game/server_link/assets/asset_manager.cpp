@@ -45,10 +45,13 @@ private:
 };
 
 const AssetLocations& TableOf(AddressableLabel label) {
-    static const AssetLocations kNone;
     // The asset manager is a static helper that the loaders reach before and without any container.
-    const std::optional<AssetLocations>& table = System<AssetIndex>().tables[label];
-    return table ? *table : kNone;
+    AssetIndex& index = System<AssetIndex>();
+    std::optional<AssetLocations>& table = index.tables[label];
+    // A look-up while the start's query of the label runs indexes it at once, as one before the start does; the query's
+    // answer replaces that table when it comes. Else a sound of the start-up screens would not be found in that frame.
+    if (!table) table = index.LocationsOf(label);
+    return *table;
 }
 
 template <class Condition>

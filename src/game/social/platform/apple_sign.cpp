@@ -5,6 +5,8 @@
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/hangar/type_external_platform.h"
+#include "game/contracts/messages/platform_login_message.h"
+#include "game/contracts/messages/social_button_message.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/launch_settings.h"
@@ -97,10 +99,13 @@ OrderedMap<std::string, std::string> AppleSign::GetAuthParams() const {
 }
 
 void AppleSign::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::Button && parameters.Get<ButtonKey>() == ButtonKey::SocialLogin &&
-        parameters.Get<SocialPlatform>() == SocialPlatform::Apple)
-        return parameters.Get<bool>() ? Login() : Logout();
-    if (message == Message::PlatformLogin && parameters.Get<TypeExternalPlatform>() == TypeExternalPlatform::IOS) Login();
+    if (message == Message::Button) {
+        const auto press = Unpack<SocialButtonMessage>(parameters);
+        if (press.key == ButtonKey::SocialLogin && press.platform == SocialPlatform::Apple)
+            return press.isOn ? Login() : Logout();
+    }
+    if (message == Message::PlatformLogin && Unpack<PlatformLoginMessage>(parameters).platform == TypeExternalPlatform::IOS)
+        Login();
 }
 
 void AppleSign::OnCredentialState(const AppleSignInResult& result) {

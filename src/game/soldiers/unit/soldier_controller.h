@@ -9,8 +9,9 @@
 #include "game/foundation/bus/mono_sender_base.h"
 
 namespace Engine {
+class Physics;
 struct RaycastHit;
-}
+}  // namespace Engine
 
 namespace Orv {
 
@@ -238,6 +239,7 @@ private:
 
     IStatistics* m_statistics = nullptr;
     ICollidersContainer* m_collidersContainer = nullptr;
+    Physics* m_physics = nullptr;
     IUI* m_ui = nullptr;
     ITeamManager* m_teamManager = nullptr;
     IProfile* m_profile = nullptr;

@@ -15,6 +15,8 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/events/layout_request_event.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -143,7 +145,7 @@ void InputController::Reaction(Message message, const Parameters& parameters) {
     case Message::WindowOpened: return OnWindow(parameters, true);
     case Message::WindowClosed: return OnWindow(parameters, false);
     case Message::LayoutRequest:
-        if (parameters.Get<BKPage>() == BKPage::Battle && m_sceneManager->InBattle()) EnableControls(true);
+        if (Unpack<LayoutRequestEvent>(parameters).page == BKPage::Battle && m_sceneManager->InBattle()) EnableControls(true);
         return;
     case Message::SettingsChanged: m_cameraVerticalControl = m_options->CameraVerticalControl(); return;
     case Message::PrepareToEndBattle: return EnableControls(false);
@@ -181,7 +183,8 @@ void InputController::OnAxis(const Parameters& parameters) {
 }
 
 void InputController::OnWindow(const Parameters& parameters, bool isOpen) {
-    const auto window = parameters.Get<KelWindow>();
+    // The two messages carry the window alike.
+    const auto window = Unpack<WindowOpenedEvent>(parameters).window;
     if (window != KelWindow::Settings && window != KelWindow::EndBattle) return;
     m_isWindowOpened = isOpen;
     if (m_sceneManager->InBattle()) EnableControls(!isOpen);

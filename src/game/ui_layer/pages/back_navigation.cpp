@@ -4,6 +4,8 @@
 #include "game/contracts/profile/i_ui_statistics.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
+#include "game/ui_framework/core/kel_event_fields.h"
+#include "game/ui_layer/events/upgrades_mode_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/windows/wnd_message_box.h"
 
@@ -52,7 +54,7 @@ void BKGUEManager::NavigateBackHangar() {
     case BKPage::Storage:
         if (ui->CurrentEntityType() == EntityType::UnitModule) {
             ui->SetCurrentEntityType(EntityType::Unit);
-            Event(KelEvent::UpgradesMode, {false});
+            Event(KelEvent::UpgradesMode, PackEvent(UpgradesModeEvent{}));
         }
         return Layout(m_beforeStorage);
     default: Layout(BKPage::Hangar); return m_profile->Event(Message::ClanAction, {ClanAction::CheckMaintenanceEndsClan});

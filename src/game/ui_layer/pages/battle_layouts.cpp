@@ -6,6 +6,8 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_framework/core/kel_event_fields.h"
+#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 
 namespace Orv {
@@ -98,7 +100,7 @@ void BKGUEManager::ToggleUnitSelection(const KelParams& request) {
         return;
     }
     Hide(UnitSelection);
-    if (request.Get<WindowShowCause>() == WindowShowCause::UnitSelection) {
+    if (UnpackEvent<LayoutRequestEvent>(request).cause == WindowShowCause::UnitSelection) {
         Open(UnitSelection, request);
     } else if (!m_dontShowUiAfterUnitSelection) {
         BattleLayout(BattleLayoutMode::Normal);
