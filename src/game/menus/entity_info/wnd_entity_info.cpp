@@ -19,7 +19,9 @@
 #include "game/profile/vehicle_module.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -91,7 +93,7 @@ void WndEntityInfo::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
     case KelEvent::WindowOpened:
-        if (param.Get<KelWindow>() == KelWindow::WeaponModules) OnWeaponModulesOpened();
+        if (UnpackEvent<WindowOpenedEvent>(param).window == KelWindow::WeaponModules) OnWeaponModulesOpened();
         return;
     case KelEvent::DataResponse: return KelDebug::Log(Source::Temp, "Datakey {0}", param.Get<DataKey>());
     case KelEvent::BottomItemClickedPost: m_currentIndex = param.Int(); return UpdateUI();

@@ -33,6 +33,11 @@ constexpr float kFirstLineY = 40;
 constexpr float kListPadding = 60;
 constexpr int kPodium = 3;
 
+/// What the rating is set up with: whose scores to show.
+struct WndRatingSetup {
+    std::optional<RequestScoresType> type;
+};
+
 }  // namespace
 
 bool WndRating::AnimatesClimb(RatingArea area, const OrderedMap<RatingArea, int>& places) {
@@ -76,7 +81,7 @@ void WndRating::Inject(Container& services) {
 }
 
 void WndRating::OnSetup(const KelParams& param) {
-    m_type = param.Get<RequestScoresType>(0, RequestScoresType::None);
+    m_type = UnpackEvent<WndRatingSetup>(param).type.value_or(RequestScoresType::None);
 }
 
 void WndRating::Init() {
