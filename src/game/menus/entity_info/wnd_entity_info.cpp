@@ -9,6 +9,7 @@
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_data_container.h"
+#include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -126,7 +127,7 @@ void WndEntityInfo::OnUnitBought(const KelParams& param) {
     const IUIUnit* current = ui->CurrentUnit();
     KelDebug::Log(Source::Temp, "BOUGHT {0} {1}", KelTools::ToStringF(order), current ? current->ID() : kNone);
     // A research answers with no flag at all; only an explicit false is a sale.
-    const std::optional<bool> isPurchase = param.Contains<bool>() ? std::optional(param.Get<bool>()) : std::nullopt;
+    const std::optional<bool> isPurchase = UnpackEvent<UnitBoughtMessage>(param).isOwned;
     int selected = kNone;
     if (isPurchase.value_or(false)) {
         if (const IUIEntity* shown = ui->CurrentEntity()) selected = shown->ID();
