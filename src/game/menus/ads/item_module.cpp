@@ -11,8 +11,8 @@
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
-#include "game/menus/setup_fields.h"
 #include "game/profile/vehicle_module.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 
@@ -75,7 +75,7 @@ void ItemModule::Inject(Container& services) {
 }
 
 void ItemModule::OnSetup(const KelParams& param) {
-    auto setup = UnpackParams<ItemModuleSetup>(param);
+    auto setup = UnpackEvent<ItemModuleSetup>(param);
     if (!setup.reward) return Log::Error("[ItemModule] Set up without a reward");
     m_rData = std::move(*setup.reward);
     FillingDropdown();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/contracts/social/i_ads_video.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -17,7 +17,7 @@ struct WndAdsClipSetup {
 }  // namespace
 
 void WndAdsClip::OnSetup(const KelParams& param) {
-    if (IAdClip* clip = UnpackParams<WndAdsClipSetup>(param).clip) m_clip = clip;
+    if (IAdClip* clip = UnpackEvent<WndAdsClipSetup>(param).clip) m_clip = clip;
 }
 
 void WndAdsClip::OnFrame() {

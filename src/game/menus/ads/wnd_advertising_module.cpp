@@ -7,8 +7,10 @@
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/menus/ads/item_module.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 
@@ -66,9 +68,9 @@ void WndAdvertisingModule::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::RefreshAdsWatches: return RefreshAdsWatches(param.Int());
     case KelEvent::MessageBox: {
         // The server link's error box of a critical route, or the ads service's own box of a refusal.
-        const bool isFailedTake = param.Get<MessageBoxType>() == MessageBoxType::Disconnect &&
-                                  param.Get<std::string>(1).find("AdsGetReward") != std::string::npos;
-        const bool isAdsRefusal = param.Get<std::string>(0) == "UI_MB_Advertising_Title";
+        const auto box = UnpackEvent<MessageBoxMessage>(param);
+        const bool isFailedTake = box.type == MessageBoxType::Disconnect && box.text.find("AdsGetReward") != std::string::npos;
+        const bool isAdsRefusal = box.title == "UI_MB_Advertising_Title";
         if (isFailedTake || isAdsRefusal) GiveBackRefusedCard();
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "game/contracts/profile/i_unit.h"
 #include "game/economy/bank/purchasable_item.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 
@@ -16,7 +16,7 @@ KelParams KitReward::ToParams() const {
 }
 
 KitReward KitReward::FromParams(const KelParams& params) {
-    return UnpackParams<KitReward>(params);
+    return UnpackEvent<KitReward>(params);
 }
 
 }  // namespace Orv

@@ -9,7 +9,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/bank/purchasable_item.h"
 #include "game/menus/bank/price_label.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
@@ -54,7 +54,7 @@ void ProductCard::Describe(Fields& fields) {
 }
 
 void ProductCard::OnSetup(const KelParams& param) {
-    auto product = UnpackParams<ProductCardSetup>(param).product;
+    auto product = UnpackEvent<ProductCardSetup>(param).product;
     if (!product) return;
     m_button->View().index = View().index;
     m_content = std::move(product);

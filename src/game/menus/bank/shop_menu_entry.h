@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/contracts/economy/donation_type.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 
@@ -12,8 +12,8 @@ struct ShopMenuEntry {
     bool isGolden = false;
     bool isCurrent = false;
 
-    KelParams ToParams() const { return PackParams(*this); }
-    static ShopMenuEntry FromParams(const KelParams& params) { return UnpackParams<ShopMenuEntry>(params); }
+    KelParams ToParams() const { return PackEvent(*this); }
+    static ShopMenuEntry FromParams(const KelParams& params) { return UnpackEvent<ShopMenuEntry>(params); }
 };
 
 }  // namespace Orv

@@ -10,8 +10,8 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/bank/product_card.h"
-#include "game/menus/setup_fields.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
@@ -79,7 +79,7 @@ int WndDonation::TabIndex(DonationType type) const {
 }
 
 void WndDonation::OnSetup(const KelParams& param) {
-    if (const auto setup = UnpackParams<WndDonationSetup>(param); setup.tab) {
+    if (const auto setup = UnpackEvent<WndDonationSetup>(param); setup.tab) {
         const DonationType requested = *setup.tab;
         // Before the tabs are known any request stands; afterwards one that has no tab leaves the tab shown.
         if (!IsSetup() || HasTab(requested)) m_currentTab = requested;

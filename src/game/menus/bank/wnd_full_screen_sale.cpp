@@ -7,8 +7,8 @@
 #include "engine/scene/world.h"
 #include "game/economy/bank/discount_offer.h"
 #include "game/menus/bank/price_label.h"
-#include "game/menus/setup_fields.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
@@ -45,7 +45,7 @@ void WndFullScreenSale::Describe(Fields& fields) {
 }
 
 void WndFullScreenSale::OnSetup(const KelParams& param) {
-    auto offer = UnpackParams<WndFullScreenSaleSetup>(param).offer;
+    auto offer = UnpackEvent<WndFullScreenSaleSetup>(param).offer;
     if (!offer) return;
     m_content = offer;
     m_world->Get<LastFullScreenSale>().offer = std::move(offer);

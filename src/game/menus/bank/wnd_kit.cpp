@@ -10,7 +10,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/economy/bank/purchasable_item.h"
 #include "game/menus/bank/price_label.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -104,7 +104,7 @@ void WndKit::Describe(Fields& fields) {
 }
 
 void WndKit::OnSetup(const KelParams& param) {
-    auto kit = UnpackParams<WndKitSetup>(param).kit;
+    auto kit = UnpackEvent<WndKitSetup>(param).kit;
     if (!kit) return;
     m_content = std::move(kit);
     SetRewards();

@@ -11,7 +11,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/bank/price_label.h"
 #include "game/menus/bank/product_card.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_layout.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -92,7 +92,7 @@ void WndShop::BuildMenu() {
 }
 
 void WndShop::OnSetup(const KelParams& param) {
-    auto setup = UnpackParams<WndShopSetup>(param);
+    auto setup = UnpackEvent<WndShopSetup>(param);
     if (setup.category) {
         const auto type = std::ranges::find(m_types, *setup.category);
         // A category that the shop does not offer leaves the one shown.

@@ -9,8 +9,8 @@
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/menus/chat/item_chat.h"
-#include "game/menus/setup_fields.h"
 #include "game/social/chat/chat.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -115,7 +115,7 @@ void ChatPanel::Reaction(Message message, const Parameters& parameters) {
 void ChatPanel::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e != KelEvent::PlayerResponse) return;
-    const auto response = UnpackParams<PlayerActionMessage>(param);
+    const auto response = UnpackEvent<PlayerActionMessage>(param);
     if (response.action != PlayerActionRequest::BlackList) return;
     if (m_tab == ChatTab::Unspecified || !m_chat) return;
     const int removed = m_chat->RemoveItemsOf(response.id);

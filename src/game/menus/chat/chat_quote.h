@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 
@@ -11,8 +11,8 @@ struct ChatQuote {
     std::string name;
     std::string message;
 
-    KelParams ToParams() const { return PackParams(*this); }
-    static ChatQuote FromParams(const KelParams& params) { return UnpackParams<ChatQuote>(params); }
+    KelParams ToParams() const { return PackEvent(*this); }
+    static ChatQuote FromParams(const KelParams& params) { return UnpackEvent<ChatQuote>(params); }
 };
 
 }  // namespace Orv

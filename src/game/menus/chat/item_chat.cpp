@@ -6,7 +6,7 @@
 #include "engine/core/text.h"
 #include "game/hud/teams/item_battle_player.h"
 #include "game/hud/teams/literal_text.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -31,7 +31,7 @@ void ItemChat::Describe(Fields& fields) {
 }
 
 void ItemChat::OnSetup(const KelParams& param) {
-    m_content = UnpackParams<ItemChatSetup>(param).line;
+    m_content = UnpackEvent<ItemChatSetup>(param).line;
     if (m_content) CreateChatItem(*m_content);
 }
 

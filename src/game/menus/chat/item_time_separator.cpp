@@ -1,7 +1,7 @@
 #include "game/menus/chat/item_time_separator.h"
 
-#include "game/menus/setup_fields.h"
 #include "game/social/chat/chat.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 namespace {
@@ -14,7 +14,7 @@ struct ItemTimeSeparatorSetup {
 }  // namespace
 
 void ItemTimeSeparator::OnSetup(const KelParams& param) {
-    m_content = UnpackParams<ItemTimeSeparatorSetup>(param).line;
+    m_content = UnpackEvent<ItemTimeSeparatorSetup>(param).line;
     if (m_content) GetWidget("DateText")->SetTextFinal(m_content->Message());
 }
 

@@ -12,6 +12,7 @@
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/page_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/hud/teams/literal_text.h"
@@ -21,6 +22,7 @@
 #include "game/menus/rating/popup_type.h"
 #include "game/server_link/http/data_key.h"
 #include "game/social/chat/i_chat_controller_common.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -31,6 +33,11 @@ namespace {
 
 constexpr int kPanelSiblingPosition = 3;
 constexpr float kApplicationCardHeight = 200;  ///< Canvas units.
+
+/// `KelEvent::ClanMemberOffer` [the players who ask to join the clan].
+struct ClanMemberOfferEvent {
+    std::vector<ClanMember> members;
+};
 
 }  // namespace
 
@@ -95,14 +102,14 @@ void WndChat::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
     case KelEvent::Page:
-        if (param.Get<BKPage>() != BKPage::Stat || !m_currentPanel) return;
+        if (UnpackEvent<PageMessage>(param).page != BKPage::Stat || !m_currentPanel) return;
         m_currentPanel->View().Disable();
         return m_input->View().PlayAnimation(KelAnimationEvent::Cease);
     case KelEvent::ClanMemberOffer: {
         const auto& clan = m_profile->Clan();
         const ClanMember* me = clan ? clan->Me(m_profile->ID()) : nullptr;
         if (!me || static_cast<int>(me->rank) > 2) return;
-        return AddOffers(param.Get<std::vector<ClanMember>>());
+        return AddOffers(UnpackEvent<ClanMemberOfferEvent>(param).members);
     }
     case KelEvent::NotificationNewEventInHangar: return NotificationNevMessagesClanChat(param.Int());
     case KelEvent::TabClicked: {

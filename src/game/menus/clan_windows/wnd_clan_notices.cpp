@@ -5,7 +5,7 @@
 #include "engine/core/text.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/literal_text.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -35,7 +35,7 @@ void WndInvitation::Describe(Fields& fields) {
 }
 
 void WndInvitation::OnSetup(const KelParams& param) {
-    auto setup = UnpackParams<WndInvitationSetup>(param);
+    auto setup = UnpackEvent<WndInvitationSetup>(param);
     m_id = std::move(setup.noticeId);
     m_content = std::move(setup.clan);
     m_postponeAvailable = setup.mayPostpone == 1;
@@ -79,7 +79,7 @@ void WndClanAward::Describe(Fields& fields) {
 }
 
 void WndClanAward::OnSetup(const KelParams& param) {
-    auto setup = UnpackParams<WndClanAwardSetup>(param);
+    auto setup = UnpackEvent<WndClanAwardSetup>(param);
     m_id = std::move(setup.noticeId);
     if (setup.award) m_content = std::move(*setup.award);
 }

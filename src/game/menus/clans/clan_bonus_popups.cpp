@@ -6,7 +6,7 @@
 #include "game/contracts/clans/clan_action.h"
 #include "game/foundation/helpers/rich_text.h"
 #include "game/menus/clans/clans_research.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
@@ -58,7 +58,7 @@ void ClanUpgrade::Describe(Fields& fields) {
 }
 
 void ClanUpgrade::OnSetup(const KelParams& param) {
-    auto setup = UnpackParams<ClanUpgradeSetup>(param);
+    auto setup = UnpackEvent<ClanUpgradeSetup>(param);
     m_item = std::move(setup.item);
     m_clan = std::move(setup.clan);
     m_isBonus = setup.isBonus;
@@ -121,7 +121,7 @@ void ClansReplace::Describe(Fields& fields) {
 }
 
 void ClansReplace::OnSetup(const KelParams& param) {
-    auto setup = UnpackParams<ClansReplaceSetup>(param);
+    auto setup = UnpackEvent<ClansReplaceSetup>(param);
     m_items = std::move(setup.items);
     m_currentID = setup.currentId.value_or(m_items.empty() ? -1 : m_items.front()->ID());
     const int fitting = KelGUI::ResolutionParameters().ActiveWidth() / (m_itemSize + m_spacing);

@@ -9,8 +9,8 @@
 #include "game/foundation/helpers/rich_text.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/clans/member_popup.h"
-#include "game/menus/setup_fields.h"
 #include "game/social/friends/i_friends_manager.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -77,7 +77,7 @@ void ClanExcludeMemberLine::Describe(Fields& fields) {
 }
 
 void ClanExcludeMemberLine::OnSetup(const KelParams& param) {
-    const auto setup = UnpackParams<ClanExcludeMemberLineSetup>(param);
+    const auto setup = UnpackEvent<ClanExcludeMemberLineSetup>(param);
     m_content = setup.member;
     const int position = setup.position;
     View().index = position;

@@ -9,7 +9,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/helpers/rich_text.h"
 #include "game/menus/clans/clan_bonus_popups.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -38,7 +38,7 @@ struct ClansResearchSetup {
 }  // namespace
 
 void ClanItem::OnSetup(const KelParams& param) {
-    m_content = UnpackParams<ClanItemSetup>(param).item;
+    m_content = UnpackEvent<ClanItemSetup>(param).item;
     UpdateUI();
 }
 
@@ -111,7 +111,7 @@ int ClansResearch::MyRank() const {
 }
 
 void ClansResearch::OnSetup(const KelParams& param) {
-    m_clan = UnpackParams<ClansResearchSetup>(param).clan;
+    m_clan = UnpackEvent<ClansResearchSetup>(param).clan;
 }
 
 void ClansResearch::Init() {

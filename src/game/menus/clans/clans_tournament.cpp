@@ -10,8 +10,8 @@
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/clans/member_popup.h"
-#include "game/menus/setup_fields.h"
 #include "game/social/friends/i_friends_manager.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -56,7 +56,7 @@ void ClanRatingLine::Describe(Fields& fields) {
 }
 
 void ClanRatingLine::OnSetup(const KelParams& param) {
-    auto setup = UnpackParams<ClanRatingLineSetup>(param);
+    auto setup = UnpackEvent<ClanRatingLineSetup>(param);
     m_content = std::move(setup.clan);
     m_place = setup.place;
     m_awardCurrencyValue = setup.award;
@@ -89,7 +89,7 @@ void ClanRatingLeague::Describe(Fields& fields) {
 }
 
 void ClanRatingLeague::OnSetup(const KelParams& param) {
-    m_league = UnpackParams<ClanRatingLeagueSetup>(param).league;
+    m_league = UnpackEvent<ClanRatingLeagueSetup>(param).league;
     SetWidget("Title", m_league.Name());
     const auto& awards = m_league.awards;
     const auto show = [this](int slot, const CurrencyValue& award) {
@@ -234,7 +234,7 @@ void ClansTournament::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e != KelEvent::ClanRefresh) return;
     SetTableTab(m_currentTab);
-    if (const Clan* clan = UnpackParams<ClanRefreshEvent>(param).clan) ShowClan(*clan);
+    if (const Clan* clan = UnpackEvent<ClanRefreshEvent>(param).clan) ShowClan(*clan);
 }
 
 void ClansTournament::OnChildClick(const KelViewEventArgs& e) {

@@ -4,11 +4,14 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
+#include "game/contracts/messages/tank_tree_preview_message.h"
+#include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/entity_info/parameter_unit.h"
 #include "game/menus/items/item_bottom.h"
 #include "game/ui_framework/animation/kel_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_widget.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -25,6 +28,22 @@ constexpr float kNarrowestGain = 0.04f;
 constexpr float kWidthOfACharacter = 12;  ///< Canvas units.
 constexpr float kFaintButton = 0.2f;
 
+/// What the parameters' panel is set up with: the parameters and the window that shows it, the attachments' by default.
+struct PanelParametersSetup {
+    std::optional<std::vector<UIParameter>> parameters;
+    std::optional<KelWindow> parent;
+};
+
+/// `KelEvent::Preview` [whether the hangar shows the thing's preview].
+struct PreviewEvent {
+    bool isPreviewing = false;
+};
+
+/// What the comparison card is set up with: the unit of the tree to compare.
+struct PanelCompareSetup {
+    IUIUnit* unit = nullptr;
+};
+
 }  // namespace
 
 void PanelParameters::Describe(Fields& fields) {
@@ -40,10 +59,10 @@ void PanelParameters::Describe(Fields& fields) {
 }
 
 void PanelParameters::OnSetup(const KelParams& param) {
-    if (!param.Contains<std::vector<UIParameter>>()) return;
-    m_parentWindow = param.Contains<KelWindow>() ? param.Get<KelWindow>() : KelWindow::WeaponModules;
-    const auto list = param.Get<std::vector<UIParameter>>();
-    UpdateUI(&list);
+    const auto setup = UnpackEvent<PanelParametersSetup>(param);
+    if (!setup.parameters) return;
+    m_parentWindow = setup.parent.value_or(KelWindow::WeaponModules);
+    UpdateUI(&*setup.parameters);
 }
 
 bool PanelParameters::TreeIsOpen() const {
@@ -61,9 +80,11 @@ void PanelParameters::KelEventHandler(KelEvent e, const KelParams& param) {
         }
         return;
     case KelEvent::Preview:
-        return View().PlayAnimation(param.Get<bool>() ? KelAnimationEvent::Cease : KelAnimationEvent::Actuate);
+        return View().PlayAnimation(UnpackEvent<PreviewEvent>(param).isPreviewing ? KelAnimationEvent::Cease
+                                                                                  : KelAnimationEvent::Actuate);
     case KelEvent::TankTreePreview: {
-        const KelAnimationEvent look = param.Get<bool>() ? KelAnimationEvent::Cease : KelAnimationEvent::Actuate;
+        const KelAnimationEvent look =
+            UnpackEvent<TankTreePreviewMessage>(param).isPreviewing ? KelAnimationEvent::Cease : KelAnimationEvent::Actuate;
         for (const auto& row : m_items) row->View().PlayAnimation(look);
         return View().PlayAnimation(look);
     }
@@ -155,7 +176,7 @@ void PanelCompare::Describe(Fields& fields) {
 }
 
 void PanelCompare::Set(const KelParams& param) {
-    m_unit = param.Get<IUIUnit>();
+    m_unit = UnpackEvent<PanelCompareSetup>(param).unit;
     if (!m_unit) return;
     // The card fills itself from what it shows and where; here it is a unit of the tree, not the current one.
     m_slot->Set({*m_unit, EntityType::Unit, false});
@@ -192,7 +213,7 @@ void PanelCompare::OnChildMouseDown(const KelViewEventArgs&) {
 
 void PanelCompare::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    const IUIUnit* bought = param.Get<IUIUnit>();
+    const IUIUnit* bought = UnpackEvent<UnitBoughtMessage>(param).unit;
     if (e == KelEvent::UnitBought && bought && m_unit && bought->ID() == m_unit->ID()) UpdateButton();
 }
 

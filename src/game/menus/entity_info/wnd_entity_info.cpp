@@ -9,6 +9,7 @@
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_data_container.h"
+#include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -19,7 +20,9 @@
 #include "game/profile/vehicle_module.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -91,7 +94,7 @@ void WndEntityInfo::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
     case KelEvent::WindowOpened:
-        if (param.Get<KelWindow>() == KelWindow::WeaponModules) OnWeaponModulesOpened();
+        if (UnpackEvent<WindowOpenedEvent>(param).window == KelWindow::WeaponModules) OnWeaponModulesOpened();
         return;
     case KelEvent::DataResponse: return KelDebug::Log(Source::Temp, "Datakey {0}", param.Get<DataKey>());
     case KelEvent::BottomItemClickedPost: m_currentIndex = param.Int(); return UpdateUI();
@@ -124,7 +127,7 @@ void WndEntityInfo::OnUnitBought(const KelParams& param) {
     const IUIUnit* current = ui->CurrentUnit();
     KelDebug::Log(Source::Temp, "BOUGHT {0} {1}", KelTools::ToStringF(order), current ? current->ID() : kNone);
     // A research answers with no flag at all; only an explicit false is a sale.
-    const std::optional<bool> isPurchase = param.Contains<bool>() ? std::optional(param.Get<bool>()) : std::nullopt;
+    const std::optional<bool> isPurchase = UnpackEvent<UnitBoughtMessage>(param).isOwned;
     int selected = kNone;
     if (isPurchase.value_or(false)) {
         if (const IUIEntity* shown = ui->CurrentEntity()) selected = shown->ID();

@@ -14,7 +14,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/equipment/ammo_packs.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -60,7 +60,7 @@ void ItemAmmoLine::OnAwake() {
 }
 
 void ItemAmmoLine::OnSetup(const KelParams& param) {
-    auto setup = UnpackParams<ItemAmmoLineSetup>(param);
+    auto setup = UnpackEvent<ItemAmmoLineSetup>(param);
     m_ammo = std::move(setup.ammo);
     m_coUnitID = setup.coUnitId;
     m_isGold = setup.isGold;

@@ -2,7 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/show_if.h"
 
@@ -37,7 +37,7 @@ void ItemLoadoutSet::OnStart() {
 
 void ItemLoadoutSet::OnSetup(const KelParams& param) {
     // A set that is given no readiness, as in battle, has nothing to warn of.
-    if (m_notification) ShowIf(*m_notification, !UnpackParams<ItemLoadoutSetSetup>(param).isReady.value_or(true));
+    if (m_notification) ShowIf(*m_notification, !UnpackEvent<ItemLoadoutSetSetup>(param).isReady.value_or(true));
 }
 
 void ItemLoadoutWeapon::Describe(Fields& fields) {
@@ -60,7 +60,7 @@ void ItemLoadoutWeapon::SetType(EntityType type) {
 }
 
 void ItemLoadoutWeapon::OnSetup(const KelParams& param) {
-    IUIEntity* entity = UnpackParams<LoadoutCellSetup>(param).entity;
+    IUIEntity* entity = UnpackEvent<LoadoutCellSetup>(param).entity;
     EnableWidget("Empty", entity == nullptr);
     SetWidget("Name", entity ? entity->Name() : std::string());
     if (!entity) {
@@ -90,7 +90,7 @@ void ItemEquipment::OnStart() {
 
 void ItemEquipment::OnSetup(const KelParams& param) {
     if (SharedSprite sprite = param.Sprite()) return SetWidget("Image", sprite);
-    m_item = UnpackParams<LoadoutCellSetup>(param).entity;
+    m_item = UnpackEvent<LoadoutCellSetup>(param).entity;
     if (!m_item) {
         EntitySpriteReset();
         SetWidget("Image", BKGUETools::LoadSprite("Empty"));

@@ -10,7 +10,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/equipment/ammunition_kinds.h"
 #include "game/menus/equipment/item_ammo_line.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -146,7 +146,7 @@ void WndAmmunition::ShowParameters(const IConsumable& ammo) {
 }
 
 void WndAmmunition::OnBought(const KelParams& param) {
-    for (const auto& bought : UnpackParams<AmmunitionBoughtEvent>(param).bought) {
+    for (const auto& bought : UnpackEvent<AmmunitionBoughtEvent>(param).bought) {
         if (!bought) continue;
         IUIEntity* own = m_ui->GetUnitConsumable(bought->ID());
         auto fresh = std::dynamic_pointer_cast<IConsumable>(own ? Share(*own) : bought);

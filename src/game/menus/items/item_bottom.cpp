@@ -8,6 +8,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/bank/purchasable_item.h"
 #include "game/profile/vehicle_module.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_widget.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -26,6 +27,15 @@ bool IsOwned(Status status) {
     return status == Status::Bought || status == Status::Installed;
 }
 
+/// What a card of the bottom carousel is set up with: the thing shown, its kind, whether it is the current one, and a bank
+/// product whose discount the card shows.
+struct ItemBottomSetup {
+    IUIItem* item = nullptr;
+    EntityType type{};
+    bool isCurrent = false;
+    IUIBankItem* product = nullptr;  ///< The thing shown itself when it is a bank product.
+};
+
 }  // namespace
 
 std::optional<int> DiscountPercent(float price, float ribbonValue) {
@@ -40,10 +50,11 @@ void ItemBottom::Describe(Fields& fields) {
 }
 
 void ItemBottom::Set(const KelParams& param) {
-    m_content = param.Get<IUIItem>();
-    m_type = param.Get<EntityType>();
-    m_current = param.Get<bool>();
-    const auto* discount = dynamic_cast<const PurchasableItem*>(param.Get<IUIBankItem>(0));
+    const auto setup = UnpackEvent<ItemBottomSetup>(param);
+    m_content = setup.item;
+    m_type = setup.type;
+    m_current = setup.isCurrent;
+    const auto* discount = dynamic_cast<const PurchasableItem*>(setup.product);
     // The thing shown comes first; a bank product after it is an item too.
     if (discount && static_cast<const IUIItem*>(discount) == m_content) discount = nullptr;
     m_hasDiscount = discount != nullptr;

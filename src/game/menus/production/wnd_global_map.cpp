@@ -8,7 +8,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/production/ui_production.h"
 #include "game/menus/production/item_production.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -58,7 +58,7 @@ void WndGlobalMap::KelEventHandler(KelEvent e, const KelParams& param) {
     const bool isTimerEnd = e == KelEvent::ExchangeConsumable || e == KelEvent::BuyingBuffs || e == KelEvent::GoldMine ||
                             e == KelEvent::ExchangeAmmunition;
     if (!isTimerEnd) return;
-    const auto model = UnpackParams<ProductionEvent>(param).production;
+    const auto model = UnpackEvent<ProductionEvent>(param).production;
     if (!model) return;
     for (const auto& card : m_items) {
         if (card && card->View().index == param.Int()) return card->Setup({model});

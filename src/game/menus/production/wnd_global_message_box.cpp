@@ -7,7 +7,7 @@
 #include "game/contracts/economy/i_store.h"
 #include "game/economy/production/ui_view_details_production.h"
 #include "game/menus/production/production_picture.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_widget.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -47,7 +47,7 @@ void WndGlobalMessageBox::Inject(Container& services) {
 }
 
 void WndGlobalMessageBox::OnSetup(const KelParams& param) {
-    m_productData = UnpackParams<WndGlobalMessageBoxSetup>(param).details;
+    m_productData = UnpackEvent<WndGlobalMessageBoxSetup>(param).details;
     if (!m_productData) return Log::Error("[WndGlobalMessageBox] Set up without a production");
     View().Open();
     Fill();

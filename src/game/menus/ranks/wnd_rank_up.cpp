@@ -3,7 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
 #include "game/menus/ranks/rank_looks.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_random.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -26,7 +26,7 @@ void WndRankUp::Describe(Fields& fields) {
 }
 
 void WndRankUp::Setup(const KelParams& param) {
-    if (auto setup = UnpackParams<WndRankUpSetup>(param); setup.rankUp) m_content = std::move(*setup.rankUp);
+    if (auto setup = UnpackEvent<WndRankUpSetup>(param); setup.rankUp) m_content = std::move(*setup.rankUp);
 }
 
 void WndRankUp::Init() {

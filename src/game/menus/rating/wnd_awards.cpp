@@ -6,7 +6,7 @@
 #include "engine/canvas/sprite.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/i_options.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_random.h"
@@ -91,7 +91,7 @@ void WndTorneioAward::Describe(Fields& fields) {
 }
 
 void WndTorneioAward::OnSetup(const KelParams& param) {
-    auto setup = UnpackParams<WndTorneioAwardSetup>(param);
+    auto setup = UnpackEvent<WndTorneioAwardSetup>(param);
     if (setup.isDemo) {
         m_awards = DemoTorneioAwards(KelTools::_50x50());
     } else {

@@ -16,6 +16,7 @@
 #include "game/menus/chat/item_chat.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/theme.h"
@@ -26,6 +27,14 @@ namespace Orv {
 namespace {
 
 constexpr float kQuoteFlashSeconds = 0.2f;
+
+/// What the player's popup is set up with: its kind, and the player of another's card or the chat line and the input panel.
+struct WndPopupPlayerSetup {
+    PopupType type = PopupType::None;
+    std::shared_ptr<UIPlayerInfo> player;
+    ItemChat* line = nullptr;
+    BKInput* input = nullptr;
+};
 
 }  // namespace
 
@@ -45,18 +54,19 @@ void WndPopupPlayer::Setup(const KelParams& param) {
     m_redButton = BKGUETools::LoadSprite("Button_Orange");
     m_blueButton = BKGUETools::LoadSprite("Button_Basic");
     m_greenButton = BKGUETools::LoadSprite("Button_Green");
-    m_popupType = param.Get<PopupType>();
+    const auto setup = UnpackEvent<WndPopupPlayerSetup>(param);
+    m_popupType = setup.type;
 
     if (m_popupType == PopupType::Other) {
-        m_playerInfo = param.Get<std::shared_ptr<UIPlayerInfo>>();
+        m_playerInfo = setup.player;
         if (!m_playerInfo) return Log::Error("Профиль не найден");
         m_popupButtons = {PopupButton::Info, PopupButton::Friend};
         return CreateButton();
     }
     if (m_popupType != PopupType::Chat) return;
 
-    ItemChat* line = param.Get<ItemChat>();
-    BKInput* input = param.Get<BKInput>();
+    ItemChat* line = setup.line;
+    BKInput* input = setup.input;
     const bool hasContent = line && line->Content();
     if (!line || !input || !hasContent) {
         return Log::Error("Элемент чата:{0}, Панель ввода:{1}, Контент чата:{2}, не найдены (true - не найдена)", !line, !input,

@@ -15,8 +15,8 @@
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/clans/clans_tournament.h"
 #include "game/menus/rating/popup_type.h"
-#include "game/menus/setup_fields.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
@@ -32,6 +32,11 @@ constexpr Color kOwnName{1, 0.92156863f, 0.015686275f, 1};
 constexpr float kFirstLineY = 40;
 constexpr float kListPadding = 60;
 constexpr int kPodium = 3;
+
+/// What the rating is set up with: whose scores to show.
+struct WndRatingSetup {
+    std::optional<RequestScoresType> type;
+};
 
 }  // namespace
 
@@ -76,7 +81,7 @@ void WndRating::Inject(Container& services) {
 }
 
 void WndRating::OnSetup(const KelParams& param) {
-    m_type = param.Get<RequestScoresType>(0, RequestScoresType::None);
+    m_type = UnpackEvent<WndRatingSetup>(param).type.value_or(RequestScoresType::None);
 }
 
 void WndRating::Init() {
@@ -113,7 +118,7 @@ void WndRating::Init() {
 void WndRating::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e != KelEvent::PlayerResponse) return;
-    const PlayerActionRequest action = UnpackParams<PlayerActionMessage>(param).action;
+    const PlayerActionRequest action = UnpackEvent<PlayerActionMessage>(param).action;
     if (action != PlayerActionRequest::AddFriend && action != PlayerActionRequest::RemoveFriend) return;
     // The lines are made anew, so a climb that still moves them ends first.
     StopClimb();

@@ -18,8 +18,8 @@
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/ranks/rank_looks.h"
-#include "game/menus/setup_fields.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -102,7 +102,7 @@ void WndStat::Inject(Container& services) {
 }
 
 void WndStat::OnSetup(const KelParams& param) {
-    m_content = Content() = UnpackParams<WndStatSetup>(param).statistics;
+    m_content = Content() = UnpackEvent<WndStatSetup>(param).statistics;
     m_info = std::make_shared<RanksInfo>(m_mainData->RanksInfo());
     if (m_info->items.empty()) {
         m_info = nullptr;
@@ -223,7 +223,7 @@ void WndStat::AddStatLines() {
 void WndStat::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (!m_content || m_content->me || e != KelEvent::PlayerResponse) return;
-    const auto response = UnpackParams<PlayerActionMessage>(param);
+    const auto response = UnpackEvent<PlayerActionMessage>(param);
     const PlayerActionRequest action = response.action;
     const bool isFriendship = action == PlayerActionRequest::AddFriend || action == PlayerActionRequest::RemoveFriend;
     if (isFriendship && response.id == m_content->id) m_content->isFriend = action == PlayerActionRequest::AddFriend;

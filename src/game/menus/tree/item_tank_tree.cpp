@@ -3,7 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
 #include "game/contracts/profile/i_unit.h"
-#include "game/menus/setup_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -43,7 +43,7 @@ void ItemTankTree::Describe(Fields& fields) {
 }
 
 void ItemTankTree::OnSetup(const KelParams& param) {
-    const auto setup = UnpackParams<ItemTankTreeSetup>(param);
+    const auto setup = UnpackEvent<ItemTankTreeSetup>(param);
     m_content = setup.unit;
     UpdateUI(setup.isChosen);
 }

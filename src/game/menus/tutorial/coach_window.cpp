@@ -5,8 +5,10 @@
 #include "engine/inject/container.h"
 #include "engine/scene/scene_object.h"
 #include "game/contracts/ui_layer/window_statics.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/events/layout_request_event.h"
 
 namespace Orv {
 namespace {
@@ -36,7 +38,7 @@ void CoachWindow::KelEventHandler(KelEvent e, const KelParams& param) {
     switch (e) {
     case KelEvent::WindowOpened: return BringToFront();
     case KelEvent::LayoutRequest:
-        if (param.Get<KelWindow>() == KelWindow::Tutorial) Clear();
+        if (UnpackEvent<LayoutRequestEvent>(param).window == KelWindow::Tutorial) Clear();
         return;
     case KelEvent::TutorialComplete: return Clear();
     case KelEvent::TutorialStepComplete:
