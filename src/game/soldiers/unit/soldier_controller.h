@@ -136,6 +136,8 @@ public:
     SoldierModelController* ModelController() const override;
 
 protected:
+    Physics* m_physics = nullptr;
+
     /// The steps of `Initialize` that kinds of soldier add to, in their order.
     virtual void InitComponents();
     virtual void SetLayersAndTag();
@@ -239,7 +241,6 @@ private:
 
     IStatistics* m_statistics = nullptr;
     ICollidersContainer* m_collidersContainer = nullptr;
-    Physics* m_physics = nullptr;
     IUI* m_ui = nullptr;
     ITeamManager* m_teamManager = nullptr;
     IProfile* m_profile = nullptr;
