@@ -15,6 +15,7 @@ void Animator::Describe(Fields& fields) {
 }
 
 void Animator::CreateBehaviours(const Fields& fields) {
+    // An engine component also works in a bare world, where no container injects it.
     Resources& resources = Resources::Current();
     const auto& layers = m_graph->Machine().layers;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
@@ -90,6 +91,7 @@ void Animator::Rewind() {
 }
 
 void Animator::OnSwitchedOn() {
+    // An engine component also works in a bare world, where no container injects it.
     m_advancing = World::Current().On(Phase::Animation).Subscribe([this] { Advance(Time::Delta()); });
 }
 

@@ -31,6 +31,7 @@ Resources::~Resources() {
     if (g_current == this) g_current = nullptr;
 }
 
+// The accessor itself: the running world's resources.
 Resources& Resources::Current() {
     if (!g_current) throw std::logic_error("There are no resources without a world");
     return *g_current;

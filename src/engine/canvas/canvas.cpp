@@ -17,17 +17,20 @@ bool Canvas::IsRoot() const {
 }
 
 float Canvas::MatchWidthOrHeight() const {
+    // An engine component also works in a bare world, where no container injects it.
     const Vec2 scales = System<CanvasSystem>().ScreenSize() / m_reference;
     return m_match.value_or(scales.x > scales.y ? 1 : 0);
 }
 
 float Canvas::ScaleFactor() const {
+    // An engine component also works in a bare world, where no container injects it.
     const Vec2 scales = System<CanvasSystem>().ScreenSize() / m_reference;
     const float match = MatchWidthOrHeight();
     return std::pow(scales.x, 1 - match) * std::pow(scales.y, match);
 }
 
 Rect Canvas::Area() const {
+    // An engine component also works in a bare world, where no container injects it.
     return Rect::FromMinMax({0, 0}, System<CanvasSystem>().ScreenSize() / ScaleFactor());
 }
 
@@ -45,10 +48,12 @@ void Canvas::Layout() {
 }
 
 void Canvas::OnSwitchedOn() {
+    // An engine component also works in a bare world, where no container injects it.
     System<CanvasSystem>().Register(*this);
 }
 
 void Canvas::OnSwitchedOff() {
+    // An engine component also works in a bare world, where no container injects it.
     System<CanvasSystem>().Unregister(*this);
 }
 

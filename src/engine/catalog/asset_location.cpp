@@ -6,6 +6,7 @@ namespace Engine {
 namespace {
 
 std::shared_ptr<const Object> MakeSpecimen(const std::string& file) {
+    // Static: no container reaches it, so it asks the one running world.
     Resources& resources = Resources::Current();
     const Json document = resources.Documents().Load(file);
     const bool isTemplate = document.Contains("components") || document.Contains("children");
@@ -17,6 +18,7 @@ std::shared_ptr<const Object> MakeSpecimen(const std::string& file) {
 bool AssetLocation::Holds(const AssetType& type) const {
     if (!type.accepts || !IsOnDevice()) return true;
     if (!file.ends_with(".json")) {
+        // Static: no container reaches it, so it asks the one running world.
         const auto asset = Resources::Current().LoadFile(WithoutEnding(file));
         return asset && type.accepts(*asset);
     }
@@ -25,10 +27,12 @@ bool AssetLocation::Holds(const AssetType& type) const {
 }
 
 bool AssetLocation::IsOnDevice() const {
+    // Static: no container reaches it, so it asks the one running world.
     return !remote || Resources::Current().Files().Has(file);
 }
 
 std::shared_ptr<Asset> AssetLocation::Load(const AssetType& type) const {
+    // Static: no container reaches it, so it asks the one running world.
     auto asset = Resources::Current().LoadFile(WithoutEnding(file), type.make);
     if (!asset || (type.accepts && !type.accepts(*asset))) throw DataError(file + ": not an asset of the class asked for");
     return asset;

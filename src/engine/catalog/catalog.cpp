@@ -41,6 +41,7 @@ private:
 
 class SceneOperation final : public LoadOperation {
 public:
+    // The catalog's loads are no components, and no container reaches them.
     explicit SceneOperation(const std::string& name) : m_load(System<SceneLoader>().Load(name, SceneMode::Additive)) {}
 
     float Progress() const override { return m_load->progress; }
@@ -54,9 +55,11 @@ private:
 
     void Destroy() override {
         const auto unload = [&load = *m_load] {
+            // The catalog's loads are no components, and no container reaches them.
             if (load.scene) World::Current().Unload(*load.scene);
         };
         if (m_load->isDone) return unload();
+        // The catalog's loads are no components, and no container reaches them.
         m_load->finished.Subscribe(System<SceneLoader>(), unload);
     }
 
@@ -82,6 +85,7 @@ Catalog::Catalog(World& world) {
 
 void Catalog::SetCacheFolder(const std::filesystem::path& folder) {
     m_downloads.cacheFolder = folder;
+    // The catalog's loads are no components, and no container reaches them.
     Resources::Current().Files().Overlay(folder);
 }
 

@@ -29,6 +29,7 @@ bool Downloads::Advance() {
     }
     if (!m_exchange && !m_missing.empty()) {
         const std::string& url = m_missing.front()->remote->url;
+        // A download starts from the catalog's loads, which no container reaches.
         m_exchange = HttpClient::Current().Send(
             {.url = m_settings.rewriteUrl ? m_settings.rewriteUrl(url) : url, .timeout = kTimeoutSeconds});
     }

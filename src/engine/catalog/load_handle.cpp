@@ -34,6 +34,7 @@ private:
 }  // namespace
 
 LoadHandle LoadHandle::Start(std::shared_ptr<LoadOperation> operation) {
+    // A load is no component, and no container reaches it.
     System<LoadQueue>().Add(operation);
     return LoadHandle(std::move(operation));
 }

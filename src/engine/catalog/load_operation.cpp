@@ -19,6 +19,7 @@ void LoadOperation::Release() {
 
 void LoadOperation::AddCallback(Callback callback) {
     if (!IsValid()) return;
+    // A load is no component, and no container reaches it.
     if (m_isDone && m_callbacks.empty()) System<LoadQueue>().Add(shared_from_this());
     m_callbacks.push_back(std::move(callback));
 }

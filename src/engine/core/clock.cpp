@@ -22,6 +22,7 @@ Clock::~Clock() {
     if (g_current == this) g_current = nullptr;
 }
 
+// The accessor itself: the clock of the one running world.
 Clock& Clock::Current() {
     if (!g_current) throw std::logic_error("There is no clock without a world");
     return *g_current;

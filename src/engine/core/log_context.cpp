@@ -30,6 +30,7 @@ LogContext::LogContext(const Object* subject) : m_outer(std::exchange(currentSub
 LogContext::~LogContext() {
     currentSubject = m_outer;
 }
+// The accessor itself: the context of the code that runs now.
 const Object* LogContext::Current() {
     return currentSubject;
 }

@@ -11,6 +11,7 @@ void DecisionGraph::Describe(Fields& fields) {
 }
 
 std::unique_ptr<Decisions::Action> DecisionGraph::Instantiate() const {
+    // An asset is read by the resources, where no container reaches.
     const FieldScope scope{Resources::Current(), [this] { return "the decision graph " + AssetName(); }, {}};
     return Field(m_root, scope).As<std::unique_ptr<Decisions::Action>>();
 }

@@ -27,6 +27,7 @@ HttpClient::~HttpClient() {
     std::erase(g_clients, this);
 }
 
+// The accessor itself: the running world's client.
 HttpClient& HttpClient::Current() {
     if (g_clients.empty()) throw std::logic_error("No HTTP client is running");
     return *g_clients.back();

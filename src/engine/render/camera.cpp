@@ -9,7 +9,9 @@
 
 namespace Engine {
 
+// The main camera changes as scenes come and go, so it is asked for when it is needed.
 Camera* Camera::Main() {
+    // An engine component also works in a bare world, where no container injects it.
     return System<RenderSystem>().Contents().MainCamera();
 }
 
@@ -27,14 +29,17 @@ void Camera::Describe(Fields& fields) {
 }
 
 void Camera::OnSwitchedOn() {
+    // An engine component also works in a bare world, where no container injects it.
     System<RenderSystem>().Contents().cameras.emplace_back(this);
 }
 
 void Camera::OnSwitchedOff() {
+    // An engine component also works in a bare world, where no container injects it.
     std::erase(System<RenderSystem>().Contents().cameras, this);
 }
 
 Vec2 Camera::PixelSize() const {
+    // An engine component also works in a bare world, where no container injects it.
     return target ? target->Size() : System<Window>().Size();
 }
 

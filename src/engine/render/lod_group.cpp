@@ -43,6 +43,7 @@ void LodGroup::Choose(const Camera& camera) {
 }
 
 void LodGroup::OnLateFrame() {
+    // The main camera changes as scenes come and go, so it is asked for when it is needed.
     if (const Camera* camera = Camera::Main()) Choose(*camera);
 }
 

@@ -19,6 +19,7 @@ Vec3 DirectionInCone(float degrees, Random& random) {
 }
 
 float Density() {
+    // An engine component also works in a bare world, where no container injects it.
     return System<RenderSystem>().quality.particleDensity;
 }
 

@@ -8,6 +8,7 @@
 namespace Engine {
 
 Renderer::Renderer(std::string_view materialPath, ShadowCasting shadows)
+    // An engine component also works in a bare world, where no container injects it.
     : materials{Resources::Current().Load<Material>(materialPath)}, shadows(shadows) {}
 
 void LightmapSettings::Describe(Fields& fields) {
@@ -38,11 +39,13 @@ Material& Renderer::OwnMaterial() {
 }
 
 bool Renderer::IsVisible() const {
+    // The main camera changes as scenes come and go, so it is asked for when it is needed.
     const Camera* camera = Camera::Main();
     return IsSwitchedOn() && camera && camera->layers.Contains(Owner().Layer()) && camera->View().Sees(WorldBounds());
 }
 
 void Renderer::OnSwitchedOn() {
+    // An engine component also works in a bare world, where no container injects it.
     System<RenderSystem>().Contents().renderers.emplace_back(this);
 }
 

@@ -48,6 +48,7 @@ bool IsInTurn(const Protocol::Notice& notice, ClientState state) {
 }  // namespace
 
 RoomClient& Rooms() {
+    // The one running world's room client, for callers that no container reaches.
     return System<RoomClient>();
 }
 

@@ -11,6 +11,7 @@ void Component::SetEnabled(bool isEnabled) {
 }
 
 void Component::DestroyComponent() {
+    // An object does not know its world, and there is one running world.
     if (!std::exchange(m_isDoomed, true)) World::Current().m_doomedComponents.emplace_back(this);
 }
 
@@ -38,6 +39,7 @@ void Component::RefreshSwitch() {
     if (isOn == m_isSwitchedOn) return;
     m_isSwitchedOn = isOn;
     m_owner->TouchStructure();
+    // An object does not know its world, and there is one running world.
     if (isOn) World::Current().Enlist(*this);
     Guarded([&] { isOn ? OnSwitchedOn() : OnSwitchedOff(); });
 }

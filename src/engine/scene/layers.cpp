@@ -9,6 +9,7 @@ namespace Engine {
 namespace {
 
 std::optional<int> FindLayer(std::string_view name) {
+    // Layer names are the running world's, and a mask is made from names anywhere.
     const auto& names = World::Current().LayerNames();
     const auto found = std::ranges::find(names, name);
     return found == names.end() ? std::nullopt : std::optional(static_cast<int>(found - names.begin()));
@@ -23,6 +24,7 @@ int LayerIndex(std::string_view name) {
 }
 
 std::string LayerName(int layer) {
+    // Layer names are the running world's, and a mask is made from names anywhere.
     const auto& names = World::Current().LayerNames();
     return layer >= 0 && layer < std::ssize(names) ? names[layer] : "";
 }

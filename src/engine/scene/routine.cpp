@@ -20,6 +20,7 @@ struct RoutineTask {
         using Moment = Scheduler::Moment;
         if (wait.kind == Wait::Kind::FixedStep) return moment == Moment::FixedStep;
         if (wait.kind == Wait::Kind::EndOfFrame) return moment == Moment::EndOfFrame;
+        // An object does not know its world, and there is one running world.
         const Clock& clock = Clock::Current();
         if (moment != Moment::Frame || clock.Frame() == waitFrame) return false;
         if (wait.kind == Wait::Kind::Condition) return wait.condition();
@@ -83,10 +84,12 @@ Wait NextFrame() {
 }
 
 Wait Seconds(float seconds) {
+    // An object does not know its world, and there is one running world.
     return {Wait::Kind::GameTime, Clock::Current().Game() + seconds - kTolerance};
 }
 
 Wait RealSeconds(float seconds) {
+    // An object does not know its world, and there is one running world.
     return {Wait::Kind::RealTime, Clock::Current().Unscaled() + seconds - kTolerance};
 }
 
@@ -149,6 +152,7 @@ Routine::~Routine() {
 }
 
 RoutineHandle StartRoutine(const Object& owner, Routine routine) {
+    // An object does not know its world, and there is one running world.
     return World::Current().Routines().Start(owner, std::move(routine));
 }
 

@@ -53,6 +53,7 @@ void SceneObject::MarkActiveInHierarchy(std::vector<Component*>& affected) {
 }
 
 void SceneObject::Destroy() {
+    // An object does not know its world, and there is one running world.
     if (!std::exchange(m_isDoomed, true)) World::Current().m_doomedObjects.emplace_back(this);
 }
 
@@ -66,6 +67,7 @@ SceneObject& SceneObject::Root() {
 
 Scene& SceneObject::GetScene() const {
     if (m_parent) return m_parent->GetScene();
+    // An object does not know its world, and there is one running world.
     return m_scene ? *m_scene : World::Current().ActiveScene();
 }
 
@@ -190,6 +192,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 
 void SceneObject::AddAndCreate(std::unique_ptr<Component> added) {
     Component& component = Attach(std::move(added));
+    // An object does not know its world, and there is one running world.
     if (Container* services = World::Current().ServicesFor(GetScene())) component.Inject(*services);
     component.Create();
     component.RefreshSwitch();

@@ -33,6 +33,7 @@ std::shared_ptr<Template> Template::Parse(std::string_view text) {
     std::string error;
     const auto parsed = Json::Parse(text, &error);
     if (!parsed) throw DataError(file + ": " + error);
+    // An object does not know its world, and there is one running world.
     Resources& resources = Resources::Current();
     const Json document = resources.Documents().Expand(*parsed, file);
     const FieldScope scope{resources, [&] { return file; }};
@@ -61,6 +62,7 @@ Assembly::Assembly(std::unique_ptr<Component> component, SceneObject& parent)
 }
 
 void Assembly::Build(const std::shared_ptr<const TemplateNode>& source, const Placement& placement) {
+    // An object does not know its world, and there is one running world.
     SceneObject& parent = placement.parent ? *placement.parent : World::Current().ActiveScene().Top();
     m_root = parent.CreateChild(source->name);
     try {
@@ -86,6 +88,7 @@ void Assembly::BuildObject(SceneObject& object, const std::shared_ptr<const Temp
 
     for (const auto& [key, fields] : node->components) {
         if (fields.IsNull()) continue;
+        // An object does not know its world, and there is one running world.
         std::unique_ptr<Object> made = Resources::Current().Classes().Create(key.substr(0, key.find('#')));
         if (!dynamic_cast<Component*>(made.get())) {
             throw DataError(fmt::format("{}: {}: unknown component class \"{}\"", node->file, object.Path(), key));
@@ -99,6 +102,7 @@ void Assembly::BuildObject(SceneObject& object, const std::shared_ptr<const Temp
 void Assembly::Describe(const Part& part) const {
     SceneObject& owner = part.component->Owner();
     const FieldScope scope{
+        // An object does not know its world, and there is one running world.
         Resources::Current(),
         [&] { return fmt::format("{}: {}: {}", part.node->file, owner.Path(), *part.key); },
         [&](std::string_view path, FieldScope::Filter accepts) { return Resolve(owner, path, accepts); },
@@ -132,6 +136,7 @@ SceneObject& Assembly::Create() const {
 
 SceneObject& Assembly::Finish() const {
     try {
+        // An object does not know its world, and there is one running world.
         if (Container* services = World::Current().ServicesFor(m_root->GetScene())) Inject(*services);
     } catch (...) {
         m_root->Destroy();
@@ -145,6 +150,7 @@ SceneObject& Instantiate(const Template& source, const Placement& placement) {
 }
 
 SceneObject& Instantiate(std::string_view resourcePath, const Placement& placement) {
+    // An object does not know its world, and there is one running world.
     return Instantiate(*Resources::Current().Load<Template>(resourcePath), placement);
 }
 

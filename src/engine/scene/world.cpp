@@ -48,6 +48,7 @@ World::~World() {
     if (g_current == this) g_current = nullptr;
 }
 
+// The accessor itself: the one running world.
 World& World::Current() {
     if (!g_current) throw std::logic_error("There is no world");
     return *g_current;

@@ -31,6 +31,7 @@ KeyValueStore::~KeyValueStore() {
     std::erase(g_stores, this);
 }
 
+// The accessor itself: the store that the running game opened.
 KeyValueStore& KeyValueStore::Current() {
     if (g_stores.empty()) throw std::logic_error("No key-value store is open");
     return *g_stores.back();

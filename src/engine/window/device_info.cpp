@@ -43,6 +43,7 @@ DeviceInfo Detect() {
 
 }  // namespace
 
+// The accessor itself: the device's facts, which belong to the process.
 DeviceInfo& DeviceInfo::Current() {
     static DeviceInfo info = Detect();
     return info;

@@ -29,14 +29,17 @@ void Selectable::SetHighlight(SceneObject& highlight) {
 }
 
 bool Selectable::IsFocused() const {
+    // An engine component also works in a bare world, where no container injects it.
     return System<CanvasSystem>().Focus().Current() == this;
 }
 
 void Selectable::Select() {
+    // An engine component also works in a bare world, where no container injects it.
     if (IsSwitchedOn()) System<CanvasSystem>().Focus().Set(this);
 }
 
 void Selectable::Deselect() {
+    // An engine component also works in a bare world, where no container injects it.
     if (IsFocused()) System<CanvasSystem>().Focus().Set(nullptr);
 }
 
@@ -59,12 +62,14 @@ void Selectable::OnUnfocused() {
 }
 
 void Selectable::OnSwitchedOn() {
+    // An engine component also works in a bare world, where no container injects it.
     System<CanvasSystem>().Focus().Register(*this);
     ShowHighlight();
 }
 
 void Selectable::OnSwitchedOff() {
     m_isHovered = false;
+    // An engine component also works in a bare world, where no container injects it.
     System<CanvasSystem>().Focus().Unregister(*this);
 }
 

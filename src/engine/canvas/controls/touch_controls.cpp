@@ -9,6 +9,7 @@ namespace Engine {
 namespace {
 
 InputActions& Actions() {
+    // An engine component also works in a bare world, where no container injects it.
     return System<Input>().Actions();
 }
 

@@ -89,10 +89,12 @@ private:
 }  // namespace
 
 const Font& Font::Find(const std::string& family, bool bold) {
+    // The fonts on disk are one library for the whole process.
     return FontLibrary::Instance().FontOf(family, bold);
 }
 
 Font::Font(std::string family, bool bold)
+    // The fonts on disk are one library for the whole process.
     : m_family(std::move(family)), m_bold(bold), m_face(&FontLibrary::Instance().Match(m_family, bold, U'A')) {}
 
 const Glyph& Font::GlyphOf(char32_t character) const {
@@ -101,6 +103,7 @@ const Glyph& Font::GlyphOf(char32_t character) const {
     if (!isNew) return glyph;
 
     const bool isOwn = FT_Get_Char_Index(m_face->Get(), character) != 0;
+    // The fonts on disk are one library for the whole process.
     glyph.face = isOwn ? m_face : &FontLibrary::Instance().Match(m_family, m_bold, character);
     glyph.index = FT_Get_Char_Index(glyph.face->Get(), character);
     if (FT_Load_Glyph(glyph.face->Get(), glyph.index, FT_LOAD_NO_SCALE) == 0) {

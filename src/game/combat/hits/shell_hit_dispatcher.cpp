@@ -19,6 +19,7 @@ struct HitStream {
 };
 
 ShellHitInfo& PendingRecord(int attackerId, int victimId, ShellType shellType, int ammoID) {
+    // Static: no container reaches it, so it asks the one running world.
     auto& pending = System<HitStream>().pending;
     for (ShellHitInfo& record : pending) {
         if (record.attackerId == attackerId && record.victimId == victimId && record.shellType == shellType) return record;
@@ -42,12 +43,12 @@ void ShellHitDispatcher::AccumulateDamage(IUnitBehaviour& victim, int attackerId
 }
 
 void ShellHitDispatcher::Inject(Container& services) {
-    services.Fill(m_battleController);
+    services.Fill(m_battleController, m_world);
 }
 
 void ShellHitDispatcher::SyncShellHits() {
     // Delivery can add hits, so the table is taken out before it is walked.
-    for (const ShellHitInfo& hit : std::exchange(System<HitStream>().pending, {})) {
+    for (const ShellHitInfo& hit : std::exchange(m_world->Get<HitStream>().pending, {})) {
         const Handle<IUnitBehaviour> victim = m_battleController->Units().ValueOr(hit.victimId, nullptr);
         if (!victim) continue;
         Dispatcher::Send(EventId::ShellHit, EventInfo_U{Box(hit)},
@@ -56,7 +57,7 @@ void ShellHitDispatcher::SyncShellHits() {
 }
 
 void ShellHitDispatcher::OnCreated() {
-    auto& registered = System<HitStream>().dispatcher;
+    auto& registered = m_world->Get<HitStream>().dispatcher;
     if (registered && !registered->IsDoomed()) {
         Log::Error("There is more than one ShellHitDispatcher on scene. Last found deleted.");
         return DestroyComponent();

@@ -3,6 +3,10 @@
 #include "engine/scene/component.h"
 #include "game/combat/hits/shell_hit_info.h"
 
+namespace Engine {
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class IBattleController;
@@ -24,6 +28,7 @@ private:
     void OnFirstFrame() override;
 
     IBattleController* m_battleController = nullptr;
+    World* m_world = nullptr;
 };
 
 }  // namespace Orv

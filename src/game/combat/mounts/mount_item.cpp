@@ -21,6 +21,7 @@ void MountItem::Describe(Fields& fields) {
 }
 
 void MountItem::TryMount() {
+    // One table of mount types, loaded once from the resources for every user.
     const auto type = MountTypes::Instance().GetType(m_typeID);
     if (type.id == 0) return Log::Error("Тип точки не выбран! Объект {}", Owner().Name());
     if (!m_point) return Log::Error("Точка не выбрана! Объект {}", Owner().Name());
@@ -38,6 +39,7 @@ void MountItem::TryMount() {
 void MountItem::Unmount() {
     if (m_returnStartLayerWhenUnmount) Owner().SetLayerRecursively(m_ownStartLayer);
     if (!m_currentMountsManager || m_isDefault) return;
+    // One table of mount types, loaded once from the resources for every user.
     m_currentMountsManager->SetActiveDefaultObject(MountTypes::Instance().GetType(m_typeID), true);
 }
 

@@ -32,6 +32,7 @@ void MountManager::SetActiveDefaultObject(const MountTypes::MountType& type, boo
 
 void MountManager::OnFirstFrame() {
     for (MountLink& link : m_points) {
+        // One table of mount types, loaded once from the resources for every user.
         link.typeID = MountTypes::Instance().GetType(link.Type().typeName).id;
         if (link.typeID == 0) Log::Error("Тип точки не найден - {}! Объект {}", link.Type().typeName, Owner().Name());
     }

@@ -10,7 +10,9 @@ void MountTypes::MountType::Describe(Fields& fields) {
     fields.Required("id", id);
 }
 
+// One table of mount types, loaded once from the resources for every user.
 const MountTypes& MountTypes::Instance() {
+    // One table of mount types, loaded once from the resources for every user.
     return *Resources::Current().Load<MountTypes>("MountTypes");
 }
 
@@ -43,6 +45,7 @@ int MountTypes::GetArrayIndex(int typeID) const {
 void DescribeMountType(Fields& fields, int& typeID) {
     Json type;
     if (!fields.Optional("type", type)) return;
+    // One table of mount types, loaded once from the resources for every user.
     typeID = type.IsInt() ? type.AsInt() : MountTypes::Instance().GetType(type.AsString()).id;
     if (typeID == 0 && !type.IsInt()) fields.Fail("there is no mount type " + type.Dump());
 }

@@ -12,6 +12,7 @@ namespace Orv {
 
 std::string ShellPool::GetShellName(std::string_view name) {
     constexpr int kHighQuality = 2;
+    // Static: no container reaches it, so it asks the one running world.
     const auto* renderer = World::Current().Find<RenderSystem>();
     return fmt::format("{}_{}", name, renderer && renderer->quality.level >= kHighQuality ? "max" : "min");
 }

@@ -53,6 +53,7 @@ float CalculateMaxRange(float muzzleVelocity, float g) {
 
 bool CheckBallisticPath(const std::vector<Vec3>& arc) {
     for (std::size_t i = 1; i < arc.size(); ++i) {
+        // Static: no container reaches it, so it asks the one running world.
         if (System<Physics>().Linecast(arc[i - 1], arc[i])) return false;
     }
     return true;
@@ -61,6 +62,7 @@ bool CheckBallisticPath(const std::vector<Vec3>& arc) {
 Vec3 GetHitPosition(Vec3 startPos, Vec3 forward, float velocity, Vec3 gravity) {
     const auto arc = GetBallisticPath(startPos, forward, velocity, kHitResolution, kInfinity, gravity);
     for (std::size_t i = 1; i < arc.size(); ++i) {
+        // Static: no container reaches it, so it asks the one running world.
         if (const auto hit = System<Physics>().Linecast(arc[i - 1], arc[i])) return hit->point;
     }
     return Vec3(0);

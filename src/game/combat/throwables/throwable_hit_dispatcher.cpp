@@ -21,6 +21,7 @@ struct ThrowableStream {
 
 void ThrowableHitDispatcher::AccumulateDamage(IUnitBehaviour& victim, std::int64_t attackerId, int damage, Vec3 position,
                                               ThrowableType type) {
+    // Static: no container reaches it, so it asks the one running world.
     auto& records = System<ThrowableStream>().pending[attackerId][victim.Data().playerId];
     if (auto record = records.find(type); record != records.end()) {
         record->second.damage += damage;
@@ -36,6 +37,7 @@ void ThrowableHitDispatcher::AccumulateDamage(IUnitBehaviour& victim, std::int64
 }
 
 const ThrowableHitDispatcher::Table& ThrowableHitDispatcher::Pending() {
+    // Static: no container reaches it, so it asks the one running world.
     return System<ThrowableStream>().pending;
 }
 

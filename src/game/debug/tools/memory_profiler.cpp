@@ -33,6 +33,7 @@ std::string MemoryProfiler::StatsText() {
     std::set<const Mesh*> meshes;
     std::set<const Material*> materials;
     std::size_t meshBytes = 0;
+    // Static: no container reaches it, so it asks the one running world.
     for (const auto& renderer : World::Current().FindComponents<MeshRenderer>(Search::IncludeInactive)) {
         if (renderer->mesh && meshes.insert(renderer->mesh.get()).second) meshBytes += BytesOf(renderer->mesh->Data());
         for (const auto& material : renderer->materials) materials.insert(material.get());

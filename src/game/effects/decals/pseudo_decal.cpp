@@ -24,8 +24,11 @@ const PropertyId kOpacity = "_Opacity";
 
 }  // namespace
 
+// Static: no container reaches it, so it asks the one running world.
 DecalReceiversStorage* DecalReceiversStorage::Instance() {
+    // Static: no container reaches it, so it asks the one running world.
     auto& cached = System<ReceiversInstance>().storage;
+    // Static: no container reaches it, so it asks the one running world.
     if (!cached) cached = World::Current().FindComponent<DecalReceiversStorage>();
     return cached.Get();
 }
@@ -46,6 +49,7 @@ void DecalReceiversStorage::Prepare() {
 namespace DecalBuilder {
 
 std::shared_ptr<Mesh> BuildMeshDecal(const Bounds& bounds) {
+    // Static: no container reaches it, so it asks the one running world.
     DecalReceiversStorage* storage = DecalReceiversStorage::Instance();
     if (!storage) return nullptr;
     SelectAffectedReceivers(storage->Receivers(), bounds);

@@ -12,6 +12,7 @@ constexpr PropertyId kMainBending = "_WIND_MAINBENDING";
 constexpr PropertyId kDetailBending = "_WIND_DETAILBENDING";
 
 PropertyBlock& Globals() {
+    // Static: no container reaches it, so it asks the one running world.
     return System<RenderSystem>().globals;
 }
 

@@ -8,6 +8,7 @@ namespace Orv {
 namespace {
 
 Quality& CurrentQuality() {
+    // Static: no container reaches it, so it asks the one running world.
     return System<RenderSystem>().quality;
 }
 

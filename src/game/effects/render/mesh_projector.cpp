@@ -17,6 +17,7 @@ std::vector<RaycastHit> HitsAlong(const Ray& ray, float length, LayerMask layers
     float covered = 0;
     while (covered < length) {
         const Ray rest{ray.GetPoint(covered), ray.direction};
+        // Static: no container reaches it, so it asks the one running world.
         const auto hit = System<Physics>().Raycast(rest, length - covered, layers, Triggers::Ignore);
         if (!hit) break;
         hits.push_back({hit->collider, hit->point, hit->normal, covered + hit->distance});
@@ -73,6 +74,7 @@ void MeshProjector::UpdateBounds() {
 }
 
 void MeshProjector::UpdateAllProjectors() {
+    // Static: no container reaches it, so it asks the one running world.
     for (const auto& projector : World::Current().FindComponents<MeshProjector>()) projector->DeformMesh();
 }
 

@@ -16,6 +16,7 @@ namespace {
 template <class T>
 OrderedMap<int, std::shared_ptr<T>> AuthoredById(std::string_view folder) {
     OrderedMap<int, std::shared_ptr<T>> assets;
+    // Static: no container reaches it, so it asks the one running world.
     for (const auto& asset : Resources::Current().LoadAll<T>(folder)) assets.Set(asset->ID(), asset);
     return assets;
 }

@@ -14,6 +14,7 @@ constexpr auto kMaterials = "UI/Materials/";
 
 template <class T>
 std::shared_ptr<T> LoadNamed(const char* folder, const std::string& name) {
+    // Static: no container reaches it, so it asks the one running world.
     return name.empty() ? nullptr : Resources::Current().TryLoad<T>(folder + name);
 }
 

@@ -95,7 +95,9 @@ Json UnitInfo::ToDictionary() const {
     return record;
 }
 
+// Static: no container reaches it, so it asks the one running world.
 TankModuleInfos* TankModuleInfos::Instance() {
+    // Static: no container reaches it, so it asks the one running world.
     return World::Current().FindComponent<TankModuleInfos>();
 }
 

@@ -30,6 +30,7 @@ std::string FileOf(Tongue language) {
 
 void Localizer::Inject(Container& services) {
     m_socialSettings = services.TryGet<ISocialSettings>();
+    m_resources = &services.Get<Resources>();
 }
 
 void Localizer::OnCreated() {
@@ -63,7 +64,7 @@ std::string Localizer::FontPath() {
 }
 
 Routine Localizer::LoadDictionary() {
-    const DataFolder& files = Resources::Current().Files();
+    const DataFolder& files = m_resources->Files();
     const std::string file = FileOf(files.Has(FileOf(m_language)) ? m_language : Tongue::English);
     m_dictionary.clear();
     for (const std::string& line : Split(files.Read(file), '\n')) ReadLine(line, file);

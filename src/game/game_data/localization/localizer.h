@@ -3,6 +3,10 @@
 #include "engine/scene/component.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Resources;
+}  // namespace Engine
+
 namespace Orv {
 
 class ISocialSettings;
@@ -35,6 +39,7 @@ private:
     LocalizationLanguage m_language = LocalizationLanguage::Undefined;
     OrderedMap<std::string, std::string> m_dictionary;
     ISocialSettings* m_socialSettings = nullptr;  ///< Null in a build without them.
+    Resources* m_resources = nullptr;
 };
 
 }  // namespace Orv
