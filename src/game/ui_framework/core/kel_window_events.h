@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/handle.h"
-#include "game/foundation/bus/message_fields.h"
-#include "game/ui_framework/core/kel_params.h"
+#include "game/ui_framework/core/kel_fields.h"
 #include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 
@@ -27,17 +26,5 @@ struct WindowClosedEvent {
 struct ResolutionChangedEvent {
     KelResolutionParams resolution;
 };
-
-/// Reads a UI event's positional values by the event's fields.
-template <class Event>
-Event UnpackKel(const KelParams& param) {
-    return Unpack<Event>(Parameters(param.GetParam()));
-}
-
-/// The bag of a UI event, its fields in order.
-template <class Event>
-KelParams PackKel(const Event& event) {
-    return KelParams(Pack(event).Values());
-}
 
 }  // namespace Orv
