@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 #include "game/combat/modules/weapon_module.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/game_data/entities/body_kit_entities.h"
@@ -93,7 +94,7 @@ TEST_F(Viewer, ADragSpinsTheSoldierUprightAndHeIdlesOnThatWay) {
 TEST_F(Viewer, AWeaponIsFramedInViewAndTakesOneAttachmentASlot) {
     Select(EntityType::WeaponMain, kMastiff);
     EXPECT_EQ(Shown(), std::pair(-1, kMastiff));
-    const Camera& camera = HangarCameraController::Instance()->Camera();
+    const Camera& camera = World::Current().FindComponent<HangarCameraController>()->Camera();
     const Vec3 muzzle = camera.WorldToViewportPoint(Below("ShotPoint").Position());
     EXPECT_NEAR(std::abs(muzzle.x - 0.5f), 0.27f, 0.07f);
     EXPECT_NEAR(muzzle.y, 0.55f, 0.15f);

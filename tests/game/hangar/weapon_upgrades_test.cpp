@@ -1,5 +1,6 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "game/combat/modules/weapon_shop_look_point_manager.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/presets.h"
@@ -95,7 +96,7 @@ TEST_F(AttachmentWindow, ClosingPutsTheModelsPointsBack) {
 TEST_F(AttachmentWindow, OpenedBesideTheWeaponsFiguresItsMuzzleStaysClearOfThem) {
     Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick \"Main weapon\"\nwait window EntityInfo\nwait 1");
     Play("click \"Upgrade\"\nwait window WeaponModules\nwait 1.5");
-    const Engine::Camera& camera = HangarCameraController::Instance()->Camera();
+    const Engine::Camera& camera = World::Current().FindComponent<HangarCameraController>()->Camera();
     const Vec3 muzzle = Points().WeaponLookPoints().At(WeaponModuleType::Muzzle).to->Position();
     const float figures = Part(KelWindow::EntityInfo, "Info").GetComponent<RectTransform>()->ScreenRect().x;
     EXPECT_LT(camera.WorldToScreenPoint(muzzle).x, figures);

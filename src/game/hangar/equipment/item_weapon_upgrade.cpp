@@ -6,6 +6,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/inject/container.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hangar/view/hangar_camera_controller.h"
 
@@ -25,6 +26,7 @@ void ItemWeaponUpgrade::Describe(Fields& fields) {
 void ItemWeaponUpgrade::Inject(Container& services) {
     BKController::Inject(services);
     m_ui = &services.Get<IUI>();
+    services.Fill(m_world);
 }
 
 void ItemWeaponUpgrade::OnStart() {
@@ -65,7 +67,7 @@ void ItemWeaponUpgrade::OnLateFrame() {
 
 void ItemWeaponUpgrade::DrawLine() {
     if (!m_camera) {
-        HangarCameraController* hangarCamera = HangarCameraController::Instance();
+        HangarCameraController* hangarCamera = m_world->FindComponent<HangarCameraController>();
         if (!hangarCamera) return;
         m_camera = hangarCamera->Camera();
     }

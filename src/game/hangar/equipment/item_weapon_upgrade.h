@@ -6,6 +6,10 @@ namespace Engine {
 class Camera;
 }
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 
 class IUI;
@@ -33,6 +37,7 @@ private:
     void DrawLine();
 
     IUI* m_ui = nullptr;
+    Engine::World* m_world = nullptr;
     Handle<SceneObject> m_notificationParent;
     Handle<KelController> m_notification;
     Handle<SceneObject> m_tentaclePoint;

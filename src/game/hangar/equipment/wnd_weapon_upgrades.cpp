@@ -57,6 +57,7 @@ void WndWeaponUpgrades::Inject(Container& services) {
     BKController::Inject(services);
     m_ui = &services.Get<IUI>();
     m_models = &services.Get<IModelsDispatcher>();
+    m_canvas = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
 }
 
 SceneObject& WndWeaponUpgrades::RotatableTransform() const {
@@ -107,8 +108,7 @@ void WndWeaponUpgrades::MakeNodes(const std::vector<WeaponModuleType>& available
         }
         if (place.isUpper) node.SetTopStyle();
     }
-    // The canvas is the world's system and no object, so no container can hand it over.
-    System<CanvasSystem>().Layout();
+    m_canvas->Layout();
 }
 
 void WndWeaponUpgrades::ShowFitted(ItemWeaponUpgrade& node, WeaponModuleType kind) const {

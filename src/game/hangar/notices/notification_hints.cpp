@@ -5,6 +5,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
+#include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "game/ui_framework/core/kel_gui.h"
 
@@ -79,6 +80,11 @@ void WndNotificationPointer::Describe(Fields& fields) {
     fields.Required("widget", m_widget);
 }
 
+void WndNotificationPointer::Inject(Container& services) {
+    BKController::Inject(services);
+    m_canvas = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
+}
+
 void WndNotificationPointer::OnSetup(const KelParams& param) {
     if (auto content = param.Get<std::shared_ptr<IUINotificationPointer>>()) m_content = std::move(content);
 }
@@ -115,8 +121,7 @@ void WndNotificationPointer::PointAtTarget() {
     arrow.SetAnchorMax(place->anchor);
     arrow.SetPivot(place->pivot);
     arrow.SetAnchoredPosition(place->position);
-    // The canvas is the world's system and no object, so no container can hand it over.
-    System<CanvasSystem>().Layout();
+    m_canvas->Layout();
     arrow.Owner().SetParent(&home, Keep::WorldPose);
     View().ShowWidget(place->arrow, true);
 }

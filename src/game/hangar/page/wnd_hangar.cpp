@@ -113,7 +113,7 @@ void WndHangar::Describe(Fields& fields) {
 
 void WndHangar::Inject(Container& services) {
     BKController::Inject(services);
-    services.Fill(m_bank, m_chat, m_statistics);
+    services.Fill(m_bank, m_chat, m_statistics, m_statics);
 }
 
 void WndHangar::OnAwake() {
@@ -209,7 +209,7 @@ void WndHangar::OnViewAnimationCompleted(KelController& controller, KelAnimation
 void WndHangar::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::Button) OnButton(e.Index());
     if (e.Item() != KelItem::AmmoSlot) return;
-    System<WindowStatics>().isAmmunitionFromHangar = true;
+    m_statics->isAmmunitionFromHangar = true;
     BKGUEManager::Layout(BKPage::Ammo);
 }
 
@@ -233,7 +233,7 @@ void WndHangar::OnButton(int index) {
     case HangarButton::kPlayerCard: return RequestPlayerCard(m_profile->ID());
     case HangarButton::kFaction: return KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::FactionSelection});
     case HangarButton::kAttachments:
-        System<WindowStatics>().isWeaponModulesFromHangar = true;
+        m_statics->isWeaponModulesFromHangar = true;
         ui->SetCurrentEntityType(EntityType::WeaponMain);
         return BKGUEManager::Layout(RowOf(index)->page);
     case HangarButton::kWeaponCard: return OpenStorageOnWeaponSlot(*ui, *m_mainData, EntityType::WeaponMain);

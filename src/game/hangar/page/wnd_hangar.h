@@ -11,6 +11,7 @@ namespace Orv {
 class IBank;
 class IChatControllerCommon;
 class IStatistics;
+struct WindowStatics;
 class Notification;
 class UIOffersController;
 
@@ -53,6 +54,7 @@ private:
     IBank* m_bank = nullptr;
     IChatControllerCommon* m_chat = nullptr;
     IStatistics* m_statistics = nullptr;
+    WindowStatics* m_statics = nullptr;
 
     Handle<BKController> m_user;
     Handle<BKController> m_buttonL;

@@ -12,6 +12,8 @@
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/weapon_module_settings.h"
+#include "game/contracts/messages/camouflage_selected_message.h"
+#include "game/contracts/messages/decal_selected_message.h"
 #include "game/contracts/profile/consumable_order.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -24,8 +26,11 @@
 #include "game/profile/vehicle_module.h"
 #include "game/server_link/assets/asset_manager.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
+#include "game/ui_layer/events/upgrades_mode_event.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/tools/entity_kinds.h"
 
@@ -97,7 +102,8 @@ void WndPanelBot::KelEventHandler(KelEvent e, const KelParams& param) {
     switch (e) {
     case KelEvent::WindowClosed:
     case KelEvent::WindowOpened:
-        if (param.Get<KelWindow>() != KelWindow::Ammunition) return;
+        // Both events carry the window alike.
+        if (UnpackEvent<WindowOpenedEvent>(param).window != KelWindow::Ammunition) return;
         m_weaponOwnedFilter = e == KelEvent::WindowOpened;
         // The ammunition window is drawn beneath the other windows and fills the room between the bars, so this panel steps
         // aside while it is open rather than lie over it.
@@ -115,7 +121,7 @@ void WndPanelBot::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::TabClicked: return OnTabClicked();
     case KelEvent::UpgradesMode:
         UpdateItems();
-        if (param.Get<bool>() && !m_items.empty()) return m_items.front()->View().Click();
+        if (UnpackEvent<UpgradesModeEvent>(param).isOn && !m_items.empty()) return m_items.front()->View().Click();
         return AutopickItem();
     default: return;
     }
@@ -160,8 +166,10 @@ void WndPanelBot::OnChildClick(const KelViewEventArgs& e) {
         const int i = e.Index();
         if (i < 0 || i >= std::ssize(m_content)) return;
         IUIItem* thing = m_content[i];
-        if (Kind() == EntityType::Decal) KelGUI::Event(KelEvent::DecalSelected, {thing->ID()});
-        if (Kind() == EntityType::Camouflage) KelGUI::Event(KelEvent::CamouflageSelected, {thing->ID()});
+        if (Kind() == EntityType::Decal) KelGUI::Event(KelEvent::DecalSelected, PackEvent(DecalSelectedMessage{thing->ID()}));
+        if (Kind() == EntityType::Camouflage) {
+            KelGUI::Event(KelEvent::CamouflageSelected, PackEvent(CamouflageSelectedMessage{thing->ID()}));
+        }
         if (Kind() == EntityType::Unit) m_items[i]->View().clickAfterOpen = false;
         KelGUI::Event(KelEvent::BottomItemClicked, {i, *thing});
         m_currentItem = dynamic_cast<BKController*>(m_items[i].Get());

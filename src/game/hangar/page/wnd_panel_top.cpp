@@ -6,13 +6,21 @@
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/clan_action_message.h"
+#include "game/contracts/messages/level_loaded_message.h"
+#include "game/contracts/messages/module_type_selected_message.h"
+#include "game/contracts/messages/page_message.h"
+#include "game/contracts/messages/tank_tree_preview_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hangar/page/destinations.h"
 #include "game/server_link/http/data_key.h"
 #include "game/social/chat/i_chat_controller_common.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/events/upgrades_mode_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/panel_tabs.h"
@@ -144,20 +152,24 @@ void WndPanelTop::OnViewAnimationCompleted(KelController& controller, KelAnimati
 void WndPanelTop::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
-    case KelEvent::Page: return OnPage(param.Get<BKPage>(0), param.Get<BKPage>(1));
-    case KelEvent::WindowOpened: return AfterWindowOpened(param.Get<KelWindow>());
-    case KelEvent::WindowClosed: return AfterWindowClosed(param.Get<KelWindow>());
+    case KelEvent::Page: {
+        const auto turned = UnpackEvent<PageMessage>(param);
+        return OnPage(turned.page, turned.previous);
+    }
+    case KelEvent::WindowOpened: return AfterWindowOpened(UnpackEvent<WindowOpenedEvent>(param).window);
+    case KelEvent::WindowClosed: return AfterWindowClosed(UnpackEvent<WindowClosedEvent>(param).window);
     case KelEvent::UpdateTopPanel: return UpdatePanelStructure(param);
-    case KelEvent::ClanAction: return OnClanAction(param.Get<ClanAction>());
-    case KelEvent::UpgradesMode: return OnUpgradesMode(param.Bool());
-    case KelEvent::ModuleTypeSelected: return ChangeTextProcess("UI_WM_" + EnumName(param.Get<WeaponModuleType>()));
+    case KelEvent::ClanAction: return OnClanAction(UnpackEvent<ClanActionMessage>(param).action);
+    case KelEvent::UpgradesMode: return OnUpgradesMode(UnpackEvent<UpgradesModeEvent>(param).isOn);
+    case KelEvent::ModuleTypeSelected:
+        return ChangeTextProcess("UI_WM_" + EnumName(UnpackEvent<ModuleTypeSelectedMessage>(param).weaponModule));
     case KelEvent::LanguageChanged: return ChangeTextProcess(BKPage::Settings);
     case KelEvent::BalanceChanged: return UpdateBalance();
     case KelEvent::BankInited: return OnBankInited();
-    case KelEvent::TankTreePreview: m_isPreviewTank = param.Bool(); return;
+    case KelEvent::TankTreePreview: m_isPreviewTank = UnpackEvent<TankTreePreviewMessage>(param).isPreviewing; return;
     case KelEvent::PlatformUserPreLoginned: m_socialJustLinked = true; return;
     case KelEvent::LevelLoaded:
-        if (const auto* map = param.Get<IMapEntity>(); map && map->IsHangar()) UpdateVIP();
+        if (const auto* map = UnpackEvent<LevelLoadedMessage>(param).map; map && map->IsHangar()) UpdateVIP();
         return;
     default: return;
     }
@@ -193,7 +205,8 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
 }
 
 void WndPanelTop::GoBack() {
-    if (std::exchange(m_isPreviewTank, false)) return KelGUI::Event(KelEvent::TankTreePreview, {false});
+    if (std::exchange(m_isPreviewTank, false))
+        return KelGUI::Event(KelEvent::TankTreePreview, PackEvent(TankTreePreviewMessage{}));
     if (KelGUI::WindowExists(KelWindow::SmileGroup)) return KelGUI::Hide(KelWindow::SmileGroup);
     if (KelGUI::WindowExists(KelWindow::BattleResult)) return BKGUEManager::Layout(BKPage::Hangar);
     BKGUEManager::NavigateBack();

@@ -1,6 +1,7 @@
 #include "game/hangar/start_up/set_safe_area.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/scene/world.h"
 
 namespace Orv {
@@ -14,9 +15,12 @@ void SetSafeArea::Describe(Fields& fields) {
     fields.Optional("panel", m_panel);
 }
 
+void SetSafeArea::Inject(Container& services) {
+    m_window = &services.Get<World>().Get<Window>();  // The window is an object of the world that no container binds.
+}
+
 void SetSafeArea::OnFrame() {
-    // The window is the world's system and no object, so no container can hand it over.
-    const Window& window = System<Window>();
+    const Window& window = *m_window;
     const ScreenOrientation orientation = window.Orientation();
     const bool isLeft = orientation == ScreenOrientation::LandscapeLeft;
     if ((!isLeft && orientation != ScreenOrientation::LandscapeRight) || orientation == m_orientation) return;

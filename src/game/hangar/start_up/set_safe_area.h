@@ -10,11 +10,13 @@ namespace Orv {
 class SetSafeArea final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
 private:
     void OnFrame() override;
 
     Handle<RectTransform> m_panel;  ///< Its own, unless another is named.
+    const Window* m_window = nullptr;
     ScreenOrientation m_orientation = ScreenOrientation::Unknown;
 };
 

@@ -18,6 +18,7 @@
 #include "game/contracts/social/i_analytics.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
 #include "game/contracts/soldiers/i_main_camera.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
@@ -25,6 +26,7 @@
 #include "game/hangar/tutorial/tutorial_target.h"
 #include "game/hangar/view/hangar_controller.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {
 namespace {
@@ -62,6 +64,7 @@ void BattleTutorial::Inject(Container& services) {
     m_analytics = services.TryGet<IAnalytics>();
     m_logger = &services.Get<ILogger>("tutor");
     m_container = &services;
+    services.Fill(m_world);
 }
 
 void BattleTutorial::OnCreated() {
@@ -116,14 +119,18 @@ IUnitBehaviour* BattleTutorial::PlayersUnit() const {
 void BattleTutorial::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::Button:
-        if (parameters.Get<ButtonKey>() == ButtonKey::SkipTutor && parameters.Get<ButtonMode>() == ButtonMode::Down) Skip(true);
+        if (const auto button = Unpack<ButtonMessage>(parameters);
+            button.key == ButtonKey::SkipTutor && button.mode == ButtonMode::Down) {
+            Skip(true);
+        }
         return;
     case Message::LoadMapComplete:
         if (m_sceneManager->InBattle() && m_profile->BattleTutorialCompleted()) DestroyComponent();
         return;
     case Message::QuitToHangar: m_currentRoutine.Stop(); return Skip(false);
     case Message::WindowAppeared:
-        if (const TutorStep* step = CurrentStep(); step && parameters.Get<KelWindow>() == m_waitForWindow) SendTutorial(*step);
+        if (const TutorStep* step = CurrentStep(); step && Unpack<WindowAppearedMessage>(parameters).window == m_waitForWindow)
+            SendTutorial(*step);
         return;
     case Message::BattleLayoutInited: m_battleLayoutInited = true; return;
     default: return;

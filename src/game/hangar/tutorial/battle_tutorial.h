@@ -7,6 +7,10 @@
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/hangar/tutorial/tutor_step.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 
 class IAnalytics;
@@ -160,6 +164,7 @@ private:
     IAnalytics* m_analytics = nullptr;
     ILogger* m_logger = nullptr;
     Container* m_container = nullptr;
+    Engine::World* m_world = nullptr;
 };
 
 }  // namespace Orv

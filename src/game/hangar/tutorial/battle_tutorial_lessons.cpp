@@ -152,7 +152,7 @@ Routine BattleTutorial::CheckPointsLesson(std::vector<Handle<ICheckPoint>> point
 }
 
 Routine BattleTutorial::AttackLesson(int botBehaviour, int botRatiosID) {
-    auto* dispatcher = World::Current().FindComponent<BotDispatcher>();
+    auto* dispatcher = m_world->FindComponent<BotDispatcher>();
     if (!dispatcher) {
         m_logger->Error("The tutorial map has no bot dispatcher for the attack lesson");
         co_return;
@@ -271,7 +271,7 @@ SoldierBotController* BrainOf(BotController& bot) {
 }  // namespace
 
 void BattleTutorial::SetTutorialBots() {
-    auto* dispatcher = World::Current().FindComponent<BotDispatcher>();
+    auto* dispatcher = m_world->FindComponent<BotDispatcher>();
     if (!dispatcher) return;
     for (BotController* bot : dispatcher->AllBots()) {
         if (SoldierBotController* brain = BrainOf(*bot)) brain->SetBehaviour(BotBehaviours::TutorialBot);
@@ -279,7 +279,7 @@ void BattleTutorial::SetTutorialBots() {
 }
 
 void BattleTutorial::SetAgressorBots() {
-    auto* dispatcher = World::Current().FindComponent<BotDispatcher>();
+    auto* dispatcher = m_world->FindComponent<BotDispatcher>();
     if (!dispatcher) return;
     IUnitBehaviour* player = PlayersUnit();
     for (BotController* bot : dispatcher->AllBots()) {

@@ -3,7 +3,9 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/foundation/logging/i_logger.h"
 
 namespace Orv {
@@ -34,12 +36,14 @@ void ClanTutorial::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::Button:
         // Between a tab's tutorials a skip has nothing to skip.
-        if (parameters.Get<ButtonKey>() == ButtonKey::SkipTutor && m_hasStep && NextStep()) SendTutorialLayout(false);
+        if (Unpack<ButtonMessage>(parameters).key == ButtonKey::SkipTutor && m_hasStep && NextStep()) {
+            SendTutorialLayout(false);
+        }
         return;
     case Message::ClanAction: {
-        const auto action = parameters.Get<ClanAction>();
-        if (action == ClanAction::ForceTutorial) Begin(parameters.Get<int>(), true);
-        if (action == ClanAction::TabChanged) Begin(parameters.Get<int>(), false);
+        const auto clan = Unpack<ClanActionMessage>(parameters);
+        if (clan.action == ClanAction::ForceTutorial) Begin(clan.number, true);
+        if (clan.action == ClanAction::TabChanged) Begin(clan.number, false);
         return;
     }
     case Message::TutorialStepComplete:

@@ -5,9 +5,12 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_analytics.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/data_key.h"
+#include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {
 namespace {
@@ -47,14 +50,16 @@ void HangarTutorial::Reaction(Message message, const Parameters& parameters) {
     if (m_completed) return;
     switch (message) {
     case Message::Button:
-        if (parameters.Get<ButtonKey>() == ButtonKey::SkipTutor && !m_services.sceneManager->InBattle()) End(false);
+        if (Unpack<ButtonMessage>(parameters).key == ButtonKey::SkipTutor && !m_services.sceneManager->InBattle()) {
+            End(false);
+        }
         return;
     case Message::DataResponse: return OnServerAnswer(parameters);
     case Message::TutorialStepComplete:
         if (Current()) OnStepComplete();
         return;
     case Message::WindowAppeared: {
-        m_prevWindow = parameters.Get<KelWindow>();
+        m_prevWindow = Unpack<WindowAppearedMessage>(parameters).window;
         const TutorStep* step = Current();
         if (step && m_prevWindow == step->WaitForWindow()) SendTutorialLayout(!IsLastStep());
         return;
@@ -68,8 +73,9 @@ void HangarTutorial::Reaction(Message message, const Parameters& parameters) {
 
 void HangarTutorial::OnServerAnswer(const Parameters& parameters) {
     const TutorStep* step = Current();
-    if (!step || !parameters.Get<bool>()) return;
-    if (std::ranges::find(kIgnoredAnswers, parameters.Get<DataKey>()) != std::end(kIgnoredAnswers)) return;
+    if (!step) return;
+    const DataResponse answer = DataResponse::FromParameters(parameters);
+    if (!answer.success || std::ranges::find(kIgnoredAnswers, answer.key) != std::end(kIgnoredAnswers)) return;
     if (step->stepType != TutorStepType::ModuleUpgrade && step->stepType != TutorStepType::BuyShell) return;
     if (!NextStep()) return;
     m_services.logger->Log("Tutorial DataResponse next step: {}, {}", Current()->elementID, Current()->stepName);

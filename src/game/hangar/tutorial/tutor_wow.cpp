@@ -71,11 +71,14 @@ void TutorWOWCaster::OnFirstFrame() {
     Start(Cast());
 }
 
+void TutorWOWCaster::Inject(Container& services) {
+    services.Fill(m_physics);
+}
+
 Routine TutorWOWCaster::Cast() {
     while (true) {
         const Ray ray{Owner().Position(), Owner().Forward()};
-        // Physics is the world's system and no object, so no container can hand it over.
-        if (const auto hit = System<Physics>().Raycast(ray, kReach, m_mask); hit && hit->collider) {
+        if (const auto hit = m_physics->Raycast(ray, kReach, m_mask); hit && hit->collider) {
             SceneObject& object = hit->collider->Owner();
             if (LayerName(object.Layer()) == kCallOutLayer) {
                 if (auto* callOut = object.GetComponent<Tutor_WOW>()) callOut->Activate(true);

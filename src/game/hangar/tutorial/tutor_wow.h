@@ -5,6 +5,10 @@
 #include "engine/scene/routine.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Physics;
+}
+
 namespace Orv {
 
 class ICollidersContainer;
@@ -41,11 +45,13 @@ public:
     static constexpr float kReach = 1000;     ///< Metres.
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
 private:
     void OnFirstFrame() override;
     Routine Cast();
 
+    Physics* m_physics = nullptr;
     LayerMask m_mask = LayerMask::All();
 };
 

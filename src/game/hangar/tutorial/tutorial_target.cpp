@@ -1,6 +1,7 @@
 #include "game/hangar/tutorial/tutorial_target.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "game/hangar/tutorial/battle_tutorial.h"
 
@@ -13,8 +14,12 @@ void TutorialTarget::Describe(Fields& fields) {
     fields.Optional("disableOnComplete", m_disableOnComplete);
 }
 
+void TutorialTarget::Inject(Container& services) {
+    services.Fill(m_world);
+}
+
 void TutorialTarget::OnFirstFrame() {
-    if (auto* tutorial = World::Current().FindComponent<BattleTutorial>()) tutorial->AddTutorialTarget(*this);
+    if (auto* tutorial = m_world->FindComponent<BattleTutorial>()) tutorial->AddTutorialTarget(*this);
     if (m_disableOnStart) SetActive(false);
 }
 

@@ -3,6 +3,10 @@
 #include "engine/scene/component.h"
 #include "game/contracts/vehicles/i_indicator.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 
 class BattleTutorial;
@@ -21,6 +25,7 @@ public:
 class TutorialTarget final : public Component, public ITutorialTarget {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     int ID() const override { return m_id; }
     SceneObject& Root() const override { return m_root ? *m_root : Owner(); }
@@ -35,6 +40,7 @@ public:
 private:
     void OnFirstFrame() override;
 
+    Engine::World* m_world = nullptr;
     int m_id = -1;
     Handle<SceneObject> m_root;
     bool m_disableOnStart = false;

@@ -6,12 +6,15 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/combat/modules/weapon_shop_look_point_manager.h"
+#include "game/contracts/messages/module_type_selected_message.h"
+#include "game/contracts/messages/page_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/hangar/view/hangar_vehicle.h"
 #include "game/hangar/view/i_models_dispatcher.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_window.h"
+#include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {
 namespace {
@@ -25,10 +28,6 @@ constexpr float kLevellingRate = 2;        ///< A share of the tilt a second.
 constexpr float kDampingSeconds = 0.5f;
 
 }  // namespace
-
-HangarCameraController* HangarCameraController::Instance() {
-    return World::Current().FindComponent<HangarCameraController>();
-}
 
 void HangarCameraController::Describe(Fields& fields) {
     fields.Required("cam", m_camera);
@@ -44,6 +43,7 @@ void HangarCameraController::Describe(Fields& fields) {
 
 void HangarCameraController::Inject(Container& services) {
     services.Fill(m_tweens, m_models);
+    m_input = &services.Get<Input>();
     m_ui = services.Get<IUI>();
 }
 
@@ -75,8 +75,7 @@ void HangarCameraController::SetRotationSpeedY(float delta) {
 
 void HangarCameraController::OnFrame() {
     if (!m_canMoveOnTouch || m_ui->IsCameraLocked()) return;
-    // The input is the world's system and no object, so no container can hand it over.
-    const std::vector<Touch>& touches = System<Input>().Touches();
+    const std::vector<Touch>& touches = m_input->Touches();
     if (touches.size() == 1) FollowFinger(touches.front());
     if (m_isFrozen) return m_models->RotatableTransform().SetLocalEulerAngles({0, 180, 0});
 
@@ -106,9 +105,14 @@ void HangarCameraController::RotateSelectedModel() const {
 }
 
 void HangarCameraController::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::WindowInited && parameters.Get<KelWindow>() == KelWindow::Hangar) m_canMoveOnTouch = true;
-    if (message == Message::ModuleTypeSelected) OnModuleClicked(parameters.Get<WeaponModuleType>());
-    if (message == Message::Page) OnPage(parameters.Get<BKPage>(0), parameters.Get<BKPage>(1));
+    if (message == Message::WindowInited && Unpack<WindowInitedMessage>(parameters).window == KelWindow::Hangar) {
+        m_canMoveOnTouch = true;
+    }
+    if (message == Message::ModuleTypeSelected) OnModuleClicked(Unpack<ModuleTypeSelectedMessage>(parameters).weaponModule);
+    if (message == Message::Page) {
+        const auto turned = Unpack<PageMessage>(parameters);
+        OnPage(turned.page, turned.previous);
+    }
 }
 
 void HangarCameraController::OnPage(BKPage page, BKPage left) {

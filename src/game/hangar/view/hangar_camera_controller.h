@@ -9,6 +9,10 @@ class Camera;
 struct Touch;
 }  // namespace Engine
 
+namespace Engine {
+class Input;
+}
+
 namespace Orv {
 
 class HangarVehicleCamParams;
@@ -20,9 +24,6 @@ enum class BKPage : int;
 /// Lets the player spin the hangar's model by dragging, and flies the camera to a weapon's attachments and back.
 class HangarCameraController final : public Component, public virtual ISubscriber {
 public:
-    /// Null outside the hangar.
-    static HangarCameraController* Instance();
-
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
     void Reaction(Message message, const Parameters& parameters) override;
@@ -53,6 +54,7 @@ private:
     void ZoomToVehicle();
 
     Handle<IUI> m_ui;
+    const Engine::Input* m_input = nullptr;
     ITweenAnimation* m_tweens = nullptr;
     IModelsDispatcher* m_models = nullptr;
 

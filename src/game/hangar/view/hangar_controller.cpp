@@ -18,10 +18,12 @@ struct HangarVisits {
 }  // namespace
 
 bool HangarController::FirstEnter() {
+    // Asked by static callers, which no container reaches; the mark is the world's, so it outlives the hangar.
     return System<HangarVisits>().isFirst;
 }
 
 void HangarController::HangarReenter() {
+    // Asked by static callers, which no container reaches.
     System<HangarVisits>().isFirst = true;
 }
 
@@ -32,11 +34,11 @@ void HangarController::Describe(Fields& fields) {
 
 void HangarController::Inject(Container& services) {
     m_profile = services.Get<IProfile>();
+    m_input = &services.Get<Input>();
 }
 
 void HangarController::OnCreated() {
-    // The input is the world's system and no object, so no container can hand it over.
-    System<Input>().focusChanged.Subscribe(*this, [this](bool hasFocus) {
+    m_input->focusChanged.Subscribe(*this, [this](bool hasFocus) {
         if (hasFocus) m_profile->SaveToServer();
     });
 }

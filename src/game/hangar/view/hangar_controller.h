@@ -4,6 +4,10 @@
 #include "game/contracts/hangar/i_hangar_controller.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Input;
+}
+
 namespace Orv {
 
 class IProfile;
@@ -27,6 +31,7 @@ private:
     void OnDestroyed() override;
 
     Handle<IProfile> m_profile;
+    Engine::Input* m_input = nullptr;
     Handle<SceneObject> m_doubleExpWrapper;  ///< Optional.
     bool m_forceShadowPlaneShow = false;
 };

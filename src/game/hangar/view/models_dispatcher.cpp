@@ -6,6 +6,14 @@
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/economy/store_action.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/camouflage_selected_message.h"
+#include "game/contracts/messages/camouflage_type_message.h"
+#include "game/contracts/messages/consumable_death_message.h"
+#include "game/contracts/messages/decal_selected_message.h"
+#include "game/contracts/messages/entity_selected_message.h"
+#include "game/contracts/messages/page_message.h"
+#include "game/contracts/messages/tank_tree_preview_message.h"
+#include "game/contracts/messages/unit_hangar_selected_message.h"
 #include "game/contracts/profile/consumable_line.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -18,8 +26,8 @@
 namespace Orv {
 namespace {
 
-Handle<SceneObject> FirstWithTag(std::string_view tag) {
-    const auto tagged = World::Current().FindWithTag(tag);
+Handle<SceneObject> FirstWithTag(World& world, std::string_view tag) {
+    const auto tagged = world.FindWithTag(tag);
     return tagged.empty() ? nullptr : tagged.front();
 }
 
@@ -49,15 +57,15 @@ void ModelsDispatcher::Describe(Fields& fields) {
 }
 
 void ModelsDispatcher::Inject(Container& services) {
-    services.Fill(m_ui, m_store, m_profile, m_mainData);
+    services.Fill(m_ui, m_store, m_profile, m_mainData, m_world);
 }
 
 void ModelsDispatcher::OnFirstFrame() {
     m_ui->AddSubscriber(*this);
     m_store->AddSubscriber(*this);
     m_profile->AddSubscriber(*this);
-    m_unitLight = FirstWithTag("UnitLight");
-    m_weaponLight = FirstWithTag("WeaponLight");
+    m_unitLight = FirstWithTag(*m_world, "UnitLight");
+    m_weaponLight = FirstWithTag(*m_world, "WeaponLight");
 }
 
 void ModelsDispatcher::OnDestroyed() {
@@ -67,14 +75,15 @@ void ModelsDispatcher::OnDestroyed() {
 
 void ModelsDispatcher::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::UnitHangarSelected: m_selectedUnitID = parameters.Get<int>(); [[fallthrough]];
+    case Message::UnitHangarSelected: m_selectedUnitID = Unpack<UnitHangarSelectedMessage>(parameters).unitId; [[fallthrough]];
     case Message::DataInited: return DisplayModelUnit(SelectedUnitID());
-    case Message::TankTreePreview: return DisplayModelUnit(parameters.Has<int>() ? parameters.Get<int>() : SelectedUnitID());
+    case Message::TankTreePreview:
+        return DisplayModelUnit(Unpack<TankTreePreviewMessage>(parameters).unitId.value_or(SelectedUnitID()));
     case Message::EmptyHangarSlotSelected: return DisplayModelUnit(HOLOGRAM_UNIT_MODEL_ID);
-    case Message::Page: return OnPage(parameters.Get<BKPage>());
-    case Message::EntitySelected: return OnEntitySelected(parameters.Get<int>());
+    case Message::Page: return OnPage(Unpack<PageMessage>(parameters).page);
+    case Message::EntitySelected: return OnEntitySelected(Unpack<EntitySelectedMessage>(parameters).entityId);
     case Message::UnitEquipped: return OnUnitEquipped();
-    case Message::CamouflageSelected: m_camouflageID = parameters.Get<int>(); break;
+    case Message::CamouflageSelected: m_camouflageID = Unpack<CamouflageSelectedMessage>(parameters).camouflageId; break;
     default: break;
     }
     if (Model* unit = CurrentUnitModel()) Dress(*unit, message, parameters);
@@ -83,9 +92,10 @@ void ModelsDispatcher::Reaction(Message message, const Parameters& parameters) {
 void ModelsDispatcher::Dress(Model& unit, Message message, const Parameters& parameters) {
     switch (message) {
     case Message::CamouflageSelected: return unit.TryOnCamouflage(m_camouflageID, FXLocation::Grass);
-    case Message::CamouflageType: return unit.TryOnCamouflage(m_camouflageID, CamouflageVariant(parameters.Get<int>()));
-    case Message::DecalSelected: return unit.TryOnDecal(parameters.Get<int>());
-    case Message::ConsumableDeath: return unit.TakeOff(parameters.Get<int>());
+    case Message::CamouflageType:
+        return unit.TryOnCamouflage(m_camouflageID, CamouflageVariant(Unpack<CamouflageTypeMessage>(parameters).variant));
+    case Message::DecalSelected: return unit.TryOnDecal(Unpack<DecalSelectedMessage>(parameters).decalId);
+    case Message::ConsumableDeath: return unit.TakeOff(Unpack<ConsumableDeathMessage>(parameters).consumableId);
     case Message::StoreCallBack:
         if (!IsSaleOfConsumables(parameters)) return;
         for (const UniversalParams& line : parameters.Get<std::vector<UniversalParams>>())

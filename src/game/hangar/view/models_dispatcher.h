@@ -5,6 +5,10 @@
 #include "game/hangar/view/i_models_dispatcher.h"
 #include "game/hangar/view/models_loader_with_cache.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 
 class IMainData;
@@ -72,6 +76,7 @@ private:
     IStore* m_store = nullptr;
     IProfile* m_profile = nullptr;
     IMainData* m_mainData = nullptr;
+    Engine::World* m_world = nullptr;
 
     float m_distanceFromCamera = 1;   ///< Metres to the window that items are framed in.
     Vec2 m_sizePercent{1};            ///< The share of that window that an item may fill.

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "game/combat/modules/weapon_module.h"
 #include "game/combat/mounts/mount_item.h"
 #include "game/combat/mounts/mount_manager.h"
@@ -83,7 +84,7 @@ void ModelsDispatcher::DisplayModelEquipment(int id, ModelType type) {
 }
 
 void ModelsDispatcher::SetRotationParentAndPutInViewWindow(SceneObject& model, SceneObject& parent) {
-    const Camera& camera = HangarCameraController::Instance()->Camera();
+    const Camera& camera = m_world->FindComponent<HangarCameraController>()->Camera();
     const float height = 2 * m_distanceFromCamera * std::tan(glm::radians(camera.fieldOfView / 2));
     const Vec2 window(height * camera.Aspect(), height);
     const Vec2 room = window * m_sizePercent;
@@ -112,7 +113,7 @@ void ModelsDispatcher::ShiftEquipment(float share) {
 
 Vec3 ModelsDispatcher::EquipmentShift() const {
     // Across the picture, whichever way the camera looks.
-    const Vec3 right = HangarCameraController::Instance()->Camera().Owner().Right();
+    const Vec3 right = m_world->FindComponent<HangarCameraController>()->Camera().Owner().Right();
     return -m_equipmentShift * m_framedWidth * glm::normalize(Vec3(right.x, 0, right.z));
 }
 

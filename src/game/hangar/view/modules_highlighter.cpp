@@ -6,6 +6,8 @@
 #include "engine/render/renderer.h"
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/economy/store_action.h"
+#include "game/contracts/messages/module_type_selected_message.h"
+#include "game/contracts/messages/page_message.h"
 #include "game/contracts/profile/universal_params.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/game_data/entities/bodykit_controller.h"
@@ -129,9 +131,10 @@ void ModulesHighlighter::Reaction(Message message, const Parameters& parameters)
     switch (message) {
     case Message::StoreCallBack: return OnStoreCallBack(parameters);
     case Message::Page:
-        return SelectModule(parameters.Get<BKPage>() == BKPage::WeaponModules ? ModuleType::Damage : ModuleType::None);
+        return SelectModule(Unpack<PageMessage>(parameters).page == BKPage::WeaponModules ? ModuleType::Damage
+                                                                                          : ModuleType::None);
     case Message::ModuleTypeSelected:
-        return SelectModule(parameters.Has<ModuleType>() ? parameters.Get<ModuleType>() : ModuleType::None);
+        return SelectModule(Unpack<ModuleTypeSelectedMessage>(parameters).vehicleModule.value_or(ModuleType::None));
     default: return;
     }
 }

@@ -53,9 +53,9 @@ bool KelController::Ignores(KelViewEvent e) const {
 }
 
 void KelController::KelEventHandler(KelEvent e, const KelParams& param) {
-    if (e == KelEvent::WindowClosed) OnWindowClosed(UnpackKel<WindowClosedEvent>(param).window);
-    if (e == KelEvent::WindowOpened) OnWindowOpened(UnpackKel<WindowOpenedEvent>(param).window);
-    if (e == KelEvent::ResolutionChanged) OnResolutionChange(UnpackKel<ResolutionChangedEvent>(param).resolution);
+    if (e == KelEvent::WindowClosed) OnWindowClosed(UnpackEvent<WindowClosedEvent>(param).window);
+    if (e == KelEvent::WindowOpened) OnWindowOpened(UnpackEvent<WindowOpenedEvent>(param).window);
+    if (e == KelEvent::ResolutionChanged) OnResolutionChange(UnpackEvent<ResolutionChangedEvent>(param).resolution);
 }
 
 void KelController::OnViewEvent(const KelViewEventArgs& e) {

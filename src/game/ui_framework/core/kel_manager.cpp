@@ -70,7 +70,7 @@ void KelManager::Update() {
     // The manager runs where no services do (the UI's own tests), so the screen is asked of the world.
     if (System<CanvasSystem>().ScreenSize() != m_resolution.current) {
         MeasureScreen();
-        Event(KelEvent::ResolutionChanged, PackKel(ResolutionChangedEvent{.resolution = m_resolution}));
+        Event(KelEvent::ResolutionChanged, PackEvent(ResolutionChangedEvent{.resolution = m_resolution}));
     }
     ReportPointers();
     RaiseDueEvents();

@@ -51,7 +51,7 @@ KelController* KelManager::Register(KelWindow window) {
     windowStack.Add(*controller);
     KelDebug::Log(KelDebug::Source::Registration, "reg: {0}, stack: {1}", controller->View().window, windowStack.size());
     OnWindowOpened(window);
-    Event(KelEvent::WindowOpened, PackKel(WindowOpenedEvent{.window = window, .controller = controller}));
+    Event(KelEvent::WindowOpened, PackEvent(WindowOpenedEvent{.window = window, .controller = controller}));
     return controller;
 }
 
@@ -68,7 +68,7 @@ void KelManager::HideOrKill(bool hide, const KelWindows& windows) {
         Unregister(window);
         if (controller) controller->View().Perform(hide ? KelViewEvent::Close : KelViewEvent::Kill);
         OnWindowClosed(window);
-        Event(KelEvent::WindowClosed, PackKel(WindowClosedEvent{.window = window, .controller = controller}));
+        Event(KelEvent::WindowClosed, PackEvent(WindowClosedEvent{.window = window, .controller = controller}));
     }
 }
 

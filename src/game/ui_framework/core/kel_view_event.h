@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/ui_framework/core/kel_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_item.h"
 
 namespace Orv {
@@ -40,9 +40,9 @@ struct KelViewEventArgs {
     }
 
     /// Seconds that the pointer has rested on the view.
-    float Time() const { return UnpackKel<KelViewEventFlags>(param).time; }
-    bool IsSimulated() const { return UnpackKel<KelViewEventFlags>(param).isSimulated; }
-    bool IsNested() const { return UnpackKel<KelViewEventFlags>(param).isNested; }
+    float Time() const { return UnpackEvent<KelViewEventFlags>(param).time; }
+    bool IsSimulated() const { return UnpackEvent<KelViewEventFlags>(param).isSimulated; }
+    bool IsNested() const { return UnpackEvent<KelViewEventFlags>(param).isNested; }
     bool Is(KelViewEvent e) const { return viewEvent == e; }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/handle.h"
-#include "game/ui_framework/core/kel_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 
@@ -20,6 +20,16 @@ struct WindowOpenedEvent {
 struct WindowClosedEvent {
     KelWindow window = KelWindow::None;
     Handle<KelController> controller;  ///< The window's controller; none when it was already gone.
+};
+
+/// A window that came on show, as `Message::WindowAppeared` carries it.
+struct WindowAppearedMessage {
+    KelWindow window = KelWindow::None;
+};
+
+/// A window that finished setting itself up, as `Message::WindowInited` and `KelEvent::WindowInited` carry it.
+struct WindowInitedMessage {
+    KelWindow window = KelWindow::None;
 };
 
 /// The screen's new size, as `KelEvent::ResolutionChanged` carries it.

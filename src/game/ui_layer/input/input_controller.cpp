@@ -15,6 +15,8 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_window_events.h"
+#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -43,7 +45,8 @@ void InputController::Describe(Fields& fields) {
 }
 
 void InputController::Inject(Container& services) {
-    services.Fill(m_sceneManager, m_options, m_ui, m_window);
+    services.Fill(m_sceneManager, m_options, m_ui, m_window, m_keys);
+    m_canvas = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
     m_logger = &services.Get<ILogger>("input");
 }
 
@@ -61,7 +64,7 @@ void InputController::OnFirstFrame() {
     m_ui->AddSubscriber(*this);
     AddSubscriber(*m_ui);
 
-    Input& input = System<Input>();
+    Input& input = *m_keys;
     input.deviceChanged.Subscribe(*this, [this](InputDevice device) {
         const bool isGamepad = device == InputDevice::Gamepad || m_forceGamepad;
         m_navigatesByKeys = false;
@@ -75,7 +78,7 @@ void InputController::OnFirstFrame() {
 /// Tab or an arrow in a screen hands the focus to the keys; the mouse takes it back.
 void InputController::OnFrame() {
     using Engine::Key;
-    const Input& input = System<Input>();
+    const Input& input = *m_keys;
     if (m_navigatesByKeys) {
         const bool isMouseUsed = input.PointerDelta() != Vec2(0) || input.Scroll() != Vec2(0) || input.WentDown(Key::MouseLeft) ||
                                  input.WentDown(Key::MouseRight);
@@ -93,7 +96,7 @@ void InputController::OnFrame() {
     m_navigatesByKeys = true;
     SetControlsType(ControlsType::Gamepad);
     // The keys enter a screen at the first stop of its cycle; Shift+Tab enters it from the other end, at the last.
-    if (input.WentDown(Key::Tab) && input.IsShiftHeld()) System<CanvasSystem>().Focus().Step(true);
+    if (input.WentDown(Key::Tab) && input.IsShiftHeld()) m_canvas->Focus().Step(true);
 }
 
 bool InputController::IsMobile() const {
@@ -143,7 +146,7 @@ void InputController::Reaction(Message message, const Parameters& parameters) {
     case Message::WindowOpened: return OnWindow(parameters, true);
     case Message::WindowClosed: return OnWindow(parameters, false);
     case Message::LayoutRequest:
-        if (parameters.Get<BKPage>() == BKPage::Battle && m_sceneManager->InBattle()) EnableControls(true);
+        if (Unpack<LayoutRequestEvent>(parameters).page == BKPage::Battle && m_sceneManager->InBattle()) EnableControls(true);
         return;
     case Message::SettingsChanged: m_cameraVerticalControl = m_options->CameraVerticalControl(); return;
     case Message::PrepareToEndBattle: return EnableControls(false);
@@ -181,7 +184,8 @@ void InputController::OnAxis(const Parameters& parameters) {
 }
 
 void InputController::OnWindow(const Parameters& parameters, bool isOpen) {
-    const auto window = parameters.Get<KelWindow>();
+    // The two messages carry the window alike.
+    const auto window = Unpack<WindowOpenedEvent>(parameters).window;
     if (window != KelWindow::Settings && window != KelWindow::EndBattle) return;
     m_isWindowOpened = isOpen;
     if (m_sceneManager->InBattle()) EnableControls(!isOpen);

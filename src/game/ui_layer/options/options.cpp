@@ -20,6 +20,7 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 
 namespace Orv {
@@ -131,7 +132,7 @@ void Options::Reaction(Message message, const Parameters& parameters) {
     case Message::LoadMapComplete: return ExtensionMethods::ChangeMaterialQuality(CurrentGraphicsDefaults().materialQualityLevel);
     case Message::DataInited: return LoadSettings();
     case Message::WindowClosed:
-        if (parameters.Get<KelWindow>() == KelWindow::Settings) SaveSettings();
+        if (Unpack<WindowClosedEvent>(parameters).window == KelWindow::Settings) SaveSettings();
         return;
     case Message::MessageBoxResult: {
         const auto answer = MessageBoxAnswer::FromParameters(parameters);

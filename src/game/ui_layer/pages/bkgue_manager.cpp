@@ -12,6 +12,9 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/hangar/message_box_answer.h"
+#include "game/contracts/messages/level_loaded_message.h"
+#include "game/contracts/messages/message_box_message.h"
+#include "game/contracts/messages/unit_battle_created_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/social_platform.h"
 #include "game/contracts/ui_layer/i_input.h"
@@ -21,8 +24,12 @@
 #include "game/foundation/i_development_data.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/data_key.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/events/button_event.h"
+#include "game/ui_layer/events/window_activated_alpha_event.h"
 #include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/windows/loader_3d.h"
@@ -82,7 +89,8 @@ void BKGUEManager::Describe(Fields& fields) {
 
 void BKGUEManager::Inject(Container& services) {
     KelManager::Inject(services);
-    services.Fill(m_scenes, m_input, m_mainData, m_profile, m_developmentData);
+    services.Fill(m_scenes, m_input, m_mainData, m_profile, m_developmentData, m_statics, m_keys, m_world);
+    m_canvas = &m_world->Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
     m_bank = services.TryGet<IBank>();
 }
 
@@ -110,8 +118,8 @@ void BKGUEManager::Update() {
 }
 
 void BKGUEManager::ReadDeveloperKeys() {
-    if (System<CanvasSystem>().IsTyping()) return;
-    const Input& input = System<Input>();
+    if (m_canvas->IsTyping()) return;
+    const Input& input = *m_keys;
     if (input.WasPressed(Key::Digit9)) ui->Reaction(Message::LayoutRequest, {KelWindow::ClanAward});
     if (input.WasPressed(Key::Digit8)) ui->Reaction(Message::LayoutRequest, {KelWindow::TorneioAward, true});
 }
@@ -130,7 +138,7 @@ void BKGUEManager::OnChildClick(const KelViewEventArgs&) {
 
 void BKGUEManager::OnResolutionChange(const KelResolutionParams& param) {
     if (!param.clampedY) return;
-    if (auto* backdrop = World::Current().FindComponent<Loader3D>(Search::IncludeInactive)) {
+    if (auto* backdrop = m_world->FindComponent<Loader3D>(Search::IncludeInactive)) {
         backdrop->AdjustResolution(param.widthPercent);
     } else {
         Log::Info("There is no start-up backdrop to adjust");
@@ -145,14 +153,14 @@ void BKGUEManager::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::LoadMapResponse: return Layout(BKPage::BattleLoader, param);
     case KelEvent::ChangingHangarMap: m_isHangarMapChanging = true; return Event(KelEvent::LockUI, {true});
     case KelEvent::LevelLoaded:
-        if (const auto* map = param.Get<IMapEntity>()) LevelLoaded(*map);
+        if (const auto* map = UnpackEvent<LevelLoadedMessage>(param).map) LevelLoaded(*map);
         return;
     case KelEvent::QuitToHangar:
-        System<WindowStatics>().dragItemOrderMax = System<WindowStatics>().dragItemOrder;
+        m_statics->dragItemOrderMax = m_statics->dragItemOrder;
         m_isSpectator = false;
         return HideAllBut();
     case KelEvent::WindowAppeared:
-        if (param.Get<KelWindow>() != KelWindow::Hangar) return;
+        if (UnpackEvent<WindowAppearedMessage>(param).window != KelWindow::Hangar) return;
         m_hangarLayoutCompleted = true;
         ForgetRequest();
         return ProceedLayoutQueue();
@@ -167,7 +175,9 @@ void BKGUEManager::KelEventHandler(KelEvent e, const KelParams& param) {
 
     case KelEvent::UnitBattleDestroyed: return OnUnitDestroyed(param.Int());
     case KelEvent::UnitBattleCreated:
-        if (const auto* unit = param.Get<IUnitBehaviour>(); unit && unit->IsMine()) m_dontShowUiAfterUnitSelection = false;
+        if (const auto* unit = UnpackEvent<UnitBattleCreatedMessage>(param).unit; unit && unit->IsMine()) {
+            m_dontShowUiAfterUnitSelection = false;
+        }
         return;
     case KelEvent::OnSpectate: return Hide(KelWindow::BattleMiniMap);
     case KelEvent::ShowCustomization:
@@ -175,10 +185,12 @@ void BKGUEManager::KelEventHandler(KelEvent e, const KelParams& param) {
 
     case KelEvent::TutorialTask: return Open(KelWindow::BattleTutorialTask, param);
     case KelEvent::TutorialComplete: Hide({KelWindow::Tutorial, KelWindow::TutorialClans}); return m_lockedWindows.clear();
-    case KelEvent::WndActivatedAlpha:
-        if (!param.Bool()) return;
-        std::erase(m_lockedWindows, param.Get<KelWindow>());
-        return EnableOrShow(param.Get<KelWindow>());
+    case KelEvent::WndActivatedAlpha: {
+        const auto shown = UnpackEvent<WndActivatedAlphaEvent>(param);
+        if (!shown.isActive) return;
+        std::erase(m_lockedWindows, shown.window);
+        return EnableOrShow(shown.window);
+    }
 
     case KelEvent::VIPStateChanged:
         if (!m_isBattle) NavigateBack();
@@ -237,7 +249,8 @@ void BKGUEManager::OnUnitDestroyed(int playerID) {
 }
 
 void BKGUEManager::OnKey(const KelParams& param) {
-    const auto key = param.Get<ButtonKey>();
+    const auto button = UnpackEvent<ButtonEvent>(param);
+    const ButtonKey key = button.key;
     if (m_isBattle && !m_isEndBattle && (m_isBattleUIInited || IsTutorial())) {
         BattleInput(key);
     } else if (key == ButtonKey::Esc) {
@@ -247,7 +260,7 @@ void BKGUEManager::OnKey(const KelParams& param) {
     }
     if (key == ButtonKey::Settings) Layout(BKPage::Settings);
     if (key == ButtonKey::SkipTutor) m_lockedWindows.clear();
-    if (key == ButtonKey::SocialLogin && param.Get<SocialPlatform>() == SocialPlatform::Mail) Layout(BKPage::Mail);
+    if (key == ButtonKey::SocialLogin && button.platform == SocialPlatform::Mail) Layout(BKPage::Mail);
     if (key == ButtonKey::Spectator) BattleLayout(BattleLayoutMode::Spectator);
 }
 
@@ -259,12 +272,12 @@ void BKGUEManager::BattleInput(ButtonKey key) {
 }
 
 void BKGUEManager::AskMessageBox(const KelParams& request) {
-    const auto type = request.Get<MessageBoxType>();
+    const auto type = UnpackEvent<MessageBoxMessage>(request).type;
     if (!WindowExists(KelWindow::MessageBox)) {
         m_shownBox = type;
         return Open(KelWindow::MessageBox, request);
     }
-    const auto isSameType = [type](const KelParams& waiting) { return waiting.Get<MessageBoxType>() == type; };
+    const auto isSameType = [type](const KelParams& waiting) { return UnpackEvent<MessageBoxMessage>(waiting).type == type; };
     if (MustBeAnswered(type) && type != m_shownBox && std::ranges::none_of(m_waitingBoxes, isSameType)) {
         m_waitingBoxes.push_back(request);
     }

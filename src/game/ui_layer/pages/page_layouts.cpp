@@ -4,6 +4,8 @@
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
+#include "game/ui_framework/core/kel_event_fields.h"
+#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -75,12 +77,12 @@ void BKGUEManager::Layout(BKPage page, const KelParams& param) {
 }
 
 void BKGUEManager::Layout(const KelParams& request) {
-    request.Contains<KelWindow>() ? SetWindow(request) : SetPage(request);
+    UnpackEvent<LayoutRequestEvent>(request).window ? SetWindow(request) : SetPage(request);
 }
 
 void BKGUEManager::SetPage(const KelParams& request) {
     using enum KelWindow;
-    const auto page = request.Get<BKPage>();
+    const auto page = UnpackEvent<LayoutRequestEvent>(request).page.value_or(BKPage{});
     if (page == BKPage::Crew) {
         return Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_Crew_Title", "UI_MB_Crew_Text", "UI_OK"});
     }
@@ -121,7 +123,7 @@ void BKGUEManager::SetPage(const KelParams& request) {
 
 void BKGUEManager::HangarLayout() {
     using enum KelWindow;
-    System<WindowStatics>().dragItemOrder = 0;
+    m_statics->dragItemOrder = 0;
     m_isSpectator = false;
     m_afterHangarLayout = true;
     m_layoutCompletion = {PanelBot, PanelTop, Loadout, Hangar};
@@ -155,7 +157,7 @@ void BKGUEManager::DonationLayout(const KelParams& request) {
 
 void BKGUEManager::StatLayout(const KelParams& request) {
     using enum KelWindow;
-    if (const auto* card = request.Get<IUIStatistics>(); card && card->Me()) {
+    if (const auto* card = UnpackEvent<LayoutRequestEvent>(request).card; card && card->Me()) {
         HideAllBut({Background, Stat});
         Open(Background);
     } else {
@@ -166,7 +168,7 @@ void BKGUEManager::StatLayout(const KelParams& request) {
 
 void BKGUEManager::SetWindow(const KelParams& request) {
     using enum KelWindow;
-    switch (const auto window = request.Get<KelWindow>()) {
+    switch (const auto window = UnpackEvent<LayoutRequestEvent>(request).window.value_or(KelWindow{})) {
     case Loader: return Open(window, KelParams{m_bundlesLoaded, m_versionMatches});
     case Rating: m_page = BKPage::Rating; return Open(window, request);
     case UnitSelection: return ToggleUnitSelection(request);

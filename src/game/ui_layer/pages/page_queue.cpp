@@ -1,5 +1,9 @@
+#include "game/ui_framework/core/kel_event_fields.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/events/layout_complete_event.h"
+#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 
 namespace Orv {
@@ -10,22 +14,23 @@ void BKGUEManager::KelEventPostHandler(KelEvent e, const KelParams& param) {
     if (e == KelEvent::LayoutRequest) {
         LayoutRequest(param);
     } else if (e == KelEvent::WindowOpened) {
-        if (param.Get<KelWindow>() == KelWindow::MatchMaker) m_layoutQueue.clear();
+        if (UnpackEvent<WindowOpenedEvent>(param).window == KelWindow::MatchMaker) m_layoutQueue.clear();
     } else if (e == KelEvent::WindowInited) {
-        if (std::erase(m_layoutCompletion, param.Get<KelWindow>()) > 0 && m_layoutCompletion.empty()) {
-            Event(KelEvent::LayoutComplete, {BKPage::Hangar});
+        if (std::erase(m_layoutCompletion, UnpackEvent<WindowInitedMessage>(param).window) > 0 && m_layoutCompletion.empty()) {
+            Event(KelEvent::LayoutComplete, PackEvent(LayoutCompleteEvent{.page = BKPage::Hangar}));
         }
     }
 }
 
 void BKGUEManager::LayoutRequest(const KelParams& request) {
-    const bool isPage = request.Contains<BKPage>();
-    const auto page = request.Get<BKPage>();
-    const auto window = request.Get<KelWindow>();
+    const auto asked = UnpackEvent<LayoutRequestEvent>(request);
+    const bool isPage = asked.page.has_value();
+    const auto page = asked.page.value_or(BKPage{});
+    const auto window = asked.window.value_or(KelWindow{});
     const std::string name = isPage ? EnumName(page) : EnumName(window);
     // Nobody has asked for this one, and a window that cannot open would never make way for the next request.
     if (!isPage && window == KelWindow::Rating && !IsBuilt(window)) return;
-    if (!request.Bool() && LayoutToQueue(request.Contains<KelWindow>(), window)) {
+    if (!asked.isImmediate && LayoutToQueue(asked.window.has_value(), window)) {
         KelDebug::Log(Source::Temp, "<color=green>{0} {1} added to queue</color>", isPage ? "Page" : "Window", name);
         m_layoutQueue.push_back(request);
         return;
@@ -59,11 +64,11 @@ void BKGUEManager::ProceedLayoutQueue() {
     // Taken off first: the layout may empty the queue, or serve the next request.
     const KelParams request = m_layoutQueue.front();
     m_layoutQueue.pop_front();
-    if (request.Contains<KelWindow>()) {
-        m_requestedWindow = request.Get<KelWindow>();
+    if (const auto asked = UnpackEvent<LayoutRequestEvent>(request); asked.window) {
+        m_requestedWindow = *asked.window;
         KelDebug::Log(Source::Manager, "<color=green>RequestedWindow</color> {0}", m_requestedWindow);
     } else {
-        m_requestedPage = request.Get<BKPage>();
+        m_requestedPage = asked.page.value_or(BKPage{});
         KelDebug::Log(Source::Manager, "<color=green>RequestedPage</color> {0}", m_requestedPage);
     }
     Layout(request);

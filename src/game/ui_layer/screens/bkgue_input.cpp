@@ -7,9 +7,12 @@
 #include "engine/scene/world.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_layout.h"
+#include "game/ui_layer/events/input_type_changed_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/bk_input.h"
@@ -196,9 +199,12 @@ bool BKGUEInput::CheckForHotkey(ButtonKey key) {
 }
 
 void BKGUEInput::KelEventHandler(KelEvent e, const KelParams& param) {
-    if (e == KelEvent::InputTypeChanged) return OnInputTypeChanged(param.Get<ControlsType>() == ControlsType::Gamepad);
+    if (e == KelEvent::InputTypeChanged) {
+        return OnInputTypeChanged(UnpackEvent<InputTypeChangedEvent>(param).controls == ControlsType::Gamepad);
+    }
     if (e != KelEvent::WindowOpened && e != KelEvent::WindowClosed) return;
-    const KelController* window = param.Get<KelController>();
+    // The opening and the closing of a window carry it alike.
+    const KelController* window = UnpackEvent<WindowOpenedEvent>(param).controller.Get();
     if (!window) return;
     e == KelEvent::WindowOpened ? ProceedWindow(*window) : RemoveControllers(GamepadTargetsOf(*window), false);
 }

@@ -3,6 +3,7 @@
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/load_map_complete_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -38,7 +39,7 @@ void BKGUEHangarData::OnDestroyed() {
 
 void BKGUEHangarData::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::LoadMapComplete) return;
-    if (const auto* map = parameters.Get<IMapEntity>()) m_ui->SetData(this, map->IsHangar());
+    if (const auto* map = Unpack<LoadMapCompleteMessage>(parameters).map) m_ui->SetData(this, map->IsHangar());
 }
 
 IUIUnit* BKGUEHangarData::CurrentUnit() {

@@ -8,17 +8,26 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
+#include "game/contracts/battle/unit_taken_message.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/economy/i_ui_bank_item.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/full_screen_sale_message.h"
+#include "game/contracts/messages/player_connected_message.h"
+#include "game/contracts/messages/unit_battle_created_message.h"
+#include "game/contracts/messages/unit_battle_selected_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/vehicles/i_indicator.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/data_key.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_window_events.h"
+#include "game/ui_layer/events/indicator_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
 
@@ -89,14 +98,15 @@ void BKGUEStatic::NavigateBack() {
 void BKGUEStatic::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::Button || message == Message::Axis) return;
     if (message == Message::UnitBattleSelected) {
-        m_selectedBattleUnit = parameters.Get<int>();
+        m_selectedBattleUnit = Unpack<UnitBattleSelectedMessage>(parameters).unitId;
         Log::Info("SBU {}", m_selectedBattleUnit);
     }
-    if (message == Message::UnitBattleCreated && !TakeBattleUnit(parameters.Get<IUnitBehaviour>())) return;
+    if (message == Message::UnitBattleCreated && !TakeBattleUnit(Unpack<UnitBattleCreatedMessage>(parameters).unit)) return;
 
     const KelEvent e = m_converter.ToEvent(message);
     if (e == KelEvent::None) return;
-    if ((e == KelEvent::DataRequest || e == KelEvent::DataResponse) && parameters.Get<DataType>() != DataType::UI) return;
+    const bool isData = e == KelEvent::DataRequest || e == KelEvent::DataResponse;
+    if (isData && DataAddress::FromParameters(parameters).type != DataType::UI) return;
     if (std::ranges::count(m_debugMessages, message) > 0) {
         Log::Error("UI Reaction on '{}' with parameters: {}", message, parameters.ToFullString());
     }
@@ -127,12 +137,12 @@ void BKGUEStatic::SendBack(KelEvent e, const KelParams& param) {
 void BKGUEStatic::FollowEvent(KelEvent e, const KelParams& param) {
     switch (e) {
     case KelEvent::WindowOpened:
-        if (param.Get<KelWindow>() == KelWindow::Hangar) UpdateDiscountTime();
+        if (UnpackEvent<WindowOpenedEvent>(param).window == KelWindow::Hangar) UpdateDiscountTime();
         return;
     case KelEvent::BankInited:
     case KelEvent::NoMoreBankItems: return UpdateDiscountTime();
-    case KelEvent::FullScreenSale: return ShowFullScreenSales(param.Get<FullScreenSales>());
-    case KelEvent::UnitBattleSelected: m_selectedBattleUnit = param.Int(); return;
+    case KelEvent::FullScreenSale: return ShowFullScreenSales(UnpackEvent<FullScreenSaleMessage>(param).sales);
+    case KelEvent::UnitBattleSelected: m_selectedBattleUnit = UnpackEvent<UnitBattleSelectedMessage>(param).unitId; return;
     case KelEvent::ToHangar:
         m_modelInteraction = false;
         m_ownUnitsCreated = 0;
@@ -148,12 +158,13 @@ void BKGUEStatic::FollowEvent(KelEvent e, const KelParams& param) {
 void BKGUEStatic::FollowBattleEvent(KelEvent e, const KelParams& param) {
     if (!Data()) return;
     if (e == KelEvent::UnitBattleGot) {
-        return m_data->SetCurrentUnit(dynamic_cast<IUIUnit*>(m_mainData->GetUnitBattle(param.Get<int>(1))));
+        const int unitId = UnpackEvent<UnitTakenMessage>(param).unitId;
+        return m_data->SetCurrentUnit(dynamic_cast<IUIUnit*>(m_mainData->GetUnitBattle(unitId)));
     }
-    if (e == KelEvent::PlayerConnected) return AddNewPlayers(m_data->players, param.Get<PlayerList>());
+    if (e == KelEvent::PlayerConnected) return AddNewPlayers(m_data->players, UnpackEvent<PlayerConnectedMessage>(param).players);
 
-    const auto indicator = param.Get<Handle<IIndicator>>();
-    for (const KelWindow window : param.Get<std::vector<KelWindow>>()) {
+    const auto [indicator, windows] = UnpackEvent<IndicatorEvent>(param);
+    for (const KelWindow window : windows) {
         auto& indicators = m_data->unitIndicators[window];
         std::erase(indicators, nullptr);
         if (e == KelEvent::RemoveUnitIndicator) {

@@ -2,10 +2,14 @@
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/entity_selected_message.h"
+#include "game/contracts/messages/unit_hangar_selected_message.h"
 #include "game/contracts/profile/co_units_inventory.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/events/bottom_item_clicked_event.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
 #include "game/ui_layer/service/bkgue_static.h"
 #include "game/ui_layer/tools/entity_kinds.h"
@@ -66,10 +70,10 @@ void BKGUEStatic::FollowSelection(KelEvent e, const KelParams& param) {
     case KelEvent::BottomItemClicked: return PickEntity(param);
     case KelEvent::EquipmentSlotSelected: return PickSlot(param.Int());
     case KelEvent::UnitHangarSelected:
-        if (m_data) SubscribeToCurrentUnit(param.Int());
+        if (m_data) SubscribeToCurrentUnit(UnpackEvent<UnitHangarSelectedMessage>(param).unitId);
         return;
     case KelEvent::EntitySelected:
-        if (auto* unit = dynamic_cast<IUIUnit*>(param.Get<IUIEntity>()); unit && Data()) {
+        if (auto* unit = dynamic_cast<IUIUnit*>(UnpackEvent<EntitySelectedMessage>(param).entity); unit && Data()) {
             const bool isOwned = unit->Status() != Status::Unlocked && unit->Status() != Status::Examined;
             if (isOwned) m_data->SetLastSelectedOwnedWeapon(MainWeaponOf(unit));
         }
@@ -82,11 +86,11 @@ void BKGUEStatic::FollowSelection(KelEvent e, const KelParams& param) {
 }
 
 void BKGUEStatic::PickEntity(const KelParams& param) {
-    IUIEntity* entity = param.Get<IUIEntity>();
+    IUIEntity* entity = UnpackEvent<BottomItemClickedEvent>(param).entity;
     if (!Data()) return;
     m_data->SetCurrentEntity(entity);
     if (entity) {
-        KelGUI::Event(KelEvent::EntitySelected, {*entity, entity->ID()});
+        KelGUI::Event(KelEvent::EntitySelected, PackEvent(EntitySelectedMessage{.entity = entity, .entityId = entity->ID()}));
         m_data->SetCTCParameters(entity->GetUIParameters(false, false));
     }
     if (IsWeapon(m_entityType)) m_data->SetCurrentWeapon(entity);

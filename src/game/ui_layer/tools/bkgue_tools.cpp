@@ -7,9 +7,13 @@
 #include "engine/scene/world.h"
 #include "engine/window/window.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/level_loaded_message.h"
+#include "game/contracts/messages/page_message.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -152,7 +156,10 @@ bool BKGUETools::NeedsCursor() {
 }
 
 void BKGUETools::KelEventHandler(KelEvent e, const KelParams& param) {
-    const auto isMenu = [&] { return kBattleMenus.Contains(param.Get<KelWindow>()) || param.Contains(KelWindow::MessageBox); };
+    // The opening and the closing of a window carry it alike.
+    const auto isMenu = [&] {
+        return kBattleMenus.Contains(UnpackEvent<WindowOpenedEvent>(param).window) || param.Contains(KelWindow::MessageBox);
+    };
     switch (e) {
     case KelEvent::WindowOpened:
         if (isMenu() || param.Contains(KelWindow::BattleResult)) EnableCursor(true);
@@ -161,7 +168,7 @@ void BKGUETools::KelEventHandler(KelEvent e, const KelParams& param) {
         if (isMenu() && !NeedsCursor()) EnableCursor(false);
         break;
     case KelEvent::Page:
-        if (const auto page = param.Get<BKPage>(); page == BKPage::Battle || page == BKPage::Hangar) {
+        if (const auto page = UnpackEvent<PageMessage>(param).page; page == BKPage::Battle || page == BKPage::Hangar) {
             EnableCursor(page == BKPage::Hangar);
         }
         break;
@@ -169,7 +176,7 @@ void BKGUETools::KelEventHandler(KelEvent e, const KelParams& param) {
         if (!BKGUEManager::IsBattle() || !NeedsCursor()) EnableCursor(param.Bool());
         break;
     case KelEvent::LevelLoaded:
-        if (const auto* map = param.Get<IMapEntity>()) LevelLoaded(*map);
+        if (const auto* map = UnpackEvent<LevelLoadedMessage>(param).map) LevelLoaded(*map);
         break;
     default: break;
     }

@@ -4,9 +4,12 @@
 #include "engine/scene/world.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_manager.h"
 #include "game/ui_framework/tools/kel_random.h"
+#include "game/ui_layer/events/layout_complete_event.h"
+#include "game/ui_layer/events/layout_request_event.h"
 
 namespace Orv {
 namespace {
@@ -50,7 +53,7 @@ void Loader3D::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::AnyKeyReady: return ShowGears(false);
     case KelEvent::LayoutRequest: return OnLayoutRequest(param);
     case KelEvent::LayoutComplete:
-        if (param.Get<BKPage>() == BKPage::Hangar) Activate(false);
+        if (UnpackEvent<LayoutCompleteEvent>(param).page == BKPage::Hangar) Activate(false);
         return;
     case KelEvent::QuitToHangar: ShowGears(true); return Activate(true);
     case KelEvent::AnyKeyPressed:
@@ -61,7 +64,8 @@ void Loader3D::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void Loader3D::OnLayoutRequest(const KelParams& request) {
-    const auto window = request.Get<KelWindow>(0, KelWindow::None);
+    const auto window =
+        request.IsEmpty() ? KelWindow{} : UnpackEvent<LayoutRequestEvent>(request).window.value_or(KelWindow::None);
     if (Owner().IsActive()) ShowGears(window == KelWindow::Loader);
     if (kLogoScreens.Contains(window)) m_logo->SetActive(true);
     if (window == KelWindow::PickServer) m_logo->SetActive(false);

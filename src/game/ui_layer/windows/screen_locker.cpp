@@ -5,10 +5,12 @@
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/unit_hangar_selected_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
@@ -33,10 +35,10 @@ void ScreenLocker::OnFirstFrame() {
 }
 
 void ScreenLocker::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::UnitHangarSelected) return WatchUnit(parameters.Get<int>());
+    if (message == Message::UnitHangarSelected) return WatchUnit(Unpack<UnitHangarSelectedMessage>(parameters).unitId);
     if (message != Message::DataRequest && message != Message::DataResponse) return;
-    if (parameters.Get<DataType>() != DataType::Server || std::ranges::count(m_notLockScreen, parameters.Get<DataKey>()) > 0)
-        return;
+    const DataAddress address = DataAddress::FromParameters(parameters);
+    if (address.type != DataType::Server || std::ranges::count(m_notLockScreen, address.key) > 0) return;
     Lock(message == Message::DataRequest);
 }
 

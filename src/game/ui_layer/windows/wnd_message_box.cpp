@@ -6,8 +6,10 @@
 #include "engine/scene/world.h"
 #include "game/contracts/economy/donation_type.h"
 #include "game/contracts/hangar/message_box_answer.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/setting_change.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/screens/bkgue_input.h"
@@ -59,14 +61,14 @@ void WndMessageBox::Describe(Fields& fields) {
 }
 
 void WndMessageBox::OnSetup(const KelParams& param) {
-    m_type = param.Get<MessageBoxType>();
-    const auto texts = param.GetList<std::string>();
-    m_main->SetWidget("Title", param.Get<std::string>(0));
-    m_main->SetWidget("Message", param.Get<std::string>(1));
-    m_accept->SetWidget("Text", param.Get<std::string>(2, "UI_OK"));
-    m_cancel->SetWidget("Text", param.Get<std::string>(3));
-    if (texts.size() <= 3) ShowOneButton();
-    ShowPrices(param);
+    const auto box = UnpackEvent<MessageBoxMessage>(param);
+    m_type = box.type;
+    m_main->SetWidget("Title", box.title);
+    m_main->SetWidget("Message", box.text);
+    m_accept->SetWidget("Text", box.accept.value_or(param.IsEmpty() ? "" : "UI_OK"));
+    m_cancel->SetWidget("Text", box.cancel.value_or(""));
+    if (!box.cancel) ShowOneButton();
+    ShowPrices(box);
     ShowParticulars(param);
 }
 
@@ -79,16 +81,16 @@ void WndMessageBox::ShowOneButton() {
     BKGUEInput::AddController(*m_accept);
 }
 
-void WndMessageBox::ShowPrices(const KelParams& param) {
-    if (param.Contains<Currency>()) {
-        const auto amounts = param.Get<Currency>();
+void WndMessageBox::ShowPrices(const MessageBoxMessage& box) {
+    if (box.prices) {
+        const Currency& amounts = *box.prices;
         ShowPrice(1, amounts[CurrencyType::Silver]);
         if (amounts.Gold() <= 0) return;
         ShowPrice(2, amounts[CurrencyType::Gold]);
         m_main->GetWidget("Prices")->SetPosX(kTwoPricesShift);
-    } else if (param.Contains<CurrencyValue>()) {
-        KelDebug::Log(KelDebug::Source::Temp, "CurrencyValue {0}", param.Get<CurrencyValue>());
-        ShowPrice(1, param.Get<CurrencyValue>());
+    } else if (box.price) {
+        KelDebug::Log(KelDebug::Source::Temp, "CurrencyValue {0}", *box.price);
+        ShowPrice(1, *box.price);
     }
 }
 

@@ -6,6 +6,8 @@
 
 namespace Orv {
 
+struct MessageBoxMessage;
+
 /// The game's one modal question or notice. It only shows and answers: whoever hears `MessageBoxResult` acts on it.
 class WndMessageBox final : public BKDissolveController {
 public:
@@ -26,7 +28,7 @@ private:
     void OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) override;
 
     void ShowOneButton();
-    void ShowPrices(const KelParams& param);
+    void ShowPrices(const MessageBoxMessage& box);
     void ShowPrice(int slot, const CurrencyValue& price);
     void ShowParticulars(const KelParams& param);
     void MakeRoomForUnit();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/foundation/bus/message_fields.h"
+#include "game/ui_framework/core/kel_params.h"
+
+namespace Orv {
+
+/// Reads the positional values of a UI event or of a window's set-up as a record of named fields, as `Unpack` reads a
+/// message's bag: the k-th field of a type is what `Get<T>(k)` read. The named values and the tag stay where they are.
+template <class Event>
+Event UnpackEvent(const KelParams& param) {
+    return param.IsEmpty() ? Event{} : Unpack<Event>(Parameters(param.GetParam()));
+}
+
+/// The positional values of a UI event, the record's fields in order.
+template <class Event>
+KelParams PackEvent(const Event& event) {
+    return KelParams(Pack(event).Values());
+}
+
+}  // namespace Orv

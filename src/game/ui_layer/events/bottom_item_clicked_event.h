@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/contracts/game_data/i_entity.h"
+#include "game/foundation/bus/message_fields.h"
+
+namespace Orv {
+
+/// An item of the bottom panel that the player clicked, as `KelEvent::BottomItemClicked` carries it.
+struct BottomItemClickedEvent {
+    int index = 0;                ///< Its place in the panel.
+    IUIEntity* entity = nullptr;  ///< The item, where it is an entity.
+};
+
+}  // namespace Orv

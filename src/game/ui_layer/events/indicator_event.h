@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "game/contracts/vehicles/i_indicator.h"
+#include "game/foundation/bus/message_fields.h"
+#include "game/ui_framework/core/kel_window.h"
+
+namespace Orv {
+
+/// A unit's indicator and the windows that show it, as `KelEvent::AddIndicator` and `KelEvent::RemoveUnitIndicator` carry
+/// them.
+struct IndicatorEvent {
+    Handle<IIndicator> indicator;
+    std::vector<KelWindow> windows;
+};
+
+}  // namespace Orv
