@@ -45,6 +45,7 @@ void PlayerData::Init(PlayerStats& gameStat) {
 }
 
 bool PlayerData::IsMyKiller() const {
+    // A player's record is plain data made from room properties, with no container to inject it.
     const auto* players = dynamic_cast<IPlayerListController*>(&StaticContainer::Get(StaticType::PlayerListController));
     return players && players->MyKiller() == ID();
 }

@@ -12,6 +12,7 @@ struct TeamScoresMessage {
 
     /// The bag, in the order that the bus's readers expect.
     Parameters ToParameters() const;
+    /// Read by hand: the bag carries the scores as two ints, which the record keeps as one array.
     static TeamScoresMessage FromValues(const ValueList& values);
     static TeamScoresMessage FromParameters(const Parameters& parameters) { return FromValues(parameters.Values()); }
 };

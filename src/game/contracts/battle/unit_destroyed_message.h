@@ -21,6 +21,7 @@ struct UnitDestroyedMessage {
 
     /// The bag, in the order that the bus's readers expect.
     Parameters ToParameters() const;
+    /// Read by hand: the revenge is a mark that is there or not, and an absent team or weapon reads as -1.
     static UnitDestroyedMessage FromParameters(const Parameters& parameters);
 };
 

@@ -21,6 +21,7 @@ struct UnitTakenMessage {
 
     /// The bag, in the order that the bus's readers expect.
     Parameters ToParameters() const;
+    /// Read by hand: a bag without the team or the unit's id reads them as -1, where `Unpack` would give 0.
     static UnitTakenMessage FromParameters(const Parameters& parameters);
 };
 

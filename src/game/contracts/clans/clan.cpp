@@ -54,6 +54,7 @@ void Clan::UpdateData(const Json& document) {
     Extract(document, "maintenanceEnds", m_maintenanceEnds);
 
     m_freeSlots = {0, ExtractOrDefault(document, "membersCount", 0.0f), ExtractOrDefault(document, "maxMembersCount", 0.0f)};
+    // A clan is plain data read from a document; the server's clan settings are one for the whole game.
     m_level = {1, ExtractOrDefault(document, "level", 0.0f), float(ClanSettings::Current().places.size())};
     m_league = ExtractOrDefault(document, "league", ClanLeagueType::None);
     m_coffers = GetCurrencyValues(document["coffersAccount"]);
@@ -109,12 +110,14 @@ SharedSprite Clan::Sprite() const {
 
 std::vector<int> Clan::SizeValues() const {
     std::vector<int> sizes;
+    // Plain data: the server's clan settings are one for the whole game.
     for (const Orv::Place& level : ClanSettings::Current().places) sizes.push_back(level.places);
     return sizes;
 }
 
 std::vector<CurrencyValue> Clan::UpgradePrices() const {
     std::vector<CurrencyValue> prices;
+    // Plain data: the server's clan settings are one for the whole game.
     for (const Orv::Place& level : ClanSettings::Current().places) prices.push_back(level.buyPrice);
     return prices;
 }
@@ -154,10 +157,12 @@ int Clan::MaintenanceEnds() const {
 
 int Clan::DaysBeforeClanRemoval() const {
     if (IsMaintenanceActive()) return 0;
+    // Plain data: the server's clan settings are one for the whole game.
     return (MaintenanceEnds() + ClanSettings::Current().disbandClanInterval * kSecondsInDay) / kSecondsInDay;
 }
 
 int Clan::NextPaymentExpiration() const {
+    // Plain data: the server's clan settings are one for the whole game.
     return std::max(m_maintenanceEnds, Now()) + ClanSettings::Current().maintenanceInterval * kSecondsInDay;
 }
 

@@ -19,6 +19,7 @@ struct GameDataState {
 };
 
 GameDataState& State() {
+    // The game data's static face keeps its state in the running world.
     return System<GameDataState>();
 }
 
@@ -78,6 +79,7 @@ std::string IGameData::GetInterfaceShortName(Interface variant) {
 
 bool IGameData::IsFirstLaunchTodayApp() {
     constexpr auto kKey = "lastBootInDay";
+    // A static question of the game data, asked before any container is built.
     KeyValueStore& store = KeyValueStore::Current();
     // Both days are the device's own, or a launch just after midnight east of Greenwich would count again and again.
     const auto dayOf = [](double moment) { return DateTime::Local(moment).ToString("yyyy-MM-dd"); };
@@ -88,6 +90,7 @@ bool IGameData::IsFirstLaunchTodayApp() {
 }
 
 void IGameData::ForgetChosenServer() {
+    // A static action of the game data, which no container reaches.
     KeyValueStore::Current().SetInt("ServerId", -1);
     KeyValueStore::Current().Save();
 }
@@ -99,6 +102,7 @@ void IGameData::CriticalError(const std::string& text) {
 
 void IGameData::QuitGame() {
     Log::Info("GameData.QuitGame()");
+    // Quitting is asked of the game data's static face, which no container reaches.
     World::Current().Quit();
 }
 

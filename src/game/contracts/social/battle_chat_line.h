@@ -26,6 +26,7 @@ struct BattleChatLine {
 
     /// The bag, in the order that the bus's readers expect; a mark keeps the order that it has always had.
     Parameters ToParameters() const;
+    /// Read by hand: a mark carries no weapon, and an absent team or weapon reads as -1, where `Unpack` would give 0.
     static BattleChatLine FromValues(const ValueList& values);
     static BattleChatLine FromParameters(const Parameters& parameters) { return FromValues(parameters.Values()); }
 };

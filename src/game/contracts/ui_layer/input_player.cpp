@@ -25,6 +25,7 @@ struct LocalPlayer {
 }  // namespace
 
 InputActions& Player() {
+    // The local player's controls are the running world's, read by static helpers that no container reaches.
     return System<LocalPlayer>().actions;
 }
 
@@ -57,10 +58,12 @@ float GetAxis(std::string_view actionName) {
 }
 
 bool AlwaysRun() {
+    // The switch belongs to the running world, and its static readers have no container.
     return System<LocalPlayer>().alwaysRuns;
 }
 
 void SetAlwaysRun(bool isOn) {
+    // The switch belongs to the running world, and its static writers have no container.
     System<LocalPlayer>().alwaysRuns = isOn;
 }
 

@@ -43,16 +43,20 @@ PreviewOptions OptionsFor(ModelFraming framing) {
 }  // namespace
 
 std::shared_ptr<Sprite> LoadSprite(std::string_view name, bool showMissing) {
+    // A static loader, called from views that hold no container; the index is the running world's.
     const auto& paths = System<SpriteIndex>().paths;
     const std::string* path = paths.Find(name);
     if (!path) path = paths.Find(showMissing ? "Missing" : "Empty");
+    // A static loader: the pictures come from the running world's resources.
     return path ? std::dynamic_pointer_cast<Sprite>(Resources::Current().LoadFile(*path)) : nullptr;
 }
 
 std::shared_ptr<Sprite> ModelSprite(const std::string& path, ModelFraming framing) {
+    // A static loader: the world keeps the pictures that it has made once.
     std::shared_ptr<Sprite>& sprite = System<ModelPictures>().sprites[{path, framing}];
     if (sprite) return sprite;
     SceneObject& model = Instantiate(path);
+    // A static loader: the running world's renderer draws the preview.
     sprite = std::make_shared<Sprite>(System<RenderSystem>().MakePreview(model, OptionsFor(framing)));
     model.SetActive(false);
     model.Destroy();
@@ -60,6 +64,7 @@ std::shared_ptr<Sprite> ModelSprite(const std::string& path, ModelFraming framin
 }
 
 bool HasSprite(std::string_view name) {
+    // A static query, called from views that hold no container.
     return System<SpriteIndex>().paths.Contains(name);
 }
 

@@ -25,6 +25,7 @@ struct UnitHitMessage {
 
     /// The bag, in the order that the bus's readers expect.
     Parameters ToParameters() const;
+    /// Read by hand: a bag without the attacker reads it as -1, where `Unpack` would give 0.
     static UnitHitMessage FromValues(const ValueList& values);
     static UnitHitMessage FromParameters(const Parameters& parameters) { return FromValues(parameters.Values()); }
 };

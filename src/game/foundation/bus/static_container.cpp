@@ -26,9 +26,11 @@ private:
 }  // namespace
 
 void IStatic::SaveInstance() {
+    // A static registers itself in the registry that it stands on.
     StaticContainer::Set(StaticType(), this);
 }
 void IStatic::DeleteInstance() {
+    // A static leaves the registry that it stands on.
     StaticContainer::Set(StaticType(), nullptr);
 }
 
@@ -36,6 +38,7 @@ StaticContainer::StaticContainer() {
     m_registered.Set(StaticType(), this);
 }
 StaticContainer& StaticContainer::Instance() {
+    // The registry that the statics themselves stand on; it lives in the running world.
     return System<StaticContainer>();
 }
 

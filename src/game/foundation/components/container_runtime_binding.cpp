@@ -13,6 +13,7 @@ void ContainerRuntimeBinding::Describe(Fields& fields) {
 
 void ContainerRuntimeBinding::OnFirstFrame() {
     if (m_components.empty()) return Log::Warning("'{}' lists no components to bind", Owner().Name());
+    // This binds components into the scene's container, so it cannot be given one by Inject.
     Container* services = World::Current().ServicesFor(Owner().GetScene());
     for (const auto& component : m_components) {
         if (component && services) {

@@ -13,7 +13,9 @@ class IndestructibleObject final : public Component {
     };
 
     void OnCreated() override {
+        // Runs in scenes without services too; the record is the running world's.
         if (std::exchange(System<Record>().isInstantiated, true)) return Owner().Destroy();
+        // Runs in scenes without services too, where Inject is not called.
         World::Current().KeepAcrossScenes(Owner());
     }
 };

@@ -28,6 +28,7 @@ void RoutineManager::SetSpriteByURL(std::string url, std::function<void(std::sha
 }
 
 Routine RoutineManager::DownloadSprite(std::string url, std::function<void(std::shared_ptr<Sprite>)> callback) {
+    // The process's one client for the web, which the world does not own.
     const auto exchange = HttpClient::Current().Send({.url = std::move(url)});
     co_await Until([exchange] { return exchange->isDone; });
     callback(exchange->Succeeded() ? Sprite::Decode(exchange->body) : nullptr);

@@ -6,6 +6,7 @@ namespace Orv {
 namespace {
 
 Dispatcher& Self() {
+    // The static dispatcher keeps its listeners in the running world.
     return System<Dispatcher>();
 }
 

@@ -40,6 +40,7 @@ public:
 };
 
 SceneMathState& State() {
+    // Static scene math keeps its scratch objects in the running world.
     return System<SceneMathState>();
 }
 
@@ -70,6 +71,7 @@ bool Estimate(Vec3& vector, const History<Sample>& history, Speed speed) {
 
 void Init() {
     SceneMathState& state = State();
+    // Static scene math makes its scratch objects in the running world, before any services.
     SceneObject& child = World::Current().CreateObject("SpatialMath_TempChild");
     SceneObject& parent = World::Current().CreateObject("SpatialMath_TempParent");
     World::Current().KeepAcrossScenes(child);

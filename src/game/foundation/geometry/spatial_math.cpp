@@ -46,11 +46,13 @@ Vec3 Rotate(Quat q, Vec3 v) {
     return v + q.w * t + glm::cross(axis, t);
 }
 Vec3 ScreenPoint(Vec3 world) {
+    // A static measure of the pointer, for callers that hold no container.
     Camera* camera = Camera::Main();
     if (camera == nullptr) throw std::logic_error("There is no main camera to measure the pointer's distance with");
     return camera->WorldToScreenPoint(world);
 }
 Vec3 Pointer() {
+    // A static measure of the pointer, for callers that hold no container.
     return Vec3(System<Engine::Input>().Pointer(), 0);
 }
 

@@ -7,6 +7,7 @@ namespace Orv {
 LayerMask MiscTools::GetLayerMask(std::initializer_list<std::string_view> names) {
     LayerMask mask;
     for (const std::string_view name : names) {
+        // Layer masks are made in static initialisers and by helpers that no container reaches.
         const int layer = ArrayExtensions::IndexOf(World::Current().LayerNames(), name);
         mask = mask | LayerMask::OfLayer(layer < 0 ? kLayerCount - 1 : layer);
     }

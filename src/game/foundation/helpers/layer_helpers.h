@@ -45,6 +45,7 @@ namespace LayerMaskExtensions {
 /// The active components on these layers, in all scenes.
 template <class T>
 std::vector<Handle<T>> GetComponents(LayerMask mask, std::span<const Handle<T>> excludes = {}) {
+    // A static search over all scenes, called from code that holds no container.
     auto found = World::Current().FindComponents<T>();
     std::erase_if(found, [&](const Handle<T>& each) {
         return !mask.Contains(each->Owner().Layer()) || std::ranges::count(excludes, each) > 0;

@@ -19,6 +19,7 @@ void SwitchMaterials(MeshRenderer& renderer, MaterialQualityLevel level, Variant
             continue;
         }
         const auto [entry, isNew] = variants.try_emplace(ExtensionMethods::GetMaterialName(level, material->AssetName()));
+        // A static switch of materials, run by settings before any scene's services exist.
         if (isNew) entry->second = Resources::Current().TryLoad<Material>("Materials/" + entry->first);
         if (entry->second && entry->first != material->AssetName()) material = entry->second;
     }
@@ -36,6 +37,7 @@ std::string ExtensionMethods::GetMaterialName(MaterialQualityLevel level, std::s
 
 void ExtensionMethods::ChangeMaterialQuality(MaterialQualityLevel level) {
     Variants variants;
+    // A static switch of materials over every scene, with no container of its own.
     for (const auto& renderer : World::Current().FindComponents<MeshRenderer>()) SwitchMaterials(*renderer, level, variants);
     Log::Info("Ready!");
 }

@@ -30,6 +30,7 @@ Bounds HelpTools::CalculateBounds(SceneObject& parent, bool inWorld) {
 }
 
 std::shared_ptr<Texture> MiscTools::GetScreenshot() {
+    // A static helper of screens that hold no container; the picture is the running world's.
     return std::make_shared<Texture>(System<RenderSystem>().Screenshot());
 }
 

@@ -32,13 +32,16 @@ DeviceFacts DeviceFacts::Read(const Window& window) {
                       .orientation = window.Orientation(),
                       .power = ReadPowerState(),
                       .isOnline = IsNetworkReachable()};
+    // The machine's facts are detected once for the process and belong to no world.
     if (facts.orientation == ScreenOrientation::Unknown && !DeviceInfo::Current().isMobile)
         facts.orientation = ScreenOrientation::LandscapeLeft;
     return facts;
 }
 
 Json GpuContext() {
+    // The machine's facts are detected once for the process and belong to no world.
     const DeviceInfo& device = DeviceInfo::Current();
+    // Crash contexts are gathered for the reporter, which no container reaches.
     const Window& window = System<Window>();
     Json context = Json::Object({{"Name", window.GraphicsDeviceName()},
                                  {"MemorySize", device.graphicsMemoryMegabytes},
@@ -75,6 +78,7 @@ Json OsContext(const std::string& rawDescription) {
 Json DeviceContext(const DeviceFacts& facts) {
     constexpr std::int64_t kBytesPerMegabyte = 1 << 20;
     constexpr float kPercent = 100;
+    // The machine's facts are detected once for the process and belong to no world.
     const DeviceInfo& device = DeviceInfo::Current();
     Json context = Json::Object({{"BatteryLevel", static_cast<std::int16_t>(ToInt(facts.power.level * kPercent))},
                                  {"IsCharging", facts.power.battery == PowerState::Battery::Charging},

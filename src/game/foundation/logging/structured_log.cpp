@@ -21,6 +21,7 @@ using namespace Engine;
 CrashReportOptions CrashOptions(const LoggerInstaller& settings, const std::filesystem::path& folder,
                                 std::shared_ptr<UserInfoProvider> user) {
     const Json contexts =
+        // The machine's facts are detected once for the process and belong to no world.
         Json::Object({{"gpu", GpuContext()}, {"app", AppContext()}, {"os", OsContext(DeviceInfo::Current().operatingSystem)}});
     const bool hasOwnKey = Orv::kIsDebugBuild && !settings.crashReportKeyDevBuild.empty();
     return {.file = folder / StructuredLog::kCrashReportFile,
@@ -28,6 +29,7 @@ CrashReportOptions CrashOptions(const LoggerInstaller& settings, const std::file
             .release = std::string(BuildVersion()),
             .environment = Orv::kIsDebugBuild ? "dev" : "prod",
             .attachStackTrace = true,
+            // The crash reporter is set up before the first scene and its services.
             .beforeSend = [contexts, user = std::move(user), &window = System<Window>()](Json& report) {
                 if (user->Id() > 0) report["user"]["Id"] = std::to_string(user->Id());
                 report["contexts"] = contexts;
@@ -37,6 +39,7 @@ CrashReportOptions CrashOptions(const LoggerInstaller& settings, const std::file
 
 EventLogger MakeLogger(const LoggerInstaller& settings, Log::Handler console, const std::filesystem::path& folder,
                        std::shared_ptr<UserInfoProvider> user) {
+    // The log is set up before the first scene and its services.
     EventLogger root{.clock = [&clock = Clock::Current()] { return DateTime::Local(clock.Wall()); }};
     root.sinks.emplace_back(EventLogger{.minimumLevel = settings.consoleLevel, .sinks = {EngineConsoleSink(std::move(console))}});
     if (!settings.useCrashReports) return root;
@@ -81,6 +84,7 @@ void StructuredLog::OnEngineLine(LogLevel level, std::string_view text) const {
 }
 
 void StructuredLog::OnEngineException(std::string_view text) const {
+    // The object whose code is running, which only the log's own scope knows.
     const Object* context = LogContext::Current();
     const std::string exception(text);
     if (const auto* component = dynamic_cast<const Component*>(context)) {

@@ -33,6 +33,7 @@ void PhotonController::Inject(Container& services) {
 }
 
 void PhotonController::Initialize() {
+    // The machine's facts are detected once for the process and belong to no world.
     const DeviceInfo& device = DeviceInfo::Current();
     RoomProperties& properties = Rooms().LocalPlayer().properties;
     properties.Set(PlayerKey::kGraphicsMemory, device.graphicsMemoryMegabytes);

@@ -20,10 +20,12 @@ struct RoomRegistry {
 }  // namespace
 
 OrderedMap<std::string, RoomInfo>& RoomInfoManager::AllRooms() {
+    // The rooms are the running world's, read by static helpers of the matchmaking.
     return System<RoomRegistry>().all;
 }
 
 OrderedMap<int, std::string>& RoomInfoManager::SelectedRooms() {
+    // The rooms are the running world's, read by static helpers of the matchmaking.
     return System<RoomRegistry>().selected[IGameData::Mode()];
 }
 

@@ -15,6 +15,7 @@ public:
     void GlobalTimeScale(float scale) override { m_tweener.SetTimeScale(scale); }
 
 private:
+    // The stand-in for the tween service where none is bound, so no container makes it.
     Tweener& m_tweener = System<Tweener>();
 };
 

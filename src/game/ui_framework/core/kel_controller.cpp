@@ -40,6 +40,7 @@ void KelController::OnFirstFrame() {
         Init();
         ui && ui->IsSteam() ? InitSteam() : InitNonSteam();
     });
+    // Controllers run where no services do (the UI's own tests), so the screen is asked of the world.
     OnResolutionChange({System<CanvasSystem>().ScreenSize(), KelGUI::ReferencedResolution()});
 
     if (view.IsWindow() || (view.puppet && m_parent && m_parent->View().IsOpened())) view.Open();

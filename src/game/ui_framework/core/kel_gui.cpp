@@ -195,6 +195,7 @@ bool ClickPermission() {
 }
 
 bool BlockingAnimationExists() {
+    // A static question of the UI, for callers that hold no container.
     for (const std::string& label : System<Tweener>().PlayingLabels()) {
         if (!Contains(label, "_B")) continue;
         KelDebug::Log(KelDebug::Source::Input, "click aborted: there are incomplete animations with global block ({0})", label);
@@ -206,6 +207,7 @@ bool BlockingAnimationExists() {
 ITweenAnimation& TweenService() {
     // Owners kill their tweens as they go, which may be after the manager.
     ITweenAnimation* injected = ManagerExists() ? Manager()->TweenService() : nullptr;
+    // Without a manager the world's own tweens serve.
     return injected ? *injected : System<TweenAdapter>();
 }
 

@@ -19,6 +19,7 @@ template <NamedEnum E>
 OrderedMap<E, std::string> ReadSources(Fields& fields, std::string_view folderField, std::string_view tableField) {
     OrderedMap<E, std::string> paths;
     if (std::string folder; fields.Optional(folderField, folder)) {
+        // Fields are read before Inject, so the folders are listed from the running world.
         for (const std::string& path : Resources::Current().List(folder)) {
             if (const auto id = ParseEnum<E>(path.substr(path.rfind('/') + 1))) paths.Set(*id, path);
         }
@@ -49,10 +50,12 @@ void KelManager::Inject(Container& services) {
 
 void KelManager::OnCreated() {
     if (KelGUI::ManagerExists()) return Owner().Destroy();
+    // The manager runs where no services do (the UI's own tests), so Inject may not come.
     World::Current().KeepAcrossScenes(Owner());
     KelGUI::SetManager(*this);
     EnableUpdate();
     StartTicks();
+    // Loads the UI's debug settings once, as the manager wakes.
     KelDebug::GetInstance();
     ManagerAwake();
 }
@@ -64,6 +67,7 @@ void KelManager::OnStart() {
 }
 
 void KelManager::Update() {
+    // The manager runs where no services do (the UI's own tests), so the screen is asked of the world.
     if (System<CanvasSystem>().ScreenSize() != m_resolution.current) {
         MeasureScreen();
         Event(KelEvent::ResolutionChanged, PackEvent(ResolutionChangedEvent{.resolution = m_resolution}));
@@ -73,6 +77,7 @@ void KelManager::Update() {
 }
 
 void KelManager::MeasureScreen() {
+    // The manager runs where no services do (the UI's own tests), so the screen is asked of the world.
     m_resolution = {System<CanvasSystem>().ScreenSize(), referencedResolution, GetComponent<Canvas>(), true};
 }
 

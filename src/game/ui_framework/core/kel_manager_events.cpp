@@ -87,6 +87,7 @@ void KelManager::StartTicks() {
 }
 
 void KelManager::ReportPointers() {
+    // The manager runs where no services do (the UI's own tests), and not every world has input.
     const Input* input = World::Current().Find<Input>();
     if (!input) return;
     const Vec3 pointer(input->Pointer(), 0);

@@ -10,6 +10,7 @@ namespace {
 template <class Id>
 std::shared_ptr<Template> LoadPrefab(const OrderedMap<Id, std::string>& paths, Id id, std::string_view complaint) {
     const std::string* path = paths.Find(id);
+    // A static loader of the manager's prefabs, which run where no services do.
     auto prefab = path ? Resources::Current().TryLoad<Template>(*path) : nullptr;
     if (!prefab) KelDebug::Error(KelDebug::Source::Manager, complaint, id);
     return prefab;

@@ -14,6 +14,7 @@ struct KelViewEventArgs;
 
 /// What the UI's static members stand for. It outlives any manager and belongs to the running world, so a new game starts clean.
 struct KelSharedState {
+    // The UI's shared state is the running world's, read by static helpers.
     static KelSharedState& Get() { return System<KelSharedState>(); }
 
     Handle<KelManager> manager;

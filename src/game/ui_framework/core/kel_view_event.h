@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_item.h"
-#include "game/ui_framework/core/kel_params.h"
 
 namespace Orv {
 
@@ -12,6 +12,13 @@ class KelView;
 /// What can happen to a view.
 ENUM(KelViewEvent, Open = 0, Close = 1, Select = 2, Deselect = 3, Enable = 4, Disable = 5, MouseIn = 6, MouseOut = 7,
      MouseHover = 8, MouseDown = 9, MouseUp = 10, Click = 11, Hold = 12, Kill = 13, Show = 14, Hide = 15);
+
+/// What a view event's bag tells of the pointer and of how the event came, read by name.
+struct KelViewEventFlags {
+    float time = 0;  ///< Seconds that the pointer has rested on the view.
+    bool isSimulated = false;
+    bool isNested = false;
+};
 
 /// One view event, as controllers receive it.
 struct KelViewEventArgs {
@@ -33,9 +40,9 @@ struct KelViewEventArgs {
     }
 
     /// Seconds that the pointer has rested on the view.
-    float Time() const { return param.Float(); }
-    bool IsSimulated() const { return param.Get<bool>(0); }
-    bool IsNested() const { return param.Get<bool>(1); }
+    float Time() const { return UnpackEvent<KelViewEventFlags>(param).time; }
+    bool IsSimulated() const { return UnpackEvent<KelViewEventFlags>(param).isSimulated; }
+    bool IsNested() const { return UnpackEvent<KelViewEventFlags>(param).isNested; }
     bool Is(KelViewEvent e) const { return viewEvent == e; }
 };
 

@@ -19,6 +19,7 @@ constexpr float kPercent = 100;
 /// A name can come from the server or from another player, so it may not climb out of the folder.
 std::shared_ptr<Sprite> LoadFromTextureFolder(const std::string& name) {
     if (name.empty() || Contains(name, "..")) return nullptr;
+    // A static loader, for widgets that hold no container.
     return Resources::Current().TryLoad<Sprite>(KelGUI::TexturesPath() + '/' + name);
 }
 

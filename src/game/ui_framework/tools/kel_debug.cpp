@@ -57,8 +57,10 @@ void KelDebug::Describe(Fields& fields) {
 KelDebug* KelDebug::GetInstance() {
     auto& instance = KelSharedState::Get().debug;
     if (instance) return instance.get();
+    // The UI's debug settings load once, before the manager has services.
     const auto* store = World::Current().Find<KeyValueStore>();
     const std::string path = store ? store->GetString(kPathKey, kDefaultPath) : kDefaultPath;
+    // The UI's debug settings load once, before the manager has services.
     instance = Resources::Current().TryLoad<KelDebug>(path);
     if (!instance) {
         Error(Source::Core, "You need to setup KelDebug.asset");

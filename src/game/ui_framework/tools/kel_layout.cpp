@@ -37,6 +37,7 @@ VectorI2 GetFlexibleSize(const GridLayout& grid) {
 int GetPreferredFontSize(Text& label, const std::vector<std::string>& texts) {
     constexpr int kMostSteps = 9;
     constexpr float kStep = 5;
+    // A static layout helper, for widgets that hold no container.
     System<CanvasSystem>().Layout();
     for (const std::string& text : texts) {
         for (int step = 0; step < kMostSteps && label.FontSize() > kStep && label.PreferredWidth(text) > label.Rect().Width();
@@ -48,9 +49,11 @@ int GetPreferredFontSize(Text& label, const std::vector<std::string>& texts) {
 }
 
 std::optional<RaycastHit> RayCastHit(Vec2 pixel, bool ignore) {
+    // A static ray from the pointer, for widgets that hold no container.
     const Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;
     const LayerMask layers = ignore ? ~LayerMask::Of({"Ignore Raycast"}) : LayerMask::All();
+    // A static ray from the pointer, for widgets that hold no container.
     return System<Physics>().Raycast(camera->ScreenPointToRay(pixel), kInfinity, layers);
 }
 
