@@ -97,7 +97,8 @@ void BKGUEInput::RemoveControllers(const Controls& controls, bool clearing) {
 }
 
 void BKGUEInput::Inject(Container& services) {
-    services.Fill(m_input);
+    services.Fill(m_input, m_keys);
+    m_canvas = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
 }
 
 void BKGUEInput::OnFirstFrame() {
@@ -181,7 +182,7 @@ BKController* BKGUEInput::ObviousButton() const {
 
 void BKGUEInput::PressObviousButton() {
     // Space and the gamepad confirm only what has the focus; Enter also presses the screen's main action.
-    if (!System<Input>().WentDown(Engine::Key::Enter) || KelGUI::WindowExists(KelWindow::Locker)) return;
+    if (!m_keys->WentDown(Engine::Key::Enter) || KelGUI::WindowExists(KelWindow::Locker)) return;
     if (BKController* button = ObviousButton()) button->View().Click();
 }
 
@@ -352,7 +353,7 @@ void BKGUEInput::OnContDisabled(BKController& control) {
     if (m_current != &control) return;
     KelDebug::Log(Source::BKGUEInput, "current GAMEPAD cont was disabled");
     // A screen that put the focus somewhere else on purpose, as a form does that gives the caret to the next field, keeps it.
-    const Engine::Selectable* focused = System<CanvasSystem>().Focus().Current();
+    const Engine::Selectable* focused = m_canvas->Focus().Current();
     if (focused && !focused->Owner().IsInside(control.Owner())) return;
     SelectNew();
 }
