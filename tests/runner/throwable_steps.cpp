@@ -27,6 +27,23 @@ SoldierBotController* EnemyBotAt(Playthrough& play, Vec3 point) {
     return nullptr;
 }
 
+/// Steps every other living bot out of the lane between a bot and the player, so that only the scenery and the smoke stand
+/// in it: a team-mate who wanders into the lane would hide the player as a wall does.
+void ClearLane(Playthrough& play, const SoldierBotController& watcher) {
+    constexpr float kHalfWidth = 1.5f;  // m, a soldier's breadth with room to spare
+    const Vec3 from = watcher.Transform().Position();
+    const Vec3 lane = OwnSoldier(play).Transform().Position() - from;
+    const Vec3 across = Normalized(Vec3(-lane.z, 0, lane.x));
+    for (const auto& bot : play.Game().GetWorld().FindComponents<SoldierBotController>()) {
+        if (bot.Get() == &watcher || bot->IsDead()) continue;
+        const Vec3 offset = bot->Transform().Position() - from;
+        const float along = Dot(offset, lane) / Dot(lane, lane);
+        const float aside = Dot(offset, across);
+        if (along < 0 || along > 1 || std::abs(aside) > kHalfWidth) continue;
+        bot->Transform().SetPosition(bot->Transform().Position() + across * ((aside < 0 ? -2 : 2) * kHalfWidth));
+    }
+}
+
 /// X Y Z yes|no: an enemy bot standing there, turned to the player, sees him by the bots' own sight test. The bots fight on,
 /// and the one placed may turn or fall: it is placed again each frame until it answers as the step says or time is up.
 void ExpectBotSight(Playthrough& play, const Arguments& arguments) {
@@ -37,9 +54,11 @@ void ExpectBotSight(Playthrough& play, const Arguments& arguments) {
     for (int frame = 0; frame < kFrames && sees != wantsSight; ++frame) {
         const Handle<SoldierBotController> bot = EnemyBotAt(play, point);
         Require(bot.Get() != nullptr, "there is no living enemy bot");
+        ClearLane(play, *bot);
         play.RunFrames(1);
         if (!bot || bot->IsDead()) continue;
         EnemyBotAt(play, point);
+        ClearLane(play, *bot);
         const auto* context = dynamic_cast<SoldierAIContext*>(bot->GetContext());
         Require(context != nullptr, "the bot has no mind");
         sees = context->CanSeeEnemy(OwnSoldier(play), kSightDistance);

@@ -7,10 +7,14 @@
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/clan_action_message.h"
+#include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/server_link/http/i_web_page_manager.h"
 #include "game/server_link/http/refusals.h"
@@ -51,28 +55,28 @@ void ClanController::OnFirstFrame() {
 
 void ClanController::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::ClanAction: return OnClanAction(parameters.Get<ClanAction>(), parameters);
-    case Message::PlayerActionRequest: return OnPlayerAction(parameters.Get<PlayerActionRequest>(), parameters);
-    case Message::DataResponse: return OnAnswer(parameters.Get<DataKey>(), parameters);
-    case Message::MessageBoxResult:
-        if (parameters.Get<MessageBoxType>() != MessageBoxType::ClanGet) return;
-        return parameters.Get<bool>() ? m_webPageManager->OpenPage(Page::ClanInfo) : m_webPageManager->OpenClansWebPage();
+    case Message::ClanAction: return OnClanAction(Unpack<ClanActionMessage>(parameters));
+    case Message::PlayerActionRequest: return OnPlayerAction(Unpack<PlayerActionMessage>(parameters));
+    case Message::DataResponse: return OnAnswer(Unpack<DataOutcome>(parameters), parameters);
+    case Message::MessageBoxResult: {
+        const MessageBoxAnswer answer = MessageBoxAnswer::FromParameters(parameters);
+        if (answer.type != MessageBoxType::ClanGet) return;
+        return answer.isAccepted ? m_webPageManager->OpenPage(Page::ClanInfo) : m_webPageManager->OpenClansWebPage();
+    }
     default: return;
     }
 }
 
-void ClanController::OnClanAction(ClanAction action, const Parameters& parameters) {
-    m_logger->Verbose(*this, "{} {}", Message::ClanAction, action);
-    const std::string number = std::to_string(parameters.Get<int>());
-    const std::string fee = fmt::to_string(parameters.Get<float>());
-    switch (action) {
+void ClanController::OnClanAction(const ClanActionMessage& request) {
+    m_logger->Verbose(*this, "{} {}", Message::ClanAction, request.action);
+    const std::string number = std::to_string(request.number);
+    const std::string fee = fmt::to_string(request.fee);
+    switch (request.action) {
     case ClanAction::Leave: return Request(DataKey::ClanActionLeave);
     case ClanAction::Increase: return Request(DataKey::ClanActionIncrease);
     case ClanAction::Decrease: return Request(DataKey::ClanActionDecrease);
-    case ClanAction::Exclude:
-        return Request(DataKey::ClanActionExclude, {{"playerId", Json::ArrayOf(parameters.Get<std::vector<int>>()).Dump()}});
-    case ClanAction::Contribute:
-        return Request(DataKey::ClanActionContribute, {{"prices", PricesText(parameters.Get<std::vector<CurrencyValue>>())}});
+    case ClanAction::Exclude: return Request(DataKey::ClanActionExclude, {{"playerId", Json::ArrayOf(request.playerIds).Dump()}});
+    case ClanAction::Contribute: return Request(DataKey::ClanActionContribute, {{"prices", PricesText(request.prices)}});
     case ClanAction::PaymentStandard: return Request(DataKey::ClanActionProlongMaintenace, {{"maintenancePremium", "False"}});
     case ClanAction::PaymentPremium: return Request(DataKey::ClanActionProlongMaintenace, {{"maintenancePremium", "True"}});
     case ClanAction::CommonFee: return Request(DataKey::ClanAtionCommonFee, {{"fee", fee}});
@@ -80,7 +84,7 @@ void ClanController::OnClanAction(ClanAction action, const Parameters& parameter
     case ClanAction::AcceptMember: return Request(DataKey::ClanActionAcceptMember, {{"playerId", number}});
     case ClanAction::RefuseMember: return Request(DataKey::ClanActionRefuseMember, {{"playerId", number}});
     case ClanAction::TabChanged:
-        if (parameters.Get<int>() == kTournamentTab) Request(DataKey::ClanActionTournament);
+        if (request.number == kTournamentTab) Request(DataKey::ClanActionTournament);
         return;
     case ClanAction::ClanDetails:
         Event(Message::LockUI, {true});
@@ -89,15 +93,15 @@ void ClanController::OnClanAction(ClanAction action, const Parameters& parameter
     case ClanAction::ToAccount:
     case ClanAction::IconManagement: return m_webPageManager->OpenPage(Page::ClanInfo);
     case ClanAction::BuyGift: return m_webPageManager->OpenPage(Page::Shop);
-    case ClanAction::CheckNotificationClan: return ShowNotices(parameters.Get<Json>());
+    case ClanAction::CheckNotificationClan: return ShowNotices(request.notices);
     case ClanAction::CheckMaintenanceEndsClan: return CheckMaintenanceEnds();
     default: return;
     }
 }
 
-void ClanController::OnPlayerAction(PlayerActionRequest action, const Parameters& parameters) {
-    const std::string number = std::to_string(parameters.Get<int>());
-    switch (action) {
+void ClanController::OnPlayerAction(const PlayerActionMessage& request) {
+    const std::string number = std::to_string(request.id);
+    switch (request.action) {
     case PlayerActionRequest::JoinClan: return m_webPageManager->OpenClansWebPage();
     case PlayerActionRequest::InviteToClan: return Request(DataKey::ClanActionSendInvite, {{"playerId", number}});
     case PlayerActionRequest::JoinClanRequest: return Request(DataKey::ClanActionAddRequest, {{"clanId", number}});
@@ -106,7 +110,7 @@ void ClanController::OnPlayerAction(PlayerActionRequest action, const Parameters
     case PlayerActionRequest::RefuseClan:
     case PlayerActionRequest::AcceptClan:
     case PlayerActionRequest::ClanAwardReceive:
-        return Request(DataKey::ClanActionNotification, {{"id", parameters.Get<std::string>()}, {"action", EnumName(action)}});
+        return Request(DataKey::ClanActionNotification, {{"id", request.noticeId}, {"action", EnumName(request.action)}});
     default: return;
     }
 }
@@ -154,11 +158,12 @@ void ClanController::CheckMaintenanceEnds() const {
                                                    : KelGUI::Localize("UI_MB_ClansWarning2", clan->DaysBeforeClanRemoval()));
 }
 
-void ClanController::OnAnswer(DataKey key, const Parameters& response) {
-    m_logger->Verbose(*this, "{} {}", key, response.Get<bool>());
+void ClanController::OnAnswer(const DataOutcome& answer, const Parameters& response) {
+    const DataKey key = answer.key;
+    m_logger->Verbose(*this, "{} {}", key, answer.success);
     switch (key) {
     case DataKey::ClanActionPersonalFee:
-        if (!response.Get<bool>()) m_logger->Warning(*this, "The personal fee was not changed");
+        if (!answer.success) m_logger->Warning(*this, "The personal fee was not changed");
         return;
     case DataKey::ClanActionIncrease:
         if (ErrorOf(response) != Http::Error::SHOP_NOT_ENOUGH_MONEY) return;

@@ -7,6 +7,8 @@
 
 namespace Orv {
 
+struct ClanActionMessage;
+struct PlayerActionMessage;
 class IDataContainer;
 class IDataHandler;
 class ILogger;
@@ -26,14 +28,15 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnClanAction(ClanAction action, const Parameters& parameters);
-    void OnPlayerAction(PlayerActionRequest action, const Parameters& parameters);
+    void OnClanAction(const ClanActionMessage& request);
+    void OnPlayerAction(const PlayerActionMessage& request);
     void Request(DataKey key, const TextFields& body = {});
     void OpenClans();
     void ShowNotices(const Json& notices);
     void CheckMaintenanceEnds() const;
 
-    void OnAnswer(DataKey key, const Parameters& response);
+    /// The answer's key and outcome, read once; the bag for the readers of its error and its tree.
+    void OnAnswer(const DataOutcome& answer, const Parameters& response);
     void ShowJoinOutcome(DataKey key, const Parameters& response) const;
 
     IDataHandler* m_dataHandler = nullptr;

@@ -5,6 +5,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/consumable_used_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -57,7 +58,7 @@ void HudController::PlaceBelowCenterWindow() const {
 }
 
 bool IsConsumableUsedByPlayer(Message message, const Parameters& parameters) {
-    return message == Message::ConsumableUsed && !parameters.Get<bool>();
+    return message == Message::ConsumableUsed && !Unpack<ConsumableUsedMessage>(parameters).isBot;
 }
 
 }  // namespace Orv

@@ -6,6 +6,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
+#include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/battle/i_battle_statistics.h"
 #include "game/contracts/economy/i_offers_controller.h"
@@ -44,16 +45,13 @@ void Profile::Inject(Container& services) {
                   m_webPageManager, m_logsManager, m_userInfoFoLogger, m_appMetrica);
     m_universalAnalitic = services.TryGet<IUniversalAnaliticModule>();
     m_logger = &services.Get<ILogger>("gameData");
+    m_prefs = &services.Get<KeyValueStore>();
+    m_world = &services.Get<World>();
 }
 
 void Profile::OnFirstFrame() {
-    const std::initializer_list<ISender*> senders = {m_ui,
-                                                     &StaticContainer::Get(StaticType::StaticContainer),
-                                                     m_dataHandler,
-                                                     m_sceneManager,
-                                                     m_dataContainer,
-                                                     m_socialSettings,
-                                                     m_store};
+    const std::initializer_list<ISender*> senders = {
+        m_ui, &m_world->Get<StaticContainer>(), m_dataHandler, m_sceneManager, m_dataContainer, m_socialSettings, m_store};
     for (ISender* sender : senders) sender->AddSubscriber(*this);
     AddSubscriber(*m_ui);
     AddSubscriber(*m_dataHandler);
@@ -75,15 +73,14 @@ std::string Profile::RegionTitle() const {
 }
 
 std::string Profile::AppGUID() {
-    // The settings store is the world's system and no object, so no container can hand it over.
-    if (m_appGUID.empty()) m_appGUID = KeyValueStore::Current().GetString(Region() + "_GUID");
+    if (m_appGUID.empty()) m_appGUID = m_prefs->GetString(Region() + "_GUID");
     return m_appGUID;
 }
 
 void Profile::SetAppGUID(std::string guid) {
     m_appGUID = std::move(guid);
-    KeyValueStore::Current().SetString(Region() + "_GUID", m_appGUID);
-    KeyValueStore::Current().Save();
+    m_prefs->SetString(Region() + "_GUID", m_appGUID);
+    m_prefs->Save();
 }
 
 int Profile::EmptySlots() const {

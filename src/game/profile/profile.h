@@ -6,6 +6,11 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/foundation/bus/mono_sender_base.h"
 
+namespace Engine {
+class KeyValueStore;
+class World;
+}  // namespace Engine
+
 namespace Tamric::Logger {
 class UserInfoProvider;
 }
@@ -169,6 +174,8 @@ private:
     IUniversalAnaliticModule* m_universalAnalitic = nullptr;  ///< Null in a build without one.
     Tamric::Logger::UserInfoProvider* m_userInfoFoLogger = nullptr;
     IWebPageManager* m_webPageManager = nullptr;
+    Engine::KeyValueStore* m_prefs = nullptr;
+    Engine::World* m_world = nullptr;
 };
 
 }  // namespace Orv

@@ -1,6 +1,7 @@
 #include "game/profile/profile_data_message.h"
 
 #include "game/contracts/game_data/kinds.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/json/json_prefs.h"
 
 namespace Orv {
@@ -19,6 +20,14 @@ std::optional<Json> JsonAt(const Parameters& parameters, std::size_t place) {
     return json ? std::optional(*json) : std::nullopt;
 }
 
+/// The values that follow the trees, in their order.
+struct ProfileDataTail {
+    int dailyBonusIndex = 0;
+    bool dailyBonusIsObtained = false;
+    int currentVehicle = 0;
+    std::optional<int> blocId;  ///< Left out by a server that knows no side of the player's.
+};
+
 }  // namespace
 
 Parameters ProfileDataMessage::ToParameters() const {
@@ -35,10 +44,11 @@ ProfileDataMessage ProfileDataMessage::FromParameters(const Parameters& paramete
                                .presets = JsonAt(parameters, kPresets),
                                .weeklyAwards = JsonAt(parameters, kWeeklyAwards)};
     if (const auto* chains = parameters.Find<JsonPrefs>()) message.dailyChainActions = chains->Value("PlayerDailyChainActions");
-    message.dailyBonusIndex = parameters.Get<int>(0);
-    message.dailyBonusIsObtained = parameters.Get<bool>(0);
-    message.currentVehicle = parameters.Get<int>(1);
-    message.blocId = parameters.Has<int>(2) ? parameters.Get<int>(2) : ProfileState::kNoBloc;
+    const auto tail = Unpack<ProfileDataTail>(parameters);
+    message.dailyBonusIndex = tail.dailyBonusIndex;
+    message.dailyBonusIsObtained = tail.dailyBonusIsObtained;
+    message.currentVehicle = tail.currentVehicle;
+    message.blocId = tail.blocId.value_or(ProfileState::kNoBloc);
     return message;
 }
 

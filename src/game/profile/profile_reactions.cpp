@@ -7,6 +7,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/i_clan_tutorial.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/social/i_universal_analitic_module.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/social/rate_game_request.h"
@@ -36,6 +37,19 @@ bool Names(const Parameters& parameters, Enum wanted) {
     return parameters.Has<Enum>() && parameters.Get<Enum>() == wanted;
 }
 
+/// A `DataRequest` of the UI's that the profile answers: [DataType::UI, key, the new nickname or the side chosen].
+struct ProfileRequest {
+    DataType type = DataType::UI;
+    DataKey key = DataKey::None;
+    std::string nick;
+    GameFaction faction{};
+};
+
+/// `Message::ClanTutorialComplete` [the clan window's tab whose tutorial the player went through].
+struct ClanTutorialCompleteMessage {
+    int tab = 0;
+};
+
 }  // namespace
 
 void Profile::Reaction(Message message, const Parameters& parameters) {
@@ -59,13 +73,12 @@ void Profile::Reaction(Message message, const Parameters& parameters) {
         break;
     case Message::WindowOpened:
         // The clan tutorial is an object of the scene that the profile makes on demand, and no container holds it.
-        if (Names(parameters, KelWindow::Clans) && !World::Current().FindComponent<IClanTutorial>())
+        if (Names(parameters, KelWindow::Clans) && !m_world->FindComponent<IClanTutorial>())
             Instantiate(IClanTutorial::kTemplate);
         break;
     case Message::SettingsChanged:
-        // The window is the world's system and no object, so no container can hand it over.
         if (Names(parameters, GameSettingsParameter::SyncFrames))
-            World::Current().Get<Window>().SetFrameSync(m_options->SyncFrames() ? 2 : 1);
+            m_world->Get<Window>().SetFrameSync(m_options->SyncFrames() ? 2 : 1);
         break;
     case Message::AnyKeyPressed:
         LogReaction(message, parameters);
@@ -85,7 +98,8 @@ void Profile::Reaction(Message message, const Parameters& parameters) {
         break;
     case Message::ClanAction: return OnClanAction(parameters);
     case Message::ClanTutorialComplete:
-        if (const int step = parameters.Get<int>(); step >= 0 && step < std::ssize(m_state.clanTutorials))
+        if (const int step = Unpack<ClanTutorialCompleteMessage>(parameters).tab;
+            step >= 0 && step < std::ssize(m_state.clanTutorials))
             m_state.clanTutorials[step] = true;
         break;
     default: break;
@@ -101,12 +115,13 @@ void Profile::Request(DataKey key, Value fields) {
 }
 
 void Profile::OnUIRequest(DataKey key, const Parameters& parameters) {
+    const auto request = Unpack<ProfileRequest>(parameters);
     if (key == DataKey::SkipNickName) {
         Request(key);
     } else if (key == DataKey::ChangeNickName) {
-        Request(key, Box(TextFields{{"nick", parameters.Get<std::string>()}}));
+        Request(key, Box(TextFields{{"nick", request.nick}}));
     } else if (key == DataKey::FactionSelected) {
-        m_state.blocId = static_cast<int>(parameters.Get<GameFaction>());
+        m_state.blocId = static_cast<int>(request.faction);
         Request(key, Box(IntFields{{"blocId", m_state.blocId}}));
     }
 }
@@ -147,7 +162,7 @@ void Profile::OnServerAnswer(DataKey key, const Parameters& parameters) {
 void Profile::OnServerData(const Parameters& parameters) {
     if (Names(parameters, ServerDataType::ProfileData)) return OnProfileData(ProfileDataMessage::FromParameters(parameters));
     if (!Names(parameters, ServerDataType::Slots)) return;
-    const SlotsMessage slots = SlotsMessage::FromParameters(parameters);
+    const SlotsMessage slots = Unpack<SlotsMessage>(parameters);
     m_state.startSlots = slots.startSlots;
     m_state.purchaseableSlots = static_cast<int>(slots.prices.size());
 }
@@ -158,10 +173,11 @@ void Profile::OnRankUpClosed() {
 }
 
 void Profile::OnClanAction(const Parameters& parameters) {
-    const Value item = Box(IntFields{{"id", parameters.Get<int>()}});
-    if (Names(parameters, ClanAction::ReplaceBonus)) Request(DataKey::ClanActionBuffSelect, item);
-    if (Names(parameters, ClanAction::Upgrade))
-        Request(parameters.Get<bool>() ? DataKey::ClanActionBuffLevelUp : DataKey::ClanActionConsumableLevelUp, item);
+    const auto request = Unpack<ClanActionMessage>(parameters);
+    const Value item = Box(IntFields{{"id", request.number}});
+    if (request.action == ClanAction::ReplaceBonus) Request(DataKey::ClanActionBuffSelect, item);
+    if (request.action == ClanAction::Upgrade)
+        Request(request.isBonus ? DataKey::ClanActionBuffLevelUp : DataKey::ClanActionConsumableLevelUp, item);
 }
 
 void Profile::OnRateGame(const Parameters& parameters) {
@@ -169,8 +185,7 @@ void Profile::OnRateGame(const Parameters& parameters) {
         m_starNumberRateGame = request.stars;
         return Request(DataKey::RateGameConfirm);
     }
-    // The settings store is the world's system and no object, so no container can hand it over.
-    KeyValueStore& store = KeyValueStore::Current();
+    KeyValueStore& store = *m_prefs;
     store.SetInt(kVictoriesToRateKey, store.GetInt(kVictoriesToRateKey, kVictoriesToRate) + kVictoriesToAskAgain);
     store.SetInt(kVictoriesCountKey, 0);
     store.Save();
@@ -178,8 +193,7 @@ void Profile::OnRateGame(const Parameters& parameters) {
 
 void Profile::CheckRate() {
     if (IsGameRated()) return;
-    // The settings store is the world's system and no object, so no container can hand it over.
-    KeyValueStore& store = KeyValueStore::Current();
+    KeyValueStore& store = *m_prefs;
     store.SetInt(kVictoriesCountKey, store.GetInt(kVictoriesCountKey) + 1);
     store.Save();
 }

@@ -3,11 +3,13 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
+#include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hud/i_battle_ammunition_window.h"
+#include "game/contracts/messages/store_call_back_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_notification_dispatcher.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
@@ -17,13 +19,6 @@
 #include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
-namespace {
-
-void AnnounceToAll(StoreActionType action, int unitId) {
-    StaticContainer::Get(StaticType::StaticContainer).Event(Message::StoreCallBack, {action, StoreItemType::Vehicle, unitId});
-}
-
-}  // namespace
 
 void UnitHangar::Describe(Fields& fields) {
     fields.Required("id", m_id);
@@ -42,6 +37,13 @@ void UnitHangar::Inject(Container& services) {
     m_services = &services;
     services.Fill(m_dataContainer, m_dataHandler, m_store, m_profile, m_mainData, m_notificationDispatcher, m_sceneManager);
     m_logger = &services.Get<ILogger>("vehicles");
+    m_world = &services.Get<World>();
+    m_prefs = &services.Get<KeyValueStore>();
+    m_resources = &services.Get<Resources>();
+}
+
+void UnitHangar::AnnounceToAll(StoreActionType action) {
+    m_world->Get<StaticContainer>().Event(Message::StoreCallBack, {action, StoreItemType::Vehicle, m_id});
 }
 
 void UnitHangar::Init() {
@@ -70,7 +72,7 @@ const Unit& UnitHangar::Unit() const {
 
 SharedSprite UnitHangar::Sprite() const {
     if (!m_model.empty()) return ModelSprite(m_model, ModelFraming::Portrait);
-    if (!m_sprite) m_sprite = Resources::Current().TryLoad<Engine::Sprite>("UI/Sprites/Zerez/Q2/" + m_icon);
+    if (!m_sprite) m_sprite = m_resources->TryLoad<Engine::Sprite>("UI/Sprites/Zerez/Q2/" + m_icon);
     return m_sprite;
 }
 
@@ -96,16 +98,14 @@ void UnitHangar::ChangeExpa(int delta) {
 
 Status UnitHangar::Status() const {
     if (m_status == Status::None) {
-        // The settings store is the world's system and no object, so no container can hand it over.
-        m_status =
-            static_cast<Orv::Status>(KeyValueStore::Current().GetInt(Name() + "_Status", static_cast<int>(m_defaultStatus)));
+        m_status = static_cast<Orv::Status>(m_prefs->GetInt(Name() + "_Status", static_cast<int>(m_defaultStatus)));
     }
     return m_status;
 }
 
 void UnitHangar::Unlock() {
     m_status = Status::Unlocked;
-    AnnounceToAll(StoreActionType::SuccessUnlock, m_id);
+    AnnounceToAll(StoreActionType::SuccessUnlock);
 }
 
 void UnitHangar::Research() {
@@ -117,7 +117,7 @@ void UnitHangar::Research() {
         if (unit && unit->Status() == Status::Locked) lockedIds.Push(next->id);
     }
     Event(Message::DataRequest, {DataType::Server, DataKey::UnlockVehicle, ValueMap{{"unitId", lockedIds}}});
-    AnnounceToAll(StoreActionType::SuccessExamine, m_id);
+    AnnounceToAll(StoreActionType::SuccessExamine);
     RemoveSubscriber(*m_dataHandler);
 }
 
@@ -151,15 +151,16 @@ void UnitHangar::DropBattleWindows() {
 }
 
 void UnitHangar::OnStoreCallBack(const Parameters& parameters) {
-    const auto action = parameters.Get<StoreActionType>();
-    const auto itemType = parameters.Get<StoreItemType>();
-    if (itemType == StoreItemType::Module && parameters.Has<int>() && parameters.Get<int>() != m_id) return;
+    const auto callBack = Unpack<StoreCallBackMessage>(parameters);
+    const StoreActionType action = callBack.action;
+    const StoreItemType itemType = callBack.itemType;
+    if (itemType == StoreItemType::Module && callBack.unitId && *callBack.unitId != m_id) return;
     if (itemType == StoreItemType::Consumable) {
-        if (const auto* lines = parameters.Find<std::vector<UniversalParams>>()) ConsumableStoreCallback(action, *lines);
+        if (callBack.lines) ConsumableStoreCallback(action, *callBack.lines);
     } else if (itemType == StoreItemType::Module && action == StoreActionType::SuccessBuy) {
         Event(Message::ModuleBought, parameters);
     } else if (itemType == StoreItemType::Module && action == StoreActionType::SuccessBoost) {
-        VehicleModule& module = m_modules[parameters.Get<ModuleType>()];
+        VehicleModule& module = m_modules[callBack.module];
         m_logger->Log("SuccessBoost: {}, lvl: {}", module.Type(), module.CurrentLevel().ToString());
         module.Boost();
     }

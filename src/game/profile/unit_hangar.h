@@ -7,6 +7,12 @@
 #include "game/foundation/bus/scriptable_sender_base.h"
 #include "game/profile/vehicle_module.h"
 
+namespace Engine {
+class KeyValueStore;
+class Resources;
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class IDataContainer;
@@ -148,6 +154,8 @@ private:
 
     void DropBattleWindows();
     void OnStoreCallBack(const Parameters& parameters);
+    /// Tells everybody on the static channel what came of this unit.
+    void AnnounceToAll(StoreActionType action);
     void BuyModule(ModuleType type);
     void ConsumableStoreCallback(StoreActionType action, const std::vector<UniversalParams>& lines);
     std::shared_ptr<IConsumable> OnConsumableTraded(int id, int slotID, bool isBought);
@@ -200,6 +208,9 @@ private:
     IStore* m_store = nullptr;
     INotificationDispatcher* m_notificationDispatcher = nullptr;
     ILogger* m_logger = nullptr;
+    Engine::World* m_world = nullptr;
+    Engine::KeyValueStore* m_prefs = nullptr;
+    Engine::Resources* m_resources = nullptr;
 };
 
 }  // namespace Orv

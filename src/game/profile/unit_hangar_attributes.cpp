@@ -1,3 +1,4 @@
+#include "engine/scene/world.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/weapon_module_settings.h"
 #include "game/contracts/profile/i_profile.h"
@@ -33,7 +34,7 @@ void UnitHangar::CalculateSettings() {
 }
 
 void UnitHangar::ApplyModule(OrderedMap<VehicleParameter, float>& parameters, ModuleType type, int level, bool positive) const {
-    const TankModuleInfos* tables = TankModuleInfos::Instance();
+    const auto* tables = m_world->FindComponent<TankModuleInfos>();
     if (!m_info || !tables || level < 1 || level > m_info->GetMaxUpgradeLevel(type)) return;
     const TankModuleInfos::Module module = tables->modules.ValueOr(kLegacyModules.ValueOr(type, ""), {});
     const UnitUpgrade gains = m_info->upgrades.At(type)[level - 1];

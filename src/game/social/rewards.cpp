@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_data_container.h"
+#include "game/contracts/messages/server_data_received_message.h"
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
@@ -12,6 +13,20 @@
 #include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
+namespace {
+
+/// A window that closed, as `Message::WindowClosed` carries it.
+struct WindowClosedNews {
+    KelWindow window = KelWindow::None;
+};
+
+/// The daily bonuses, as `Message::ServerDataReceived` carries them for `ServerDataType::BonusesData`.
+struct BonusesNews {
+    ServerDataType type = ServerDataType::None;
+    DailyBonusList days;
+};
+
+}  // namespace
 
 void Rewards::Describe(Fields& fields) {
     fields.Optional("sendRequestOnCloseWindow", m_sendRequestOnCloseWindow);
@@ -27,12 +42,12 @@ void Rewards::OnFirstFrame() {
 
 void Rewards::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::ServerDataReceived) OnServerData(parameters);
-    if (message == Message::WindowClosed && parameters.Get<KelWindow>() == KelWindow::DailyBonus) Claim();
+    if (message == Message::WindowClosed && Unpack<WindowClosedNews>(parameters).window == KelWindow::DailyBonus) Claim();
 }
 
 void Rewards::OnServerData(const Parameters& parameters) {
-    const auto type = parameters.Get<ServerDataType>();
-    if (type == ServerDataType::BonusesData) m_dailyAwards = std::make_shared<DailyAwards>(parameters.Get<DailyBonusList>());
+    const ServerDataType type = Unpack<ServerDataReceivedMessage>(parameters).type;
+    if (type == ServerDataType::BonusesData) m_dailyAwards = std::make_shared<DailyAwards>(Unpack<BonusesNews>(parameters).days);
     if (type != ServerDataType::ProfileData || !m_dailyAwards) return;
     const ProfileDataMessage profile = ProfileDataMessage::FromParameters(parameters);
     m_dailyAwards->SetIndex(profile.dailyBonusIndex);

@@ -6,13 +6,18 @@
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/game_data/buff_data.h"
 #include "game/contracts/game_data/i_data_container.h"
+#include "game/contracts/messages/death_message.h"
+#include "game/contracts/messages/hp_changed_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/appmetrica_event.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/contracts/vehicles/unit_hit_message.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/vehicles/vehicle_controller.h"
@@ -36,15 +41,22 @@ int IntAt(const EventInfo_U& info, std::size_t index) {
 
 void VehicleController::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::Button: return OnButton(parameters.Get<ButtonKey>(), parameters.Get<ButtonMode>());
-    case Message::Axis: return OnAxis(parameters.Get<Axis>(), parameters.Get<float>(), parameters);
-    case Message::SettingsChanged:
-        if (parameters.Get<GameSettingsParameter>() == GameSettingsParameter::BackingReverse)
-            m_backInverse = parameters.Get<bool>();
+    case Message::Button: {
+        const auto button = Unpack<ButtonMessage>(parameters);
+        return OnButton(button.key, button.mode);
+    }
+    case Message::Axis: {
+        const auto axis = Unpack<AxisMessage>(parameters);
+        return OnAxis(axis.axis, axis.value, parameters);
+    }
+    case Message::SettingsChanged: {
+        const auto announcement = SettingAnnouncement::FromParameters(parameters);
+        if (announcement.setting == GameSettingsParameter::BackingReverse) m_backInverse = announcement.value.Get<bool>();
         return;
+    }
     case Message::PrepareToEndBattle: SetIsDead(true); return InitSettings();
     case Message::HPChanged: return OnHitPointsChanged(parameters);
-    case Message::Death: return Death(parameters.Has<int>() ? parameters.Get<int>() : -1);
+    case Message::Death: return Death(Unpack<DeathMessage>(parameters).attackerId.value_or(-1));
     default: return;
     }
 }
@@ -68,14 +80,15 @@ void VehicleController::OnAxis(Axis axis, float value, const Parameters& paramet
     if (m_aimingBehaviour) m_aimingBehaviour->Reaction(Message::Axis, parameters);
 }
 
-void VehicleController::OnHitPointsChanged(const Parameters& change) {
+void VehicleController::OnHitPointsChanged(const Parameters& parameters) {
+    const auto change = Unpack<HPChangedMessage>(parameters);
     const Parameters hit = UnitHitMessage{.unit = this,
-                                          .damage = change.Get<int>(0),
-                                          .attackerId = change.Get<int>(1),
-                                          .position = change.Has<Vec3>() ? change.Get<Vec3>() : m_lastHitPoint,
-                                          .health = change.Get<Clamper>(),
-                                          .isHit = change.Get<bool>(),
-                                          .changeTime = change.Get<float>()}
+                                          .damage = change.delta,
+                                          .attackerId = change.attackerId,
+                                          .position = change.position.value_or(m_lastHitPoint),
+                                          .health = change.health,
+                                          .isHit = change.isHit,
+                                          .changeTime = change.changeTime}
                                .ToParameters();
     m_ui->Reaction(Message::Hit, hit);
     Event(Message::Hit, hit);

@@ -142,6 +142,21 @@ TEST_F(Stores, TradeConsumablesAndBuyASlot) {
     EXPECT_EQ(Gold(), 10);
 }
 
+TEST_F(Stores, ASupplyOfferedForASlotOfAnotherKindGoesToASlotOfItsOwn) {
+    // The perk 170 from the info window while a provision slot is chosen, and the same from a list.
+    constexpr int kPerk = 170;
+    constexpr int kProvisionSlot = 11;
+    const auto silver = Silver();
+    Send(Message::BuyConsumable, {1, kPerk, kProvisionSlot, 0, EntityType::Perk});
+    const auto perk = Soldier(1).InstalledConsumables().GetByID(kPerk);
+    ASSERT_NE(perk, nullptr);
+    EXPECT_EQ(perk->SlotID(), Catalogue().GetSlotByType(EntityType::Perk, 0));
+    EXPECT_EQ(Silver(), silver - 1200);
+
+    Send(Message::BuyConsumable, {1, kPerk, kProvisionSlot, 0, EntityType::Perk});
+    EXPECT_EQ(Soldier(1).InstalledConsumables().GetByID(kPerk), nullptr) << "a second press sells it back";
+}
+
 TEST_F(Stores, AUnitOnSaleIsListedUntilItsOfferClosesOnce) {
     const int end = ToInt(IGameData::CorrectedCurrentTimeStamp()) + 3;
     IGameData::Options().vehicleOffersList =

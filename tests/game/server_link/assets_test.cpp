@@ -49,7 +49,8 @@ TEST_F(AssetsTest, TheStartIndexesEachLabelInAGroupThatReleasesItself) {
 
     const LoadHandle start = AssetManager::InitializeAsync();
     EXPECT_FALSE(start.IsDone());
-    EXPECT_FALSE(AssetManager::IsAssetExist(kLabel)) << "a label has no table while its query runs";
+    EXPECT_EQ(AddressOf(AssetManager::FindLocationByNameInGroup<Template>(kLabel, "Blast_01", true)), "Far/Blast_01")
+        << "a look-up while the label's query runs indexes it at once";
     RunFrames(3);
     EXPECT_TRUE(start.IsDone());
     EXPECT_FALSE(start.IsValid()) << "the group and its queries are released once all have ended";

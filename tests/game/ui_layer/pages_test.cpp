@@ -108,13 +108,16 @@ TEST_F(Pages, BackWaitsForTheHangarsNewMapThoughTheLockerWentEarlier) {
 
 TEST_F(Pages, AStorePurchaseAskedOverAnotherBoxIsAskedWhenThatOneCloses) {
     EnterHangar();
-    Raise(KelEvent::MessageBox,
-          {MessageBoxType::Notification, "UI_MB_Advertising_Title", "UI_MB_Advertising_NEED_TANK", "UI_Ok"});
+    Raise(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_Experience_Title", "UI_MB_Experience_Text", "UI_OK"});
+    // The purchase locks the screen before it asks, and the box that was there first stays above the lock to be answered.
+    Raise(KelEvent::LockUI, {true});
     Raise(KelEvent::MessageBox,
           {MessageBoxType::LocalStorePurchase, "UI_MB_LocalStore_Title", "UI_MB_LocalStore_Text", "UI_MB_Buy", "UI_Cancel"});
-    Raise(KelEvent::MessageBoxResult, {MessageBoxType::Notification, true});
+    EXPECT_GT(KelGUI::GetWindowSiblingIndex(KelWindow::MessageBox), KelGUI::GetWindowSiblingIndex(KelWindow::Locker));
+    Play("click \"OK\"");
     RunSeconds(1);
     EXPECT_TRUE(Manager().WindowExists(KelWindow::MessageBox));
+    EXPECT_GT(KelGUI::GetWindowSiblingIndex(KelWindow::MessageBox), KelGUI::GetWindowSiblingIndex(KelWindow::Locker));
 }
 
 TEST_F(Pages, BackClosesAnotherPlayersCardOverTheRatings) {

@@ -21,9 +21,11 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_connector.h"
 #include "game/contracts/realtime/i_master.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/i_console.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
@@ -82,8 +84,8 @@ void BattleController::OnCreated() {
 
 void BattleController::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::Button) {
-        m_spectatorMode |=
-            parameters.Get<ButtonKey>() == ButtonKey::Spectator && parameters.Get<ButtonMode>() == ButtonMode::Down;
+        const auto button = Unpack<ButtonMessage>(parameters);
+        m_spectatorMode |= button.key == ButtonKey::Spectator && button.mode == ButtonMode::Down;
     } else if (message == Message::UnitBattleDestroyed) {
         if (const auto* unit = parameters.Get<IUnitBehaviour>()) RemoveUnit(*unit);
     }

@@ -23,9 +23,11 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/social/i_analytics.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/i_console.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/http/i_battle_server.h"
@@ -69,9 +71,11 @@ void GameController::Reaction(Message message, const Parameters& parameters) {
     case Message::QuitToHangar:
         if (m_mainData->State().battleEndFinished) m_battleController->ExitToHangarAfterDisconnect();
         return;
-    case Message::Button:
-        if (parameters.Get<ButtonKey>() != ButtonKey::Cursor || parameters.Get<ButtonMode>() == ButtonMode::Press) return;
-        return Event(Message::EnableCursor, {parameters.Get<ButtonMode>() == ButtonMode::Down});
+    case Message::Button: {
+        const auto button = Unpack<ButtonMessage>(parameters);
+        if (button.key != ButtonKey::Cursor || button.mode == ButtonMode::Press) return;
+        return Event(Message::EnableCursor, {button.mode == ButtonMode::Down});
+    }
     default: return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
+#include "engine/physics/physics.h"
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_client.h"
 #include "engine/scene/world.h"
@@ -45,7 +46,7 @@ void BotDispatcher::Describe(Fields& fields) {
 
 void BotDispatcher::Inject(Container& services) {
     services.Fill(m_mainData, m_profile, m_battleServer, m_battleStatistics, m_battleController, m_playerList, m_gameManager,
-                  m_matchMaker, m_spawnPoints, m_aiManager);
+                  m_matchMaker, m_spawnPoints, m_aiManager, m_physics, m_world);
     m_logger = &services.Get<ILogger>("battle");
 }
 
@@ -160,10 +161,10 @@ int BotDispatcher::NextBotId(int creatorActor) const {
     return next + (own - (next - kDefaultBotId) % kBotIdStride + kBotIdStride) % kBotIdStride;
 }
 
-std::vector<BotController*> BotDispatcher::BotsInRoom() {
+std::vector<BotController*> BotDispatcher::BotsInRoom() const {
     // A bot that the previous master made joins the list only once its first stream is in, and its id is taken already.
     std::vector<BotController*> bots;
-    for (const Handle<BotController>& bot : World::Current().FindComponents<BotController>(Search::IncludeInactive)) {
+    for (const Handle<BotController>& bot : m_world->FindComponents<BotController>(Search::IncludeInactive)) {
         if (bot && bot->PlayerInfo()) bots.push_back(bot.Get());
     }
     return bots;

@@ -8,6 +8,11 @@
 #include "game/contracts/bots/bot_names.h"
 #include "game/contracts/bots/i_bot_dispatcher.h"
 
+namespace Engine {
+class Physics;
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class BotAIManager;
@@ -65,7 +70,7 @@ public:
 
 private:
     /// Every bot whose object is in the scene, listed or not yet.
-    static std::vector<BotController*> BotsInRoom();
+    std::vector<BotController*> BotsInRoom() const;
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnDestroyed() override;
@@ -96,6 +101,8 @@ private:
     IBattleServer* m_battleServer = nullptr;
     IBattleStatistics* m_battleStatistics = nullptr;
     IBattleController* m_battleController = nullptr;
+    Physics* m_physics = nullptr;
+    World* m_world = nullptr;
     IPlayerListController* m_playerList = nullptr;
     IGameManager* m_gameManager = nullptr;
     IMatchMaker* m_matchMaker = nullptr;

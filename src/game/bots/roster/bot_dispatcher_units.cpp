@@ -93,8 +93,7 @@ void BotDispatcher::MoveEpicenter(Vec3& epicenter, const std::vector<Vec3>& posi
     if (positions.empty()) return;
     epicenter = std::accumulate(positions.begin(), positions.end(), Vec3(0)) / static_cast<float>(positions.size());
     const auto ground =
-        // Physics is the world's system and no object, so no container can hand it over.
-        System<Physics>().Raycast({epicenter + kUp * kProbeHeight, -kUp}, kInfinity, m_battleController->TerrainLayerMask());
+        m_physics->Raycast({epicenter + kUp * kProbeHeight, -kUp}, kInfinity, m_battleController->TerrainLayerMask());
     epicenter.y = ground ? ground->point.y : 0;
 }
 

@@ -31,6 +31,8 @@ SoldierAIContext::SoldierAIContext(Container& services, SoldierBotController& co
       baseDispatcher(services.TryGet<IBaseDispatcher>()),
       influencePointManager(services.TryGet<InfluencePointManager>()),
       m_collidersContainer(services.Get<ICollidersContainer>()),
+      m_physics(services.Get<Physics>()),
+      m_smokeScreens(services.Get<SmokeScreens>()),
       m_hitLayerMask(battleController.HitMask() & ~LayerMask::OfLayer(bot.OwnLayer())) {
     Dispatcher::Subscribe(EventId::PlayerDied, *this, [this](const EventInfo_I& died) { OnUnitDied(died.int1); });
 }
@@ -100,9 +102,8 @@ bool SoldierAIContext::CanSeeEnemy(const IUnitBehaviour& enemy, float visibleDis
 
 bool SoldierAIContext::IsEnemyOnLine(const IUnitBehaviour& enemy, float visibleDistance) const {
     const Vec3 eye = EyeOf(bot);
-    // The smoke screens and physics are the world's systems and no objects, so no container can hand them over.
-    if (System<SmokeScreens>().Hides(eye, EyeOf(enemy))) return false;
-    const auto hit = System<Physics>().Raycast({eye, Normalized(EyeOf(enemy) - eye)}, visibleDistance, m_hitLayerMask);
+    if (m_smokeScreens.Hides(eye, EyeOf(enemy))) return false;
+    const auto hit = m_physics.Raycast({eye, Normalized(EyeOf(enemy) - eye)}, visibleDistance, m_hitLayerMask);
     const ICollider* owner = hit ? m_collidersContainer.GetCollider(hit->collider) : nullptr;
     return owner && owner->Data().playerId == enemy.PlayerID();
 }

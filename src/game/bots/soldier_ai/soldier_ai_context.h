@@ -5,6 +5,10 @@
 #include "game/contracts/game_data/kinds.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Physics;
+}  // namespace Engine
+
 namespace Orv {
 
 class IBaseDispatcher;
@@ -13,6 +17,7 @@ class ICollidersContainer;
 class IConsumableBattle;
 class InfluencePointManager;
 class IUnitBehaviour;
+class SmokeScreens;
 class SoldierBotController;
 struct BotTypeConfig;
 
@@ -72,6 +77,8 @@ private:
     void OnUnitDied(int playerId);
 
     ICollidersContainer& m_collidersContainer;
+    Physics& m_physics;
+    SmokeScreens& m_smokeScreens;
     LayerMask m_hitLayerMask;
     Handle<IUnitBehaviour> m_currentTarget;
     float m_canRunTime = 0;  ///< Seconds of game time before which the bot may not run, after firing.

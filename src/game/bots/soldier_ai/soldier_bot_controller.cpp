@@ -6,6 +6,8 @@
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/stage.h"
 #include "engine/rooms/room_client.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -38,7 +40,8 @@ constexpr float kPointerReach = 400;      ///< Metres.
 void SoldierBotController::Inject(Container& services) {
     SoldierController::Inject(services);
     m_botSettings = &services.Get<BotSettingsNew>();
-    services.Fill(m_aiManager, m_connector, m_development);
+    services.Fill(m_aiManager, m_connector, m_development, m_renderer);
+    m_keys = &services.Get<Engine::Input>();
 }
 
 Decisions::Context* SoldierBotController::GetContext() {
@@ -140,10 +143,10 @@ void SoldierBotController::NormalUpdate() {
 }
 
 void SoldierBotController::FollowDebugPointer() {
-    // The input devices and physics are the world's systems and no objects, so no container can hand them over.
-    const Input& input = System<Input>();
-    if (!input.WasPressed(Key::LeftAlt) || !Camera::Main()) return;
-    if (const auto hit = System<Physics>().Raycast(Camera::Main()->ScreenPointToRay(input.Pointer()), kPointerReach))
+    const Input& input = *m_keys;
+    const Camera* camera = m_renderer->Contents().MainCamera();
+    if (!input.WasPressed(Key::LeftAlt) || !camera) return;
+    if (const auto hit = m_physics->Raycast(camera->ScreenPointToRay(input.Pointer()), kPointerReach))
         SetMoveTargetPosition(hit->point);
 }
 

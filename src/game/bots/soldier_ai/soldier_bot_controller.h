@@ -5,8 +5,10 @@
 #include "game/soldiers/unit/soldier_controller.h"
 
 namespace Engine {
+class Input;
 class NavAgent;
-}
+class RenderSystem;
+}  // namespace Engine
 
 namespace Orv {
 
@@ -79,6 +81,8 @@ private:
 
     const BotSettingsNew* m_botSettings = nullptr;
     IBotAIManager* m_aiManager = nullptr;
+    const Engine::Input* m_keys = nullptr;
+    RenderSystem* m_renderer = nullptr;
     IConnector* m_connector = nullptr;
     IDevelopmentData* m_development = nullptr;
 

@@ -235,6 +235,7 @@ void BotAimingBehaviour::Inject(Container& services) {
     m_teamManager = services.TryGet<ITeamManager>();
     m_collidersContainer = services.TryGet<ICollidersContainer>();
     m_unitClassIndicators = services.TryGet<IUnitClassIndicators>();
+    m_physics = &services.Get<Physics>();
 }
 
 void BotAimingBehaviour::Init(IUnitBehaviour& unit) {
@@ -247,8 +248,7 @@ void BotAimingBehaviour::Init(IUnitBehaviour& unit) {
 void BotAimingBehaviour::Aiming() {
     if (!m_shotPoint) return;
     m_ray = {m_shotPoint->Position(), m_shotPoint->Forward()};
-    // Physics is the world's system and no object, so no container can hand it over.
-    const auto hit = System<Physics>().Raycast(m_ray, kMaxAimDistance, m_mask);
+    const auto hit = m_physics->Raycast(m_ray, kMaxAimDistance, m_mask);
     ICollider* owner = hit && m_collidersContainer ? m_collidersContainer->GetCollider(hit->collider) : nullptr;
     // Its own hull can lie in the ray's way when the gun is laid low over it.
     if (owner && &owner->Unit() == m_unit.Get()) owner = nullptr;

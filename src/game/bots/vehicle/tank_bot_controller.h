@@ -5,6 +5,10 @@
 #include "game/contracts/game_data/matchmaker_rule.h"
 #include "game/vehicles/tank_controller_bk.h"
 
+namespace Engine {
+class Physics;
+}  // namespace Engine
+
 namespace Orv {
 
 class BotAI;
@@ -120,6 +124,7 @@ private:
     ITeamManager* m_teamManager = nullptr;
     ICollidersContainer* m_collidersContainer = nullptr;
     IUnitClassIndicators* m_unitClassIndicators = nullptr;
+    Physics* m_physics = nullptr;
     int m_reportedTargetId = -1;  ///< The enemy last reported under the gun; -1 for none.
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -10,7 +10,7 @@ struct BaseHoldMessage {
     float hold = 0;  ///< Share of the base still held, from 0 (taken) to 1 (untouched).
 
     Parameters ToParameters() const;
-    static BaseHoldMessage FromParameters(const Parameters& parameters);
+    static BaseHoldMessage FromParameters(const Parameters& parameters) { return Unpack<BaseHoldMessage>(parameters); }
 };
 
 /// A base that fell, which the base dispatcher tells its subscribers as `Message::CapturedBase`.
@@ -19,7 +19,7 @@ struct BaseCapturedMessage {
     int buffId = -1;  ///< The buff that the taking team earns; -1 is none.
 
     Parameters ToParameters() const;
-    static BaseCapturedMessage FromParameters(const Parameters& parameters);
+    static BaseCapturedMessage FromParameters(const Parameters& parameters) { return Unpack<BaseCapturedMessage>(parameters); }
 };
 
 }  // namespace Orv

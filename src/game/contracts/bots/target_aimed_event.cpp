@@ -1,6 +1,6 @@
 #include "game/contracts/bots/target_aimed_event.h"
 
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -11,11 +11,7 @@ EventInfo_U TargetAimedEvent::ToEventInfo() const {
 std::optional<TargetAimedEvent> TargetAimedEvent::FromEventInfo(const EventInfo& info) {
     const auto* aimed = dynamic_cast<const EventInfo_U*>(&info);
     if (!aimed || aimed->Length() < 4) return std::nullopt;
-    const Parameters values(aimed->objects);
-    return TargetAimedEvent{.aimerId = values.Get<int>(0),
-                            .targetId = values.Get<int>(1),
-                            .isOnEnemy = values.Get<bool>(0),
-                            .isWeaponReady = values.Get<bool>(1)};
+    return Unpack<TargetAimedEvent>(Parameters(aimed->objects));
 }
 
 }  // namespace Orv

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/contracts/game_data/kinds.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -15,7 +15,7 @@ struct BuyConsumableMessage {
     EntityType kind = EntityType::None;
 
     Parameters ToParameters() const;
-    static BuyConsumableMessage FromParameters(const Parameters& parameters);
+    static BuyConsumableMessage FromParameters(const Parameters& parameters) { return Unpack<BuyConsumableMessage>(parameters); }
 };
 
 }  // namespace Orv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -10,9 +10,9 @@ struct InstallWeaponModuleMessage {
     int moduleId = 0;
     int coUnitId = 0;  ///< The weapon.
 
-    Parameters ToParameters() const { return {moduleId, coUnitId}; }
+    Parameters ToParameters() const { return Pack(*this); }
     static InstallWeaponModuleMessage FromParameters(const Parameters& parameters) {
-        return {.moduleId = parameters.Get<int>(0), .coUnitId = parameters.Get<int>(1)};
+        return Unpack<InstallWeaponModuleMessage>(parameters);
     }
 };
 

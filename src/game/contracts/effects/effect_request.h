@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/contracts/effects/effect_kinds.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -14,7 +14,7 @@ struct EffectRequest {
     /// The bag [target, play, setsParent].
     Parameters ToParameters() const;
     /// A bag without the two switches reads them as false.
-    static EffectRequest FromParameters(const Parameters& parameters);
+    static EffectRequest FromParameters(const Parameters& parameters) { return Unpack<EffectRequest>(parameters); }
 };
 
 }  // namespace Orv

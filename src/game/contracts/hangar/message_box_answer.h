@@ -4,7 +4,7 @@
 
 #include "game/contracts/economy/donation_type.h"
 #include "game/contracts/hangar/message_box_type.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -17,7 +17,7 @@ struct MessageBoxAnswer {
 
     /// The bag [type, isAccepted, donation], without the donation when there is none.
     Parameters ToParameters() const;
-    static MessageBoxAnswer FromParameters(const Parameters& parameters);
+    static MessageBoxAnswer FromParameters(const Parameters& parameters) { return Unpack<MessageBoxAnswer>(parameters); }
 };
 
 }  // namespace Orv

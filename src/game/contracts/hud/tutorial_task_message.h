@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/contracts/hud/task_state.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -21,8 +21,8 @@ struct TutorialTaskMessage {
 
     /// The bag, in the order that the bus's readers expect; an end names only the step and its controls.
     Parameters ToParameters() const;
-    static TutorialTaskMessage FromValues(const ValueList& values);
-    static TutorialTaskMessage FromParameters(const Parameters& parameters) { return FromValues(parameters.Values()); }
+    static TutorialTaskMessage FromValues(const ValueList& values) { return Unpack<TutorialTaskMessage>(Parameters(values)); }
+    static TutorialTaskMessage FromParameters(const Parameters& parameters) { return Unpack<TutorialTaskMessage>(parameters); }
 };
 
 }  // namespace Orv

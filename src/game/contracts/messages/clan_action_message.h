@@ -1,16 +1,24 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
+#include "engine/core/json.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/profile/money.h"
 #include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
-/// Something done in the clan's windows, as `Message::ClanAction` and `KelEvent::ClanAction` carry it.
+/// What a clan screen asks of the clan's controller and the profile; the bus carries it as `Message::ClanAction` [action,
+/// int, float, bool, ids, prices, notices], each action with only the values that it needs.
 struct ClanActionMessage {
     ClanAction action = ClanAction::Leave;
-    std::optional<int> value;  ///< The tab, the fee or the item that the action is about, where it is about one.
+    int number = 0;                     ///< The player, clan, tab or clan item that the action is about.
+    float fee = 0;                      ///< A fee's new share, in percent of what a member earns.
+    bool isBonus = false;               ///< For an upgrade: a clan bonus, else a clan supply.
+    std::vector<int> playerIds;         ///< The members to exclude.
+    std::vector<CurrencyValue> prices;  ///< What a member gives to the coffers.
+    Json notices;                       ///< The server's clan notices to show, as it sent them.
 };
 
 }  // namespace Orv

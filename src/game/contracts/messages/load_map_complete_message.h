@@ -7,8 +7,8 @@ namespace Orv {
 
 /// A map that has finished loading, as `Message::LoadMapComplete` carries it.
 struct LoadMapCompleteMessage {
-    IMapEntity* map = nullptr;
-    bool wasInBattle = false;  ///< The map before it was a battle's.
+    IMapEntity* map = nullptr;  ///< The map now shown; the scenes keep it alive.
+    bool wasInBattle = false;   ///< The map before it was a battle's.
 };
 
 }  // namespace Orv

@@ -4,7 +4,7 @@
 
 namespace Orv {
 
-/// The unit that the player chose to fight in, as `Message::UnitBattleSelected` and `KelEvent::UnitBattleSelected` carry it.
+/// The unit that the local player takes into the battle, as `Message::UnitBattleSelected` carries it.
 struct UnitBattleSelectedMessage {
     int unitId = 0;
 };

@@ -3,11 +3,7 @@
 namespace Orv {
 
 Parameters ConsumableCooldownMessage::ToParameters() const {
-    return {consumableId, ownerId, isCoolingDown};
-}
-
-ConsumableCooldownMessage ConsumableCooldownMessage::FromParameters(const Parameters& parameters) {
-    return {.consumableId = parameters.Get<int>(0), .ownerId = parameters.Get<int>(1), .isCoolingDown = parameters.Get<bool>()};
+    return Pack(*this);
 }
 
 }  // namespace Orv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -13,7 +13,9 @@ struct ConsumableCooldownMessage {
 
     /// The bag, in the order that the bus's readers expect.
     Parameters ToParameters() const;
-    static ConsumableCooldownMessage FromParameters(const Parameters& parameters);
+    static ConsumableCooldownMessage FromParameters(const Parameters& parameters) {
+        return Unpack<ConsumableCooldownMessage>(parameters);
+    }
 };
 
 }  // namespace Orv

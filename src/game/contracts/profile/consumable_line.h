@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "game/contracts/profile/universal_params.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -13,7 +14,7 @@ struct ConsumableLine {
     int count = 0;  ///< Above 0 buys, below 0 sells, and 0 installs from stock.
 
     UniversalParams ToParameters() const;
-    static ConsumableLine FromParameters(const Parameters& line);
+    static ConsumableLine FromParameters(const Parameters& line) { return Unpack<ConsumableLine>(line); }
     /// The line as the server's consumables requests spell it.
     Json ToJson() const;
 };

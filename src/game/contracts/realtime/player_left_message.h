@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -16,7 +16,7 @@ struct PlayerLeftMessage {
 
     /// The bag, in the order that the bus's readers expect.
     Parameters ToParameters() const;
-    static PlayerLeftMessage FromParameters(const Parameters& parameters);
+    static PlayerLeftMessage FromParameters(const Parameters& parameters) { return Unpack<PlayerLeftMessage>(parameters); }
 };
 
 }  // namespace Orv

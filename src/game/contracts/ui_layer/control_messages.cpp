@@ -7,40 +7,20 @@ Parameters ButtonMessage::ToParameters() const {
     return {key, mode, sender};
 }
 
-ButtonMessage ButtonMessage::FromParameters(const Parameters& parameters) {
-    return {.key = parameters.Get<ButtonKey>(), .mode = parameters.Get<ButtonMode>(), .sender = parameters.Get<InputSender>()};
-}
-
 Parameters AxisMessage::ToParameters() const {
-    return {axis, value, sender};
-}
-
-AxisMessage AxisMessage::FromParameters(const Parameters& parameters) {
-    return {.axis = parameters.Get<Orv::Axis>(), .value = parameters.Get<float>(), .sender = parameters.Get<InputSender>()};
+    return Pack(*this);
 }
 
 Parameters EnableButtonMessage::ToParameters() const {
-    return {key, isEnabled};
-}
-
-EnableButtonMessage EnableButtonMessage::FromParameters(const Parameters& parameters) {
-    return {.key = parameters.Get<ButtonKey>(), .isEnabled = parameters.Get<bool>()};
+    return Pack(*this);
 }
 
 Parameters EnableAxisMessage::ToParameters() const {
-    return {axis, isEnabled};
-}
-
-EnableAxisMessage EnableAxisMessage::FromParameters(const Parameters& parameters) {
-    return {.axis = parameters.Get<Orv::Axis>(), .isEnabled = parameters.Get<bool>()};
+    return Pack(*this);
 }
 
 Parameters SwitchMessage::ToParameters() const {
-    return {isOn};
-}
-
-SwitchMessage SwitchMessage::FromParameters(const Parameters& parameters) {
-    return {.isOn = parameters.Get<bool>()};
+    return Pack(*this);
 }
 
 }  // namespace Orv

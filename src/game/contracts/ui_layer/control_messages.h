@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/contracts/ui_layer/i_input.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -13,7 +13,7 @@ struct ButtonMessage {
 
     /// The bag [key, mode, sender]; a sender that is `None` is left out.
     Parameters ToParameters() const;
-    static ButtonMessage FromParameters(const Parameters& parameters);
+    static ButtonMessage FromParameters(const Parameters& parameters) { return Unpack<ButtonMessage>(parameters); }
 };
 
 /// An axis as `Message::Axis` carries it: the axis, its value and who moved it.
@@ -24,7 +24,7 @@ struct AxisMessage {
 
     /// The bag [axis, value, sender].
     Parameters ToParameters() const;
-    static AxisMessage FromParameters(const Parameters& parameters);
+    static AxisMessage FromParameters(const Parameters& parameters) { return Unpack<AxisMessage>(parameters); }
 };
 
 /// Lets a button through to the player's unit or holds it back, as `Message::EnableButton` carries it.
@@ -34,7 +34,7 @@ struct EnableButtonMessage {
 
     /// The bag [key, isEnabled].
     Parameters ToParameters() const;
-    static EnableButtonMessage FromParameters(const Parameters& parameters);
+    static EnableButtonMessage FromParameters(const Parameters& parameters) { return Unpack<EnableButtonMessage>(parameters); }
 };
 
 /// Lets an axis through to the player's unit or holds it back, as `Message::EnableAxis` carries it.
@@ -44,7 +44,7 @@ struct EnableAxisMessage {
 
     /// The bag [axis, isEnabled].
     Parameters ToParameters() const;
-    static EnableAxisMessage FromParameters(const Parameters& parameters);
+    static EnableAxisMessage FromParameters(const Parameters& parameters) { return Unpack<EnableAxisMessage>(parameters); }
 };
 
 /// A switch that one sender turns: whether the player controls the unit (`Message::BattleUnitControl`) or whether the
@@ -54,7 +54,7 @@ struct SwitchMessage {
 
     /// The bag [isOn].
     Parameters ToParameters() const;
-    static SwitchMessage FromParameters(const Parameters& parameters);
+    static SwitchMessage FromParameters(const Parameters& parameters) { return Unpack<SwitchMessage>(parameters); }
 };
 
 }  // namespace Orv

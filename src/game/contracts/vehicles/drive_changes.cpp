@@ -3,19 +3,11 @@
 namespace Orv {
 
 Parameters MoveChange::ToParameters() const {
-    return {direction, isBraking};
-}
-
-MoveChange MoveChange::FromParameters(const Parameters& parameters) {
-    return {.direction = parameters.Get<int>(), .isBraking = parameters.Get<bool>()};
+    return Pack(*this);
 }
 
 Parameters SteerChange::ToParameters() const {
-    return {direction, speedShare};
-}
-
-SteerChange SteerChange::FromParameters(const Parameters& parameters) {
-    return {.direction = parameters.Get<int>(), .speedShare = parameters.Get<float>()};
+    return Pack(*this);
 }
 
 }  // namespace Orv

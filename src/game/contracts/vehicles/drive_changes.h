@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -11,7 +11,7 @@ struct MoveChange {
 
     /// The bag [direction, isBraking].
     Parameters ToParameters() const;
-    static MoveChange FromParameters(const Parameters& parameters);
+    static MoveChange FromParameters(const Parameters& parameters) { return Unpack<MoveChange>(parameters); }
 };
 
 /// A vehicle starts or stops turning, as `Message::SteerStateChange` carries it.
@@ -21,7 +21,7 @@ struct SteerChange {
 
     /// The bag [direction, speedShare].
     Parameters ToParameters() const;
-    static SteerChange FromParameters(const Parameters& parameters);
+    static SteerChange FromParameters(const Parameters& parameters) { return Unpack<SteerChange>(parameters); }
 };
 
 }  // namespace Orv

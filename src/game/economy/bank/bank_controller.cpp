@@ -7,7 +7,12 @@
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/bank_buy_product_id_message.h"
+#include "game/contracts/messages/load_map_complete_message.h"
+#include "game/contracts/messages/server_data_received_message.h"
+#include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
@@ -19,6 +24,17 @@
 #include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
+namespace {
+
+/// A request for the bank's page, as a `Message::DataRequest` for `GetBankItems` carries it.
+struct BankPageRequest {
+    DataType type = DataType::Server;
+    DataKey key = DataKey::None;
+    DonationType donation{};      ///< The page's tab.
+    bool isOnlyWhenSold = false;  ///< The page opens only when the bank sells that tab's kind.
+};
+
+}  // namespace
 
 void BankController::Inject(Container& services) {
     services.Fill(m_profile, m_mainData, m_ui, m_dataHandler, m_sceneManager, m_store, m_offersController);
@@ -50,36 +66,40 @@ void BankController::Reaction(Message message, const Parameters& parameters) {
     case Message::ServerDataReceived: {
         const auto& listed = SpecialOffersListReactive.Get();
         const std::size_t count = m_profile->SpecialOffers().size();
-        if (parameters.Get<ServerDataType>() != ServerDataType::ProfileData || !listed || count == 0 || count == listed->size())
+        if (Unpack<ServerDataReceivedMessage>(parameters).type != ServerDataType::ProfileData || !listed || count == 0 ||
+            count == listed->size())
             return;
         Rebuild();
         return Event(Message::BankItemsChanged);
     }
     case Message::OfferClosed: return Rebuild();
     case Message::UnitBought:
-        if (const IUIUnit* unit = parameters.Get<IUIUnit>()) RepriceUnit(unit->ID());
+        if (const IUIUnit* unit = Unpack<UnitBoughtMessage>(parameters).unit) RepriceUnit(unit->ID());
         return;
-    case Message::BankBuyProductId: return Buy(parameters.Get<std::string>());
+    case Message::BankBuyProductId: return Buy(Unpack<BankBuyProductIdMessage>(parameters).productId);
     case Message::DataRequest: return OpenPage(parameters);
-    case Message::DataResponse: return OnAnswer(parameters.Get<DataKey>(), parameters);
-    case Message::MessageBoxResult:
-        if (parameters.Get<MessageBoxType>() != MessageBoxType::BankStoreReconnect) return;
+    case Message::DataResponse: return OnAnswer(DataResponse::FromParameters(parameters));
+    case Message::MessageBoxResult: {
+        const auto answer = Unpack<MessageBoxAnswer>(parameters);
+        if (answer.type != MessageBoxType::BankStoreReconnect) return;
         Unlock();
-        if (!parameters.Get<bool>()) return;
+        if (!answer.isAccepted) return;
         m_isSdkStarting = false;
         return InitializePurchasing();
+    }
     case Message::LoadMapComplete:
         if (!m_vipBought) return;
         Unlock();
         // A battle can load before the hangar that shows the new state, whose windows it has none of: the news waits.
-        if (const IMapEntity* map = parameters.Get<IMapEntity>(); !map || !map->IsHangar()) return;
+        if (const IMapEntity* map = Unpack<LoadMapCompleteMessage>(parameters).map; !map || !map->IsHangar()) return;
         m_vipBought = false;
         return Event(Message::VIPStateChanged);
     default: return;
     }
 }
 
-void BankController::OnAnswer(DataKey key, const Parameters& response) {
+void BankController::OnAnswer(const DataResponse& response) {
+    const DataKey key = response.key;
     switch (key) {
     case DataKey::ResearchUnit:
     case DataKey::BuyUnit:
@@ -96,8 +116,9 @@ void BankController::OnAnswer(DataKey key, const Parameters& response) {
 }
 
 void BankController::OpenPage(const Parameters& request) {
-    if (request.Get<DataType>() != DataType::UI || request.Get<DataKey>() != DataKey::GetBankItems) return;
-    if (!request.Get<bool>() || TypeExists(request.Get<DonationType>())) m_ui->Layout(BKPage::Donation, request);
+    const auto page = Unpack<BankPageRequest>(request);
+    if (page.type != DataType::UI || page.key != DataKey::GetBankItems) return;
+    if (!page.isOnlyWhenSold || TypeExists(page.donation)) m_ui->Layout(BKPage::Donation, request);
 }
 
 bool BankController::IsInitialized() const {

@@ -41,7 +41,7 @@ private:
     using Offers = OrderedMap<std::string, std::shared_ptr<Offer>>;
 
     void OnFirstFrame() override;
-    void OnAnswer(DataKey key, const Parameters& response);
+    void OnAnswer(const DataResponse& response);
     void OpenPage(const Parameters& request);
     bool Sells(DonationType type) const;
 
@@ -61,8 +61,8 @@ private:
     // Buying.
     void Buy(const std::string& productId);
     void BuyProductId(const std::string& productId);
-    void OnVipAnswer(const Parameters& response);
-    void OnUnitAnswer(DataKey key, const Parameters& response);
+    void OnVipAnswer(const DataResponse& response);
+    void OnUnitAnswer(DataKey key, const DataResponse& response);
     void InitializePurchasing();
     void OnSdkStarted();
     void OnPurchased(const StorePurchase& purchase);

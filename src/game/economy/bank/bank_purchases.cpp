@@ -1,6 +1,7 @@
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/buy_unit_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
@@ -18,7 +19,8 @@ void BankController::Buy(const std::string& productId) {
 
     Event(Message::LockUI, {true});
     if (item->forCash) return BuyProductId(productId);
-    if (item->type == DonationType::Units) return Event(Message::BuyUnit, {item->unitID, true});
+    if (item->type == DonationType::Units)
+        return Event(Message::BuyUnit, Pack(BuyUnitMessage{.unitId = item->unitID, .opensPage = true}));
     m_logger->Log("Buying '{}' for {}", productId, item->price.ToString());
     const TextFields fields{{"productCode", productId}, {"price", item->price.Amount().ToString()}};
     Event(Message::DataRequest, {DataType::Server, DataKey::BuyVip, Box(fields)});
@@ -39,19 +41,19 @@ void BankController::BuyProductId(const std::string& productId) {
     m_sdk->InitiatePurchase(*product);
 }
 
-void BankController::OnVipAnswer(const Parameters& response) {
+void BankController::OnVipAnswer(const DataResponse& response) {
     Unlock();
-    if (!response.Get<bool>()) return m_logger->Warning("The server refused the purchase");
-    const auto fields = response.Get<TextFields>();
+    if (!response.success) return m_logger->Warning("The server refused the purchase");
+    const TextFields fields = response.fields.texts.value_or(TextFields{});
     if (m_universalAnalitic && fields.Contains("productCode") && fields.Contains("price"))
         m_universalAnalitic->TrackVipPurchase(fields.At("productCode"), fields.At("price"));
     m_vipBought = true;
 }
 
-void BankController::OnUnitAnswer(DataKey key, const Parameters& response) {
-    const IUnitHangar* unit = m_mainData->GetUnitHangar(response.Get<IntFields>().ValueOr("unitId", -1));
+void BankController::OnUnitAnswer(DataKey key, const DataResponse& response) {
+    const IUnitHangar* unit = m_mainData->GetUnitHangar(response.fields.ints.value_or(IntFields{}).ValueOr("unitId", -1));
     if (!unit || (unit->SalePercent() <= 0 && unit->SalePercentDiscountExp() <= 0)) return;
-    if (key == DataKey::BuyUnit && response.Get<bool>() && m_appsFlyer) {
+    if (key == DataKey::BuyUnit && response.success && m_appsFlyer) {
         const CurrencyValue price = unit->CurrentPrice();
         if (price.IsGold()) m_appsFlyer->TrackGoldTankPurchase(std::to_string(unit->ID()), price.Amount().ToString());
         if (price.IsSilver()) m_appsFlyer->TrackSilverTankPurchase(std::to_string(unit->ID()), price.Amount().ToString());

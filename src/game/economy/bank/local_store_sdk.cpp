@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/inject/container.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/server_link/http/manager.h"
 #include "game/server_link/http/refusals.h"
@@ -52,8 +54,9 @@ void LocalStoreSdk::InitiatePurchase(const StoreProduct& product) {
 
 void LocalStoreSdk::Reaction(Message message, const Parameters& parameters) {
     if (!m_pending) return;
-    if (message == Message::MessageBoxResult && parameters.Get<MessageBoxType>() == MessageBoxType::LocalStorePurchase) {
-        OnConfirmation(parameters.Get<bool>());
+    if (message == Message::MessageBoxResult) {
+        const auto answer = Unpack<MessageBoxAnswer>(parameters);
+        if (answer.type == MessageBoxType::LocalStorePurchase) OnConfirmation(answer.isAccepted);
     } else if (message == Message::DataResponse && IsServerData(parameters, DataKey::BuyProductForCashFake)) {
         OnCredit(parameters);
     }
@@ -80,7 +83,8 @@ void LocalStoreSdk::OnConfirmation(bool isAccepted) {
 
 void LocalStoreSdk::OnCredit(const Parameters& response) {
     const StorePurchase purchase = *std::exchange(m_pending, std::nullopt);
-    response.Get<bool>() ? OnPurchased.Emit(purchase) : OnPurchaseFailed.Emit(purchase.product, EnumName(ErrorOf(response)));
+    DataResponse::FromParameters(response).success ? OnPurchased.Emit(purchase)
+                                                   : OnPurchaseFailed.Emit(purchase.product, EnumName(ErrorOf(response)));
 }
 
 }  // namespace Orv

@@ -7,6 +7,8 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/server_data_received_message.h"
+#include "game/contracts/messages/start_showing_ads_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_ads_video.h"
 #include "game/contracts/social/i_advertising_controller.h"
@@ -67,16 +69,17 @@ void RewardChainsManager::Reaction(Message message, const Parameters& parameters
     case Message::GetChainReward: Claim(parameters); break;
     case Message::AdvertisingShowStat: m_advertisingStartedSeeing = false; break;
     case Message::DataResponse:
-        if (parameters.Get<DataType>() == DataType::Server) OnAnswer(parameters);
+        if (DataAddress::FromParameters(parameters).type == DataType::Server) OnAnswer(parameters);
         break;
     default: break;
     }
 }
 
 void RewardChainsManager::OnServerData(const Parameters& parameters) {
+    // The section's data is a record without an empty state, which a message's field cannot hold: it is found by its type.
     const auto* reader = parameters.Find<JsonPrefs>();
     if (!reader) return;
-    const auto type = parameters.Get<ServerDataType>();
+    const ServerDataType type = Unpack<ServerDataReceivedMessage>(parameters).type;
     if (type == ServerDataType::SummaryData) return ReadChains(*reader);
     if (type != ServerDataType::ProfileData) return;
     const Json& place = reader->Value("PlayerDailyChainActions");
@@ -114,7 +117,7 @@ const RewardChainsData::Awards* RewardChainsManager::GetActualDictOfRewardOrNull
 }
 
 void RewardChainsManager::Claim(const Parameters& parameters) {
-    const ChainRewardClaim claim = ChainRewardClaim::FromParameters(parameters);
+    const ChainRewardClaim claim = Unpack<ChainRewardClaim>(parameters);
     if (claim.window != kCalendar || IsTodayClaimed()) return;
     m_vehID = claim.vehicleId;
     switch (claim.mode) {
@@ -151,13 +154,15 @@ void RewardChainsManager::WatchVideoFirst() {
     }
     m_advertisingStartedSeeing = true;
     m_advertisingController->advertisingData.emplace(Json::Object({{"isForceAds", true}, {"rewardsData", Json::Array()}}));
-    m_advertisingController->Reaction(Message::StartShowingAds, {AdsRequester::RewardChainsController, AdsPlacementName::Forced});
+    m_advertisingController->Reaction(
+        Message::StartShowingAds,
+        Pack(StartShowingAdsMessage{.requester = AdsRequester::RewardChainsController, .placement = AdsPlacementName::Forced}));
 }
 
 void RewardChainsManager::OnAnswer(const Parameters& response) {
-    const auto key = response.Get<DataKey>();
-    if (key == DataKey::RewardChainsGetReward) return OnRewardAnswer(response);
-    if (key != DataKey::AdsWatchingEnd || !response.Get<bool>()) return;
+    const DataResponse answered = DataResponse::FromParameters(response);
+    if (answered.key == DataKey::RewardChainsGetReward) return OnRewardAnswer(response);
+    if (answered.key != DataKey::AdsWatchingEnd || !answered.success) return;
     const JsonPrefs answer = AnswerOf(response);
     if (answer.Contains("adsRequester") &&
         answer.ValueInt("adsRequester") == static_cast<int>(AdsRequester::RewardChainsController))
@@ -167,8 +172,9 @@ void RewardChainsManager::OnAnswer(const Parameters& response) {
 void RewardChainsManager::OnRewardAnswer(const Parameters& response) {
     // A failed claim brings no answer to read: the server link has told the player, and the screen must not stay locked.
     m_isClaiming = false;
-    const bool success = response.Get<bool>();
-    const bool hasReader = response.Has<JsonPrefs>() || response.Has<Json>();
+    const DataResponse answered = DataResponse::FromParameters(response);
+    const bool success = answered.success;
+    const bool hasReader = !answered.answer.IsNull();
     bool refunded = false;
     if (hasReader) {
         const JsonPrefs answer = AnswerOf(response);

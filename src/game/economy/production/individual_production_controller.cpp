@@ -59,9 +59,9 @@ void IndividualProductionController::OnFirstFrame() {
 
 void IndividualProductionController::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::ProfileUpdated) ShowNewMines();
-    if (message == Message::GlobalProductionSendData) Request(ProductionOrder::FromParameters(parameters));
-    if (message == Message::DataResponse && parameters.Get<DataType>() == DataType::Server)
-        OnAnswer(parameters.Get<DataKey>(), parameters);
+    if (message == Message::GlobalProductionSendData) Request(Unpack<ProductionOrder>(parameters));
+    if (message == Message::DataResponse && DataAddress::FromParameters(parameters).type == DataType::Server)
+        OnAnswer(parameters);
 }
 
 void IndividualProductionController::Request(const ProductionOrder& order) {
@@ -75,21 +75,22 @@ void IndividualProductionController::Request(const ProductionOrder& order) {
     Event(Message::LockUI, {true});
 }
 
-void IndividualProductionController::OnAnswer(DataKey key, const Parameters& response) {
-    const Outcome* outcome = std::ranges::find(kOutcomes, key, &Outcome::key);
+void IndividualProductionController::OnAnswer(const Parameters& parameters) {
+    const DataResponse response = DataResponse::FromParameters(parameters);
+    const Outcome* outcome = std::ranges::find(kOutcomes, response.key, &Outcome::key);
     if (outcome == std::end(kOutcomes)) return;
     Event(Message::LockUI, {false});
 
-    const JsonPrefs answer = AnswerOf(response);
+    const JsonPrefs answer = AnswerOf(parameters);
     if (!answer.Contains("status")) return Log::Error("Потеряна связь с сервером");
-    if (!response.Get<bool>()) {
+    if (!response.success) {
         for (const auto& [error, text] : kRefusals) {
-            if (error == ErrorOf(response)) ShowBox(text);
+            if (error == ErrorOf(parameters)) ShowBox(text);
         }
         return;
     }
 
-    const int id = response.Get<IntFields>().ValueOr("id", -1);
+    const int id = response.fields.ints.value_or(IntFields{}).ValueOr("id", -1);
     const auto production = IGameData::Options().individualProduction.ValueOr(id, nullptr);
     if (!production) return;
     // Goods that have been taken are no longer listed, and their card offers them again.

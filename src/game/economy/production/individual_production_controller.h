@@ -17,7 +17,7 @@ public:
 private:
     void OnFirstFrame() override;
     void Request(const ProductionOrder& order);
-    void OnAnswer(DataKey key, const Parameters& response);
+    void OnAnswer(const Parameters& parameters);
     void ShowNewMines();
     void ShowBox(const char* text);
 

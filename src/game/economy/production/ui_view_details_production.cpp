@@ -211,7 +211,7 @@ bool UiViewDetailsProduction::HasEnoughBalans(IStore& store) const {
 
 void UiViewDetailsProduction::Send(DataKey key, std::optional<int> unitId) const {
     const ProductionOrder order{.kind = Type(), .productionId = m_production->id, .unitId = unitId, .key = key};
-    KelGUI::Event(KelEvent::GlobalProductionSendData, KelParams(order.ToValues()));
+    KelGUI::Event(KelEvent::GlobalProductionSendData, KelParams(Pack(order).Values()));
 }
 
 void UiViewDetailsProduction::SetPrice(KelController& center) {

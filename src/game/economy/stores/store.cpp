@@ -3,7 +3,10 @@
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/store_action_message.h"
+#include "game/contracts/messages/unit_hangar_selected_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/profile/universal_params.h"
@@ -21,6 +24,12 @@ constexpr bool kCanOfferBank = false;
 #else
 constexpr bool kCanOfferBank = true;
 #endif
+
+/// A new name that the player pays for, as `Message::ChangeNick` carries it.
+struct ChangeNickMessage {
+    CurrencyValue price;
+    std::string nick;
+};
 
 }  // namespace
 
@@ -49,14 +58,21 @@ void Store::OnFirstFrame() {
 void Store::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::DataResponse:
-        if (IsServerData(parameters, DataKey::BuyHangarSlot) && parameters.Get<bool>()) Event(Message::SlotBought);
+        if (IsServerData(parameters, DataKey::BuyHangarSlot) && DataResponse::FromParameters(parameters).success)
+            Event(Message::SlotBought);
         break;
-    case Message::UnitHangarSelected:
-        if (parameters.Get<int>() == kNone) return;
-        Select(parameters.Get<int>());
+    case Message::UnitHangarSelected: {
+        const int unitId = Unpack<UnitHangarSelectedMessage>(parameters).unitId;
+        if (unitId == kNone) return;
+        Select(unitId);
         break;
+    }
     case Message::BuySlot: OfferSlot(); break;
-    case Message::ChangeNick: ChangeNick(parameters.Get<CurrencyValue>(), parameters.Get<std::string>()); break;
+    case Message::ChangeNick: {
+        const auto change = Unpack<ChangeNickMessage>(parameters);
+        ChangeNick(change.price, change.nick);
+        break;
+    }
     case Message::MessageBoxResult: return OnBoxResult(parameters);
     default: break;
     }
@@ -98,13 +114,17 @@ void Store::ChangeNick(const CurrencyValue& price, const std::string& nick) {
 }
 
 void Store::OnBoxResult(const Parameters& result) {
-    const bool isAccepted = result.Get<bool>();
-    switch (result.Get<MessageBoxType>()) {
+    const auto answer = Unpack<MessageBoxAnswer>(result);
+    const bool isAccepted = answer.isAccepted;
+    switch (answer.type) {
     case MessageBoxType::ModuleBoost:
         SetCurrentUnitID(kNone);
         if (!isAccepted || !m_currentUnit) break;
-        return HandOn(Message::StoreAction, {StoreActionType::Boost, StoreItemType::Module, m_currentUnit->ID(),
-                                             std::vector{UniversalParams{m_currentUnit->WaitingModuleType()}}});
+        return HandOn(Message::StoreAction,
+                      Pack(StoreActionMessage{.action = StoreActionType::Boost,
+                                              .itemType = StoreItemType::Module,
+                                              .id = m_currentUnit->ID(),
+                                              .lines = std::vector{UniversalParams{m_currentUnit->WaitingModuleType()}}}));
     case MessageBoxType::NotEnoughMoney:
     case MessageBoxType::NotEnoughMoneyNotification: SetCurrentUnitID(kNone); break;
     case MessageBoxType::BuySlot:

@@ -5,7 +5,9 @@
 #include "game/contracts/economy/buy_consumable_message.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/buy_co_unit_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/universal_params.h"
 #include "game/contracts/social/appmetrica_event.h"
@@ -14,17 +16,20 @@
 namespace Orv {
 
 void StoreCoUnits::Reaction(Message message, const Parameters& parameters) {
-    const bool isYes = parameters.Get<bool>();
     if (message == Message::BuyCoUnit) {
-        ICoUnit* coUnit = m_mainData->GetCoUnitByID(parameters.Get<int>());
-        if (!coUnit) return m_logger->Error("There is no coUnit {}", parameters.Get<int>());
-        isYes ? Buy(*coUnit) : OfferSale(*coUnit);
-    } else if (message == Message::MessageBoxResult && parameters.Get<MessageBoxType>() == MessageBoxType::CoUnitSell) {
+        const auto press = Unpack<BuyCoUnitMessage>(parameters);
+        ICoUnit* coUnit = m_mainData->GetCoUnitByID(press.coUnitId);
+        if (!coUnit) return m_logger->Error("There is no coUnit {}", press.coUnitId);
+        press.isBuy ? Buy(*coUnit) : OfferSale(*coUnit);
+    } else if (message == Message::MessageBoxResult) {
+        const auto answer = Unpack<MessageBoxAnswer>(parameters);
+        if (answer.type != MessageBoxType::CoUnitSell) return;
         const ICoUnit* coUnit = std::exchange(m_coUnitForSale, nullptr);
-        if (coUnit && isYes) Trade(DataKey::SellCoUnit, *coUnit);
+        if (coUnit && answer.isAccepted) Trade(DataKey::SellCoUnit, *coUnit);
     } else if (message == Message::DataResponse && IsServerData(parameters, DataKey::BuyCoUnit)) {
-        if (!isYes) return m_logger->Error("The server refused to sell coUnit {}", Echoed(parameters, "coUnitId"));
-        if (ICoUnit* coUnit = m_mainData->GetCoUnitByID(Echoed(parameters, "coUnitId"))) OnBought(*coUnit);
+        const DataResponse response = DataResponse::FromParameters(parameters);
+        if (!response.success) return m_logger->Error("The server refused to sell coUnit {}", Echoed(response, "coUnitId"));
+        if (ICoUnit* coUnit = m_mainData->GetCoUnitByID(Echoed(response, "coUnitId"))) OnBought(*coUnit);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/contracts/economy/buy_consumable_message.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/store_action_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -34,6 +35,14 @@ bool IsLook(EntityType kind) {
     return kind == EntityType::Camouflage || kind == EntityType::Decal;
 }
 
+/// The slot, or the first of the item's own kind when the slot is of another kind, into which the server puts nothing.
+int SlotOfItsKind(IMainData& data, int consumableId, int slot) {
+    const IConsumableEntity* item = data.GetConsumableByID(consumableId);
+    if (!item || item->EntityType() == data.GetSlotTypeBySlotId(slot)) return slot;
+    const int own = data.GetSlotByType(item->EntityType(), 0);
+    return own >= 0 ? own : slot;
+}
+
 /// The lines as the bus carries them.
 std::vector<UniversalParams> BagsOf(const std::vector<ConsumableLine>& lines) {
     std::vector<UniversalParams> bags;
@@ -45,7 +54,7 @@ std::vector<UniversalParams> BagsOf(const std::vector<ConsumableLine>& lines) {
 std::vector<ConsumableLine> LinesOf(const std::vector<UniversalParams>& bags) {
     std::vector<ConsumableLine> lines;
     lines.reserve(bags.size());
-    for (const UniversalParams& bag : bags) lines.push_back(ConsumableLine::FromParameters(bag));
+    for (const UniversalParams& bag : bags) lines.push_back(Unpack<ConsumableLine>(bag));
     return lines;
 }
 
@@ -59,11 +68,13 @@ RequestFields FieldsOf(int unitId, const std::vector<ConsumableLine>& lines) {
 
 void StoreConsumables::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::BuyConsumable: return OnSlotAction(BuyConsumableMessage::FromParameters(parameters));
-    case Message::StoreAction:
-        if (parameters.Get<StoreItemType>() != StoreItemType::Consumable || !parameters.Has<Bags>()) return;
-        return OnListAction(parameters.Get<StoreActionType>(), parameters.Get<int>(), LinesOf(parameters.Get<Bags>()));
-    case Message::DataResponse: return OnAnswer(parameters.Get<DataKey>(), parameters);
+    case Message::BuyConsumable: return OnSlotAction(Unpack<BuyConsumableMessage>(parameters));
+    case Message::StoreAction: {
+        const auto request = Unpack<StoreActionMessage>(parameters);
+        if (request.itemType != StoreItemType::Consumable || !request.lines) return;
+        return OnListAction(request.action, request.id, LinesOf(*request.lines));
+    }
+    case Message::DataResponse: return OnAnswer(DataResponse::FromParameters(parameters));
     default: return;
     }
 }
@@ -71,7 +82,8 @@ void StoreConsumables::Reaction(Message message, const Parameters& parameters) {
 void StoreConsumables::OnSlotAction(const BuyConsumableMessage& action) {
     const int unitId = action.unitId;
     const int id = action.consumableId;
-    const int slot = action.slotId;
+    // A screen may offer an item for the slot chosen before it, which can be of another kind.
+    const int slot = SlotOfItsKind(*m_mainData, id, action.slotId);
     const EntityType kind = action.kind;
     m_store->SetCurrentConsumableID(id);
     m_logger->Log("BuyConsumable {} for unit {}, type: {}, slot: {}", id, unitId, kind, slot);
@@ -98,13 +110,10 @@ void StoreConsumables::OnSlotAction(const BuyConsumableMessage& action) {
 void StoreConsumables::OnListAction(StoreActionType action, int unitId, const Lines& lines) {
     OrderedMap<EntityType, Lines> byKind;
     for (const ConsumableLine& line : lines) {
-        const int id = line.consumableId;
-        int slot = line.slotId;
-        const EntityType slotType = m_mainData->GetSlotTypeBySlotId(slot);
-        const IConsumableEntity* item = m_mainData->GetConsumableByID(id);
-        if (item && item->EntityType() != slotType) slot = m_mainData->GetSlotByType(item->EntityType(), 0);
+        const EntityType slotType = m_mainData->GetSlotTypeBySlotId(line.slotId);
+        const int slot = SlotOfItsKind(*m_mainData, line.consumableId, line.slotId);
         byKind[IsLook(slotType) ? slotType : EntityType::Consumable].push_back(
-            {.consumableId = id, .slotId = slot, .count = line.count});
+            {.consumableId = line.consumableId, .slotId = slot, .count = line.count});
     }
 
     const EntityType kind = byKind.Contains(EntityType::Camouflage) ? EntityType::Camouflage
@@ -167,12 +176,13 @@ void StoreConsumables::Install(int unitId, const Lines& lines, EntityType kind) 
     Request(KeysOf(kind).install, FieldsOf(unitId, lines));
 }
 
-void StoreConsumables::OnAnswer(DataKey key, const Parameters& response) {
+void StoreConsumables::OnAnswer(const DataResponse& response) {
+    const DataKey key = response.key;
     const bool isTrade = std::ranges::count(kAllKeys, key, &Keys::trade) > 0;
     if (!isTrade && std::ranges::count(kAllKeys, key, &Keys::install) == 0) return;
-    if (!response.Get<bool>()) return m_logger->Error("The server refused {}", key);
+    if (!response.success) return m_logger->Error("The server refused {}", key);
 
-    const Bags bags = response.Get<ValueMap>()["consumables"].Get<Bags>();
+    const Bags bags = response.fields.objects.value_or(ValueMap{})["consumables"].Get<Bags>();
     if (isTrade) MarkWeaponModules(LinesOf(bags));
     m_store->Event(Message::StoreCallBack,
                    {isTrade ? StoreActionType::SuccessBuy : StoreActionType::Install, StoreItemType::Consumable, bags});

@@ -25,7 +25,7 @@ private:
     CurrencyValue CostOf(int unitId, const ConsumableLine& line, EntityType kind) const;
     void ReportNothingToTrade(const CurrencyValue& cost);
     void Install(int unitId, const Lines& lines, EntityType kind) const;
-    void OnAnswer(DataKey key, const Parameters& response);
+    void OnAnswer(const DataResponse& response);
     void MarkWeaponModules(const Lines& traded) const;
 };
 

@@ -1,7 +1,10 @@
 #include "game/economy/stores/store_modules.h"
 
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/module_upgraded_message.h"
+#include "game/contracts/messages/store_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/profile/universal_params.h"
@@ -14,6 +17,11 @@
 
 namespace Orv {
 namespace {
+
+/// One line of a modules store action: the module to upgrade or boost.
+struct ModuleLine {
+    ModuleType type = ModuleType::None;
+};
 
 constexpr std::pair<ModuleType, std::string_view> kServerNames[] = {{ModuleType::Damage, "Cannon"},
                                                                     {ModuleType::Health, "Reloader"},
@@ -40,18 +48,23 @@ ModuleType TypeOf(std::string_view serverName) {
 void StoreModules::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::StoreAction: {
-        if (parameters.Get<StoreItemType>() != StoreItemType::Module) return;
-        IUnitHangar* unit = m_mainData->GetUnitHangar(parameters.Get<int>());
+        const auto request = Unpack<StoreActionMessage>(parameters);
+        if (request.itemType != StoreItemType::Module) return;
+        IUnitHangar* unit = m_mainData->GetUnitHangar(request.id);
         if (!unit) return;
-        for (const UniversalParams& line : parameters.Get<std::vector<UniversalParams>>()) {
-            if (!Order(parameters.Get<StoreActionType>(), *unit, line.Get<ModuleType>())) return;
+        for (const UniversalParams& line : request.lines.value_or(std::vector<UniversalParams>{})) {
+            if (!Order(request.action, *unit, Unpack<ModuleLine>(line).type)) return;
         }
         return;
     }
-    case Message::DataResponse: return OnAnswer(parameters.Get<DataKey>(), parameters);
-    case Message::ModuleUpgraded: m_modulesAllreadyBoosted[parameters.Get<int>()] = !parameters.Get<bool>(); return;
+    case Message::DataResponse: return OnAnswer(DataResponse::FromParameters(parameters));
+    case Message::ModuleUpgraded: {
+        const auto upgrade = Unpack<ModuleUpgradedMessage>(parameters);
+        m_modulesAllreadyBoosted[upgrade.unitId] = !upgrade.isBoosted;
+        return;
+    }
     case Message::MessageBoxResult:
-        if (parameters.Get<MessageBoxType>() == MessageBoxType::ModuleBoost) m_tryingToBoost = IStore::kNone;
+        if (Unpack<MessageBoxAnswer>(parameters).type == MessageBoxType::ModuleBoost) m_tryingToBoost = IStore::kNone;
         return;
     default: return;
     }
@@ -94,13 +107,14 @@ void StoreModules::OfferBoost(IUnitHangar& unit) {
                                          "UI_Cancel", Box(unit.Modules()[waiting].CurrentPrice())});
 }
 
-void StoreModules::OnAnswer(DataKey key, const Parameters& response) {
+void StoreModules::OnAnswer(const DataResponse& response) {
+    const DataKey key = response.key;
     const bool isBoost = key == DataKey::BoostModule;
     if (!isBoost && key != DataKey::UpgradeModule) return;
     m_store->SetCurrentUnitID(IStore::kNone);
     IUnitHangar* unit = m_mainData->GetUnitHangar(Echoed(response, "unitId"));
-    const ModuleType type = TypeOf(response.Get<TextFields>()["module"]);
-    if (!response.Get<bool>() || !unit || type == ModuleType::None) return;
+    const ModuleType type = TypeOf(response.fields.texts.value_or(TextFields{})["module"]);
+    if (!response.success || !unit || type == ModuleType::None) return;
 
     const VehicleModule& module = unit->Modules()[type];
     m_profile->ChangeBalance();

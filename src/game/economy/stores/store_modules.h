@@ -16,7 +16,7 @@ private:
     /// False when the player has been shown a box instead.
     bool Order(StoreActionType action, IUnitHangar& unit, ModuleType type);
     void OfferBoost(IUnitHangar& unit);
-    void OnAnswer(DataKey key, const Parameters& response);
+    void OnAnswer(const DataResponse& response);
 
     OrderedMap<int, bool> m_modulesAllreadyBoosted;  ///< By unit: its last upgrade ran without a boost.
     int m_tryingToBoost = IStore::kNone;             ///< The unit whose boost was offered last.

@@ -5,6 +5,8 @@
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/install_co_unit_message.h"
+#include "game/contracts/messages/store_action_message.h"
 #include "game/contracts/profile/co_units_inventory.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -22,25 +24,27 @@ Preset CoUnitPreset(int coUnitId, int unitId, PresetStatus status) {
 
 void StorePresets::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::StoreAction:
-        if (parameters.Get<StoreItemType>() == m_itemType) OnStoreAction(parameters.Get<StoreActionType>(), parameters);
+    case Message::StoreAction: {
+        const auto request = Unpack<StoreActionMessage>(parameters);
+        if (request.itemType == m_itemType) OnStoreAction(request);
         return;
-    case Message::DataResponse: return OnAnswer(parameters.Get<DataKey>(), parameters);
-    case Message::InstallCoUnit: return InstallCoUnit(parameters.Get<int>());
-    case Message::InstallWeaponModule: return ToggleWeaponModule(InstallWeaponModuleMessage::FromParameters(parameters));
+    }
+    case Message::DataResponse: return OnAnswer(DataResponse::FromParameters(parameters));
+    case Message::InstallCoUnit: return InstallCoUnit(Unpack<InstallCoUnitMessage>(parameters).coUnitId);
+    case Message::InstallWeaponModule: return ToggleWeaponModule(Unpack<InstallWeaponModuleMessage>(parameters));
     default: return;
     }
 }
 
-void StorePresets::OnStoreAction(StoreActionType action, const Parameters& parameters) {
+void StorePresets::OnStoreAction(const StoreActionMessage& request) {
     Editable();
-    const int id = parameters.Get<int>();
-    switch (action) {
-    case StoreActionType::PresetAdd: return SendAdd(parameters.Get<Preset>(), true);
-    case StoreActionType::PresetUpdate: return SendUpdate(parameters.Get<Preset>(), false);
+    const int id = request.id;
+    switch (request.action) {
+    case StoreActionType::PresetAdd: return SendAdd(request.preset.value_or(Preset{}), true);
+    case StoreActionType::PresetUpdate: return SendUpdate(request.preset.value_or(Preset{}), false);
     case StoreActionType::PresetRemove: return Send(DataKey::PresetRemove, {{"presetId", id}});
     case StoreActionType::PresetSetStatus:
-        return Send(DataKey::PresetSetStatus, {{"presetId", id}, {"status", parameters.Get<PresetStatus>()}});
+        return Send(DataKey::PresetSetStatus, {{"presetId", id}, {"status", request.status.value_or(PresetStatus::Disabled)}});
     case StoreActionType::PresetApply: return Send(DataKey::PresetApply, {{"presetId", id}});
     case StoreActionType::PresetList: return Send(DataKey::PresetsGet, {});
     case StoreActionType::PresetCreate: return CreateDefault(id);
@@ -48,8 +52,9 @@ void StorePresets::OnStoreAction(StoreActionType action, const Parameters& param
     }
 }
 
-void StorePresets::OnAnswer(DataKey key, const Parameters& response) {
-    const bool isDone = response.Get<bool>();
+void StorePresets::OnAnswer(const DataResponse& response) {
+    const DataKey key = response.key;
+    const bool isDone = response.success;
     if (key >= DataKey::PresetsGet && key <= DataKey::PresetsUpdateMultiple) return OnPresetAnswer(isDone);
     if (key == DataKey::BuyConsumable) {
         if (isDone) OnConsumableTraded(m_store->CurrentConsumableID());

@@ -2,6 +2,7 @@
 
 #include "game/contracts/economy/install_weapon_module_message.h"
 #include "game/contracts/game_data/kinds.h"
+#include "game/contracts/messages/store_action_message.h"
 #include "game/contracts/profile/presets.h"
 #include "game/economy/stores/sub_store.h"
 
@@ -16,8 +17,8 @@ public:
     void Reaction(Message message, const Parameters& parameters) override;
 
 private:
-    void OnStoreAction(StoreActionType action, const Parameters& parameters);
-    void OnAnswer(DataKey key, const Parameters& response);
+    void OnStoreAction(const StoreActionMessage& request);
+    void OnAnswer(const DataResponse& response);
     void OnPresetAnswer(bool isAccepted);
     void OnConsumableTraded(int id);
     void OnCoUnitBought(int id);

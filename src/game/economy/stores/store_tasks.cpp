@@ -2,6 +2,7 @@
 
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_task_manager.h"
+#include "game/contracts/messages/task_update_message.h"
 #include "game/foundation/logging/i_logger.h"
 
 namespace Orv {
@@ -13,7 +14,7 @@ void StoreTasks::Inject(Container& services) {
 
 void StoreTasks::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::TaskUpdate) return;
-    const auto task = m_taskManager->TaskInSlot(parameters.Get<int>());
+    const auto task = m_taskManager->TaskInSlot(Unpack<TaskUpdateMessage>(parameters).slot);
     if (!task) return;
     if (const auto price = m_taskManager->UpdatePrice(*task); price && !Afford(*price))
         return m_logger->Warning("Task updating failed: not enough money!");

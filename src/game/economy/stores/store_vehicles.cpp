@@ -5,7 +5,11 @@
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/buy_unit_message.h"
+#include "game/contracts/messages/store_action_message.h"
+#include "game/contracts/messages/units_order_update_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -39,18 +43,25 @@ void StoreVehicles::Init(IStore& store) {
 
 void StoreVehicles::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::StoreAction:
-        if (parameters.Get<StoreItemType>() != StoreItemType::Vehicle) return;
-        return OnStoreAction(parameters.Get<StoreActionType>(), parameters.Get<int>());
-    case Message::BuyUnit: return TakeNextStep(parameters.Get<int>(), parameters.Get<bool>());
+    case Message::StoreAction: {
+        const auto request = Unpack<StoreActionMessage>(parameters);
+        if (request.itemType != StoreItemType::Vehicle) return;
+        return OnStoreAction(request.action, request.id);
+    }
+    case Message::BuyUnit: {
+        const auto press = Unpack<BuyUnitMessage>(parameters);
+        return TakeNextStep(press.unitId, press.opensPage);
+    }
     case Message::UnitHangarSelected:
         if (IUnitHangar* unit = m_store->CurrentUnit()) AddSubscriber(*unit);
         return;
-    case Message::MessageBoxResult:
-        if (parameters.Get<MessageBoxType>() == MessageBoxType::UnitSell) OnSaleAnswered(parameters.Get<bool>());
+    case Message::MessageBoxResult: {
+        const auto answer = Unpack<MessageBoxAnswer>(parameters);
+        if (answer.type == MessageBoxType::UnitSell) OnSaleAnswered(answer.isAccepted);
         return;
-    case Message::UnitsOrderUpdate: return SendOrder(parameters.Get<std::vector<int>>());
-    case Message::DataResponse: return OnAnswer(parameters.Get<DataKey>(), parameters);
+    }
+    case Message::UnitsOrderUpdate: return SendOrder(Unpack<UnitsOrderUpdateMessage>(parameters).order);
+    case Message::DataResponse: return OnAnswer(DataResponse::FromParameters(parameters));
     default: return;
     }
 }
@@ -153,9 +164,11 @@ std::vector<int> StoreVehicles::OrderWithout(int unitId) const {
     return order;
 }
 
-void StoreVehicles::OnAnswer(DataKey key, const Parameters& response) {
-    const bool isDone = response.Get<bool>();
-    if (key == DataKey::UnlockVehicle && isDone) return OnUnlocked(response.Get<ValueMap>()["unitId"].Get<Json>());
+void StoreVehicles::OnAnswer(const DataResponse& response) {
+    const DataKey key = response.key;
+    const bool isDone = response.success;
+    if (key == DataKey::UnlockVehicle && isDone)
+        return OnUnlocked(response.fields.objects.value_or(ValueMap{})["unitId"].Get<Json>());
     if (key != DataKey::ResearchUnit && key != DataKey::BuyUnit && key != DataKey::SellUnit) return;
 
     IUnitHangar* unit = isDone ? m_mainData->GetUnitHangar(Echoed(response, "unitId")) : nullptr;

@@ -28,7 +28,7 @@ private:
     std::vector<int>& Order() const;
     std::vector<int> OrderWithout(int unitId) const;
 
-    void OnAnswer(DataKey key, const Parameters& response);
+    void OnAnswer(const DataResponse& response);
     void OnResearched(IUnitHangar& unit);
     void OnBought(IUnitHangar& unit);
     void OnSold(IUnitHangar& unit);

@@ -36,8 +36,8 @@ void SubStore::Track(const ValueList& event) {
     Dispatcher::Send(EventId::UniversalAnalyticEvent, EventInfo_U(event));
 }
 
-int SubStore::Echoed(const Parameters& response, std::string_view field) {
-    return response.Get<IntFields>().ValueOr(field, IStore::kNone);
+int SubStore::Echoed(const DataResponse& response, std::string_view field) {
+    return response.fields.ints ? response.fields.ints->ValueOr(field, IStore::kNone) : IStore::kNone;
 }
 
 }  // namespace Orv

@@ -24,7 +24,7 @@ protected:
     void Notify(const char* title, const char* text) const;
     static void Track(const ValueList& event);
     /// A number that the answered request carried; `IStore::kNone` when it had none.
-    static int Echoed(const Parameters& response, std::string_view field);
+    static int Echoed(const DataResponse& response, std::string_view field);
 
     StoreItemType m_itemType = StoreItemType::Vehicle;
     IStore* m_store = nullptr;

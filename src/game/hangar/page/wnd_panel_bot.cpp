@@ -28,9 +28,9 @@
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
-#include "game/ui_layer/events/event_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/events/upgrades_mode_event.h"
-#include "game/ui_layer/events/window_events.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/tools/entity_kinds.h"
 

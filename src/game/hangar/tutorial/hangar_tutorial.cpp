@@ -10,7 +10,7 @@
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/data_key.h"
-#include "game/ui_layer/events/window_events.h"
+#include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/hangar/view/i_models_dispatcher.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_window.h"
-#include "game/ui_layer/events/window_events.h"
+#include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/image.h"
+#include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
@@ -22,6 +23,11 @@ void WndBattleChat::Describe(Fields& fields) {
     BKController::Describe(fields);
     fields.Required("InputCount", m_inputPanel);
     fields.Required("darkSend", m_darkSend);
+}
+
+void WndBattleChat::Inject(Container& services) {
+    BKController::Inject(services);
+    m_statics = &services.Get<WindowStatics>();
 }
 
 void WndBattleChat::KelEventHandler(KelEvent e, const KelParams& param) {
@@ -52,7 +58,7 @@ void WndBattleChat::ShowHideButtons() {
         BringToFront();
         KelGUI::SetWindowSiblingIndex(KelWindow::BattleCenter, Owner().SiblingIndex() - 1);
     }
-    System<WindowStatics>().isBattleChatOpened = Opened();
+    m_statics->isBattleChatOpened = Opened();
     // Else a click on a phrase would also be a shot.
     ui->Event(Message::BattleUnitControl, {!Opened()});
     KelGUI::Event(KelEvent::EnableCursor, {Opened()}, Opened() ? 0 : kCaptureDelay);
@@ -72,7 +78,7 @@ void WndBattleChat::ShowSendCooldown() {
 }
 
 void WndBattleChat::Forget() {
-    if (std::exchange(m_buttonsParent, {})) System<WindowStatics>().isBattleChatOpened = false;
+    if (std::exchange(m_buttonsParent, {})) m_statics->isBattleChatOpened = false;
 }
 
 }  // namespace Orv

@@ -4,10 +4,13 @@
 
 namespace Orv {
 
+struct WindowStatics;
+
 /// The team's chat: ready phrases and a line to type into. While it is open the cursor is free.
 class WndBattleChat final : public BKController {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void KelEventHandler(KelEvent e, const KelParams& param) override;
     bool Opened() const { return m_buttonsParent != nullptr; }
 
@@ -24,6 +27,7 @@ private:
     Handle<BKInputPanel> m_inputPanel;
     Handle<Image> m_darkSend;
     Handle<KelController> m_buttonsParent;  ///< Only while the chat is open.
+    WindowStatics* m_statics = nullptr;
 };
 
 }  // namespace Orv

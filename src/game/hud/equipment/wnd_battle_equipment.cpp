@@ -9,6 +9,7 @@
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/consumable_used_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/soldiers/unit_context.h"
 #include "game/contracts/soldiers/unit_signals.h"
@@ -147,7 +148,8 @@ void WndBattleEquipment::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void WndBattleEquipment::Reaction(Message message, const Parameters& parameters) {
-    if (IsConsumableUsedByPlayer(message, parameters)) UpdateEquipment(false, parameters.Get<int>());
+    if (IsConsumableUsedByPlayer(message, parameters))
+        UpdateEquipment(false, Unpack<ConsumableUsedMessage>(parameters).consumableId);
 }
 
 void WndBattleEquipment::OnSlotKey(ButtonKey key) const {

@@ -1,7 +1,7 @@
 #include "game/hud/indicators/base_gauge.h"
 
 #include "engine/assets/fields.h"
-#include "engine/scene/world.h"
+#include "engine/inject/container.h"
 #include "game/hud/minimap/minimap_state.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -18,6 +18,11 @@ void BaseGauge::Describe(Fields& fields) {
     fields.Optional("enemyColor", m_enemyColor);
 }
 
+void BaseGauge::Inject(Container& services) {
+    HudController::Inject(services);
+    m_map = &services.Get<MinimapState>();
+}
+
 void BaseGauge::Bind(const KelParams& param) {
     m_base = param.Get<IBaseIndicator>();
     if (!m_base) return Log::Error("{} was given no base", Owner().Name());
@@ -32,7 +37,7 @@ void BaseGauge::SetProgressBar(float hold) {
 }
 
 void BaseGauge::UpdateItemPosition() {
-    if (m_base) SetPositionSimple(System<MinimapState>().FromCorner(m_base->Position()));
+    if (m_base) SetPositionSimple(m_map->FromCorner(m_base->Position()));
 }
 
 void ItemBattleBaseIndicator::SetProgressBar(float hold) {

@@ -5,10 +5,13 @@
 
 namespace Orv {
 
+struct MinimapState;
+
 /// A base's flag in its owner's colour, with a bar that fills in the colour of whoever captures it.
 class BaseGauge : public HudController, public virtual IUIItemIndicatorMap {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     IIndicator* Indicator() const override { return m_base.Get(); }
     void SetProgressBar(float hold) override;
     /// Places it on the minimap.
@@ -24,6 +27,7 @@ private:
     Color m_allyColor{0, 1, 0, 1};
     Color m_enemyColor{1, 0, 0, 1};
     Handle<IBaseIndicator> m_base;
+    const MinimapState* m_map = nullptr;
 };
 
 /// The gauge of a base that is being captured. It raises the alarm when the own base is about to fall.

@@ -5,11 +5,16 @@
 #include "game/contracts/vehicles/i_indicator.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
+namespace Engine {
+class Physics;
+}  // namespace Engine
+
 namespace Orv {
 
 class IBuffDispatcher;
 class IMainCamera;
 class IUIBuff;
+class SmokeScreens;
 struct UnitHitMessage;
 
 /// What the marker over a unit and its twin in the settings share: the place on the screen, the stack of labels and the icons of
@@ -91,6 +96,8 @@ private:
     bool m_isOnScreen = false;
     Handle<IBuffDispatcher> m_buffDispatcher;  ///< These two are null outside a battle.
     Handle<IMainCamera> m_mainCamera;
+    Physics* m_physics = nullptr;
+    SmokeScreens* m_smokeScreens = nullptr;
     LayerMask m_cover = LayerMask::Of({"Terrain", "Default"});  ///< What hides an enemy's plate.
 };
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/text.h"
 #include "game/contracts/game_data/clamper.h"
 #include "game/contracts/game_data/settings.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv::UI {
 
@@ -15,9 +16,10 @@ void ItemSetting::Describe(Fields& fields) {
 
 void ItemSetting::Initialize(const Parameters& parameters) {
     m_key->SetIsLiteral(true);
-    m_key->SetContent(fmt::format("{}", parameters.Get<Setting>()));
-    UpdateText(parameters.Get<Clamper>().ToString());
-    Move(parameters.Get<int>());
+    const auto row = Unpack<SettingRow>(parameters);
+    m_key->SetContent(fmt::format("{}", row.setting));
+    UpdateText(row.value.ToString());
+    Move(row.index);
 }
 
 void ItemSetting::Move(int index) {

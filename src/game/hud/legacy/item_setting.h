@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/contracts/game_data/clamper.h"
+#include "game/contracts/game_data/setting.h"
 #include "game/foundation/prelude.h"
 #include "game/hud/legacy/item_row.h"
 
@@ -9,6 +11,13 @@ class Text;
 
 namespace Orv::UI {
 
+/// What a row of settings shows.
+struct SettingRow {
+    int index = 0;  ///< Its place in the list.
+    Setting setting{};
+    Clamper value;
+};
+
 /// A row of a unit's settings: the name and its least, current and most value.
 class ItemSetting final : public ItemRow {
 public:
@@ -16,7 +25,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Move(int index) override;
-    /// [row index, Setting, Clamper].
+    /// The bag of a `SettingRow`.
     void Initialize(const Parameters& parameters) override;
     void UpdateText(const std::string& text) override;
 

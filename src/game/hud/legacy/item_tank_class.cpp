@@ -6,6 +6,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv::UI {
 namespace {
@@ -30,14 +31,13 @@ void ItemTankClass::Inject(Container& services) {
 }
 
 void ItemTankClass::Initialize(const Parameters& parameters) {
-    if (!parameters.Get<bool>()) return m_picture->SetColor(kGrey);
-    const auto unitClass = parameters.Get<UnitClass>();
-    const int team = parameters.Get<int>(0);
-    m_picture->SetSprite(LoadSprite(ClassSpriteName(unitClass)));
+    const auto row = Unpack<TankClassRow>(parameters);
+    if (!row.isAlive) return m_picture->SetColor(kGrey);
+    m_picture->SetSprite(LoadSprite(ClassSpriteName(row.unitClass)));
     const IPlayerListInfo* players = m_mainData ? m_mainData->PlayerListInfo() : nullptr;
-    const bool isOwnTeam = players && team == players->MyTeam();
+    const bool isOwnTeam = players && row.team == players->MyTeam();
     if (m_colors.size() >= 2) m_picture->SetColor(m_colors[isOwnTeam ? 0 : 1]);
-    Move(parameters.Get<int>(1));
+    Move(row.place);
 }
 
 void ItemTankClass::Move(int index) {

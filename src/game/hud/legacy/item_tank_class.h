@@ -14,6 +14,14 @@ class IMainData;
 
 namespace Orv::UI {
 
+/// What a class icon shows; a row that is not alive only greys it.
+struct TankClassRow {
+    UnitClass unitClass{};
+    int team = 0;
+    int place = 0;  ///< Its index in the panel, negative on the other side.
+    bool isAlive = false;
+};
+
 /// The icon of a unit's class in the panel of a team, grey once it is out.
 class ItemTankClass final : public ItemRow {
 public:
@@ -23,7 +31,7 @@ public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
     void Move(int index) override;
-    /// [UnitClass, team, index, alive]; [false] alone greys it.
+    /// The bag of a `TankClassRow`.
     void Initialize(const Parameters& parameters) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "game/contracts/game_data/clamper.h"
 #include "game/contracts/game_data/settings.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/social/chat/chat_controller.h"
 #include "game/ui_framework/core/kel_manager.h"
 #include "game/ui_layer/widgets/instantiator.h"
@@ -60,14 +61,14 @@ void TankListPanel::AddNewItem(int playerId, int team, IUnitBehaviour& unit) {
     auto* item =
         Instantiate(std::string(kItemsFolder) + EnumName(ItemType::ItemTankClass), Owner()).GetComponent<ItemTankClass>();
     if (!item) return Log::Error("{}: the template of a class icon has no ItemTankClass", Description());
-    item->Initialize({unit.Class(), team, place, true});
+    item->Initialize(Pack(TankClassRow{.unitClass = unit.Class(), .team = team, .place = place, .isAlive = true}));
     list.emplace_back(*item);
     m_itemsByPlayerUnit.Set(key, *item);
 }
 
 void TankListPanel::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e != KelEvent::UnitBattleDestroyed) return;
-    if (ItemTankClass* item = ItemOf(param.Get<int>(0), param.Get<int>(1))) item->Initialize({false});
+    if (ItemTankClass* item = ItemOf(param.Get<int>(0), param.Get<int>(1))) item->Initialize(Pack(TankClassRow{}));
 }
 
 void Window::Describe(Fields& fields) {
@@ -122,7 +123,7 @@ Routine WindowSettingsDebugger::ListRoutine(float period) {
                 auto* row =
                     Instantiate(std::string(kItemsFolder) + EnumName(ItemType::ItemSetting), *m_root).GetComponent<ItemSetting>();
                 if (!row) co_return Log::Error("{}: the template of a settings row has no ItemSetting", Description());
-                row->Initialize({index, name, Box(*value)});
+                row->Initialize(Pack(SettingRow{.index = index, .setting = name, .value = *value}));
                 m_items.Set(name, *row);
             }
             if (const auto& row = m_items.ValueOr(name, nullptr)) row->UpdateText(value->ToString());

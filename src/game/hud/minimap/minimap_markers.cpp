@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
+#include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/hud/minimap/minimap_state.h"
@@ -15,13 +16,18 @@ void UnitMapMarker::Describe(Fields& fields) {
     fields.Required("unitTransform", m_arrow);
 }
 
+void UnitMapMarker::Inject(Container& services) {
+    HudController::Inject(services);
+    m_map = &services.Get<MinimapState>();
+}
+
 void UnitMapMarker::Setup(const KelParams& param) {
     if (param.Bool()) m_unit = param.Get<IUnitIndicator>();
     OnSetup(param);
 }
 
 void ItemBattleMapIndicatorMineUnit::OnSetup(const KelParams&) {
-    const auto& map = System<MinimapState>();
+    const auto& map = *m_map;
     Arrow().SetSizeDelta(map.ownMarkerSize);
     if (!map.IsFolded()) return;
     SetPositionSimple(map.mineIndicatorPosition);
@@ -29,7 +35,7 @@ void ItemBattleMapIndicatorMineUnit::OnSetup(const KelParams&) {
 }
 
 void ItemBattleMapIndicatorMineUnit::UpdateItemPosition() {
-    const auto& map = System<MinimapState>();
+    const auto& map = *m_map;
     if (const IUnitBehaviour* unit = OwnUnit(); unit && !unit->IsDead()) TurnTo(unit->Body().EulerAngles().y);
     if (m_unit) SetPositionSimple(map.IsFolded() ? map.mineIndicatorPosition : map.ExpandedPlace(m_unit->Position()));
 }
@@ -46,11 +52,11 @@ void ItemBattleMapIndicatorAnyUnit::OnSetup(const KelParams&) {
     if (!m_unit->IsAlly()) View().PlayAnimation(KelAnimationEvent::Custom3);
     ShowIndicator();
     m_unitImage->SetSprite(m_unit->IsAlly() ? m_mateSprite : m_enemySprite);
-    Arrow().SetSizeDelta(System<MinimapState>().unitMarkerSize);
+    Arrow().SetSizeDelta(m_map->unitMarkerSize);
 }
 
 void ItemBattleMapIndicatorAnyUnit::UpdateItemPosition() {
-    const auto& map = System<MinimapState>();
+    const auto& map = *m_map;
     const IUnitBehaviour* player = OwnUnit();
     if (!m_unit || (map.IsFolded() && (!player || player->IsDead()))) return;
     const Vec3 position = m_unit->Position();
@@ -75,6 +81,11 @@ void ItemBattleMapIndicatorAnyUnit::ShowIndicator() {
     m_unitImage->SetAlpha(1);
 }
 
+void ItemBattleMapIndicatorCommonTarget::Inject(Container& services) {
+    BKController::Inject(services);
+    m_map = &services.Get<MinimapState>();
+}
+
 void ItemBattleMapIndicatorCommonTarget::OnSetup(const KelParams& param) {
     m_indicator = param.Get<IIndicator>();
     BringToFront();
@@ -83,7 +94,7 @@ void ItemBattleMapIndicatorCommonTarget::OnSetup(const KelParams& param) {
 }
 
 void ItemBattleMapIndicatorCommonTarget::UpdateItemPosition() {
-    if (m_indicator) SetPositionSimple(System<MinimapState>().FromCorner(m_indicator->Position()));
+    if (m_indicator) SetPositionSimple(m_map->FromCorner(m_indicator->Position()));
 }
 
 }  // namespace Orv

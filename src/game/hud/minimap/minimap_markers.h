@@ -10,10 +10,13 @@ class Image;
 
 namespace Orv {
 
+struct MinimapState;
+
 /// A unit's arrow on the minimap. Set up with [true, unit], or with nothing to keep the unit; either acts at once.
 class UnitMapMarker : public HudController, public virtual IUIItemIndicatorMap {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void Setup(const KelParams& param) override;
     IIndicator* Indicator() const override { return m_unit.Get(); }
     RectTransform& Arrow() const { return *m_arrow; }
@@ -22,6 +25,7 @@ protected:
     void TurnTo(float heading) const { m_arrow->Owner().SetLocalEulerAngles({0, 0, -heading}); }
 
     Handle<IUnitIndicator> m_unit;
+    const MinimapState* m_map = nullptr;
 
 private:
     Handle<RectTransform> m_arrow;
@@ -56,6 +60,7 @@ private:
 /// A point to go to. Set up with [indicator].
 class ItemBattleMapIndicatorCommonTarget final : public BKController, public virtual IUIItemIndicatorMap {
 public:
+    void Inject(Container& services) override;
     IIndicator* Indicator() const override { return m_indicator.Get(); }
     void UpdateItemPosition() override;
 
@@ -63,6 +68,7 @@ private:
     void OnSetup(const KelParams& param) override;
 
     Handle<IIndicator> m_indicator;
+    const MinimapState* m_map = nullptr;
 };
 
 /// A warning sign.

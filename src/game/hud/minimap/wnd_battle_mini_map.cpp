@@ -60,7 +60,11 @@ void WndBattleMiniMap::Inject(Container& services) {
     HudController::Inject(services);
     services.Fill(m_sceneManager);
     m_baseDispatcher = services.TryGet<IBaseDispatcher>();
-    m_map = &System<MinimapState>();
+    m_map = &services.Get<MinimapState>();
+    m_world = &services.Get<World>();
+    m_keys = &services.Get<Engine::Input>();
+    // The canvas is bound in no container: the world that draws it keeps it.
+    m_canvas = &m_world->Get<CanvasSystem>();
 }
 
 void WndBattleMiniMap::Init() {
@@ -100,8 +104,8 @@ bool WndBattleMiniMap::Measure() {
     m_map->expanded.size = Vec2(side);
     PlaceOwnMarker();
 
-    m_map->realMapCornerTR = World::Current().FindObject("MapCornerTR");
-    if (!m_map->realMapCornerTR || !World::Current().FindObject("MapCornerBL")) return false;
+    m_map->realMapCornerTR = m_world->FindObject("MapCornerTR");
+    if (!m_map->realMapCornerTR || !m_world->FindObject("MapCornerBL")) return false;
     m_map->currentMapScales = m_map->folded.scale = ScaleAt(m_map->folded.size, m_layout.foldedTiling);
     m_map->expanded.scale = ScaleAt(m_map->expanded.size, m_expandedTiling);
     return true;
@@ -133,7 +137,7 @@ void WndBattleMiniMap::ShowMode() const {
 void WndBattleMiniMap::OnFrame() {
     const IUnitBehaviour* player = OwnUnit();
     if (!m_isRightInitialized || !player) return;
-    if (System<Engine::Input>().Actions().WasPressed(EnumName(ButtonKey::MiniMap))) ToggleMapMode();
+    if (m_keys->Actions().WasPressed(EnumName(ButtonKey::MiniMap))) ToggleMapMode();
     if (m_map->IsFolded() && !player->IsDead()) FollowPlayer(*player);
     if (Time::Now() >= m_nextMarkerUpdate) UpdateMarkers();
 }
@@ -187,7 +191,7 @@ Vec2 WndBattleMiniMap::PanelPlace(Vec2 size) const {
     const float margin = kScreenMargin * pixels / std::max(holder.Owner().LocalScale().x, 0.01f);
     const Vec2 corner{frame.x, frame.y + frame.height};
     const Vec2 half = size * pixels / 2.0f + margin;
-    const Vec2 screen = System<CanvasSystem>().ScreenSize();
+    const Vec2 screen = m_canvas->ScreenSize();
     Vec2 centre = corner + hanging * pixels;
     for (int axis = 0; axis < 2; ++axis) {
         centre[axis] =

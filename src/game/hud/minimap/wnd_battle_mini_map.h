@@ -5,6 +5,12 @@
 #include "game/hud/minimap/minimap_markers.h"
 #include "game/hud/minimap/minimap_state.h"
 
+namespace Engine {
+class CanvasSystem;
+class Input;
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class IBaseDispatcher;
@@ -95,6 +101,9 @@ private:
     Handle<UnitMapMarker> m_mineIndicator;
 
     MinimapState* m_map = nullptr;
+    World* m_world = nullptr;
+    Engine::Input* m_keys = nullptr;
+    CanvasSystem* m_canvas = nullptr;
     ISceneManager* m_sceneManager = nullptr;
     IBaseDispatcher* m_baseDispatcher = nullptr;
 };

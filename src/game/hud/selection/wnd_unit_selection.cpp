@@ -48,7 +48,7 @@ void WndUnitSelection::Describe(Fields& fields) {
 
 void WndUnitSelection::Inject(Container& services) {
     BKController::Inject(services);
-    services.Fill(m_battleServer);
+    services.Fill(m_battleServer, m_statics);
     m_playerListController = services.Get<IPlayerListController>();
     m_unitSelectController = services.Get<UnitSelectController>();
 }
@@ -59,7 +59,7 @@ void WndUnitSelection::OnAwake() {
 }
 
 void WndUnitSelection::OnSetup(const KelParams& param) {
-    m_cause = System<WindowStatics>().unitSelectionCause = param.Get<WindowShowCause>();
+    m_cause = m_statics->unitSelectionCause = param.Get<WindowShowCause>();
     if (IsChoosing() && param.Contains<int>()) m_remaining = m_total = static_cast<float>(param.Int());
     m_isUnitAlreadySelected = false;
     KelGUI::Event(KelEvent::Button, {ButtonKey::Fire1, ButtonMode::Up});

@@ -7,6 +7,8 @@
 
 namespace Orv {
 
+struct WindowStatics;
+
 class IBattleServer;
 class IPlayerListController;
 class UnitSelectController;
@@ -69,6 +71,7 @@ private:
     int m_soundSelectedVehicle = kNone;
 
     WindowShowCause m_cause = WindowShowCause::None;
+    WindowStatics* m_statics = nullptr;
     float m_remaining = kNoCountdown;  ///< Seconds.
     float m_total = kNoCountdown;      ///< Seconds.
     int m_currentSet = 0;

@@ -8,6 +8,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_battle_statistics.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_match_maker.h"
@@ -28,6 +29,7 @@ void BattleConnectManager::Inject(Container& services) {
     services.Fill(m_ui, m_sceneManager, m_matchMaker, m_profile, m_battleController, m_battleServer, m_battleStatistics,
                   m_chooserMaster);
     m_logger = &services.Get<ILogger>("realtime");
+    m_window = &services.Get<World>().Get<Window>();
 }
 
 void BattleConnectManager::OnFirstFrame() {
@@ -37,7 +39,7 @@ void BattleConnectManager::OnFirstFrame() {
     Dispatcher::Subscribe(EventId::MainTankAppeared, *this, [this] {
         if (m_state == CatcherState::InRoom) m_state = CatcherState::InBattle;
     });
-    System<Window>().paused.Subscribe(*this, [this](bool isPaused) { OnApplicationPause(isPaused); });
+    m_window->paused.Subscribe(*this, [this](bool isPaused) { OnApplicationPause(isPaused); });
 }
 
 void BattleConnectManager::OnDestroyed() {
@@ -46,7 +48,7 @@ void BattleConnectManager::OnDestroyed() {
 }
 
 void BattleConnectManager::Reaction(Message message, const Parameters& parameters) {
-    if (message != Message::MessageBoxResult || parameters.Get<MessageBoxType>() != MessageBoxType::Disconnect) return;
+    if (message != Message::MessageBoxResult || Unpack<MessageBoxAnswer>(parameters).type != MessageBoxType::Disconnect) return;
     if (!KelGUI::WindowExists(KelWindow::MapLoader)) return;
     m_sceneManager->GoToLoadingScene();
     Event(Message::ToHangar);

@@ -5,12 +5,14 @@
 #include "engine/rooms/room_client.h"
 #include "engine/window/device_info.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/load_map_complete_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/room_keys.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_window.h"
+#include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {
 namespace {
@@ -46,7 +48,7 @@ void PhotonController::Initialize() {
 void PhotonController::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::LoadMapComplete:
-        if (const auto* map = parameters.Get<IMapEntity>(); map && map->IsBattle()) GoToLobby();
+        if (const auto* map = Unpack<LoadMapCompleteMessage>(parameters).map; map && map->IsBattle()) GoToLobby();
         return;
     case Message::DataInited:
     case Message::NickChanged:
@@ -54,7 +56,7 @@ void PhotonController::Reaction(Message message, const Parameters& parameters) {
         return;
     case Message::LoadMapRequest: return Disconnect();
     case Message::WindowOpened:
-        if (parameters.Get<KelWindow>() == KelWindow::MatchMaker) GoToLobby();
+        if (Unpack<WindowOpenedEvent>(parameters).window == KelWindow::MatchMaker) GoToLobby();
         return;
     default: return;
     }

@@ -18,6 +18,7 @@
 #include "game/realtime/players/local_player.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_window.h"
+#include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {
 namespace {
@@ -47,7 +48,8 @@ void MatchMaker::OnFirstFrame() {
 
 void MatchMaker::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::WindowOpened && message != Message::WindowClosed) return;
-    if (parameters.Get<KelWindow>() != KelWindow::MatchMaker) return;
+    // Both bags begin with the window.
+    if (Unpack<WindowOpenedEvent>(parameters).window != KelWindow::MatchMaker) return;
     StopAllRoutines();
     if (message == Message::WindowClosed) return;
     Start(ReportProgress());

@@ -15,6 +15,7 @@
 #include "game/contracts/bots/i_bot_dispatcher.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/unit_battle_selected_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/player_left_message.h"
 #include "game/contracts/social/i_social_settings.h"
@@ -84,7 +85,7 @@ void PlayerListController::Reaction(Message message, const Parameters& parameter
     case Message::Destroy: return NoteKill(parameters);
     case Message::UnitBattleDestroyed:
     case Message::UnitBattleCreated: return RefreshMyStat();
-    case Message::UnitBattleSelected: return ChooseUnit(parameters.Get<int>());
+    case Message::UnitBattleSelected: return ChooseUnit(Unpack<UnitBattleSelectedMessage>(parameters).unitId);
     default: return;
     }
 }

@@ -26,6 +26,7 @@ constexpr float kRetrySeconds = 1;
 void AssetBundlesLoader::Inject(Container& services) {
     services.Fill(m_serverList, m_gameData, m_ui, m_signalBus);
     m_cacheFolder = services.Get<LaunchSettings>().dataFolder / "content";
+    m_world = &services.Get<World>();
 }
 
 void AssetBundlesLoader::OnFirstFrame() {
@@ -38,7 +39,7 @@ void AssetBundlesLoader::Reaction(Message message, const Parameters& parameters)
 }
 
 void AssetBundlesLoader::LoadingAsync(std::string newBundleLocation) {
-    System<Catalog>().SetCacheFolder(m_cacheFolder);
+    m_world->Get<Catalog>().SetCacheFolder(m_cacheFolder);
     AssetManager::SetBundleLocation(newBundleLocation.empty() ? kDefaultBundleLocation : newBundleLocation);
     Start(Load());
 }

@@ -10,6 +10,10 @@ namespace Engine {
 class Broker;
 }
 
+namespace Engine {
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class IGameData;
@@ -39,6 +43,7 @@ private:
     IGameData* m_gameData = nullptr;
     IUI* m_ui = nullptr;
     Broker* m_signalBus = nullptr;
+    Engine::World* m_world = nullptr;
 };
 
 }  // namespace Orv

@@ -16,6 +16,7 @@
 #include "game/contracts/social/i_third_party_ads.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/page.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/ui_framework/core/kel_window.h"
@@ -25,15 +26,33 @@ namespace {
 
 constexpr int kLoadAttempts = 3;
 
+/// `Message::DataInited` [whether the hangar's data came for the first time].
+struct DataInitedMessage {
+    bool isFirst = false;
+};
+
+/// `Message::LoadMapRequest` [the kind of map, the battle map's id].
+struct LoadMapRequestMessage {
+    MapType type{};
+    int mapId = 0;
+};
+
+/// `Message::WindowAppeared` [the window that is now on the screen].
+struct WindowAppearedMessage {
+    KelWindow window = KelWindow::None;
+};
+
 }  // namespace
 
 void Scenes::Inject(Container& services) {
     services.Fill(m_mainData, m_profile, m_matchMaker, m_ui, m_battleStatistics, m_awards, m_ads);
     m_logger = &services.Get<ILogger>("scenes");
+    m_resources = &services.Get<Resources>();
+    m_world = &services.Get<World>();
 }
 
 void Scenes::OnCreated() {
-    m_maps = MapCatalogue(Resources::Current().LoadAll<IMapEntity>("Entities/Maps"));
+    m_maps = MapCatalogue(m_resources->LoadAll<IMapEntity>("Entities/Maps"));
 }
 
 void Scenes::OnFirstFrame() {
@@ -54,13 +73,15 @@ void Scenes::Reaction(Message message, const Parameters& parameters) {
     case Message::ProfileUpdated: m_logger->Log("Profile updated"); return CheckHangar();
     case Message::DataInited:
         m_logger->Log("Data inited");
-        if (!parameters.Get<bool>()) m_logger->Log("waitingForHangarReinit done");
+        if (!Unpack<DataInitedMessage>(parameters).isFirst) m_logger->Log("waitingForHangarReinit done");
         return;
-    case Message::LoadMapRequest:
-        m_mapToLoad = ChooseMap(parameters.Get<MapType>(), parameters.Get<int>());
+    case Message::LoadMapRequest: {
+        const auto request = Unpack<LoadMapRequestMessage>(parameters);
+        m_mapToLoad = ChooseMap(request.type, request.mapId);
         return Event(Message::LoadMapResponse, {m_mapToLoad});
+    }
     case Message::WindowAppeared:
-        if (parameters.Get<KelWindow>() == KelWindow::MapLoader) OnMapLoaderAppeared();
+        if (Unpack<WindowAppearedMessage>(parameters).window == KelWindow::MapLoader) OnMapLoaderAppeared();
         return;
     default: return;
     }
@@ -164,7 +185,7 @@ Routine Scenes::LoadSceneAsync(std::shared_ptr<IMapEntity> map, bool wasInBattle
     m_currentMap = map;
 
     for (int attempt = 0; attempt < kLoadAttempts; ++attempt) {
-        m_currentSceneHandle = System<Catalog>().LoadScene(map->SceneReference());
+        m_currentSceneHandle = m_world->Get<Catalog>().LoadScene(map->SceneReference());
         co_await m_currentSceneHandle;
         if (m_currentSceneHandle.Succeeded()) {
             OnSceneLoaded();

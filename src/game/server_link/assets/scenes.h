@@ -5,6 +5,11 @@
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/assets/map_catalogue.h"
 
+namespace Engine {
+class Resources;
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class IAwards;
@@ -65,6 +70,8 @@ private:
     IAwards* m_awards = nullptr;
     IThirdPartyAds* m_ads = nullptr;
     ILogger* m_logger = nullptr;
+    Engine::Resources* m_resources = nullptr;
+    Engine::World* m_world = nullptr;
 };
 
 }  // namespace Orv

@@ -8,6 +8,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/master_chooser_by_score.h"
 #include "game/contracts/realtime/room_keys.h"
@@ -38,8 +39,9 @@ void BattleServer::OnFirstFrame() {
 
 void BattleServer::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::PrepareToEndBattle) return;
-    m_outcome = parameters.Get<Orv::BattleResult>();
-    m_isCaptured = parameters.Get<bool>();
+    const auto ending = Unpack<PrepareToEndBattleMessage>(parameters);
+    m_outcome = ending.result;
+    m_isCaptured = ending.isCaptured;
     Log::Info("[BattleServer] Message.PrepareToEndBattle, battleResult:{}, isCaptured:{}", m_outcome, Value(m_isCaptured));
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/json/json_prefs.h"
 #include "game/server_link/http/data_key.h"
 
@@ -27,6 +27,14 @@ struct DataAddress {
 
     /// Reads them from either message.
     static DataAddress FromParameters(const Parameters& parameters);
+};
+
+/// The leading values of a `DataResponse`, read with `Unpack` without copying its tree: whose answer, to what, and whether
+/// the request succeeded.
+struct DataOutcome {
+    DataType type = DataType::Server;
+    DataKey key = DataKey::None;
+    bool success = false;
 };
 
 /// What a route tells of one request; the bus carries it as a `DataResponse`, whose readers ask for its values by type.

@@ -9,11 +9,21 @@
 namespace Orv {
 namespace {
 
-template <class Map>
-std::optional<Map> MapIn(const Parameters& parameters) {
-    const Map* map = parameters.Find<Map>();
-    return map ? std::optional(*map) : std::nullopt;
-}
+/// What a `DataRequest` for the server may carry after its address: the form's maps, or one field given as a name and a
+/// text or a number.
+struct DataRequestFields {
+    std::optional<ValueMap> objects;
+    std::optional<IntFields> ints;
+    std::optional<TextFields> texts;
+    std::string name;  ///< The one field's name; empty when the request carries maps.
+    std::string text;  ///< The one field's text; empty when it is a number.
+    int number = 0;
+};
+
+/// `Message::ServerApproved` [the game server's address].
+struct ServerApprovedMessage {
+    std::string url;
+};
 
 template <class Map>
 std::string CountOf(const std::optional<Map>& map) {
@@ -41,7 +51,7 @@ void DataHandler::Inject(Container& services) {
 
 template <class Route>
 void DataHandler::AddRoutes(std::string_view folder, Container& services) {
-    for (const auto& table : Resources::Current().LoadAll<RouteTable<Route>>(folder)) {
+    for (const auto& table : services.Get<Resources>().LoadAll<RouteTable<Route>>(folder)) {
         for (const auto& route : table->routes) {
             route->Inject(services);
             route->AddSubscriber(*this);
@@ -56,8 +66,8 @@ void DataHandler::OnCreated() {
 
 void DataHandler::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::ServerApproved) {
-        m_http->server = parameters.Get<std::string>();
-        m_logger->Log("[DataHandler] OnServerApproved {}", parameters.Get<std::string>());
+        m_http->server = Unpack<ServerApprovedMessage>(parameters).url;
+        m_logger->Log("[DataHandler] OnServerApproved {}", m_http->server);
         return;
     }
     const DataAddress address = DataAddress::FromParameters(parameters);
@@ -86,13 +96,14 @@ void DataHandler::Send(DataKey key, const Parameters& parameters) {
 }
 
 RequestFields DataHandler::ReadFields(DataKey key, const Parameters& parameters) const {
-    RequestFields fields{.objects = MapIn<ValueMap>(parameters)};
-    const auto name = parameters.Get<std::string>(0);
-    const auto text = parameters.Get<std::string>(1);
-    const int number = parameters.Get<int>();
+    auto request = Unpack<DataRequestFields>(parameters);
+    RequestFields fields{.objects = std::move(request.objects)};
+    const std::string& name = request.name;
+    const std::string& text = request.text;
+    const int number = request.number;
     if (name.empty()) {
-        fields.ints = MapIn<IntFields>(parameters);
-        fields.texts = MapIn<TextFields>(parameters);
+        fields.ints = std::move(request.ints);
+        fields.texts = std::move(request.texts);
         m_logger->Log("send as <intDictionary, stringDictionary>() - {}: {}, {}", key, CountOf(fields.ints),
                       CountOf(fields.texts));
     } else if (text.empty()) {

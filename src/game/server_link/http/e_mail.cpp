@@ -4,14 +4,25 @@
 #include "game/contracts/hangar/i_screen_locker.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/hangar/type_external_platform.h"
+#include "game/contracts/messages/platform_login_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/events/dispatcher.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
+namespace {
+
+/// `Message::RequestPassRecoveryFromEmail` [the platform, the account's e-mail address].
+struct PassRecoveryRequest {
+    TypeExternalPlatform platform{};
+    std::string email;
+};
+
+}  // namespace
 
 void EMail::Inject(Container& services) {
     services.Fill(m_profile, m_dataHandler, m_socialSettings, m_ui);
@@ -32,19 +43,23 @@ void EMail::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::PlatformRegister: return SendCredentials(DataKey::Register, parameters);
     case Message::PlatformLogin: return SendCredentials(DataKey::Login, parameters);
-    case Message::RequestPassRecoveryFromEmail: return RecoverPassword(parameters.Get<std::string>());
+    case Message::RequestPassRecoveryFromEmail: return RecoverPassword(Unpack<PassRecoveryRequest>(parameters).email);
     case Message::DataInited: m_dataInited = true; return;
-    case Message::DataResponse:
-        if (IsServerData(parameters, DataKey::Register)) OnRegistered(parameters.Get<bool>());
-        if (IsServerData(parameters, DataKey::Login)) OnLoggedIn(parameters.Get<bool>());
+    case Message::DataResponse: {
+        const auto outcome = Unpack<DataOutcome>(parameters);
+        if (outcome.type != DataType::Server) return;
+        if (outcome.key == DataKey::Register) OnRegistered(outcome.success);
+        if (outcome.key == DataKey::Login) OnLoggedIn(outcome.success);
         return;
+    }
     default: return;
     }
 }
 
 void EMail::SendCredentials(DataKey key, const Parameters& parameters) {
-    if (parameters.Get<TypeExternalPlatform>() != TypeExternalPlatform::Mail) return;
-    const TextFields fields = {{"email", parameters.Get<std::string>(0)}, {"password", parameters.Get<std::string>(1)}};
+    const auto login = Unpack<PlatformLoginMessage>(parameters);
+    if (login.platform != TypeExternalPlatform::Mail) return;
+    const TextFields fields = {{"email", login.email}, {"password", login.password}};
     Event(Message::DataRequest, {DataType::Server, key, Box(fields)});
 }
 

@@ -46,12 +46,12 @@ void MailRuUserData::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::DataResponse) return;
     if (IsServerData(parameters, DataKey::BuyProductForCashGC)) OpenPaymentForm(parameters);
     if (IsServerData(parameters, DataKey::BuyProductForCashGCFinalize)) {
-        m_logger->Error("BuyProductForCashGCFinalize! {}", Value(parameters.Get<bool>()));
+        m_logger->Error("BuyProductForCashGCFinalize! {}", Value(Unpack<DataOutcome>(parameters).success));
     }
 }
 
 void MailRuUserData::OpenPaymentForm(const Parameters& response) const {
-    if (!response.Get<bool>()) return m_logger->Error("BuyProductForCashGC: FAILED!");
+    if (!Unpack<DataOutcome>(response).success) return m_logger->Error("BuyProductForCashGC: FAILED!");
     const std::string address = AnswerOf(response).ValueString("url");
     if (!IsWebAddress(address)) return m_logger->Error("BuyProductForCashGC: answer doesn't have URL for open payment window!");
     Http::Manager::OpenDirectURL(Format(m_paymentLink, EscapeUriData(AppID()), EscapeUriData(address)));

@@ -15,6 +15,7 @@ namespace Http {
 using namespace Orv;
 
 Manager& Manager::Instance() {
+    // The static calls below are the game's way to the server from code that holds no container.
     return Container::Project().Get<Manager>();
 }
 
@@ -22,11 +23,12 @@ void Manager::Inject(Container& services) {
     m_signingKey = services.Get<LaunchSettings>().signingKey;
     m_requestsFactory = services;
     m_logger = &services.Get<ILogger>("http");
+    m_world = &services.Get<World>();
 }
 
 void Manager::OnCreated() {
     // The desktop's opener can fail after it has started, when it finds no browser.
-    if (Window* window = World::Current().Find<Window>())
+    if (Window* window = m_world->Find<Window>())
         window->urlNotOpened.Subscribe(*this, [this](const std::string& address) { ShowNotOpened(address); });
 }
 
@@ -62,14 +64,14 @@ void Manager::ReportException(std::string action, const std::exception& exceptio
 }
 
 void Manager::OpenDirectURL(const std::string& address) {
-    const ILogger& logger = *Instance().m_logger;
+    const Manager& manager = Instance();
+    const ILogger& logger = *manager.m_logger;
     const std::string shown = MaskAddress(address);
     logger.Warning("Try to open url: '{}'", shown);
-    // The window is the world's system and no object, so no container can hand it over.
-    if (IsWebAddress(address) && System<Window>().OpenUrl(address)) {
+    if (IsWebAddress(address) && manager.m_world->Get<Window>().OpenUrl(address)) {
         logger.Log("Opening URL: {}", shown);
     } else {
-        Instance().ShowNotOpened(address);
+        manager.ShowNotOpened(address);
     }
 }
 
@@ -77,7 +79,7 @@ void Manager::ShowNotOpened(const std::string& address) const {
     const std::string shown = MaskAddress(address);
     Log::Warning("Cannot open '{}' in the browser", shown);
     // A session token stays off the screen, but the page needs it, so the whole address goes to the clipboard.
-    if (Window* window = World::Current().Find<Window>()) window->SetClipboard(address);
+    if (Window* window = m_world->Find<Window>()) window->SetClipboard(address);
     KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_LinkNotOpened_Title",
                                          Format(KelGUI::Localize("UI_MB_LinkNotOpened"), shown), "UI_OK"});
 }

@@ -52,6 +52,7 @@ private:
     std::string m_signingKey;
     Request::Factory m_requestsFactory;
     Orv::ILogger* m_logger = nullptr;
+    Engine::World* m_world = nullptr;
 };
 
 }  // namespace Http

@@ -7,7 +7,7 @@ namespace Orv {
 
 Http::Error ErrorOf(const Parameters& response) {
     const auto error = static_cast<Http::Error>(AnswerOf(response).ValueInt("error"));
-    return error == Http::Error::NO_ERROR && !response.Get<bool>() ? Http::Error::INTERNAL_SERVER_ERROR : error;
+    return error == Http::Error::NO_ERROR && !Unpack<DataOutcome>(response).success ? Http::Error::INTERNAL_SERVER_ERROR : error;
 }
 
 void ShowRefusal(DataKey key, Http::Error error) {

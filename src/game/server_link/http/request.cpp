@@ -24,10 +24,11 @@ void Request::Inject(Container& services) {
     m_socialSettings = services.TryGet<ISocialSettings>();
     m_steamData = services.TryGet<ISteamData>();
     m_mailRuData = services.TryGet<IMailRuData>();
+    m_manager = &services.Get<Manager>();
 }
 
 Routine Request::Call(WWWResultCallback success, WWWResultCallback failure, int retries) {
-    const int firstTry = Manager::Instance().requestNum + 1;
+    const int firstTry = m_manager->requestNum + 1;
     co_await Try();
     for (; m_response->IsNetworkError() && retries > 1; --retries) {
         m_logger->Warning("Request for '{}' failed with network error '{}'. Retry...", m_url, m_response->Error());
@@ -49,10 +50,11 @@ Routine Request::Call(WWWResultCallback success, WWWResultCallback failure, int 
 
 Routine Request::Try() {
     const double start = Time::Real();
+    // The running client is the innermost one alive, which a test may make outside any world.
     const auto exchange = HttpClient::Current().Send(BuildTry());
     co_await Until([exchange] { return exchange->isDone; });
     m_logger->Log("WWW wait done for {}, completed for {:.3f} seconds", m_url, Time::Real() - start);
-    m_response.emplace(*exchange, Manager::Instance().SigningKey(), *m_logger);
+    m_response.emplace(*exchange, m_manager->SigningKey(), *m_logger);
 }
 
 HttpQuery Request::BuildTry() {
@@ -63,7 +65,7 @@ HttpQuery Request::BuildTry() {
     for (const auto& [name, value] : m_intFields) form.emplace_back(name, std::to_string(value));
     for (const auto& field : CommonFields(authParameters)) form.push_back(field);
 
-    const std::string& key = Manager::Instance().SigningKey();
+    const std::string& key = m_manager->SigningKey();
     if (key.empty()) m_logger->Warning("GameData.instance.AuthenticationKey == null");
     HttpQuery query{.url = m_url, .body = EncodeForm(form)};
     m_headers.Set(Manager::kSignatureHeader, Manager::ComputeHash(key + *query.body));
@@ -88,9 +90,8 @@ TextFields Request::CommonFields(const TextFields& authParameters) const {
     fields["platform"] = m_developmentData->Platform();
     if (!m_developmentData->Market().empty()) fields["market"] = m_developmentData->Market();
 
-    Manager& manager = Manager::Instance();
-    if (!manager.sessionToken.empty()) fields["token"] = manager.sessionToken;
-    fields["requestNum"] = std::to_string(++manager.requestNum);
+    if (!m_manager->sessionToken.empty()) fields["token"] = m_manager->sessionToken;
+    fields["requestNum"] = std::to_string(++m_manager->requestNum);
     return fields;
 }
 

@@ -21,6 +21,8 @@ class ISteamData;
 
 namespace Http {
 
+class Manager;
+
 /// One signed form post to the game server.
 class Request final : public virtual Engine::Object {
 public:
@@ -65,6 +67,7 @@ private:
     Orv::ISocialSettings* m_socialSettings = nullptr;  ///< Null, like the two below, in a build without it.
     Orv::ISteamData* m_steamData = nullptr;
     Orv::IMailRuData* m_mailRuData = nullptr;
+    Manager* m_manager = nullptr;
 };
 
 }  // namespace Http

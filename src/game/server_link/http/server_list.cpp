@@ -9,6 +9,8 @@
 #include "game/contracts/realtime/i_photon_controller.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/setting_change.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/i_development_data.h"
 #include "game/foundation/launch_settings.h"
 #include "game/foundation/logging/i_logger.h"
@@ -23,6 +25,16 @@ namespace {
 constexpr auto kServerKey = "ChosenPhotonServer";
 constexpr auto kRegionKey = "ChosenPhotonRegion";
 constexpr int kNoServer = -1;
+
+/// `Message::ServerPicked` [the place of the game server in the list].
+struct ServerPickedMessage {
+    int index = kNoServer;
+};
+
+/// `Message::PhotonServerPicked` [the room region chosen, boxed].
+struct PhotonServerPickedMessage {
+    std::optional<Region> region;
+};
 
 std::string Listed(const HttpHeaders& headers) {
     std::string text;
@@ -47,14 +59,14 @@ void ServerList::Inject(Container& services) {
     m_assetBundlesLoader = &services.Get<IAssetBundlesLoader>();
     m_followed = {&services.Get<IProfile>(), m_ui, &services.Get<IOptions>()};
     m_logger = &services.Get<ILogger>("realtime");
+    m_prefs = &services.Get<KeyValueStore>();
     for (const auto& server : m_servers) {
         if (server->url.empty()) server->url = services.Get<LaunchSettings>().serverUrl;
     }
 }
 
 void ServerList::OnCreated() {
-    // The settings store is the world's system and no object, so no container can hand it over.
-    m_serverId = KeyValueStore::Current().GetInt(kServerKey, kNoServer);
+    m_serverId = (*m_prefs).GetInt(kServerKey, kNoServer);
 }
 
 void ServerList::OnFirstFrame() {
@@ -66,14 +78,15 @@ void ServerList::OnFirstFrame() {
 }
 
 void ServerList::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::SettingsChanged && parameters.Get<GameSettingsParameter>() == GameSettingsParameter::Server) {
-        // The settings store is the world's system and no object, so no container can hand it over.
-        KeyValueStore::Current().SetInt(kServerKey, kNoServer);
-        KeyValueStore::Current().Save();
+    if (message == Message::SettingsChanged &&
+        SettingAnnouncement::FromParameters(parameters).setting == GameSettingsParameter::Server) {
+        (*m_prefs).SetInt(kServerKey, kNoServer);
+        (*m_prefs).Save();
     } else if (message == Message::ServerPicked) {
-        ServerPicked(parameters.Get<int>());
-    } else if (message == Message::PhotonServerPicked && parameters.Has<Region>()) {
-        SetPhotonRegion(parameters.Get<Region>().code);
+        ServerPicked(Unpack<ServerPickedMessage>(parameters).index);
+    } else if (message == Message::PhotonServerPicked) {
+        if (const auto picked = Unpack<PhotonServerPickedMessage>(parameters); picked.region)
+            SetPhotonRegion(picked.region->code);
     }
 }
 
@@ -90,6 +103,7 @@ Routine ServerList::PingServers() {
 Routine ServerList::PingToServer(int index) {
     m_logger->Log("PING to {}", m_servers[index]->ShortName());
     const float sentAt = Time::Unscaled();
+    // The running client is the innermost one alive, which a test may make outside any world.
     const auto exchange = HttpClient::Current().Send({.url = m_servers[index]->url + "/options/photon", .body = ""});
     co_await Until([exchange] { return exchange->isDone; });
     ReadPingAnswer(index, *exchange, ToInt((Time::Unscaled() - sentAt) * 1000));
@@ -112,8 +126,7 @@ void ServerList::ReadPingAnswer(int index, const HttpExchange& exchange, int mil
 }
 
 void ServerList::ServersPingResult() {
-    // The settings store is the world's system and no object, so no container can hand it over.
-    int pick = KeyValueStore::Current().GetInt(kServerKey, kNoServer);
+    int pick = (*m_prefs).GetInt(kServerKey, kNoServer);
     if (!m_developmentData->DebugOn()) {
         m_logger->Log("Release build, connecting to release server!");
         pick = ReleaseServer();
@@ -142,8 +155,7 @@ void ServerList::ServerPicked(int index) {
     const std::string& url = Chosen()->url;
     m_logger->Log("ServerPicked! ID: {}; URL: {}", index, url);
 
-    // The settings store is the world's system and no object, so no container can hand it over.
-    KeyValueStore& store = KeyValueStore::Current();
+    KeyValueStore& store = *m_prefs;
     store.SetInt(kServerKey, index);
     store.SetString("URL", url);
     store.Save();
@@ -186,8 +198,7 @@ void ServerList::SelectStartRegion() {
     const auto available = PhotonAvailableRegions();
     m_logger->Log("CheckRegions {}", available.size());
 
-    // The settings store is the world's system and no object, so no container can hand it over.
-    m_chosenRegion = KeyValueStore::Current().GetString(kRegionKey);
+    m_chosenRegion = (*m_prefs).GetString(kRegionKey);
     if (available.Contains(m_chosenRegion)) {
         m_logger->Log("Load CHOSEN {}", m_chosenRegion);
         return SetPhotonRegion(m_chosenRegion);
@@ -199,8 +210,7 @@ void ServerList::SelectStartRegion() {
 }
 
 void ServerList::SetPhotonRegion(std::string code) {
-    // The settings store is the world's system and no object, so no container can hand it over.
-    KeyValueStore::Current().SetString(kRegionKey, code);
+    (*m_prefs).SetString(kRegionKey, code);
     m_chosenRegion = std::move(code);
     m_photonController->SetRegion(m_chosenRegion);
 }

@@ -7,6 +7,10 @@ namespace Engine {
 struct HttpExchange;
 }
 
+namespace Engine {
+class KeyValueStore;
+}  // namespace Engine
+
 namespace Orv {
 
 class IDevelopmentData;
@@ -64,6 +68,7 @@ private:
     IPhotonController* m_photonController = nullptr;
     IUI* m_ui = nullptr;
     ILogger* m_logger = nullptr;
+    Engine::KeyValueStore* m_prefs = nullptr;
 };
 
 }  // namespace Orv

@@ -15,6 +15,7 @@ constexpr float kPollSeconds = 0.1f;
 }  // namespace
 
 ThreadedJsonDecoder& ThreadedJsonDecoder::Instance() {
+    // Decoding is a static call from code that holds no container; the decoder lives in the running world's lasting scene.
     SceneObject& persistent = World::Current().PersistentScene().Top();
     if (auto* decoder = persistent.GetComponentInChildren<ThreadedJsonDecoder>()) return *decoder;
     return persistent.CreateChild("ThreadedJsonDecoder").AddComponent<ThreadedJsonDecoder>();

@@ -24,12 +24,11 @@ const std::map<Page, std::string> kPaths = {
 }  // namespace
 
 void WebPageManager::Inject(Container& services) {
-    services.Fill(m_profile, m_sceneManager);
+    services.Fill(m_profile, m_sceneManager, m_input);
 }
 
 void WebPageManager::OnCreated() {
-    // The input is the world's system and no object, so no container can hand it over.
-    System<Input>().focusChanged.Subscribe(*this, [this](bool hasFocus) { OnFocusChanged(hasFocus); });
+    m_input->focusChanged.Subscribe(*this, [this](bool hasFocus) { OnFocusChanged(hasFocus); });
 }
 
 std::string WebPageManager::GetURL(Page page, const Clan* clan) {

@@ -3,6 +3,10 @@
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/server_link/http/i_web_page_manager.h"
 
+namespace Engine {
+class Input;
+}  // namespace Engine
+
 namespace Orv {
 
 class IProfile;
@@ -27,6 +31,7 @@ private:
 
     IProfile* m_profile = nullptr;
     ISceneManager* m_sceneManager = nullptr;
+    Engine::Input* m_input = nullptr;
 };
 
 }  // namespace Orv

@@ -4,6 +4,7 @@
 #include "engine/inject/container.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/social/ads/ads_news.h"
 
 namespace Orv {
 
@@ -68,7 +69,7 @@ void AdsMS::ShowAdByPlacement(AdsPlacementName placement) {
 
 void AdsMS::OnReady() {
     m_timeout.Stop();
-    Event(Message::AdsVideoContentReady, {TypeAdsSerevvice::AdsMS});
+    Event(Message::AdsVideoContentReady, Pack(AdsVideoContentReadyMessage{.service = TypeAdsSerevvice::AdsMS}));
 }
 
 void AdsMS::OnEnded(AdvertisingSwowStatus status) {
@@ -118,7 +119,7 @@ void AdsMS::Report() {
     case SwowOrRequestTimeout: status = None; break;
     default: return;
     }
-    Event(Message::AdvertisingShowStat, {status});
+    Event(Message::AdvertisingShowStat, Pack(AdvertisingShowStatMessage{.status = status}));
 }
 
 }  // namespace Orv

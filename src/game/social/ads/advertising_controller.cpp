@@ -3,10 +3,14 @@
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/advertising_send_data_message.h"
+#include "game/contracts/messages/advertising_show_message.h"
+#include "game/contracts/messages/start_showing_ads_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/server_link/http/refusals.h"
+#include "game/social/ads/ads_news.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -58,22 +62,22 @@ void AdvertisingController::Reaction(Message message, const Parameters& paramete
         if (!m_isInited) SetUpProviders();
         break;
     case Message::AdvertisingStart:
-        Log::Info("[AdvertisingController] Start: {}", Value(parameters.Get<bool>()));
+        Log::Info("[AdvertisingController] Start: {}", Value(Unpack<AdvertisingStartMessage>(parameters).isStarted));
         StartOffer();
         break;
     case Message::AdvertisingShow: {
-        const int row = parameters.Get<int>();
+        const int row = Unpack<AdvertisingShowMessage>(parameters).row;
         const bool hasRow = advertisingData && row >= 0 && row < static_cast<int>(advertisingData->rewardsdData.size());
         if (!hasRow) return Log::Warning("[AdvertisingController] No reward in row {}", row);
         StartView(PlacementOfRow(row), advertisingData->rewardsdData[static_cast<std::size_t>(row)].id);
         break;
     }
-    case Message::StartShowingAds: StartView(parameters.Get<AdsPlacementName>(), -1); break;
+    case Message::StartShowingAds: StartView(Unpack<StartShowingAdsMessage>(parameters).placement, -1); break;
     case Message::AdvertisingSendData: Claim(parameters); break;
     case Message::AdsVideoContentReady:
-        Log::Info("[AdvertisingController] Video ready: {}", parameters.Get<TypeAdsSerevvice>());
+        Log::Info("[AdvertisingController] Video ready: {}", Unpack<AdsVideoContentReadyMessage>(parameters).service);
         break;
-    case Message::AdvertisingShowStat: EndView(parameters.Get<AdvertisingSwowStatus>()); break;
+    case Message::AdvertisingShowStat: EndView(Unpack<AdvertisingShowStatMessage>(parameters).status); break;
     case Message::DataResponse:
         if (const DataAddress address = DataAddress::FromParameters(parameters); address.type == DataType::Server)
             OnAnswer(address.key, parameters);
@@ -147,7 +151,7 @@ void AdvertisingController::ShowAdByPlacement(AdsPlacementName placement) {
     // The window's box for a missing video also releases the screen; the lock is released here too, for when no window listens.
     // The subscribers are the UI root, the data handler and whoever asked for a forced view.
     Event(Message::LockUI, {false});
-    Event(Message::AdvertisingShowStat, {AdvertisingSwowStatus::ShowNotVideoContent});
+    Event(Message::AdvertisingShowStat, Pack(AdvertisingShowStatMessage{.status = AdvertisingSwowStatus::ShowNotVideoContent}));
 }
 
 void AdvertisingController::EndView(AdvertisingSwowStatus status) {
@@ -173,9 +177,9 @@ void AdvertisingController::OnStartAnswer(bool accepted) {
 }
 
 void AdvertisingController::Claim(const Parameters& parameters) {
-    const auto* reward = parameters.Find<RewardData>();
-    if (!reward) return Log::Error("[AdvertisingController] A claim without its reward");
-    Request(DataKey::AdsGetReward, IntFields{{"rewardId", reward->id}, {"tankId", parameters.Get<int>()}});
+    const auto claim = Unpack<AdvertisingSendDataMessage>(parameters);
+    if (!claim.reward) return Log::Error("[AdvertisingController] A claim without its reward");
+    Request(DataKey::AdsGetReward, IntFields{{"rewardId", claim.reward->id}, {"tankId", claim.unitId}});
 }
 
 void AdvertisingController::Request(DataKey key, IntFields fields) {

@@ -3,9 +3,11 @@
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
+#include "game/contracts/messages/cheat_message.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/i_console.h"
+#include "game/social/ads/ads_news.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -41,8 +43,10 @@ void MorvidAds::OnDestroyed() {
 }
 
 void MorvidAds::Reaction(Message message, const Parameters& parameters) {
-    if (message != Message::Cheat || parameters.Get<Cheat>() != Cheat::Ads) return;
-    const std::string& command = parameters.Get<std::string>();
+    if (message != Message::Cheat) return;
+    const auto cheat = Unpack<CheatMessage>(parameters);
+    if (cheat.cheat != Cheat::Ads) return;
+    const std::string& command = cheat.text;
     if (command == "empty" || command == "full") return SetHasVideos(command == "full");
     for (const auto& [name, result] : kForcedResults) {
         if (name == command) return Force(result);
@@ -74,7 +78,7 @@ Routine MorvidAds::Load() {
     co_await Seconds(m_loadSeconds);
     if (!m_hasVideos || m_isReady) co_return;
     m_isReady = true;
-    Event(Message::AdsVideoContentReady, {TypeAdsSerevvice::MorvidAds});
+    Event(Message::AdsVideoContentReady, Pack(AdsVideoContentReadyMessage{.service = TypeAdsSerevvice::MorvidAds}));
 }
 
 void MorvidAds::ShowAdByPlacement(AdsPlacementName placement) {
@@ -129,7 +133,7 @@ void MorvidAds::Report() {
                                          : m_showResult == ShowResult::Skipped ? ShowSkipped
                                                                                : ShowFailed;
     if (status == ShowFailed) Log::Warning("The ad did not finish due to an error.");
-    Event(Message::AdvertisingShowStat, {status});
+    Event(Message::AdvertisingShowStat, Pack(AdvertisingShowStatMessage{.status = status}));
 }
 
 }  // namespace Orv

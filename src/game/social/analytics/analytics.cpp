@@ -9,6 +9,10 @@
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/hud/tutorial_task_message.h"
+#include "game/contracts/messages/load_map_request_message.h"
+#include "game/contracts/messages/pre_loading_message.h"
+#include "game/contracts/messages/store_call_back_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_match_maker.h"
@@ -29,6 +33,18 @@ namespace {
 using Tutorial = AppmetricaTutorialEvent;
 
 constexpr int kPriority = 3;
+
+/// A window that opened, as `Message::WindowOpened` carries it.
+struct WindowOpenedNews {
+    KelWindow window = KelWindow::None;
+};
+
+/// What the funnel reads of a `Message::LayoutRequest`: the window, and for the hangar's tutorial the step, its second int.
+struct LayoutRequestNews {
+    KelWindow window = KelWindow::None;
+    int elementId = 0;  ///< The tutorial's highlighted element.
+    int step = 0;
+};
 
 Tutorial StepNumber(int number) {
     return static_cast<Tutorial>(number);
@@ -70,6 +86,7 @@ void Analytics::OnFirstFrame() {
     Dispatcher::Subscribe(EventId::UniversalAnalyticEvent, *this, &Analytics::OnUniversalEvent, kPriority);
     for (ISender* sender : std::initializer_list<ISender*>{m_ui, m_profile, m_store, m_bank})
         if (sender) sender->AddSubscriber(*this);
+    // The channel for everybody is found by its kind and bound in no container.
     StaticContainer::Get(StaticType::StaticContainer).AddSubscriber(*this);
     if (m_bank) m_bank->OnPurchasedEvent.Subscribe(*this, [this](const StorePurchase& purchase) { OnPurchased(purchase); });
 }
@@ -83,16 +100,18 @@ void Analytics::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::ServerApproved: return Step(Tutorial::HelloLoadingBundles);
     case Message::PreLoading:
-        if (!parameters.Get<bool>()) return;
+        if (!Unpack<PreLoadingMessage>(parameters).isDone) return;
         m_appMetrica->Init();
         return Step(Tutorial::HelloLoadingConfig);
     case Message::LayoutRequest: return OnLayoutRequest(parameters);
-    case Message::LoadMapRequest:
-        if (parameters.Get<MapType>() == MapType::Tutorial) return Step(Tutorial::BattleTutorialLoading);
-        if (parameters.Get<MapType>() == MapType::Battle) return Step(Tutorial::FirstBattleLoading);
+    case Message::LoadMapRequest: {
+        const MapType type = Unpack<LoadMapRequestMessage>(parameters).type;
+        if (type == MapType::Tutorial) return Step(Tutorial::BattleTutorialLoading);
+        if (type == MapType::Battle) return Step(Tutorial::FirstBattleLoading);
         return;
+    }
     case Message::TutorialTask: {
-        const int task = parameters.Get<int>();
+        const int task = Unpack<TutorialTaskMessage>(parameters).id;
         if (task == 0) return Step(Tutorial::BattleTutorialGreetings);
         if (task >= 1 && task <= 14) return Step(StepNumber(34 + task));
         return;
@@ -101,7 +120,7 @@ void Analytics::Reaction(Message message, const Parameters& parameters) {
     case Message::StoreCallBack: return OnStoreCallBack(parameters);
     case Message::SlotBought: return OnSlotBought();
     case Message::WindowOpened:
-        if (parameters.Get<KelWindow>() == KelWindow::MatchMaker) OnMatchMakerOpened();
+        if (Unpack<WindowOpenedNews>(parameters).window == KelWindow::MatchMaker) OnMatchMakerOpened();
         return;
     case Message::ProfileUpdated:
         if (m_profile) m_appMetrica->ReportUserProfileLevel(m_profile->LevelCalculator().Level());
@@ -115,14 +134,15 @@ void Analytics::BattleTutorialComplete() {
 }
 
 void Analytics::OnLayoutRequest(const Parameters& parameters) {
-    switch (parameters.Get<KelWindow>()) {
+    const auto request = Unpack<LayoutRequestNews>(parameters);
+    switch (request.window) {
     case KelWindow::License:
         if (m_profile) m_appMetrica->SetUserProfileID(std::to_string(m_profile->ID()));
         return Step(Tutorial::HelloEULA);
     case KelWindow::Login: return Step(Tutorial::HelloEnterName);
     case KelWindow::UnitSelection: return Step(Tutorial::FirstBattleChooseCar);
     case KelWindow::Tutorial: {
-        const int step = parameters.Get<int>(1);
+        const int step = request.step;
         if (step >= 0 && step <= 5) return Step(StepNumber(15 + step));
         if (step >= 6 && step <= 14) return Step(StepNumber(20 + step));
         return;
@@ -163,13 +183,14 @@ std::string Analytics::UnitLabel(int unitId) const {
 }
 
 void Analytics::OnStoreCallBack(const Parameters& parameters) {
-    if (parameters.Get<StoreItemType>() != StoreItemType::Vehicle || !m_mainData) return;
-    IUnitHangar* unit = m_mainData->GetUnitHangar(parameters.Get<int>());
+    const auto callBack = Unpack<StoreCallBackMessage>(parameters);
+    if (callBack.itemType != StoreItemType::Vehicle || !m_mainData) return;
+    IUnitHangar* unit = m_mainData->GetUnitHangar(callBack.unitId.value_or(0));
     if (!unit) return;
     const CurrencyValue& buyPrice = unit->BuyPrice();
     const std::string label = UnitLabel(unit->ID());
     const std::string extended = label + (buyPrice.IsGold() ? ".gold" : "") + (unit->IsPremium() ? ".prem" : "");
-    switch (parameters.Get<StoreActionType>()) {
+    switch (callBack.action) {
     case StoreActionType::SuccessBuy:
         return m_appMetrica->ReportEvent(AppmetricaEvent::Buy,
                                          EnumName(buyPrice.IsGold() ? AppmetricaBuyType::CarGold : AppmetricaBuyType::CarSilver),

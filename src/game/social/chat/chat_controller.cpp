@@ -8,12 +8,14 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/unit_destroyed_message.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/json/json_prefs.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/http/data_exchange.h"
@@ -30,6 +32,26 @@ constexpr int kChatMessage = static_cast<int>(Message::ChatMessage);
 std::string PlayerNameOf(const IUnitBehaviour* unit) {
     return unit && unit->PlayerData() ? unit->PlayerData()->Name() : "";
 }
+
+/// What the battle chat reads of a `Message::Button`: the key, then the chat's phrase, or a mark on the minimap.
+struct ChatButtonPress {
+    ButtonKey key = ButtonKey::None;
+    std::optional<Vec2> position;  ///< The mark's place on the minimap.
+    std::string text;              ///< The chat's phrase, or the key of the mark's text.
+    std::string addition;          ///< What follows the mark's text.
+};
+
+/// A player who came or went, as `Message::Connected` and `Message::Disconnected` carry it.
+struct RoomNotice {
+    std::string nick;
+    int team = 0;
+    int playerId = 0;
+};
+
+/// A line for the battle's chat, as a `Message::DataRequest` for `SendBattleChatMessage` carries it after its address.
+struct BattleChatRequest {
+    std::string text;
+};
 
 }  // namespace
 
@@ -82,7 +104,7 @@ void ChatController::Reaction(Message message, const Parameters& parameters) {
         if (const DataAddress address = DataAddress::FromParameters(parameters);
             address.type != DataType::UI || address.key != DataKey::SendBattleChatMessage)
             return;
-        return AskServer(parameters.Get<std::string>());
+        return AskServer(Unpack<BattleChatRequest>(parameters).text);
     case Message::DataResponse:
         if (IsServerData(parameters, DataKey::SendBattleChatMessage)) OnServerAnswer(AnswerOf(parameters));
         return;
@@ -91,29 +113,29 @@ void ChatController::Reaction(Message message, const Parameters& parameters) {
 }
 
 void ChatController::OnButton(const Parameters& parameters) {
-    const auto key = parameters.Get<ButtonKey>();
+    const auto press = Unpack<ChatButtonPress>(parameters);
     // The key that enlarges the minimap has the same name, and no position.
-    if (key == ButtonKey::MiniMap && parameters.Has<Vec2>()) SendMiniMapRPC(parameters);
-    if (key != ButtonKey::Chat) return;
-    if (const auto phrase = parameters.Get<std::string>(); !phrase.empty()) {
-        SendText(phrase, m_players->MyTeam(), ChatMessage::TextMessage);
-    }
+    if (press.key == ButtonKey::MiniMap && press.position) SendMiniMapRPC(*press.position, press.text, press.addition);
+    if (press.key != ButtonKey::Chat) return;
+    if (!press.text.empty()) SendText(press.text, m_players->MyTeam(), ChatMessage::TextMessage);
 }
 
 void ChatController::OnNotice(Message message, const Parameters& parameters) {
     if (!Rooms().IsMaster()) return;
-    Line line{.nick = parameters.Get<std::string>(), .team = parameters.Get<int>(0)};
+    const auto notice = Unpack<RoomNotice>(parameters);
+    Line line{.nick = notice.nick, .team = notice.team};
     if (message == Message::Connected) {
         line.kind = ChatMessage::Connected;
-        line.playerId = parameters.Get<int>(1);
+        line.playerId = notice.playerId;
     } else if (message == Message::Disconnected) {
-        if (parameters.Get<int>(1) == Rooms().LocalActor()) return;
+        if (notice.playerId == Rooms().LocalActor()) return;
         line.kind = ChatMessage::Disconnected;
     } else {
+        const auto fall = Unpack<UnitDestroyedMessage>(parameters);
         line.kind = ChatMessage::Destroy;
-        line.nick = PlayerNameOf(parameters.Get<IUnitBehaviour>(0));
-        line.text = PlayerNameOf(parameters.Get<IUnitBehaviour>(1));
-        line.universalId = parameters.Get<int>(1);
+        line.nick = PlayerNameOf(fall.killer);
+        line.text = PlayerNameOf(fall.victim);
+        line.universalId = fall.universalId;
     }
     line.icon = GetIcon(line.kind);
     SendRPC(line);
@@ -158,13 +180,12 @@ void ChatController::SendRPC(const Line& line) {
         {kChatMessage, line.nick, line.icon, line.text, line.team, line.playerId, static_cast<int>(line.kind), line.universalId});
 }
 
-void ChatController::SendMiniMapRPC(const Parameters& mark) {
-    const auto position = mark.Get<Vec2>();
+void ChatController::SendMiniMapRPC(Vec2 position, const std::string& textKey, const std::string& addition) {
     m_logger->Log("Minimap Click: ({}, {})", position.x, position.y);
     if (!TakeTurn()) return;
     PhotonView().Call(kPingCall, Receivers::All,
                       {Rooms().LocalActor(), m_players->MyTeam(), Rooms().LocalPlayer().nickname, GetIcon(ChatMessage::MiniMap),
-                       mark.Get<std::string>(0), mark.Get<std::string>(1), position});
+                       textKey, addition, position});
 }
 
 void ChatController::ChatMessageRPC(int message, const std::string& nick, const std::string& icon, const std::string& text,

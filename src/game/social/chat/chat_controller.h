@@ -59,7 +59,8 @@ private:
     void OnServerAnswer(const JsonPrefs& answer);
     void SendText(const std::string& text, int team, ChatMessage iconKind);
     void SendRPC(const Line& line);
-    void SendMiniMapRPC(const Parameters& mark);
+    /// A mark on the minimap: its place, and the key of its text and what follows it.
+    void SendMiniMapRPC(Vec2 position, const std::string& textKey, const std::string& addition);
     bool TakeTurn();
 
     void ChatMessageRPC(int message, const std::string& nick, const std::string& icon, const std::string& text, int team,

@@ -6,6 +6,8 @@
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/buy_sticker_kit_message.h"
+#include "game/contracts/messages/chat_tab_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/server_link/assets/i_scene_manager.h"
@@ -24,6 +26,17 @@ constexpr auto kLastClanLineKey = "IdLastChatClanMessage";
 std::string RoomName(ChatTab tab) {
     return ToLower(EnumName(tab));
 }
+
+/// A line for the chat, as a `Message::DataRequest` for `SetChatMessage` carries it after its address.
+struct ChatLineRequest {
+    ChatTab tab = ChatTab::Unspecified;
+    std::string text;
+};
+
+/// A window that closed, as `Message::WindowClosed` carries it.
+struct ChatWindowClosedNews {
+    KelWindow window = KelWindow::None;
+};
 
 }  // namespace
 
@@ -54,20 +67,22 @@ void ChatControllerCommon::Reaction(Message message, const Parameters& parameter
     case Message::DataRequest: {
         const DataAddress address = DataAddress::FromParameters(parameters);
         KelDebug::Warning(KelDebug::Source::Logic, "{0} reaction on {1}; Parameters: {2}", Owner().Name(), message, address.key);
-        if (address.type == DataType::UI && address.key == DataKey::SetChatMessage)
-            Send(parameters.Get<ChatTab>(), parameters.Get<std::string>());
+        if (address.type == DataType::UI && address.key == DataKey::SetChatMessage) {
+            const auto request = Unpack<ChatLineRequest>(parameters);
+            Send(request.tab, request.text);
+        }
         return;
     }
     case Message::DataResponse:
         if (DataAddress::FromParameters(parameters).type == DataType::Server) OnAnswer(parameters);
         return;
     case Message::WindowClosed:
-        if (parameters.Get<KelWindow>() != KelWindow::Chat) return;
+        if (Unpack<ChatWindowClosedNews>(parameters).window != KelWindow::Chat) return;
         m_chat.clear();
         m_currentChatTab = ChatTab::Country;
         return;
-    case Message::BuyStickerKit: return BuyKit(parameters.Get<int>());
-    case Message::ChatTab: return ChangeTab(parameters.Get<ChatTab>());
+    case Message::BuyStickerKit: return BuyKit(Unpack<BuyStickerKitMessage>(parameters).kitId);
+    case Message::ChatTab: return ChangeTab(Unpack<ChatTabMessage>(parameters).tab);
     default: return;
     }
 }

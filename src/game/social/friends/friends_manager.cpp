@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -65,7 +66,10 @@ void FriendsManager::OnFirstFrame() {
 }
 
 void FriendsManager::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::PlayerActionRequest) PlayerAction(parameters.Get<PlayerActionRequest>(), parameters.Get<int>());
+    if (message == Message::PlayerActionRequest) {
+        const auto request = Unpack<PlayerActionMessage>(parameters);
+        PlayerAction(request.action, request.id);
+    }
     if (message == Message::DataResponse) OnAnswer(parameters);
 }
 
@@ -124,12 +128,12 @@ void FriendsManager::PlayerAction(PlayerActionRequest action, int playerId) {
 }
 
 void FriendsManager::OnAnswer(const Parameters& response) {
-    const auto* route = std::ranges::find(kActionRoutes, response.Get<DataKey>(), &ActionRoute::key);
+    const DataResponse answer = DataResponse::FromParameters(response);
+    const auto* route = std::ranges::find(kActionRoutes, answer.key, &ActionRoute::key);
     if (route == std::end(kActionRoutes)) return;
     Event(Message::LockUI, {false});
     if (route->action == PlayerActionRequest::Ban) return ShowBanOutcome(ErrorOf(response));
-    const auto* fields = response.Find<IntFields>();
-    if (response.Get<bool>() && fields) TakeEffect(route->action, fields->ValueOr("playerId", 0));
+    if (answer.success && answer.fields.ints) TakeEffect(route->action, answer.fields.ints->ValueOr("playerId", 0));
 }
 
 void FriendsManager::TakeEffect(PlayerActionRequest action, int playerId) {

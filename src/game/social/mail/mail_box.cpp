@@ -3,10 +3,12 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_data_container.h"
+#include "game/contracts/messages/server_data_received_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/components/i_routine_manager.h"
 #include "game/server_link/http/i_data_handler.h"
+#include "game/social/mail/notification_result_message.h"
 #include "game/social/mail/ui_notification.h"
 #include "game/ui_framework/core/kel_window.h"
 
@@ -27,10 +29,13 @@ void MailBox::OnFirstFrame() {
 }
 
 void MailBox::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::ServerDataReceived && parameters.Get<ServerDataType>() == ServerDataType::Notifications) {
-        if (m_profile->HangarTutorialCompleted()) TakeIn(parameters.Get<Json>());
+    if (message == Message::ServerDataReceived) {
+        const auto news = Unpack<ServerDataReceivedMessage>(parameters);
+        if (news.type == ServerDataType::Notifications && m_profile->HangarTutorialCompleted())
+            TakeIn(news.tree.value_or(Json{}));
     } else if (message == Message::NotificationResult) {
-        if (const auto* notification = parameters.Get<UINotification>()) Answer(*notification, parameters.Get<int>());
+        const auto result = Unpack<NotificationResultMessage>(parameters);
+        if (result.notification) Answer(*result.notification, result.answer);
     }
 }
 

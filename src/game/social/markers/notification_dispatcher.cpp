@@ -4,12 +4,22 @@
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/page_message.h"
+#include "game/contracts/messages/unit_hangar_selected_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 
 namespace Orv {
+namespace {
+
+/// A window that came on show, as `Message::WindowAppeared` carries it.
+struct WindowAppearedNews {
+    KelWindow window = KelWindow::None;
+};
+
+}  // namespace
 
 void NotificationDispatcher::Describe(Fields& fields) {
     fields.Required("notifications", m_notifications);
@@ -38,11 +48,11 @@ void NotificationDispatcher::OnFirstFrame() {
 void NotificationDispatcher::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::ProfileUpdated: return Load();
-    case Message::Page: return OnPage(parameters.Get<BKPage>());
-    case Message::WindowAppeared: return OnWindowAppeared(parameters.Get<KelWindow>());
+    case Message::Page: return OnPage(Unpack<PageMessage>(parameters).page);
+    case Message::WindowAppeared: return OnWindowAppeared(Unpack<WindowAppearedNews>(parameters).window);
     case Message::Notification: return TakeNews(Unpack<MarkerNews>(parameters));
     case Message::UnitHangarSelectedConfirmed:
-        m_selectedUnit = m_mainData->GetUnitHangar(parameters.Get<int>());
+        m_selectedUnit = m_mainData->GetUnitHangar(Unpack<UnitHangarSelectedMessage>(parameters).unitId);
         return Refresh(Marker(NotificationType::Module), m_selectedUnit);
     default: return;
     }

@@ -5,6 +5,8 @@
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/hangar/type_external_platform.h"
+#include "game/contracts/messages/platform_login_message.h"
+#include "game/contracts/messages/social_button_message.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/launch_settings.h"
@@ -53,6 +55,7 @@ void Write(std::string_view key, const std::string& value, std::string_view fold
 void AppleSign::Inject(Container& services) {
     m_container = &services;
     services.Fill(m_ui);
+    m_settings = &services.Get<KeyValueStore>();
     m_logger = &services.Get<ILogger>("socials");
 }
 
@@ -85,8 +88,7 @@ const SocialNetworkInfo* AppleSign::SocialNetworkInfo() const {
 }
 
 std::string AppleSign::Uid() const {
-    // The settings store is the world's system and no object, so no container can hand it over.
-    return KeyValueStore::Current().GetString(kUserIdKey, "");
+    return m_settings->GetString(kUserIdKey, "");
 }
 
 OrderedMap<std::string, std::string> AppleSign::GetAuthParams() const {
@@ -97,17 +99,19 @@ OrderedMap<std::string, std::string> AppleSign::GetAuthParams() const {
 }
 
 void AppleSign::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::Button && parameters.Get<ButtonKey>() == ButtonKey::SocialLogin &&
-        parameters.Get<SocialPlatform>() == SocialPlatform::Apple)
-        return parameters.Get<bool>() ? Login() : Logout();
-    if (message == Message::PlatformLogin && parameters.Get<TypeExternalPlatform>() == TypeExternalPlatform::IOS) Login();
+    if (message == Message::Button) {
+        const auto press = Unpack<SocialButtonMessage>(parameters);
+        if (press.key == ButtonKey::SocialLogin && press.platform == SocialPlatform::Apple)
+            return press.isOn ? Login() : Logout();
+    }
+    if (message == Message::PlatformLogin && Unpack<PlatformLoginMessage>(parameters).platform == TypeExternalPlatform::IOS)
+        Login();
 }
 
 void AppleSign::OnCredentialState(const AppleSignInResult& result) {
     m_logger->Log("{}: User credential state is: {}", kPrefix, result.state);
     if (result.state != AppleCredentialState::Authorized) {
-        // The settings store is the world's system and no object, so no container can hand it over.
-        KeyValueStore::Current().SetString(kUserIdKey, "");
+        m_settings->SetString(kUserIdKey, "");
         ProtectedStore::Write(kTokenKey, "");
         isLoggedIn = false;
         return;
@@ -127,8 +131,7 @@ void AppleSign::OnLogin(const AppleSignInResult& result) {
     if (result.error.empty() && result.userId.empty()) return;
     if (result.error.empty()) {
         isLoggedIn = true;
-        // The settings store is the world's system and no object, so no container can hand it over.
-        KeyValueStore::Current().SetString(kUserIdKey, result.userId);
+        m_settings->SetString(kUserIdKey, result.userId);
         ProtectedStore::Write(kTokenKey, result.identityToken);
         SetUserData(Uid(), Token());
         LoginSucceed.Emit(*this);
@@ -137,16 +140,14 @@ void AppleSign::OnLogin(const AppleSignInResult& result) {
     Log::Error("AppleSign.OnLogin: Error - {}", result.error);
     m_logger->Log("{}: OnLogin: Error - {}", kPrefix, result.error);
     SetUserData("", "");
-    // The settings store is the world's system and no object, so no container can hand it over.
-    KeyValueStore::Current().SetString(kUserIdKey, "");
+    m_settings->SetString(kUserIdKey, "");
     isLoggedIn = false;
     LoginFail.Emit();
 }
 
 void AppleSign::Logout() {
     SetUserData("", "");
-    // The settings store is the world's system and no object, so no container can hand it over.
-    KeyValueStore::Current().SetString(kUserIdKey, "");
+    m_settings->SetString(kUserIdKey, "");
     isLoggedIn = false;
     LogoutSucceed.Emit();
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/social_button_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -39,7 +40,7 @@ void SocialSettings::Describe(Fields& fields) {
 
 void SocialSettings::Inject(Container& services) {
     m_container = &services;
-    services.Fill(m_sceneManager, m_localization, m_profile, m_ui);
+    services.Fill(m_sceneManager, m_localization, m_profile, m_ui, m_input);
     m_logger = &services.Get<ILogger>("socials");
 }
 
@@ -47,8 +48,7 @@ void SocialSettings::OnCreated() {
     Owner().AddComponent<EMail>();
     Owner().AddComponent<CallbackProcessor>();
     for (ISocialService* service : m_container->GetAll<ISocialService>()) Follow(*service);
-    // The input is the world's system and no object, so no container can hand it over.
-    System<Input>().focusChanged.Subscribe(*this, [this](bool hasFocus) {
+    m_input->focusChanged.Subscribe(*this, [this](bool hasFocus) {
         if (hasFocus && std::exchange(m_isAppPageOpened, false)) UpdateSocialActivity();
     });
     Start(TimerUnconditionalInitialization());
@@ -63,10 +63,12 @@ void SocialSettings::OnFirstFrame() {
 
 void SocialSettings::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::Button:
-        if (parameters.Get<ButtonKey>() == ButtonKey::SocialAward) ReportSocialActivity(SocialAction::getSocialReward);
-        if (parameters.Get<ButtonKey>() == ButtonKey::SocialJoin) OpenGroupPage(parameters.Get<SocialPlatform>());
+    case Message::Button: {
+        const auto press = Unpack<SocialButtonMessage>(parameters);
+        if (press.key == ButtonKey::SocialAward) ReportSocialActivity(SocialAction::getSocialReward);
+        if (press.key == ButtonKey::SocialJoin) OpenGroupPage(press.platform);
         break;
+    }
     case Message::DataInited: m_dataInited = true; break;
     case Message::PlatformScreenshotPost:
         if (GroupKey(PlatformOf(*GetSocialService())).empty()) Event(Message::LayoutRequest, {BKPage::Social, true});

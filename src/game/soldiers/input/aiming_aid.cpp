@@ -9,6 +9,7 @@
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/contracts/vehicles/i_collider.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/game_data/weapons/weapon_parameters.h"
@@ -16,7 +17,7 @@
 namespace Orv {
 
 void AimingAid::Inject(Container& services) {
-    services.Fill(m_mainCamera, m_battleController, m_collidersContainer);
+    services.Fill(m_mainCamera, m_battleController, m_collidersContainer, m_physics, m_smokeScreens);
     services.Get<IOptions>().AddSubscriber(*this);
 }
 
@@ -25,8 +26,9 @@ void AimingAid::Initialize(IUnitBehaviour& unit) {
 }
 
 void AimingAid::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::SettingsChanged && parameters.Get<GameSettingsParameter>() == m_setting)
-        m_isOn = parameters.Get<bool>();
+    if (message != Message::SettingsChanged) return;
+    const auto announcement = SettingAnnouncement::FromParameters(parameters);
+    if (announcement.setting == m_setting) m_isOn = announcement.value.Get<bool>();
 }
 
 void AimingAid::OnFrame() {
@@ -41,12 +43,12 @@ float AimingAid::Range() const {
 
 std::optional<RaycastHit> AimingAid::Cast(const Vec3& direction) const {
     const LayerMask layers = m_battleController->HitMask() & ~LayerMask::OfLayer(m_unit->OwnLayer());
-    return System<Physics>().Raycast({m_mainCamera->CameraTransform().Position(), Normalized(direction)}, Range(), layers);
+    return m_physics->Raycast({m_mainCamera->CameraTransform().Position(), Normalized(direction)}, Range(), layers);
 }
 
 IUnitBehaviour* AimingAid::UnitOf(const RaycastHit& hit) const {
     // The aids neither pull nor fire at someone whom smoke hides.
-    if (System<SmokeScreens>().Hides(m_mainCamera->CameraTransform().Position(), hit.point)) return nullptr;
+    if (m_smokeScreens->Hides(m_mainCamera->CameraTransform().Position(), hit.point)) return nullptr;
     ICollider* owner = m_collidersContainer->GetCollider(hit.collider);
     return owner ? &owner->Unit() : nullptr;
 }

@@ -6,8 +6,9 @@
 #include "game/foundation/bus/sender.h"
 
 namespace Engine {
+class Physics;
 struct RaycastHit;
-}
+}  // namespace Engine
 
 namespace Orv {
 
@@ -15,6 +16,7 @@ class IBattleController;
 class ICollidersContainer;
 class IMainCamera;
 class IUnitBehaviour;
+class SmokeScreens;
 
 /// A help for the local player's soldier that looks along the camera, for as long as its setting is on.
 class AimingAid : public Component, public virtual ISubscriber {
@@ -41,6 +43,7 @@ protected:
     Handle<IUnitBehaviour> m_unit;
     IMainCamera* m_mainCamera = nullptr;
     IBattleController* m_battleController = nullptr;
+    Physics* m_physics = nullptr;
 
 private:
     int StepOrder() const override { return 10; }
@@ -48,6 +51,7 @@ private:
 
     GameSettingsParameter m_setting;
     ICollidersContainer* m_collidersContainer = nullptr;
+    SmokeScreens* m_smokeScreens = nullptr;
 };
 
 }  // namespace Orv

@@ -9,6 +9,7 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/input_player.h"
+#include "game/contracts/ui_layer/setting_change.h"
 
 namespace Orv {
 namespace {
@@ -80,13 +81,13 @@ void PlayerInputController::Describe(Fields& fields) {
 }
 
 void PlayerInputController::Inject(Container& services) {
-    services.Fill(m_options, m_globalInput);
+    services.Fill(m_options, m_globalInput, m_window);
     m_mainData = services.TryGet<IMainData>();
 }
 
 void PlayerInputController::OnFirstFrame() {
     m_options->AddSubscriber(*this);
-    m_sensScaleByResolution = m_targetResolution / System<Window>().Size();
+    m_sensScaleByResolution = m_targetResolution / m_window->Size();
     m_mouseSens = {m_options->MouseSensX(), m_options->MouseSensY()};
     m_mouseSensOnZoom = m_options->MouseSensOnZoom();
     m_smoothRotate = m_options->SmoothRotate();
@@ -95,12 +96,13 @@ void PlayerInputController::OnFirstFrame() {
 
 void PlayerInputController::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::SettingsChanged) return;
-    switch (parameters.Get<GameSettingsParameter>()) {
-    case GameSettingsParameter::MouseSensitivityX: m_mouseSens.x = parameters.Get<float>(); break;
-    case GameSettingsParameter::MouseSensitivityY: m_mouseSens.y = parameters.Get<float>(); break;
-    case GameSettingsParameter::MouseSensitivityOnZoom: m_mouseSensOnZoom = parameters.Get<float>(); break;
-    case GameSettingsParameter::SmoothingCamera: m_smoothRotate = parameters.Get<float>(); break;
-    case GameSettingsParameter::Acceleration: m_acceleration = parameters.Get<bool>(); break;
+    const auto announcement = SettingAnnouncement::FromParameters(parameters);
+    switch (announcement.setting) {
+    case GameSettingsParameter::MouseSensitivityX: m_mouseSens.x = announcement.value.Get<float>(); break;
+    case GameSettingsParameter::MouseSensitivityY: m_mouseSens.y = announcement.value.Get<float>(); break;
+    case GameSettingsParameter::MouseSensitivityOnZoom: m_mouseSensOnZoom = announcement.value.Get<float>(); break;
+    case GameSettingsParameter::SmoothingCamera: m_smoothRotate = announcement.value.Get<float>(); break;
+    case GameSettingsParameter::Acceleration: m_acceleration = announcement.value.Get<bool>(); break;
     default: break;
     }
 }

@@ -7,6 +7,10 @@
 #include "game/foundation/bus/sender.h"
 #include "game/foundation/helpers/dump_value.h"
 
+namespace Engine {
+class Window;
+}  // namespace Engine
+
 namespace Orv {
 
 class IInput;
@@ -66,6 +70,7 @@ private:
 
     IOptions* m_options = nullptr;
     IInput* m_globalInput = nullptr;
+    Window* m_window = nullptr;
     IMainData* m_mainData = nullptr;
 
     /// The player's settings, as they are stored.

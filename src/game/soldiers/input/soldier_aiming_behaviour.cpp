@@ -22,7 +22,7 @@ constexpr int kBotLookGroups = 5;        ///< Bots are spread over this many mom
 }  // namespace
 
 void SoldierAimingBehaviour::Inject(Container& services) {
-    services.Fill(m_mainCamera, m_teamManager, m_classIndicators, m_battleController, m_collidersContainer);
+    services.Fill(m_mainCamera, m_teamManager, m_classIndicators, m_battleController, m_collidersContainer, m_physics);
 }
 
 void SoldierAimingBehaviour::Init(IUnitBehaviour& unit) {
@@ -42,7 +42,7 @@ void SoldierAimingBehaviour::Aiming() {
         m_nextLook = std::max(m_nextLook, Time::Now() - kBotLookSeconds) + kBotLookSeconds;
     }
     const LayerMask layers = m_battleController->HitMask() & ~LayerMask::OfLayer(m_unit->OwnLayer());
-    const auto hit = System<Physics>().Raycast(AimingRay(), kSightRange, layers);
+    const auto hit = m_physics->Raycast(AimingRay(), kSightRange, layers);
     ICollider* owner = hit ? m_collidersContainer->GetCollider(hit->collider) : nullptr;
     m_aimPointInfo.SetTarget(owner ? &owner->Unit() : nullptr);
     HandleDetection();

@@ -3,6 +3,10 @@
 #include "game/combat/aiming/aim_point_info.h"
 #include "game/combat/aiming/i_aiming_behaviour.h"
 
+namespace Engine {
+class Physics;
+}  // namespace Engine
+
 namespace Orv {
 
 class IBattleController;
@@ -32,6 +36,7 @@ private:
     IUnitClassIndicators* m_classIndicators = nullptr;
     IBattleController* m_battleController = nullptr;
     ICollidersContainer* m_collidersContainer = nullptr;
+    Physics* m_physics = nullptr;
 
     Handle<IUnitBehaviour> m_unit;
     AimPointInfo m_aimPointInfo;

@@ -42,7 +42,7 @@ void UnitAutoFire::Inject(Container& services) {
 
 void UnitAutoFire::Help(const Ray& gunsight) {
     if (m_unit->WeaponIsBusy()) return;
-    const auto near = System<Physics>().SphereCast(gunsight, m_config->autoAimRadius, Range(), m_battleController->EnemyMask());
+    const auto near = m_physics->SphereCast(gunsight, m_config->autoAimRadius, Range(), m_battleController->EnemyMask());
     if (!near) return Cancel();
     const auto hit = Cast(near->point - gunsight.origin);
     if (!hit) return;

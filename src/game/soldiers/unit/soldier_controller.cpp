@@ -8,7 +8,11 @@
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/combat/i_unit_weapon.h"
+#include "game/contracts/messages/death_message.h"
+#include "game/contracts/messages/player_disconnected_message.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/contracts/ui_layer/control_messages.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/helpers/collection_helpers.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/game_data/entities/settings_container.h"
@@ -23,12 +27,15 @@ SoldierController::~SoldierController() = default;
 
 void SoldierController::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::Button: return OnSlotButton(parameters.Get<ButtonKey>(), parameters.Get<ButtonMode>());
+    case Message::Button: {
+        const auto button = Unpack<ButtonMessage>(parameters);
+        return OnSlotButton(button.key, button.mode);
+    }
     case Message::HPChanged: return OnHitPointsChanged(parameters);
-    case Message::Death: return Death(parameters.Get<int>());
+    case Message::Death: return Death(Unpack<DeathMessage>(parameters).attackerId.value_or(0));
     case Message::UpperAnimationEnded: m_isUpperAnimationRunning = false; return;
     case Message::PlayerDisconnected:
-        if (parameters.Get<int>() == PlayerID()) Death(-1);
+        if (Unpack<PlayerDisconnectedMessage>(parameters).playerId == PlayerID()) Death(-1);
         return;
     default: return;
     }

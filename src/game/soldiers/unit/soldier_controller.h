@@ -9,8 +9,9 @@
 #include "game/foundation/bus/mono_sender_base.h"
 
 namespace Engine {
+class Physics;
 struct RaycastHit;
-}
+}  // namespace Engine
 
 namespace Orv {
 
@@ -135,6 +136,8 @@ public:
     SoldierModelController* ModelController() const override;
 
 protected:
+    Physics* m_physics = nullptr;
+
     /// The steps of `Initialize` that kinds of soldier add to, in their order.
     virtual void InitComponents();
     virtual void SetLayersAndTag();

@@ -9,8 +9,10 @@
 #include "game/contracts/battle/statistic_parameter.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/hp_changed_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/unit_hit_message.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/game_data/weapons/weapon_parameters.h"
 #include "game/soldiers/unit/soldier_controller.h"
@@ -71,14 +73,15 @@ void SoldierController::OnUnitTakesDamage(const ShellHitInfo& hit) {
     }
 }
 
-void SoldierController::OnHitPointsChanged(const Parameters& change) {
+void SoldierController::OnHitPointsChanged(const Parameters& parameters) {
+    const auto change = Unpack<HPChangedMessage>(parameters);
     const Parameters hit = UnitHitMessage{.unit = this,
-                                          .damage = change.Get<int>(0),
-                                          .attackerId = change.Get<int>(1),
-                                          .position = change.Get<Vec3>(),
-                                          .health = change.Get<Clamper>(),
-                                          .isHit = change.Get<bool>(),
-                                          .changeTime = change.Get<float>()}
+                                          .damage = change.delta,
+                                          .attackerId = change.attackerId,
+                                          .position = change.position.value_or(Vec3{}),
+                                          .health = change.health,
+                                          .isHit = change.isHit,
+                                          .changeTime = change.changeTime}
                                .ToParameters();
     m_ui->Reaction(Message::Hit, hit);
     Event(Message::Hit, hit);

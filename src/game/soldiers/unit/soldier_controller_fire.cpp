@@ -79,7 +79,7 @@ void SoldierController::ShootRaycast() {
     const SceneObject& muzzle = m_currentWeapon->ShotPoint() ? *m_currentWeapon->ShotPoint() : m_currentWeapon->GameObject();
     const float range = m_currentWeapon->Parameters()[Setting::AttackLength].Current();
     const Ray shot = SpreadShot();
-    const auto hit = System<Physics>().Raycast(shot, range, m_battleController->HitMask() & ~LayerMask::OfLayer(m_ownLayer));
+    const auto hit = m_physics->Raycast(shot, range, m_battleController->HitMask() & ~LayerMask::OfLayer(m_ownLayer));
     const int damage = hit ? ResolveHit(*hit, shot) : 0;
     if (m_unitContext.CurrentLookMode() == ModelLookModeType::FirstLook) {
         m_shootTrailSystem->ShowTrail(muzzle.Position(), hit ? hit->point : muzzle.Position() + muzzle.Forward() * range,

@@ -44,7 +44,7 @@ namespace Orv {
 void SoldierController::Inject(Container& services) {
     m_services = &services;
     services.Fill(m_battleController, m_playerListController, m_mainData, m_statistics, m_collidersContainer, m_ui, m_teamManager,
-                  m_profile, m_effects, m_globalSoundSystem, m_shootTrailSystem, m_buffFactory);
+                  m_profile, m_effects, m_globalSoundSystem, m_shootTrailSystem, m_buffFactory, m_physics);
     m_logger = &services.Get<ILogger>("vehicles");
     m_buffDispatcher = services.TryGet<IBuffDispatcher>();
     m_usePlaceableConsumable = services.TryGet<IUseConsumable>();

@@ -1,4 +1,5 @@
 #include "game/ui_framework/core/kel_manager.h"
+#include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {
 namespace {
@@ -52,9 +53,9 @@ bool KelController::Ignores(KelViewEvent e) const {
 }
 
 void KelController::KelEventHandler(KelEvent e, const KelParams& param) {
-    if (e == KelEvent::WindowClosed) OnWindowClosed(param.Get<KelWindow>());
-    if (e == KelEvent::WindowOpened) OnWindowOpened(param.Get<KelWindow>());
-    if (e == KelEvent::ResolutionChanged) OnResolutionChange(param.Get<KelResolutionParams>());
+    if (e == KelEvent::WindowClosed) OnWindowClosed(UnpackEvent<WindowClosedEvent>(param).window);
+    if (e == KelEvent::WindowOpened) OnWindowOpened(UnpackEvent<WindowOpenedEvent>(param).window);
+    if (e == KelEvent::ResolutionChanged) OnResolutionChange(UnpackEvent<ResolutionChangedEvent>(param).resolution);
 }
 
 void KelController::OnViewEvent(const KelViewEventArgs& e) {

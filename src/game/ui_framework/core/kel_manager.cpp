@@ -8,6 +8,7 @@
 #include "game/ui_framework/animation/kel_animation_presets.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_shared_state.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 
 namespace Orv {
@@ -65,7 +66,7 @@ void KelManager::OnStart() {
 void KelManager::Update() {
     if (System<CanvasSystem>().ScreenSize() != m_resolution.current) {
         MeasureScreen();
-        Event(KelEvent::ResolutionChanged, KelParams::New(m_resolution));
+        Event(KelEvent::ResolutionChanged, PackEvent(ResolutionChangedEvent{.resolution = m_resolution}));
     }
     ReportPointers();
     RaiseDueEvents();

@@ -1,5 +1,6 @@
 #include "engine/assets/resources.h"
 #include "game/ui_framework/core/kel_manager.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_layout.h"
 
@@ -49,7 +50,7 @@ KelController* KelManager::Register(KelWindow window) {
     windowStack.Add(*controller);
     KelDebug::Log(KelDebug::Source::Registration, "reg: {0}, stack: {1}", controller->View().window, windowStack.size());
     OnWindowOpened(window);
-    Event(KelEvent::WindowOpened, {window, *controller});
+    Event(KelEvent::WindowOpened, PackEvent(WindowOpenedEvent{.window = window, .controller = controller}));
     return controller;
 }
 
@@ -66,7 +67,7 @@ void KelManager::HideOrKill(bool hide, const KelWindows& windows) {
         Unregister(window);
         if (controller) controller->View().Perform(hide ? KelViewEvent::Close : KelViewEvent::Kill);
         OnWindowClosed(window);
-        Event(KelEvent::WindowClosed, {window, controller});
+        Event(KelEvent::WindowClosed, PackEvent(WindowClosedEvent{.window = window, .controller = controller}));
     }
 }
 

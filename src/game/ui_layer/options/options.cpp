@@ -20,7 +20,7 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/events/window_events.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 
 namespace Orv {

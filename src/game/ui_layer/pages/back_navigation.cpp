@@ -4,7 +4,7 @@
 #include "game/contracts/profile/i_ui_statistics.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
-#include "game/ui_layer/events/event_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/events/upgrades_mode_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/windows/wnd_message_box.h"

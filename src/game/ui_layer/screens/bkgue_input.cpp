@@ -10,9 +10,9 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_layout.h"
-#include "game/ui_layer/events/event_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/events/input_type_changed_event.h"
-#include "game/ui_layer/events/window_events.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/bk_input.h"
@@ -205,7 +205,7 @@ void BKGUEInput::KelEventHandler(KelEvent e, const KelParams& param) {
     }
     if (e != KelEvent::WindowOpened && e != KelEvent::WindowClosed) return;
     // The opening and the closing of a window carry it alike.
-    const KelController* window = UnpackEvent<WindowOpenedEvent>(param).controller;
+    const KelController* window = UnpackEvent<WindowOpenedEvent>(param).controller.Get();
     if (!window) return;
     e == KelEvent::WindowOpened ? ProceedWindow(*window) : RemoveControllers(GamepadTargetsOf(*window), false);
 }

@@ -9,7 +9,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/events/bottom_item_clicked_event.h"
-#include "game/ui_layer/events/event_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
 #include "game/ui_layer/service/bkgue_static.h"
 #include "game/ui_layer/tools/entity_kinds.h"

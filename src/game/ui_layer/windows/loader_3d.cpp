@@ -7,7 +7,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_manager.h"
 #include "game/ui_framework/tools/kel_random.h"
-#include "game/ui_layer/events/event_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/events/layout_complete_event.h"
 #include "game/ui_layer/events/layout_request_event.h"
 

@@ -2,7 +2,8 @@
 
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/ui_layer/page.h"
-#include "game/ui_layer/events/event_fields.h"
+#include "game/ui_framework/core/kel_event_fields.h"
+#include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
 namespace {
@@ -10,6 +11,14 @@ namespace {
 constexpr float kHandOverSeconds = 0.3f;
 
 }  // namespace
+
+void WndLocker::ComeToFront() {
+    BringToFront();
+    // A box shown before the lock came must still be answered, or a box that waits behind it, such as the question of the
+    // purchase that locked the screen, would never show.
+    if (!KelGUI::WindowExists(KelWindow::MessageBox)) return;
+    if (auto* box = dynamic_cast<BKController*>(KelGUI::GetWindowController(KelWindow::MessageBox))) box->BringToFront();
+}
 
 void WndLocker::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);

@@ -4,14 +4,15 @@
 
 namespace Orv {
 
-/// Takes all clicks, above every other window.
+/// Takes all clicks, above every other window but the message box, which stays open to be answered.
 class WndLocker final : public BKController {
 public:
     void KelEventHandler(KelEvent e, const KelParams& param) override;
 
 private:
-    void Init() override { BringToFront(); }
-    void OnWindowOpened(KelWindow) override { BringToFront(); }
+    void Init() override { ComeToFront(); }
+    void OnWindowOpened(KelWindow) override { ComeToFront(); }
+    void ComeToFront();
 };
 
 }  // namespace Orv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "game/foundation/bus/message_fields.h"
+#include "game/foundation/i_console.h"
+
+namespace Orv {
+
+/// A console command for a service, as `Message::Cheat` carries it: the cheat, its number, its word and the whole line.
+struct CheatMessage {
+    Cheat cheat = Cheat::None;
+    int number = 0;
+    std::string text;
+    std::string line;
+};
+
+}  // namespace Orv
