@@ -15,8 +15,8 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_framework/core/kel_window_events.h"
+#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {

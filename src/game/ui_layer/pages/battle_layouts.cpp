@@ -5,8 +5,8 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
-#include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/core/kel_event_fields.h"
+#include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 
