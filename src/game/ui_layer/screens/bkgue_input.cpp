@@ -66,10 +66,12 @@ bool IsKeyAllowed(ButtonKey key) {
 }  // namespace
 
 BKGUEInput* BKGUEInput::Instance() {
+    // The static members reach the one navigation through the world, as windows call them with no container at hand.
     return System<Navigation>().instance.Get();
 }
 
 void BKGUEInput::SetUIComponentSelected(bool isSelected) {
+    // The static members reach the one navigation through the world, as windows call them with no container at hand.
     System<Navigation>().isComponentSelected = isSelected;
 }
 
@@ -102,6 +104,7 @@ void BKGUEInput::Inject(Container& services) {
 }
 
 void BKGUEInput::OnFirstFrame() {
+    // The navigation record is the static members' way to this one.
     System<Navigation>().instance = this;
     KelManager::AddSubscriber(*this);
     m_input->AddSubscriber(*this);
