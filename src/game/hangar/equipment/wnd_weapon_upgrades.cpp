@@ -57,7 +57,6 @@ void WndWeaponUpgrades::Inject(Container& services) {
     BKController::Inject(services);
     m_ui = &services.Get<IUI>();
     m_models = &services.Get<IModelsDispatcher>();
-    m_canvas = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
 }
 
 SceneObject& WndWeaponUpgrades::RotatableTransform() const {
@@ -108,7 +107,7 @@ void WndWeaponUpgrades::MakeNodes(const std::vector<WeaponModuleType>& available
         }
         if (place.isUpper) node.SetTopStyle();
     }
-    m_canvas->Layout();
+    m_canvasSystem->Layout();
 }
 
 void WndWeaponUpgrades::ShowFitted(ItemWeaponUpgrade& node, WeaponModuleType kind) const {

@@ -3,10 +3,6 @@
 #include "game/contracts/game_data/kinds.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
-namespace Engine {
-class CanvasSystem;
-}
-
 namespace Orv {
 
 class IModelsDispatcher;
@@ -58,7 +54,6 @@ private:
 
     IUI* m_ui = nullptr;
     IModelsDispatcher* m_models = nullptr;
-    Engine::CanvasSystem* m_canvas = nullptr;
     Handle<KelController> m_itemsParentTop;
     Handle<KelController> m_itemsParentBot;
     float m_sideRoom = 0;  ///< Canvas units that the item window takes on the right.

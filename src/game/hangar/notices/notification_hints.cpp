@@ -80,11 +80,6 @@ void WndNotificationPointer::Describe(Fields& fields) {
     fields.Required("widget", m_widget);
 }
 
-void WndNotificationPointer::Inject(Container& services) {
-    BKController::Inject(services);
-    m_canvas = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
-}
-
 void WndNotificationPointer::OnSetup(const KelParams& param) {
     if (auto content = param.Get<std::shared_ptr<IUINotificationPointer>>()) m_content = std::move(content);
 }
@@ -121,7 +116,7 @@ void WndNotificationPointer::PointAtTarget() {
     arrow.SetAnchorMax(place->anchor);
     arrow.SetPivot(place->pivot);
     arrow.SetAnchoredPosition(place->position);
-    m_canvas->Layout();
+    m_canvasSystem->Layout();
     arrow.Owner().SetParent(&home, Keep::WorldPose);
     View().ShowWidget(place->arrow, true);
 }

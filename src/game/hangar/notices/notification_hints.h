@@ -3,10 +3,6 @@
 #include "game/contracts/game_data/i_entity.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
-namespace Engine {
-class CanvasSystem;
-}
-
 namespace Orv {
 
 /// The buttons of the hangar that a hint can point at.
@@ -70,7 +66,6 @@ public:
     static constexpr int kLongText = 70;
 
     void Describe(Fields& fields) override;
-    void Inject(Container& services) override;
 
 private:
     void OnSetup(const KelParams& param) override;
@@ -79,7 +74,6 @@ private:
     Routine Fit();
     void PointAtTarget();
 
-    CanvasSystem* m_canvas = nullptr;
     Handle<RectTransform> m_widget;  ///< The arrow's rectangle.
     std::shared_ptr<IUINotificationPointer> m_content;
 };

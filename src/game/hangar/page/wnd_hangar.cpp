@@ -113,7 +113,7 @@ void WndHangar::Describe(Fields& fields) {
 
 void WndHangar::Inject(Container& services) {
     BKController::Inject(services);
-    services.Fill(m_bank, m_chat, m_statistics, m_statics);
+    services.Fill(m_bank, m_chat, m_statistics);
 }
 
 void WndHangar::OnAwake() {

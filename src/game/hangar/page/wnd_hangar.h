@@ -11,7 +11,6 @@ namespace Orv {
 class IBank;
 class IChatControllerCommon;
 class IStatistics;
-struct WindowStatics;
 class Notification;
 class UIOffersController;
 
@@ -54,7 +53,6 @@ private:
     IBank* m_bank = nullptr;
     IChatControllerCommon* m_chat = nullptr;
     IStatistics* m_statistics = nullptr;
-    WindowStatics* m_statics = nullptr;
 
     Handle<BKController> m_user;
     Handle<BKController> m_buttonL;

@@ -46,6 +46,7 @@ void HangarController::OnCreated() {
 void HangarController::OnDestroyed() {
     if (!m_profile || !IGameData::Clock().IsValid()) return;
     m_profile->SetLastVisit(IGameData::CurrentTimeStamp());
+    // The mark is the world's, so it outlives the hangar, and the static callers above read it.
     System<HangarVisits>().isFirst = false;
 }
 

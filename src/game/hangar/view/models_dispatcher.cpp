@@ -12,6 +12,7 @@
 #include "game/contracts/messages/decal_selected_message.h"
 #include "game/contracts/messages/entity_selected_message.h"
 #include "game/contracts/messages/page_message.h"
+#include "game/contracts/messages/store_call_back_message.h"
 #include "game/contracts/messages/tank_tree_preview_message.h"
 #include "game/contracts/messages/unit_hangar_selected_message.h"
 #include "game/contracts/profile/consumable_line.h"
@@ -36,9 +37,8 @@ FXLocation CamouflageVariant(int index) {
     return index >= 0 && index < std::ssize(kVariants) ? kVariants[index] : FXLocation::Common;
 }
 
-bool IsSaleOfConsumables(const Parameters& callback) {
-    return callback.Get<StoreItemType>() == StoreItemType::Consumable &&
-           callback.Get<StoreActionType>() == StoreActionType::SuccessSell;
+bool IsSaleOfConsumables(const StoreCallBackMessage& callBack) {
+    return callBack.itemType == StoreItemType::Consumable && callBack.action == StoreActionType::SuccessSell;
 }
 
 }  // namespace
@@ -96,11 +96,12 @@ void ModelsDispatcher::Dress(Model& unit, Message message, const Parameters& par
         return unit.TryOnCamouflage(m_camouflageID, CamouflageVariant(Unpack<CamouflageTypeMessage>(parameters).variant));
     case Message::DecalSelected: return unit.TryOnDecal(Unpack<DecalSelectedMessage>(parameters).decalId);
     case Message::ConsumableDeath: return unit.TakeOff(Unpack<ConsumableDeathMessage>(parameters).consumableId);
-    case Message::StoreCallBack:
-        if (!IsSaleOfConsumables(parameters)) return;
-        for (const UniversalParams& line : parameters.Get<std::vector<UniversalParams>>())
-            unit.TakeOff(ConsumableLine::FromParameters(line).consumableId);
+    case Message::StoreCallBack: {
+        const auto callBack = Unpack<StoreCallBackMessage>(parameters);
+        if (!IsSaleOfConsumables(callBack) || !callBack.lines) return;
+        for (const UniversalParams& line : *callBack.lines) unit.TakeOff(ConsumableLine::FromParameters(line).consumableId);
         return;
+    }
     default: return;
     }
 }

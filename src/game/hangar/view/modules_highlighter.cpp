@@ -8,6 +8,7 @@
 #include "game/contracts/economy/store_action.h"
 #include "game/contracts/messages/module_type_selected_message.h"
 #include "game/contracts/messages/page_message.h"
+#include "game/contracts/messages/store_call_back_message.h"
 #include "game/contracts/profile/universal_params.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/game_data/entities/bodykit_controller.h"
@@ -140,11 +141,10 @@ void ModulesHighlighter::Reaction(Message message, const Parameters& parameters)
 }
 
 void ModulesHighlighter::OnStoreCallBack(const Parameters& parameters) {
-    const auto action = parameters.Get<StoreActionType>();
-    if (action != StoreActionType::Install && action != StoreActionType::SuccessBuy) return;
-    if (!parameters.Has<std::vector<UniversalParams>>()) return;
-    const auto sets = parameters.Get<std::vector<UniversalParams>>();
-    if (sets.empty()) return;
+    const auto callBack = Unpack<StoreCallBackMessage>(parameters);
+    if (callBack.action != StoreActionType::Install && callBack.action != StoreActionType::SuccessBuy) return;
+    if (!callBack.lines || callBack.lines->empty()) return;
+    const std::vector<UniversalParams>& sets = *callBack.lines;
     switch (sets.front().Get<int>(1)) {
     case 0: {
         // Recorded under the hologram, the hologram would become the module's own look.

@@ -100,6 +100,7 @@ void InputController::OnFrame() {
 }
 
 bool InputController::IsMobile() const {
+    // The device is described once at start, before any world or container exists.
     return DeviceInfo::Current().isMobile;
 }
 

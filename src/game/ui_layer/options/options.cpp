@@ -81,7 +81,7 @@ void Options::Describe(Fields& fields) {
 
 void Options::Inject(Container& services) {
     m_services = &services;
-    services.Fill(m_profile, m_input, m_developmentData, m_ui, m_prefs, m_window, m_renderer);
+    services.Fill(m_profile, m_input, m_developmentData, m_ui, m_prefs, m_window, m_renderer, m_world);
     m_logger = &services.Get<ILogger>("options");
     m_commonApplier.Init(*this, services);
     m_graphicApplier.Init(*this, *m_input, services);
@@ -96,8 +96,8 @@ void Options::OnFirstFrame() {
     m_soundApplier.LoadSettings();
     m_commonApplier.LoadSettings();
     // The settings window has a button that ends the game without closing it.
-    // The world is no service: it holds the services, and its quitting signal is the only way to hear the game end.
-    World::Current().quitting.Subscribe(*this, [this] {
+    // The world's quitting signal is the only way to hear the game end.
+    m_world->quitting.Subscribe(*this, [this] {
         if (KelGUI::ManagerExists() && KelGUI::WindowExists(KelWindow::Settings)) SaveSettings();
     });
 }

@@ -8,6 +8,10 @@
 #include "game/ui_layer/options/markers_settings_applier.h"
 #include "game/ui_layer/options/sound_settings_applier.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 
 class IDevelopmentData;
@@ -62,6 +66,7 @@ private:
     KeyValueStore* m_prefs = nullptr;
     Window* m_window = nullptr;
     RenderSystem* m_renderer = nullptr;
+    Engine::World* m_world = nullptr;
 };
 
 }  // namespace Orv

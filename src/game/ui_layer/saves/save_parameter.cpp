@@ -66,14 +66,17 @@ void SaveParameter::SetValue(SaveValue value) {
 }
 
 void SaveParameter::Save() const {
+    // A saved setting is a plain value that windows make as they go, with no container to hand it the saves.
     Saves::Instance().SetParameter(*this);
 }
 
 SaveValue SaveParameter::Load() const {
+    // A saved setting is a plain value that windows make as they go, with no container to hand it the saves.
     return Saves::Instance().GetParameter(*this);
 }
 
 void SaveParameter::SaveToSystem() const {
+    // A saved setting is a plain value that windows make as they go, with no container to hand it the store.
     KeyValueStore& store = KeyValueStore::Current();
     if (const auto* number = std::get_if<int>(&Value())) store.SetInt(KeyString(), *number);
     if (const auto* number = std::get_if<float>(&Value())) store.SetFloat(KeyString(), *number);
@@ -81,6 +84,7 @@ void SaveParameter::SaveToSystem() const {
 }
 
 void SaveParameter::LoadFromSystem() {
+    // A saved setting is a plain value that windows make as they go, with no container to hand it the store.
     const KeyValueStore& store = KeyValueStore::Current();
     SaveValue& value = m_links.back().value;
     if (auto* number = std::get_if<int>(&value)) *number = store.GetInt(KeyString(), *number);

@@ -6,6 +6,7 @@
 namespace Orv {
 
 Saves& Saves::Instance() {
+    // The static entry of the plain saved settings above, which no container reaches.
     return System<PrefsSaves>();
 }
 

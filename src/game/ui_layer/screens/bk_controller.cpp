@@ -2,9 +2,11 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/controls/selectable.h"
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
@@ -68,7 +70,9 @@ void BKController::Describe(Fields& fields) {
 
 void BKController::Inject(Container& services) {
     KelController::Inject(services);
-    m_statics = &services.Get<WindowStatics>();
+    services.Fill(m_statics);
+    m_keys = &services.Get<Input>();
+    m_canvasSystem = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
     if (ui) services.Fill(m_input, m_profile, m_options, m_localization, m_mainData);
 }
 

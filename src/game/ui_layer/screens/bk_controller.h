@@ -7,8 +7,10 @@
 #include "game/ui_framework/core/kel_controller.h"
 
 namespace Engine {
+class CanvasSystem;
+class Input;
 class Selectable;
-}
+}  // namespace Engine
 
 namespace Orv {
 
@@ -102,7 +104,9 @@ protected:
     IOptions* m_options = nullptr;
     ILocalization* m_localization = nullptr;
     IMainData* m_mainData = nullptr;
-    const WindowStatics* m_statics = nullptr;
+    WindowStatics* m_statics = nullptr;
+    Engine::CanvasSystem* m_canvasSystem = nullptr;
+    const Engine::Input* m_keys = nullptr;  ///< The devices' own, beneath the game's input.
 
 private:
     /// The one live load of a widget. Releasing its handle also keeps a late result from being shown.

@@ -66,10 +66,12 @@ bool IsKeyAllowed(ButtonKey key) {
 }  // namespace
 
 BKGUEInput* BKGUEInput::Instance() {
+    // The static members reach the one navigation through the world, as windows call them with no container at hand.
     return System<Navigation>().instance.Get();
 }
 
 void BKGUEInput::SetUIComponentSelected(bool isSelected) {
+    // The static members reach the one navigation through the world, as windows call them with no container at hand.
     System<Navigation>().isComponentSelected = isSelected;
 }
 
@@ -97,10 +99,12 @@ void BKGUEInput::RemoveControllers(const Controls& controls, bool clearing) {
 }
 
 void BKGUEInput::Inject(Container& services) {
-    services.Fill(m_input);
+    services.Fill(m_input, m_keys);
+    m_canvas = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
 }
 
 void BKGUEInput::OnFirstFrame() {
+    // The navigation record is the static members' way to this one.
     System<Navigation>().instance = this;
     KelManager::AddSubscriber(*this);
     m_input->AddSubscriber(*this);
@@ -181,7 +185,7 @@ BKController* BKGUEInput::ObviousButton() const {
 
 void BKGUEInput::PressObviousButton() {
     // Space and the gamepad confirm only what has the focus; Enter also presses the screen's main action.
-    if (!System<Input>().WentDown(Engine::Key::Enter) || KelGUI::WindowExists(KelWindow::Locker)) return;
+    if (!m_keys->WentDown(Engine::Key::Enter) || KelGUI::WindowExists(KelWindow::Locker)) return;
     if (BKController* button = ObviousButton()) button->View().Click();
 }
 
@@ -352,7 +356,7 @@ void BKGUEInput::OnContDisabled(BKController& control) {
     if (m_current != &control) return;
     KelDebug::Log(Source::BKGUEInput, "current GAMEPAD cont was disabled");
     // A screen that put the focus somewhere else on purpose, as a form does that gives the caret to the next field, keeps it.
-    const Engine::Selectable* focused = System<CanvasSystem>().Focus().Current();
+    const Engine::Selectable* focused = m_canvas->Focus().Current();
     if (focused && !focused->Owner().IsInside(control.Owner())) return;
     SelectNew();
 }

@@ -5,6 +5,11 @@
 #include "game/foundation/bus/sender.h"
 #include "game/ui_framework/core/kel_signals.h"
 
+namespace Engine {
+class CanvasSystem;
+class Input;
+}  // namespace Engine
+
 namespace Orv {
 
 class BKController;
@@ -63,6 +68,8 @@ private:
     void SetPriorityMode(bool isOn);
 
     IInput* m_input = nullptr;
+    Engine::Input* m_keys = nullptr;  ///< The devices' own, beneath the game's input.
+    Engine::CanvasSystem* m_canvas = nullptr;
     Controls m_actionable;  ///< Those with hot keys, oldest first.
     Controls m_selectable;
     Controls m_lastWindowControllers;

@@ -7,6 +7,7 @@
 namespace Orv {
 
 void BKResourceSprites::Describe(Fields& fields) {
+    // Describe runs as the asset is read, where only the world's resources answer and no container is passed.
     Resources& resources = Resources::Current();
     if (std::string folder; fields.Optional("folder", folder)) {
         for (const std::string& path : resources.List(folder)) {

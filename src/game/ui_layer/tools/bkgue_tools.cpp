@@ -54,6 +54,7 @@ void BKGUETools::FillSpritesDict(const std::string& pack, bool isMapPack) {
     if (pack == m_mapPack) {
         return KelDebug::Log(Source::Core, "<color=magenta> Loading sprites canceled, the same path: {0}</color>", pack);
     }
+    // The screens' static helpers are called from everywhere, with no container at hand.
     const auto source = Resources::Current().Load<BKResourceSprites>("Entities/UI/" + pack);
     const auto& entries = source->ResourcesSprites();
     KelDebug::Log(Source::Core, "<color=magenta> Loading sprites from Entities/UI/{0}: {1}</color>", pack, entries.size());
@@ -91,6 +92,7 @@ bool BKGUETools::TryGetSprite(const std::string& name, SharedSprite& sprite, boo
 }
 
 SharedSprite BKGUETools::LoadResourceSprite(const std::string& name) {
+    // The screens' static helpers are called from everywhere, with no container at hand.
     auto sprite = Contains(name, "..") ? nullptr : Resources::Current().TryLoad<Sprite>("UI/Textures/" + name);
     if (!sprite) KelDebug::Warning(Source::Temp, "Missing sprite {0}", name);
     return sprite;
@@ -147,6 +149,7 @@ void BKGUETools::EnableCursor(bool enable) {
     if (input.IsMobile()) return;
     // Keys that move the focus leave the mouse where it is, so that its next click lands at once.
     input.LockCursor(!enable || (BKGUEManager::IsGamepad() && !input.NavigatesByKeys()));
+    // The screens' static helpers are called from everywhere, with no container at hand.
     const bool isLocked = System<Window>().IsCursorLocked();
     KelGUI::Event(KelEvent::CursorEnabled, {!isLocked, isLocked ? 1 : 0});
 }

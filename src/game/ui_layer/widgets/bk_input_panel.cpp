@@ -93,6 +93,7 @@ void BKInputPanel::ShowHint(const std::optional<std::string>& refusal) {
 
 void BKInputPanel::ShowStickerCooldown() {
     TweenService().Kill(m_currentTween);
+    // The pauses are the world's, so they outlive the chat's panels, which are made anew.
     const StickerPause pause = System<StickerPauses>().byTab.ValueOr(m_currentTab, {});
     const auto left = static_cast<float>(pause.endsAt - Time::Real());
     if (left > 0) return CoolDownButton(*m_buttonSmile, left, left / pause.length);
@@ -147,6 +148,7 @@ void BKInputPanel::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void BKInputPanel::OnStickerSent() {
+    // The pauses are the world's, so they outlive the chat's panels, which are made anew.
     StickerPause* pause = System<StickerPauses>().byTab.Find(m_currentTab);
     if (!pause) return Log::Error("Не содержит вкладку: {}", m_currentTab);
     pause->endsAt = Time::Real() + pause->length;

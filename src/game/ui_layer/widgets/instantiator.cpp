@@ -1,6 +1,7 @@
 #include "game/ui_layer/widgets/instantiator.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 
@@ -23,14 +24,18 @@ void Instantiator::OnCreated() {
     if (m_method == Method::OnCreated) Instantiate();
 }
 
+void Instantiator::Inject(Container& services) {
+    services.Fill(m_resources, m_world);
+}
+
 void Instantiator::OnFirstFrame() {
     if (m_method == Method::OnFirstFrame) Instantiate();
 }
 
 void Instantiator::Instantiate() {
     m_instances.clear();
-    for (const auto& source : Resources::Current().LoadAll<Template>(m_path)) {
-        const bool isSkipped = m_skipsExisting && World::Current().FindObject(source->Root()->name);
+    for (const auto& source : m_resources->LoadAll<Template>(m_path)) {
+        const bool isSkipped = m_skipsExisting && m_world->FindObject(source->Root()->name);
         m_instances.emplace_back(isSkipped ? nullptr : &Engine::Instantiate(*source, m_setsParent ? &Owner() : nullptr));
     }
     Event(Message::Instantiated);

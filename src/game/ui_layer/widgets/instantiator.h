@@ -3,6 +3,11 @@
 #include "engine/core/log.h"
 #include "game/foundation/bus/mono_sender_base.h"
 
+namespace Engine {
+class Resources;
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 /// Makes one of every template in a resource folder, and then sends `Instantiated`.
@@ -14,6 +19,7 @@ public:
     static Instantiator& Create(SceneObject& object, std::string path);
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     bool Instantiated() const { return !m_instances.empty(); }
     /// Earlier instances are forgotten, not destroyed.
     virtual void Instantiate();
@@ -39,6 +45,8 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    Engine::Resources* m_resources = nullptr;
+    Engine::World* m_world = nullptr;
     std::string m_path = "UI/Battle";
     bool m_setsParent = true;
     bool m_skipsExisting = false;  ///< Leaves out a template whose name an object has already.

@@ -49,7 +49,7 @@ void PanelTabs::Set(const KelParams& param) {
 }
 
 void PanelTabs::Rebuild(const std::vector<Tab>& tabs, const std::vector<int>& disabled) {
-    System<CanvasSystem>().Layout();
+    m_canvasSystem->Layout();
     for (const auto& item : std::exchange(m_items, {})) {
         if (item) item->View().Kill();
     }

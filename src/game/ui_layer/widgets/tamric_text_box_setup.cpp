@@ -67,7 +67,7 @@ void TamricTextBox::SetManualRect(const KelParams& param) const {
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
     // The Open set slides it in from there.
-    m_main->SetAnchoredPosition({-System<CanvasSystem>().ScreenSize().x, 0});
+    m_main->SetAnchoredPosition({-m_canvasSystem->ScreenSize().x, 0});
 }
 
 void TamricTextBox::ArrangeWithoutTitle(bool sizesImage, bool isAutoSize) const {

@@ -128,7 +128,7 @@ void WndMessageBox::MakeRoomForUnit() {
 
 void WndMessageBox::OnFrame() {
     // A start that cannot go on stops before the screens' keyboard navigation exists, and Quit is its only answer.
-    if (m_type != ServerDataError || BKGUEInput::Instance() || !System<Input>().WentDown(Key::Enter)) return;
+    if (m_type != ServerDataError || BKGUEInput::Instance() || !m_keys->WentDown(Key::Enter)) return;
     if (m_accept->View().IsOpened() && m_accept->View().IsEnabled()) m_accept->View().Click();
 }
 
