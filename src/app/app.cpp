@@ -126,7 +126,9 @@ void App::StartHttp() {
         HttpClient& http;
     };
     auto& http = m_world.Add<HttpClient>(IsSimulated() ? HttpClient::Pace::Lockstep : HttpClient::Pace::Live);
-    m_world.On(Phase::Requests).Subscribe(m_world.Add<Pump>(http), [&http] { http.Update(Clock::Current().Unscaled()); });
+    m_world.On(Phase::Requests).Subscribe(m_world.Add<Pump>(http), [&http, &clock = m_world.GetClock()] {
+        http.Update(clock.Unscaled());
+    });
 }
 
 /// A damaged database is moved aside, as the settings store is, so that this start and the next begin afresh.

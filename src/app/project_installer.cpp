@@ -71,7 +71,7 @@ namespace {
 
 void BindLoggingAndScreen(Container& services) {
     LoggersInstaller::InstallBindings(services);
-    Resources::Current().Load<Tamric::Logger::LoggerInstaller>("Installers/LoggerInstaller")->InstallBindings(services);
+    services.Get<Resources>().Load<Tamric::Logger::LoggerInstaller>("Installers/LoggerInstaller")->InstallBindings(services);
     services.Bind<IUI>().ToTemplate("Entities/UI/UIRoot").AtStart();
     services.Bind<ILocalization>().ToTemplate("_ProjectContext/Localization").AtStart();
 }
@@ -127,7 +127,7 @@ void BindClansOutsideServicesAndProduction(Container& services) {
     services.Bind<IInterstitialAdPlugin>().ToNewComponent<LocalInterstitialAds>().AtStart();
     services.Bind<IAdsMS>().ToNewComponent<AdsMS>().AtStart();
     services.Bind<IAdvertisingController>().ToNewComponent<AdvertisingController>().AtStart();
-    Resources::Current().Load<AppMetricaInstaller>("Installers/AppMetricaInstaller")->InstallBindings(services);
+    services.Get<Resources>().Load<AppMetricaInstaller>("Installers/AppMetricaInstaller")->InstallBindings(services);
     services.Bind<IAppsFlyerImpl>().ToTemplate("_ProjectContext/AppsFlyer").AtStart();
     services.Bind<IPushWoosh>().ToTemplate("_ProjectContext/PushWoosh").AtStart();
     services.Bind<IGamesContainer>().ToNewComponent<GamesContainer>().AtStart();

@@ -68,6 +68,45 @@ void MeshData::Clear() {
     boneNames.clear();
 }
 
+void MeshData::ShrinkToFit() {
+    positions.shrink_to_fit();
+    normals.shrink_to_fit();
+    colors.shrink_to_fit();
+    for (auto& channel : uvs) channel.shrink_to_fit();
+    tangents.shrink_to_fit();
+    bones.shrink_to_fit();
+    indices.shrink_to_fit();
+    boneNames.shrink_to_fit();
+}
+
+void MeshData::Reserve(std::span<const MeshData* const> parts) {
+    size_t vertices = positions.size();
+    size_t corners = indices.size();
+    bool hasNormals = !normals.empty(), hasColors = !colors.empty(), hasTangents = !tangents.empty(), hasBones = !bones.empty();
+    std::array<bool, 4> hasUvs{};
+    for (size_t channel = 0; channel < uvs.size(); ++channel) hasUvs[channel] = !uvs[channel].empty();
+    for (const MeshData* part : parts) {
+        if (part->positions.empty()) continue;
+        vertices += part->positions.size();
+        corners += part->indices.size();
+        hasNormals = hasNormals || !part->normals.empty();
+        hasColors = hasColors || !part->colors.empty();
+        hasTangents = hasTangents || !part->tangents.empty();
+        hasBones = hasBones || !part->bones.empty();
+        for (size_t channel = 0; channel < uvs.size(); ++channel)
+            hasUvs[channel] = hasUvs[channel] || !part->uvs[channel].empty();
+    }
+    positions.reserve(vertices);
+    indices.reserve(corners);
+    if (hasNormals) normals.reserve(vertices);
+    if (hasColors) colors.reserve(vertices);
+    if (hasTangents) tangents.reserve(vertices);
+    if (hasBones) bones.reserve(vertices);
+    for (size_t channel = 0; channel < uvs.size(); ++channel) {
+        if (hasUvs[channel]) uvs[channel].reserve(vertices);
+    }
+}
+
 void MeshData::Append(const MeshData& other, const Mat4& transform) {
     const size_t first = positions.size();
     const size_t count = other.positions.size();

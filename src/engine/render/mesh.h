@@ -30,6 +30,10 @@ struct MeshData {
 
     /// Empties every list and keeps its memory.
     void Clear();
+    /// Gives back what the lists hold beyond their length, which growing them one triangle at a time leaves behind.
+    void ShrinkToFit();
+    /// Makes room at once for the lists that appending each of `parts` would give, so that they are not grown on the way.
+    void Reserve(std::span<const MeshData* const> parts);
     /// Adds another's triangles, moved by `transform`, which may mirror them. Bones are matched by name.
     void Append(const MeshData& other, const Mat4& transform = Mat4(1));
     /// Adds two triangles over the last four vertices, which run clockwise.

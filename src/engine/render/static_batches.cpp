@@ -68,6 +68,8 @@ std::map<int, MeshData> CutIntoSectors(MeshData whole, Vec3 middle) {
 /// A mesh that only the graphics card reads, or null for one without triangles.
 std::shared_ptr<Mesh> Uploaded(MeshData data) {
     if (data.indices.empty()) return nullptr;
+    // Until it is drawn, which a piece far from every view may never be, the copy is kept at the size of what it holds.
+    data.ShrinkToFit();
     auto mesh = std::make_shared<Mesh>(std::move(data));
     mesh->LetGoOfCopyWhenDrawn();
     return mesh;
@@ -123,14 +125,40 @@ void StaticBatches::Adopt(MeshRenderer& renderer) {
 
 void StaticBatches::Merge(Batch& batch) const {
     const bool isSplit = m_splitsCells && batch.kind.cell.x != kHugeCell;
+    const auto squareOf = [](const Member& member) {
+        const Vec3 middle = member.renderer->WorldBounds().center;
+        return std::pair(FloorToInt(middle.x / kSquareSize), FloorToInt(middle.z / kSquareSize));
+    };
+    // Each merged list is made at its final size before the members are appended, so that no merge holds room to spare.
+    std::vector<const MeshData*> fineParts;
+    std::vector<const MeshData*> coarseParts;
+    std::map<std::pair<int, int>, std::pair<std::vector<const MeshData*>, std::vector<const MeshData*>>> squareParts;
+    for (const Member& member : batch.members) {
+        const MeshData& own = member.mesh->Data();
+        const MeshData& far = member.mesh->Coarse().Data();
+        if (isSplit) {
+            auto& [squareFine, squareCoarse] = squareParts[squareOf(member)];
+            squareFine.push_back(&own);
+            squareCoarse.push_back(&far);
+        } else {
+            fineParts.push_back(&own);
+        }
+        coarseParts.push_back(&far);
+    }
     MeshData fine;
     MeshData coarse;
+    fine.Reserve(fineParts);
+    coarse.Reserve(coarseParts);
     std::map<std::pair<int, int>, std::pair<MeshData, MeshData>> squares;
+    for (const auto& [square, parts] : squareParts) {
+        auto& [squareFine, squareCoarse] = squares[square];
+        squareFine.Reserve(parts.first);
+        squareCoarse.Reserve(parts.second);
+    }
     for (const Member& member : batch.members) {
         const Mat4& transform = member.renderer->Owner().LocalToWorld();
         if (isSplit) {
-            const Vec3 middle = member.renderer->WorldBounds().center;
-            auto& [squareFine, squareCoarse] = squares[{FloorToInt(middle.x / kSquareSize), FloorToInt(middle.z / kSquareSize)}];
+            auto& [squareFine, squareCoarse] = squares[squareOf(member)];
             squareFine.Append(member.mesh->Data(), transform);
             squareCoarse.Append(member.mesh->Coarse().Data(), transform);
         } else {

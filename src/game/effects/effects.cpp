@@ -5,10 +5,12 @@
 #include "engine/inject/container.h"
 #include "engine/physics/physics.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/load_map_complete_message.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/effects/fx_effect.h"
 #include "game/effects/pools/async_effect_pool.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/server_link/assets/asset_manager.h"
 #include "game/server_link/assets/i_asset_bundles_loader.h"
 #include "game/server_link/assets/i_scene_manager.h"
@@ -18,6 +20,17 @@ namespace {
 
 constexpr int kCountEffectsPerCreateNewPool = 3;
 constexpr int kSoldierEffectId = 10;
+
+/// A `Destroy` bag that names the object which fell and the effect that marks its place.
+struct DestroyedPlace {
+    SceneObject* place = nullptr;
+    int effectId = 0;
+};
+
+/// An `EffectRequest` bag that a soldier's own effects send with the soldier in it.
+struct SoldierEffectRequest {
+    IUnitBehaviour* soldier = nullptr;
+};
 
 void Report(const IEffects::OnPlaced& onPlaced, SceneObject* placed) {
     if (onPlaced) onPlaced(placed);
@@ -76,11 +89,12 @@ Effects::ResourceList Effects::GetResources() const {
 void Effects::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::Destroy:
-        if (const auto* place = parameters.Get<SceneObject>()) Play(parameters.Get<int>(), place->Position(), place->Rotation());
+        if (const auto fall = Unpack<DestroyedPlace>(parameters); fall.place)
+            Play(fall.effectId, fall.place->Position(), fall.place->Rotation());
         return;
-    case Message::LoadMapComplete: return FollowMap(parameters.Get<IMapEntity>());
+    case Message::LoadMapComplete: return FollowMap(Unpack<LoadMapCompleteMessage>(parameters).map);
     case Message::EffectRequest:
-        if (const auto* soldier = parameters.Get<IUnitBehaviour>()) Play(kSoldierEffectId, soldier->Transform());
+        if (const auto* soldier = Unpack<SoldierEffectRequest>(parameters).soldier) Play(kSoldierEffectId, soldier->Transform());
         return;
     default: return;
     }

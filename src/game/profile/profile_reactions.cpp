@@ -162,7 +162,7 @@ void Profile::OnServerAnswer(DataKey key, const Parameters& parameters) {
 void Profile::OnServerData(const Parameters& parameters) {
     if (Names(parameters, ServerDataType::ProfileData)) return OnProfileData(ProfileDataMessage::FromParameters(parameters));
     if (!Names(parameters, ServerDataType::Slots)) return;
-    const SlotsMessage slots = SlotsMessage::FromParameters(parameters);
+    const SlotsMessage slots = Unpack<SlotsMessage>(parameters);
     m_state.startSlots = slots.startSlots;
     m_state.purchaseableSlots = static_cast<int>(slots.prices.size());
 }

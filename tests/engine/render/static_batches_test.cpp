@@ -107,5 +107,27 @@ TEST_F(Scenery, KeepAThingOfFewTrianglesWhole) {
     EXPECT_EQ(Seen({0, 5, 0}, 0), std::pair(1, 200)) << "200 triangles are not worth more draws";
 }
 
+TEST_F(Scenery, KeepAPieceThatIsNotYetDrawnAtTheSizeOfWhatItHolds) {
+    // Pieces far from every view may wait long for their first draw, holding their copy all the while.
+    Place(std::make_shared<Mesh>(RingData(400), std::make_shared<Mesh>(RingData(40))));
+    for (int index = 0; index < 12; ++index)
+        Place(std::make_shared<Mesh>(RingData(3)), {0.5f + static_cast<float>(index), 0, 0.5f});
+    for (const float detail : {2.f, 1000.f}) {
+        batches.SetDetailDistance(detail);
+        batches.Update();
+        DrawList list;
+        list.Begin(Viewpoint({0, 50, -2000}, Euler(0, 0, 0), glm::perspectiveLH_NO(60 * kDegToRad, 16.f / 9, 0.1f, 3000.f)),
+                   detail);
+        batches.Submit(list, false);
+        ASSERT_GT(list.Sorted().size(), 1U);
+        for (const DrawList::Item& item : list.Sorted()) {
+            const MeshData& data = item.mesh->Data();
+            EXPECT_EQ(data.positions.capacity(), data.positions.size()) << detail;
+            EXPECT_EQ(data.colors.capacity(), data.colors.size()) << detail;
+            EXPECT_EQ(data.indices.capacity(), data.indices.size()) << detail;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -27,10 +27,18 @@ struct Shot {
     std::string weapon;
 };
 
+/// A record that cannot be made empty, as a document is not.
+struct Ticket {
+    explicit Ticket(int number) : number(number) {}
+    int number;
+};
+
 struct Travel {
     Route route;
     std::optional<int> fare;
     Handle<Tank> tank;
+    std::optional<Ticket> ticket;
+    std::optional<Handle<Tank>> escort;
 };
 
 TEST(MessageFields, ReadsEachFieldAsTheNthValueOfItsType) {
@@ -83,6 +91,17 @@ TEST(MessageFields, OptionalsAreEmptyWhereTheBagHasNoValueAndRecordsTravelBoxed)
     ASSERT_TRUE(full.fare.has_value());
     EXPECT_EQ(*full.fare, 0) << "a present zero is not an absent value";
     EXPECT_EQ(full.tank.Get(), &tank);
+    EXPECT_FALSE(full.ticket.has_value());
+
+    const auto ticketed = Unpack<Travel>(Parameters{Box(Ticket(12)), tank});
+    ASSERT_TRUE(ticketed.ticket.has_value());
+    EXPECT_EQ(ticketed.ticket->number, 12);
+    EXPECT_EQ(ticketed.tank.Get(), &tank);
+    EXPECT_FALSE(ticketed.escort.has_value()) << "the escort is the second object of the type";
+    Tank escort;
+    const auto escorted = Unpack<Travel>(Parameters{tank, escort});
+    ASSERT_TRUE(escorted.escort.has_value());
+    EXPECT_EQ(escorted.escort->Get(), &escort);
 
     EXPECT_EQ(Unpack<Shot>(Parameters{}).damage, 0);
 }

@@ -236,7 +236,10 @@ void Mesh::Describe(Fields& fields) {
 }
 
 MeshData BuildMesh(const Recipe& recipe, RecipeLibrary& library, MeshDetail detail) {
-    return MeshBuilder(library, detail).Build(recipe);
+    // A mesh is kept for as long as its resource, and it was grown one shape at a time.
+    MeshData mesh = MeshBuilder(library, detail).Build(recipe);
+    mesh.ShrinkToFit();
+    return mesh;
 }
 
 }  // namespace Engine

@@ -23,6 +23,7 @@ void Aimer::Describe(Fields& fields) {
 }
 
 void Aimer::Inject(Container& services) {
+    m_physics = &services.Get<Physics>();
     services.Fill(m_mainCamera, m_collidersContainer);
 }
 
@@ -39,7 +40,7 @@ void Aimer::OnFrame() {
 
 void Aimer::Aim(const SceneObject& from) {
     const Ray ray{from.Position(), from.Forward()};
-    const auto hit = System<Physics>().Raycast(ray, m_maxAimDistance, m_mask);
+    const auto hit = m_physics->Raycast(ray, m_maxAimDistance, m_mask);
     const ICollider* owner = hit ? m_collidersContainer->GetCollider(hit->collider) : nullptr;
     m_hitPoint = hit ? hit->point : ray.GetPoint(m_maxAimDistance);
     m_color = owner && owner->Team() != m_unit->Team() ? Color(1, 0, 0, 1) : Color::White();

@@ -4,6 +4,10 @@
 #include "game/combat/aiming/i_sight.h"
 #include "game/foundation/bus/mono_sender_base.h"
 
+namespace Engine {
+class Physics;
+}  // namespace Engine
+
 namespace Orv {
 
 class ICollidersContainer;
@@ -44,6 +48,7 @@ private:
     Handle<IUnitBehaviour> m_unit;
     IMainCamera* m_mainCamera = nullptr;
     ICollidersContainer* m_collidersContainer = nullptr;
+    Physics* m_physics = nullptr;
 };
 
 }  // namespace Orv

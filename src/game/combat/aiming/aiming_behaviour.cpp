@@ -8,8 +8,10 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/soldiers/i_main_camera.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/contracts/vehicles/i_turret_controller.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/helpers/math_helpers.h"
@@ -42,14 +44,15 @@ void AimingBehaviour::Describe(Fields& fields) {
 }
 
 void AimingBehaviour::Inject(Container& services) {
+    m_physics = &services.Get<Physics>();
     services.Fill(m_battleController, m_input, m_options, m_mainCamera, m_battleDataContainer);
 }
 
 void AimingBehaviour::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::SettingsChanged) return ApplyOption(parameters.Get<GameSettingsParameter>());
+    if (message == Message::SettingsChanged) return ApplyOption(SettingAnnouncement::FromParameters(parameters).setting);
     if (message == Message::Death) return ResetGunsight();
     if (message != Message::Axis || !LocksOn()) return;
-    const Axis axis = parameters.Get<Axis>();
+    const Axis axis = AxisMessage::FromParameters(parameters).axis;
     if (axis == Axis::Mouse_X || axis == Axis::Mouse_Y) SetLockingState(LockingStates::MovePoint);
 }
 
@@ -105,7 +108,7 @@ bool AimingBehaviour::CheckTarget(const IUnitBehaviour* target) const {
     for (const Vec3& probe : kProbes) {
         const Vec3 point = target->Transform().TransformPoint(probe);
         if (&probe != kProbes && Distance(muzzle, point) > kOuterProbeRange) break;
-        if (!System<Physics>().Linecast(muzzle, point, m_unit->CheckObstacleMask())) return true;
+        if (!m_physics->Linecast(muzzle, point, m_unit->CheckObstacleMask())) return true;
     }
     return false;
 }

@@ -94,6 +94,7 @@ private:
     IOptions* m_options = nullptr;
     IMainCamera* m_mainCamera = nullptr;
     BattleDataContainer* m_battleDataContainer = nullptr;
+    Physics* m_physics = nullptr;
 };
 
 }  // namespace Orv

@@ -23,7 +23,7 @@ void BuffFactory::Describe(Fields& fields) {
 }
 
 std::shared_ptr<BuffFactory> BuffFactory::Load(Container& services) {
-    auto factory = Resources::Current().Load<BuffFactory>("_ProjectContext/BuffFactory");
+    auto factory = services.Get<Resources>().Load<BuffFactory>("_ProjectContext/BuffFactory");
     services.Fill(factory->m_catalogue);
     return factory;
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/combat/buffs/i_ui_buff.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -14,9 +14,9 @@ struct DebuffMessage {
     bool isRenewed = false;  ///< Gained again while it still ran.
 
     /// The bag, in the order that the bus's readers expect.
-    Parameters ToParameters() const;
-    static DebuffMessage FromValues(const ValueList& values);
-    static DebuffMessage FromParameters(const Parameters& parameters) { return FromValues(parameters.Values()); }
+    Parameters ToParameters() const { return Pack(*this); }
+    static DebuffMessage FromValues(const ValueList& values) { return Unpack<DebuffMessage>(Parameters(values)); }
+    static DebuffMessage FromParameters(const Parameters& parameters) { return Unpack<DebuffMessage>(parameters); }
 };
 
 }  // namespace Orv

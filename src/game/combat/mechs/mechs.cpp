@@ -127,6 +127,10 @@ void Drone::Describe(Fields& fields) {
     fields.Optional("drag", m_drag);
 }
 
+void Drone::Inject(Container& services) {
+    services.Fill(m_physics, m_world);
+}
+
 void Drone::OnCreated() {
     m_strategy = Owner().GetComponent<DroneStrategy>();
     m_view = Owner().GetComponent<NetworkView>();
@@ -135,7 +139,7 @@ void Drone::OnCreated() {
 
 void Drone::OnRented() {
     if (!m_pathGraph) {
-        for (const auto& tagged : World::Current().FindWithTag("Graph Map")) {
+        for (const auto& tagged : m_world->FindWithTag("Graph Map")) {
             if (auto* graph = tagged->GetComponent<IPathGraph>()) m_pathGraph = graph;
         }
     }
@@ -224,7 +228,7 @@ void Drone::MoveDrone() {
 float Drone::GetNewHeight() {
     if (IsAppeared()) return m_movePoint.y + std::sin(Time::Now() + 3) * kBob;
     const Vec3 position = Owner().Position();
-    const auto hit = System<Physics>().Raycast({position, -kUp}, kHeightTestRange, LayerMask::Of({"Terrain", "Default"}));
+    const auto hit = m_physics->Raycast({position, -kUp}, kHeightTestRange, LayerMask::Of({"Terrain", "Default"}));
     const float height = hit ? position.y - hit->distance + m_height : position.y + kAirborneRise;
     m_movePoint.y = height;
     return height;
@@ -314,7 +318,7 @@ void ExplosiveDrone::Explode() {
         effects->Play(m_explosionEffectId, Owner().Position(), Quat(1, 0, 0, 0));
     const int damage = ToInt(Random::Logic().Range(m_damage.Min(), m_damage.Max()));
     std::vector<const IUnitBehaviour*> hit;
-    for (const auto& collider : System<Physics>().OverlapSphere(Owner().Position(), m_radiusExplosion)) {
+    for (const auto& collider : m_physics->OverlapSphere(Owner().Position(), m_radiusExplosion)) {
         if (!collider) continue;
         auto* soldier = collider->Owner().GetComponentInParent<IUnitBehaviour>();
         if (!soldier || std::ranges::find(hit, soldier) != hit.end()) continue;

@@ -8,8 +8,10 @@
 #include "game/contracts/vehicles/i_path_graph.h"
 
 namespace Engine {
+class World;
+class Physics;
 class NetworkView;
-}
+}  // namespace Engine
 
 namespace Orv {
 
@@ -64,6 +66,7 @@ private:
 /// the others replay it a quarter of a second behind.
 class Drone : public BaseMech, public StreamObserver {
 public:
+    void Inject(Container& services) override;
     /// One received flight state.
     struct DroneState {
         Vec3 pos{0};  ///< Metres.
@@ -104,6 +107,7 @@ protected:
     IPathGraph* m_pathGraph = nullptr;
     Handle<DroneStrategy> m_strategy;
     Handle<NetworkView> m_view;
+    Physics* m_physics = nullptr;
 
 private:
     float m_verticalSpeed = 1;    ///< The share of the height gap closed in a second.
@@ -124,6 +128,7 @@ private:
     Vec3 m_newNode{0};
     int m_currentPathIndex = 0;
     std::array<DroneState, 20> m_states{};
+    World* m_world = nullptr;
 };
 
 /// A drone that damages every soldier around it when its device removes it.

@@ -44,6 +44,7 @@ void TurretTower::Describe(Fields& fields) {
 }
 
 void TurretTower::Inject(Container& services) {
+    m_physics = &services.Get<Physics>();
     m_battleController = services.TryGet<IBattleController>();
     m_effects = services.TryGet<IEffects>();
     m_logger = services.TryGet<ILogger>("battle");
@@ -87,7 +88,7 @@ bool TurretTower::TargetIsAccessible(const IUnitBehaviour* target) const {
     const Vec3 position = target->Transform().Position();
     if (Distance(Owner().Position(), position) >= m_fireRadius) return false;
     const Vec3 from = m_lookPoint ? m_lookPoint->Position() : Owner().Position();
-    return !System<Physics>().Linecast(from, position + kUp * kAimHeight, m_layersCheck);
+    return !m_physics->Linecast(from, position + kUp * kAimHeight, m_layersCheck);
 }
 
 bool TurretTower::GetTarget() {
@@ -164,7 +165,7 @@ void TurretTower::Attack() {
     PlaceableConsumable* device = Consumable();
     const Vec3 from = m_lookPoint ? m_lookPoint->Position() : Owner().Position();
     const Vec3 aim = AimPoint();
-    const auto hit = System<Physics>().Raycast({from, Normalized(aim - from)}, static_cast<float>(m_fireRadius));
+    const auto hit = m_physics->Raycast({from, Normalized(aim - from)}, static_cast<float>(m_fireRadius));
     if (hit && device && m_target && AnswersForHits(*device)) {
         ShellHitDispatcher::AccumulateDamage(
             *m_target, device->SourcePlayerId(),

@@ -77,6 +77,7 @@ private:
     int m_shotChain = 0;
     mutable Handle<PlaceableConsumable> m_consumable;
     Clamper m_damageScaled;
+    Physics* m_physics = nullptr;
 };
 
 }  // namespace Orv

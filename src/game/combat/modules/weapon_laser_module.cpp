@@ -1,6 +1,7 @@
 #include "game/combat/modules/weapon_laser_module.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/physics/physics.h"
 #include "engine/render/ribbon_renderer.h"
 #include "engine/scene/world.h"
@@ -17,6 +18,10 @@ void WeaponLaserModule::Describe(Fields& fields) {
     fields.Optional("laserColor", m_laserColor);
     fields.Optional("distance", m_distance);
     fields.Optional("otherDistance", m_otherDistance);
+}
+
+void WeaponLaserModule::Inject(Container& services) {
+    m_physics = &services.Get<Physics>();
 }
 
 void WeaponLaserModule::OnCreated() {
@@ -49,7 +54,7 @@ void WeaponLaserModule::OnLateFrame() {
     if (!m_isLit) return m_dot->SetEnabled(false);
 
     const Ray beam{m_source->Position(), m_source->Forward()};
-    const auto hit = System<Physics>().Raycast(beam, m_length, ~LayerMask::Of({"Ignore Raycast"}), Triggers::Ignore);
+    const auto hit = m_physics->Raycast(beam, m_length, ~LayerMask::Of({"Ignore Raycast"}), Triggers::Ignore);
     m_line->SetPosition(0, beam.origin);
     m_line->SetPosition(1, hit ? hit->point : beam.origin + beam.direction * m_length);
     m_dot->SetEnabled(hit.has_value());

@@ -5,6 +5,7 @@
 #include "game/contracts/soldiers/i_soldier_model_controller.h"
 
 namespace Engine {
+class Physics;
 class LineRenderer;
 class Renderer;
 }  // namespace Engine
@@ -14,6 +15,7 @@ namespace Orv {
 /// A pointer that draws a beam, and a dot where that lands. Only its owner sees the beam at its full length.
 class WeaponLaserModule final : public WeaponModule {
 public:
+    void Inject(Container& services) override;
     void Describe(Fields& fields) override;
     void OnModuleInstalled(UnitContext& unitContext) override;
     void OnModuleRemoved() override;
@@ -35,6 +37,7 @@ private:
     bool m_isLit = false;
     float m_length = 0;  ///< Metres of the beam now.
     Subscription m_lookMode;
+    Physics* m_physics = nullptr;
 };
 
 }  // namespace Orv

@@ -43,6 +43,7 @@ bool IsTargetOf(ImpactTargets rule, bool isSelf, bool isAlly) {
 }
 
 void PlaceableConsumable::Inject(Container& services) {
+    m_physics = &services.Get<Physics>();
     m_battleController = services.TryGet<IBattleController>();
     m_buffDispatcher = services.TryGet<IBuffDispatcher>();
     m_players = services.TryGet<IPlayerListController>();
@@ -231,8 +232,7 @@ bool PlaceableConsumable::IsInDirectLineOfSight(const IUnitBehaviour& unit) cons
     if (!m_activateOnlyInDirectLineOfSight) return true;
     const Vec3 from = Position() + m_modelUp * kSightRise;
     const Vec3 to = unit.Transform().Position();
-    return !System<Physics>().Raycast({from, Normalized(to - from)}, Distance(Position(), to),
-                                      LayerMask::Of({"Terrain", "Default"}));
+    return !m_physics->Raycast({from, Normalized(to - from)}, Distance(Position(), to), LayerMask::Of({"Terrain", "Default"}));
 }
 
 PlaceableConsumable& PlaceableConsumable::CompareByEmplaceTime(PlaceableConsumable& other, bool last) {

@@ -8,6 +8,11 @@
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/settings.h"
 
+namespace Engine {
+class World;
+class Physics;
+}  // namespace Engine
+
 namespace Orv {
 
 class CheckerAreasOfConsumables;
@@ -143,6 +148,7 @@ private:
     SharedImpact m_impactDefault;
     Handle<PlaceableConsumableModel> m_model;
     Vec3 m_modelUp{0};  ///< A unit vector in world space: the model's up, or zero before it is placed.
+    Physics* m_physics = nullptr;
 };
 
 /// Keeps the devices of a battle, four to start with, one more whenever all are in use.
@@ -161,6 +167,7 @@ private:
     CheckerAreasOfConsumables* m_checker = nullptr;
     Handle<SceneObject> m_holder;
     std::vector<Handle<PlaceableConsumable>> m_items;
+    World* m_world = nullptr;
 };
 
 /// Turns a unit's use of a placeable consumable into a device in front of it.
@@ -174,6 +181,7 @@ public:
 private:
     PlaceableConsumablePool* m_pool = nullptr;
     PlaceableConsumableNetwork* m_network = nullptr;
+    Physics* m_physics = nullptr;
 };
 
 }  // namespace Orv

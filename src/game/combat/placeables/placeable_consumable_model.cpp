@@ -1,6 +1,7 @@
 #include "game/combat/placeables/placeable_consumable_model.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/render/renderer.h"
 #include "engine/rooms/network_view.h"
 #include "engine/scene/template.h"
@@ -33,9 +34,17 @@ std::array<Vec3, 4> Outline(const IUnitBehaviour* unit) {
 
 }  // namespace
 
+void PlaceableModelPools::Inject(Container& services) {
+    m_world = &services.Get<World>();
+}
+
 void PlaceableBySurface::Describe(Fields& fields) {
     fields.Optional("maxHeightDifference", m_maxHeightDifference);
     fields.Optional("lengthSpaceForCheck", m_lengthSpaceForCheck);
+}
+
+void PlaceableBySurface::Inject(Container& services) {
+    m_physics = &services.Get<Physics>();
 }
 
 void PlaceableBySurface::OnCreated() {
@@ -44,11 +53,11 @@ void PlaceableBySurface::OnCreated() {
 
 bool PlaceableBySurface::IsExistsObstacleNear(Vec3 point, Vec3 center) const {
     const Vec3 way = point - center;
-    return System<Physics>().Raycast({center, Normalized(way)}, Length(way) + m_lengthSpaceForCheck, m_mask).has_value();
+    return m_physics->Raycast({center, Normalized(way)}, Length(way) + m_lengthSpaceForCheck, m_mask).has_value();
 }
 
 std::optional<Vec3> PlaceableBySurface::Ground(Vec3 point) const {
-    const auto hit = System<Physics>().Raycast({point, -kUp}, m_maxHeightDifference, m_mask);
+    const auto hit = m_physics->Raycast({point, -kUp}, m_maxHeightDifference, m_mask);
     if (!hit || !hit->collider || hit->collider->Owner().Layer() != LayerIndex("Terrain")) return std::nullopt;
     return hit->point;
 }
@@ -275,8 +284,8 @@ void PlaceableModelPools::Return(PlaceableConsumableModel& model) {
 
 SceneObject& PlaceableModelPools::Holder() {
     if (!m_holder) {
-        SceneObject* root = World::Current().FindObject("PlaceableConsumables");
-        if (!root) root = &World::Current().CreateObject("PlaceableConsumables");
+        SceneObject* root = m_world->FindObject("PlaceableConsumables");
+        if (!root) root = &m_world->CreateObject("PlaceableConsumables");
         m_holder = root->CreateChild("Models");
     }
     return *m_holder;

@@ -8,6 +8,7 @@
 #include "game/effects/effect_positioner.h"
 
 namespace Engine {
+class World;
 class Material;
 class Template;
 class Renderer;
@@ -23,6 +24,7 @@ class PlaceableConsumable;
 /// A part of a device's model that finds the ground under a candidate point.
 class PlaceableBySurface : public Component {
 public:
+    void Inject(Container& services) override;
     /// Where and how the part would sit.
     struct AttemptEmplace {
         bool canEmplace = false;
@@ -47,6 +49,7 @@ protected:
     float m_lengthSpaceForCheck = 5;   ///< Metres.
     LayerMask m_mask;
     AttemptEmplace m_attempt;
+    Physics* m_physics = nullptr;
 };
 
 /// Sits on the ground below its point, upright.
@@ -131,6 +134,7 @@ private:
 /// One pool of models for each consumable that has a model, under the holder "Models".
 class PlaceableModelPools final : public Object {
 public:
+    void Inject(Container& services) override;
     /// Null for a consumable without a model.
     PlaceableConsumableModel* Rent(int consumableId, const std::shared_ptr<Template>& source, PlaceableConsumable& device,
                                    bool isForEnemy, std::optional<Vec3> position);
@@ -141,6 +145,7 @@ private:
 
     Handle<SceneObject> m_holder;
     std::map<int, std::vector<Handle<PlaceableConsumableModel>>> m_free;
+    World* m_world = nullptr;
 };
 
 }  // namespace Orv

@@ -12,13 +12,14 @@ constexpr int kPoolStart = 4;  ///< Devices made at once when the pool is first 
 }  // namespace
 
 void PlaceableConsumablePool::Inject(Container& services) {
+    m_world = &services.Get<World>();
     services.Fill(m_checker);
 }
 
 PlaceableConsumable& PlaceableConsumablePool::Make() {
     if (!m_holder) {
-        SceneObject* root = World::Current().FindObject("PlaceableConsumables");
-        m_holder = root ? root : &World::Current().CreateObject("PlaceableConsumables");
+        SceneObject* root = m_world->FindObject("PlaceableConsumables");
+        m_holder = root ? root : &m_world->CreateObject("PlaceableConsumables");
         for (int i = 0; i < kPoolStart; ++i) Make().Owner().SetActive(false);
     }
     SceneObject& made = Instantiate("Consumables/PlaceableConsumable", Placement(m_holder));

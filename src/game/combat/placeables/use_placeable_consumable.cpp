@@ -16,7 +16,7 @@ constexpr float kEyeHeight = 1.5f;  ///< Metres above a soldier's feet.
 }  // namespace
 
 void UsePlaceableConsumable::Inject(Container& services) {
-    services.Fill(m_pool, m_network);
+    services.Fill(m_pool, m_network, m_physics);
 }
 
 void UsePlaceableConsumable::Use(int viewId) {
@@ -28,8 +28,8 @@ void UsePlaceableConsumable::Use(int viewId) {
     const Ray ray = PlacementRay(*owner, turret ? turret->ShotPoint() : nullptr);
     const LayerMask ground = LayerMask::Of({"Default", "Terrain"});
     Vec3 point = ray.origin + ray.direction * kAheadReach;
-    if (const auto hit = System<Physics>().Raycast(ray, kAheadReach, ground)) point = hit->point;
-    if (const auto hit = System<Physics>().Raycast({point, -kUp}, kDropReach, ground))
+    if (const auto hit = m_physics->Raycast(ray, kAheadReach, ground)) point = hit->point;
+    if (const auto hit = m_physics->Raycast({point, -kUp}, kDropReach, ground))
         point = hit->point;
     else
         Log::Error("> max height");

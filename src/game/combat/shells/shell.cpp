@@ -1,6 +1,7 @@
 #include "game/combat/shells/shell.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "game/combat/shells/shell_pool.h"
@@ -8,6 +9,7 @@
 #include "game/contracts/effects/unit_fx.h"
 #include "game/contracts/effects/voice_event_key.h"
 #include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/messages/voice_request_message.h"
 #include "game/contracts/vehicles/i_collider.h"
 #include "game/foundation/bus/static_container.h"
 
@@ -40,13 +42,17 @@ void Shell::Describe(Fields& fields) {
     fields.Optional("hitType", m_hitType);
 }
 
+void Shell::Inject(Container& services) {
+    services.Fill(m_physics, m_world);
+}
+
 void Shell::Init(IEffects& effects, ShellPool& pool) {
     m_effects = &effects;
     m_pool = pool;
 }
 
 void Shell::Activate(ShellLaunch launch) {
-    auto& inFlight = System<ShellsInFlight>();
+    auto& inFlight = m_world->Get<ShellsInFlight>();
     m_launch = std::move(launch);
     m_id = inFlight.nextId++;
     if (m_trackingOwnersEnabled) inFlight.tracked.emplace_back(this);
@@ -64,7 +70,7 @@ void Shell::Explosion(const RaycastHit& hit) {
         PlayHitSound();
         if (m_effects) m_effects->Play(m_hitType, hit);
         if (hit.collider && hit.collider->Owner().GetComponentInParent<ICollider>()) return;
-        StaticContainer::Instance().Event(Message::VoiceRequest, {VoiceEventKey::MissedShot});
+        StaticContainer::Instance().Event(Message::VoiceRequest, Pack(VoiceRequestMessage{.key = VoiceEventKey::MissedShot}));
     });
     Disactivate();
 }
@@ -86,7 +92,7 @@ std::string Shell::ToString() const {
 void Shell::Fly() {
     const Ray way{Owner().Position(), Owner().Forward()};
     const float step = m_speed * Time::Delta();
-    const auto hit = System<Physics>().Raycast(way, step, m_launch.hitMask);
+    const auto hit = m_physics->Raycast(way, step, m_launch.hitMask);
     Move(way.direction, hit ? hit->distance : step);
     if (hit) return Explosion(*hit);
     if (m_flightDistance > m_maxDistance) Disactivate();
@@ -98,7 +104,7 @@ void Shell::Move(const Vec3& direction, float distance) {
 }
 
 void Shell::OnSwitchedOff() {
-    std::erase(System<ShellsInFlight>().tracked, Handle<Shell>(this));
+    std::erase(m_world->Get<ShellsInFlight>().tracked, Handle<Shell>(this));
 }
 
 void Shell::PlayHitSound() const {
@@ -119,7 +125,7 @@ void IRCM::Activate(ShellLaunch launch) {
 
 void IRCM::Fly() {
     const LayerMask ground = LayerMask::Of({"Default", "Terrain", "Water"});
-    const bool hasLanded = System<Physics>().Raycast({Owner().Position(), -kUp}, kGroundCheckRayLength, ground).has_value();
+    const bool hasLanded = m_physics->Raycast({Owner().Position(), -kUp}, kGroundCheckRayLength, ground).has_value();
     if (hasLanded || m_flightDistance > m_maxDistance) return Disactivate();
     m_currentSpeed = Lerp(m_currentSpeed, m_speed, m_accelerationRatio);
     Move(-Owner().Up(), m_currentSpeed * Time::Delta());

@@ -7,6 +7,8 @@
 #include "game/foundation/prelude.h"
 
 namespace Engine {
+class World;
+class Physics;
 struct RaycastHit;
 }  // namespace Engine
 
@@ -31,6 +33,7 @@ struct ShellLaunch {
 /// A pooled projectile. It flies straight ahead and bursts on what it meets; reporting the hit is left to its shooter.
 class Shell : public Component {
 public:
+    void Inject(Container& services) override;
     /// The flying shells of a player, of the kinds that keep track of their owners.
     static std::vector<Handle<Shell>> ActiveShells(int ownerId);
 
@@ -58,6 +61,8 @@ protected:
     float m_speed = 1000;        ///< Metres a second.
     float m_maxDistance = 1500;  ///< Metres.
     float m_flightDistance = 0;  ///< Metres flown.
+    Physics* m_physics = nullptr;
+    World* m_world = nullptr;
 
 private:
     void OnFrame() override { Fly(); }

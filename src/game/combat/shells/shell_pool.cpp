@@ -20,8 +20,8 @@ std::string ShellPool::GetShellResPath(std::string_view name) {
     return fmt::format("{}/Shells/{}", IGameData::CurInterface(), GetShellName(name));
 }
 
-ShellPool::ShellPool(std::string_view shellName, IEffects& effects)
-    : m_shellPrefab(Resources::Current().TryLoad<Template>(GetShellResPath(shellName))), m_effects(effects) {}
+ShellPool::ShellPool(std::string_view shellName, IEffects& effects, Resources& resources)
+    : m_shellPrefab(resources.TryLoad<Template>(GetShellResPath(shellName))), m_effects(effects) {}
 
 Shell* ShellPool::FromPool() {
     std::erase(m_shells, nullptr);
@@ -45,7 +45,7 @@ Shell* ShellPool::AddShell() {
 }
 
 void ShellPoolManager::Inject(Container& services) {
-    services.Fill(m_effects);
+    services.Fill(m_effects, m_resources);
 }
 
 Shell* ShellPoolManager::GetShell(const std::string& shellName, const Vec3& position, const Quat& rotation) {
@@ -56,7 +56,7 @@ Shell* ShellPoolManager::GetShell(const std::string& shellName, const Vec3& posi
 
 ShellPool& ShellPoolManager::Preload(const std::string& shellName) {
     auto& pool = m_pools[shellName];
-    if (!pool) pool = std::make_unique<ShellPool>(shellName, *m_effects);
+    if (!pool) pool = std::make_unique<ShellPool>(shellName, *m_effects, *m_resources);
     return *pool;
 }
 

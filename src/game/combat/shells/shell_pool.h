@@ -5,6 +5,7 @@
 #include "game/foundation/prelude.h"
 
 namespace Engine {
+class Resources;
 class Template;
 }  // namespace Engine
 
@@ -20,7 +21,7 @@ public:
     static std::string GetShellName(std::string_view name);
     static std::string GetShellResPath(std::string_view name);
 
-    ShellPool(std::string_view shellName, IEffects& effects);
+    ShellPool(std::string_view shellName, IEffects& effects, Resources& resources);
 
     /// Inactive; null when the name has no template.
     Shell* FromPool();
@@ -47,6 +48,7 @@ public:
 private:
     OrderedMap<std::string, std::unique_ptr<ShellPool>> m_pools;
     IEffects* m_effects = nullptr;
+    Resources* m_resources = nullptr;
 };
 
 }  // namespace Orv

@@ -41,10 +41,11 @@ const ThrowableHitDispatcher::Table& ThrowableHitDispatcher::Pending() {
 
 void ThrowableHitDispatcher::Inject(Container& services) {
     m_battleController = services.TryGet<IBattleController>();
+    m_world = &services.Get<World>();
 }
 
 void ThrowableHitDispatcher::OnCreated() {
-    auto& registered = System<ThrowableStream>().dispatcher;
+    auto& registered = m_world->Get<ThrowableStream>().dispatcher;
     if (registered && !registered->IsDoomed()) {
         Log::Error("There is more than one ShellHitDispatcher on scene. Last found deleted.");
         return DestroyComponent();
@@ -53,7 +54,7 @@ void ThrowableHitDispatcher::OnCreated() {
 }
 
 void ThrowableHitDispatcher::OnDestroyed() {
-    auto& registered = System<ThrowableStream>().dispatcher;
+    auto& registered = m_world->Get<ThrowableStream>().dispatcher;
     if (registered.Get() == this) registered = nullptr;
 }
 
@@ -71,7 +72,7 @@ void ThrowableHitDispatcher::OnFrame() {
 }
 
 void ThrowableHitDispatcher::SyncHits() {
-    const Table pending = std::exchange(System<ThrowableStream>().pending, {});
+    const Table pending = std::exchange(m_world->Get<ThrowableStream>().pending, {});
     if (!m_battleController) return;
     for (const auto& [attacker, victims] : pending) {
         for (const auto& [victimId, records] : victims) {

@@ -6,6 +6,10 @@
 #include "engine/scene/routine.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class IBattleController;
@@ -39,6 +43,7 @@ private:
     void OnDestroyed() override;
 
     IBattleController* m_battleController = nullptr;
+    World* m_world = nullptr;
     bool m_isEveryFrame = false;
     RoutineHandle m_flushing;
 };

@@ -51,6 +51,10 @@ void Throwable::Describe(Fields& fields) {
     fields.Optional("timeToThrow", m_timeToThrow);
 }
 
+void Throwable::Inject(Container& services) {
+    services.Fill(m_physics, m_world);
+}
+
 std::string Throwable::ToString() const {
     return fmt::format("Throwable {{ throwableType = {0}}}", m_throwableType);
 }
@@ -164,7 +168,7 @@ void Throwable::UpdateTrajectory(Vec3 startPos, Vec3 initialVelocity, Vec3 gravi
     for (int i = 1; i <= kPreviewPoints; ++i) {
         line->positions[i - 1] = position;
         const Vec3 next = position + velocity * dt + 0.5f * gravity * dt * dt;
-        if (System<Physics>().Linecast(position, next, LayerMask::Of({"Default"}))) {
+        if (m_physics->Linecast(position, next, LayerMask::Of({"Default"}))) {
             line->positions.resize(i);
             return;
         }
@@ -219,7 +223,7 @@ void Grenade::Explode() {
     const int damage = ToInt(Damage().Current());
     if (owner && owner->IsMineForEvents() && damage > 0 && m_radius > 0) {
         std::vector<const IUnitBehaviour*> hit;
-        for (const auto& collider : System<Physics>().OverlapSphere(at, m_radius)) {
+        for (const auto& collider : m_physics->OverlapSphere(at, m_radius)) {
             IUnitBehaviour* unit = collider ? UnitOf(*collider) : nullptr;
             if (!unit || unit->IsDead() || unit->Team() == owner->Team() || std::ranges::find(hit, unit) != hit.end()) continue;
             hit.push_back(unit);
@@ -241,7 +245,7 @@ void SmokeGrenade::Explode() {
     const Vec3 at = Owner().Position();
     if (m_effects) m_effects->Play(m_explosionEffectId, at, Quat(1, 0, 0, 0));
     // The catalogue's radius is the cloud's breadth.
-    System<SmokeScreens>().Add(at + Vec3(0, m_radius / 4, 0), m_radius / 2, m_duration);
+    m_world->Get<SmokeScreens>().Add(at + Vec3(0, m_radius / 4, 0), m_radius / 2, m_duration);
     Owner().SetActive(false);
 }
 
@@ -261,14 +265,14 @@ void Knife::UpdateTrajectory(Vec3, Vec3, Vec3) {
     const SceneObject& camera = m_mainCamera->CameraTransform();
     const Ray ray{camera.Position(), camera.Forward()};
     m_hitPoint = ray.GetPoint(kKnifeReach);
-    if (const auto hit = System<Physics>().Raycast(ray, kKnifeReach, m_mask)) m_hitPoint = hit->point;
+    if (const auto hit = m_physics->Raycast(ray, kKnifeReach, m_mask)) m_hitPoint = hit->point;
     Owner().LookAt(m_hitPoint);
     float angle = 0;
-    Ballistics::CalculateTrajectory(Owner().Position(), m_hitPoint, m_throwForce, angle, System<Physics>().Gravity().y);
+    Ballistics::CalculateTrajectory(Owner().Position(), m_hitPoint, m_throwForce, angle, m_physics->Gravity().y);
     m_dir = AngleAxis(angle, Owner().Right()) * Owner().Forward();
     if (LineRenderer* line = Line())
-        line->positions = Ballistics::GetBallisticPath(Owner().Position(), m_dir, m_throwForce, kKnifeStep, kKnifeFlight,
-                                                       System<Physics>().Gravity());
+        line->positions =
+            Ballistics::GetBallisticPath(Owner().Position(), m_dir, m_throwForce, kKnifeStep, kKnifeFlight, m_physics->Gravity());
 }
 
 void Knife::Throw() {

@@ -7,6 +7,7 @@
 #include "game/contracts/game_data/i_consumable.h"
 
 namespace Engine {
+class World;
 class LineRenderer;
 class RigidBody;
 }  // namespace Engine
@@ -29,6 +30,7 @@ public:
 /// release frame throws it as a free body, and its first contact, on the thrower's client only, is the kind's to handle.
 class Throwable : public ConsumableWeapon {
 public:
+    void Inject(Container& services) override;
     void Describe(Fields& fields) override;
     void EnableWeapon() override;
     void Fire() override;
@@ -78,6 +80,8 @@ protected:
     RoutineHandle m_swing, m_release;
     std::vector<UserBuff> m_buffs;
     Handle<Engine::RigidBody> m_body;
+    Physics* m_physics = nullptr;
+    World* m_world = nullptr;
 };
 
 /// Explodes a while after it is released, and the blast hurts every enemy within its radius.

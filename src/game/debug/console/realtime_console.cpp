@@ -9,6 +9,7 @@
 #include "engine/window/window.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/debug/console/debug_line_message.h"
 #include "game/foundation/build_facts.h"
 #include "game/foundation/helpers/rich_text.h"
 #include "game/foundation/launch_settings.h"
@@ -45,6 +46,7 @@ void RealtimeConsole::Describe(Fields& fields) {
 }
 
 void RealtimeConsole::Inject(Container& services) {
+    services.Fill(m_keys, m_window, m_world);
     m_dataFolder = services.Get<LaunchSettings>().dataFolder;
     m_ui = &services.Get<IUI>();
     m_input = &services.Get<IInput>();
@@ -71,17 +73,18 @@ void RealtimeConsole::OnDestroyed() {
 
 void RealtimeConsole::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::Debug || !m_showLogsInConsole) return;
-    m_history.AddLog(parameters.Get<std::string>(0), parameters.Get<std::string>(1));
+    const auto line = Unpack<DebugLineMessage>(parameters);
+    m_history.AddLog(line.text, line.context);
 }
 
 void RealtimeConsole::OnFrame() {
     if (m_log) m_log->AnnounceWaitingLines();
-    if (!DeviceInfo::Current().isMobile && System<Input>().WasPressed(m_openButton)) return Switch();
+    if (!DeviceInfo::Current().isMobile && m_keys->WasPressed(m_openButton)) return Switch();
     FollowTouches();
 }
 
 void RealtimeConsole::FollowTouches() {
-    if (System<Input>().Touches().size() < kOpeningTouches) return m_touchDeadline.reset();
+    if (m_keys->Touches().size() < kOpeningTouches) return m_touchDeadline.reset();
     if (!m_touchDeadline) m_touchDeadline = Time::Unscaled() + m_timeForTouchOpenConsole;
     if (Time::Unscaled() < *m_touchDeadline) return;
     m_touchDeadline = kInfinity;
@@ -91,8 +94,8 @@ void RealtimeConsole::FollowTouches() {
 void RealtimeConsole::Switch() {
     if (std::exchange(m_switchedInFrame, Time::Frame()) == Time::Frame()) return;
     m_isOpen = !m_isOpen;
-    m_drawing = m_isOpen ? System<DebugGui>().pass.Subscribe([this](DebugGui& gui) { Draw(gui); }) : Subscription();
-    System<Window>().SetTextEntry(m_isOpen);
+    m_drawing = m_isOpen ? m_world->Get<DebugGui>().pass.Subscribe([this](DebugGui& gui) { Draw(gui); }) : Subscription();
+    m_window->SetTextEntry(m_isOpen);
     ResetInput();
     Event(Message::ConsoleStatusChanged, {m_isOpen});
 }
@@ -123,7 +126,7 @@ void RealtimeConsole::RunCommand(const std::string& line) {
 }
 
 void RealtimeConsole::Draw(DebugGui& gui) {
-    const Vec2 screen = System<Window>().Size();
+    const Vec2 screen = m_window->Size();
     const float row = screen.y * kHeightShare;
     gui.Panel("Realtime Console " + m_version, {5, 5, screen.x - 10, row + 35}, [&] {
         gui.Label({5, 5, screen.x - 20, row}, m_history.Tail(LinesThatFit(ToInt(screen.y))));
@@ -137,7 +140,7 @@ void RealtimeConsole::Draw(DebugGui& gui) {
 }
 
 void RealtimeConsole::HandleKeys() {
-    const Input& input = System<Input>();
+    const Input& input = *m_keys;
     if (std::ranges::any_of(input.Events(), IsOtherKeyPress)) {
         m_hints.clear();
         m_highlightedHint = -1;

@@ -10,8 +10,11 @@
 #include "game/foundation/i_console.h"
 
 namespace Engine {
+class World;
+class Window;
+class Input;
 class DebugGui;
-}
+}  // namespace Engine
 
 namespace Orv {
 
@@ -67,6 +70,9 @@ private:
     std::filesystem::path m_dataFolder;
     ISubscriber* m_ui = nullptr;
     ISubscriber* m_input = nullptr;
+    Input* m_keys = nullptr;
+    Window* m_window = nullptr;
+    World* m_world = nullptr;  ///< Makes the debug overlay when the console first opens.
 };
 
 }  // namespace Orv

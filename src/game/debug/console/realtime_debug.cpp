@@ -8,6 +8,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/log_context.h"
 #include "engine/scene/component.h"
+#include "game/debug/console/debug_line_message.h"
 
 namespace Orv {
 namespace {
@@ -105,7 +106,8 @@ void RealtimeDebug::OnLine(LogLevel level, std::string_view text) {
     m_file.flush();
     {
         const std::scoped_lock lock(m_mutex);
-        m_waiting.push_back({level, text, context, stack});
+        m_waiting.push_back(
+            Pack(DebugLineMessage{.level = level, .text = std::string(text), .context = context, .stack = stack}));
     }
     if (std::this_thread::get_id() == m_gameThread) AnnounceWaitingLines();
 }

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "engine/debug_gui/debug_gui.h"
+#include "engine/inject/container.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 
@@ -44,10 +45,14 @@ std::string MemoryProfiler::StatsText() {
 }
 
 void MemoryProfiler::OnSwitchedOn() {
-    m_drawing = System<DebugGui>().pass.Subscribe([](DebugGui& gui) {
+    m_drawing = m_world->Get<DebugGui>().pass.Subscribe([](DebugGui& gui) {
         constexpr Rect kArea{10, 75, 350, 145};
         gui.Panel("", kArea, [&] { gui.Label({5, 0, kArea.width, kArea.height}, StatsText()); });
     });
+}
+
+void MemoryProfiler::Inject(Container& services) {
+    m_world = &services.Get<World>();
 }
 
 }  // namespace Orv

@@ -4,11 +4,17 @@
 #include "engine/scene/component.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class World;
+class DebugGui;
+}  // namespace Engine
+
 namespace Orv {
 
 /// Shows on screen what the process and the meshes and materials in its scenes take.
 class MemoryProfiler final : public Component {
 public:
+    void Inject(Container& services) override;
     static std::string StatsText();
 
 private:
@@ -16,6 +22,7 @@ private:
     void OnSwitchedOff() override { m_drawing.End(); }
 
     Subscription m_drawing;
+    World* m_world = nullptr;  ///< Makes the debug overlay when the profiler is first shown.
 };
 
 }  // namespace Orv

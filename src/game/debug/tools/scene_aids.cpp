@@ -1,12 +1,17 @@
 #include "game/debug/tools/scene_aids.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "game/foundation/build_facts.h"
 #include "game/foundation/helpers/scene_helpers.h"
 
 namespace Orv {
+
+void MuzzleTest::Inject(Container& services) {
+    m_input = &services.Get<Input>();
+}
 
 void LogGameObjectStateChange::OnSwitchedOn() {
     Log::Error("{} enabled", MiscTools::GetFullTransformName(&Owner()));
@@ -22,7 +27,7 @@ void RotatorTransform::OnFrame() {
 }
 
 void MuzzleTest::OnFrame() {
-    if (!System<Input>().WasPressed(Key::MouseLeft)) return;
+    if (!m_input->WasPressed(Key::MouseLeft)) return;
     Owner().SetActive(false);
     Owner().SetActive(true);
 }

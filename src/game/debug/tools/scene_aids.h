@@ -4,6 +4,10 @@
 #include "game/foundation/helpers/delayed_call.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Input;
+}  // namespace Engine
+
 namespace Orv {
 
 /// Logs an error each time that it is switched on or off, to find out who does it.
@@ -19,7 +23,13 @@ class RotatorTransform final : public Component {
 
 /// Replays its object's effects at each click.
 class MuzzleTest final : public Component {
+public:
+    void Inject(Container& services) override;
+
+private:
     void OnFrame() override;
+
+    Input* m_input = nullptr;
 };
 
 /// Counts the frames of each interval, in a debug build only.

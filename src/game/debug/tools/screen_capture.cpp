@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -97,12 +98,16 @@ void ScreenShot::Describe(Fields& fields) {
     fields.Optional("keyScreenShot", m_keyScreenShot);
 }
 
+void ScreenShot::Inject(Container& services) {
+    m_input = &services.Get<Input>();
+}
+
 void ScreenShot::OnFirstFrame() {
     if (m_screenOnStart) GetScreen();
 }
 
 void ScreenShot::OnFrame() {
-    if (System<Input>().WasReleased(m_keyScreenShot)) GetScreen();
+    if (m_input->WasReleased(m_keyScreenShot)) GetScreen();
 }
 
 void ScreenShot::GetScreen() {
@@ -121,14 +126,19 @@ void screens::Describe(Fields& fields) {
     fields.Optional("height", m_height);
 }
 
+void screens::Inject(Container& services) {
+    services.Fill(m_input);
+    m_window = &services.Get<World>().Get<Window>();
+}
+
 void screens::OnFirstFrame() {
     m_model = Owner().Name();
     m_animations.clear();
-    System<Window>().SetSize(m_width, m_height);
+    m_window->SetSize(m_width, m_height);
 }
 
 void screens::OnFrame() {
-    if (!System<Input>().WasReleased(Key::Space) || m_models.empty()) return;
+    if (!m_input->WasReleased(Key::Space) || m_models.empty()) return;
     m_nowModel = std::clamp(m_nowModel, 0, static_cast<int>(m_models.size()) - 1);
     const Handle<SceneObject>& current = m_models[static_cast<std::size_t>(m_nowModel)];
     m_fileName = (current ? current->Name() : m_model) + ".png";

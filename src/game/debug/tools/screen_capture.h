@@ -7,6 +7,11 @@
 #include "engine/scene/component.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Window;
+class Input;
+}  // namespace Engine
+
 namespace Orv {
 
 /// Pictures for developers, written as PNG files into the "Captures" folder beside the player's settings.
@@ -32,6 +37,7 @@ public:
 /// Writes numbered pictures, "<Name>_<index>.png", when its key is let go.
 class ScreenShot final : public Component {
 public:
+    void Inject(Container& services) override;
     void Describe(Fields& fields) override;
 
     void GetScreen();
@@ -48,11 +54,13 @@ private:
     bool m_screenOnStart = false;
     Key m_keyScreenShot = Key::Space;
     std::string m_fileName;  ///< The last file written.
+    Input* m_input = nullptr;
 };
 
 /// Takes one picture of each model in turn on Space, showing only the current one; transparent ones on request.
 class screens final : public Component {
 public:
+    void Inject(Container& services) override;
     void Describe(Fields& fields) override;
 
     /// Collects and logs the names of the object's animation clips.
@@ -73,6 +81,8 @@ private:
     std::string m_model = "New Model";
     std::vector<std::string> m_animations;
     std::string m_fileName;
+    Input* m_input = nullptr;
+    Window* m_window = nullptr;
 };
 
 }  // namespace Orv

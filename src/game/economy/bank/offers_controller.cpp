@@ -33,8 +33,7 @@ std::int64_t Ticks() {
 void OffersController::Inject(Container& services) {
     services.Fill(m_profile, m_sceneManager, m_bank, m_ui);
     m_logger = &services.Get<ILogger>("bank");
-    // The settings store is the world's system and no object, so no container can hand it over.
-    m_saved = &KeyValueStore::Current();
+    m_saved = &services.Get<KeyValueStore>();
 }
 
 void OffersController::OnFirstFrame() {

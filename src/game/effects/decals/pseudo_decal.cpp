@@ -1,6 +1,7 @@
 #include "game/effects/decals/pseudo_decal.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -111,6 +112,10 @@ void PseudoDecal::Describe(Fields& fields) {
     fields.Optional("sharedMaterial", m_sharedMaterial);
 }
 
+void PseudoDecal::Inject(Container& services) {
+    m_renderer = &services.Get<World>().Get<RenderSystem>();
+}
+
 Bounds PseudoDecal::GetBounds() const {
     return {Owner().Position(), Vec3(m_radius)};
 }
@@ -154,7 +159,7 @@ void PseudoDecal::OnFrame() {
     m_matBlock.SetVector(kPosition, Vec4(object.Position(), 0));
     m_matBlock.SetFloat(kRadius, m_radius);
     m_matBlock.SetFloat(kOpacity, m_opacity);
-    System<RenderSystem>().DrawOnce({m_croppedMesh, m_material, Mat4(1), object.Layer(), m_matBlock});
+    m_renderer->DrawOnce({m_croppedMesh, m_material, Mat4(1), object.Layer(), m_matBlock});
 }
 
 }  // namespace Orv

@@ -8,6 +8,7 @@
 #include "game/foundation/prelude.h"
 
 namespace Engine {
+class RenderSystem;
 class Material;
 class Mesh;
 class MeshRenderer;
@@ -66,6 +67,7 @@ inline constexpr int kShortIndexVertices = 60000;
 /// opacity.
 class PseudoDecal final : public Component {
 public:
+    void Inject(Container& services) override;
     void Describe(Fields& fields) override;
 
     /// Rebuilds the mesh under the mark at once.
@@ -93,6 +95,7 @@ private:
     float m_opacity = 0;  ///< 0 to 1.
     std::shared_ptr<Material> m_material;
     std::uint32_t m_pose = 0;
+    RenderSystem* m_renderer = nullptr;
 };
 
 }  // namespace Orv

@@ -6,6 +6,10 @@
 #include "engine/inject/container.h"
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/load_map_complete_message.h"
+#include "game/contracts/messages/load_map_process_message.h"
+#include "game/contracts/messages/pre_loading_message.h"
+#include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/effects/music/sound_track_entity.h"
 #include "game/server_link/assets/i_scene_manager.h"
@@ -23,11 +27,12 @@ void MusicDispatcher::Describe(Fields& fields) {
 }
 
 void MusicDispatcher::Inject(Container& services) {
+    m_resources = &services.Get<Resources>();
     services.Fill(m_sceneManager, m_ui, m_statistics);
 }
 
 void MusicDispatcher::OnCreated() {
-    m_soundTrackEntities = Resources::Current().LoadAll<SoundTrackEntity>("Entities/Music");
+    m_soundTrackEntities = m_resources->LoadAll<SoundTrackEntity>("Entities/Music");
 }
 
 void MusicDispatcher::OnFirstFrame() {
@@ -37,16 +42,19 @@ void MusicDispatcher::OnFirstFrame() {
 
 void MusicDispatcher::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
-    case Message::LoadMapProcess: return OnMapLoading(parameters.Get<IMapEntity>(), parameters.Get<float>());
-    case Message::LoadMapComplete: return OnMapLoaded(parameters.Get<IMapEntity>());
+    case Message::LoadMapProcess: {
+        const auto news = Unpack<LoadMapProcessMessage>(parameters);
+        return OnMapLoading(news.map, news.progress);
+    }
+    case Message::LoadMapComplete: return OnMapLoaded(Unpack<LoadMapCompleteMessage>(parameters).map);
     case Message::UnitBattleCreated:
         if (m_currentMap && m_statistics->GetStatByParameter(StatisticParameter::Deaths) == 0)
             Play(m_currentMap, MusicPlacement::BattleStart);
         return;
-    case Message::PrepareToEndBattle: return Play(parameters.Get<BattleResult>());
+    case Message::PrepareToEndBattle: return Play(Unpack<PrepareToEndBattleMessage>(parameters).result);
     case Message::AnyKeyPressed: return FadeOut();
     case Message::PreLoading:
-        if (!parameters.Get<bool>()) return;
+        if (!Unpack<PreLoadingMessage>(parameters).isDone) return;
         Log::Info("[MusicDispatcher] Preloading!");
         return PlayForHangar(MusicPlacement::Loading);
     default: return;

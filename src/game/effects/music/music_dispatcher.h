@@ -5,6 +5,10 @@
 #include "game/contracts/effects/sound_kinds.h"
 #include "game/foundation/bus/mono_sender_base.h"
 
+namespace Engine {
+class Resources;
+}  // namespace Engine
+
 namespace Orv {
 
 class IMapEntity;
@@ -60,6 +64,7 @@ private:
     ISceneManager* m_sceneManager = nullptr;
     IUI* m_ui = nullptr;
     IStatistics* m_statistics = nullptr;
+    Resources* m_resources = nullptr;
 };
 
 }  // namespace Orv

@@ -7,6 +7,7 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/vehicles/drive_changes.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/contracts/vehicles/unit_hit_message.h"
 
 namespace Orv {
 namespace {
@@ -93,8 +94,9 @@ void PhysicEffects::Reaction(Message message, const Parameters& parameters) {
     const Vec3 up = unit.Up();
     switch (message) {
     case Message::Hit: {
-        if (!parameters.Get<bool>()) return;
-        const Vec3 toHit = parameters.Get<Vec3>() - unit.Position();
+        const UnitHitMessage hit = UnitHitMessage::FromParameters(parameters);
+        if (!hit.isHit) return;
+        const Vec3 toHit = hit.position - unit.Position();
         const Vec3 axis = glm::length(toHit) < kSamePoint ? Vec3(0) : glm::cross(glm::normalize(toHit), up);
         return Kick(PhysicEffectType::Hit, axis);
     }

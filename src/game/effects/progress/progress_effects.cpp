@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
+#include "engine/inject/container.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/ribbon_renderer.h"
 #include "engine/scene/world.h"
@@ -128,6 +129,10 @@ void RingCaster::Describe(Fields& fields) {
     fields.Optional("lineRenderer", m_lineRenderer);
 }
 
+void RingCaster::Inject(Container& services) {
+    m_physics = &services.Get<Physics>();
+}
+
 void RingCaster::OnCreated() {
     m_opacity = 0;
     SetLineRenderer();
@@ -172,7 +177,7 @@ void RingCaster::Drop() {
     for (std::size_t i = 0; i < m_circlePoints.size(); ++i) {
         const Vec3 local = m_circlePoints[i];
         const Vec3 origin = Owner().TransformPoint({local.x, local.y + m_heightOffset, local.z});
-        const auto hit = System<Physics>().Raycast({origin, -up}, m_heightOffset + m_distance, m_layerMask, Triggers::Ignore);
+        const auto hit = m_physics->Raycast({origin, -up}, m_heightOffset + m_distance, m_layerMask, Triggers::Ignore);
         m_projectedPoints[i] = hit && hit->distance > kLeastHit
                                    ? Owner().InverseTransformPoint(hit->point + hit->normal * m_offsetByNormal + m_offsetByVector)
                                    : local;

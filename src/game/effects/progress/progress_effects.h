@@ -94,6 +94,7 @@ public:
 /// opacity the area effect sets.
 class RingCaster final : public Component {
 public:
+    void Inject(Container& services) override;
     void Describe(Fields& fields) override;
     /// Rebuilds the circle and drops it at once.
     void ProjectSpline();
@@ -125,6 +126,7 @@ private:
     float m_opacity = 0;  ///< 0 to 1.
     bool m_needUpdate = true;
     std::uint32_t m_pose = 0;
+    Physics* m_physics = nullptr;
 };
 
 /// A ground circle of a radius that fades with its progress.

@@ -19,6 +19,7 @@ void ShadowPlane::Describe(Fields& fields) {
 }
 
 void ShadowPlane::Inject(Container& services) {
+    m_physics = &services.Get<Physics>();
     m_options = &services.Get<IOptions>();
 }
 
@@ -37,7 +38,7 @@ void ShadowPlane::Reaction(Message message, const Parameters& parameters) {
 void ShadowPlane::OnFixedStep() {
     if (++m_frame % kStepsPerProbe != 0 || !m_parent) return;
     const Vec3 place = m_parent->Position();
-    if (const auto hit = System<Physics>().Linecast(place + kUp, place - kUp * 10.f, LayerMask::Of({"Terrain"}))) {
+    if (const auto hit = m_physics->Linecast(place + kUp, place - kUp * 10.f, LayerMask::Of({"Terrain"}))) {
         Owner().SetPosition(hit->point + kUp * m_correctHeight);
     }
 }

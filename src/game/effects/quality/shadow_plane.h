@@ -4,6 +4,10 @@
 #include "game/contracts/effects/i_shadow_plane.h"
 #include "game/foundation/bus/sender.h"
 
+namespace Engine {
+class Physics;
+}  // namespace Engine
+
 namespace Orv {
 
 class IOptions;
@@ -24,6 +28,7 @@ private:
     IOptions* m_options = nullptr;
     Handle<SceneObject> m_parent;
     int m_frame = 3;
+    Physics* m_physics = nullptr;
 };
 
 }  // namespace Orv

@@ -44,6 +44,7 @@ Bitmap BillboardCreator::Grab() {
     m_box = Rect{-halfWidth, middle - halfHeight, 2 * halfWidth, 2 * halfHeight};
 
     const int frames = FrameCount();
+    // The bake tool makes this creator in a bare world, where no container injects it.
     Bitmap picture = System<RenderSystem>().Photograph(
         model, {.width = m_imageWidth * frames,
                 .height = m_imageHeight,

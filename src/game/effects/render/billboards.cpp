@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/inject/container.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_atlas.h"
 #include "engine/render/mesh_renderer.h"
@@ -72,9 +73,13 @@ void ImpostorRenderer::Describe(Fields& fields) {
     fields.Optional("impostor", m_impostor);
 }
 
+void ImpostorRenderer::Inject(Container& services) {
+    m_renderer = &services.Get<World>().Get<RenderSystem>();
+}
+
 void ImpostorRenderer::OnSwitchedOn() {
     InitImposter();
-    m_drawing = System<RenderSystem>().beforeCamera.Subscribe([this](Camera& camera) { UpdateImposter(camera); });
+    m_drawing = m_renderer->beforeCamera.Subscribe([this](Camera& camera) { UpdateImposter(camera); });
 }
 
 void ImpostorRenderer::InitImposter() {
@@ -153,8 +158,12 @@ void BillboardRender::Describe(Fields& fields) {
     fields.Optional("billboardNumber", m_billboardNumber);
 }
 
+void BillboardRender::Inject(Container& services) {
+    m_renderer = &services.Get<World>().Get<RenderSystem>();
+}
+
 void BillboardRender::OnSwitchedOn() {
-    m_drawing = System<RenderSystem>().beforeCamera.Subscribe([this](Camera& camera) { BillboardUpdate(camera); });
+    m_drawing = m_renderer->beforeCamera.Subscribe([this](Camera& camera) { BillboardUpdate(camera); });
     m_meshFilter = GetComponent<MeshRenderer>();
     if (!m_billboardsContainer) return;
     GenMesh();

@@ -9,6 +9,7 @@
 #include "game/foundation/prelude.h"
 
 namespace Engine {
+class RenderSystem;
 class Camera;
 class MeshFilter;
 class MeshRenderer;
@@ -39,6 +40,7 @@ public:
 /// Stands in for an object far away: turns about its parent's up axis to face each camera and shows the view from that side.
 class ImpostorRenderer final : public Component {
 public:
+    void Inject(Container& services) override;
     /// Frame k covers the angles from 112.5 - (k + 1) * 360 / count up to 112.5 - k * 360 / count degrees, measured as
     /// atan2(x, z) in the parent's axes, the upper one included.
     static int GetFrame(Vec3 target, const SceneObject& transform, int count);
@@ -57,6 +59,7 @@ private:
     int m_frame = 0;
     std::vector<std::shared_ptr<Mesh>> m_meshes;
     Subscription m_drawing;
+    RenderSystem* m_renderer = nullptr;
 };
 
 }  // namespace Orv
@@ -107,6 +110,7 @@ public:
 /// updates on one rendered frame in `skipFrames`, each billboard on a phase of its own.
 class BillboardRender final : public Component {
 public:
+    void Inject(Container& services) override;
     void Describe(Fields& fields) override;
     void BillboardUpdate(Camera& camera);
     /// Writes the coordinates of a frame, and the blend toward the next, into the mesh.
@@ -131,6 +135,7 @@ private:
     bool m_blendFrames = false;
     std::vector<Vec4> m_uvShift;
     Subscription m_drawing;
+    RenderSystem* m_renderer = nullptr;
 };
 
 }  // namespace Tamric::BillboardSystem

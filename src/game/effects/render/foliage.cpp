@@ -1,6 +1,7 @@
 #include "game/effects/render/foliage.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
@@ -45,13 +46,17 @@ void FakeShadows::Describe(Fields& fields) {
     fields.Optional("layerMask", m_layerMask);
 }
 
+void FakeShadows::Inject(Container& services) {
+    m_renderer = &services.Get<World>().Get<RenderSystem>();
+}
+
 void FakeShadows::OnSwitchedOn() {
-    m_drawing = System<RenderSystem>().beforeCamera.Subscribe([this](Camera& camera) { RenderShadows(camera); });
+    m_drawing = m_renderer->beforeCamera.Subscribe([this](Camera& camera) { RenderShadows(camera); });
 }
 
 void FakeShadows::RenderShadows(Camera& camera) {
     if (!m_shadowsMaskMaterial || m_layerMask.bits == 0) return;
-    RenderSystem& render = System<RenderSystem>();
+    RenderSystem& render = *m_renderer;
     // They stand in for the shadow map, and would darken its shadows twice.
     if (render.quality.shadows) return;
     const Viewpoint view = camera.View();

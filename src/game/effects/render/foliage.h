@@ -11,6 +11,7 @@
 #include "game/foundation/prelude.h"
 
 namespace Engine {
+class RenderSystem;
 class Camera;
 class MeshRenderer;
 }  // namespace Engine
@@ -33,6 +34,7 @@ void Apply(Texture& texture, int padding, bool tiled);
 /// there is no shadow map.
 class FakeShadows final : public Component {
 public:
+    void Inject(Container& services) override;
     void Describe(Fields& fields) override;
     void RenderShadows(Camera& camera);
 
@@ -43,6 +45,7 @@ private:
     std::shared_ptr<Material> m_shadowsMaskMaterial;
     LayerMask m_layerMask;
     Subscription m_drawing;
+    RenderSystem* m_renderer = nullptr;
 };
 
 /// Shows a plant's mesh as a copy with its bend data in the vertex colours, shared by every plant of that mesh.

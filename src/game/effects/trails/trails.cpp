@@ -1,6 +1,7 @@
 #include "game/effects/trails/trails.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/render/render_system.h"
 #include "engine/render/ribbon_renderer.h"
 #include "engine/scene/world.h"
@@ -38,14 +39,19 @@ void SimpleTrail::Describe(Fields& fields) {
     fields.Optional("width", m_width);
 }
 
+void SimpleTrail::Inject(Container& services) {
+    m_world = &services.Get<World>();
+    m_renderer = &m_world->Get<RenderSystem>();
+}
+
 void SimpleTrail::Initialize(const Vec3& start, const Vec3& end) {
     BaseTrail::Initialize(start, end);
-    m_quad.mesh = System<TrailQuad>().mesh;
+    m_quad.mesh = m_world->Get<TrailQuad>().mesh;
     m_quad.transform = Compose(start, LookRotation(end - start, kRight), {m_width, 1, Distance(start, end)});
 }
 
 void SimpleTrail::OnFrame() {
-    if (m_quad.mesh) System<RenderSystem>().DrawOnce(m_quad);
+    if (m_quad.mesh) m_renderer->DrawOnce(m_quad);
 }
 
 void LineRenderTrail::Initialize(const Vec3& start, const Vec3& end) {

@@ -5,8 +5,10 @@
 #include "game/foundation/prelude.h"
 
 namespace Engine {
+class World;
+class RenderSystem;
 class TrailRenderer;
-}
+}  // namespace Engine
 
 namespace Orv {
 
@@ -31,6 +33,7 @@ private:
 /// A quad on edge that spans the whole shot.
 class SimpleTrail final : public BaseTrail {
 public:
+    void Inject(Container& services) override;
     void Describe(Fields& fields) override;
     void Initialize(const Vec3& start, const Vec3& end) override;
 
@@ -39,6 +42,8 @@ private:
 
     LooseMesh m_quad;
     float m_width = 1;  ///< Metres to either side.
+    RenderSystem* m_renderer = nullptr;
+    World* m_world = nullptr;
 };
 
 /// Stretches the line renderer on its object over the shot.

@@ -5,6 +5,7 @@
 #include "game/contracts/effects/effect_request.h"
 #include "game/contracts/game_data/clamper.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/contracts/vehicles/unit_hit_message.h"
 
 namespace Orv {
 
@@ -18,7 +19,8 @@ void EffectsController::OnFirstFrame() {
 }
 
 void EffectsController::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::Hit && parameters.Has<Clamper>()) SetDamageEffects(parameters.Get<Clamper>());
+    // Both senders of a hit, the soldier and the vehicle, give the unit's health after it.
+    if (message == Message::Hit) SetDamageEffects(UnitHitMessage::FromParameters(parameters).health);
 }
 
 void EffectsController::SetDamageEffects(const Clamper& hitPoints) {

@@ -129,10 +129,14 @@ template <class Field>
 void Read(const Parameters& parameters, int ordinal, Field& field) {
     if constexpr (Lookup<Field>::kOptional) {
         using Inner = typename Field::value_type;
-        if (parameters.Has<KeyOf<Field>>(ordinal)) {
-            Inner inner{};
-            Read(parameters, ordinal, inner);
-            field = std::move(inner);
+        if constexpr (std::is_pointer_v<Inner> || ObjectType<KeyOf<Inner>>) {
+            if (parameters.Has<KeyOf<Field>>(ordinal)) {
+                field = parameters.Get<std::conditional_t<std::is_pointer_v<Inner>, KeyOf<Inner>, Inner>>(ordinal);
+            } else {
+                field.reset();
+            }
+        } else if (const Inner* found = parameters.Find<Inner>(ordinal)) {
+            field = *found;  // a record that has no default, such as a document, reads as it stands
         } else {
             field.reset();
         }

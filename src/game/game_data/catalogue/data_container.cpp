@@ -6,11 +6,13 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/vehicle_upgrades.h"
+#include "game/contracts/messages/server_data_received_message.h"
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/foundation/i_console.h"
 #include "game/foundation/json/extract.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/game_data/catalogue/rewards_data_message.h"
 #include "game/game_data/catalogue/slots_message.h"
 #include "game/game_data/catalogue/units_db.h"
 #include "game/game_data/start_up/summary_data_message.h"
@@ -68,11 +70,12 @@ void DataContainer::OnFirstFrame() {
 }
 
 void DataContainer::Reaction(Message message, const Parameters& parameters) {
-    if (message != Message::ServerDataReceived || parameters.Get<ServerDataType>() != ServerDataType::SummaryData) return;
+    if (message != Message::ServerDataReceived) return;
+    if (Unpack<ServerDataReceivedMessage>(parameters).type != ServerDataType::SummaryData) return;
     const SummaryDataMessage summary = SummaryDataMessage::FromParameters(parameters);
     SendSlots(summary.tanksSlots);
     SendDailyBonuses(summary.dailyBonus);
-    Event(Message::ServerDataReceived, {ServerDataType::RewardsData, Box(summary.socialReward)});
+    Event(Message::ServerDataReceived, Pack(RewardsDataMessage{.socialReward = summary.socialReward}));
 }
 
 void DataContainer::SendSlots(const Json& section) {

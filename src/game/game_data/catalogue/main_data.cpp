@@ -4,6 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
+#include "engine/storage/key_value_store.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/game_data/weapon_module_settings.h"
 #include "game/contracts/profile/i_profile.h"
@@ -44,6 +45,7 @@ void MainData::Describe(Fields& fields) {
 }
 
 void MainData::Inject(Container& services) {
+    services.Fill(m_resources, m_store);
     m_services = &services;
     services.Fill(m_unitsDB, m_profile);
     m_logger = &services.Get<ILogger>("gameData");
@@ -51,7 +53,7 @@ void MainData::Inject(Container& services) {
 
 const OrderedMap<int, std::shared_ptr<UnitHangar>>& MainData::UnitTable() {
     if (!m_units.empty() || m_unitsDB->Units().empty()) return m_units;
-    for (const auto& unit : Resources::Current().LoadAll<UnitHangar>("Entities/Units")) {
+    for (const auto& unit : m_resources->LoadAll<UnitHangar>("Entities/Units")) {
         if (AssetManager::IsAssetExist<UnitConfig>(unit->ID())) m_units.Set(unit->ID(), unit);
     }
     // A unit looks itself and others up while it starts, so the table is whole before the first does.
@@ -194,7 +196,7 @@ void MainData::ResetConsumables() {
 
 std::shared_ptr<ShellItemHolder> MainData::LoadShellItemHolder() {
     m_logger->Log("shell items load from MainData");
-    return std::make_shared<ShellItemHolder>(*Resources::Current().Load<ShellItemHolder>("Consumables/ActiveShellItemsDatabase"));
+    return std::make_shared<ShellItemHolder>(*m_resources->Load<ShellItemHolder>("Consumables/ActiveShellItemsDatabase"));
 }
 
 float MainData::GetMaxParameterValue(Setting setting) {

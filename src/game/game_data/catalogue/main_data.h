@@ -3,6 +3,11 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/foundation/bus/mono_sender_base.h"
 
+namespace Engine {
+class KeyValueStore;
+class Resources;
+}  // namespace Engine
+
 namespace Orv {
 
 class ILogger;
@@ -89,6 +94,8 @@ private:
     UnitsDB* m_unitsDB = nullptr;
     IProfile* m_profile = nullptr;
     ILogger* m_logger = nullptr;
+    Resources* m_resources = nullptr;
+    KeyValueStore* m_store = nullptr;
 };
 
 }  // namespace Orv

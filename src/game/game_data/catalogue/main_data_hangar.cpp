@@ -6,6 +6,9 @@
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/load_map_complete_message.h"
+#include "game/contracts/messages/server_data_received_message.h"
+#include "game/contracts/messages/unit_hangar_selected_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/profile/ranks.h"
@@ -13,6 +16,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/game_data/catalogue/main_data.h"
+#include "game/game_data/catalogue/rewards_data_message.h"
 #include "game/game_data/catalogue/slots_message.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_data_handler.h"
@@ -52,13 +56,15 @@ void MainData::OnFirstFrame() {
 void MainData::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::LoadMapComplete:
-        if (const auto* map = parameters.Get<IMapEntity>(); map && map->IsHangar())
+        if (const auto* map = Unpack<LoadMapCompleteMessage>(parameters).map; map && map->IsHangar())
             State().battleEnded = State().battleEndFinished = false;
         break;
-    case Message::UnitHangarSelected:
-        m_selectedUnit = GetUnitHangar(parameters.Get<int>());
-        Event(Message::UnitHangarSelectedConfirmed, {parameters.Get<int>()});
+    case Message::UnitHangarSelected: {
+        const auto selected = Unpack<UnitHangarSelectedMessage>(parameters);
+        m_selectedUnit = GetUnitHangar(selected.unitId);
+        Event(Message::UnitHangarSelectedConfirmed, Pack(selected));
         break;
+    }
     case Message::BattleResult:
     case Message::StatisticsCalculated:
     case Message::QuitToHangar:
@@ -80,13 +86,13 @@ void MainData::AnswerRequest(const Parameters& parameters) {
 }
 
 void MainData::OnServerData(const Parameters& parameters) {
-    const auto type = parameters.Get<ServerDataType>();
+    const auto type = Unpack<ServerDataReceivedMessage>(parameters).type;
     if (type == ServerDataType::Slots) {
-        SlotsMessage slots = SlotsMessage::FromParameters(parameters);
+        SlotsMessage slots = Unpack<SlotsMessage>(parameters);
         State().startHangarSlots = slots.startSlots;
         State().hangarSlotPrices = std::move(slots.prices);
     } else if (type == ServerDataType::RewardsData) {
-        State().rewardConnectSocialNet = parameters.Get<CurrencyValue>();
+        State().rewardConnectSocialNet = Unpack<RewardsDataMessage>(parameters).socialReward;
         State().rewardJoinToClan.reset();
     }
 }
@@ -95,7 +101,7 @@ IUnitHangar* MainData::SelectedHangarUnit() {
     const std::vector<int>& order = State().installedUnitsOrder;
     if (m_selectedUnit || order.empty()) return m_selectedUnit;
     // The settings store is the world's system and no object, so no container can hand it over.
-    const int favourite = KeyValueStore::Current().GetInt("FavoriteSet");
+    const int favourite = m_store->GetInt("FavoriteSet");
     return m_selectedUnit = GetUnitHangar(order[favourite >= 0 && favourite < std::ssize(order) ? favourite : 0]);
 }
 

@@ -21,6 +21,8 @@ void BodykitController::Describe(Fields& fields) {
 }
 
 void BodykitController::Inject(Engine::Container& services) {
+    services.Fill(m_world);
+    m_renderer = &m_world->Get<RenderSystem>();
     services.Fill(m_sceneManager, m_profile);
 }
 
@@ -41,9 +43,9 @@ void BodykitController::SetShadowPlane() {
     if (!plane) return;
     m_shadowPlane = plane->Owner();
 
-    const auto* hangar = World::Current().FindComponent<IHangarController>();
+    const auto* hangar = m_world->FindComponent<IHangarController>();
     const bool isForced = !m_sceneManager->InBattle() && !m_profile->IsVip() && hangar && hangar->ForceShadowPlaneShow();
-    m_shadowPlane->SetActive(isForced || System<RenderSystem>().quality.level < SHADOW_PLANE_MAX_QUALITY_LEVEL);
+    m_shadowPlane->SetActive(isForced || m_renderer->quality.level < SHADOW_PLANE_MAX_QUALITY_LEVEL);
 }
 
 }  // namespace Orv

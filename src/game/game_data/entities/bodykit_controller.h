@@ -3,6 +3,11 @@
 #include "engine/scene/component.h"
 #include "game/contracts/game_data/i_body_kit.h"
 
+namespace Engine {
+class RenderSystem;
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class IProfile;
@@ -40,6 +45,8 @@ private:
     Handle<SceneObject> m_shadowPlane;
     ISceneManager* m_sceneManager = nullptr;
     IProfile* m_profile = nullptr;
+    World* m_world = nullptr;
+    RenderSystem* m_renderer = nullptr;
 };
 
 }  // namespace Orv

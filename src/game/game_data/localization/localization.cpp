@@ -10,6 +10,7 @@
 #include "engine/window/device_info.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/http/i_mail_ru_data.h"
 
@@ -31,6 +32,7 @@ void Localization::Describe(Fields& fields) {
 }
 
 void Localization::Inject(Container& services) {
+    services.Fill(m_resources, m_world);
     m_logger = &services.Get<ILogger>("gameData");
     m_pevrinData = services.TryGet<IMailRuData>();
     m_services = &services;
@@ -39,7 +41,7 @@ void Localization::Inject(Container& services) {
 void Localization::OnCreated() {
     KelGUI::SetLocalizer(this);
     m_availableLanguages = m_folders.Keys();
-    m_items = ReadLocalizedItems(Resources::Current().Files(), m_folders);
+    m_items = ReadLocalizedItems(m_resources->Files(), m_folders);
     m_language = StartLanguage();
     if (std::ranges::count(m_availableLanguages, m_language) == 0) m_language = SystemLanguage::English;
     m_logger->Log("Init language on start as {}", m_language);
@@ -64,9 +66,10 @@ SystemLanguage Localization::StartLanguage() const {
 
 void Localization::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::TranslateAll) TranslateAll();
-    if (message == Message::SettingsChanged && parameters.Get<GameSettingsParameter>() == GameSettingsParameter::Language) {
-        ChooseLanguage(parameters.Get<int>());
-    }
+    if (message != Message::SettingsChanged) return;
+    if (const auto announced = SettingAnnouncement::FromParameters(parameters);
+        announced.setting == GameSettingsParameter::Language)
+        ChooseLanguage(announced.value.Get<int>());
 }
 
 void Localization::ChooseLanguage(int index) {
@@ -105,7 +108,7 @@ std::string Localization::LocalizeDefault(std::string_view key) const {
 }
 
 void Localization::TranslateAll() {
-    const Canvas* canvas = World::Current().FindComponent<Canvas>();
+    const Canvas* canvas = m_world->FindComponent<Canvas>();
     if (!canvas) return;
     const auto texts = canvas->Owner().GetComponentsInChildren<Text>(Search::IncludeInactive);
     for (const auto& text : texts) text->SetContent(Localize(text->Content()));

@@ -4,6 +4,11 @@
 #include "game/game_data/localization/localized_item.h"
 #include "game/ui_framework/core/kel_gui.h"
 
+namespace Engine {
+class World;
+class Resources;
+}  // namespace Engine
+
 namespace Orv {
 
 class ILogger;
@@ -49,6 +54,8 @@ private:
     Container* m_services = nullptr;
     IMailRuData* m_pevrinData = nullptr;  ///< Null outside the web games platform.
     ILogger* m_logger = nullptr;
+    Resources* m_resources = nullptr;
+    World* m_world = nullptr;
 };
 
 }  // namespace Orv

@@ -8,6 +8,7 @@
 #include "engine/window/window.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/room_country_info.h"
@@ -35,6 +36,7 @@ void GameData::Describe(Fields& fields) {
 }
 
 void GameData::Inject(Container& services) {
+    services.Fill(m_store);
     services.Fill(m_launch, m_localization, m_unitsDB, m_mainData, m_profile, m_developmentData, m_assetBundlesLoader,
                   m_sceneManager, m_ui, m_http);
     m_pevrinData = services.TryGet<IMailRuData>();
@@ -92,17 +94,18 @@ void GameData::Reaction(Message message, const Parameters& parameters) {
 void GameData::OfferAlternativeControls() const {
     constexpr auto kOfferedKey = "AlterMobileControl";
     // The settings store is the world's system and no object, so no container can hand it over.
-    if (KeyValueStore::Current().GetInt(kOfferedKey) != 0) return;
+    if (m_store->GetInt(kOfferedKey) != 0) return;
     const bool isOn = Options().stateAlterMobileControl;
     m_logger->Log("The server's choice of alternative controls: {}", isOn);
     KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Controls, GameSettingsParameter::AlterMobileControl, isOn});
     if (isOn) KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Controls, GameSettingsParameter::CompactConsumables, true});
-    KeyValueStore::Current().SetInt(kOfferedKey, 1);
+    m_store->SetInt(kOfferedKey, 1);
 }
 
 void GameData::OnMessageBoxResult(const Parameters& parameters) {
-    const bool isAccepted = parameters.Get<bool>();
-    switch (parameters.Get<MessageBoxType>()) {
+    const MessageBoxAnswer answer = MessageBoxAnswer::FromParameters(parameters);
+    const bool isAccepted = answer.isAccepted;
+    switch (answer.type) {
     case MessageBoxType::Quit:
         if (isAccepted) QuitGame();
         break;

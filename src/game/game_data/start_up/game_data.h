@@ -9,6 +9,11 @@ class Request;
 class Response;
 }  // namespace Http
 
+namespace Engine {
+class KeyValueStore;
+class Window;
+}  // namespace Engine
+
 namespace Orv {
 
 class IThirdPartyAds;
@@ -105,6 +110,7 @@ private:
     ILogger* m_logger = nullptr;
     ILogger* m_httpLogger = nullptr;
     Http::Manager* m_http = nullptr;
+    KeyValueStore* m_store = nullptr;
 };
 
 }  // namespace Orv

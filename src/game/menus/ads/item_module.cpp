@@ -11,6 +11,7 @@
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
+#include "game/menus/setup_fields.h"
 #include "game/profile/vehicle_module.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
@@ -51,6 +52,12 @@ int TimedItems(IUIUnit& unit, EntityType type) {
         items, [&](IUIEntity* item) { return item->EntityType() == type && item->Status() == Status::Bought; }));
 }
 
+/// What a reward module is set up with: the reward and the state to show it in.
+struct ItemModuleSetup {
+    std::optional<RewardData> reward;
+    std::string state;
+};
+
 }  // namespace
 
 void ItemModule::Describe(Fields& fields) {
@@ -68,10 +75,11 @@ void ItemModule::Inject(Container& services) {
 }
 
 void ItemModule::OnSetup(const KelParams& param) {
-    if (!FindNth<RewardData>(param.GetParam(), 0)) return Log::Error("[ItemModule] Set up without a reward");
-    m_rData = param.Get<RewardData>();
+    auto setup = UnpackParams<ItemModuleSetup>(param);
+    if (!setup.reward) return Log::Error("[ItemModule] Set up without a reward");
+    m_rData = std::move(*setup.reward);
     FillingDropdown();
-    SetStateItem(param.Get<std::string>());
+    SetStateItem(setup.state);
     View().Open();
 }
 

@@ -3,12 +3,21 @@
 #include <cmath>
 
 #include "game/contracts/social/i_ads_video.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
+namespace {
+
+/// What the clip window is set up with: the clip to play; none keeps the one it has.
+struct WndAdsClipSetup {
+    IAdClip* clip = nullptr;
+};
+
+}  // namespace
 
 void WndAdsClip::OnSetup(const KelParams& param) {
-    if (IAdClip* clip = param.Get<IAdClip>()) m_clip = clip;
+    if (IAdClip* clip = UnpackParams<WndAdsClipSetup>(param).clip) m_clip = clip;
 }
 
 void WndAdsClip::OnFrame() {

@@ -2,6 +2,7 @@
 
 #include "game/contracts/profile/i_unit.h"
 #include "game/economy/bank/purchasable_item.h"
+#include "game/menus/setup_fields.h"
 
 namespace Orv {
 
@@ -15,13 +16,7 @@ KelParams KitReward::ToParams() const {
 }
 
 KitReward KitReward::FromParams(const KelParams& params) {
-    const auto ints = params.GetList<int>();
-    return {.kit = params.Get<std::shared_ptr<PurchasableItem>>(),
-            .type = params.Get<KitType>(),
-            .count = ints.empty() ? 0 : ints[0],
-            .id = ints.size() > 1 ? std::optional(ints[1]) : std::nullopt,
-            .title = params.Get<std::string>(0),
-            .amount = params.Contains<CurrencyValue>() ? std::optional(params.Get<CurrencyValue>()) : std::nullopt};
+    return UnpackParams<KitReward>(params);
 }
 
 }  // namespace Orv

@@ -9,6 +9,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/bank/purchasable_item.h"
 #include "game/menus/bank/price_label.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
@@ -34,6 +35,11 @@ std::string PremiumDuration(const PurchasableItem& product) {
     return days.substr(0, days.find(' '));
 }
 
+/// What a product's card is set up with.
+struct ProductCardSetup {
+    std::shared_ptr<PurchasableItem> product;
+};
+
 }  // namespace
 
 std::optional<int> UnitDiscountPercent(float price, int oldPrice) {
@@ -48,7 +54,7 @@ void ProductCard::Describe(Fields& fields) {
 }
 
 void ProductCard::OnSetup(const KelParams& param) {
-    auto product = param.Get<std::shared_ptr<PurchasableItem>>();
+    auto product = UnpackParams<ProductCardSetup>(param).product;
     if (!product) return;
     m_button->View().index = View().index;
     m_content = std::move(product);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/contracts/economy/donation_type.h"
-#include "game/ui_framework/core/kel_params.h"
+#include "game/menus/setup_fields.h"
 
 namespace Orv {
 
@@ -12,10 +12,8 @@ struct ShopMenuEntry {
     bool isGolden = false;
     bool isCurrent = false;
 
-    KelParams ToParams() const { return {type, isGolden, isCurrent}; }
-    static ShopMenuEntry FromParams(const KelParams& params) {
-        return {.type = params.Get<DonationType>(), .isGolden = params.Get<bool>(0), .isCurrent = params.Get<bool>(1)};
-    }
+    KelParams ToParams() const { return PackParams(*this); }
+    static ShopMenuEntry FromParams(const KelParams& params) { return UnpackParams<ShopMenuEntry>(params); }
 };
 
 }  // namespace Orv

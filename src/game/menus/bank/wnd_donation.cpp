@@ -10,6 +10,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/bank/product_card.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -32,6 +33,11 @@ void DebugLog(std::string_view format, const auto&... values) {
     KelDebug::Log(KelDebug::Source::Temp, format, values...);
 }
 
+/// What the bank is set up with: the tab asked for, when there is one.
+struct WndDonationSetup {
+    std::optional<DonationType> tab;
+};
+
 }  // namespace
 
 void WndDonation::Describe(Fields& fields) {
@@ -48,6 +54,7 @@ void WndDonation::Describe(Fields& fields) {
 void WndDonation::Inject(Container& services) {
     BKController::Inject(services);
     m_bank = &services.Get<IBank>();
+    m_world = &services.Get<World>();
 }
 
 PurchasableItems WndDonation::GetTabList(DonationType type) const {
@@ -72,8 +79,8 @@ int WndDonation::TabIndex(DonationType type) const {
 }
 
 void WndDonation::OnSetup(const KelParams& param) {
-    if (param.Contains<DonationType>()) {
-        const DonationType requested = param.Get<DonationType>();
+    if (const auto setup = UnpackParams<WndDonationSetup>(param); setup.tab) {
+        const DonationType requested = *setup.tab;
         // Before the tabs are known any request stands; afterwards one that has no tab leaves the tab shown.
         if (!IsSetup() || HasTab(requested)) m_currentTab = requested;
     }
@@ -182,8 +189,7 @@ void WndDonation::OpenInfo(const PurchasableItem& product) {
         if (!line) continue;
         line->SetWidget("Text", KelGUI::Localize(entry));
         line->SetPositionSimple({line->Rect().AnchoredPosition().x, kLineTop - kLineHeight * static_cast<float>(linesBefore)});
-        // The canvas is the world's system, and no installer binds it for a container to hand over.
-        System<CanvasSystem>().Layout();
+        m_world->Get<CanvasSystem>().Layout();
         if (const KelWidget* text = line->GetWidget("Text")) linesBefore += std::max(1, text->GetTextLineCount());
         m_lines.emplace_back(*line);
     }
@@ -203,8 +209,7 @@ void WndDonation::TweenRowWidth(float share) {
 }
 
 void WndDonation::ClampScroll() {
-    // The canvas is the world's system, and no installer binds it for a container to hand over.
-    System<CanvasSystem>().Layout();
+    m_world->Get<CanvasSystem>().Layout();
     m_scrollRect->SetHorizontalNormalizedPosition(Clamp01(m_scrollRect->HorizontalNormalizedPosition()));
 }
 

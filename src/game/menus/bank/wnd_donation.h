@@ -6,7 +6,8 @@
 
 namespace Engine {
 class ScrollView;
-}
+class World;
+}  // namespace Engine
 
 namespace Orv {
 
@@ -56,6 +57,7 @@ private:
     Handle<BKController> m_parameters;
     std::shared_ptr<Template> m_linePrefab;
     IBank* m_bank = nullptr;
+    Engine::World* m_world = nullptr;
 
     std::vector<DonationType> m_types;
     DonationType m_currentTab = DonationType::Actions;

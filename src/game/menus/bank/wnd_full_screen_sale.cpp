@@ -3,9 +3,11 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
+#include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "game/economy/bank/discount_offer.h"
 #include "game/menus/bank/price_label.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -24,7 +26,17 @@ struct LastFullScreenSale {
     std::shared_ptr<DiscountOffer> offer;
 };
 
+/// What the full-screen sale is set up with; none opens the last one again.
+struct WndFullScreenSaleSetup {
+    std::shared_ptr<DiscountOffer> offer;
+};
+
 }  // namespace
+
+void WndFullScreenSale::Inject(Container& services) {
+    BKController::Inject(services);
+    m_world = &services.Get<World>();
+}
 
 void WndFullScreenSale::Describe(Fields& fields) {
     BKController::Describe(fields);
@@ -33,16 +45,14 @@ void WndFullScreenSale::Describe(Fields& fields) {
 }
 
 void WndFullScreenSale::OnSetup(const KelParams& param) {
-    auto offer = param.Get<std::shared_ptr<DiscountOffer>>();
+    auto offer = UnpackParams<WndFullScreenSaleSetup>(param).offer;
     if (!offer) return;
     m_content = offer;
-    // The last sale outlives its window as the world's system, which is no object that a container could hand over.
-    System<LastFullScreenSale>().offer = std::move(offer);
+    m_world->Get<LastFullScreenSale>().offer = std::move(offer);
 }
 
 void WndFullScreenSale::Init() {
-    // The last sale outlives its window as the world's system, which is no object that a container could hand over.
-    if (!m_content) m_content = System<LastFullScreenSale>().offer;
+    if (!m_content) m_content = m_world->Get<LastFullScreenSale>().offer;
     if (!m_content) return;
     const DiscountOffer& offer = *m_content;
     const SharedSprite background = offer.Sprite();

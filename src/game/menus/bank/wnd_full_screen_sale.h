@@ -4,7 +4,8 @@
 
 namespace Engine {
 class Image;
-}
+class World;
+}  // namespace Engine
 
 namespace Orv {
 
@@ -18,6 +19,7 @@ public:
     static constexpr int kClose = 101;
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     int SecondsLeft() const { return m_time; }
 
 private:
@@ -36,7 +38,8 @@ private:
     Handle<Engine::Image> m_titleFill;
     std::shared_ptr<DiscountOffer> m_content;
     bool m_isCurrencyPack = false;
-    int m_time = 0;  ///< Seconds.
+    int m_time = 0;                    ///< Seconds.
+    Engine::World* m_world = nullptr;  ///< Keeps the last sale, which outlives its window.
 };
 
 }  // namespace Orv

@@ -10,6 +10,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/economy/bank/purchasable_item.h"
 #include "game/menus/bank/price_label.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -41,6 +42,11 @@ std::string DaysText(int vipSeconds) {
     const std::string days = KelTools::GetLocatizedDays(vipSeconds, true);
     return days.substr(0, days.find(' '));
 }
+
+/// What the kit window is set up with.
+struct WndKitSetup {
+    std::shared_ptr<PurchasableItem> kit;
+};
 
 }  // namespace
 
@@ -98,7 +104,7 @@ void WndKit::Describe(Fields& fields) {
 }
 
 void WndKit::OnSetup(const KelParams& param) {
-    auto kit = param.Get<std::shared_ptr<PurchasableItem>>();
+    auto kit = UnpackParams<WndKitSetup>(param).kit;
     if (!kit) return;
     m_content = std::move(kit);
     SetRewards();

@@ -11,6 +11,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/bank/price_label.h"
 #include "game/menus/bank/product_card.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_layout.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -29,6 +30,12 @@ std::string MenuKey(DonationType type) {
 void SortBy(PurchasableItems& items, const std::function<double(const PurchasableItem&)>& key) {
     std::ranges::stable_sort(items, std::greater{}, [&](const auto& item) { return key(*item); });
 }
+
+/// What the shop is set up with: the category to show and the item to point at, each when there is one.
+struct WndShopSetup {
+    std::optional<DonationType> category;
+    std::optional<std::string> itemId;
+};
 
 }  // namespace
 
@@ -85,15 +92,16 @@ void WndShop::BuildMenu() {
 }
 
 void WndShop::OnSetup(const KelParams& param) {
-    if (param.Contains<DonationType>()) {
-        const auto type = std::ranges::find(m_types, param.Get<DonationType>());
+    auto setup = UnpackParams<WndShopSetup>(param);
+    if (setup.category) {
+        const auto type = std::ranges::find(m_types, *setup.category);
         // A category that the shop does not offer leaves the one shown.
         if (type != m_types.end()) {
             m_currentTab = static_cast<int>(type - m_types.begin());
             if (m_currentTab < std::ssize(m_menu)) m_menu[m_currentTab]->View().Click(true);
         }
     }
-    if (param.Contains<std::string>()) m_currentItemID = param.Get<std::string>();
+    if (setup.itemId) m_currentItemID = std::move(*setup.itemId);
     if (IsSetup()) UpdateItems();
 }
 

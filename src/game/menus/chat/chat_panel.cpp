@@ -6,8 +6,10 @@
 #include "engine/core/date_time.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/menus/chat/item_chat.h"
+#include "game/menus/setup_fields.h"
 #include "game/social/chat/chat.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -112,9 +114,11 @@ void ChatPanel::Reaction(Message message, const Parameters& parameters) {
 
 void ChatPanel::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e != KelEvent::PlayerResponse || param.Get<PlayerActionRequest>() != PlayerActionRequest::BlackList) return;
+    if (e != KelEvent::PlayerResponse) return;
+    const auto response = UnpackParams<PlayerActionMessage>(param);
+    if (response.action != PlayerActionRequest::BlackList) return;
     if (m_tab == ChatTab::Unspecified || !m_chat) return;
-    const int removed = m_chat->RemoveItemsOf(param.Get<int>());
+    const int removed = m_chat->RemoveItemsOf(response.id);
     KelDebug::Log(KelDebug::Source::Temp, "Removed {0} {1}", removed, m_chat->Items().size());
     for (const auto& item : std::exchange(m_items, {})) {
         if (item) item->View().Kill();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ui_framework/core/kel_params.h"
+#include "game/menus/setup_fields.h"
 
 namespace Orv {
 
@@ -11,10 +11,8 @@ struct ChatQuote {
     std::string name;
     std::string message;
 
-    KelParams ToParams() const { return {name, message}; }
-    static ChatQuote FromParams(const KelParams& params) {
-        return {.name = params.Get<std::string>(0), .message = params.Get<std::string>(1)};
-    }
+    KelParams ToParams() const { return PackParams(*this); }
+    static ChatQuote FromParams(const KelParams& params) { return UnpackParams<ChatQuote>(params); }
 };
 
 }  // namespace Orv

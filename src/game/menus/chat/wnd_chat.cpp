@@ -60,6 +60,7 @@ void WndChat::CeaseInputReplacement() {
 void WndChat::Inject(Container& services) {
     BKController::Inject(services);
     services.Fill(m_chatControllerCommon);
+    m_inputDevices = &services.Get<Input>();
 }
 
 void WndChat::Init() {
@@ -87,8 +88,7 @@ void WndChat::Init() {
 }
 
 void WndChat::OnFrame() {
-    // The input devices are the world's system and no object, so no container can hand them over.
-    if (System<Input>().WasReleased(Key::Enter)) OutgoingMessage(m_input->Field().Content());
+    if (m_inputDevices->WasReleased(Key::Enter)) OutgoingMessage(m_input->Field().Content());
 }
 
 void WndChat::KelEventHandler(KelEvent e, const KelParams& param) {

@@ -4,6 +4,10 @@
 #include "game/contracts/social/i_ui_chat.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
+namespace Engine {
+class Input;
+}  // namespace Engine
+
 namespace Orv {
 
 class BKInputPanel;
@@ -83,6 +87,7 @@ private:
     bool m_wasEnabledSmile = false;
 
     IChatControllerCommon* m_chatControllerCommon = nullptr;
+    const Engine::Input* m_inputDevices = nullptr;
 };
 
 }  // namespace Orv

@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/literal_text.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -12,6 +13,19 @@ namespace Orv {
 namespace {
 
 constexpr Vec4 kFadedPostpone{0.1f, 0.1f, 0.1f, 0.1f};
+
+/// What the invitation is set up with: the notice's id, the inviting clan and 1 when it may be put off.
+struct WndInvitationSetup {
+    std::string noticeId;
+    std::shared_ptr<Clan> clan;
+    int mayPostpone = 0;
+};
+
+/// What the clan award window is set up with: the notice's id and the award.
+struct WndClanAwardSetup {
+    std::string noticeId;
+    std::optional<ClanAward> award;
+};
 
 }  // namespace
 
@@ -21,9 +35,10 @@ void WndInvitation::Describe(Fields& fields) {
 }
 
 void WndInvitation::OnSetup(const KelParams& param) {
-    m_id = param.Get<std::string>();
-    m_content = param.Get<std::shared_ptr<Clan>>();
-    m_postponeAvailable = param.Get<int>() == 1;
+    auto setup = UnpackParams<WndInvitationSetup>(param);
+    m_id = std::move(setup.noticeId);
+    m_content = std::move(setup.clan);
+    m_postponeAvailable = setup.mayPostpone == 1;
 }
 
 void WndInvitation::Init() {
@@ -64,8 +79,9 @@ void WndClanAward::Describe(Fields& fields) {
 }
 
 void WndClanAward::OnSetup(const KelParams& param) {
-    m_id = param.Get<std::string>();
-    if (param.Contains<ClanAward>()) m_content = param.Get<ClanAward>();
+    auto setup = UnpackParams<WndClanAwardSetup>(param);
+    m_id = std::move(setup.noticeId);
+    if (setup.award) m_content = std::move(*setup.award);
 }
 
 void WndClanAward::Init() {

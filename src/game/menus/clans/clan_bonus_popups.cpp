@@ -6,6 +6,7 @@
 #include "game/contracts/clans/clan_action.h"
 #include "game/foundation/helpers/rich_text.h"
 #include "game/menus/clans/clans_research.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
@@ -26,6 +27,19 @@ std::string LevelCaption(int level) {
     return KelGUI::Localize("UI_ClanBonus_Level") + " " + std::to_string(level);
 }
 
+/// What the upgrade popup is set up with: the clan item, its clan and whether it is a bonus, else a supply.
+struct ClanUpgradeSetup {
+    std::shared_ptr<IUIClanItem> item;
+    std::shared_ptr<Clan> clan;
+    bool isBonus = false;
+};
+
+/// What the replacement popup is set up with: the items to choose from and the one to show first.
+struct ClansReplaceSetup {
+    Clan::Items items;
+    std::optional<int> currentId;
+};
+
 }  // namespace
 
 std::string LevelText(const IUIClanItem& item, int level, bool isPremium) {
@@ -44,9 +58,10 @@ void ClanUpgrade::Describe(Fields& fields) {
 }
 
 void ClanUpgrade::OnSetup(const KelParams& param) {
-    m_item = param.Get<std::shared_ptr<IUIClanItem>>();
-    m_clan = param.Get<std::shared_ptr<Clan>>();
-    m_isBonus = param.Get<bool>();
+    auto setup = UnpackParams<ClanUpgradeSetup>(param);
+    m_item = std::move(setup.item);
+    m_clan = std::move(setup.clan);
+    m_isBonus = setup.isBonus;
     UpdateUI();
 }
 
@@ -106,8 +121,9 @@ void ClansReplace::Describe(Fields& fields) {
 }
 
 void ClansReplace::OnSetup(const KelParams& param) {
-    m_items = param.Get<Clan::Items>();
-    m_currentID = param.Contains<int>() ? param.Get<int>() : (m_items.empty() ? -1 : m_items.front()->ID());
+    auto setup = UnpackParams<ClansReplaceSetup>(param);
+    m_items = std::move(setup.items);
+    m_currentID = setup.currentId.value_or(m_items.empty() ? -1 : m_items.front()->ID());
     const int fitting = KelGUI::ResolutionParameters().ActiveWidth() / (m_itemSize + m_spacing);
     if (std::ssize(m_items) > fitting) {
         RectTransform& row = *m_itemsParent;

@@ -9,6 +9,7 @@
 #include "game/foundation/helpers/rich_text.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/clans/member_popup.h"
+#include "game/menus/setup_fields.h"
 #include "game/social/friends/i_friends_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
@@ -62,6 +63,12 @@ void ShowPrice(const KelController& view, const char* value, const char* icon, c
     view.SetWidget(icon, BKGUETools::LoadSprite(CurrencyIconPath(price)));
 }
 
+/// What a line of the exclusion list is set up with: the member and the line's place, counted from zero.
+struct ClanExcludeMemberLineSetup {
+    ClanMember member;
+    int position = 0;
+};
+
 }  // namespace
 
 void ClanExcludeMemberLine::Describe(Fields& fields) {
@@ -70,8 +77,9 @@ void ClanExcludeMemberLine::Describe(Fields& fields) {
 }
 
 void ClanExcludeMemberLine::OnSetup(const KelParams& param) {
-    m_content = param.Get<ClanMember>();
-    const int position = param.Get<int>();
+    const auto setup = UnpackParams<ClanExcludeMemberLineSetup>(param);
+    m_content = setup.member;
+    const int position = setup.position;
     View().index = position;
     m_toggle->View().index = position;
     SetWidget("Place", position + 1);

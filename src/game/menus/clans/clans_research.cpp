@@ -9,6 +9,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/helpers/rich_text.h"
 #include "game/menus/clans/clan_bonus_popups.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -24,10 +25,20 @@ void Scale(BKController& button, bool shown) {
     button.Owner().SetLocalScale(Vec3(shown ? 1.0f : 0.0f));
 }
 
+/// What a clan item's card is set up with.
+struct ClanItemSetup {
+    std::shared_ptr<IUIClanItem> item;
+};
+
+/// What the research page is set up with: the player's clan.
+struct ClansResearchSetup {
+    std::shared_ptr<Clan> clan;
+};
+
 }  // namespace
 
 void ClanItem::OnSetup(const KelParams& param) {
-    m_content = param.Get<std::shared_ptr<IUIClanItem>>();
+    m_content = UnpackParams<ClanItemSetup>(param).item;
     UpdateUI();
 }
 
@@ -100,7 +111,7 @@ int ClansResearch::MyRank() const {
 }
 
 void ClansResearch::OnSetup(const KelParams& param) {
-    m_clan = param.Get<std::shared_ptr<Clan>>();
+    m_clan = UnpackParams<ClansResearchSetup>(param).clan;
 }
 
 void ClansResearch::Init() {

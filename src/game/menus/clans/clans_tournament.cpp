@@ -10,6 +10,7 @@
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/clans/member_popup.h"
+#include "game/menus/setup_fields.h"
 #include "game/social/friends/i_friends_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
@@ -30,6 +31,23 @@ std::string AmountText(const CurrencyValue& price) {
     return BKGUETools::CurrencyFormat(price.Amount());
 }
 
+/// What a line of the clan rating is set up with: the clan, its place and its award.
+struct ClanRatingLineSetup {
+    std::shared_ptr<Clan> clan;
+    int place = 0;
+    CurrencyValue award;
+};
+
+/// What a league's block of the rating is set up with.
+struct ClanRatingLeagueSetup {
+    ClansLeague league;
+};
+
+/// `KelEvent::ClanRefresh` [the clan whose card to show; none when only the lists changed].
+struct ClanRefreshEvent {
+    Clan* clan = nullptr;
+};
+
 }  // namespace
 
 void ClanRatingLine::Describe(Fields& fields) {
@@ -38,9 +56,10 @@ void ClanRatingLine::Describe(Fields& fields) {
 }
 
 void ClanRatingLine::OnSetup(const KelParams& param) {
-    m_content = param.Get<std::shared_ptr<Clan>>();
-    m_place = param.Get<int>();
-    m_awardCurrencyValue = param.Get<CurrencyValue>();
+    auto setup = UnpackParams<ClanRatingLineSetup>(param);
+    m_content = std::move(setup.clan);
+    m_place = setup.place;
+    m_awardCurrencyValue = setup.award;
     UpdateUI();
 }
 
@@ -70,7 +89,7 @@ void ClanRatingLeague::Describe(Fields& fields) {
 }
 
 void ClanRatingLeague::OnSetup(const KelParams& param) {
-    m_league = param.Get<ClansLeague>();
+    m_league = UnpackParams<ClanRatingLeagueSetup>(param).league;
     SetWidget("Title", m_league.Name());
     const auto& awards = m_league.awards;
     const auto show = [this](int slot, const CurrencyValue& award) {
@@ -215,7 +234,7 @@ void ClansTournament::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e != KelEvent::ClanRefresh) return;
     SetTableTab(m_currentTab);
-    if (const Clan* clan = param.Get<Clan>()) ShowClan(*clan);
+    if (const Clan* clan = UnpackParams<ClanRefreshEvent>(param).clan) ShowClan(*clan);
 }
 
 void ClansTournament::OnChildClick(const KelViewEventArgs& e) {

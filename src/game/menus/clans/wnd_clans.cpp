@@ -5,6 +5,7 @@
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -16,6 +17,11 @@ namespace {
 
 constexpr int kCoffersTab = static_cast<int>(ClansTab::Coffers);
 constexpr int kResearchTab = static_cast<int>(ClansTab::Research);
+
+/// What the clans window is set up with: the clans' list.
+struct WndClansSetup {
+    std::shared_ptr<Clans> clans;
+};
 
 }  // namespace
 
@@ -32,7 +38,7 @@ void WndClans::Describe(Fields& fields) {
 
 void WndClans::OnSetup(const KelParams& param) {
     m_clan = m_profile->Clan();
-    m_ct = param.Get<std::shared_ptr<Clans>>();
+    m_ct = UnpackParams<WndClansSetup>(param).clans;
 }
 
 void WndClans::Init() {

@@ -14,6 +14,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/profile/presets.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/window_statics.h"
 #include "game/economy/bank/purchasable_item.h"
 #include "game/profile/vehicle_module.h"
 #include "game/server_link/http/data_key.h"
@@ -72,7 +73,7 @@ void WndEntityInfo::Describe(Fields& fields) {
 
 void WndEntityInfo::Inject(Container& services) {
     BKController::Inject(services);
-    services.Fill(m_bank, m_dataContainer);
+    services.Fill(m_bank, m_dataContainer, m_statics);
 }
 
 void WndEntityInfo::Init() {

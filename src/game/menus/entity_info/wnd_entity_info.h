@@ -13,6 +13,8 @@ class Slider;
 
 namespace Orv {
 
+struct WindowStatics;
+
 class ButtonPrice;
 class IBank;
 class IDataContainer;
@@ -120,6 +122,7 @@ private:
 
     IBank* m_bank = nullptr;
     IDataContainer* m_dataContainer = nullptr;
+    WindowStatics* m_statics = nullptr;
 
     Handle<BKController> m_panel;
     Handle<RectTransform> m_parametersRect;

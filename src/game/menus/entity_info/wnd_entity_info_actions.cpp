@@ -36,8 +36,7 @@ enum Button {
 
 void WndEntityInfo::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::AmmoSlot) {
-        // What windows leave behind is the world's system and no object, so no container can hand it over.
-        System<WindowStatics>().isAmmunitionFromHangar = false;
+        m_statics->isAmmunitionFromHangar = false;
         return BKGUEManager::Layout(BKPage::Ammo, {true});
     }
     if (e.Item() != KelItem::Button || e.Index() == kInert) return;

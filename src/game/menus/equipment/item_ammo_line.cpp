@@ -14,6 +14,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/equipment/ammo_packs.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -26,6 +27,13 @@ constexpr int kMinusButton = 97;
 constexpr int kPlusButton = 98;
 constexpr int kSoundSell = 20;
 constexpr int kSoundBuy = 12;
+
+/// What a line of ammunition is set up with: the ammunition, the weapon it is for and whether it is paid in gold.
+struct ItemAmmoLineSetup {
+    std::shared_ptr<IConsumable> ammo;
+    int coUnitId = 0;
+    bool isGold = false;
+};
 
 }  // namespace
 
@@ -52,9 +60,10 @@ void ItemAmmoLine::OnAwake() {
 }
 
 void ItemAmmoLine::OnSetup(const KelParams& param) {
-    m_ammo = param.Get<std::shared_ptr<IConsumable>>();
-    m_coUnitID = param.Int();
-    m_isGold = param.Bool();
+    auto setup = UnpackParams<ItemAmmoLineSetup>(param);
+    m_ammo = std::move(setup.ammo);
+    m_coUnitID = setup.coUnitId;
+    m_isGold = setup.isGold;
     if (!m_ammo) return Log::Error("Ammo is NULL ({})", ToString());
 
     m_col2->View().index = m_ammo->ID();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/show_if.h"
 
@@ -12,6 +13,16 @@ namespace {
 std::string CountOf(const IUIEntity& entity) {
     return entity.EntityType() == EntityType::Ammunition ? std::to_string(entity.Amount().Whole()) : std::string();
 }
+
+/// What a loadout set's cell is set up with: whether the set is ready; none, as in battle, when it is not told.
+struct ItemLoadoutSetSetup {
+    std::optional<bool> isReady;
+};
+
+/// What a loadout's weapon or equipment cell is set up with: the entity in it, or none for an empty cell.
+struct LoadoutCellSetup {
+    IUIEntity* entity = nullptr;
+};
 
 }  // namespace
 
@@ -26,7 +37,7 @@ void ItemLoadoutSet::OnStart() {
 
 void ItemLoadoutSet::OnSetup(const KelParams& param) {
     // A set that is given no readiness, as in battle, has nothing to warn of.
-    if (m_notification) ShowIf(*m_notification, param.Contains<bool>() && !param.Get<bool>());
+    if (m_notification) ShowIf(*m_notification, !UnpackParams<ItemLoadoutSetSetup>(param).isReady.value_or(true));
 }
 
 void ItemLoadoutWeapon::Describe(Fields& fields) {
@@ -49,7 +60,7 @@ void ItemLoadoutWeapon::SetType(EntityType type) {
 }
 
 void ItemLoadoutWeapon::OnSetup(const KelParams& param) {
-    IUIEntity* entity = param.Get<IUIEntity>();
+    IUIEntity* entity = UnpackParams<LoadoutCellSetup>(param).entity;
     EnableWidget("Empty", entity == nullptr);
     SetWidget("Name", entity ? entity->Name() : std::string());
     if (!entity) {
@@ -79,7 +90,7 @@ void ItemEquipment::OnStart() {
 
 void ItemEquipment::OnSetup(const KelParams& param) {
     if (SharedSprite sprite = param.Sprite()) return SetWidget("Image", sprite);
-    m_item = param.Get<IUIEntity>();
+    m_item = UnpackParams<LoadoutCellSetup>(param).entity;
     if (!m_item) {
         EntitySpriteReset();
         SetWidget("Image", BKGUETools::LoadSprite("Empty"));

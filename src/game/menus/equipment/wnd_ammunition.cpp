@@ -10,6 +10,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/equipment/ammunition_kinds.h"
 #include "game/menus/equipment/item_ammo_line.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -20,6 +21,11 @@ namespace {
 constexpr int kCloseInfoButton = 10;
 constexpr int kBackButton = 100;
 constexpr int kBeckoningLine = 1;
+
+/// What `KelEvent::EntityBought` carries for the ammunition page: the entities bought.
+struct AmmunitionBoughtEvent {
+    std::vector<std::shared_ptr<IUIEntity>> bought;
+};
 
 }  // namespace
 
@@ -140,7 +146,7 @@ void WndAmmunition::ShowParameters(const IConsumable& ammo) {
 }
 
 void WndAmmunition::OnBought(const KelParams& param) {
-    for (const auto& bought : param.Get<std::vector<std::shared_ptr<IUIEntity>>>()) {
+    for (const auto& bought : UnpackParams<AmmunitionBoughtEvent>(param).bought) {
         if (!bought) continue;
         IUIEntity* own = m_ui->GetUnitConsumable(bought->ID());
         auto fresh = std::dynamic_pointer_cast<IConsumable>(own ? Share(*own) : bought);

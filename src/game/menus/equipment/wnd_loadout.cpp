@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/controls/input_field.h"
+#include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -32,6 +33,11 @@ constexpr EntityType kAdditionalCells[] = {EntityType::Tactics, EntityType::Offe
 constexpr CoUnitSlotType kArms[] = {CoUnitSlotType::Main, CoUnitSlotType::Secondary, CoUnitSlotType::Melee};
 
 }  // namespace
+
+void WndLoadout::Inject(Container& services) {
+    BKController::Inject(services);
+    m_world = &services.Get<World>();
+}
 
 void WndLoadout::Describe(Fields& fields) {
     BKController::Describe(fields);
@@ -219,8 +225,7 @@ void WndLoadout::OnChildClick(const KelViewEventArgs& e) {
     case KelItem::Button:
         if (e.Index() != kInputButton || !m_input) return;
         m_input->SetIsInteractable(true);
-        // The canvas is the world's system, and no installer binds it for a container to hand over.
-        System<CanvasSystem>().Focus().Set(&*m_input);
+        m_world->Get<CanvasSystem>().Focus().Set(&*m_input);
         return;
     default: return;
     }

@@ -4,7 +4,8 @@
 
 namespace Engine {
 class InputField;
-}
+class World;
+}  // namespace Engine
 
 namespace Orv {
 
@@ -16,6 +17,7 @@ class IUIUnit;
 class WndLoadout final : public BKController {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void KelEventHandler(KelEvent e, const KelParams& param) override;
 
     /// The sets that need no warning, by index; for tests.
@@ -53,6 +55,7 @@ private:
     bool m_firstClick = true;
     std::vector<int> m_readySlots;
     IUIUnit* m_currentUnitLocal = nullptr;  ///< Of the catalogue, which outlives the window.
+    Engine::World* m_world = nullptr;
     List m_itemsSets;
     OrderedMap<EntityType, List> m_dict;
 };

@@ -58,6 +58,7 @@ void UIOffersController::Describe(Fields& fields) {
 void UIOffersController::Inject(Container& services) {
     BKController::Inject(services);
     services.Fill(m_bank);
+    m_inputDevices = &services.Get<Input>();
 }
 
 void UIOffersController::Initialize() {
@@ -120,8 +121,7 @@ void UIOffersController::OnViewMouseDown(const KelViewEventArgs& e) {
 void UIOffersController::OnFrame() {
     if (m_offers.empty() || m_width <= 0) return;
     FollowStrip();
-    // The input devices are the world's system and no object, so no container can hand them over.
-    if (System<Input>().IsHeld(Key::MouseLeft) || m_scrollTween != kNone) return;
+    if (m_inputDevices->IsHeld(Key::MouseLeft) || m_scrollTween != kNone) return;
     m_time += Time::Delta();
     const int page = m_time > m_autoChangeTime ? (m_current + 1) % static_cast<int>(m_offers.size()) : m_current;
     const auto x = static_cast<float>(-m_width * page);

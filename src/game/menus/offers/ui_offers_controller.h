@@ -3,6 +3,10 @@
 #include "game/contracts/economy/i_bank.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
+namespace Engine {
+class Input;
+}  // namespace Engine
+
 namespace Orv {
 
 BankItems KitsOnSale(const IBank& bank);
@@ -41,6 +45,7 @@ private:
     int Slide(RectTransform& rect, Vec2 target, float seconds, Ease ease);
 
     IBank* m_bank = nullptr;
+    const Engine::Input* m_inputDevices = nullptr;
     float m_autoChangeTime = 10;  ///< Seconds.
     Handle<RectTransform> m_content;
     Handle<RectTransform> m_handle;

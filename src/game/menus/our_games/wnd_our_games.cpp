@@ -3,12 +3,18 @@
 #include "engine/assets/fields.h"
 #include "engine/assets/resources.h"
 #include "engine/canvas/sprite.h"
+#include "engine/inject/container.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
+
+void WndOurGames::Inject(Container& services) {
+    BKController::Inject(services);
+    m_resources = &services.Get<Resources>();
+}
 
 void WndOurGames::Describe(Fields& fields) {
     BKController::Describe(fields);
@@ -30,8 +36,7 @@ void WndOurGames::AddCard(int index) {
     if (index >= std::ssize(games) || !games[index]) return;
     const std::string& sprite = games[index]->sprite;
     const bool isNamed = BKGUETools::HasSprite(sprite);
-    // The resources are the world's system and no object, so no container can hand them over.
-    const SharedSprite picture = isNamed ? BKGUETools::LoadSprite(sprite) : Resources::Current().TryLoad<Sprite>(sprite);
+    const SharedSprite picture = isNamed ? BKGUETools::LoadSprite(sprite) : m_resources->TryLoad<Sprite>(sprite);
     card.SetWidget("Image", picture ? picture : BKGUETools::EmptySprite());
     card.SetWidget("Name", games[index]->name);
 }

@@ -3,12 +3,17 @@
 #include "game/social/offers/games_container.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
+namespace Engine {
+class Resources;
+}  // namespace Engine
+
 namespace Orv {
 
 /// The maker's other games, one card each; a card opens its game's store page and goes back to the hangar.
 class WndOurGames final : public BKController {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
 private:
     void Init() override;
@@ -20,6 +25,7 @@ private:
     Handle<BKController> scrollBar;
     List items;
     std::vector<std::shared_ptr<GameItem>> games;  ///< As the template lists them.
+    Engine::Resources* m_resources = nullptr;
 };
 
 }  // namespace Orv

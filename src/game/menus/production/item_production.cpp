@@ -5,10 +5,19 @@
 #include "engine/core/random.h"
 #include "game/economy/production/ui_production.h"
 #include "game/menus/production/production_picture.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
+namespace {
+
+/// What a production's card is set up with.
+struct ItemProductionSetup {
+    std::shared_ptr<UiProduction> production;
+};
+
+}  // namespace
 
 void ItemProduction::Describe(Fields& fields) {
     BKController::Describe(fields);
@@ -17,7 +26,7 @@ void ItemProduction::Describe(Fields& fields) {
 }
 
 void ItemProduction::OnSetup(const KelParams& param) {
-    auto production = param.Get<std::shared_ptr<UiProduction>>();
+    auto production = UnpackParams<ItemProductionSetup>(param).production;
     if (!production) return Log::Error("[ItemProduction] Set up without a production");
     if (!m_production) {
         View().SetAnimationGlobalDelay(KelAnimationEvent::Open, param.Float());

@@ -8,9 +8,18 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/production/ui_production.h"
 #include "game/menus/production/item_production.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
+namespace {
+
+/// What the end of a production's timer carries: the production.
+struct ProductionEvent {
+    std::shared_ptr<UiProduction> production;
+};
+
+}  // namespace
 
 void WndGlobalMap::Describe(Fields& fields) {
     BKController::Describe(fields);
@@ -49,7 +58,7 @@ void WndGlobalMap::KelEventHandler(KelEvent e, const KelParams& param) {
     const bool isTimerEnd = e == KelEvent::ExchangeConsumable || e == KelEvent::BuyingBuffs || e == KelEvent::GoldMine ||
                             e == KelEvent::ExchangeAmmunition;
     if (!isTimerEnd) return;
-    const auto model = param.Get<std::shared_ptr<UiProduction>>();
+    const auto model = UnpackParams<ProductionEvent>(param).production;
     if (!model) return;
     for (const auto& card : m_items) {
         if (card && card->View().index == param.Int()) return card->Setup({model});

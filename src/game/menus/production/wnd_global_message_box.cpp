@@ -7,6 +7,7 @@
 #include "game/contracts/economy/i_store.h"
 #include "game/economy/production/ui_view_details_production.h"
 #include "game/menus/production/production_picture.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_widget.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -25,6 +26,11 @@ void ShowButton(BKController& button, const std::string& text, bool alone) {
     }
 }
 
+/// What the production's details box is set up with.
+struct WndGlobalMessageBoxSetup {
+    std::shared_ptr<UiViewDetailsProduction> details;
+};
+
 }  // namespace
 
 void WndGlobalMessageBox::Describe(Fields& fields) {
@@ -41,7 +47,7 @@ void WndGlobalMessageBox::Inject(Container& services) {
 }
 
 void WndGlobalMessageBox::OnSetup(const KelParams& param) {
-    m_productData = param.Get<std::shared_ptr<UiViewDetailsProduction>>();
+    m_productData = UnpackParams<WndGlobalMessageBoxSetup>(param).details;
     if (!m_productData) return Log::Error("[WndGlobalMessageBox] Set up without a production");
     View().Open();
     Fill();

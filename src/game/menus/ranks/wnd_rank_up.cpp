@@ -3,12 +3,21 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
 #include "game/menus/ranks/rank_looks.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_random.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
+namespace {
+
+/// What the new rank's window is set up with.
+struct WndRankUpSetup {
+    std::optional<RankUp> rankUp;
+};
+
+}  // namespace
 
 void WndRankUp::Describe(Fields& fields) {
     BKController::Describe(fields);
@@ -17,7 +26,7 @@ void WndRankUp::Describe(Fields& fields) {
 }
 
 void WndRankUp::Setup(const KelParams& param) {
-    if (param.Contains<RankUp>()) m_content = param.Get<RankUp>();
+    if (auto setup = UnpackParams<WndRankUpSetup>(param); setup.rankUp) m_content = std::move(*setup.rankUp);
 }
 
 void WndRankUp::Init() {

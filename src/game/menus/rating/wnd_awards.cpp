@@ -6,6 +6,7 @@
 #include "engine/canvas/sprite.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_random.h"
@@ -18,6 +19,12 @@ constexpr int kStars = 5;
 constexpr float kNoStarBelow = 0.05f;
 constexpr float kMessageWithoutReward = -534;
 constexpr float kCardsY = -60;
+
+/// What the tournament's award window is set up with: whether to show the sample awards, else the awards.
+struct WndTorneioAwardSetup {
+    bool isDemo = false;
+    std::vector<TournamentAward> awards;
+};
 
 }  // namespace
 
@@ -84,10 +91,11 @@ void WndTorneioAward::Describe(Fields& fields) {
 }
 
 void WndTorneioAward::OnSetup(const KelParams& param) {
-    if (param.Get<bool>()) {
+    auto setup = UnpackParams<WndTorneioAwardSetup>(param);
+    if (setup.isDemo) {
         m_awards = DemoTorneioAwards(KelTools::_50x50());
     } else {
-        m_awards = param.Get<std::vector<TournamentAward>>();
+        m_awards = std::move(setup.awards);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/sprite.h"
+#include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "engine/window/window.h"
 #include "game/contracts/clans/clan.h"
@@ -27,6 +28,11 @@ namespace {
 constexpr float kQuoteFlashSeconds = 0.2f;
 
 }  // namespace
+
+void WndPopupPlayer::Inject(Container& services) {
+    BKController::Inject(services);
+    m_world = &services.Get<World>();
+}
 
 void WndPopupPlayer::Describe(Fields& fields) {
     BKController::Describe(fields);
@@ -172,8 +178,7 @@ void WndPopupPlayer::Quote() {
         tweens.SetLoops(flash, 2, TweenLoopType::Yoyo);
         m_chatItem->AddTween(flash);
     }
-    // The window is the world's system, and no installer binds it for a container to hand over.
-    World::Current().Get<Window>().SetClipboard(line.Message());
+    m_world->Get<Window>().SetClipboard(line.Message());
     KelGUI::Event(KelEvent::ChatQuote, ChatQuote{.name = line.Name(), .message = line.Message()}.ToParams());
 }
 

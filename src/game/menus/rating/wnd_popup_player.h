@@ -6,6 +6,10 @@
 #include "game/social/friends/ui_player_info.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
+namespace Engine {
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class BKInput;
@@ -18,6 +22,7 @@ public:
     ENUM(PopupButton, Write, Quote, Info, Friend, Clan, BlackList, Ban);
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void Setup(const KelParams& param) override;
 
 private:
@@ -45,6 +50,7 @@ private:
     SharedSprite m_redButton;
     SharedSprite m_blueButton;
     SharedSprite m_greenButton;
+    Engine::World* m_world = nullptr;
 };
 
 }  // namespace Orv

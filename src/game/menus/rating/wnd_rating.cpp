@@ -6,13 +6,16 @@
 #include "engine/canvas/controls/scrollbar.h"
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
+#include "engine/input/input.h"
 #include "game/contracts/battle/i_statistics.h"
+#include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/foundation/i_development_data.h"
 #include "game/hud/teams/item_battle_player.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/clans/clans_tournament.h"
 #include "game/menus/rating/popup_type.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -69,6 +72,7 @@ void WndRating::Inject(Container& services) {
     BKController::Inject(services);
     services.Fill(m_statistics);
     m_developmentData = services.TryGet<IDevelopmentData>();
+    m_inputDevices = &services.Get<Input>();
 }
 
 void WndRating::OnSetup(const KelParams& param) {
@@ -109,7 +113,7 @@ void WndRating::Init() {
 void WndRating::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e != KelEvent::PlayerResponse) return;
-    const auto action = param.Get<PlayerActionRequest>();
+    const PlayerActionRequest action = UnpackParams<PlayerActionMessage>(param).action;
     if (action != PlayerActionRequest::AddFriend && action != PlayerActionRequest::RemoveFriend) return;
     // The lines are made anew, so a climb that still moves them ends first.
     StopClimb();

@@ -5,8 +5,9 @@
 #include "game/ui_layer/screens/bk_controller.h"
 
 namespace Engine {
+class Input;
 class ScrollView;
-}
+}  // namespace Engine
 
 namespace Orv {
 
@@ -110,6 +111,7 @@ private:
 
     IStatistics* m_statistics = nullptr;
     IDevelopmentData* m_developmentData = nullptr;
+    const Engine::Input* m_inputDevices = nullptr;
 };
 
 }  // namespace Orv

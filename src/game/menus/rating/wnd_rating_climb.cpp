@@ -137,8 +137,7 @@ void WndRating::Land() {
 void WndRating::OnFrame() {
     // Climbs on demand, for those who draw the list.
     if (!m_developmentData || !m_developmentData->DebugOn()) return;
-    // The input devices are the world's system and no object, so no container can hand them over.
-    const Input& input = System<Input>();
+    const Input& input = *m_inputDevices;
     const auto start = [&](Key key, int from, int to) {
         if (input.WasPressed(key) && from < std::ssize(m_items)) Animate(from, to);
     };

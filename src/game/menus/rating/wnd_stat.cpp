@@ -11,12 +11,14 @@
 #include "game/contracts/battle/statistic_item.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/ranks.h"
 #include "game/contracts/social/i_social_service.h"
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/ranks/rank_looks.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
@@ -41,6 +43,11 @@ int Band(std::int64_t lead) {
 int LockBand(int index) {
     return index < 4 ? 0 : index < 14 ? 1 : index < 21 ? 2 : index < 28 ? 3 : 4;
 }
+
+/// What the statistics window is set up with: the player's card.
+struct WndStatSetup {
+    std::shared_ptr<PersonalStatistics> statistics;
+};
 
 }  // namespace
 
@@ -95,7 +102,7 @@ void WndStat::Inject(Container& services) {
 }
 
 void WndStat::OnSetup(const KelParams& param) {
-    m_content = Content() = param.Get<std::shared_ptr<PersonalStatistics>>();
+    m_content = Content() = UnpackParams<WndStatSetup>(param).statistics;
     m_info = std::make_shared<RanksInfo>(m_mainData->RanksInfo());
     if (m_info->items.empty()) {
         m_info = nullptr;
@@ -216,9 +223,10 @@ void WndStat::AddStatLines() {
 void WndStat::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (!m_content || m_content->me || e != KelEvent::PlayerResponse) return;
-    const auto action = param.Get<PlayerActionRequest>();
+    const auto response = UnpackParams<PlayerActionMessage>(param);
+    const PlayerActionRequest action = response.action;
     const bool isFriendship = action == PlayerActionRequest::AddFriend || action == PlayerActionRequest::RemoveFriend;
-    if (isFriendship && param.Get<int>() == m_content->id) m_content->isFriend = action == PlayerActionRequest::AddFriend;
+    if (isFriendship && response.id == m_content->id) m_content->isFriend = action == PlayerActionRequest::AddFriend;
     UpdateFriendButton();
 }
 

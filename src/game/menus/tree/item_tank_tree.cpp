@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/menus/setup_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -18,6 +19,12 @@ Color Opaque(Color color) {
     color.a = 1;
     return color;
 }
+
+/// What a unit's card in the tree is set up with: the unit and whether the card is the one chosen.
+struct ItemTankTreeSetup {
+    IUIUnit* unit = nullptr;
+    bool isChosen = false;
+};
 
 }  // namespace
 
@@ -36,8 +43,9 @@ void ItemTankTree::Describe(Fields& fields) {
 }
 
 void ItemTankTree::OnSetup(const KelParams& param) {
-    m_content = param.Get<IUIUnit>();
-    UpdateUI(param.Contains<bool>() && param.Bool());
+    const auto setup = UnpackParams<ItemTankTreeSetup>(param);
+    m_content = setup.unit;
+    UpdateUI(setup.isChosen);
 }
 
 void ItemTankTree::Clear() {

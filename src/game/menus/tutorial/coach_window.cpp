@@ -2,7 +2,9 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/inject/container.h"
 #include "engine/scene/scene_object.h"
+#include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 
@@ -19,6 +21,11 @@ void CoachWindow::Describe(Fields& fields) {
     BKController::Describe(fields);
     fields.Optional("shine", m_shine);
     fields.Optional("catcher", m_catcher);
+}
+
+void CoachWindow::Inject(Container& services) {
+    BKController::Inject(services);
+    m_statics = &services.Get<WindowStatics>();
 }
 
 void CoachWindow::LogCurrentID(int id) {

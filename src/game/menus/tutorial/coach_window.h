@@ -5,11 +5,14 @@
 
 namespace Orv {
 
+struct WindowStatics;
+
 /// What the two coach windows share: they stay in front of every window, lift the controls of a step into themselves with a shine
 /// behind each, and put everything back when the step ends.
 class CoachWindow : public BKController {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void KelEventHandler(KelEvent e, const KelParams& param) override;
 
     /// Puts the shines and the lifted controls back; no step is shown after it.
@@ -29,6 +32,7 @@ protected:
     static void LogCurrentID(int id);
 
     std::vector<Handle<RectTransform>> m_shine;
+    WindowStatics* m_statics = nullptr;  ///< Where the step shown is kept for the page manager.
 
 private:
     LiftedControls m_lifted;

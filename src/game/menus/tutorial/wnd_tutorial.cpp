@@ -18,13 +18,11 @@ constexpr std::string_view kCarouselItem = "ItemBottom";
 }  // namespace
 
 int WndTutorial::CurrentID() const {
-    // What windows leave behind is the world's system and no object, so no container can hand it over.
-    return System<WindowStatics>().tutorialStepID;
+    return m_statics->tutorialStepID;
 }
 
 void WndTutorial::SetCurrentID(int id) {
-    // What windows leave behind is the world's system and no object, so no container can hand it over.
-    if (std::exchange(System<WindowStatics>().tutorialStepID, id) != id) LogCurrentID(id);
+    if (std::exchange(m_statics->tutorialStepID, id) != id) LogCurrentID(id);
 }
 
 void WndTutorial::Init() {

@@ -22,13 +22,11 @@ constexpr std::pair<int, float> kRows[] = {{1, -200}, {2, -500}, {3, -800}};
 }  // namespace
 
 int WndTutorialClans::CurrentID() const {
-    // What windows leave behind is the world's system and no object, so no container can hand it over.
-    return System<WindowStatics>().clanTutorialStepID;
+    return m_statics->clanTutorialStepID;
 }
 
 void WndTutorialClans::SetCurrentID(int id) {
-    // What windows leave behind is the world's system and no object, so no container can hand it over.
-    if (std::exchange(System<WindowStatics>().clanTutorialStepID, id) != id) LogCurrentID(id);
+    if (std::exchange(m_statics->clanTutorialStepID, id) != id) LogCurrentID(id);
 }
 
 void WndTutorialClans::Init() {

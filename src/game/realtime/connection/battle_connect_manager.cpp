@@ -29,6 +29,7 @@ void BattleConnectManager::Inject(Container& services) {
     services.Fill(m_ui, m_sceneManager, m_matchMaker, m_profile, m_battleController, m_battleServer, m_battleStatistics,
                   m_chooserMaster);
     m_logger = &services.Get<ILogger>("realtime");
+    m_window = &services.Get<World>().Get<Window>();
 }
 
 void BattleConnectManager::OnFirstFrame() {
@@ -38,7 +39,7 @@ void BattleConnectManager::OnFirstFrame() {
     Dispatcher::Subscribe(EventId::MainTankAppeared, *this, [this] {
         if (m_state == CatcherState::InRoom) m_state = CatcherState::InBattle;
     });
-    System<Window>().paused.Subscribe(*this, [this](bool isPaused) { OnApplicationPause(isPaused); });
+    m_window->paused.Subscribe(*this, [this](bool isPaused) { OnApplicationPause(isPaused); });
 }
 
 void BattleConnectManager::OnDestroyed() {

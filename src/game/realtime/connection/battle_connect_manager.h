@@ -3,6 +3,10 @@
 #include "game/contracts/realtime/i_connector.h"
 #include "game/foundation/bus/pun_sender_base.h"
 
+namespace Engine {
+class Window;
+}
+
 namespace Orv {
 
 class IBattleController;
@@ -64,6 +68,7 @@ private:
     IBattleStatistics* m_battleStatistics = nullptr;
     MasterChooserByScore* m_chooserMaster = nullptr;
     ILogger* m_logger = nullptr;
+    Engine::Window* m_window = nullptr;
 
     CatcherState m_state = CatcherState::Sleep;
     bool m_hasGivenMaster = false;

@@ -11,6 +11,7 @@
 #include "game/contracts/battle/i_battle_statistics.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/load_map_request_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_match_maker.h"
 #include "game/contracts/social/i_third_party_ads.h"
@@ -20,6 +21,7 @@
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/ui_framework/core/kel_window.h"
+#include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {
 namespace {
@@ -29,17 +31,6 @@ constexpr int kLoadAttempts = 3;
 /// `Message::DataInited` [whether the hangar's data came for the first time].
 struct DataInitedMessage {
     bool isFirst = false;
-};
-
-/// `Message::LoadMapRequest` [the kind of map, the battle map's id].
-struct LoadMapRequestMessage {
-    MapType type{};
-    int mapId = 0;
-};
-
-/// `Message::WindowAppeared` [the window that is now on the screen].
-struct WindowAppearedMessage {
-    KelWindow window = KelWindow::None;
 };
 
 }  // namespace

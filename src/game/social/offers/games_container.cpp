@@ -6,12 +6,19 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/game_data/start_up/device_report.h"
 #include "game/server_link/http/manager.h"
 
 namespace Orv {
 
 namespace {
+
+/// A press on one of our other games, as `Message::PlayerActionRequest` carries it for `OurGame`.
+struct OurGameRequest {
+    PlayerActionRequest action = PlayerActionRequest::None;
+    GameItem* item = nullptr;
+};
 
 constexpr auto kClickPath = "/tamric/offers/click/";
 constexpr auto kInstallPath = "/tamric/offers/install/";
@@ -54,8 +61,9 @@ void GamesContainer::OnDestroyed() {
 
 void GamesContainer::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::ProfileUpdated) return RebuildItems();
-    if (message != Message::PlayerActionRequest || parameters.Get<PlayerActionRequest>() != PlayerActionRequest::OurGame) return;
-    if (const GameItem* item = parameters.Get<GameItem>()) OpenOffer(*item);
+    if (message != Message::PlayerActionRequest) return;
+    const auto request = Unpack<OurGameRequest>(parameters);
+    if (request.action == PlayerActionRequest::OurGame && request.item) OpenOffer(*request.item);
 }
 
 void GamesContainer::OpenOffer(const GameItem& item) {

@@ -55,6 +55,7 @@ void Write(std::string_view key, const std::string& value, std::string_view fold
 void AppleSign::Inject(Container& services) {
     m_container = &services;
     services.Fill(m_ui);
+    m_settings = &services.Get<KeyValueStore>();
     m_logger = &services.Get<ILogger>("socials");
 }
 
@@ -87,8 +88,7 @@ const SocialNetworkInfo* AppleSign::SocialNetworkInfo() const {
 }
 
 std::string AppleSign::Uid() const {
-    // The settings store is the world's system and no object, so no container can hand it over.
-    return KeyValueStore::Current().GetString(kUserIdKey, "");
+    return m_settings->GetString(kUserIdKey, "");
 }
 
 OrderedMap<std::string, std::string> AppleSign::GetAuthParams() const {
@@ -111,8 +111,7 @@ void AppleSign::Reaction(Message message, const Parameters& parameters) {
 void AppleSign::OnCredentialState(const AppleSignInResult& result) {
     m_logger->Log("{}: User credential state is: {}", kPrefix, result.state);
     if (result.state != AppleCredentialState::Authorized) {
-        // The settings store is the world's system and no object, so no container can hand it over.
-        KeyValueStore::Current().SetString(kUserIdKey, "");
+        m_settings->SetString(kUserIdKey, "");
         ProtectedStore::Write(kTokenKey, "");
         isLoggedIn = false;
         return;
@@ -132,8 +131,7 @@ void AppleSign::OnLogin(const AppleSignInResult& result) {
     if (result.error.empty() && result.userId.empty()) return;
     if (result.error.empty()) {
         isLoggedIn = true;
-        // The settings store is the world's system and no object, so no container can hand it over.
-        KeyValueStore::Current().SetString(kUserIdKey, result.userId);
+        m_settings->SetString(kUserIdKey, result.userId);
         ProtectedStore::Write(kTokenKey, result.identityToken);
         SetUserData(Uid(), Token());
         LoginSucceed.Emit(*this);
@@ -142,16 +140,14 @@ void AppleSign::OnLogin(const AppleSignInResult& result) {
     Log::Error("AppleSign.OnLogin: Error - {}", result.error);
     m_logger->Log("{}: OnLogin: Error - {}", kPrefix, result.error);
     SetUserData("", "");
-    // The settings store is the world's system and no object, so no container can hand it over.
-    KeyValueStore::Current().SetString(kUserIdKey, "");
+    m_settings->SetString(kUserIdKey, "");
     isLoggedIn = false;
     LoginFail.Emit();
 }
 
 void AppleSign::Logout() {
     SetUserData("", "");
-    // The settings store is the world's system and no object, so no container can hand it over.
-    KeyValueStore::Current().SetString(kUserIdKey, "");
+    m_settings->SetString(kUserIdKey, "");
     isLoggedIn = false;
     LogoutSucceed.Emit();
 }

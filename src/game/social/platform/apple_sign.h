@@ -7,6 +7,10 @@
 #include "game/social/platform/social_price.h"
 #include "game/social/records/chat_records.h"
 
+namespace Engine {
+class KeyValueStore;
+}
+
 namespace Http {
 class Manager;
 }  // namespace Http
@@ -105,6 +109,7 @@ private:
     Container* m_container = nullptr;
     IAppleSignInPlatform* siwa = nullptr;
     IUI* m_ui = nullptr;
+    Engine::KeyValueStore* m_settings = nullptr;  ///< Keeps the signed-in user's id.
     ILogger* m_logger = nullptr;
     bool isLoggedIn = false;
     bool isInitialized = false;

@@ -52,7 +52,7 @@ Json ParsedObject(std::string_view text) {
 }  // namespace
 
 void Moimir::Inject(Container& services) {
-    services.Fill(m_socialSettings, m_profile, m_ui, m_localization);
+    services.Fill(m_socialSettings, m_profile, m_ui, m_localization, m_world);
 }
 
 void Moimir::OnCreated() {
@@ -187,8 +187,7 @@ std::string Moimir::GetPriceStringById(const std::string& itemId) const {
 }
 
 void Moimir::LeaveFullScreen() {
-    // The window is the world's system and no object, so no container can hand it over.
-    if (auto* window = World::Current().Find<Window>(); window && window->IsFullScreen()) {
+    if (auto* window = m_world->Find<Window>(); window && window->IsFullScreen()) {
         window->SetFullScreen(false);
         window->SetSize(kDialogWidth, kDialogHeight);
     }

@@ -6,6 +6,10 @@
 #include "game/social/platform/social_price.h"
 #include "game/social/records/chat_records.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 
 class CallbackPool;
@@ -120,6 +124,7 @@ private:
     IProfile* m_profile = nullptr;
     IUI* m_ui = nullptr;
     ILocalization* m_localization = nullptr;
+    Engine::World* m_world = nullptr;
     OrderedMap<std::string, SocialGoods> itemPriceLabels;
     MMAPI* m_page = nullptr;
     bool m_isDevelopmentBuild = false;

@@ -40,7 +40,7 @@ void SocialSettings::Describe(Fields& fields) {
 
 void SocialSettings::Inject(Container& services) {
     m_container = &services;
-    services.Fill(m_sceneManager, m_localization, m_profile, m_ui);
+    services.Fill(m_sceneManager, m_localization, m_profile, m_ui, m_input);
     m_logger = &services.Get<ILogger>("socials");
 }
 
@@ -48,8 +48,7 @@ void SocialSettings::OnCreated() {
     Owner().AddComponent<EMail>();
     Owner().AddComponent<CallbackProcessor>();
     for (ISocialService* service : m_container->GetAll<ISocialService>()) Follow(*service);
-    // The input is the world's system and no object, so no container can hand it over.
-    System<Input>().focusChanged.Subscribe(*this, [this](bool hasFocus) {
+    m_input->focusChanged.Subscribe(*this, [this](bool hasFocus) {
         if (hasFocus && std::exchange(m_isAppPageOpened, false)) UpdateSocialActivity();
     });
     Start(TimerUnconditionalInitialization());

@@ -4,6 +4,10 @@
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/social/platform/social_service.h"
 
+namespace Engine {
+class Input;
+}
+
 namespace Orv {
 
 class ILocalization;
@@ -60,6 +64,7 @@ private:
     ILocalization* m_localization = nullptr;
     IProfile* m_profile = nullptr;
     IUI* m_ui = nullptr;
+    Engine::Input* m_input = nullptr;
     ILogger* m_logger = nullptr;
 
     SocialPlatform m_platform = SocialPlatform::Undefined;

@@ -15,8 +15,8 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_framework/core/kel_window_events.h"
+#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -45,7 +45,8 @@ void InputController::Describe(Fields& fields) {
 }
 
 void InputController::Inject(Container& services) {
-    services.Fill(m_sceneManager, m_options, m_ui, m_window);
+    services.Fill(m_sceneManager, m_options, m_ui, m_window, m_keys);
+    m_canvas = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
     m_logger = &services.Get<ILogger>("input");
 }
 
@@ -63,7 +64,7 @@ void InputController::OnFirstFrame() {
     m_ui->AddSubscriber(*this);
     AddSubscriber(*m_ui);
 
-    Input& input = System<Input>();
+    Input& input = *m_keys;
     input.deviceChanged.Subscribe(*this, [this](InputDevice device) {
         const bool isGamepad = device == InputDevice::Gamepad || m_forceGamepad;
         m_navigatesByKeys = false;
@@ -77,7 +78,7 @@ void InputController::OnFirstFrame() {
 /// Tab or an arrow in a screen hands the focus to the keys; the mouse takes it back.
 void InputController::OnFrame() {
     using Engine::Key;
-    const Input& input = System<Input>();
+    const Input& input = *m_keys;
     if (m_navigatesByKeys) {
         const bool isMouseUsed = input.PointerDelta() != Vec2(0) || input.Scroll() != Vec2(0) || input.WentDown(Key::MouseLeft) ||
                                  input.WentDown(Key::MouseRight);
@@ -95,7 +96,7 @@ void InputController::OnFrame() {
     m_navigatesByKeys = true;
     SetControlsType(ControlsType::Gamepad);
     // The keys enter a screen at the first stop of its cycle; Shift+Tab enters it from the other end, at the last.
-    if (input.WentDown(Key::Tab) && input.IsShiftHeld()) System<CanvasSystem>().Focus().Step(true);
+    if (input.WentDown(Key::Tab) && input.IsShiftHeld()) m_canvas->Focus().Step(true);
 }
 
 bool InputController::IsMobile() const {

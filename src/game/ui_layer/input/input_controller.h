@@ -6,6 +6,8 @@
 #include "game/ui_layer/input/input_loggers_container.h"
 
 namespace Engine {
+class CanvasSystem;
+class Input;
 class Window;
 }  // namespace Engine
 
@@ -71,6 +73,8 @@ private:
     IOptions* m_options = nullptr;
     IUI* m_ui = nullptr;
     Window* m_window = nullptr;
+    Engine::Input* m_keys = nullptr;  ///< The devices' own, beneath this one.
+    Engine::CanvasSystem* m_canvas = nullptr;
     ILogger* m_logger = nullptr;
 };
 

@@ -28,7 +28,7 @@ void BKGUEManager::NavigateBackBattle() {
         Hide(KelWindow::BattleTasks);
     } else if (WindowExists(KelWindow::Settings) && !WindowExists(KelWindow::MessageBox)) {
         Layout(BKPage::Battle);
-    } else if (!WindowExists(KelWindow::EndBattle) && !System<WindowStatics>().isBattleChatOpened) {
+    } else if (!WindowExists(KelWindow::EndBattle) && !m_statics->isBattleChatOpened) {
         Layout(BKPage::Settings);
     }
 }
@@ -36,7 +36,7 @@ void BKGUEManager::NavigateBackBattle() {
 void BKGUEManager::NavigateBackHangar() {
     if (WindowExists(KelWindow::TutorialClans)) return;
     if (WindowExists(KelWindow::Ranks) && AnyExists({KelWindow::Stat, KelWindow::StatPlayer})) {
-        return Layout(BKPage::Stat, {System<WindowStatics>().statContent});
+        return Layout(BKPage::Stat, {m_statics->statContent});
     }
     switch (m_page) {
     case BKPage::Hangar: return WindowExists(KelWindow::Social) ? Hide(KelWindow::Social) : WndMessageBox::MB_ConfirmQuit();
@@ -47,10 +47,9 @@ void BKGUEManager::NavigateBackHangar() {
     case BKPage::SelectPlatformCapWebGL: return LeaveOverlay(KelWindow::SelectPlatformCapWebGL);
     case BKPage::WeaponModules:
         ui->SetCurrentEntityType(EntityType::WeaponMain);
-        return std::exchange(System<WindowStatics>().isWeaponModulesFromHangar, false) ? Layout(BKPage::Hangar)
-                                                                                       : ReturnToStorage();
+        return std::exchange(m_statics->isWeaponModulesFromHangar, false) ? Layout(BKPage::Hangar) : ReturnToStorage();
     case BKPage::MatchMaker: return Layout(m_beforeSearch == BKPage::GameMode ? BKPage::GameMode : BKPage::Hangar);
-    case BKPage::Ammo: return System<WindowStatics>().isAmmunitionFromHangar ? Layout(BKPage::Hangar) : ReturnToStorage();
+    case BKPage::Ammo: return m_statics->isAmmunitionFromHangar ? Layout(BKPage::Hangar) : ReturnToStorage();
     case BKPage::Storage:
         if (ui->CurrentEntityType() == EntityType::UnitModule) {
             ui->SetCurrentEntityType(EntityType::Unit);

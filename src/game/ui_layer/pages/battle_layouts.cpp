@@ -5,8 +5,8 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
-#include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/core/kel_event_fields.h"
+#include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 
@@ -79,7 +79,7 @@ void BKGUEManager::ReleasePlayersTable() {
     using enum KelWindow;
     BKGUEManager* self = Instance();
     if (!self || !self->m_isBattle || !self->WindowExists(UnitSelection)) return;
-    if (System<WindowStatics>().unitSelectionCause != WindowShowCause::UserInput) return;
+    if (self->m_statics->unitSelectionCause != WindowShowCause::UserInput) return;
     self->Layout(KelParams{UnitSelection, WindowShowCause::UserInput});
 }
 
@@ -94,7 +94,7 @@ void BKGUEManager::ToggleUnitSelection(const KelParams& request) {
         return;
     }
 
-    const WindowShowCause cause = System<WindowStatics>().unitSelectionCause;
+    const WindowShowCause cause = m_statics->unitSelectionCause;
     if (cause == WindowShowCause::UnitSelection || cause == WindowShowCause::UnitSelectionFirst ||
         cause == WindowShowCause::BattleEnd) {
         return;

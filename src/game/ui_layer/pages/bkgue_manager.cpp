@@ -24,12 +24,12 @@
 #include "game/foundation/i_development_data.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/data_key.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/events/button_event.h"
-#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/events/window_activated_alpha_event.h"
-#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/windows/loader_3d.h"
@@ -89,7 +89,8 @@ void BKGUEManager::Describe(Fields& fields) {
 
 void BKGUEManager::Inject(Container& services) {
     KelManager::Inject(services);
-    services.Fill(m_scenes, m_input, m_mainData, m_profile, m_developmentData);
+    services.Fill(m_scenes, m_input, m_mainData, m_profile, m_developmentData, m_statics, m_keys, m_world);
+    m_canvas = &m_world->Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
     m_bank = services.TryGet<IBank>();
 }
 
@@ -117,8 +118,8 @@ void BKGUEManager::Update() {
 }
 
 void BKGUEManager::ReadDeveloperKeys() {
-    if (System<CanvasSystem>().IsTyping()) return;
-    const Input& input = System<Input>();
+    if (m_canvas->IsTyping()) return;
+    const Input& input = *m_keys;
     if (input.WasPressed(Key::Digit9)) ui->Reaction(Message::LayoutRequest, {KelWindow::ClanAward});
     if (input.WasPressed(Key::Digit8)) ui->Reaction(Message::LayoutRequest, {KelWindow::TorneioAward, true});
 }
@@ -137,7 +138,7 @@ void BKGUEManager::OnChildClick(const KelViewEventArgs&) {
 
 void BKGUEManager::OnResolutionChange(const KelResolutionParams& param) {
     if (!param.clampedY) return;
-    if (auto* backdrop = World::Current().FindComponent<Loader3D>(Search::IncludeInactive)) {
+    if (auto* backdrop = m_world->FindComponent<Loader3D>(Search::IncludeInactive)) {
         backdrop->AdjustResolution(param.widthPercent);
     } else {
         Log::Info("There is no start-up backdrop to adjust");
@@ -155,7 +156,7 @@ void BKGUEManager::KelEventHandler(KelEvent e, const KelParams& param) {
         if (const auto* map = UnpackEvent<LevelLoadedMessage>(param).map) LevelLoaded(*map);
         return;
     case KelEvent::QuitToHangar:
-        System<WindowStatics>().dragItemOrderMax = System<WindowStatics>().dragItemOrder;
+        m_statics->dragItemOrderMax = m_statics->dragItemOrder;
         m_isSpectator = false;
         return HideAllBut();
     case KelEvent::WindowAppeared:

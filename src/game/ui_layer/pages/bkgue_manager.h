@@ -7,6 +7,12 @@
 #include "game/contracts/ui_layer/page.h"
 #include "game/ui_framework/core/kel_manager.h"
 
+namespace Engine {
+class CanvasSystem;
+class Input;
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class BKGUEInput;
@@ -15,6 +21,7 @@ class IDevelopmentData;
 class IInput;
 class IMainData;
 class IMapEntity;
+struct WindowStatics;
 class IProfile;
 class ISceneManager;
 enum class MapType : int;
@@ -117,6 +124,10 @@ private:
     IBank* m_bank = nullptr;
     IProfile* m_profile = nullptr;
     IDevelopmentData* m_developmentData = nullptr;
+    WindowStatics* m_statics = nullptr;
+    Engine::Input* m_keys = nullptr;  ///< The keyboard's and the pointer's, beneath the game's own input.
+    Engine::CanvasSystem* m_canvas = nullptr;
+    Engine::World* m_world = nullptr;
 
     std::shared_ptr<Template> m_dataTemplate;  ///< Optional; made anew in each battle.
     std::string m_baseFont;

@@ -123,7 +123,7 @@ void BKGUEManager::SetPage(const KelParams& request) {
 
 void BKGUEManager::HangarLayout() {
     using enum KelWindow;
-    System<WindowStatics>().dragItemOrder = 0;
+    m_statics->dragItemOrder = 0;
     m_isSpectator = false;
     m_afterHangarLayout = true;
     m_layoutCompletion = {PanelBot, PanelTop, Loadout, Hangar};

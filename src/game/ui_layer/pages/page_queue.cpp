@@ -1,9 +1,9 @@
+#include "game/ui_framework/core/kel_event_fields.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
-#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/events/layout_complete_event.h"
 #include "game/ui_layer/events/layout_request_event.h"
-#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 
 namespace Orv {

@@ -68,6 +68,7 @@ void BKController::Describe(Fields& fields) {
 
 void BKController::Inject(Container& services) {
     KelController::Inject(services);
+    m_statics = &services.Get<WindowStatics>();
     if (ui) services.Fill(m_input, m_profile, m_options, m_localization, m_mainData);
 }
 
@@ -110,7 +111,7 @@ void BKController::BringToFront() {
 
 void BKController::OnViewClick(const KelViewEventArgs& e) {
     if (e.IsSimulated()) return;
-    if (tutorialInput && tutorialID != kNone && tutorialID == System<WindowStatics>().tutorialStepID) {
+    if (tutorialInput && tutorialID != kNone && tutorialID == m_statics->tutorialStepID) {
         KelGUI::Event(KelEvent::TutorialStepComplete, {tutorialID}, kTutorialStepDelay);
     }
     if (soundOnClick && !soundByHolder && SoundsOnPointer()) BKGUETools::PlaySound(sound);

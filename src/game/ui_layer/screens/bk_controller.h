@@ -12,6 +12,8 @@ class Selectable;
 
 namespace Orv {
 
+struct WindowStatics;
+
 class IInput;
 class ILocalization;
 class IMainData;
@@ -100,6 +102,7 @@ protected:
     IOptions* m_options = nullptr;
     ILocalization* m_localization = nullptr;
     IMainData* m_mainData = nullptr;
+    const WindowStatics* m_statics = nullptr;
 
 private:
     /// The one live load of a widget. Releasing its handle also keeps a late result from being shown.

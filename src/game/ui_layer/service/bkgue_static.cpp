@@ -24,10 +24,10 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/data_key.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_layer/events/indicator_event.h"
+#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window_events.h"
+#include "game/ui_layer/events/indicator_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
 

@@ -4,10 +4,10 @@
 #include "engine/scene/world.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_manager.h"
 #include "game/ui_framework/tools/kel_random.h"
-#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/events/layout_complete_event.h"
 #include "game/ui_layer/events/layout_request_event.h"
 

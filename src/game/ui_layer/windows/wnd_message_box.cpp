@@ -9,9 +9,9 @@
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/setting_change.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
-#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
 #include "game/contracts/effects/effect_kinds.h"
+#include "game/contracts/messages/sound_request_message.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 
 namespace Orv {
@@ -41,8 +42,9 @@ void EngineSound::OnFirstFrame() {
 
 void EngineSound::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::UnitBattleDestroyed) return Stop();
-    if (message == Message::SoundRequest && parameters.Get<EffectTarget>() == EffectTarget::Engine)
-        SetRPM(1 - parameters.Get<float>());
+    if (message != Message::SoundRequest) return;
+    if (const auto request = Unpack<SoundRequestMessage>(parameters); request.target == EffectTarget::Engine)
+        SetRPM(1 - request.value);
 }
 
 void EngineSound::SetRPM(float value) {

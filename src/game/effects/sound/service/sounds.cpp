@@ -4,10 +4,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
+#include "game/contracts/messages/sound_request_message.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/setting_change.h"
 #include "game/effects/sound/service/sfx_effect.h"
+#include "game/effects/sound/service/sound_placement.h"
 
 namespace Orv {
 namespace {
@@ -36,6 +38,7 @@ void Sounds::Describe(Fields& fields) {
 }
 
 void Sounds::Inject(Container& services) {
+    m_world = &services.Get<World>();
     services.Fill(m_options, m_ui);
 }
 
@@ -71,7 +74,8 @@ AudioSource* Sounds::FindTemplate(SoundMixer mixer) const {
 
 void Sounds::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::SoundRequestUI || message == Message::SoundRequest) {
-        ServeRequest(parameters.Get<int>(), parameters.Get<bool>());
+        const auto request = Unpack<SoundRequestMessage>(parameters);
+        ServeRequest(request.soundId, request.isStop);
     } else if (message == Message::SettingsChanged) {
         const auto announced = SettingAnnouncement::FromParameters(parameters);
         const float* volume = announced.value.Find<float>();
@@ -105,15 +109,16 @@ void Sounds::Play(int id, const Parameters& parameters, OnPlaying onPlaying) {
     if (m_debug) Log::Error("Play Sound: {}", sound->Path());
     sound->GetClip(*this, [this, mixer = sound->Mixer(), parameters, onPlaying](const auto& clip) {
         if (!clip) return onPlaying(nullptr);
-        AudioSource* source = parameters.Get<AudioSource>();
-        if (!source) source = InitSource(clip.get(), mixer);
-        PlayOn(source, clip, parameters.Get<Vec3>(), !parameters.Get<bool>());
+        const auto placement = Unpack<SoundPlacement>(parameters);
+        AudioSource* source = placement.source ? placement.source : InitSource(clip.get(), mixer);
+        PlayOn(source, clip, placement.position, !placement.keepsSource);
         onPlaying(source);
     });
 }
 
 void Sounds::Play(std::shared_ptr<AudioClip> clip, const Parameters& parameters) {
-    PlayOn(InitSource(clip.get(), parameters.Get<SoundMixer>()), clip, parameters.Get<Vec3>(), true);
+    const auto placement = Unpack<SoundPlacement>(parameters);
+    PlayOn(InitSource(clip.get(), placement.mixer), clip, placement.position, true);
 }
 
 AudioSource* Sounds::InitSource(const AudioClip* clip, SoundMixer mixer) {
@@ -133,7 +138,7 @@ AudioSource* Sounds::InitSource(const AudioClip* clip, SoundMixer mixer) {
 
 AudioSource& Sounds::GetSource(const std::string& name) {
     std::erase(m_dynamicSources, nullptr);
-    if (m_dynamicSources.empty()) return World::Current().CreateObject(name).AddComponent<AudioSource>();
+    if (m_dynamicSources.empty()) return m_world->CreateObject(name).AddComponent<AudioSource>();
     AudioSource& source = *m_dynamicSources.front();
     m_dynamicSources.pop_front();
     return source;

@@ -6,6 +6,10 @@
 #include "game/effects/sound/service/mixer_setting.h"
 #include "game/server_link/assets/resources_container.h"
 
+namespace Engine {
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class IOptions;
@@ -55,6 +59,7 @@ private:
     std::deque<Handle<AudioSource>> m_dynamicSources;  ///< Idle, and inactive.
     IOptions* m_options = nullptr;
     IUI* m_ui = nullptr;
+    World* m_world = nullptr;
 };
 
 }  // namespace Orv

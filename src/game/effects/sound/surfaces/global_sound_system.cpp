@@ -12,11 +12,12 @@ constexpr auto kPathToSoldierBinder = "SoundsSettings/SoldierMaterialSoundBinder
 
 }  // namespace
 
-GlobalSoundSystem::GlobalSoundSystem() {
-    const auto hits = Resources::Current().Load<MaterialSoundBinder>(kPathToHitBinder);
+GlobalSoundSystem::GlobalSoundSystem(Container& services) {
+    Resources& resources = services.Get<Resources>();
+    const auto hits = resources.Load<MaterialSoundBinder>(kPathToHitBinder);
     m_defaultMaterial = hits->defaultMaterial;
     SetSoundsDataFromBinder(*hits);
-    SetSoundsDataFromBinder(*Resources::Current().Load<MaterialSoundBinder>(kPathToSoldierBinder));
+    SetSoundsDataFromBinder(*resources.Load<MaterialSoundBinder>(kPathToSoldierBinder));
 }
 
 void GlobalSoundSystem::Inject(Container& services) {

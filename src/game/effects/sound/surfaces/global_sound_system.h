@@ -14,7 +14,7 @@ class IMainCamera;
 /// the camera is too far away to hear it.
 class GlobalSoundSystem final : public IGlobalSoundSystem {
 public:
-    GlobalSoundSystem();
+    explicit GlobalSoundSystem(Container& services);
     void Inject(Container& services) override;
 
     void PlayMaterialSoundAt(const Vec3& position, std::string_view material, SoundEvents soundEvent, bool isPanned = false,

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "game/contracts/effects/i_sounds.h"
+#include "game/contracts/messages/sound_request_message.h"
 
 namespace Orv {
 
@@ -23,8 +24,9 @@ void SoundSettingsContinuous::Inject(Container& services) {
 }
 
 void SoundSettingsContinuous::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::SoundRequest && parameters.Get<SoundRequestType>() == SoundRequestType::Continuous)
-        Play(parameters.Get<float>(), parameters.Get<SoundContinuousType>());
+    if (message != Message::SoundRequest) return;
+    if (const auto request = Unpack<SoundRequestMessage>(parameters); request.type == SoundRequestType::Continuous)
+        Play(request.value, request.continuous);
 }
 
 void SoundSettingsContinuous::Play(float value, SoundContinuousType type) {

@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/inject/container.h"
+#include "game/contracts/messages/voice_request_message.h"
 #include "game/effects/sound/service/sfx_effect.h"
 
 namespace Orv {
@@ -67,7 +68,7 @@ void VoiceManager::OnCreated() {
 void VoiceManager::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::VoiceRequest) return;
     if (m_debug) Log::Error("{}: {}", EnumName(message), parameters.ToFullString());
-    Play(parameters.Get<VoiceEventKey>());
+    Play(Unpack<VoiceRequestMessage>(parameters).key);
 }
 
 void VoiceManager::Play(VoiceEventKey eventKey) {

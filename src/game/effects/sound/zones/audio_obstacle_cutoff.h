@@ -6,6 +6,7 @@
 #include "game/foundation/prelude.h"
 
 namespace Engine {
+class Physics;
 class Audio;
 class AudioLowPassFilter;
 }  // namespace Engine
@@ -37,6 +38,7 @@ private:
     Handle<AudioLowPassFilter> m_filter;
     LayerMask m_layerMask;
     Audio* m_audio = nullptr;
+    Physics* m_physics = nullptr;
 };
 
 }  // namespace Orv
