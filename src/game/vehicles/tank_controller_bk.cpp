@@ -34,6 +34,7 @@ constexpr float kSecondsAMinute = 60;
 
 void TankControllerBK::Inject(Container& services) {
     TankController::Inject(services);
+    services.Fill(m_physics, m_window);
 }
 
 void TankControllerBK::OnNetworkCreated(NetworkView& view, int sender) {
@@ -138,7 +139,7 @@ void TankControllerBK::BurstControl() {
 
 bool TankControllerBK::PrimaryFire(const Quat& rotation) {
     if (m_mainData->State().battleEnded) return false;
-    if (!m_input->IsMobile() && IsMine() && !System<Window>().IsCursorLocked()) return false;
+    if (!m_input->IsMobile() && IsMine() && !m_window->IsCursorLocked()) return false;
     SceneObject* shotPoint = m_turretController->ShotPoint();
     if (!shotPoint || !m_shellPools) return false;
     m_logger->Verbose(*this, "Primary fire, shell {0}, pos:{1}, rot:{2}", m_primaryShellInfo.shellPrefabName,

@@ -3,7 +3,9 @@
 #include "game/vehicles/tank_controller.h"
 
 namespace Engine {
+class Physics;
 class RigidBody;
+class Window;
 }  // namespace Engine
 
 namespace Orv {
@@ -67,6 +69,8 @@ protected:
     float ShotInterval() const;
 
     Handle<RigidBody> m_rigidBody;
+    Physics* m_physics = nullptr;
+    Window* m_window = nullptr;
     float m_xAxisAccelerationStep = 4;           ///< Stick units a second by which the eased steering follows the stick.
     float m_yAxisAccelerationStep = 1.5f;        ///< Stick units a second by which the eased throttle follows the stick.
     float m_xAxisInertion = 1.2f;                ///< A factor on the steering's step as it falls back towards zero.

@@ -128,7 +128,7 @@ void TankControllerBK::MovePlayer() {
 void TankControllerBK::CheckOnGround() {
     if (!m_realWheels) return;
     const Ray down{Owner().Position() + kUp * kGroundProbe, -kUp};
-    m_onGround = System<Physics>().Raycast(down, kGroundProbe * 2, LayerMask::OfLayer(m_terrainLayer)).has_value();
+    m_onGround = m_physics->Raycast(down, kGroundProbe * 2, LayerMask::OfLayer(m_terrainLayer)).has_value();
 }
 
 void TankControllerBK::OnGroundStep() {

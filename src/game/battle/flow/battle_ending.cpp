@@ -22,15 +22,6 @@ void TrackBattleComplete(Container& services) {
 
 }  // namespace
 
-Parameters BattleOutcome::ToParameters() const {
-    return {winningTeam, captured, connectionError};
-}
-
-BattleOutcome BattleOutcome::FromParameters(const Parameters& parameters) {
-    return {
-        .winningTeam = parameters.Get<int>(), .captured = parameters.Get<bool>(0), .connectionError = parameters.Get<bool>(1)};
-}
-
 BattleResult BattleOutcome::ResultFor(int team) const {
     if (winningTeam == kDraw) return BattleResult::Draw;
     return winningTeam == team ? BattleResult::Victory : BattleResult::Defeat;

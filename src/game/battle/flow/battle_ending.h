@@ -2,6 +2,7 @@
 
 #include "engine/inject/container.h"
 #include "game/contracts/battle/battle_result.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/bus/sender.h"
 
 namespace Orv {
@@ -20,10 +21,6 @@ struct BattleOutcome {
     int winningTeam = kDraw;
     bool captured = false;
     bool connectionError = false;
-
-    /// The bag, in the order that the bus's readers expect.
-    Parameters ToParameters() const;
-    static BattleOutcome FromParameters(const Parameters& parameters);
 };
 
 /// Announces the local player's result, has the battle controller end the battle, and asks for the end window.

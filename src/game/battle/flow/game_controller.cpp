@@ -145,7 +145,7 @@ void GameController::EndBattle(const BattleOutcome& outcome) {
     m_logger->Log("End battle");
     if (std::exchange(m_mainData->State().battleEnded, true)) return m_logger->Warning("Battle already ended");
     if (World::Current().FindComponent<IWinnerPedestal>()) {
-        return Event(Message::WinnersPedestal, outcome.ToParameters());
+        return Event(Message::WinnersPedestal, Pack(outcome));
     }
     Start(EndBattleRoutine(outcome));
 }

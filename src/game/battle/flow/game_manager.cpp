@@ -57,6 +57,7 @@ void AnnounceClan(int clanId) {
 void GameManager::Inject(Container& services) {
     services.Fill(m_sceneManager, m_mainData, m_playerListInfo, m_statistics, m_matchMaker, m_profile, m_ui);
     m_logger = &services.Get<ILogger>("battle");
+    m_world = &services.Get<World>();
 }
 
 void GameManager::OnFirstFrame() {
@@ -139,6 +140,7 @@ Routine GameManager::AwaitOpeningRoom() {
 
 void GameManager::GiveUp() {
     m_logger->Warning("No room could be created for the battle");
+    // The manager outlives each battle, whose own services are the active scene's.
     if (auto* battle = Container::Active().TryGet<IBattleController>()) battle->ExitToHangarAfterDisconnect();
 }
 
@@ -153,7 +155,7 @@ void GameManager::OnJoinedRoom() {
 
 Routine GameManager::OwnFirstSpawn() {
     m_logger->Log("OwnFirstSpawn");
-    if (!Rooms().OfflineMode() && Rooms().IsMaster() && !World::Current().FindComponent<MasterController>()) {
+    if (!Rooms().OfflineMode() && Rooms().IsMaster() && !m_world->FindComponent<MasterController>()) {
         m_logger->Log("Instantiate master object");
         Rooms().Objects().Instantiate(MasterController::kTemplate, Vec3(0), Quat(), ViewOwner::Room);
     }
@@ -168,6 +170,7 @@ Routine GameManager::OwnFirstSpawn() {
 
 void GameManager::StartBattleReport(bool roomWasFulled) {
     m_logger->Log("StartBattleReport");
+    // The manager outlives each battle, whose own services are the active scene's.
     Container::Active().Get<IBattleServer>().StartBattle(
         *Rooms().Room(), m_isRoomCreator, roomWasFulled,
         WhileAlive(*this, [this](bool isAccepted) { OnStartAnswered(isAccepted); }));
@@ -180,15 +183,16 @@ void GameManager::OnStartAnswered(bool isAccepted) {
                        {MessageBoxType::Disconnect, "UI_MB_ApplicationErrorTitle", "UI_MB_StartBattleFailed", "UI_Quit"});
         return m_ownFirstSpawnRoutine.Stop();
     }
-    auto* master = World::Current().FindComponent<MasterController>();
+    auto* master = m_world->FindComponent<MasterController>();
     if (!m_isRoomCreator || !master) return;
     Rooms().SetRoomOpen(true);
     master->SetStage(Stage::OpenRoom);
 }
 
 void GameManager::ShowOpeningView() {
-    const auto points = World::Current().FindWithTag(kOpeningViewTag);
-    const SceneObject& point = points.empty() ? World::Current().CreateObject(kOpeningViewTag) : *points.front();
+    const auto points = m_world->FindWithTag(kOpeningViewTag);
+    const SceneObject& point = points.empty() ? m_world->CreateObject(kOpeningViewTag) : *points.front();
+    // The manager outlives each battle, whose own services are the active scene's.
     if (auto* camera = Container::Active().TryGet<IMainCamera>())
         camera->CameraHolderTransform().SetPose(point.Position(), point.Rotation());
 }
@@ -206,6 +210,7 @@ void GameManager::SetMainVehicle(IUnitBattle& unit) {
 }
 
 void GameManager::CreateVehicle(const UnitData& unitData, int team, int spawnPoint) {
+    // The manager outlives each battle, whose own services are the active scene's.
     const SceneObject& point = Container::Active().Get<ISpawnPoints>().GetPoint(team, unitData.playerId, spawnPoint);
     m_logger->Log("CreateVehicle for {}, unit {}, spawn point {}", Rooms().LocalPlayer().nickname, unitData.unitId,
                   point.Position());
@@ -221,6 +226,7 @@ void GameManager::OnRoomEvent(const RoomEvent& event) {
     if (event.code != SpawnOrder::InstantiateUnitEvent) return;
     auto order = SpawnOrder::Read(event);
     if (!order) return m_logger->Warning("Dropped a spawn order of player {}", event.sender);
+    // The manager outlives each battle, whose own services are the active scene's.
     Container::Active().Get<UnitSpawner>().SpawnUnit(std::move(*order));
 }
 

@@ -4,6 +4,10 @@
 #include "game/contracts/battle/i_game_manager.h"
 #include "game/foundation/bus/mono_sender_base.h"
 
+namespace Engine {
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class ILogger;
@@ -52,6 +56,7 @@ private:
     void ShowOpeningView();
 
     ISceneManager* m_sceneManager = nullptr;
+    World* m_world = nullptr;
     IMainData* m_mainData = nullptr;
     IPlayerListInfo* m_playerListInfo = nullptr;
     IStatistics* m_statistics = nullptr;

@@ -30,7 +30,7 @@ void WinnerPedestal::OnFirstFrame() {
 void WinnerPedestal::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::WinnersPedestal) return;
     if (std::exchange(m_hasEnded, true)) return Log::Warning("EndBattleRoutine already exists");
-    Start(EndTeamBattle(BattleOutcome::FromParameters(parameters)));
+    Start(EndTeamBattle(Unpack<BattleOutcome>(parameters)));
 }
 
 Routine WinnerPedestal::EndTeamBattle(BattleOutcome outcome) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -9,10 +9,6 @@ struct BotConditionMessage {
     int conditionId = -1;
     int botId = -1;  ///< The bot's player id.
     bool holds = false;
-
-    /// The bag, in the order that the bus's readers expect.
-    Parameters ToParameters() const;
-    static BotConditionMessage FromParameters(const Parameters& parameters);
 };
 
 }  // namespace Orv

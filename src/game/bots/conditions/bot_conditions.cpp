@@ -36,7 +36,7 @@ void BotsCondition::UpdateStatus(int botId, bool status) {
     m_statuses[botId] = status;
     if (m_sender) {
         m_sender->Event(Message::BotConditionChanged,
-                        BotConditionMessage{.conditionId = m_id, .botId = botId, .holds = status}.ToParameters());
+                        Pack(BotConditionMessage{.conditionId = m_id, .botId = botId, .holds = status}));
     }
 }
 
@@ -164,7 +164,7 @@ void UseConsumableBotEvent::Reaction(Message message, const Parameters& paramete
         watched->second = cooldown.isCoolingDown;
         if (!watched->second) TryUse();
     } else if (message == Message::BotConditionChanged) {
-        const BotConditionMessage condition = BotConditionMessage::FromParameters(parameters);
+        const auto condition = Unpack<BotConditionMessage>(parameters);
         if (condition.botId != m_botId) return;
         const auto watched = m_conditionsStatuses.find(condition.conditionId);
         if (watched == m_conditionsStatuses.end()) return;

@@ -14,6 +14,7 @@
 #include "game/contracts/battle/i_spawn_points.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/player_team_changed_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_match_maker.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
@@ -78,7 +79,8 @@ void BotDispatcher::OnDestroyed() {
 
 void BotDispatcher::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::PlayerTeamChanged || !Rooms().IsMaster()) return;
-    if (auto* bot = dynamic_cast<BotController*>(m_playerList->GetPlayerController(parameters.Get<int>())))
+    if (auto* bot = dynamic_cast<BotController*>(
+            m_playerList->GetPlayerController(Unpack<PlayerTeamChangedMessage>(parameters).playerId)))
         bot->SelectUnitAndConsumables(BotController::ConsumablesForBattle::TakeNewButShells);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/rooms/room_client.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/i_spawn_points.h"
+#include "game/contracts/messages/player_team_changed_message.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/realtime/players/player_controller.h"
@@ -53,7 +54,8 @@ void PlayerListController::OnPlayerTeamChanged(const EventInfo_IIII& change) {
         m_logger->Log("'{}' {} {}, spawnPoint: {}, my: {}", player->Name(), deed, newTeam, spawnPoint,
                       m_playerListInfo->MyTeam());
     }
-    Event(Message::PlayerTeamChanged, {player->ID(), newTeam, oldTeam});
+    Event(Message::PlayerTeamChanged,
+          Pack(PlayerTeamChangedMessage{.playerId = player->ID(), .newTeam = newTeam, .oldTeam = oldTeam}));
 }
 
 Routine PlayerListController::CheckOnTeamBalance() {

@@ -35,7 +35,7 @@ NavMeshSettings NavMeshHelper::GetAgentTypeSettings(std::string_view name) {
 void CalculatorPath::Inject(Container& services) {
     if (const auto* settings = services.TryGet<IBotSettings>())
         m_lengthOfStep = settings->Tuning().lengthOfStepForFindPointOnNavMesh;
-    m_goAgent = World::Current().CreateObject("PathCalculatorAgent");
+    m_goAgent = services.Get<World>().CreateObject("PathCalculatorAgent");
     m_goAgent->SetActive(false);
     m_agent = m_goAgent->AddComponent<NavAgent>();
 }

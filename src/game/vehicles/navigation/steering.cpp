@@ -142,6 +142,7 @@ InputAxes CalculatorAxes::CalculateOnlyRotate(const IBotMovable& unit, const Vec
 }
 
 void SeekerPointAvoidance::Inject(Container& services) {
+    m_physics = &services.Get<Physics>();
     if (const auto* settings = services.TryGet<IBotSettings>()) m_distanceSeeAhead = settings->Tuning().distanceSeeAhead;
 }
 
@@ -159,8 +160,8 @@ bool SeekerPointAvoidance::GetPointAvoidanceObstacle(const IBotMovable& unit, Ve
         if (mesh && (unit.AreaMask() & NavMeshSurface::kWalkableArea) != 0 &&
             mesh->Raycast(position, position + u * m_distanceSeeAhead))
             continue;
-        m_pathBlocked = System<Physics>().Raycast({position + side + kUp, u}, m_distanceSeeAhead, units).has_value() ||
-                        System<Physics>().Raycast({position - side + kUp, u}, m_distanceSeeAhead, units).has_value();
+        m_pathBlocked = m_physics->Raycast({position + side + kUp, u}, m_distanceSeeAhead, units).has_value() ||
+                        m_physics->Raycast({position - side + kUp, u}, m_distanceSeeAhead, units).has_value();
         if (m_pathBlocked) continue;
         point = position + u * m_distanceSeeAhead;
         return true;

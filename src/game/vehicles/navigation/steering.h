@@ -3,6 +3,10 @@
 #include "game/foundation/geometry/line_2d.h"
 #include "game/vehicles/navigation/obstacle_checkers.h"
 
+namespace Engine {
+class Physics;
+}  // namespace Engine
+
 namespace Orv {
 
 class IBotSettings;
@@ -94,6 +98,7 @@ public:
 private:
     float m_distanceSeeAhead = 10;  ///< Metres.
     bool m_pathBlocked = false;
+    Physics* m_physics = nullptr;
 };
 
 /// Finds points of a unit's outline that lie on the navigation mesh.
