@@ -77,7 +77,7 @@ void ItemModule::Inject(Container& services) {
 void ItemModule::OnSetup(const KelParams& param) {
     auto setup = UnpackEvent<ItemModuleSetup>(param);
     if (!setup.reward) return Log::Error("[ItemModule] Set up without a reward");
-    m_rData = std::move(*setup.reward);
+    m_rData = *setup.reward;
     FillingDropdown();
     SetStateItem(setup.state);
     View().Open();

@@ -191,7 +191,12 @@ void BKGUEManager::KelEventHandler(KelEvent e, const KelParams& param) {
         std::erase(m_lockedWindows, shown.window);
         return EnableOrShow(shown.window);
     }
+    default: return OnWindowAsked(e, param);
+    }
+}
 
+void BKGUEManager::OnWindowAsked(KelEvent e, const KelParams& param) {
+    switch (e) {
     case KelEvent::VIPStateChanged:
         if (!m_isBattle) NavigateBack();
         return;

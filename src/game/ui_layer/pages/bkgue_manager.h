@@ -73,6 +73,8 @@ private:
     void EnterBattleMap(MapType type);
     void OnUnitDestroyed(int playerID);
     void OnKey(const KelParams& param);
+    /// The events that ask for a window of the hangar's or go back from one.
+    void OnWindowAsked(KelEvent e, const KelParams& param);
     void BattleInput(ButtonKey key);
     void AskMessageBox(const KelParams& request);
     void OnMessageBoxResult(const KelParams& result);
