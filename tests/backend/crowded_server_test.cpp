@@ -28,8 +28,10 @@ constexpr double kPromptly = 0.5 * kSlowdown;
 /// attack, which leaves room for the work of the attackers' own machines beside him; he got a twentieth, and less, where
 /// three sent events a two-hundredth.
 constexpr double kShareServed = 0.1 / kSlowdown;
-/// The share beside an attack of what he is served beside as many players asking for something else.
-constexpr double kShareBesideOthers = 0.5;
+/// The share beside an attack of what he is served beside as many players asking for something else. Two measures of two
+/// seconds each differ by half on their own on a machine busy with other work; the board summed at each request left him a
+/// hundredth.
+constexpr double kShareBesideOthers = 0.25;
 /// A tiny event, as the attacker sent 40,000 of them to each battle.
 const Json kTinyEvent = Json::Object({{"type", 2}});
 
