@@ -1,3 +1,4 @@
+#include "backend/game_server.h"
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/network_view.h"
 #include "engine/rooms/value_codec.h"
@@ -43,6 +44,11 @@ public:
         m_soldierView = Battle().GetUnitByPlayerID(m_guest->ID())->PhotonView()->ViewId();
     }
     ~BattleTrafficDoor() override { TearDown(); }
+
+    // The fuzzer ends the process from within its loop, so the game's own server stops here and not in the destructor.
+    void StopServers() override {
+        if (Backend::GameServer* server = Game().EmbeddedServer()) server->Stop();
+    }
 
     std::vector<std::string> Seeds() override {
         std::vector<std::string> seeds;
