@@ -46,7 +46,7 @@ ProductDatabase& ProductDatabase::Instance() {
 const std::vector<TamricProduct>& ProductDatabase::GetProducts(bool forceLoad) {
     if (!forceLoad && !gameProducts.empty()) return gameProducts;
     gameProducts.clear();
-    // The resources are the world's system and no object, so no container can hand them over.
+    // The product list is read through its static accessor, whose callers have no container.
     const auto text = Resources::Current().Files().TryRead(Resources::kFolder + std::string(kResource));
     const JsonPrefs prefs(text.value_or("{}"));
     for (const Json& record : prefs.ValueObjectList("products")) {

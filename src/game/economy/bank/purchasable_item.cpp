@@ -46,7 +46,7 @@ int SecondsUntil(int endTime) {
 }
 
 SharedSprite LoadTexture(const std::string& name) {
-    // The resources are the world's system and no object, so no container can hand them over.
+    // A free function of the bank's items, which are records and have no container.
     return Contains(name, "..") ? nullptr : Resources::Current().TryLoad<Sprite>("UI/Textures/" + name);
 }
 

@@ -10,6 +10,7 @@ namespace Orv {
 using namespace Engine;
 
 std::filesystem::path AnalyticsReport::DefaultFile() {
+    // A static default, for a report that is given no file of its own.
     return KeyValueStore::Current().File().parent_path() / kFileName;
 }
 

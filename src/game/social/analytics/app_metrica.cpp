@@ -112,6 +112,7 @@ void AppMetricaMobile::Inject(Container& services) {
 }
 
 void AppMetricaMobile::OnCreated() {
+    // A client made by hand, as a test makes one, is created without Inject.
     if (auto* window = World::Current().Find<Window>())
         window->paused.Subscribe(*this, [this](bool isPaused) { OnApplicationPause(isPaused); });
 }
@@ -140,6 +141,7 @@ void AppMetricaMobile::UseStorage(KeyValueStore& store, AnalyticsReport report) 
 }
 
 void AppMetricaMobile::Init() {
+    // A client made by hand and given no store keeps its records in the world's settings store.
     if (!m_store) m_store = &KeyValueStore::Current();
     {
         std::scoped_lock lock(syncRoot);

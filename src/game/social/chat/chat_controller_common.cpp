@@ -163,12 +163,13 @@ void ChatControllerCommon::SetCountNewClanMessages(int count) {
 }
 
 int ChatControllerCommon::IdLastChatClanMessage() {
-    // The settings store is the world's system and no object, so no container can hand it over.
+    // Static, so that the clan chat's answers and their tests read the last line without the controller.
     return KeyValueStore::Current().GetInt(kLastClanLineKey);
 }
 
 void ChatControllerCommon::SetIdLastChatClanMessage(int id) {
     if (id <= IdLastChatClanMessage()) return;
+    // Static, as the reading above is.
     KeyValueStore::Current().SetInt(kLastClanLineKey, id);
     KeyValueStore::Current().Save();
 }

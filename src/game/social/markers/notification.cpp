@@ -24,7 +24,7 @@ void Notification::Describe(Fields& fields) {
 }
 
 void Notification::Load() {
-    // The settings store is the world's system and no object, so no container can hand it over.
+    // A marker is made by its dispatcher and has no Inject, so it reaches the settings store itself.
     const KeyValueStore& store = KeyValueStore::Current();
     if (!IsModule()) return SetState(static_cast<NotificationState>(store.GetInt("Notification_" + EnumName(m_type))));
     for (const IUnitHangar* unit : m_mainData->OwnedUnits()) {
@@ -44,7 +44,7 @@ NotificationState Notification::State() const {
 void Notification::SetWarning(int unitId, bool isOn) {
     const bool isChange = isOn ? m_unitsWarning.insert(unitId).second : m_unitsWarning.erase(unitId) > 0;
     if (!isChange) return;
-    // The settings store is the world's system and no object, so no container can hand it over.
+    // A marker is made by its dispatcher and has no Inject, so it reaches the settings store itself.
     for (const IUnitHangar* unit : m_mainData->OwnedUnits())
         KeyValueStore::Current().SetInt(WarningKey(*unit), m_unitsWarning.contains(unit->ID()) ? 1 : 0);
 }

@@ -25,7 +25,7 @@ constexpr auto kStatePath = "/signin/apple/state";
 constexpr std::size_t kKeychainKeyLength = 32;  ///< Hexadecimal digits of the account's digest.
 
 std::filesystem::path ProtectedFile(std::string_view folder, std::string_view key) {
-    // The settings store is the world's system and no object, so no container can hand it over.
+    // A free function of the protected store, whose callers have no container.
     return KeyValueStore::Current().File().parent_path() / std::string(folder) / std::string(key);
 }
 

@@ -57,6 +57,7 @@ void Moimir::Inject(Container& services) {
 
 void Moimir::OnCreated() {
     Dispatcher::Subscribe(EventId::ServerDataReceived, *this, [this] { LoadPrices(); }, kAfterOptionsPriority);
+    // The pool of the page's callbacks is a single one for the whole run, which no container binds.
     callbackPool = &CallbackPool::Instance();
     callbackPool->Initialize();
 }

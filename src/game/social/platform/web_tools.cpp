@@ -31,6 +31,7 @@ void ReloadPage() {}
 
 void WebAvatarDownloader::OnCreated() {
     s_instance = this;
+    // The pool of the page's callbacks is a single one for the whole run, which no container binds.
     callbackPool = &CallbackPool::Instance();
     callbackPool->Initialize();
 }
