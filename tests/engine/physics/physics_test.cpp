@@ -224,6 +224,42 @@ TEST_F(PhysicsTest, ABodyMeetsAColliderWhereItIsNowThoughItMovedWhenNoBodyCouldT
     EXPECT_NEAR(whereItWas->Position().y, 0.2f, 0.05f);
 }
 
+// A body put to sleep costs nothing until it is pushed, moved or struck, and then takes part again as it did.
+TEST_F(PhysicsTest, ASleepingBodyWakesWhenPushedMovedOrStruck) {
+    SceneObject& crate =
+        Make(R"({"position": [0, 0.25, 0], "components": {"BoxCollider": {"size": [0.5, 0.5, 0.5]}, "RigidBody": {"mass": 5}}})");
+    auto& body = *crate.GetComponent<RigidBody>();
+    const auto sleepNow = [&] {
+        RunFrames(5);
+        body.Sleep();
+        RunFrames(5);
+        return !body.IsAwake();
+    };
+    ASSERT_TRUE(sleepNow());
+
+    Make(R"({"position": [0, 3, 0], "components": {"SphereCollider": {"radius": 0.2}, "RigidBody": {"mass": 20}}})");
+    bool isWoken = false;
+    for (int frame = 0; frame < 120 && !isWoken; ++frame) {
+        RunFrames(1);
+        isWoken = body.IsAwake();
+    }
+    EXPECT_TRUE(isWoken) << "a ball that falls on it wakes it";
+    RunFrames(200);
+
+    ASSERT_TRUE(sleepNow());
+    const Vec3 before = crate.Position();
+    body.AddForce(kRight * 3.0f, ForceMode::VelocityChange);
+    RunFrames(2);
+    EXPECT_TRUE(body.IsAwake());
+    RunFrames(30);
+    EXPECT_GT(crate.Position().x, before.x + 0.1f) << "a push moves it";
+
+    ASSERT_TRUE(sleepNow());
+    crate.SetPosition({5, 2, 5});
+    RunFrames(60);
+    EXPECT_NEAR(crate.Position().y, 0.25f, 0.05f) << "a body moved into the air falls again";
+}
+
 TEST_F(PhysicsTest, AJointHoldsItsLimbWithinTheCone) {
     SceneObject& post =
         Make(R"({"position": [0, 3, 0], "components": {"SphereCollider": {"radius": 0.1}, "RigidBody": {"isKinematic": true}},
