@@ -176,9 +176,9 @@ Routine GameManager::OwnFirstSpawn() {
 
 void GameManager::StartBattleReport(bool roomWasFulled) {
     m_logger->Log("StartBattleReport");
-    BattleServices().Get<IBattleServer>().StartBattle(
-        *Rooms().Room(), m_isRoomCreator, roomWasFulled,
-        WhileAlive(*this, [this](bool isAccepted) { OnStartAnswered(isAccepted); }));
+    Container& services = BattleServices();
+    services.Get<IBattleServer>().StartBattle(*Rooms().Room(), m_isRoomCreator, roomWasFulled,
+                                              WhileAlive(*this, [this](bool isAccepted) { OnStartAnswered(isAccepted); }));
 }
 
 void GameManager::OnStartAnswered(bool isAccepted) {
@@ -214,7 +214,8 @@ void GameManager::SetMainVehicle(IUnitBattle& unit) {
 }
 
 void GameManager::CreateVehicle(const UnitData& unitData, int team, int spawnPoint) {
-    const SceneObject& point = BattleServices().Get<ISpawnPoints>().GetPoint(team, unitData.playerId, spawnPoint);
+    Container& services = BattleServices();
+    const SceneObject& point = services.Get<ISpawnPoints>().GetPoint(team, unitData.playerId, spawnPoint);
     m_logger->Log("CreateVehicle for {}, unit {}, spawn point {}", Rooms().LocalPlayer().nickname, unitData.unitId,
                   point.Position());
     Raise({.position = point.Position(), .rotation = point.Rotation(), .unit = unitData});
@@ -229,7 +230,8 @@ void GameManager::OnRoomEvent(const RoomEvent& event) {
     if (event.code != SpawnOrder::InstantiateUnitEvent) return;
     auto order = SpawnOrder::Read(event);
     if (!order) return m_logger->Warning("Dropped a spawn order of player {}", event.sender);
-    BattleServices().Get<UnitSpawner>().SpawnUnit(std::move(*order));
+    Container& services = BattleServices();
+    services.Get<UnitSpawner>().SpawnUnit(std::move(*order));
 }
 
 }  // namespace Orv
