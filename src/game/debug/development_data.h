@@ -4,6 +4,10 @@
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/foundation/i_development_data.h"
 
+namespace Engine {
+class Window;
+}  // namespace Engine
+
 namespace Orv {
 
 class IServerList;
@@ -45,6 +49,7 @@ private:
 
     IServerList* m_serverList = nullptr;
     ISender* m_ui = nullptr;
+    Window* m_window = nullptr;  ///< Names the graphics device.
 };
 
 }  // namespace Orv
