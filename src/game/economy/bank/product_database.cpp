@@ -40,6 +40,7 @@ Json TamricProduct::ToJson() const {
 
 ProductDatabase::ProductDatabase(World& world) : m_resources(world.GetResources()) {}
 
+// The accessor itself: the list is one for the whole game.
 ProductDatabase& ProductDatabase::Instance() {
     // The one shared list, made on first use, for callers that hold no container.
     return System<ProductDatabase>();
