@@ -34,7 +34,7 @@ void DevelopmentData::Describe(Fields& fields) {
 void DevelopmentData::Inject(Container& services) {
     services.Fill(m_serverList);
     m_ui = &services.Get<IUI>();
-    m_window = &services.Get<World>().Get<Window>();  // The window is an object of the world that no container binds.
+    m_window = &services.Get<Window>();
     // The machine's facts are detected once for the process and belong to no world.
     m_device = &DeviceInfo::Current();
 }

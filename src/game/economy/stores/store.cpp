@@ -37,7 +37,7 @@ struct ChangeNickMessage {
 void Store::Inject(Container& services) {
     services.Fill(m_profile, m_dataHandler, m_mainData, m_bank, m_ui);
     m_logger = &services.Get<ILogger>("bank");
-    // The channel for everybody is the world's own and no container binds it.
+    // The world makes the channel for everybody when it is first asked for, which a container does not.
     m_everybody = &services.Get<World>().Get<StaticContainer>();
 }
 

@@ -70,7 +70,7 @@ RequestFields FieldsOf(int unitId, const std::vector<ConsumableLine>& lines) {
 
 void StoreConsumables::Inject(Container& services) {
     SubStore::Inject(services);
-    // The channel for everybody is the world's own and no container binds it.
+    // The world makes the channel for everybody when it is first asked for, which a container does not.
     m_everybody = &services.Get<World>().Get<StaticContainer>();
 }
 

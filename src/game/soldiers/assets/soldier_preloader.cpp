@@ -44,7 +44,8 @@ std::vector<int> ThrowableIds(IMainData& catalogue) {
 
 void SoldierPreloader::Inject(Container& services) {
     services.Fill(m_mainData);
-    m_catalog = &services.Get<World>().Get<Catalog>();  // The catalogue is an object of the world that no container binds.
+    // The world makes its catalogue when it is first asked for, which a container does not.
+    m_catalog = &services.Get<World>().Get<Catalog>();
 }
 
 Routine SoldierPreloader::PreloadAsync(UnitData data) {
