@@ -73,7 +73,7 @@ void Analytics::Inject(Container& services) {
     m_bank = services.TryGet<IBank>();
     m_store = services.TryGet<IStore>();
     m_mainData = services.TryGet<IMainData>();
-    // The channel for everybody is the world's own and no container binds it.
+    // The world makes the channel for everybody when it is first asked for, which a container does not.
     m_everybody = &services.Get<World>().Get<StaticContainer>();
 }
 
