@@ -40,7 +40,7 @@ void Statistics::Reaction(Message message, const Parameters& parameters) {
         break;
     case Message::UnitBattleSelected: m_playerId = Rooms().LocalPlayer().actor; break;
     case Message::UnitBattleGot:
-        AddItem(StatisticParameter::Spawns, {UnitTakenMessage::FromParameters(parameters).unitId, -1, 1.f});
+        AddItem(StatisticParameter::Spawns, {Unpack<UnitTakenMessage>(parameters).unitId, -1, 1.f});
         break;
     case Message::StatisticUpdate: AddItem(parameters.Get<StatisticParameter>(), parameters); break;
     case Message::ToHangar: TakeRecords(parameters); break;

@@ -21,6 +21,7 @@
 #include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/hud/equipment/active_ammo_slot.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -135,8 +136,7 @@ void WndBattleEquipment::KelEventHandler(KelEvent e, const KelParams& param) {
         if (param.Get<GameSettingsParameter>() == GameSettingsParameter::AutoShooting) ShowFireButtons(!param.Bool());
         return;
     case KelEvent::Hit:
-        if (const UnitHitMessage hit = UnitHitMessage::FromValues(param.GetParam()); OwnUnitIn(hit.Unit()))
-            ShowHealth(hit.health);
+        if (const UnitHitMessage hit = UnpackEvent<UnitHitMessage>(param); OwnUnitIn(hit.Unit())) ShowHealth(hit.health);
         return;
     case KelEvent::UnitBattleCreated:
         if (IUnitBehaviour* unit = OwnUnitIn(param)) OnSpawn(*unit);
