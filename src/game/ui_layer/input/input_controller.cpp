@@ -100,7 +100,7 @@ void InputController::OnFrame() {
 }
 
 bool InputController::IsMobile() const {
-    // The device is described once at start, before any world or container exists.
+    // The machine's facts are detected once for the process and belong to no world.
     return DeviceInfo::Current().isMobile;
 }
 

@@ -139,7 +139,7 @@ void GraphicsSettingsApplier::SetFullScreen(bool isOn) {
 
 int GraphicsSettingsApplier::GetQualityBySystemRequipments() const {
     using Platform = QualitySystemRequirements::PlatformType;
-    // The device is described once at start, before any world or container exists.
+    // The machine's facts are detected once for the process and belong to no world.
     const DeviceInfo& device = DeviceInfo::Current();
     const int graphicsMemory = m_window->DrawsInSoftware() ? 0 : device.graphicsMemoryMegabytes;
     int level = QualitySystemRequirements::kNoPreset;
