@@ -68,11 +68,14 @@ private:
         std::uint8_t kind = 0;    ///< Whether it is a trigger, and hidden from queries.
     };
 
-    /// The moving colliders of one layer under one top object, such as a soldier's hit boxes, and the bounds of them all.
+    /// The moving colliders of one layer under one top object, such as a soldier's hit boxes, and a box that holds them all.
+    /// The box is fitted from where the members' objects are, without building their solids, which only a query that meets
+    /// the box needs.
     struct Group {
         std::uint64_t key = 0;
         std::vector<Member> members;
-        Bounds bounds;
+        Vec3 min{0};  ///< Metres.
+        Vec3 max{0};  ///< Metres.
         bool isStale = true;
         std::uint32_t layers = 0;  ///< Those of all the members, as a mask.
         std::uint8_t finds = 0;    ///< Which kinds of query could find a member, one bit for each value of `Triggers`.
