@@ -104,14 +104,16 @@ public:
     /// Makes the services that are bound `AtStart`, in binding order.
     void Start();
 
-    /// Throws when nothing is bound. Of several bindings, the last one made in the nearest container answers. A type that is
-    /// no `Object` is the world's: its clock, its resources, the world itself or one of its systems (`Get<Physics>()`).
+    /// Of several bindings, the last one made in the nearest container answers. A type that is no `Object` is the world's:
+    /// its clock, its resources, the world itself or one of its systems (`Get<Physics>()`). A system of the world that is an
+    /// `Object` (`Get<RenderSystem>()`) answers when nothing is bound to it. Throws when nothing answers.
     template <class T>
     T& Get(std::string_view id = {}) {
         if constexpr (!std::derived_from<T, Object>) {
             return WorldPart<T>();
         } else {
             T* service = TryGet<T>(id);
+            if (!service && id.empty()) service = m_world.Find<T>();
             if (!service) FailUnbound(typeid(T), id);
             return *service;
         }

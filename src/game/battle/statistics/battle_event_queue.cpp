@@ -44,7 +44,7 @@ void BattleEventQueue::OnDestroyed() {
 
 void BattleEventQueue::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::UnitBattleGot) {
-        const UnitTakenMessage taken = UnitTakenMessage::FromParameters(parameters);
+        const UnitTakenMessage taken = Unpack<UnitTakenMessage>(parameters);
         if (auto* unit = dynamic_cast<IUIUnit*>(taken.unit)) OnUnitTaken(*unit, taken.team);
     } else if (message == Message::StatisticsRedirect) {
         OnDeed(*parameters.Get<StatisticItem>());

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
+#include "engine/storage/key_value_store.h"
 #include "game/battle/statistics/statistics_calculated_message.h"
 #include "game/battle/statistics/statistics_summary.h"
 #include "game/contracts/battle/i_player_list_info.h"
@@ -21,7 +22,8 @@ void Statistics::Describe(Fields& fields) {
 
 void Statistics::Inject(Container& services) {
     m_services = &services;
-    services.Fill(m_profile, m_playerList, m_ui);
+    services.Fill(m_profile, m_playerList, m_ui, m_store);
+    m_world = &services.Get<World>();
 }
 
 void Statistics::OnFirstFrame() {
@@ -38,7 +40,7 @@ void Statistics::Reaction(Message message, const Parameters& parameters) {
         break;
     case Message::UnitBattleSelected: m_playerId = Rooms().LocalPlayer().actor; break;
     case Message::UnitBattleGot:
-        AddItem(StatisticParameter::Spawns, {UnitTakenMessage::FromParameters(parameters).unitId, -1, 1.f});
+        AddItem(StatisticParameter::Spawns, {Unpack<UnitTakenMessage>(parameters).unitId, -1, 1.f});
         break;
     case Message::StatisticUpdate: AddItem(parameters.Get<StatisticParameter>(), parameters); break;
     case Message::ToHangar: TakeRecords(parameters); break;

@@ -91,8 +91,9 @@ bool IGameData::IsFirstLaunchTodayApp() {
 
 void IGameData::ForgetChosenServer() {
     // A static action of the game data, which no container reaches.
-    KeyValueStore::Current().SetInt("ServerId", -1);
-    KeyValueStore::Current().Save();
+    KeyValueStore& store = KeyValueStore::Current();
+    store.SetInt("ServerId", -1);
+    store.Save();
 }
 
 void IGameData::CriticalError(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/social/chat_message.h"
 #include "game/foundation/components/i_routine_manager.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 
@@ -48,7 +49,7 @@ void WndBattleLog::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 bool WndBattleLog::IsForMe(const KelParams& entry) const {
-    const BattleChatLine line = BattleChatLine::FromValues(entry.GetParam());
+    const BattleChatLine line = UnpackEvent<BattleChatLine>(entry);
     if (IsForOwnTeam(line.kind)) return line.team == m_mainData->PlayerListInfo()->MyTeam();
     // The input panel's cue for the voice comes as the same event.
     return entry.Get<ButtonKey>() != ButtonKey::BattleChat;

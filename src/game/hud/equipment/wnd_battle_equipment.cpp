@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/touch_controls.h"
 #include "engine/canvas/text.h"
+#include "engine/inject/container.h"
 #include "engine/storage/key_value_store.h"
 #include "game/combat/buffs/debuff_message.h"
 #include "game/combat/buffs/i_ui_buff.h"
@@ -20,6 +21,7 @@
 #include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/hud/equipment/active_ammo_slot.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -66,6 +68,11 @@ void WndBattleEquipment::Describe(Fields& fields) {
     fields.Required("btnTouchGrenadeTactics", m_btnTouchGrenadeTactics);
     fields.Required("btnTouchGrenadeOffence", m_btnTouchGrenadeOffence);
     fields.Optional("notifyAboutAmmoID", m_notifyAboutAmmoID);
+}
+
+void WndBattleEquipment::Inject(Container& services) {
+    HudController::Inject(services);
+    services.Fill(m_store);
 }
 
 void WndBattleEquipment::Init() {
@@ -129,8 +136,7 @@ void WndBattleEquipment::KelEventHandler(KelEvent e, const KelParams& param) {
         if (param.Get<GameSettingsParameter>() == GameSettingsParameter::AutoShooting) ShowFireButtons(!param.Bool());
         return;
     case KelEvent::Hit:
-        if (const UnitHitMessage hit = UnitHitMessage::FromValues(param.GetParam()); OwnUnitIn(hit.Unit()))
-            ShowHealth(hit.health);
+        if (const UnitHitMessage hit = UnpackEvent<UnitHitMessage>(param); OwnUnitIn(hit.Unit())) ShowHealth(hit.health);
         return;
     case KelEvent::UnitBattleCreated:
         if (IUnitBehaviour* unit = OwnUnitIn(param)) OnSpawn(*unit);
@@ -154,7 +160,7 @@ void WndBattleEquipment::Reaction(Message message, const Parameters& parameters)
 
 void WndBattleEquipment::OnSlotKey(ButtonKey key) const {
     for (const auto& [slotKey, slot] : kAmmoSlotsOfKeys) {
-        if (key == slotKey) RememberActiveSlot(slot, GetForSlot(slot));
+        if (key == slotKey) RememberActiveSlot(*m_store, slot, GetForSlot(slot));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/hud/indicators/plate_spacing.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 namespace {
@@ -53,13 +54,13 @@ ItemBattleTankIndicator* WndBattleIndicators::MarkerOf(const Unit& unit) const {
 void WndBattleIndicators::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
-    case KelEvent::Hit: return OnHit(UnitHitMessage::FromValues(param.GetParam()));
+    case KelEvent::Hit: return OnHit(UnpackEvent<UnitHitMessage>(param));
     case KelEvent::UnitBattleGot:
     case KelEvent::AddIndicator:
         if (!m_battleController->SpectatorMode()) AddIndicators();
         return;
     case KelEvent::RemoveUnitIndicator: return RemoveIndicator(IndicatorIn(param));
-    case KelEvent::ChatMessage: return OnChatMessage(BattleChatLine::FromValues(param.GetParam()));
+    case KelEvent::ChatMessage: return OnChatMessage(UnpackEvent<BattleChatLine>(param));
     case KelEvent::OnSpectate: return Spectate(param.Get<IUnitBehaviour>());
     default: return;
     }

@@ -14,6 +14,7 @@
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/server_link/http/i_battle_server.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -108,7 +109,7 @@ void WndBattleCenter::HideForSpectator() const {
 void WndBattleCenter::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
-    case KelEvent::Hit: return OnHit(UnitHitMessage::FromValues(param.GetParam()));
+    case KelEvent::Hit: return OnHit(UnpackEvent<UnitHitMessage>(param));
     case KelEvent::UnitBattleGot: return ShowHealthOf(OwnUnit());
     case KelEvent::UnitBattleCreated: return ShowHealthOf(OwnUnitIn(param));
     case KelEvent::BattleCentralNotification: return ShowNotification(param);

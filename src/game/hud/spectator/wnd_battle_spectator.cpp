@@ -68,7 +68,7 @@ void WndBattleSpectator::Watch(IUnitBehaviour* unit) {
 
 void WndBattleSpectator::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::Hit) return;
-    const UnitHitMessage hit = UnitHitMessage::FromParameters(parameters);
+    const UnitHitMessage hit = Unpack<UnitHitMessage>(parameters);
     // A vehicle's hit names its indicator, a soldier's its unit.
     if (hit.Unit() || hit.Indicator()) UpdateBar(hit.health);
 }

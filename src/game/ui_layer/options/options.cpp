@@ -129,7 +129,8 @@ void Options::Reaction(Message message, const Parameters& parameters) {
         if (ButtonMessage::FromParameters(parameters).key != ButtonKey::OptionsAccept) return;
         m_logger->Verbose("Save profile on options OK button click");
         return m_profile->SaveToServer();
-    case Message::LoadMapComplete: return ExtensionMethods::ChangeMaterialQuality(CurrentGraphicsDefaults().materialQualityLevel);
+    case Message::LoadMapComplete:
+        return ExtensionMethods::ChangeMaterialQuality(*m_world, CurrentGraphicsDefaults().materialQualityLevel);
     case Message::DataInited: return LoadSettings();
     case Message::WindowClosed:
         if (Unpack<WindowClosedEvent>(parameters).window == KelWindow::Settings) SaveSettings();
