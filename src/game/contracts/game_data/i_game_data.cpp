@@ -25,6 +25,7 @@ GameDataState& State() {
 
 }  // namespace
 
+// The accessor itself: the game data's static face, read by code that holds no container.
 IGameData* IGameData::Instance() {
     return State().instance.Get();
 }

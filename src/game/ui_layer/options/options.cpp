@@ -5,7 +5,6 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
-#include "engine/window/device_info.h"
 #include "engine/window/window.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
@@ -193,7 +192,7 @@ SettingsTable Options::Elements() const {
     if (BKGUEManager::IsBattle()) table[SettingsTabs::Main].Erase(GameSettingsParameter::Social);
     if (m_ui->IsSteam()) table[SettingsTabs::Main].Erase(GameSettingsParameter::Notifications);
     // The floating stick is the touch screen's own.
-    if (!DeviceInfo::Current().isMobile) table[SettingsTabs::Controls].Erase(GameSettingsParameter::JoystickMode);
+    if (!m_input->IsMobile()) table[SettingsTabs::Controls].Erase(GameSettingsParameter::JoystickMode);
     return table;
 }
 
