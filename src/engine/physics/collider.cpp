@@ -64,8 +64,7 @@ void Collider::Reshape() {
 void Collider::OnSwitchedOn() {
     WatchPose();
     if (auto* body = GetComponent<RigidBody>()) m_attachedBody = body;
-    // An engine component also works in a bare world, where no container injects it.
-    m_physics = &System<Physics>();
+    m_physics = &GetWorld().Get<Physics>();
     m_physics->m_index.Add(*this);
     Reshape();
 }

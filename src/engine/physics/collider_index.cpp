@@ -218,7 +218,7 @@ void ColliderIndex::FindMobile(const BoundsSweep& sweep, float reach, LayerMask 
     std::ranges::sort(m_foundMobile, {}, &std::pair<std::uint64_t, Collider*>::first);
 }
 
-void ColliderIndex::Along(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers, const SolidTest& test) {
+void ColliderIndex::Along(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers, SolidTest test) {
     AdmitArrivals();
     float reach = 1;
     const auto offer = [&](Collider& collider) {

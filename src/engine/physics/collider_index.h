@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -53,10 +52,10 @@ public:
 
     /// Looks at a solid for a query that wants only the first thing that it meets, and returns the share of the motion within
     /// which something could still come before what the query has met so far.
-    using SolidTest = std::function<float(Collider& collider, const Solid& solid)>;
+    using SolidTest = FunctionRef<float(Collider& collider, const Solid& solid)>;
     /// Offers `test` what `Near` would list, but still colliders nearer ones first, and passes over all that lies beyond the
     /// share of the motion that `test` last returned. Moving colliders come after the still ones, in the order of `Near`.
-    void Along(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers, const SolidTest& test);
+    void Along(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers, SolidTest test);
 
 private:
     /// A moving collider as a query sees it before reaching the collider, which lies elsewhere in memory.

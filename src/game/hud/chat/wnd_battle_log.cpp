@@ -11,6 +11,7 @@
 #include "game/contracts/social/chat_message.h"
 #include "game/foundation/components/i_routine_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
+#include "game/ui_layer/events/button_event.h"
 
 namespace Orv {
 
@@ -52,7 +53,7 @@ bool WndBattleLog::IsForMe(const KelParams& entry) const {
     const BattleChatLine line = UnpackEvent<BattleChatLine>(entry);
     if (IsForOwnTeam(line.kind)) return line.team == m_mainData->PlayerListInfo()->MyTeam();
     // The input panel's cue for the voice comes as the same event.
-    return entry.Get<ButtonKey>() != ButtonKey::BattleChat;
+    return UnpackEvent<ButtonEvent>(entry).key != ButtonKey::BattleChat;
 }
 
 bool WndBattleLog::IsNextDue() const {

@@ -20,6 +20,7 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/hud/indicators/marker_contracts.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_layout.h"
 
@@ -93,9 +94,9 @@ void UnitMarker::Init() {
 }
 
 void UnitMarker::OnSetup(const KelParams& param) {
-    if (param.Bool()) {
-        m_unit = param.Get<IUnitIndicator>();
-        m_cameraTransform = param.Get<SceneObject>();
+    if (const auto setup = UnpackEvent<UnitMarkerSetup>(param); setup.isBound) {
+        m_unit = setup.unit;
+        m_cameraTransform = setup.camera;
     }
     if (!m_unit) return;
     Init();

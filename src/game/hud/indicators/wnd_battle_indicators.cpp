@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/messages/on_spectate_message.h"
 #include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/social/chat_message.h"
 #include "game/contracts/soldiers/i_main_camera.h"
@@ -20,10 +21,15 @@ constexpr float kLowHealth = 0.2f;
 constexpr float kAttackerFollowTime = 3;  ///< Seconds.
 constexpr float kPlateGap = 4;            ///< Pixels between two plates and from the screen's edge.
 
-/// A unit travels as its indicator or as itself.
+/// A unit's indicator that the window adds or removes: it travels as the indicator or as the unit itself.
+struct UnitIndicatorEvent {
+    IUnitBehaviour* unit = nullptr;
+    IUnitIndicator* indicator = nullptr;
+};
+
 IUnitIndicator* IndicatorIn(const KelParams& param) {
-    const auto* unit = param.Get<IUnitBehaviour>();
-    return unit ? unit->Indicator() : param.Get<IUnitIndicator>();
+    const auto event = UnpackEvent<UnitIndicatorEvent>(param);
+    return event.unit ? event.unit->Indicator() : event.indicator;
 }
 
 }  // namespace
@@ -61,7 +67,7 @@ void WndBattleIndicators::KelEventHandler(KelEvent e, const KelParams& param) {
         return;
     case KelEvent::RemoveUnitIndicator: return RemoveIndicator(IndicatorIn(param));
     case KelEvent::ChatMessage: return OnChatMessage(UnpackEvent<BattleChatLine>(param));
-    case KelEvent::OnSpectate: return Spectate(param.Get<IUnitBehaviour>());
+    case KelEvent::OnSpectate: return Spectate(UnpackEvent<OnSpectateMessage>(param).unit);
     default: return;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/combat/aiming/i_aiming_behaviour.h"
 #include "game/combat/aiming/i_sight.h"
+#include "game/combat/aiming/set_aimer_event.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_battle_controller.h"
@@ -20,6 +21,7 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/soldiers/input/player_input_controller.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -121,8 +123,9 @@ void SoldierCameraBehaviour::Unsubscribe(IUnitBehaviour& unit) {
 void SoldierCameraBehaviour::FollowOwnUnit(IUnitBehaviour& unit) {
     SetTarget(&unit);
     ChangeCameraState(State::FirstLook);
-    KelGUI::Event(KelEvent::SetAimer, KelParams{*unit.Aimer()});
-    Event(Message::SetAimer, {*unit.Aimer()});
+    const SetAimerEvent aimer{.sight = unit.Aimer()};
+    KelGUI::Event(KelEvent::SetAimer, PackEvent(aimer));
+    Event(Message::SetAimer, Pack(aimer));
     m_hitsCount = 0;
     StopTimers();
 }

@@ -13,12 +13,18 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
 namespace {
+
+/// A line that a chat sent, as `KelEvent::OutgoingChatMessage` carries it.
+struct OutgoingChatEvent {
+    KelWindow from{};  ///< The window whose line sent it.
+};
 
 constexpr float kUnusableAlpha = 0.2f;
 
@@ -61,10 +67,11 @@ void BKInputPanel::Init() {
 }
 
 void BKInputPanel::OnSetup(const KelParams& param) {
-    if (!param.Contains<IUIChat>()) return Log::Error("Чат не найден");
-    if (param.Get<ChatTab>() == ChatTab::Unspecified) return Log::Error("Вкладка не найдена");
-    m_currentPanel = param.Get<IUIChat>();
-    m_currentTab = param.Get<ChatTab>();
+    const auto setup = UnpackEvent<ChatInputSetup>(param);
+    if (!setup.chat) return Log::Error("Чат не найден");
+    if (setup.tab == ChatTab::Unspecified) return Log::Error("Вкладка не найдена");
+    m_currentPanel = setup.chat;
+    m_currentTab = setup.tab;
     ViewInputAnyType();
 }
 
@@ -147,7 +154,7 @@ void BKInputPanel::OutgoingMessage(std::string text) {
 void BKInputPanel::KelEventHandler(KelEvent e, const KelParams& param) {
     BKInput::KelEventHandler(e, param);
     if (e != KelEvent::OutgoingChatMessage) return;
-    const auto from = param.Get<KelWindow>();
+    const KelWindow from = UnpackEvent<OutgoingChatEvent>(param).from;
     if (from == KelWindow::SmileGroup) return OnStickerSent();
     if (from != KelWindow::Chat && from != KelWindow::Platoon) Log::Error("{}: Не верный ключ", from);
 }

@@ -9,6 +9,12 @@
 
 namespace Orv {
 
+/// What a chat's input line is set up with: the channel and its tab.
+struct ChatInputSetup {
+    IUIChat* chat = nullptr;
+    ChatTab tab = ChatTab::Unspecified;
+};
+
 /// The line under a chat, with its buttons for sending and for stickers. In the hangar it is set up with the channel and its tab
 /// whenever the tab changes.
 class BKInputPanel final : public BKInput {
