@@ -7,16 +7,16 @@ namespace Orv {
 
 /// The first of a run keeps its object across scenes; any later one destroys its own.
 class IndestructibleObject final : public Component {
-    /// Kept by the running world.
+    /// Kept by the world.
     struct Record {
         bool isInstantiated = false;
     };
 
     void OnCreated() override {
-        // Runs in scenes without services too; the record is the running world's.
-        if (std::exchange(System<Record>().isInstantiated, true)) return Owner().Destroy();
-        // Runs in scenes without services too, where Inject is not called.
-        World::Current().KeepAcrossScenes(Owner());
+        // Runs in scenes without services too, where Inject is not called, so the world is the scene's own.
+        World& world = GetWorld();
+        if (std::exchange(world.Get<Record>().isInstantiated, true)) return Owner().Destroy();
+        world.KeepAcrossScenes(Owner());
     }
 };
 
