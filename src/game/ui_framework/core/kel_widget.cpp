@@ -6,6 +6,7 @@
 #include "engine/core/bytes.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/scene/world.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_view.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -17,10 +18,9 @@ namespace {
 constexpr float kPercent = 100;
 
 /// A name can come from the server or from another player, so it may not climb out of the folder.
-std::shared_ptr<Sprite> LoadFromTextureFolder(const std::string& name) {
+std::shared_ptr<Sprite> LoadFromTextureFolder(Resources& resources, const std::string& name) {
     if (name.empty() || Contains(name, "..")) return nullptr;
-    // A static loader, for widgets that hold no container.
-    return Resources::Current().TryLoad<Sprite>(KelGUI::TexturesPath() + '/' + name);
+    return resources.TryLoad<Sprite>(KelGUI::TexturesPath() + '/' + name);
 }
 
 void CollectWidgets(const SceneObject& object, std::vector<KelWidget>& widgets) {
@@ -80,7 +80,7 @@ void KelWidget::SetImage(bool setNativeSize) {
     } else if (const auto* bytes = m_value.Find<Bytes>()) {
         m_image->SetSprite(Sprite::Decode(std::string(bytes->begin(), bytes->end())));
     } else if (const auto* name = m_value.Find<std::string>()) {
-        m_image->SetSprite(LoadFromTextureFolder(*name));
+        m_image->SetSprite(LoadFromTextureFolder(m_image->GetWorld().GetResources(), *name));
     }
     if (setNativeSize) m_image->SetNativeSize();
 }

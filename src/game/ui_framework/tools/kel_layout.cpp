@@ -37,8 +37,7 @@ VectorI2 GetFlexibleSize(const GridLayout& grid) {
 int GetPreferredFontSize(Text& label, const std::vector<std::string>& texts) {
     constexpr int kMostSteps = 9;
     constexpr float kStep = 5;
-    // A static layout helper, for widgets that hold no container.
-    System<CanvasSystem>().Layout();
+    label.GetWorld().Get<CanvasSystem>().Layout();
     for (const std::string& text : texts) {
         for (int step = 0; step < kMostSteps && label.FontSize() > kStep && label.PreferredWidth(text) > label.Rect().Width();
              ++step) {
