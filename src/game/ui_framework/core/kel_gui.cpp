@@ -194,9 +194,8 @@ bool ClickPermission() {
     return true;
 }
 
-bool BlockingAnimationExists() {
-    // A static question of the UI, for callers that hold no container.
-    for (const std::string& label : System<Tweener>().PlayingLabels()) {
+bool BlockingAnimationExists(const Tweener& tweener) {
+    for (const std::string& label : tweener.PlayingLabels()) {
         if (!Contains(label, "_B")) continue;
         KelDebug::Log(KelDebug::Source::Input, "click aborted: there are incomplete animations with global block ({0})", label);
         return true;

@@ -8,6 +8,7 @@
 namespace Engine {
 class RectTransform;
 class Template;
+class Tweener;
 }  // namespace Engine
 
 namespace Orv {
@@ -78,8 +79,8 @@ float MinimumDelayBetweenClicks();
 
 /// Whether a press or click may happen now; a yes starts the interval anew.
 bool ClickPermission();
-/// Whether a tween with "_B" in its label is playing.
-bool BlockingAnimationExists();
+/// Whether a tween of the tweener with "_B" in its label is playing.
+bool BlockingAnimationExists(const Engine::Tweener& tweener);
 ITweenAnimation& TweenService();
 void PlayAnimationPreset(KelAnimationEvent e, RectTransform& target, KelView& view);
 

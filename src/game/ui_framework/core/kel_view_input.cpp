@@ -1,4 +1,6 @@
 #include "engine/core/clock.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tweener.h"
 #include "game/ui_framework/core/kel_controller.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -60,7 +62,7 @@ bool KelView::PassesGates(std::string_view handler) {
 }
 
 bool KelView::BlocksAnimation() const {
-    if (!animationBlocksInputLocal || !IsAnimating()) return KelGUI::BlockingAnimationExists();
+    if (!animationBlocksInputLocal || !IsAnimating()) return KelGUI::BlockingAnimationExists(GetWorld().Get<Tweener>());
     LogInput(*this, "click aborted: object is animating, local block");
     return true;
 }

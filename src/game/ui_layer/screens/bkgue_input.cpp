@@ -5,6 +5,7 @@
 #include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweener.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -117,7 +118,7 @@ void BKGUEInput::Reaction(Message message, const Parameters& parameters) {
     if (button.mode == ButtonMode::Up && key == ButtonKey::Tab) return BKGUEManager::ReleasePlayersTable();
     if (button.mode != ButtonMode::Down) return;
     if (!IsKeyAllowed(key)) return;
-    const bool isBlocked = KelGUI::BlockingAnimationExists();
+    const bool isBlocked = KelGUI::BlockingAnimationExists(m_world->Get<Tweener>());
     KelDebug::Log(Source::BKGUEInput, "<color=magenta>INPUT {0}{1} </color>", isBlocked ? "BLOCKED; " : "", key);
     if (isBlocked) return;
     KelGUI::Event(KelEvent::Input, {key});
