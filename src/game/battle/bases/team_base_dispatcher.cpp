@@ -45,6 +45,7 @@ void TeamBaseDispatcher::Describe(Fields& fields) {
 void TeamBaseDispatcher::Inject(Container& services) {
     services.Fill(m_gameController, m_battleController, m_mainData, m_playerListInfo, m_sounds, m_ui);
     m_logger = &services.Get<ILogger>("battle");
+    m_world = &services.Get<World>();
 }
 
 void TeamBaseDispatcher::OnFirstFrame() {
@@ -66,7 +67,7 @@ void TeamBaseDispatcher::Reaction(Message message, const Parameters&) {
 const std::vector<Handle<IBaseIndicator>>& TeamBaseDispatcher::TeamBases() {
     if (m_teamBases) return *m_teamBases;
     m_teamBases.emplace();
-    for (const auto& base : World::Current().FindComponents<TeamBase>()) {
+    for (const auto& base : m_world->FindComponents<TeamBase>()) {
         m_teamBases->emplace_back(base);
         AddSubscriber(*base);
     }

@@ -51,6 +51,7 @@ void GameController::Inject(Container& services) {
     services.Fill(m_mainData, m_profile, m_ui, m_playerListInfo, m_playerListController, m_battleController, m_unitSelect);
     m_logger = &services.Get<ILogger>("battle");
     m_scoreCounter = services.TryGet<ScoreCounter>();
+    m_world = &services.Get<World>();
 }
 
 void GameController::OnFirstFrame() {
@@ -148,7 +149,7 @@ void GameController::EndOnTimeout() {
 void GameController::EndBattle(const BattleOutcome& outcome) {
     m_logger->Log("End battle");
     if (std::exchange(m_mainData->State().battleEnded, true)) return m_logger->Warning("Battle already ended");
-    if (World::Current().FindComponent<IWinnerPedestal>()) {
+    if (m_world->FindComponent<IWinnerPedestal>()) {
         return Event(Message::WinnersPedestal, Pack(outcome));
     }
     Start(EndBattleRoutine(outcome));
@@ -157,7 +158,7 @@ void GameController::EndBattle(const BattleOutcome& outcome) {
 Routine GameController::EndBattleRoutine(BattleOutcome outcome) {
     co_await Seconds(BattleOutcome::kAftermathSeconds);
     const bool hasWon = ConcludeBattle(outcome, *m_services) == BattleResult::Victory;
-    StaticContainer::Instance().Event(Message::VoiceRequest, {hasWon ? VoiceEventKey::Victory : VoiceEventKey::Defeat});
+    m_world->Get<StaticContainer>().Event(Message::VoiceRequest, {hasWon ? VoiceEventKey::Victory : VoiceEventKey::Defeat});
 }
 
 }  // namespace Orv

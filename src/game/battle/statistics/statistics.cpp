@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
+#include "engine/storage/key_value_store.h"
 #include "game/battle/statistics/battle_records.h"
 #include "game/battle/statistics/statistics_calculated_message.h"
 #include "game/battle/statistics/statistics_summary.h"
@@ -33,7 +34,8 @@ void Statistics::Describe(Fields& fields) {
 
 void Statistics::Inject(Container& services) {
     m_services = &services;
-    services.Fill(m_profile, m_playerList, m_ui);
+    services.Fill(m_profile, m_playerList, m_ui, m_store);
+    m_world = &services.Get<World>();
 }
 
 void Statistics::OnFirstFrame() {

@@ -99,7 +99,9 @@ void Statistics::ShowRatings(const Parameters& response) {
 
 void Statistics::ReadRatings(const Json& stats) {
     if (!stats.IsObject()) return Log::Error("{} response stats is null!", Owner().Name());
-    m_ratingsByPeriod = Ratings::Create(stats, Container::Active());
+    // The friends are the hangar's, whose services are the active scene's.
+    Container* active = m_world->ActiveScene().Services();
+    m_ratingsByPeriod = Ratings::Create(stats, active ? *active : *m_services);
     if (!stats.Contains("clanTournament")) return Log::Error("{} tournament stats is null!", Owner().Name());
     if (const auto& leagues = IGameData::Options().clans) leagues->SetLeagueData(stats["clanTournament"]);
 }
@@ -112,8 +114,7 @@ std::shared_ptr<RatingsPlaces> Statistics::TakePlaces() const {
         return standing;
     }
     Log::Info("Ratings by period '{}' was found; count '{}'", RatingPeriod::Week, boards->size());
-    // The settings store is the world's system and no object, so no container can hand it over.
-    KeyValueStore& store = KeyValueStore::Current();
+    KeyValueStore& store = *m_store;
     for (const auto& board : *boards) {
         const Rating* me = board->Me();
         if (!me) continue;

@@ -31,11 +31,12 @@ constexpr EventId kHandledEvents[] = {EventId::ShellHit, EventId::VoiceRequired,
 void VoiceDispatcher::Inject(Container& services) {
     m_input = services.TryGet<IInput>();
     m_mainData = &services.Get<IMainData>();
+    m_statics = &services.Get<World>().Get<StaticContainer>();
 }
 
 void VoiceDispatcher::OnCreated() {
     if (m_input) m_input->AddSubscriber(*this);
-    StaticContainer::Instance().AddSubscriber(*this);
+    m_statics->AddSubscriber(*this);
     if (auto* manager = GetComponent<VoiceManager>()) AddSubscriber(*manager);
     Dispatcher::Subscribe(EventId::ShellHit, *this, &VoiceDispatcher::OnShellHit);
     Dispatcher::Subscribe(EventId::VoiceRequired, *this, &VoiceDispatcher::OnVoiceRequired);
@@ -45,7 +46,7 @@ void VoiceDispatcher::OnCreated() {
 
 void VoiceDispatcher::OnDestroyed() {
     if (m_input) m_input->RemoveSubscriber(*this);
-    StaticContainer::Instance().RemoveSubscriber(*this);
+    m_statics->RemoveSubscriber(*this);
     for (const EventId id : kHandledEvents) Dispatcher::Unsubscribe(id, *this);
 }
 

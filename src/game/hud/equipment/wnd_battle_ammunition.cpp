@@ -1,6 +1,7 @@
 #include "game/hud/equipment/wnd_battle_ammunition.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/unit_battle_destroyed_message.h"
@@ -29,6 +30,11 @@ void WndBattleAmmunition::Describe(Fields& fields) {
     fields.Required("panel", m_panel);
     fields.Optional("panelPos", m_panelPos);
     fields.Optional("slotsTotalAreaWidth", m_slotsTotalAreaWidth);
+}
+
+void WndBattleAmmunition::Inject(Container& services) {
+    HudController::Inject(services);
+    services.Fill(m_store);
 }
 
 void WndBattleAmmunition::Init() {
@@ -80,7 +86,7 @@ IUIEntity* WndBattleAmmunition::GetForSlot(int slotID) const {
 
 void WndBattleAmmunition::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::EquipmentBattle) return;
-    RememberActiveSlot(e.Index(), GetForSlot(e.Index()));
+    RememberActiveSlot(*m_store, e.Index(), GetForSlot(e.Index()));
     KelGUI::Event(KelEvent::Button, {ButtonMode::Down, e.Index() == 0 ? ButtonKey::Slot_1 : ButtonKey::Slot_2});
 }
 
@@ -90,8 +96,8 @@ void WndBattleAmmunition::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e == KelEvent::SettingsChanged) PlacePanel();
     if (e != KelEvent::Input) return;
     const ButtonKey key = UnpackEvent<ButtonEvent>(param).key;
-    if (key == ButtonKey::Slot_1) RememberActiveSlot(0, GetForSlot(0));
-    if (key == ButtonKey::Slot_2) RememberActiveSlot(1, GetForSlot(1));
+    if (key == ButtonKey::Slot_1) RememberActiveSlot(*m_store, 0, GetForSlot(0));
+    if (key == ButtonKey::Slot_2) RememberActiveSlot(*m_store, 1, GetForSlot(1));
 }
 
 void WndBattleAmmunition::Reaction(Message message, const Parameters& parameters) {

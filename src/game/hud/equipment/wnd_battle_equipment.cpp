@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/touch_controls.h"
 #include "engine/canvas/text.h"
+#include "engine/inject/container.h"
 #include "engine/storage/key_value_store.h"
 #include "game/combat/buffs/debuff_message.h"
 #include "game/combat/buffs/i_ui_buff.h"
@@ -69,6 +70,11 @@ void WndBattleEquipment::Describe(Fields& fields) {
     fields.Required("btnTouchGrenadeTactics", m_btnTouchGrenadeTactics);
     fields.Required("btnTouchGrenadeOffence", m_btnTouchGrenadeOffence);
     fields.Optional("notifyAboutAmmoID", m_notifyAboutAmmoID);
+}
+
+void WndBattleEquipment::Inject(Container& services) {
+    HudController::Inject(services);
+    services.Fill(m_store);
 }
 
 void WndBattleEquipment::Init() {
@@ -158,7 +164,7 @@ void WndBattleEquipment::Reaction(Message message, const Parameters& parameters)
 
 void WndBattleEquipment::OnSlotKey(ButtonKey key) const {
     for (const auto& [slotKey, slot] : kAmmoSlotsOfKeys) {
-        if (key == slotKey) RememberActiveSlot(slot, GetForSlot(slot));
+        if (key == slotKey) RememberActiveSlot(*m_store, slot, GetForSlot(slot));
     }
 }
 

@@ -87,10 +87,12 @@ void Window::Describe(Fields& fields) {
 
 void Window::OnFirstFrame() {
     Show(false);
+    // The statics are found by kind only through the registry's own static lookup.
     for (const StaticType kind : m_staticSenders) StaticContainer::Get(kind).AddSubscriber(*this);
 }
 
 void Window::OnDestroyed() {
+    // The statics are found by kind only through the registry's own static lookup.
     for (const StaticType kind : m_staticSenders) StaticContainer::Get(kind).RemoveSubscriber(*this);
 }
 
@@ -145,6 +147,10 @@ void ChatButtonsPanel::Describe(Fields& fields) {
     fields.Required("instantiator", m_instantiator);
 }
 
+void ChatButtonsPanel::Inject(Container& services) {
+    m_world = &services.Get<World>();
+}
+
 void ChatButtonsPanel::OnFirstFrame() {
     if (m_instantiator->Instantiated()) {
         SubscribeToButtons();
@@ -162,7 +168,7 @@ void ChatButtonsPanel::SubscribeToButtons() {
 
 Routine ChatButtonsPanel::FindChat() {
     while (true) {
-        if (auto* chat = World::Current().FindComponent<ChatController>()) co_return AddSubscriber(*chat);
+        if (auto* chat = m_world->FindComponent<ChatController>()) co_return AddSubscriber(*chat);
         co_await Seconds(kChatSearchPeriod);
     }
 }

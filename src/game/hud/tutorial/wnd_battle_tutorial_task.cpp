@@ -45,6 +45,7 @@ void WndBattleTutorialTask::Describe(Fields& fields) {
 void WndBattleTutorialTask::Inject(Container& services) {
     BKController::Inject(services);
     m_battleController = services.TryGet<IBattleController>();
+    m_resources = &services.Get<Resources>();
 }
 
 void WndBattleTutorialTask::Init() {
@@ -153,7 +154,7 @@ void WndBattleTutorialTask::FitShine(const BKController& element) {
 
 void WndBattleTutorialTask::ShowAdditionalPanel(const std::string& panel, int id) {
     if (panel.empty()) return;
-    const auto source = Resources::Current().TryLoad<Template>(panel);
+    const auto source = m_resources->TryLoad<Template>(panel);
     if (!source) return KelDebug::Error(KelDebug::Source::Temp, "tutorial panel == NULL, {0}", panel);
     SceneObject& made = Instantiate(*source, Placement(m_panelPlacement.Get()));
     m_currentPanel = made;

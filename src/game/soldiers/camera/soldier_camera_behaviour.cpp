@@ -4,6 +4,7 @@
 #include "engine/camera_rig/camera_rig.h"
 #include "engine/inject/container.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "game/combat/aiming/i_aiming_behaviour.h"
 #include "game/combat/aiming/i_sight.h"
 #include "game/combat/aiming/set_aimer_event.h"
@@ -12,6 +13,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_game_manager.h"
+#include "game/contracts/battle/i_winner_pedestal.h"
 #include "game/contracts/soldiers/unit_context.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/contracts/ui_layer/i_input.h"
@@ -47,8 +49,12 @@ void SoldierCameraBehaviour::Describe(Fields& fields) {
 }
 
 void SoldierCameraBehaviour::Inject(Container& services) {
-    services.Fill(m_gameController, m_battleController, m_inputController);
+    services.Fill(m_gameController, m_battleController, m_inputController, m_world);
     m_senders = {&services.Get<IGameManager>(), m_gameController, &services.Get<IInput>(), &services.Get<IOptions>()};
+}
+
+IWinnerPedestal* SoldierCameraBehaviour::WinnerPedestal() const {
+    return m_world->FindComponent<IWinnerPedestal>();
 }
 
 void SoldierCameraBehaviour::OnCreated() {

@@ -7,6 +7,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "game/contracts/effects/voice_event_key.h"
 #include "game/contracts/hangar/message_box_type.h"
@@ -40,6 +41,11 @@ struct StickerPauses {
 };
 
 }  // namespace
+
+void BKInputPanel::Inject(Container& services) {
+    BKInput::Inject(services);
+    m_world = &services.Get<World>();
+}
 
 void BKInputPanel::Describe(Fields& fields) {
     BKInput::Describe(fields);
@@ -100,8 +106,7 @@ void BKInputPanel::ShowHint(const std::optional<std::string>& refusal) {
 
 void BKInputPanel::ShowStickerCooldown() {
     TweenService().Kill(m_currentTween);
-    // The pauses are the world's, so they outlive the chat's panels, which are made anew.
-    const StickerPause pause = System<StickerPauses>().byTab.ValueOr(m_currentTab, {});
+    const StickerPause pause = m_world->Get<StickerPauses>().byTab.ValueOr(m_currentTab, {});
     const auto left = static_cast<float>(pause.endsAt - Time::Real());
     if (left > 0) return CoolDownButton(*m_buttonSmile, left, left / pause.length);
     m_buttonSmile->View().Enable();
@@ -155,8 +160,7 @@ void BKInputPanel::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void BKInputPanel::OnStickerSent() {
-    // The pauses are the world's, so they outlive the chat's panels, which are made anew.
-    StickerPause* pause = System<StickerPauses>().byTab.Find(m_currentTab);
+    StickerPause* pause = m_world->Get<StickerPauses>().byTab.Find(m_currentTab);
     if (!pause) return Log::Error("Не содержит вкладку: {}", m_currentTab);
     pause->endsAt = Time::Real() + pause->length;
     if (m_buttonSmile) CoolDownButton(*m_buttonSmile, pause->length);

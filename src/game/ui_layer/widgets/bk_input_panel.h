@@ -24,6 +24,7 @@ public:
     static constexpr float kBattleCooldown = 3;  ///< Seconds.
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void KelEventHandler(KelEvent e, const KelParams& param) override;
 
 private:
@@ -40,6 +41,7 @@ private:
     void OnStickerSent();
     void CoolDownButton(KelController& button, float seconds, float startFill = 1);
 
+    Engine::World* m_world = nullptr;     ///< Keeps the pauses, so that they outlive the chat's panels, which are made anew.
     Handle<KelController> m_buttonSmile;  ///< The battle's panel has none.
     Handle<KelController> m_buttonSend;
     Handle<Image> m_darkSprite;
