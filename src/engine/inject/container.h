@@ -35,11 +35,9 @@ public:
     /// The component of a template's copy that has the first contract.
     Binding& ToTemplate(std::string resourcePath);
 
+    /// An asset of the world's resources.
     template <class T>
-    Binding& ToAsset(std::string resourcePath) {
-        m_find = [resourcePath](Container&) { return Resources::Current().Load<T>(resourcePath); };
-        return *this;
-    }
+    Binding& ToAsset(std::string resourcePath);
 
     /// Whatever the function gives, as it is. It runs when the service is first needed.
     Binding& ToMethod(std::function<std::shared_ptr<Object>(Container&)> method);
@@ -104,14 +102,16 @@ public:
     /// Makes the services that are bound `AtStart`, in binding order.
     void Start();
 
-    /// Throws when nothing is bound. Of several bindings, the last one made in the nearest container answers. A type that is
-    /// no `Object` is the world's: its clock, its resources, the world itself or one of its systems (`Get<Physics>()`).
+    /// Of several bindings, the last one made in the nearest container answers. A type that is no `Object` is the world's:
+    /// its clock, its resources, the world itself or one of its systems (`Get<Physics>()`). A system of the world that is an
+    /// `Object` (`Get<RenderSystem>()`) answers when nothing is bound to it. Throws when nothing answers.
     template <class T>
     T& Get(std::string_view id = {}) {
         if constexpr (!std::derived_from<T, Object>) {
             return WorldPart<T>();
         } else {
             T* service = TryGet<T>(id);
+            if (!service && id.empty()) service = m_world.Find<T>();
             if (!service) FailUnbound(typeid(T), id);
             return *service;
         }
@@ -217,6 +217,12 @@ private:
 template <class T, class... Args>
 Binding& Binding::ToNew(Args... args) {
     m_makeObject = [args...](Container& services) { return services.Construct<T>(args...); };
+    return *this;
+}
+
+template <class T>
+Binding& Binding::ToAsset(std::string resourcePath) {
+    m_find = [resourcePath](Container& services) { return services.Get<Resources>().Load<T>(resourcePath); };
     return *this;
 }
 

@@ -34,6 +34,9 @@ void DevelopmentData::Describe(Fields& fields) {
 void DevelopmentData::Inject(Container& services) {
     services.Fill(m_serverList);
     m_ui = &services.Get<IUI>();
+    m_window = &services.Get<Window>();
+    // The machine's facts are detected once for the process and belong to no world.
+    m_device = &DeviceInfo::Current();
 }
 
 void DevelopmentData::OnFirstFrame() {
@@ -51,7 +54,7 @@ void DevelopmentData::Reaction(Message message, const Parameters&) {
 
 std::string DevelopmentData::FullVersionInfo() const {
     // The platform that the requests name is the peers' business; the player is told what he plays on.
-    const std::string& system = DeviceInfo::Current().operatingSystem;
+    const std::string& system = m_device->operatingSystem;
     return fmt::format("{0}.{1} ({2})", m_currentVersion, m_commit, system.substr(0, system.find(' ')));
 }
 
@@ -64,10 +67,10 @@ void DevelopmentData::WriteVersionLines() const {
     const std::string server = m_serverList->ShortServerName();
     if (!m_commit.empty() && server != kNoServerName) KelGUI::Debug(server, FullVersionInfo(), true);
     if (!DebugOn()) return;
-    const DeviceInfo& device = DeviceInfo::Current();
+    const DeviceInfo& device = *m_device;
     KelGUI::Debug("CPU", fmt::format("{} x{} {}Hz", device.processor, device.processorCount, device.processorMegahertz), false);
     KelGUI::Debug("RAM", fmt::format("{} Mb", device.memoryMegabytes), false);
-    KelGUI::Debug("VGA", fmt::format("{} {} Mb", System<Window>().GraphicsDeviceName(), device.graphicsMemoryMegabytes), false);
+    KelGUI::Debug("VGA", fmt::format("{} {} Mb", m_window->GraphicsDeviceName(), device.graphicsMemoryMegabytes), false);
     KelGUI::Debug("DATE", m_dateTime, false);
 }
 

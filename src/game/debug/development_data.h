@@ -4,6 +4,11 @@
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/foundation/i_development_data.h"
 
+namespace Engine {
+struct DeviceInfo;
+class Window;
+}  // namespace Engine
+
 namespace Orv {
 
 class IServerList;
@@ -45,6 +50,8 @@ private:
 
     IServerList* m_serverList = nullptr;
     ISender* m_ui = nullptr;
+    Window* m_window = nullptr;  ///< Names the graphics device.
+    const DeviceInfo* m_device = nullptr;
 };
 
 }  // namespace Orv

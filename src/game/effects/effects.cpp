@@ -63,10 +63,11 @@ void Effects::Describe(Fields& fields) {
 
 void Effects::Inject(Container& services) {
     services.Fill(m_sceneManager, m_options, m_signalBus);
+    m_world = &services.Get<World>();
 }
 
 void Effects::OnCreated() {
-    for (const auto& effect : m_effects) effect->Init(*this);
+    for (const auto& effect : m_effects) effect->Init(*this, *m_world);
     Prepare();
 }
 

@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Broker;
-}
+class World;
+}  // namespace Engine
 
 namespace Orv {
 
@@ -70,6 +71,7 @@ private:
     ISceneManager* m_sceneManager = nullptr;
     IOptions* m_options = nullptr;
     Broker* m_signalBus = nullptr;
+    World* m_world = nullptr;
 };
 
 }  // namespace Orv

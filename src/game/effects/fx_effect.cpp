@@ -41,7 +41,7 @@ bool FXEffect::HasVariantFor(FXLocation location) const {
 }
 
 FXQuality FXEffect::QualityToLoad() const {
-    const auto quality = static_cast<FXQuality>(System<RenderSystem>().quality.level + 1);
+    const auto quality = static_cast<FXQuality>(m_world->Get<RenderSystem>().quality.level + 1);
     return std::ranges::count(qualityMapper, quality, &FXQualityMapper::quality) > 0 ? quality : FXQuality::Common;
 }
 

@@ -5,6 +5,10 @@
 #include "game/contracts/effects/i_effects.h"
 #include "game/server_link/assets/resource.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 
 /// Says that an effect has a variant for one terrain.
@@ -29,7 +33,10 @@ struct FXQualityMapper {
 class FXEffect final : public Resource {
 public:
     void Describe(Fields& fields) override;
-    void Init(const IEffects& effects) { m_effects = &effects; }
+    void Init(const IEffects& effects, World& world) {
+        m_effects = &effects;
+        m_world = &world;
+    }
 
     /// "<name>/<quality>/[<terrain>/]<name>": the variant for the present quality and map. Empty before `Init`.
     std::string Path() const override;
@@ -47,6 +54,7 @@ private:
     FXQuality QualityToLoad() const;
 
     const IEffects* m_effects = nullptr;
+    World* m_world = nullptr;
 };
 
 /// A row of a table of shell templates.

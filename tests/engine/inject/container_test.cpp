@@ -61,6 +61,9 @@ struct Gardener : Component {
     Clock* clock = nullptr;
 };
 
+/// A system of the world that is an Object, as the canvas is.
+struct Lamp : Object {};
+
 struct HouseInstaller : Installer {
     void InstallBindings(Container& services) override { services.Bind<Porter>().ToNew<Porter>().AtStart(); }
 };
@@ -88,6 +91,19 @@ TEST_F(Services, IdentifiersScopesAndListsAreKeptApart) {
     EXPECT_EQ(first[0], &services.Get<Door>());
     EXPECT_EQ(first[0], second[0]);
     EXPECT_NE(first[1], second[1]);
+}
+
+TEST_F(Services, AnUnboundSystemOfTheWorldAnswersAndABindingWinsOverIt) {
+    Container& services = Container::Project();
+    EXPECT_THROW(services.Get<Lamp>(), std::logic_error);
+    Lamp& worlds = world.Get<Lamp>();
+    EXPECT_EQ(&services.Get<Lamp>(), &worlds);
+    EXPECT_THROW(services.Get<Lamp>("porch"), std::logic_error);
+
+    services.Bind<Lamp>().ToNew<Lamp>();
+    Lamp& bound = services.Get<Lamp>();
+    EXPECT_NE(&bound, &worlds);
+    EXPECT_EQ(&Container::CreateFor(world.AddScene("Yard")).Get<Lamp>(), &bound);
 }
 
 TEST_F(Services, AScenesServicesSeeItsPlacedComponentsAndEndWithIt) {

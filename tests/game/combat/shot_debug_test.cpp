@@ -41,7 +41,7 @@ TEST_F(ShotMarks, TheMarkersGoRoundAndAMissMarksNothing) {
 TEST_F(ShotMarks, ASecondDrawerLeavesTheFirstAtWork) {
     const Handle<ModularWeaponShootDebugDrawer> second = range->Make("{}").AddComponent<ModularWeaponShootDebugDrawer>();
     RunFrames(1);
-    EXPECT_EQ(ModularWeaponShootDebugDrawer::Instance(), drawer.Get());
+    EXPECT_EQ(ModularWeaponShootDebugDrawer::Instance(World::Current()), drawer.Get());
     EXPECT_FALSE(second);
     drawer->SetSphereCount(1);
     drawer->MarkShot(100);

@@ -58,7 +58,7 @@ TEST_F(VisualEffects, AVariantIsChosenByQualityAndTerrain) {
     effect.resource = "Puff";
     effect.qualityMapper = {{.quality = FXQuality::Low, .locationMapper = {{.location = FXLocation::Desert}}}};
     EXPECT_EQ(effect.Path(), "");
-    effect.Init(Service());
+    effect.Init(Service(), World::Current());
     System<RenderSystem>().quality.SetLevel(2);
     EXPECT_EQ(effect.Path(), "Puff/Common/Puff");
     Play("enter battle alone");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "game/effects/camera/camera_caster.h"
@@ -103,8 +104,9 @@ TEST_F(Scenery, ACameraStopsLevelWithAWallAndAShakeEndsWhereItBegan) {
     SceneObject& camera =
         Build(R"({"components": {"PostProcessingZoom": {"anyPlatform": [{"minQualityLevel": "Low"}]}}})", {10, 5, -9});
     const CameraCaster caster{.mask = LayerMask::Of({"Default"}), .transform = camera};
-    EXPECT_LT(Distance(caster.Cast(At({10, 5, 0}), -kForward, 9, false).value(), At({10, 5, -5})), 0.05f);
-    EXPECT_EQ(caster.Cast(At({10, 5, 0}), -kForward, 9, true), std::nullopt);
+    Physics& physics = System<Physics>();
+    EXPECT_LT(Distance(caster.Cast(physics, At({10, 5, 0}), -kForward, 9, false).value(), At({10, 5, -5})), 0.05f);
+    EXPECT_EQ(caster.Cast(physics, At({10, 5, 0}), -kForward, 9, true), std::nullopt);
 
     auto& zoom = *camera.GetComponent<PostProcessingZoom>();
     zoom.SetWeight(0.5f);

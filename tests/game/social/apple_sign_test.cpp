@@ -87,13 +87,13 @@ TEST_F(AppleSignTest, SigningInMakesItTheCurrentServiceWhoseCredentialsEveryRequ
     EXPECT_TRUE(saved);
     std::string forged = token;
     forged.back() = forged.back() == '0' ? '1' : '0';
-    ProtectedStore::Write(AppleSign::kTokenKey, forged);
+    ProtectedStore::Write(Get<KeyValueStore>(), AppleSign::kTokenKey, forged);
     log.Tolerate("failed");
     saved = true;
     Get<IProfile>().SaveToServer([&](const Http::Response&, bool success) { saved = success; });
     RunSeconds(1);
     EXPECT_FALSE(saved);
-    ProtectedStore::Write(AppleSign::kTokenKey, token);
+    ProtectedStore::Write(Get<KeyValueStore>(), AppleSign::kTokenKey, token);
 }
 
 TEST_F(AppleSignTest, ARestartKeepsTheSignInAndACredentialThatNoLongerHoldsSignsOutSilently) {
@@ -135,7 +135,7 @@ TEST_F(AppleSignTest, AnswersOfThePlatformChangeTheSignInAsTheySay) {
     EXPECT_FALSE(sign.IsLoggedIn());
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(sign.Uid(), "");
-    EXPECT_EQ(ProtectedStore::Read(AppleSign::kTokenKey), "");
+    EXPECT_EQ(ProtectedStore::Read(Get<KeyValueStore>(), AppleSign::kTokenKey), "");
 }
 
 }  // namespace

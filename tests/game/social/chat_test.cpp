@@ -62,7 +62,7 @@ TEST_F(HangarChat, TheClanRoomCountsItsNewsUntilItIsShown) {
     Answer(Service(), DataKey::GetClanChatMessages, true,
            R"({"messages": [{"messageId": 10}, {"messageId": 12}, {"messageId": 11}]})");
     EXPECT_EQ(Service().CountNewClanMessages(), 0);
-    EXPECT_EQ(ChatControllerCommon::IdLastChatClanMessage(), 12);
+    EXPECT_EQ(dynamic_cast<ChatControllerCommon&>(Service()).IdLastChatClanMessage(), 12);
 }
 
 TEST_F(HangarChat, ABannedPlayerIsToldForHowLong) {

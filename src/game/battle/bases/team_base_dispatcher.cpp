@@ -17,6 +17,7 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hud/central_notification.h"
+#include "game/contracts/messages/battle_central_notification_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/logging/i_logger.h"
@@ -44,6 +45,7 @@ void TeamBaseDispatcher::Describe(Fields& fields) {
 void TeamBaseDispatcher::Inject(Container& services) {
     services.Fill(m_gameController, m_battleController, m_mainData, m_playerListInfo, m_sounds, m_ui);
     m_logger = &services.Get<ILogger>("battle");
+    m_world = &services.Get<World>();
 }
 
 void TeamBaseDispatcher::OnFirstFrame() {
@@ -65,7 +67,7 @@ void TeamBaseDispatcher::Reaction(Message message, const Parameters&) {
 const std::vector<Handle<IBaseIndicator>>& TeamBaseDispatcher::TeamBases() {
     if (m_teamBases) return *m_teamBases;
     m_teamBases.emplace();
-    for (const auto& base : World::Current().FindComponents<TeamBase>()) {
+    for (const auto& base : m_world->FindComponents<TeamBase>()) {
         m_teamBases->emplace_back(base);
         AddSubscriber(*base);
     }
@@ -153,8 +155,9 @@ void TeamBaseDispatcher::ReceiveCaptured(int team, int buffId) {
     StopAlarm();
     m_logger->Log("Received PRC ReceiveCaptured, team: {}", team);
     Event(Message::CapturedBase, BaseCapturedMessage{.team = team, .buffId = buffId}.ToParameters());
-    m_ui->Reaction(Message::BattleCentralNotification,
-                   {team == m_playerListInfo->MyTeam() ? BaseCaptureSuccess : BaseCaptureFail});
+    m_ui->Reaction(
+        Message::BattleCentralNotification,
+        Pack(BattleCentralNotificationMessage{team == m_playerListInfo->MyTeam() ? BaseCaptureSuccess : BaseCaptureFail}));
 }
 
 void TeamBaseDispatcher::SoundAlarm() {

@@ -7,6 +7,7 @@
 
 namespace Engine {
 class AudioSource;
+class World;
 }  // namespace Engine
 
 namespace Orv {
@@ -63,6 +64,7 @@ private:
     ISounds* m_sounds = nullptr;
     IUI* m_ui = nullptr;
     ILogger* m_logger = nullptr;
+    World* m_world = nullptr;
 
     int m_captureTime = 100;
     std::optional<std::vector<Handle<IBaseIndicator>>> m_teamBases;

@@ -20,6 +20,7 @@
 #include "game/contracts/effects/voice_event_key.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/i_battle_tutorial.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/social/i_analytics.h"
@@ -50,6 +51,7 @@ void GameController::Inject(Container& services) {
     services.Fill(m_mainData, m_profile, m_ui, m_playerListInfo, m_playerListController, m_battleController, m_unitSelect);
     m_logger = &services.Get<ILogger>("battle");
     m_scoreCounter = services.TryGet<ScoreCounter>();
+    m_world = &services.Get<World>();
 }
 
 void GameController::OnFirstFrame() {
@@ -66,7 +68,10 @@ void GameController::OnFirstFrame() {
 void GameController::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::Timeout: return EndOnTimeout();
-    case Message::MessageBoxResult: return OnMessageBoxResult(parameters.Get<MessageBoxType>(), parameters.Get<bool>());
+    case Message::MessageBoxResult: {
+        const auto answer = Unpack<MessageBoxAnswer>(parameters);
+        return OnMessageBoxResult(answer.type, answer.isAccepted);
+    }
     case Message::CapturedBase: return OnBaseCaptured(BaseCapturedMessage::FromParameters(parameters));
     case Message::QuitToHangar:
         if (m_mainData->State().battleEndFinished) m_battleController->ExitToHangarAfterDisconnect();
@@ -144,7 +149,7 @@ void GameController::EndOnTimeout() {
 void GameController::EndBattle(const BattleOutcome& outcome) {
     m_logger->Log("End battle");
     if (std::exchange(m_mainData->State().battleEnded, true)) return m_logger->Warning("Battle already ended");
-    if (World::Current().FindComponent<IWinnerPedestal>()) {
+    if (m_world->FindComponent<IWinnerPedestal>()) {
         return Event(Message::WinnersPedestal, Pack(outcome));
     }
     Start(EndBattleRoutine(outcome));
@@ -153,7 +158,7 @@ void GameController::EndBattle(const BattleOutcome& outcome) {
 Routine GameController::EndBattleRoutine(BattleOutcome outcome) {
     co_await Seconds(BattleOutcome::kAftermathSeconds);
     const bool hasWon = ConcludeBattle(outcome, *m_services) == BattleResult::Victory;
-    StaticContainer::Instance().Event(Message::VoiceRequest, {hasWon ? VoiceEventKey::Victory : VoiceEventKey::Defeat});
+    m_world->Get<StaticContainer>().Event(Message::VoiceRequest, {hasWon ? VoiceEventKey::Victory : VoiceEventKey::Defeat});
 }
 
 }  // namespace Orv

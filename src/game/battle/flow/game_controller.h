@@ -5,6 +5,10 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/foundation/bus/mono_sender_base.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 
 class ScoreCounter;
@@ -52,6 +56,7 @@ private:
     Routine EndBattleRoutine(BattleOutcome outcome);
 
     Container* m_services = nullptr;
+    World* m_world = nullptr;
     IMainData* m_mainData = nullptr;
     IProfile* m_profile = nullptr;
     IUI* m_ui = nullptr;

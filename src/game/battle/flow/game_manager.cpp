@@ -58,6 +58,13 @@ void GameManager::Inject(Container& services) {
     services.Fill(m_sceneManager, m_mainData, m_playerListInfo, m_statistics, m_matchMaker, m_profile, m_ui);
     m_logger = &services.Get<ILogger>("battle");
     m_world = &services.Get<World>();
+    m_services = &services;
+}
+
+Container& GameManager::BattleServices() const {
+    // The manager outlives each battle, whose own services are the active scene's.
+    Container* battle = m_world->ActiveScene().Services();
+    return battle ? *battle : *m_services;
 }
 
 void GameManager::OnFirstFrame() {
@@ -140,8 +147,7 @@ Routine GameManager::AwaitOpeningRoom() {
 
 void GameManager::GiveUp() {
     m_logger->Warning("No room could be created for the battle");
-    // The manager outlives each battle, whose own services are the active scene's.
-    if (auto* battle = Container::Active().TryGet<IBattleController>()) battle->ExitToHangarAfterDisconnect();
+    if (auto* battle = BattleServices().TryGet<IBattleController>()) battle->ExitToHangarAfterDisconnect();
 }
 
 void GameManager::OnJoinedRoom() {
@@ -170,10 +176,9 @@ Routine GameManager::OwnFirstSpawn() {
 
 void GameManager::StartBattleReport(bool roomWasFulled) {
     m_logger->Log("StartBattleReport");
-    // The manager outlives each battle, whose own services are the active scene's.
-    Container::Active().Get<IBattleServer>().StartBattle(
-        *Rooms().Room(), m_isRoomCreator, roomWasFulled,
-        WhileAlive(*this, [this](bool isAccepted) { OnStartAnswered(isAccepted); }));
+    Container& services = BattleServices();
+    services.Get<IBattleServer>().StartBattle(*Rooms().Room(), m_isRoomCreator, roomWasFulled,
+                                              WhileAlive(*this, [this](bool isAccepted) { OnStartAnswered(isAccepted); }));
 }
 
 void GameManager::OnStartAnswered(bool isAccepted) {
@@ -192,8 +197,7 @@ void GameManager::OnStartAnswered(bool isAccepted) {
 void GameManager::ShowOpeningView() {
     const auto points = m_world->FindWithTag(kOpeningViewTag);
     const SceneObject& point = points.empty() ? m_world->CreateObject(kOpeningViewTag) : *points.front();
-    // The manager outlives each battle, whose own services are the active scene's.
-    if (auto* camera = Container::Active().TryGet<IMainCamera>())
+    if (auto* camera = BattleServices().TryGet<IMainCamera>())
         camera->CameraHolderTransform().SetPose(point.Position(), point.Rotation());
 }
 
@@ -210,8 +214,8 @@ void GameManager::SetMainVehicle(IUnitBattle& unit) {
 }
 
 void GameManager::CreateVehicle(const UnitData& unitData, int team, int spawnPoint) {
-    // The manager outlives each battle, whose own services are the active scene's.
-    const SceneObject& point = Container::Active().Get<ISpawnPoints>().GetPoint(team, unitData.playerId, spawnPoint);
+    Container& services = BattleServices();
+    const SceneObject& point = services.Get<ISpawnPoints>().GetPoint(team, unitData.playerId, spawnPoint);
     m_logger->Log("CreateVehicle for {}, unit {}, spawn point {}", Rooms().LocalPlayer().nickname, unitData.unitId,
                   point.Position());
     Raise({.position = point.Position(), .rotation = point.Rotation(), .unit = unitData});
@@ -226,8 +230,8 @@ void GameManager::OnRoomEvent(const RoomEvent& event) {
     if (event.code != SpawnOrder::InstantiateUnitEvent) return;
     auto order = SpawnOrder::Read(event);
     if (!order) return m_logger->Warning("Dropped a spawn order of player {}", event.sender);
-    // The manager outlives each battle, whose own services are the active scene's.
-    Container::Active().Get<UnitSpawner>().SpawnUnit(std::move(*order));
+    Container& services = BattleServices();
+    services.Get<UnitSpawner>().SpawnUnit(std::move(*order));
 }
 
 }  // namespace Orv

@@ -54,9 +54,12 @@ private:
     void StartBattleReport(bool roomWasFulled);
     void OnStartAnswered(bool isAccepted);
     void ShowOpeningView();
+    /// The services of the battle that is under way: the active scene's, or else the project's.
+    Container& BattleServices() const;
 
     ISceneManager* m_sceneManager = nullptr;
     World* m_world = nullptr;
+    Container* m_services = nullptr;  ///< The project's, which outlive every battle.
     IMainData* m_mainData = nullptr;
     IPlayerListInfo* m_playerListInfo = nullptr;
     IStatistics* m_statistics = nullptr;

@@ -28,7 +28,7 @@ void Map::Describe(Fields& fields) {
 }
 
 void Map::Inject(Container& services) {
-    services.Fill(m_battleController);
+    services.Fill(m_battleController, m_physics);
 }
 
 void Map::OnFirstFrame() {
@@ -61,8 +61,7 @@ Vec3 Map::FindRandomPointOnMap() const {
     const float forward = Random::Logic().Range(bounds.Min().z, bounds.Max().z);
     const float left = Random::Logic().Range(bounds.Min().x, bounds.Max().x);
     const Vec3 from = m_mapCenter->Position() + Vec3(-left, bounds.Max().y - kDropBelowTop, forward);
-    // Physics is the world's system and no object, so no container can hand it over.
-    const auto hit = System<Physics>().Raycast({from, -kUp}, kInfinity, ~Layer::Mask({Layer::Key::IgnoreRaycast}));
+    const auto hit = m_physics->Raycast({from, -kUp}, kInfinity, ~Layer::Mask({Layer::Key::IgnoreRaycast}));
     return hit ? hit->point : Vec3(0);
 }
 

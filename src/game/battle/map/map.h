@@ -5,6 +5,7 @@
 #include "game/foundation/prelude.h"
 
 namespace Engine {
+class Physics;
 class Renderer;
 }  // namespace Engine
 
@@ -32,6 +33,7 @@ private:
     Handle<Renderer> m_outlineGrid;
 
     IBattleController* m_battleController = nullptr;
+    Physics* m_physics = nullptr;
     Color m_outlineGridColor;
     float m_offset = 0;  ///< The squared distance from the grid's centre at which it begins to show.
     RoutineHandle m_fading;

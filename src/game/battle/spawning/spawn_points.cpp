@@ -13,11 +13,22 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/player_left_message.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/realtime/players/player_controller.h"
 
 namespace Orv {
 namespace {
+
+/// A player who joined, as `Message::PlayerConnected` carries his controller.
+struct JoinedPlayerNews {
+    PlayerController* player = nullptr;
+};
+
+/// A unit that left the battle, named by its player's id where the sender gives one.
+struct GoneUnitNews {
+    std::optional<int> playerId;
+};
 
 constexpr float kCheckRadius = 4;          ///< Metres.
 constexpr float kBlockingDistance = 8;     ///< Metres.
@@ -25,17 +36,16 @@ constexpr float kReservationSeconds = 10;  ///< After the start of the battle.
 constexpr float kGroundSearchDepth = 100;  ///< Metres.
 constexpr float kGroundClearance = 0.05f;
 
-bool CheckPointAccessibility(const Vec3& position) {
+bool CheckPointAccessibility(Physics& physics, const Vec3& position) {
     LayerMask units = Layer::Mask({Layer::Key::Enemy, Layer::Key::Player}) | Layer::BotsCommonMask();
     if (IGameData::IsTeamMode()) units = units | Layer::Mask({Layer::Key::Friend});
-    // Physics is the world's system and no object, so no container can hand it over.
-    return System<Physics>().OverlapSphere(position, kCheckRadius, units).empty();
+    return physics.OverlapSphere(position, kCheckRadius, units).empty();
 }
 
 }  // namespace
 
 void SpawnPoints::Inject(Container& services) {
-    services.Fill(m_profile, m_teamManager, m_battleController);
+    services.Fill(m_profile, m_teamManager, m_battleController, m_physics);
 }
 
 bool SpawnPoints::FitsGameMode() const {
@@ -68,7 +78,7 @@ void SpawnPoints::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::BattleStarted: After(*this, kReservationSeconds, [this] { m_reservedPoints.clear(); }); return;
     case Message::PlayerConnected:
-        if (const auto* player = parameters.Get<PlayerController>())
+        if (const auto* player = Unpack<JoinedPlayerNews>(parameters).player)
             MirrorReservation(player->Team(), player->ID(), player->ReservedSpawnPoint());
         return;
     case Message::Disconnected: {
@@ -76,11 +86,13 @@ void SpawnPoints::Reaction(Message message, const Parameters& parameters) {
         m_reservedPoints.erase({left.team, left.playerId});
         return;
     }
-    case Message::UnitBattleDestroyed:
-        if (!parameters.Has<int>()) return;
-        if (const auto* unit = m_battleController->GetUnitByPlayerID(parameters.Get<int>()))
+    case Message::UnitBattleDestroyed: {
+        const auto gone = Unpack<GoneUnitNews>(parameters);
+        if (!gone.playerId) return;
+        if (const auto* unit = m_battleController->GetUnitByPlayerID(*gone.playerId))
             CheckPointsOnBlock(unit->Transform().Position());
         return;
+    }
     default: return;
     }
 }
@@ -108,7 +120,8 @@ int SpawnPoints::UsableTeam(int teamId) const {
 bool SpawnPoints::IsFree(int teamId, int index) const {
     const auto holdsIt = [=](const auto& entry) { return entry.first.first == teamId && entry.second == index; };
     const SceneObject& point = *m_points[teamId][index];
-    return point.IsActive() && std::ranges::none_of(m_reservedPoints, holdsIt) && CheckPointAccessibility(point.Position());
+    return point.IsActive() && std::ranges::none_of(m_reservedPoints, holdsIt) &&
+           CheckPointAccessibility(*m_physics, point.Position());
 }
 
 int SpawnPoints::GetRandomIndex(int teamId, int playerId, bool reserve) {
@@ -139,8 +152,7 @@ SceneObject& SpawnPoints::GetPoint(int teamId, int playerId, int index) {
 
 Vec3 SpawnPoints::GetCorrectPosition(SceneObject& unit, const SceneObject* target) const {
     const Vec3 wanted = (target ? *target : unit).Position();
-    // Physics is the world's system and no object, so no container can hand it over.
-    const auto ground = System<Physics>().Raycast({wanted, -kUp}, kGroundSearchDepth, m_battleController->TerrainLayerMask());
+    const auto ground = m_physics->Raycast({wanted, -kUp}, kGroundSearchDepth, m_battleController->TerrainLayerMask());
     if (!ground) return wanted;
 
     const auto colliders = unit.GetComponentsInChildren<Collider>();

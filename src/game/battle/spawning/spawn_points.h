@@ -5,6 +5,10 @@
 #include "game/contracts/battle/i_spawn_points.h"
 #include "game/foundation/bus/mono_sender_base.h"
 
+namespace Engine {
+class Physics;
+}
+
 namespace Orv {
 
 class IBattleController;
@@ -42,6 +46,7 @@ private:
     IProfile* m_profile = nullptr;
     ITeamManager* m_teamManager = nullptr;
     IBattleController* m_battleController = nullptr;
+    Physics* m_physics = nullptr;
 
     std::vector<std::vector<Handle<SceneObject>>> m_points;
     std::map<std::pair<int, int>, int> m_reservedPoints;  ///< Indices by team and player id.

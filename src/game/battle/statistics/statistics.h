@@ -8,6 +8,11 @@
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/social/ratings/ratings.h"
 
+namespace Engine {
+class KeyValueStore;
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class IPlayerListInfo;
@@ -48,6 +53,8 @@ private:
     std::vector<StatisticParameter> m_parametersInBattleResult;
 
     Container* m_services = nullptr;
+    World* m_world = nullptr;
+    KeyValueStore* m_store = nullptr;
     IProfile* m_profile = nullptr;
     IPlayerListInfo* m_playerList = nullptr;
     IUI* m_ui = nullptr;

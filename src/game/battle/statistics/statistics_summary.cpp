@@ -1,6 +1,5 @@
 #include "game/battle/statistics/statistics_summary.h"
 
-#include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/profile/i_profile.h"
@@ -26,10 +25,8 @@ Clamper StatisticsSummary::Exp() const {
     return m_profile.LevelCalculator().Clamper();
 }
 
-int StatisticsSummary::PreviousExp() const {
+int StatisticsSummary::PreviousExp(KeyValueStore& store) const {
     constexpr auto kKey = "Exp_Previous";
-    // The settings store is the world's system and no object, so no container can hand it over.
-    auto& store = System<KeyValueStore>();
     const int previous = store.GetInt(kKey);
     store.SetInt(kKey, CurrentExp());
     return previous;

@@ -5,6 +5,10 @@
 #include "game/contracts/game_data/clamper.h"
 #include "game/contracts/profile/money.h"
 
+namespace Engine {
+class KeyValueStore;
+}
+
 namespace Orv {
 
 class IPlayerListInfo;
@@ -32,8 +36,8 @@ public:
     /// Within the level.
     Clamper Exp() const;
     int CurrentExp() const { return Exp().Whole(); }
-    /// The experience when this was last asked, in whichever run.
-    int PreviousExp() const;
+    /// The experience when this was last asked, in whichever run; the store keeps it.
+    int PreviousExp(KeyValueStore& store) const;
 
     BattleResult battleResult;
     PlayerList players;

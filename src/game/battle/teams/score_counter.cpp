@@ -20,10 +20,12 @@ int ScoreCounter::LeadingTeam() const {
 }
 
 int ScoreCounter::GetWinnerTeam() {
+    // Static: no container reaches it, so it asks the one running world.
     return Handle(World::Current().FindComponent<ScoreCounter>())->LeadingTeam();
 }
 
 ScoreCounter::Scores ScoreCounter::Totals() {
+    // Static: no container reaches it, so it asks the one running world.
     return Handle(World::Current().FindComponent<ScoreCounter>())->m_scoreByTeams;
 }
 

@@ -7,6 +7,7 @@ namespace Orv {
 
 class IInput;
 class IMainData;
+class StaticContainer;
 struct EventInfo_I;
 struct EventInfo_U;
 
@@ -29,6 +30,7 @@ private:
 
     IInput* m_input = nullptr;
     IMainData* m_mainData = nullptr;
+    StaticContainer* m_statics = nullptr;
 };
 
 }  // namespace Orv

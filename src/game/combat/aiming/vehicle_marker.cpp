@@ -1,14 +1,19 @@
 #include "game/combat/aiming/vehicle_marker.h"
 
 #include "engine/assets/resources.h"
+#include "engine/inject/container.h"
 #include "engine/render/renderer.h"
 #include "game/contracts/effects/i_outline.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 
 namespace Orv {
 
+void VehicleMarker::Inject(Container& services) {
+    m_resources = &services.Get<Resources>();
+}
+
 void VehicleMarker::Init(const IUnitBehaviour& unit) {
-    const auto ownStyle = unit.IsMine() ? Resources::Current().TryLoad<Asset>("Outliner/Ignore_Outliner") : nullptr;
+    const auto ownStyle = unit.IsMine() ? m_resources->TryLoad<Asset>("Outliner/Ignore_Outliner") : nullptr;
     m_outlines.clear();
     for (const auto& renderer : Owner().GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
         auto* outline = renderer->GetComponent<IOutline>();

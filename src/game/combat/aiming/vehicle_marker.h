@@ -3,6 +3,10 @@
 #include "engine/scene/component.h"
 #include "game/foundation/bus/sender.h"
 
+namespace Engine {
+class Resources;
+}
+
 namespace Orv {
 
 class IOutline;
@@ -12,12 +16,14 @@ class IUnitBehaviour;
 class VehicleMarker final : public Component, public SubscriberBase {
 public:
     std::string Description() const override { return "[VehicleMarker] " + Owner().Name(); }
+    void Inject(Container& services) override;
 
     /// Finds the outlines. Those of the player's own vehicle get a style that shows nothing.
     void Init(const IUnitBehaviour& unit);
     void SetMarkedStatus(bool status);
 
 private:
+    Resources* m_resources = nullptr;
     std::vector<Handle<IOutline>> m_outlines;
     bool m_marked = false;
 };

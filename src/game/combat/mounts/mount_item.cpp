@@ -1,6 +1,7 @@
 #include "game/combat/mounts/mount_item.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "game/combat/mounts/mount_manager.h"
 
 namespace Orv {
@@ -20,9 +21,12 @@ void MountItem::Describe(Fields& fields) {
     fields.Optional("unmountOnDestroy", m_unmountOnDestroy);
 }
 
+void MountItem::Inject(Container& services) {
+    m_resources = &services.Get<Resources>();
+}
+
 void MountItem::TryMount() {
-    // One table of mount types, loaded once from the resources for every user.
-    const auto type = MountTypes::Instance().GetType(m_typeID);
+    const auto type = MountTypes::From(*m_resources).GetType(m_typeID);
     if (type.id == 0) return Log::Error("Тип точки не выбран! Объект {}", Owner().Name());
     if (!m_point) return Log::Error("Точка не выбрана! Объект {}", Owner().Name());
     if (!m_cacheMountManager || !m_currentMountsManager) m_currentMountsManager = FindMountManager();
@@ -39,8 +43,7 @@ void MountItem::TryMount() {
 void MountItem::Unmount() {
     if (m_returnStartLayerWhenUnmount) Owner().SetLayerRecursively(m_ownStartLayer);
     if (!m_currentMountsManager || m_isDefault) return;
-    // One table of mount types, loaded once from the resources for every user.
-    m_currentMountsManager->SetActiveDefaultObject(MountTypes::Instance().GetType(m_typeID), true);
+    m_currentMountsManager->SetActiveDefaultObject(MountTypes::From(*m_resources).GetType(m_typeID), true);
 }
 
 MountManager* MountItem::FindMountManager() const {

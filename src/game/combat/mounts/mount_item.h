@@ -3,6 +3,10 @@
 #include "engine/scene/component.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Resources;
+}
+
 namespace Orv {
 
 class MountManager;
@@ -11,6 +15,7 @@ class MountManager;
 class MountItem final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     /// Without a manager or such a point the object stays where it is.
     void TryMount();
@@ -35,6 +40,7 @@ private:
     void OnDestroyed() override;
     void MoveTo(SceneObject& mountPoint);
 
+    Resources* m_resources = nullptr;
     int m_typeID = 0;
     Handle<SceneObject> m_point;  ///< Its local pose is the one that the item takes under the mount point.
     bool m_isDefault = false;     ///< Hides no default parts.

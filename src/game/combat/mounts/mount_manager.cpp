@@ -1,6 +1,7 @@
 #include "game/combat/mounts/mount_manager.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 
 namespace Orv {
 
@@ -15,9 +16,14 @@ void MountManager::Describe(Fields& fields) {
     fields.Optional("debugEnabled", m_debugEnabled);
 }
 
+void MountManager::Inject(Container& services) {
+    m_resources = &services.Get<Resources>();
+}
+
 MountManager::MountLink MountManager::GetPoint(int typeId) const {
     for (const MountLink& link : m_points) {
-        if (m_debugEnabled && !link.point) Log::Error("Точка {} не установлена! Объект {}", link.Type().typeName, Owner().Name());
+        if (m_debugEnabled && !link.point)
+            Log::Error("Точка {} не установлена! Объект {}", Types().GetType(link.typeID).typeName, Owner().Name());
         if (link.typeID == typeId) return link;
     }
     if (m_debugEnabled) Log::Error("Точка с typeID: {} не найдена!", typeId);
@@ -32,9 +38,10 @@ void MountManager::SetActiveDefaultObject(const MountTypes::MountType& type, boo
 
 void MountManager::OnFirstFrame() {
     for (MountLink& link : m_points) {
-        // One table of mount types, loaded once from the resources for every user.
-        link.typeID = MountTypes::Instance().GetType(link.Type().typeName).id;
-        if (link.typeID == 0) Log::Error("Тип точки не найден - {}! Объект {}", link.Type().typeName, Owner().Name());
+        const MountTypes& types = Types();
+        link.typeID = types.GetType(types.GetType(link.typeID).typeName).id;
+        if (link.typeID == 0)
+            Log::Error("Тип точки не найден - {}! Объект {}", types.GetType(link.typeID).typeName, Owner().Name());
     }
 }
 

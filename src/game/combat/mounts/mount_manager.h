@@ -11,13 +11,12 @@ public:
     /// An object and the mount type that it stands for.
     struct MountLink {
         void Describe(Fields& fields);
-        MountTypes::MountType Type() const { return MountTypes::Instance().GetType(typeID); }
-
         Handle<SceneObject> point;
         int typeID = 0;
     };
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     /// The first link of the type; an empty one when there is none.
     MountLink GetPoint(int typeId) const;
@@ -27,7 +26,9 @@ public:
 
 private:
     void OnFirstFrame() override;
+    const MountTypes& Types() const { return MountTypes::From(*m_resources); }
 
+    Resources* m_resources = nullptr;
     std::vector<MountLink> m_points;
     std::vector<MountLink> m_offList;  ///< The default parts.
     bool m_debugEnabled = false;

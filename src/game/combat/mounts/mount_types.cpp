@@ -10,10 +10,14 @@ void MountTypes::MountType::Describe(Fields& fields) {
     fields.Required("id", id);
 }
 
-// One table of mount types, loaded once from the resources for every user.
+const MountTypes& MountTypes::From(Resources& resources) {
+    return *resources.Load<MountTypes>("MountTypes");
+}
+
+// For callers that are handed no resources, such as a template's fields as they are read.
 const MountTypes& MountTypes::Instance() {
-    // One table of mount types, loaded once from the resources for every user.
-    return *Resources::Current().Load<MountTypes>("MountTypes");
+    // For callers that are handed no resources, such as a template's fields as they are read.
+    return From(Resources::Current());
 }
 
 void MountTypes::Describe(Fields& fields) {
@@ -45,7 +49,7 @@ int MountTypes::GetArrayIndex(int typeID) const {
 void DescribeMountType(Fields& fields, int& typeID) {
     Json type;
     if (!fields.Optional("type", type)) return;
-    // One table of mount types, loaded once from the resources for every user.
+    // Fields are read before any container injects their owner, so the table comes from the running world.
     typeID = type.IsInt() ? type.AsInt() : MountTypes::Instance().GetType(type.AsString()).id;
     if (typeID == 0 && !type.IsInt()) fields.Fail("there is no mount type " + type.Dump());
 }

@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Field;
+class Resources;
 }  // namespace Engine
 
 namespace Orv {
@@ -21,6 +22,9 @@ public:
         int id = 0;
     };
 
+    /// The table of these resources.
+    static const MountTypes& From(Resources& resources);
+    /// The table of the running world's resources.
     static const MountTypes& Instance();
 
     void Describe(Fields& fields) override;

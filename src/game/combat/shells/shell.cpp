@@ -29,6 +29,7 @@ struct ShellsInFlight {
 }  // namespace
 
 std::vector<Handle<Shell>> Shell::ActiveShells(int ownerId) {
+    // Static: no container reaches it, so it asks the one running world.
     auto shells = System<ShellsInFlight>().tracked;
     std::erase_if(shells, [&](const Handle<Shell>& shell) { return shell->Launch().ownerId != ownerId; });
     return shells;
@@ -70,7 +71,7 @@ void Shell::Explosion(const RaycastHit& hit) {
         PlayHitSound();
         if (m_effects) m_effects->Play(m_hitType, hit);
         if (hit.collider && hit.collider->Owner().GetComponentInParent<ICollider>()) return;
-        StaticContainer::Instance().Event(Message::VoiceRequest, Pack(VoiceRequestMessage{.key = VoiceEventKey::MissedShot}));
+        m_world->Get<StaticContainer>().Event(Message::VoiceRequest, Pack(VoiceRequestMessage{.key = VoiceEventKey::MissedShot}));
     });
     Disactivate();
 }

@@ -1,7 +1,6 @@
 #include "game/combat/throwables/ballistics.h"
 
 #include "engine/physics/physics.h"
-#include "engine/scene/world.h"
 
 namespace Orv::Ballistics {
 namespace {
@@ -51,19 +50,17 @@ float CalculateMaxRange(float muzzleVelocity, float g) {
     return muzzleVelocity * muzzleVelocity / -g;
 }
 
-bool CheckBallisticPath(const std::vector<Vec3>& arc) {
+bool CheckBallisticPath(Physics& physics, const std::vector<Vec3>& arc) {
     for (std::size_t i = 1; i < arc.size(); ++i) {
-        // Static: no container reaches it, so it asks the one running world.
-        if (System<Physics>().Linecast(arc[i - 1], arc[i])) return false;
+        if (physics.Linecast(arc[i - 1], arc[i])) return false;
     }
     return true;
 }
 
-Vec3 GetHitPosition(Vec3 startPos, Vec3 forward, float velocity, Vec3 gravity) {
+Vec3 GetHitPosition(Physics& physics, Vec3 startPos, Vec3 forward, float velocity, Vec3 gravity) {
     const auto arc = GetBallisticPath(startPos, forward, velocity, kHitResolution, kInfinity, gravity);
     for (std::size_t i = 1; i < arc.size(); ++i) {
-        // Static: no container reaches it, so it asks the one running world.
-        if (const auto hit = System<Physics>().Linecast(arc[i - 1], arc[i])) return hit->point;
+        if (const auto hit = physics.Linecast(arc[i - 1], arc[i])) return hit->point;
     }
     return Vec3(0);
 }

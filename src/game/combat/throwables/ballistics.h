@@ -4,6 +4,10 @@
 
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Physics;
+}
+
 namespace Orv {
 
 /// The arc of something thrown, under gravity's vertical pull `g` (negative).
@@ -17,9 +21,9 @@ std::vector<Vec3> GetBallisticPath(Vec3 startPos, Vec3 forward, float velocity, 
 float GetTimeOfFlight(float vel, float angle, float height, float g);
 float CalculateMaxRange(float muzzleVelocity, float g);
 /// No segment of the arc meets anything.
-bool CheckBallisticPath(const std::vector<Vec3>& arc);
+bool CheckBallisticPath(Physics& physics, const std::vector<Vec3>& arc);
 /// The first point where the flight meets something, or zero.
-Vec3 GetHitPosition(Vec3 startPos, Vec3 forward, float velocity, Vec3 gravity);
+Vec3 GetHitPosition(Physics& physics, Vec3 startPos, Vec3 forward, float velocity, Vec3 gravity);
 
 }  // namespace Ballistics
 }  // namespace Orv

@@ -1,7 +1,9 @@
 #include "game/combat/triggers/ui_angler.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "game/foundation/helpers/math_helpers.h"
 
 namespace Orv {
@@ -12,8 +14,12 @@ void UIAngler::Describe(Fields& fields) {
     fields.Optional("euler", m_euler);
 }
 
+void UIAngler::Inject(Container& services) {
+    m_world = &services.Get<World>();
+}
+
 void UIAngler::OnFrame() {
-    const Camera* camera = m_target3D ? Camera::Main() : nullptr;
+    const Camera* camera = m_target3D ? m_world->Get<RenderSystem>().Contents().MainCamera() : nullptr;
     if (!camera) return;
     const SceneObject& eye = camera->Owner();
     const float toTarget = ExtensionMethods::AngleSigned(eye.Forward(), m_target3D->Position() - eye.Position(), kUp);

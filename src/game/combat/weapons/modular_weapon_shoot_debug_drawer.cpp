@@ -1,7 +1,9 @@
 #include "game/combat/weapons/modular_weapon_shoot_debug_drawer.h"
 
+#include "engine/inject/container.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "game/contracts/combat/i_unit_weapon.h"
@@ -12,8 +14,8 @@
 
 namespace Orv {
 
-ModularWeaponShootDebugDrawer* ModularWeaponShootDebugDrawer::Instance() {
-    for (const auto& drawer : World::Current().FindComponents<ModularWeaponShootDebugDrawer>(Search::IncludeInactive)) {
+ModularWeaponShootDebugDrawer* ModularWeaponShootDebugDrawer::Instance(const World& world) {
+    for (const auto& drawer : world.FindComponents<ModularWeaponShootDebugDrawer>(Search::IncludeInactive)) {
         if (drawer && drawer->m_isInstance && !drawer->IsDoomed()) return drawer.Get();
     }
     return nullptr;
@@ -24,8 +26,13 @@ void ModularWeaponShootDebugDrawer::Describe(Fields& fields) {
     fields.Optional("sphereSize", m_sphereSize);
 }
 
+void ModularWeaponShootDebugDrawer::Inject(Container& services) {
+    m_world = &services.Get<World>();
+    m_physics = &services.Get<Physics>();
+}
+
 void ModularWeaponShootDebugDrawer::OnCreated() {
-    if (Instance()) return DestroyComponent();
+    if (Instance(*m_world)) return DestroyComponent();
     m_isInstance = true;
     m_hitMask = LayerMask::Of({"Terrain", "Default"});
     auto* unit = Owner().GetComponentInChildren<IUnitBehaviour>(Search::IncludeInactive);
@@ -69,10 +76,10 @@ void ModularWeaponShootDebugDrawer::Clear() {
 }
 
 void ModularWeaponShootDebugDrawer::MarkShot(float attackLength) {
-    const Camera* camera = Camera::Main();
+    const Camera* camera = m_world->Get<RenderSystem>().Contents().MainCamera();
     if (!camera || m_sphereCount == 0) return;
     const SceneObject& eye = camera->Owner();
-    const auto hit = System<Physics>().Raycast({eye.Position(), eye.Forward()}, attackLength, m_hitMask);
+    const auto hit = m_physics->Raycast({eye.Position(), eye.Forward()}, attackLength, m_hitMask);
     if (!hit) return;
     const int slot = m_currentShotIndex % m_sphereCount;
     m_shootPositions[slot] = {hit->point, hit->normal};

@@ -7,6 +7,11 @@
 #include "game/effects/camera/lens_effects.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Physics;
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class IUnitBehaviour;
@@ -21,9 +26,11 @@ public:
         Vec3 normal{0};
     };
 
-    static ModularWeaponShootDebugDrawer* Instance();
+    /// The one at work in the world, if any.
+    static ModularWeaponShootDebugDrawer* Instance(const World& world);
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     int SphereCount() const { return m_sphereCount; }
     /// Makes that many hidden markers in place of the old ones, and starts the count again.
@@ -50,6 +57,8 @@ private:
     int m_sphereCount = 0;
     int m_currentShotIndex = 0;
     bool m_isInstance = false;
+    World* m_world = nullptr;
+    Physics* m_physics = nullptr;
     std::vector<Subscription> m_disposables;
 };
 

@@ -79,6 +79,7 @@ void RealtimeConsole::Reaction(Message message, const Parameters& parameters) {
 
 void RealtimeConsole::OnFrame() {
     if (m_log) m_log->AnnounceWaitingLines();
+    // The machine's facts are detected once for the process and belong to no world.
     if (!DeviceInfo::Current().isMobile && m_keys->WasPressed(m_openButton)) return Switch();
     FollowTouches();
 }

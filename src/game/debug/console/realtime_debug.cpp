@@ -91,6 +91,7 @@ RealtimeDebug::RealtimeDebug(const std::filesystem::path& file)
 /// One line an entry after the time of day, without the markup that colours it in the console. An error names the function
 /// that wrote it on its line, and only an exception, which nobody expected, brings the whole way it was called.
 void RealtimeDebug::OnLine(LogLevel level, std::string_view text) {
+    // The object that writes a line is the caller's, set around the call itself and known to no container.
     const std::string context = NameOf(LogContext::Current());
     const bool isError = level == LogLevel::Error || level == LogLevel::Exception;
     const std::vector<std::string> stack = isError ? OwnFrames(CallStack()) : std::vector<std::string>();

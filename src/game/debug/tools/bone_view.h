@@ -3,11 +3,16 @@
 #include "engine/scene/component.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class RenderSystem;
+}  // namespace Engine
+
 namespace Orv {
 
 /// Draws a skeleton's joints and bones over the scene.
 class BoneView final : public Component {
 public:
+    void Inject(Container& services) override;
     void Describe(Fields& fields) override;
 
 private:
@@ -15,6 +20,7 @@ private:
 
     Handle<SceneObject> m_rootNode;
     bool m_showBone = true;
+    RenderSystem* m_renderer = nullptr;
 };
 
 }  // namespace Orv

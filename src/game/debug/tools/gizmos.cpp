@@ -3,16 +3,24 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
-#include "engine/scene/world.h"
 
 namespace Orv {
 
-Gizmos::Gizmos(Color color) : m_color(color), m_eye(Camera::Main() ? Camera::Main()->Owner().Position() : Vec3(0)) {}
+namespace {
+
+Vec3 EyeOf(RenderSystem& renderer) {
+    const Camera* camera = renderer.Contents().MainCamera();
+    return camera ? camera->Owner().Position() : Vec3(0);
+}
+
+}  // namespace
+
+Gizmos::Gizmos(RenderSystem& renderer, Color color) : m_renderer(renderer), m_color(color), m_eye(EyeOf(renderer)) {}
 
 Gizmos::~Gizmos() {
     auto material = std::make_shared<Material>("Unlit", RenderState::Flat(BlendMode::Alpha));
     material->SetColor("_Color", m_color);
-    System<RenderSystem>().DrawOnce({std::make_shared<Mesh>(std::move(m_shapes)), std::move(material)});
+    m_renderer.DrawOnce({std::make_shared<Mesh>(std::move(m_shapes)), std::move(material)});
 }
 
 void Gizmos::DrawTriangle(Vec3 a, Vec3 b, Vec3 c) {
@@ -32,9 +40,9 @@ void Gizmos::DrawMark(Vec3 center, float edge) {
     DrawLine(center - kUp * (edge / 2), center + kUp * (edge / 2), edge);
 }
 
-void GizmoArrow::Draw(Vec3 from, Vec3 to, float offset, Color color) const {
+void GizmoArrow::Draw(RenderSystem& renderer, Physics& physics, Vec3 from, Vec3 to, float offset, Color color) const {
     constexpr float kFarthestProbe = 50;
-    Gizmos gizmos(color);
+    Gizmos gizmos(renderer, color);
     const Vec3 direction = Normalized(to - from);
     const Vec3 tip = to - direction * offset;
     const Vec3 base = tip - direction * length;
@@ -43,7 +51,7 @@ void GizmoArrow::Draw(Vec3 from, Vec3 to, float offset, Color color) const {
     gizmos.DrawTriangle(base + barb, base - barb, tip);
     if (!showInfo) return;
     for (const Vec3& away : {-kUp, -kForward, -kRight}) {
-        if (const auto hit = System<Physics>().Raycast({tip, away}, kFarthestProbe)) gizmos.DrawLine(tip, hit->point);
+        if (const auto hit = physics.Raycast({tip, away}, kFarthestProbe)) gizmos.DrawLine(tip, hit->point);
     }
 }
 

@@ -3,12 +3,17 @@
 #include "engine/render/mesh.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Physics;
+class RenderSystem;
+}  // namespace Engine
+
 namespace Orv {
 
-/// Flat shapes of one colour that face the main camera, shown over the scene in this frame only.
+/// Flat shapes of one colour that face the renderer's main camera, shown over the scene in this frame only.
 class Gizmos {
 public:
-    explicit Gizmos(Color color);
+    Gizmos(RenderSystem& renderer, Color color);
     Gizmos(const Gizmos&) = delete;
     /// Hands the shapes to the renderer.
     ~Gizmos();
@@ -20,6 +25,7 @@ public:
     void DrawMark(Vec3 center, float edge);
 
 private:
+    RenderSystem& m_renderer;
     Color m_color;
     Vec3 m_eye;
     MeshData m_shapes;
@@ -27,8 +33,8 @@ private:
 
 /// An arrow between two points.
 struct GizmoArrow {
-    /// The tip stays `offset` metres short of `to`.
-    void Draw(Vec3 from, Vec3 to, float offset, Color color) const;
+    /// The tip stays `offset` metres short of `to`; `physics` finds what the lines of `showInfo` reach.
+    void Draw(RenderSystem& renderer, Physics& physics, Vec3 from, Vec3 to, float offset, Color color) const;
 
     float length = 2;       ///< Of the head, in metres.
     float width = 1;        ///< Metres; half of the head's.

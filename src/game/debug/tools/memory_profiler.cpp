@@ -29,12 +29,11 @@ std::size_t PeakResidentBytes() {
 
 }  // namespace
 
-std::string MemoryProfiler::StatsText() {
+std::string MemoryProfiler::StatsText(const World& world) {
     std::set<const Mesh*> meshes;
     std::set<const Material*> materials;
     std::size_t meshBytes = 0;
-    // Static: no container reaches it, so it asks the one running world.
-    for (const auto& renderer : World::Current().FindComponents<MeshRenderer>(Search::IncludeInactive)) {
+    for (const auto& renderer : world.FindComponents<MeshRenderer>(Search::IncludeInactive)) {
         if (renderer->mesh && meshes.insert(renderer->mesh.get()).second) meshBytes += BytesOf(renderer->mesh->Data());
         for (const auto& material : renderer->materials) materials.insert(material.get());
     }
@@ -46,9 +45,9 @@ std::string MemoryProfiler::StatsText() {
 }
 
 void MemoryProfiler::OnSwitchedOn() {
-    m_drawing = m_world->Get<DebugGui>().pass.Subscribe([](DebugGui& gui) {
+    m_drawing = m_world->Get<DebugGui>().pass.Subscribe([world = m_world](DebugGui& gui) {
         constexpr Rect kArea{10, 75, 350, 145};
-        gui.Panel("", kArea, [&] { gui.Label({5, 0, kArea.width, kArea.height}, StatsText()); });
+        gui.Panel("", kArea, [&] { gui.Label({5, 0, kArea.width, kArea.height}, StatsText(*world)); });
     });
 }
 

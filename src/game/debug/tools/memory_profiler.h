@@ -15,7 +15,8 @@ namespace Orv {
 class MemoryProfiler final : public Component {
 public:
     void Inject(Container& services) override;
-    static std::string StatsText();
+    /// What the process and the meshes and materials in the world's scenes take.
+    static std::string StatsText(const World& world);
 
 private:
     void OnSwitchedOn() override;

@@ -14,8 +14,8 @@
 namespace Orv {
 namespace {
 
-bool Write(const Bitmap& picture, const std::string& fileName) {
-    const auto file = AlphaCapture::CaptureFolder() / fileName;
+bool Write(const Bitmap& picture, const std::filesystem::path& folder, const std::string& fileName) {
+    const auto file = folder / fileName;
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (picture.SavePng(file)) return true;
@@ -26,7 +26,8 @@ bool Write(const Bitmap& picture, const std::string& fileName) {
 /// The main camera, cleared to one colour while a picture is drawn, as it was again afterwards.
 class SolidBackground {
 public:
-    explicit SolidBackground(Camera& camera) : m_camera(camera), m_backdrop(camera.backdrop), m_color(camera.backgroundColor) {
+    SolidBackground(RenderSystem& renderer, Camera& camera)
+        : m_renderer(renderer), m_camera(camera), m_backdrop(camera.backdrop), m_color(camera.backgroundColor) {
         m_camera.backdrop = Backdrop::Color;
     }
     ~SolidBackground() {
@@ -38,10 +39,11 @@ public:
 
     Bitmap DrawOn(Color color) {
         m_camera.backgroundColor = color;
-        return System<RenderSystem>().Screenshot();
+        return m_renderer.Screenshot();
     }
 
 private:
+    RenderSystem& m_renderer;
     Camera& m_camera;
     Backdrop m_backdrop;
     Color m_color;
@@ -59,17 +61,19 @@ Color Unmix(Color onBlack, Color onWhite) {
 
 }  // namespace
 
-// Beside the settings, in the player's own folder, which is there also when the game's services are not.
-std::filesystem::path AlphaCapture::CaptureFolder() {
-    return KeyValueStore::Current().File().parent_path() / "Captures";
+// Beside the settings, in the player's own folder.
+std::filesystem::path AlphaCapture::CaptureFolder(const KeyValueStore& settings) {
+    return settings.File().parent_path() / "Captures";
 }
 
-bool AlphaCapture::CaptureScreen(const std::string& fileName, int supersize) {
-    return Write(System<RenderSystem>().Screenshot(supersize), fileName);
+bool AlphaCapture::CaptureScreen(RenderSystem& renderer, const std::filesystem::path& folder, const std::string& fileName,
+                                 int supersize) {
+    return Write(renderer.Screenshot(supersize), folder, fileName);
 }
 
-bool AlphaCapture::captureScreenshot(const std::string& fileName, int) {
-    Camera* camera = Camera::Main();
+bool AlphaCapture::captureScreenshot(RenderSystem& renderer, const std::filesystem::path& folder, const std::string& fileName,
+                                     int) {
+    Camera* camera = renderer.Contents().MainCamera();
     if (camera == nullptr) {
         Log::Error("There is no camera to capture {} with", fileName);
         return false;
@@ -77,17 +81,22 @@ bool AlphaCapture::captureScreenshot(const std::string& fileName, int) {
     Bitmap onWhite;
     Bitmap onBlack;
     {
-        SolidBackground background(*camera);
+        SolidBackground background(renderer, *camera);
         onBlack = background.DrawOn(Color{0, 0, 0, 1});
         onWhite = background.DrawOn(Color{1, 1, 1, 1});
     }
     for (int y = 0; y < onWhite.height; ++y)
         for (int x = 0; x < onWhite.width; ++x) onWhite.Set(x, y, Unmix(onBlack.Get(x, y), onWhite.Get(x, y)));
-    return Write(onWhite, fileName);
+    return Write(onWhite, folder, fileName);
+}
+
+void Screenshot::Inject(Container& services) {
+    m_renderer = &services.Get<RenderSystem>();
+    m_settings = &services.Get<KeyValueStore>();
 }
 
 void Screenshot::OnPointerClick(const PointerState&) {
-    AlphaCapture::CaptureScreen("Screenshot.png");
+    AlphaCapture::CaptureScreen(*m_renderer, AlphaCapture::CaptureFolder(*m_settings), "Screenshot.png");
 }
 
 void ScreenShot::Describe(Fields& fields) {
@@ -100,6 +109,8 @@ void ScreenShot::Describe(Fields& fields) {
 
 void ScreenShot::Inject(Container& services) {
     m_input = &services.Get<Input>();
+    m_renderer = &services.Get<RenderSystem>();
+    m_settings = &services.Get<KeyValueStore>();
 }
 
 void ScreenShot::OnFirstFrame() {
@@ -112,7 +123,7 @@ void ScreenShot::OnFrame() {
 
 void ScreenShot::GetScreen() {
     m_fileName = fmt::format("{}_{}.png", m_name, m_index);
-    AlphaCapture::CaptureScreen(m_fileName, m_quality);
+    AlphaCapture::CaptureScreen(*m_renderer, AlphaCapture::CaptureFolder(*m_settings), m_fileName, m_quality);
     ++m_index;
     Log::Info("created: {}", m_fileName);
 }
@@ -127,8 +138,7 @@ void screens::Describe(Fields& fields) {
 }
 
 void screens::Inject(Container& services) {
-    services.Fill(m_input);
-    m_window = &services.Get<World>().Get<Window>();
+    services.Fill(m_input, m_settings, m_window, m_renderer);
 }
 
 void screens::OnFirstFrame() {
@@ -143,10 +153,11 @@ void screens::OnFrame() {
     const Handle<SceneObject>& current = m_models[static_cast<std::size_t>(m_nowModel)];
     m_fileName = (current ? current->Name() : m_model) + ".png";
     Log::Info("{}", m_fileName);
+    const std::filesystem::path folder = AlphaCapture::CaptureFolder(*m_settings);
     if (m_transparencyCapture)
-        AlphaCapture::captureScreenshot(m_fileName, 1);
+        AlphaCapture::captureScreenshot(*m_renderer, folder, m_fileName, 1);
     else
-        AlphaCapture::CaptureScreen(m_fileName, m_qs);
+        AlphaCapture::CaptureScreen(*m_renderer, folder, m_fileName, m_qs);
     // After the last model the first comes round again.
     ShowOnly((m_nowModel + 1) % static_cast<int>(m_models.size()));
 }

@@ -10,6 +10,8 @@
 namespace Engine {
 class Window;
 class Input;
+class KeyValueStore;
+class RenderSystem;
 }  // namespace Engine
 
 namespace Orv {
@@ -17,21 +19,26 @@ namespace Orv {
 /// Pictures for developers, written as PNG files into the "Captures" folder beside the player's settings.
 namespace AlphaCapture {
 
-/// The folder that captures go into.
-std::filesystem::path CaptureFolder();
-/// The screen as it is drawn now, `supersize` times as wide and as high as the window. False, with a log, when the file cannot
-/// be written.
-bool CaptureScreen(const std::string& fileName, int supersize = 1);
-/// The screen with a transparent background: drawn once on black and once on white, a pixel's alpha is how little the two
-/// differ. `q` has no effect.
-bool captureScreenshot(const std::string& fileName, int q);
+/// The folder that captures go into, beside the file of the player's settings.
+std::filesystem::path CaptureFolder(const KeyValueStore& settings);
+/// The screen as `renderer` draws it now, `supersize` times as wide and as high as the window, written into `folder`. False,
+/// with a log, when the file cannot be written.
+bool CaptureScreen(RenderSystem& renderer, const std::filesystem::path& folder, const std::string& fileName, int supersize = 1);
+/// The screen with a transparent background: drawn once on black and once on white by the main camera, a pixel's alpha is
+/// how little the two differ. `q` has no effect.
+bool captureScreenshot(RenderSystem& renderer, const std::filesystem::path& folder, const std::string& fileName, int q);
 
 }  // namespace AlphaCapture
 
 /// Writes "Screenshot.png" when its element is clicked.
 class Screenshot final : public Component, public IPointerHandler {
 public:
+    void Inject(Container& services) override;
     void OnPointerClick(const PointerState&) override;
+
+private:
+    RenderSystem* m_renderer = nullptr;
+    KeyValueStore* m_settings = nullptr;
 };
 
 /// Writes numbered pictures, "<Name>_<index>.png", when its key is let go.
@@ -55,6 +62,8 @@ private:
     Key m_keyScreenShot = Key::Space;
     std::string m_fileName;  ///< The last file written.
     Input* m_input = nullptr;
+    RenderSystem* m_renderer = nullptr;
+    KeyValueStore* m_settings = nullptr;
 };
 
 /// Takes one picture of each model in turn on Space, showing only the current one; transparent ones on request.
@@ -83,6 +92,8 @@ private:
     std::string m_fileName;
     Input* m_input = nullptr;
     Window* m_window = nullptr;
+    RenderSystem* m_renderer = nullptr;
+    KeyValueStore* m_settings = nullptr;
 };
 
 }  // namespace Orv

@@ -2,7 +2,6 @@
 
 #include "engine/assets/fields.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/world.h"
 
 namespace Orv {
 
@@ -13,9 +12,9 @@ void CameraCaster::Describe(Fields& fields) {
     fields.Optional("transform", transform);
 }
 
-std::optional<Vec3> CameraCaster::Cast(Vec3 startPoint, Vec3 direction, float distance, bool spectator) const {
+std::optional<Vec3> CameraCaster::Cast(Physics& physics, Vec3 startPoint, Vec3 direction, float distance, bool spectator) const {
     if (!transform) return std::nullopt;
-    const auto hit = System<Physics>().SphereCast({startPoint, direction}, radius, distance, spectator ? spectatorMask : mask);
+    const auto hit = physics.SphereCast({startPoint, direction}, radius, distance, spectator ? spectatorMask : mask);
     if (!hit) return std::nullopt;
     return startPoint + Project(hit->point - startPoint, transform->Position() - startPoint);
 }

@@ -1,9 +1,11 @@
 #include "game/effects/camera/lens_effects.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/render/camera.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/material.h"
+#include "engine/render/render_system.h"
 
 namespace Orv {
 
@@ -23,8 +25,12 @@ void ForZoom::Describe(Fields& fields) {
     fields.Required("material", m_material);
 }
 
+void ForZoom::Inject(Container& services) {
+    m_world = &services.Get<World>();
+}
+
 void ForZoom::OnFrame() {
-    const Camera* camera = Camera::Main();
+    const Camera* camera = m_world->Get<RenderSystem>().Contents().MainCamera();
     if (camera)
         m_material->SetVector("_CorrectObjectPosition", Vec4(Vec2(camera->WorldToViewportPoint(Owner().Position())), 0, 0));
 }

@@ -6,6 +6,7 @@
 namespace Engine {
 class LensFlare;
 class Material;
+class World;
 }  // namespace Engine
 
 namespace Orv {
@@ -27,11 +28,13 @@ private:
 class ForZoom : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
 private:
     void OnFrame() override;
 
     std::shared_ptr<Material> m_material;
+    World* m_world = nullptr;
 };
 
 }  // namespace Orv

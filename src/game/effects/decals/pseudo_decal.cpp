@@ -24,12 +24,9 @@ const PropertyId kOpacity = "_Opacity";
 
 }  // namespace
 
-// Static: no container reaches it, so it asks the one running world.
-DecalReceiversStorage* DecalReceiversStorage::Instance() {
-    // Static: no container reaches it, so it asks the one running world.
-    auto& cached = System<ReceiversInstance>().storage;
-    // Static: no container reaches it, so it asks the one running world.
-    if (!cached) cached = World::Current().FindComponent<DecalReceiversStorage>();
+DecalReceiversStorage* DecalReceiversStorage::Instance(World& world) {
+    auto& cached = world.Get<ReceiversInstance>().storage;
+    if (!cached) cached = world.FindComponent<DecalReceiversStorage>();
     return cached.Get();
 }
 
@@ -48,9 +45,8 @@ void DecalReceiversStorage::Prepare() {
 
 namespace DecalBuilder {
 
-std::shared_ptr<Mesh> BuildMeshDecal(const Bounds& bounds) {
-    // Static: no container reaches it, so it asks the one running world.
-    DecalReceiversStorage* storage = DecalReceiversStorage::Instance();
+std::shared_ptr<Mesh> BuildMeshDecal(World& world, const Bounds& bounds) {
+    DecalReceiversStorage* storage = DecalReceiversStorage::Instance(world);
     if (!storage) return nullptr;
     SelectAffectedReceivers(storage->Receivers(), bounds);
     return CropMeshByBounds(CombineReceivers(storage->Receivers()), bounds);
@@ -117,7 +113,8 @@ void PseudoDecal::Describe(Fields& fields) {
 }
 
 void PseudoDecal::Inject(Container& services) {
-    m_renderer = &services.Get<World>().Get<RenderSystem>();
+    m_world = &services.Get<World>();
+    m_renderer = &m_world->Get<RenderSystem>();
 }
 
 Bounds PseudoDecal::GetBounds() const {
@@ -144,7 +141,7 @@ void PseudoDecal::OnSwitchedOff() {
 }
 
 void PseudoDecal::RefreshCroppedMesh() {
-    m_croppedMesh = DecalBuilder::BuildMeshDecal(GetBounds());
+    m_croppedMesh = DecalBuilder::BuildMeshDecal(*m_world, GetBounds());
     m_needUpdate = false;
 }
 

@@ -13,6 +13,7 @@ class Material;
 class Mesh;
 class MeshRenderer;
 struct MeshData;
+class World;
 }  // namespace Engine
 
 namespace Orv {
@@ -29,8 +30,8 @@ struct MeshReceiver {
 /// The surfaces of a map that ground marks may lie on, gathered once when the map is there.
 class DecalReceiversStorage final : public Component {
 public:
-    /// The storage of the open map, if it has one.
-    static DecalReceiversStorage* Instance();
+    /// The storage of the world's open map, if it has one.
+    static DecalReceiversStorage* Instance(World& world);
 
     void Describe(Fields& fields) override;
     std::vector<MeshReceiver>& Receivers() { return m_receivers; }
@@ -50,7 +51,7 @@ namespace DecalBuilder {
 /// The planes of a box, each a normal into the box and a distance.
 using Planes = std::array<std::pair<Vec3, float>, 6>;
 
-std::shared_ptr<Mesh> BuildMeshDecal(const Bounds& bounds);
+std::shared_ptr<Mesh> BuildMeshDecal(World& world, const Bounds& bounds);
 void SelectAffectedReceivers(std::vector<MeshReceiver>& receivers, const Bounds& bounds);
 std::shared_ptr<Mesh> CombineReceivers(const std::vector<MeshReceiver>& receivers);
 /// Keeps the triangles that reach into the box, in their order; the vertices stay.
@@ -96,6 +97,7 @@ private:
     std::shared_ptr<Material> m_material;
     std::uint32_t m_pose = 0;
     RenderSystem* m_renderer = nullptr;
+    World* m_world = nullptr;
 };
 
 }  // namespace Orv

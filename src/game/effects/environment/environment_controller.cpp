@@ -1,7 +1,9 @@
 #include "game/effects/environment/environment_controller.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 
 namespace Orv {
 
@@ -20,12 +22,17 @@ float EnvironmentVolume::WeightAt(Vec3 point) const {
     return outside > 0 ? InverseLerp(m_blendDistance, 0, outside) : 1;
 }
 
+void EnvironmentController::Inject(Container& services) {
+    m_world = &services.Get<World>();
+}
+
 void EnvironmentController::OnSwitchedOn() {
     m_volumes = Owner().GetComponentsInChildren<EnvironmentVolume>(Search::IncludeInactive);
 }
 
 void EnvironmentController::OnFrame() {
-    const Camera* camera = Camera::Main();
+    RenderSystem& render = m_world->Get<RenderSystem>();
+    const Camera* camera = render.Contents().MainCamera();
     const Vec3 eye = (camera ? camera->Owner() : Owner()).Position();
     const auto blended = m_blended.All();
     for (EnvironmentComponent* component : blended) component->Reset();
@@ -34,7 +41,7 @@ void EnvironmentController::OnFrame() {
         const float weight = volume->WeightAt(eye);
         for (size_t i = 0; i < blended.size(); ++i) blended[i]->BlendTowards(*volume->profile.All()[i], weight);
     }
-    for (EnvironmentComponent* component : blended) component->Update();
+    for (EnvironmentComponent* component : blended) component->Update(render);
 }
 
 }  // namespace Orv

@@ -4,6 +4,10 @@
 #include "game/effects/environment/fog.h"
 #include "game/effects/environment/wind.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 
 /// One of each environment component.
@@ -32,11 +36,13 @@ private:
 /// Each frame blends the volumes at and below its object as the main camera meets them, later ones over earlier ones, and hands
 /// the result to the renderer.
 class EnvironmentController final : public Component {
+    void Inject(Container& services) override;
     void OnSwitchedOn() override;
     void OnFrame() override;
 
     std::vector<Handle<EnvironmentVolume>> m_volumes;
     EnvironmentProfile m_blended;
+    World* m_world = nullptr;
 };
 
 }  // namespace Orv

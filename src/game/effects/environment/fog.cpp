@@ -1,13 +1,11 @@
 #include "game/effects/environment/fog.h"
 
 #include "engine/render/render_system.h"
-#include "engine/scene/world.h"
 
 namespace Orv {
 
-void Fog::Update() {
+void Fog::Update(RenderSystem& render) {
     if (!active) return;
-    auto& render = System<RenderSystem>();
     Lighting& lighting = render.CurrentLighting();
     lighting.fog = *type != FogType::None;
     lighting.fogColor = *color;

@@ -12,7 +12,7 @@ ENUM(FogType, None, Native, Cubemap, ReflectionProbes);
 /// The scene's fog.
 class Fog final : public EnvironmentComponent {
 public:
-    void Update() override;
+    void Update(RenderSystem& render) override;
 
     VolumeParameter<FogType> type{*this, "type", FogType::Cubemap};
     VolumeParameter<Color> color{*this, "color", Color::White()};

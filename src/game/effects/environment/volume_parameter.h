@@ -3,6 +3,10 @@
 #include "engine/assets/fields.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class RenderSystem;
+}
+
 namespace Orv {
 
 class EnvironmentComponent;
@@ -79,7 +83,8 @@ public:
     void Reset();
     /// `other` is of the same class.
     void BlendTowards(const EnvironmentComponent& other, float weight);
-    virtual void Update() {}
+    /// Hands the blended values to the renderer.
+    virtual void Update(RenderSystem& render) {}
 
     bool active = true;
 

@@ -1,6 +1,7 @@
 #include "game/effects/environment/wind.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -10,11 +11,6 @@ namespace {
 
 constexpr PropertyId kMainBending = "_WIND_MAINBENDING";
 constexpr PropertyId kDetailBending = "_WIND_DETAILBENDING";
-
-PropertyBlock& Globals() {
-    // Static: no container reaches it, so it asks the one running world.
-    return System<RenderSystem>().globals;
-}
 
 Mat4 FromRows(Vec4 first, Vec4 second, Vec4 third = Vec4(0), Vec4 fourth = Vec4(0)) {
     return glm::transpose(Mat4(first, second, third, fourth));
@@ -34,16 +30,16 @@ Vec3 Wind::WindDynamicDirectionWS(float time) const {
     return Euler(0, yaw, 0) * Euler(pitch, 0, 0) * kForward;
 }
 
-void Wind::Update() {
+void Wind::Update(RenderSystem& render) {
     const float now = Time::Now();
-    Globals().SetMatrix("_BaseWindParams",
-                        FromRows({WindStaticDirectionWS(), now}, {WindDynamicDirectionWS(now), *globalStrength}));
+    render.globals.SetMatrix("_BaseWindParams",
+                             FromRows({WindStaticDirectionWS(), now}, {WindDynamicDirectionWS(now), *globalStrength}));
 }
 
-void WindGustBase::SetShaderParams(PropertyId property, float scale) const {
+void WindGustBase::SetShaderParams(PropertyBlock& globals, PropertyId property, float scale) const {
     const float base = *baseStrength * baseStrengthControl->Evaluate(time) * scale;
     const float gust = *gustStrength * EvaluateLooping(*gustStrengthControl, time) * scale;
-    Globals().SetMatrix(
+    globals.SetMatrix(
         property, FromRows({base, *baseStrengthOffset, *baseStrengthPhase, *baseStrengthPhase2},
                            {*baseStrengthVariancePeriod, gust, *gustStrengthOffset, *gustStrengthPhase},
                            {*gustStrengthPhase2, *gustStrengthVariancePeriod, *gustInnerCosScale, *flutterBaseStrength * scale},
@@ -62,8 +58,12 @@ void WindSettings::Describe(Fields& fields) {
     fields.Optional("smallFrequency", m_smallFrequency);
 }
 
+void WindSettings::Inject(Container& services) {
+    m_world = &services.Get<World>();
+}
+
 void WindSettings::OnSwitchedOn() {
-    PropertyBlock& globals = Globals();
+    PropertyBlock& globals = m_world->Get<RenderSystem>().globals;
     globals.SetVector("_WindDirection", Owner().Forward());
     globals.SetTexture("_WindMap", m_windMap);
     globals.SetFloat("_WindBigSpeed", m_bigSpeed);
@@ -77,8 +77,9 @@ void WindSettings::OnSwitchedOn() {
 }
 
 void WindSettings::OnSwitchedOff() {
-    Globals().SetKeyword(kMainBending, false);
-    Globals().SetKeyword(kDetailBending, false);
+    PropertyBlock& globals = m_world->Get<RenderSystem>().globals;
+    globals.SetKeyword(kMainBending, false);
+    globals.SetKeyword(kDetailBending, false);
 }
 
 }  // namespace Orv

@@ -5,12 +5,16 @@
 #include "engine/scene/component.h"
 #include "game/effects/environment/volume_parameter.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 
 /// The wind that vegetation reads from `_BaseWindParams`: a steady direction, and one that swings. Angles are degrees.
 class Wind final : public EnvironmentComponent {
 public:
-    void Update() override;
+    void Update(RenderSystem& render) override;
     Vec3 WindStaticDirectionWS() const { return Euler(*verticalDirection, *horizontalDirection, 0) * kForward; }
     Vec3 WindDynamicDirectionWS(float time) const;
 
@@ -28,7 +32,7 @@ public:
 class WindGustBase : public EnvironmentComponent {
 public:
     /// Publishes the parameters as one global matrix, with the curves read at `time`.
-    void SetShaderParams(PropertyId property, float scale) const;
+    void SetShaderParams(PropertyBlock& globals, PropertyId property, float scale) const;
 
     float time = 0;  ///< Seconds at which the curves are read.
     ClampedParameter baseStrength{*this, "baseStrength", 0.25f, 0, 10};
@@ -60,6 +64,7 @@ class WindTreeGust final : public WindGustBase {};
 class WindSettings final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
 private:
     void OnSwitchedOn() override;
@@ -74,6 +79,7 @@ private:
     float m_smallSpeed = 10;        ///< Radians a second of the flutter.
     float m_smallAmplitude = 0.1f;  ///< Metres.
     float m_smallFrequency = 2;     ///< Radians a metre.
+    World* m_world = nullptr;
 };
 
 }  // namespace Orv

@@ -3,12 +3,17 @@
 #include "engine/scene/component.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 
 /// Sets how far shadows reach, at one quality level.
 class ShadowDistance final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void UpdateShadowDistance();
 
 private:
@@ -19,12 +24,14 @@ private:
     float m_shadowDistance = 0;  ///< Metres.
     bool m_restoreOnDestroy = false;
     std::optional<float> m_oldDistance;
+    World* m_world = nullptr;
 };
 
 /// Sets how far shadows reach for as long as it exists.
 class ShadowDistanceSwitcher final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
 private:
     void OnCreated() override;
@@ -32,6 +39,7 @@ private:
 
     float m_shadowDistance = 400;      ///< Metres.
     float m_storedShadowDistance = 0;  ///< Metres.
+    World* m_world = nullptr;
 };
 
 }  // namespace Orv

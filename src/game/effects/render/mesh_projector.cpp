@@ -1,6 +1,7 @@
 #include "game/effects/render/mesh_projector.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/lod_group.h"
@@ -12,13 +13,12 @@ namespace Orv {
 namespace {
 
 /// Every hit along a ray, nearest first, each collider once.
-std::vector<RaycastHit> HitsAlong(const Ray& ray, float length, LayerMask layers) {
+std::vector<RaycastHit> HitsAlong(Physics& physics, const Ray& ray, float length, LayerMask layers) {
     std::vector<RaycastHit> hits;
     float covered = 0;
     while (covered < length) {
         const Ray rest{ray.GetPoint(covered), ray.direction};
-        // Static: no container reaches it, so it asks the one running world.
-        const auto hit = System<Physics>().Raycast(rest, length - covered, layers, Triggers::Ignore);
+        const auto hit = physics.Raycast(rest, length - covered, layers, Triggers::Ignore);
         if (!hit) break;
         hits.push_back({hit->collider, hit->point, hit->normal, covered + hit->distance});
         covered += hit->distance + 0.002f;
@@ -71,6 +71,10 @@ void MeshProjector::UpdateBounds() {
     if (!m_deformedMesh) DeformMesh();
     if (m_renderer && m_sharedMesh && m_deformedMesh && !m_deformedMesh->Data().positions.empty())
         m_renderer->mesh = m_deformedMesh;
+}
+
+void MeshProjector::Inject(Container& services) {
+    m_physics = &services.Get<Physics>();
 }
 
 void MeshProjector::UpdateAllProjectors() {
@@ -132,7 +136,7 @@ void MeshProjector::DeformMesh() {
         const Vec3 point = TransformPoint(toWorld, source.positions[i]);
         const Ray ray{point - down * m_projectionRearDistance, down};
         const RaycastHit* chosen = nullptr;
-        const auto hits = HitsAlong(ray, length, m_layerMask);
+        const auto hits = HitsAlong(*m_physics, ray, length, m_layerMask);
         for (const RaycastHit& hit : hits) {
             if (std::ranges::count(m_ignoredColliders, hit.collider) == 0) {
                 chosen = &hit;

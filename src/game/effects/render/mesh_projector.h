@@ -10,6 +10,7 @@ namespace Engine {
 class Collider;
 class LodGroup;
 class MeshRenderer;
+class Physics;
 struct LodLevel;
 }  // namespace Engine
 
@@ -22,6 +23,7 @@ public:
     NESTED_ENUM(InfluenceChannel, X, Y, Z, W);
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     /// Works out the laid-down positions and normals, and shows them in place of the mesh's own.
     void DeformMesh();
@@ -64,6 +66,7 @@ private:
     Handle<MeshRenderer> m_renderer;
     std::shared_ptr<Mesh> m_sharedMesh;
     std::shared_ptr<Mesh> m_deformedMesh;
+    Physics* m_physics = nullptr;
 };
 
 /// Keeps the bounds of every projector under a level-of-detail group, and the group's own, fitted to the laid-down shapes.

@@ -1,7 +1,6 @@
 #include "game/effects/sound/ground_type_detector.h"
 
 #include "engine/physics/physics.h"
-#include "engine/scene/world.h"
 
 namespace Orv {
 namespace {
@@ -11,12 +10,15 @@ constexpr float kVerticalOriginCorrection = 0.02f;
 
 }  // namespace
 
-GroundTypeDetector::GroundTypeDetector(SceneObject& feet, std::string defaultMaterial)
-    : m_feet(feet), m_defaultMaterial(std::move(defaultMaterial)), m_layers(~LayerMask::Of({"MainCollider"})) {}
+GroundTypeDetector::GroundTypeDetector(Physics& physics, SceneObject& feet, std::string defaultMaterial)
+    : m_physics(&physics),
+      m_feet(feet),
+      m_defaultMaterial(std::move(defaultMaterial)),
+      m_layers(~LayerMask::Of({"MainCollider"})) {}
 
 std::optional<std::string> GroundTypeDetector::TryGetGroundMaterial() const {
     const Ray probe{m_feet->Position() + kUp * kVerticalOriginCorrection, -kUp};
-    const auto hit = System<Physics>().Raycast(probe, kMaxRaycastDistance, m_layers, Triggers::Ignore);
+    const auto hit = m_physics->Raycast(probe, kMaxRaycastDistance, m_layers, Triggers::Ignore);
     if (!hit) return std::nullopt;
     return hit->collider->Material().empty() ? m_defaultMaterial : hit->collider->Material();
 }

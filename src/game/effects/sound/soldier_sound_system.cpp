@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/inject/container.h"
+#include "engine/physics/physics.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/soldiers/i_soldier_move_controller.h"
 #include "game/contracts/soldiers/unit_signals.h"
@@ -33,12 +34,13 @@ void SoldierSoundSystem::Describe(Fields& fields) {
 
 void SoldierSoundSystem::Inject(Container& services) {
     services.Fill(m_globalSoundSystem);
+    m_physics = &services.Get<Physics>();
 }
 
 void SoldierSoundSystem::Initialize(Broker& broker, std::shared_ptr<Asset> sounds, IUnitBehaviour& soldier) {
     m_soldierSounds = std::dynamic_pointer_cast<SoldierSounds>(sounds);
     m_currentSoldier = soldier;
-    m_groundDetector.emplace(Owner(), m_defaultMaterial);
+    m_groundDetector.emplace(*m_physics, Owner(), m_defaultMaterial);
     m_subscriptions.Clear();
     ListenToWeapon(broker);
     ListenToBody(broker);

@@ -67,6 +67,7 @@ private:
     bool m_isSlipping = false;
     float m_timer = 0;  ///< Seconds since the last timed step.
     GlobalSoundSystem* m_globalSoundSystem = nullptr;
+    Physics* m_physics = nullptr;
 };
 
 }  // namespace Orv

@@ -16,7 +16,7 @@ namespace {
 template <class T>
 OrderedMap<int, std::shared_ptr<T>> AuthoredById(std::string_view folder) {
     OrderedMap<int, std::shared_ptr<T>> assets;
-    // Static: no container reaches it, so it asks the one running world.
+    // A catalogue may also be built bare, outside any container, so it asks the running world's resources.
     for (const auto& asset : Resources::Current().LoadAll<T>(folder)) assets.Set(asset->ID(), asset);
     return assets;
 }

@@ -41,6 +41,7 @@ void ConsumableEntity::Describe(Fields& fields) {
 
 void ConsumableEntity::Inject(Container& services) {
     services.Fill(m_mainData, m_dataContainer);
+    m_services = &services;
 }
 
 void ConsumableEntity::SetBaseConsumable(Orv::Consumable record) {
@@ -78,13 +79,13 @@ void ConsumableEntity::ChangeStatus(Orv::Status status) {
 }
 
 std::shared_ptr<IConsumableBattle> ConsumableEntity::GetWorkConsumable() {
-    const auto stock = Container::Active().Make<UserConsumable>();
+    const auto stock = m_services->Make<UserConsumable>();
     stock->Init(*this);
     return stock;
 }
 
 std::shared_ptr<IConsumableBattle> ConsumableEntity::GetWorkConsumable(int level, bool isPremium) {
-    const auto stock = Container::Active().Make<UserConsumable>();
+    const auto stock = m_services->Make<UserConsumable>();
     stock->Init(*this, level, isPremium);
     return stock;
 }

@@ -152,6 +152,7 @@ private:
     Handle<IUnitBehaviour> m_owner;
 
     IDataContainer* m_dataContainer = nullptr;
+    Container* m_services = nullptr;  ///< Where the stocks of a battle are made.
 };
 
 /// Ammunition or an attachment, priced for the weapon that is on screen.

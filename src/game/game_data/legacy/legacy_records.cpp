@@ -95,12 +95,6 @@ Json UnitInfo::ToDictionary() const {
     return record;
 }
 
-// Static: no container reaches it, so it asks the one running world.
-TankModuleInfos* TankModuleInfos::Instance() {
-    // Static: no container reaches it, so it asks the one running world.
-    return World::Current().FindComponent<TankModuleInfos>();
-}
-
 void TankModuleInfos::LoadFromDictionary(const Json& record) {
     speedupPrices = ExtractOrDefault<std::vector<float>>(record, "speedupPrices");
     inventionTime = ExtractOrDefault<std::vector<float>>(record, "inventionTime");

@@ -88,9 +88,6 @@ public:
         std::vector<float> prices;
     };
 
-    /// Null while there is none.
-    static TankModuleInfos* Instance();
-
     void LoadFromDictionary(const Json& record);
     Json ToDictionary() const;
     /// The gold that skips so many minutes of an upgrade.

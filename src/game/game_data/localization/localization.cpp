@@ -61,6 +61,7 @@ SystemLanguage Localization::StartLanguage() const {
         if (language != SystemLanguage::Unknown) return language;
         m_logger->Warning("The platform's locale '{}' names no known language", m_pevrinData->Locale());
     }
+    // The device's facts belong to the process, not to a world or a container.
     return LanguageOfLocale(DeviceInfo::Current().locale);
 }
 

@@ -40,6 +40,7 @@ void Localizer::OnCreated() {
 }
 
 Tongue Localizer::DefaultLanguage() const {
+    // The device's facts belong to the process, not to a world or a container.
     const std::string& locale = DeviceInfo::Current().locale;
     if (std::ranges::count(kRussianReaders, LanguageCodeOf(locale)) > 0) return Tongue::Russian;
     const auto own = ParseEnum<Tongue>(EnumName(LanguageOfLocale(locale))).value_or(Tongue::English);

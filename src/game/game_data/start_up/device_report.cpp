@@ -4,15 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/scene/world.h"
 #include "engine/window/device_info.h"
 #include "engine/window/window.h"
 
 namespace Orv {
 
-Json CollectSystemInfo() {
+Json CollectSystemInfo(const Window& window) {
+    // The device's facts belong to the process, not to a world or a container.
     const DeviceInfo& device = DeviceInfo::Current();
-    // The window is the world's system and no object, so no container can hand it over.
     return Json::Object({{"deviceType", device.isMobile ? "Handheld" : "Desktop"},
                          {"deviceModel", device.model},
                          {"systemMemorySize", device.memoryMegabytes},
@@ -20,13 +19,14 @@ Json CollectSystemInfo() {
                          {"processorCount", device.processorCount},
                          {"processorFrequency", device.processorMegahertz},
                          {"graphicsDeviceType", "OpenGLES3"},
-                         {"graphicsDeviceName", System<Window>().GraphicsDeviceName()},
+                         {"graphicsDeviceName", window.GraphicsDeviceName()},
                          {"graphicsMemorySize", device.graphicsMemoryMegabytes},
                          {"graphicsShaderLevel", device.shaderLevel},
                          {"operatingSystem", device.operatingSystem}});
 }
 
 std::string GetLocale() {
+    // The device's facts belong to the process, not to a world or a container.
     const std::string& locale = DeviceInfo::Current().locale;
     return locale.empty() ? "Error" : Replace(locale, "_", "-");
 }

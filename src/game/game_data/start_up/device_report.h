@@ -2,10 +2,14 @@
 
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Window;
+}
+
 namespace Orv {
 
 /// What the server is told of this device, once a launch.
-Json CollectSystemInfo();
+Json CollectSystemInfo(const Window& window);
 
 /// Such as "en-US"; "Error" when the device does not say.
 std::string GetLocale();

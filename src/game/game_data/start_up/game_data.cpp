@@ -43,6 +43,7 @@ void GameData::Inject(Container& services) {
     m_thirdPartyAds = services.TryGet<IThirdPartyAds>();
     m_logger = &services.Get<ILogger>("gameData");
     m_httpLogger = &services.Get<ILogger>("http");
+    m_world = &services.Get<World>();
 }
 
 void GameData::OnCreated() {
@@ -78,8 +79,7 @@ std::string GameData::HangarSceneName() const {
 }
 
 void GameData::NoFullscreenForGameroom() {
-    // The window is the world's system and no object, so no container can hand it over.
-    System<Window>().SetFullScreen(false);
+    m_world->Get<Window>().SetFullScreen(false);
 }
 
 void GameData::ShowCriticalError(const std::string& text) {

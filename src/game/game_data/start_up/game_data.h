@@ -12,6 +12,7 @@ class Response;
 namespace Engine {
 class KeyValueStore;
 class Window;
+class World;
 }  // namespace Engine
 
 namespace Orv {
@@ -60,7 +61,7 @@ public:
     const std::string& PevrinAppId() const override { return m_pevrinAppId; }
     void OpenMarket() override;
     std::string HangarSceneName() const override;
-    static void NoFullscreenForGameroom();
+    void NoFullscreenForGameroom();
 
 private:
     void OnCreated() override;
@@ -111,6 +112,7 @@ private:
     ILogger* m_httpLogger = nullptr;
     Http::Manager* m_http = nullptr;
     KeyValueStore* m_store = nullptr;
+    World* m_world = nullptr;
 };
 
 }  // namespace Orv

@@ -1,5 +1,7 @@
 #include "engine/rooms/room_client.h"
+#include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/window/window.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/i_profile.h"
@@ -62,8 +64,7 @@ void GameData::StartInit() {
 }
 
 Routine GameData::TellOfFilesSetAside() {
-    // The settings store is the world's system and no object, so no container can hand it over.
-    const std::string& storeDamage = KeyValueStore::Current().DamageSetAside();
+    const std::string& storeDamage = m_store->DamageSetAside();
     const bool isProfileAside = !m_launch->areProfileFilesUnusable && !m_launch->profileFileProblem.empty();
     if (storeDamage.empty() && !isProfileAside) co_return;
     // The first screen of the start, or the hangar, carries the box.
@@ -73,19 +74,17 @@ Routine GameData::TellOfFilesSetAside() {
                std::ranges::any_of(
                    std::array{KelWindow::License, KelWindow::Login, KelWindow::FactionSelection, KelWindow::Hangar}, isUp);
     });
-    // The settings store is the world's system and no object, so no container can hand it over.
-    const std::string text = isProfileAside ? Format(m_localization->Localize("UI_MB_ProfileSetAside"),
-                                                     m_launch->profileFile.string(), m_launch->profileFileProblem)
-                                            : Format(m_localization->Localize("UI_MB_SettingsSetAside"),
-                                                     KeyValueStore::Current().File().string(), storeDamage);
+    const std::string text =
+        isProfileAside ? Format(m_localization->Localize("UI_MB_ProfileSetAside"), m_launch->profileFile.string(),
+                                m_launch->profileFileProblem)
+                       : Format(m_localization->Localize("UI_MB_SettingsSetAside"), m_store->File().string(), storeDamage);
     m_ui->Reaction(Message::MessageBox, {MessageBoxType::Notification, "UI_MB_FileSetAside_Title", text, "UI_Ok"});
 }
 
 Routine GameData::WarnWhenSettingsAreNotKept() {
     // A notice is dropped while another box is open, and the loaders close every window.
-    co_await Until([] {
-        // The settings store is the world's system and no object, so no container can hand it over.
-        return KeyValueStore::Current().IsFailing() && KelGUI::ManagerExists() && KelGUI::WindowExists(KelWindow::Hangar) &&
+    co_await Until([this] {
+        return m_store->IsFailing() && KelGUI::ManagerExists() && KelGUI::WindowExists(KelWindow::Hangar) &&
                !KelGUI::WindowExists(KelWindow::MessageBox);
     });
     m_ui->Reaction(Message::MessageBox,
@@ -121,7 +120,7 @@ std::shared_ptr<Http::Request> GameData::MakeOptionsRequest() const {
     m_logger->Log("Load options from {}", m_http->server);
     try {
         auto request = Http::Manager::CreateRequest("/options/load");
-        request->AddField("SystemInfo", CollectSystemInfo().Dump());
+        request->AddField("SystemInfo", CollectSystemInfo(m_world->Get<Window>()).Dump());
         if (m_pevrinData) request->AddField("currency", m_pevrinData->Currency());
         return request;
     } catch (const std::exception& exception) {
@@ -191,8 +190,7 @@ void GameData::CheckVersion(const Json& section) {
 
     ValueList box = {MessageBoxType::IncorrectVersion, "UI_MB_ApplicationTitleUpdate", "UI_MB_ApplicationIncorrectVersion",
                      "UI_Update"};
-    // The settings store is the world's system and no object, so no container can hand it over.
-    KeyValueStore& store = KeyValueStore::Current();
+    KeyValueStore& store = *m_store;
     if (m_importantUpdate) {
         m_ui->Reaction(Message::MessageBox, Parameters(box));
         m_logger->Error("ImportantUpdate!");

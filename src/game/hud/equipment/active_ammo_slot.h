@@ -6,8 +6,8 @@
 namespace Orv {
 
 /// Stores the chosen ammunition slot, unless there is nothing left in it.
-inline void RememberActiveSlot(int index, const IUIEntity* content) {
-    if (content && content->Amount().Whole() > 0) KeyValueStore::Current().SetInt("AmmoIndex", index);
+inline void RememberActiveSlot(KeyValueStore& store, int index, const IUIEntity* content) {
+    if (content && content->Amount().Whole() > 0) store.SetInt("AmmoIndex", index);
 }
 
 }  // namespace Orv

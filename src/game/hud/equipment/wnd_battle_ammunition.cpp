@@ -1,8 +1,10 @@
 #include "game/hud/equipment/wnd_battle_ammunition.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_input.h"
@@ -10,7 +12,9 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/hud/equipment/active_ammo_slot.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/events/button_event.h"
 
 namespace Orv {
 namespace {
@@ -26,6 +30,11 @@ void WndBattleAmmunition::Describe(Fields& fields) {
     fields.Required("panel", m_panel);
     fields.Optional("panelPos", m_panelPos);
     fields.Optional("slotsTotalAreaWidth", m_slotsTotalAreaWidth);
+}
+
+void WndBattleAmmunition::Inject(Container& services) {
+    HudController::Inject(services);
+    services.Fill(m_store);
 }
 
 void WndBattleAmmunition::Init() {
@@ -77,7 +86,7 @@ IUIEntity* WndBattleAmmunition::GetForSlot(int slotID) const {
 
 void WndBattleAmmunition::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::EquipmentBattle) return;
-    RememberActiveSlot(e.Index(), GetForSlot(e.Index()));
+    RememberActiveSlot(*m_store, e.Index(), GetForSlot(e.Index()));
     KelGUI::Event(KelEvent::Button, {ButtonMode::Down, e.Index() == 0 ? ButtonKey::Slot_1 : ButtonKey::Slot_2});
 }
 
@@ -86,12 +95,14 @@ void WndBattleAmmunition::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e == KelEvent::UnitBattleCreated && OwnUnitIn(param)) Initialize(*OwnUnitIn(param));
     if (e == KelEvent::SettingsChanged) PlacePanel();
     if (e != KelEvent::Input) return;
-    if (param.Get<ButtonKey>() == ButtonKey::Slot_1) RememberActiveSlot(0, GetForSlot(0));
-    if (param.Get<ButtonKey>() == ButtonKey::Slot_2) RememberActiveSlot(1, GetForSlot(1));
+    const ButtonKey key = UnpackEvent<ButtonEvent>(param).key;
+    if (key == ButtonKey::Slot_1) RememberActiveSlot(*m_store, 0, GetForSlot(0));
+    if (key == ButtonKey::Slot_2) RememberActiveSlot(*m_store, 1, GetForSlot(1));
 }
 
 void WndBattleAmmunition::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::UnitBattleDestroyed && m_currentBattleUnit == parameters.Get<IUnitBehaviour>()) Unsubscribe();
+    if (message == Message::UnitBattleDestroyed && m_currentBattleUnit == Unpack<UnitBattleDestroyedMessage>(parameters).unit)
+        Unsubscribe();
     if (IsConsumableUsedByPlayer(message, parameters)) UpdateUI();
 }
 

@@ -3,6 +3,10 @@
 #include "game/contracts/hud/i_battle_ammunition_window.h"
 #include "game/hud/hud_controller.h"
 
+namespace Engine {
+class KeyValueStore;
+}
+
 namespace Orv {
 
 class IUIUnit;
@@ -11,6 +15,7 @@ class IUIUnit;
 class WndBattleAmmunition final : public HudController, public virtual IBattleAmmunitionWindow {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void KelEventHandler(KelEvent e, const KelParams& param) override;
     void Reaction(Message message, const Parameters& parameters) override;
 
@@ -30,6 +35,7 @@ private:
     int m_slotsTotalAreaWidth = 700;
 
     IUIUnit* m_currentHangarUnit = nullptr;
+    KeyValueStore* m_store = nullptr;
     Handle<IUnitBehaviour> m_currentBattleUnit;
 };
 

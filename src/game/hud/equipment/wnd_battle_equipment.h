@@ -4,6 +4,7 @@
 #include "game/hud/hud_controller.h"
 
 namespace Engine {
+class KeyValueStore;
 class Text;
 class TouchButton;
 }  // namespace Engine
@@ -21,6 +22,7 @@ public:
     NESTED_ENUM(Mode, Main, Secondary, Melee, Throwable, Equipment);
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void KelEventHandler(KelEvent e, const KelParams& param) override;
     void Reaction(Message message, const Parameters& parameters) override;
 
@@ -78,6 +80,7 @@ private:
     int m_notifyAboutAmmoID = 0;  ///< The special ammunition.
 
     IUIUnit* m_currentUnit = nullptr;
+    KeyValueStore* m_store = nullptr;
     Subscriptions m_weaponSignals;
     Mode m_mode = Mode::Main;
     Mode m_modePrev = Mode::Main;

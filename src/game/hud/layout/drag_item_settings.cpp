@@ -15,17 +15,17 @@ Vec2 ToVector(const Json& json) {
 
 }  // namespace
 
-std::optional<DragItemSettings> DragItemSettings::Load(UIDragItemType type) {
-    const Json record = Json::Parse(KeyValueStore::Current().GetString(Key(type))).value_or(Json());
+std::optional<DragItemSettings> DragItemSettings::Load(const KeyValueStore& store, UIDragItemType type) {
+    const Json record = Json::Parse(store.GetString(Key(type))).value_or(Json());
     if (!record.IsObject()) return std::nullopt;
     return DragItemSettings{ToVector(record["position"]), ToVector(record["anchor"]), ToVector(record["size"]),
                             record["alpha"].AsFloat(), record["hide"].AsBool()};
 }
 
-void DragItemSettings::Save(UIDragItemType type) const {
+void DragItemSettings::Save(KeyValueStore& store, UIDragItemType type) const {
     const Json record = Json::Object(
         {{"position", ToJson(position)}, {"anchor", ToJson(anchor)}, {"size", ToJson(size)}, {"alpha", alpha}, {"hide", hide}});
-    KeyValueStore::Current().SetString(Key(type), record.Dump());
+    store.SetString(Key(type), record.Dump());
 }
 
 }  // namespace Orv

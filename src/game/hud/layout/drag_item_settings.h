@@ -2,6 +2,10 @@
 
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class KeyValueStore;
+}
+
 namespace Orv {
 
 /// The elements of the HUD that the player can rearrange. The names are part of the stored keys.
@@ -19,8 +23,8 @@ struct DragItemSettings {
 
     static std::string Key(UIDragItemType type) { return "Customized_" + EnumName(type); }
     /// Nothing when there is no record, or what is stored is none. A missing member reads as zero.
-    static std::optional<DragItemSettings> Load(UIDragItemType type);
-    void Save(UIDragItemType type) const;
+    static std::optional<DragItemSettings> Load(const KeyValueStore& store, UIDragItemType type);
+    void Save(KeyValueStore& store, UIDragItemType type) const;
 };
 
 }  // namespace Orv

@@ -52,7 +52,7 @@ void KelDragItem::OnFirstFrame() {
     opening->SetDelay(0);
     opening->SetEase(TweenEase::OutBack);
     opening->SetTime(kSpringTime);
-    ++System<WindowStatics>().dragItemOrder;
+    ++m_world->Get<WindowStatics>().dragItemOrder;
     view->Open();
 }
 

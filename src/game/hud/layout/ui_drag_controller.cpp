@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/text.h"
+#include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
@@ -37,6 +38,12 @@ void UIDragController::Describe(Fields& fields) {
     fields.Required("guides", m_guides);
 }
 
+void UIDragController::Inject(Container& services) {
+    BKController::Inject(services);
+    services.Fill(m_store);
+    m_world = &services.Get<World>();
+}
+
 void UIDragController::OnStart() {
     m_items = Owner().GetComponentsInChildren<UIDragItem>();
     for (const auto& item : m_items) {
@@ -54,7 +61,7 @@ void UIDragController::OnStart() {
 
 void UIDragController::Teardown() {
     BKController::Teardown();
-    System<DragItemRegistry>().ResetAll();
+    m_world->Get<DragItemRegistry>().ResetAll();
 }
 
 void UIDragController::LoadDefaults() {
@@ -64,7 +71,7 @@ void UIDragController::LoadDefaults() {
 
 void UIDragController::Apply() const {
     for (const auto& item : m_items) item->Apply();
-    KeyValueStore::Current().Save();
+    m_store->Save();
 }
 
 void UIDragController::Reset() const {
@@ -106,7 +113,7 @@ void UIDragController::Select(UIDragItem& item) {
     ShowValues();
 
     m_isDragging = true;
-    m_startDragPos = System<Engine::Input>().Pointer();
+    m_startDragPos = m_keys->Pointer();
     item.BeginDrag();
     UpdateCorner(m_startDragPos);
     UpdateGuide();
@@ -131,7 +138,7 @@ void UIDragController::OnSliderMoved() const {
 
 void UIDragController::OnFrame() {
     if (!m_item) return;
-    const auto& input = System<Engine::Input>();
+    const auto& input = *m_keys;
     if (input.Scroll().y != 0) m_item->ChangeSizeDelta(input.Scroll().y * kSizePerNotch);
     if (m_isDragging) Drag(input.Pointer());
 }

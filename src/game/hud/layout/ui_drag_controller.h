@@ -4,8 +4,10 @@
 #include "game/ui_layer/screens/bk_controller.h"
 
 namespace Engine {
+class KeyValueStore;
 class Slider;
 class Text;
+class World;
 }  // namespace Engine
 
 namespace Orv {
@@ -14,6 +16,7 @@ namespace Orv {
 class UIDragController : public BKController {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
 protected:
     virtual void OnItemShown(const UIDragItem& item, bool isShown) {}
@@ -54,6 +57,8 @@ private:
     Vec2 m_startDragPos{0};  ///< Pixels.
     DragCorner m_corner = DragCorner::BL;
     bool m_isDragging = false;
+    World* m_world = nullptr;
+    KeyValueStore* m_store = nullptr;
 };
 
 /// The layout editor's window, with its buttons for the defaults, saving and cancelling.

@@ -3,7 +3,9 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphic.h"
+#include "engine/inject/container.h"
 #include "engine/scene/world.h"
+#include "engine/storage/key_value_store.h"
 #include "game/ui_framework/core/kel_signals.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/theme.h"
@@ -44,8 +46,13 @@ void UIDragItem::Describe(Fields& fields) {
     fields.Optional("defaultAlpha", m_defaultAlpha);
 }
 
+void UIDragItem::Inject(Container& services) {
+    services.Fill(m_store);
+    m_world = &services.Get<World>();
+}
+
 void UIDragItem::OnCreated() {
-    System<DragItemRegistry>().AddSubscriber(*this);
+    m_world->Get<DragItemRegistry>().AddSubscriber(*this);
     if (m_useSimpleScale) {
         m_scaleMin = Vec2(std::max(m_scaleMin.x, kSmallestScale));
         m_scaleMax = Vec2(std::min(m_scaleMax.x, kLargestScale));
@@ -173,11 +180,11 @@ void UIDragItem::LoadDefaults() {
 }
 
 void UIDragItem::Apply() const {
-    DragItemSettings{Rect().AnchoredPosition(), Rect().AnchorMin(), Size(), Alpha(), m_isHidden}.Save(m_type);
+    DragItemSettings{Rect().AnchoredPosition(), Rect().AnchorMin(), Size(), Alpha(), m_isHidden}.Save(*m_store, m_type);
 }
 
 void UIDragItem::Reset() {
-    const auto stored = DragItemSettings::Load(m_type);
+    const auto stored = DragItemSettings::Load(*m_store, m_type);
     if (!stored) return LoadDefaults();
     Show(!stored->hide);
     Rect().SetAnchors(stored->anchor, stored->anchor);

@@ -4,6 +4,11 @@
 #include "game/hud/layout/drag_item_settings.h"
 #include "game/ui_framework/core/ui_component_base.h"
 
+namespace Engine {
+class KeyValueStore;
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 /// Which sides of an element change with its size.
@@ -22,6 +27,7 @@ public:
     Signal<> OnChange;
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     UIDragItemType Type() const { return m_type; }
     /// Nothing for an element that follows the quarter of the screen that it is in.
@@ -93,9 +99,13 @@ private:
     Vec2 m_maxXY{0};
     bool m_isHidden = false;
     std::optional<Color> m_idleOutline;  ///< The outline's colour while another element is selected.
+
+protected:
+    World* m_world = nullptr;
+    KeyValueStore* m_store = nullptr;
 };
 
-/// Every element that is alive. The running world has one: `System<DragItemRegistry>()`.
+/// Every element that is alive. The running world has one, which a container hands over as `Get<DragItemRegistry>()`.
 class DragItemRegistry {
 public:
     void AddSubscriber(UIDragItem& item);

@@ -12,6 +12,7 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/social/chat/chat_controller.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_manager.h"
 #include "game/ui_layer/widgets/instantiator.h"
 
@@ -20,6 +21,12 @@ namespace {
 
 constexpr std::string_view kItemsFolder = "UI/Items/";
 constexpr float kChatSearchPeriod = 0.1f;  ///< Seconds.
+
+/// A tank that left the battle, whose class icon the list empties.
+struct DestroyedTankEvent {
+    int playerId = 0;
+    int unitId = 0;
+};
 
 }  // namespace
 
@@ -68,7 +75,8 @@ void TankListPanel::AddNewItem(int playerId, int team, IUnitBehaviour& unit) {
 
 void TankListPanel::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e != KelEvent::UnitBattleDestroyed) return;
-    if (ItemTankClass* item = ItemOf(param.Get<int>(0), param.Get<int>(1))) item->Initialize(Pack(TankClassRow{}));
+    const auto destroyed = UnpackEvent<DestroyedTankEvent>(param);
+    if (ItemTankClass* item = ItemOf(destroyed.playerId, destroyed.unitId)) item->Initialize(Pack(TankClassRow{}));
 }
 
 void Window::Describe(Fields& fields) {
@@ -79,10 +87,12 @@ void Window::Describe(Fields& fields) {
 
 void Window::OnFirstFrame() {
     Show(false);
+    // The statics are found by kind only through the registry's own static lookup.
     for (const StaticType kind : m_staticSenders) StaticContainer::Get(kind).AddSubscriber(*this);
 }
 
 void Window::OnDestroyed() {
+    // The statics are found by kind only through the registry's own static lookup.
     for (const StaticType kind : m_staticSenders) StaticContainer::Get(kind).RemoveSubscriber(*this);
 }
 
@@ -137,6 +147,10 @@ void ChatButtonsPanel::Describe(Fields& fields) {
     fields.Required("instantiator", m_instantiator);
 }
 
+void ChatButtonsPanel::Inject(Container& services) {
+    m_world = &services.Get<World>();
+}
+
 void ChatButtonsPanel::OnFirstFrame() {
     if (m_instantiator->Instantiated()) {
         SubscribeToButtons();
@@ -154,7 +168,7 @@ void ChatButtonsPanel::SubscribeToButtons() {
 
 Routine ChatButtonsPanel::FindChat() {
     while (true) {
-        if (auto* chat = World::Current().FindComponent<ChatController>()) co_return AddSubscriber(*chat);
+        if (auto* chat = m_world->FindComponent<ChatController>()) co_return AddSubscriber(*chat);
         co_await Seconds(kChatSearchPeriod);
     }
 }

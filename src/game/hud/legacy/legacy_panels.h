@@ -8,6 +8,10 @@
 #include "game/hud/legacy/item_tank_class.h"
 #include "game/ui_framework/core/kel_signals.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 class IBattleController;
 class IUnitBehaviour;
@@ -76,6 +80,7 @@ private:
 class ChatButtonsPanel final : public MonoSenderBase, public virtual ISubscriber {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void Reaction(Message message, const Parameters& parameters) override;
 
 private:
@@ -84,6 +89,7 @@ private:
     Routine FindChat();
 
     Handle<Instantiator> m_instantiator;
+    World* m_world = nullptr;
 };
 
 }  // namespace Orv::UI

@@ -9,7 +9,7 @@ namespace Orv {
 ENUM(MiniMapMode, Folded, Expanded);
 
 /// Where the world lies on the minimap. Places are canvas units from the map's top right corner, with the world's z as y. The
-/// running world has one: `System<MinimapState>()`.
+/// running world has one, which a container hands over as `Get<MinimapState>()`.
 struct MinimapState {
     /// The map in one mode.
     struct Frame {

@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/core/clock.h"
+#include "engine/inject/container.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
@@ -18,7 +19,9 @@ struct NotificationInstance {
 
 }  // namespace
 
+// Static: no container reaches it, so it asks the one running world.
 BattleNotification* BattleNotification::Instance() {
+    // Static: no container reaches it, so it asks the one running world.
     return System<NotificationInstance>().notice.Get();
 }
 
@@ -34,8 +37,12 @@ void BattleNotification::Describe(Fields& fields) {
     fields.Optional("fadeTime", m_fadeTime);
 }
 
+void BattleNotification::Inject(Container& services) {
+    m_world = &services.Get<World>();
+}
+
 void BattleNotification::OnCreated() {
-    System<NotificationInstance>().notice = *this;
+    m_world->Get<NotificationInstance>().notice = *this;
     Hide();
     m_fade = m_timer - m_fadeTime;
 }

@@ -9,6 +9,7 @@ class CanvasGroup;
 class Image;
 class Sprite;
 class Text;
+class World;
 }  // namespace Engine
 
 namespace Orv {
@@ -27,6 +28,7 @@ public:
     static BattleNotification* Instance();
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     void Show(const std::string& text, std::shared_ptr<Sprite> icon);
     void Hide();
@@ -49,6 +51,7 @@ private:
     std::deque<NotificationInfo> m_notificationsQueue;
     RoutineHandle m_notifCoroutine;
     float m_lastShowTime = 0;  ///< Game seconds.
+    World* m_world = nullptr;
 };
 
 }  // namespace Orv

@@ -3,10 +3,14 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/inject/container.h"
+#include "engine/storage/key_value_store.h"
 #include "game/battle/statistics/statistics_summary.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
+#include "game/hud/results/wnd_battle_result.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -65,8 +69,13 @@ void PanelResultPersonal::Describe(Fields& fields) {
     fields.Optional("soundLong1", m_soundLong);
 }
 
+void PanelResultPersonal::Inject(Container& services) {
+    BKController::Inject(services);
+    services.Fill(m_store);
+}
+
 void PanelResultPersonal::OnSetup(const KelParams& param) {
-    m_stat = param.Get<std::shared_ptr<IUIBattleResult>>();
+    m_stat = UnpackEvent<BattleResultSetup>(param).summary;
 }
 
 void PanelResultPersonal::Init() {
@@ -81,7 +90,7 @@ void PanelResultPersonal::Init() {
 void PanelResultPersonal::StartBar() {
     const int current = m_stat->CurrentExp();
     // What is stored belongs to the device, and may be another account's.
-    m_previousExp = std::min(m_stat->PreviousExp(), current);
+    m_previousExp = std::min(m_stat->PreviousExp(*m_store), current);
     m_ladder.emplace(m_profile->LevelCalculator());
     m_step = m_startStep = m_ladder->StepOf(m_previousExp);
     m_endStep = m_ladder->StepOf(current);

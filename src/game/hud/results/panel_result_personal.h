@@ -14,6 +14,7 @@ class StatisticsSummary;
 class PanelResultPersonal final : public BKController {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
 private:
     /// The earnings with or without VIP.
@@ -53,6 +54,7 @@ private:
     int m_startStep = 0;
     int m_endStep = 0;
     int m_step = 0;  ///< The one that is being filled.
+    KeyValueStore* m_store = nullptr;
 };
 
 }  // namespace Orv

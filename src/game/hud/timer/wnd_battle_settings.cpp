@@ -21,6 +21,7 @@ struct LastBattleTime {
 }  // namespace
 
 std::string WndBattleSettings::CalcTimeRemaining(int seconds) {
+    // Static, and shared by every timer window: no container reaches it, so it asks the one running world.
     auto& last = System<LastBattleTime>();
     if (seconds >= 0) last = {seconds / kSecondsPerMinute, seconds % kSecondsPerMinute};
     return fmt::format("{:02}:{:02}", last.minutes, last.seconds);

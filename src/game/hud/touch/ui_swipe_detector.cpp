@@ -1,8 +1,8 @@
 #include "game/hud/touch/ui_swipe_detector.h"
 
 #include "engine/assets/fields.h"
+#include "engine/inject/container.h"
 #include "engine/input/input.h"
-#include "engine/scene/world.h"
 
 namespace Orv {
 
@@ -11,8 +11,12 @@ void UISwipeDetector::Describe(Fields& fields) {
     fields.Optional("enableDetection", m_isDetecting);
 }
 
+void UISwipeDetector::Inject(Container& services) {
+    m_input = &services.Get<Engine::Input>();
+}
+
 void UISwipeDetector::EnableDetection(bool enable) {
-    const auto& input = System<Engine::Input>();
+    const auto& input = *m_input;
     const bool isMouseHeld = input.IsHeld(Key::MouseLeft);
     m_isDetecting = enable;
     m_isSwipeActive = isMouseHeld || !input.Touches().empty();
@@ -21,7 +25,7 @@ void UISwipeDetector::EnableDetection(bool enable) {
 
 void UISwipeDetector::OnFrame() {
     if (!m_isDetecting) return;
-    const auto& input = System<Engine::Input>();
+    const auto& input = *m_input;
     if (m_isSwipeActive && input.IsHeld(Key::MouseLeft)) Check(input.Pointer());
     for (const Touch& touch : input.Touches()) {
         if (touch.phase == TouchPhase::Began) m_fingerDown = touch.position;

@@ -4,6 +4,10 @@
 #include "engine/scene/component.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Input;
+}
+
 namespace Orv {
 
 /// Reports swipes of a finger or of the pressed mouse, as +1 for up or right and -1 for down or left.
@@ -13,6 +17,7 @@ public:
     Signal<int> OnVerticalSwipe;
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     /// A press that is under way counts from where it is now.
     void EnableDetection(bool enable);
 
@@ -30,6 +35,7 @@ private:
     bool m_isDetecting = false;
     bool m_isSwipeActive = false;
     Vec2 m_fingerDown{0};
+    const Engine::Input* m_input = nullptr;
 };
 
 }  // namespace Orv

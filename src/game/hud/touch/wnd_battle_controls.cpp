@@ -2,7 +2,6 @@
 
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
-#include "engine/scene/world.h"
 
 namespace Orv {
 
@@ -21,7 +20,7 @@ void WndBattleControls::OnViewMouseUp() {
 
 void WndBattleControls::OnFrame() {
     if (OwnUnit() || !m_isPressed) return;
-    const Vec2 pointer = System<Engine::Input>().Pointer();
+    const Vec2 pointer = m_keys->Pointer();
     if (!m_start) {
         m_start = pointer;
         m_indicator->PlayAnimation(KelAnimationEvent::Custom1);

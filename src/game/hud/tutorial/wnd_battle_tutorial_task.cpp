@@ -14,8 +14,10 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -43,6 +45,7 @@ void WndBattleTutorialTask::Describe(Fields& fields) {
 void WndBattleTutorialTask::Inject(Container& services) {
     BKController::Inject(services);
     m_battleController = services.TryGet<IBattleController>();
+    m_resources = &services.Get<Resources>();
 }
 
 void WndBattleTutorialTask::Init() {
@@ -58,7 +61,7 @@ void WndBattleTutorialTask::OnSetup(const KelParams& param) {
 void WndBattleTutorialTask::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e == KelEvent::TutorialTask) return ActivateTask(TutorialTaskMessage::FromValues(param.GetParam()));
-    if (e == KelEvent::LayoutRequest && param.Get<KelWindow>() == KelWindow::Tutorial) return Clear();
+    if (e == KelEvent::LayoutRequest && UnpackEvent<LayoutRequestEvent>(param).window == KelWindow::Tutorial) return Clear();
     if (e == KelEvent::TutorialComplete) Clear();
 }
 
@@ -151,7 +154,7 @@ void WndBattleTutorialTask::FitShine(const BKController& element) {
 
 void WndBattleTutorialTask::ShowAdditionalPanel(const std::string& panel, int id) {
     if (panel.empty()) return;
-    const auto source = Resources::Current().TryLoad<Template>(panel);
+    const auto source = m_resources->TryLoad<Template>(panel);
     if (!source) return KelDebug::Error(KelDebug::Source::Temp, "tutorial panel == NULL, {0}", panel);
     SceneObject& made = Instantiate(*source, Placement(m_panelPlacement.Get()));
     m_currentPanel = made;

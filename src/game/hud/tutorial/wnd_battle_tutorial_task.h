@@ -4,6 +4,10 @@
 #include "game/ui_layer/screens/bk_controller.h"
 #include "game/ui_layer/tools/lifted_controls.h"
 
+namespace Engine {
+class Resources;
+}
+
 namespace Orv {
 
 struct TutorialTaskMessage;
@@ -61,6 +65,7 @@ private:
     bool m_waitForShine = false;
     bool m_skipShown = false;
     IBattleController* m_battleController = nullptr;
+    Resources* m_resources = nullptr;
 };
 
 }  // namespace Orv

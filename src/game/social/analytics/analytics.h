@@ -75,6 +75,7 @@ private:
     IStore* m_store = nullptr;
     IMainData* m_mainData = nullptr;
     IAppMetrica* m_appMetrica = nullptr;
+    ISender* m_everybody = nullptr;  ///< The channel for everybody, on which what no other sender carries comes.
 };
 
 }  // namespace Orv

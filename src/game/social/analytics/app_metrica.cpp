@@ -109,12 +109,13 @@ void AppMetricaInstaller::InstallBindings(Container& services) const {
 
 void AppMetricaMobile::Inject(Container& services) {
     if (auto* settings = services.TryGet<Settings>()) Construct(*settings);
+    // A world without a window, as a test's, has no pauses to follow.
+    m_window = services.Get<World>().Find<Window>();
+    if (!m_store) m_store = services.TryGet<KeyValueStore>();
 }
 
 void AppMetricaMobile::OnCreated() {
-    // A client made by hand, as a test makes one, is created without Inject.
-    if (auto* window = World::Current().Find<Window>())
-        window->paused.Subscribe(*this, [this](bool isPaused) { OnApplicationPause(isPaused); });
+    if (m_window) m_window->paused.Subscribe(*this, [this](bool isPaused) { OnApplicationPause(isPaused); });
 }
 
 void AppMetricaMobile::OnSwitchedOn() {
@@ -141,8 +142,6 @@ void AppMetricaMobile::UseStorage(KeyValueStore& store, AnalyticsReport report) 
 }
 
 void AppMetricaMobile::Init() {
-    // A client made by hand and given no store keeps its records in the world's settings store.
-    if (!m_store) m_store = &KeyValueStore::Current();
     {
         std::scoped_lock lock(syncRoot);
         if (!_metrica) _metrica = std::make_unique<LocalMetricaClient>(m_report);

@@ -13,7 +13,8 @@
 
 namespace Engine {
 class KeyValueStore;
-}
+class Window;
+}  // namespace Engine
 
 namespace Orv {
 
@@ -124,8 +125,9 @@ private:
     std::unique_ptr<LocalMetricaClient> _metrica;
     std::mutex syncRoot;
     Engine::Json userProfile = Engine::Json::Object();
-    Engine::KeyValueStore* m_store = nullptr;
+    Engine::KeyValueStore* m_store = nullptr;  ///< Keeps which funnel steps this device has reported.
     AnalyticsReport m_report;
+    Engine::Window* m_window = nullptr;
 };
 
 /// Binds the analytics settings and the service, which starts with the game.

@@ -47,7 +47,7 @@ void ChatControllerCommon::Describe(Fields& fields) {
 }
 
 void ChatControllerCommon::Inject(Container& services) {
-    services.Fill(m_sceneManager, m_profile, m_dataHandler, m_friendsManager, m_ui, m_store, m_localization);
+    services.Fill(m_sceneManager, m_profile, m_dataHandler, m_friendsManager, m_ui, m_store, m_localization, m_settings);
 }
 
 void ChatControllerCommon::OnFirstFrame() {
@@ -162,16 +162,14 @@ void ChatControllerCommon::SetCountNewClanMessages(int count) {
     Event(Message::NotificationNewEventInHangar, {count, KelWindow::Chat});
 }
 
-int ChatControllerCommon::IdLastChatClanMessage() {
-    // Static, so that the clan chat's answers and their tests read the last line without the controller.
-    return KeyValueStore::Current().GetInt(kLastClanLineKey);
+int ChatControllerCommon::IdLastChatClanMessage() const {
+    return m_settings->GetInt(kLastClanLineKey);
 }
 
 void ChatControllerCommon::SetIdLastChatClanMessage(int id) {
     if (id <= IdLastChatClanMessage()) return;
-    // Static, as the reading above is.
-    KeyValueStore::Current().SetInt(kLastClanLineKey, id);
-    KeyValueStore::Current().Save();
+    m_settings->SetInt(kLastClanLineKey, id);
+    m_settings->Save();
 }
 
 void ChatControllerCommon::EnableSmileGroupBought() {

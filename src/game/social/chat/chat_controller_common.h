@@ -3,6 +3,10 @@
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/social/chat/i_chat_controller_common.h"
 
+namespace Engine {
+class KeyValueStore;
+}  // namespace Engine
+
 namespace Orv {
 
 class IDataHandler;
@@ -27,8 +31,8 @@ public:
     int CountNewClanMessages() const override { return m_countNewClanMessages; }
 
     /// The newest line of the clan's room that the player has seen, in this run or an earlier one. It never falls.
-    static int IdLastChatClanMessage();
-    static void SetIdLastChatClanMessage(int id);
+    int IdLastChatClanMessage() const;
+    void SetIdLastChatClanMessage(int id);
 
 private:
     void OnFirstFrame() override;
@@ -63,6 +67,7 @@ private:
     IUI* m_ui = nullptr;
     IStore* m_store = nullptr;
     ILocalization* m_localization = nullptr;
+    KeyValueStore* m_settings = nullptr;  ///< Keeps the newest line of the clan's room across runs.
 
     Models m_chat;
     ChatTab m_currentChatTab = ChatTab::Country;

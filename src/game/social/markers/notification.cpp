@@ -24,8 +24,7 @@ void Notification::Describe(Fields& fields) {
 }
 
 void Notification::Load() {
-    // A marker is made by its dispatcher and has no Inject, so it reaches the settings store itself.
-    const KeyValueStore& store = KeyValueStore::Current();
+    const KeyValueStore& store = *m_settings;
     if (!IsModule()) return SetState(static_cast<NotificationState>(store.GetInt("Notification_" + EnumName(m_type))));
     for (const IUnitHangar* unit : m_mainData->OwnedUnits()) {
         if (store.GetInt(WarningKey(*unit)) == 1) m_unitsWarning.insert(unit->ID());
@@ -44,9 +43,8 @@ NotificationState Notification::State() const {
 void Notification::SetWarning(int unitId, bool isOn) {
     const bool isChange = isOn ? m_unitsWarning.insert(unitId).second : m_unitsWarning.erase(unitId) > 0;
     if (!isChange) return;
-    // A marker is made by its dispatcher and has no Inject, so it reaches the settings store itself.
     for (const IUnitHangar* unit : m_mainData->OwnedUnits())
-        KeyValueStore::Current().SetInt(WarningKey(*unit), m_unitsWarning.contains(unit->ID()) ? 1 : 0);
+        m_settings->SetInt(WarningKey(*unit), m_unitsWarning.contains(unit->ID()) ? 1 : 0);
 }
 
 void Notification::TakeProgressFrom(IUnitHangar* unit) {

@@ -8,7 +8,8 @@
 
 namespace Engine {
 class Fields;
-}
+class KeyValueStore;
+}  // namespace Engine
 
 namespace Orv {
 
@@ -19,7 +20,11 @@ class IUnitHangar;
 class Notification final : public virtual Object {
 public:
     void Describe(Fields& fields);
-    void Init(IMainData& mainData) { m_mainData = &mainData; }
+    /// `settings` keeps the markers' states across runs.
+    void Init(IMainData& mainData, KeyValueStore& settings) {
+        m_mainData = &mainData;
+        m_settings = &settings;
+    }
     /// Reads what earlier runs have stored.
     void Load();
 
@@ -50,6 +55,7 @@ private:
     int m_intValue = 0;
 
     IMainData* m_mainData = nullptr;
+    KeyValueStore* m_settings = nullptr;
     Clamper m_clamperValue;
     NotificationState m_state = NotificationState::Inactive;
     std::set<int> m_unitsWarning;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
+#include "engine/storage/key_value_store.h"
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/page_message.h"
@@ -27,12 +28,12 @@ void NotificationDispatcher::Describe(Fields& fields) {
 
 void NotificationDispatcher::Inject(Container& services) {
     m_services = &services;
-    services.Fill(m_mainData);
+    services.Fill(m_mainData, m_settings);
 }
 
 void NotificationDispatcher::OnCreated() {
     for (const auto& marker : m_notifications) {
-        marker->Init(*m_mainData);
+        marker->Init(*m_mainData, *m_settings);
         m_markers[marker->Type()] = marker;
     }
 }

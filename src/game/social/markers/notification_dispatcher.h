@@ -33,6 +33,7 @@ private:
 
     Container* m_services = nullptr;
     IMainData* m_mainData = nullptr;
+    KeyValueStore* m_settings = nullptr;  ///< Handed to the markers, which keep their states in it.
     std::map<NotificationType, std::shared_ptr<Notification>> m_markers;
     IUnitHangar* m_selectedUnit = nullptr;  ///< The last one whose selection was confirmed.
     bool m_profileInited = false;

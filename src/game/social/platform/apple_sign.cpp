@@ -24,21 +24,20 @@ constexpr auto kLoginPath = "/signin/apple/login";
 constexpr auto kStatePath = "/signin/apple/state";
 constexpr std::size_t kKeychainKeyLength = 32;  ///< Hexadecimal digits of the account's digest.
 
-std::filesystem::path ProtectedFile(std::string_view folder, std::string_view key) {
-    // A free function of the protected store, whose callers have no container.
-    return KeyValueStore::Current().File().parent_path() / std::string(folder) / std::string(key);
+std::filesystem::path ProtectedFile(const KeyValueStore& settings, std::string_view folder, std::string_view key) {
+    return settings.File().parent_path() / std::string(folder) / std::string(key);
 }
 
 }  // namespace
 
 namespace ProtectedStore {
 
-std::string Read(std::string_view key, std::string_view folder) {
-    return ReadWholeFile(ProtectedFile(folder, key)).value_or("");
+std::string Read(const KeyValueStore& settings, std::string_view key, std::string_view folder) {
+    return ReadWholeFile(ProtectedFile(settings, folder, key)).value_or("");
 }
 
-void Write(std::string_view key, const std::string& value, std::string_view folder) {
-    const auto file = ProtectedFile(folder, key);
+void Write(const KeyValueStore& settings, std::string_view key, const std::string& value, std::string_view folder) {
+    const auto file = ProtectedFile(settings, folder, key);
     std::error_code error;
     if (value.empty()) {
         std::filesystem::remove(file, error);
@@ -112,7 +111,7 @@ void AppleSign::OnCredentialState(const AppleSignInResult& result) {
     m_logger->Log("{}: User credential state is: {}", kPrefix, result.state);
     if (result.state != AppleCredentialState::Authorized) {
         m_settings->SetString(kUserIdKey, "");
-        ProtectedStore::Write(kTokenKey, "");
+        ProtectedStore::Write(*m_settings, kTokenKey, "");
         isLoggedIn = false;
         return;
     }
@@ -132,7 +131,7 @@ void AppleSign::OnLogin(const AppleSignInResult& result) {
     if (result.error.empty()) {
         isLoggedIn = true;
         m_settings->SetString(kUserIdKey, result.userId);
-        ProtectedStore::Write(kTokenKey, result.identityToken);
+        ProtectedStore::Write(*m_settings, kTokenKey, result.identityToken);
         SetUserData(Uid(), Token());
         LoginSucceed.Emit(*this);
         return;
@@ -153,7 +152,7 @@ void AppleSign::Logout() {
 }
 
 void AppleSign::SetUserData(const std::string& userId, const std::string& idToken) {
-    ProtectedStore::Write(kTokenKey, idToken);
+    ProtectedStore::Write(*m_settings, kTokenKey, idToken);
     m_logger->Log("{}: AppleSign.SetUserData: userId: {}", kPrefix, userId);
     player.emplace(SocialPlatform::Apple, userId, "", "", "");
 }
@@ -161,18 +160,19 @@ void AppleSign::SetUserData(const std::string& userId, const std::string& idToke
 void LocalAppleSignIn::Inject(Container& services) {
     if (const auto* launch = services.TryGet<LaunchSettings>()) m_account = launch->platformAccount;
     m_http = &services.Get<Http::Manager>();
+    m_settings = &services.Get<KeyValueStore>();
 }
 
 void LocalAppleSignIn::Login(Completion completion) {
     const auto request = Http::Manager::CreateRequest(kLoginPath);
     request->AddField("account", m_account);
-    if (std::string held = ProtectedStore::Read(KeychainKey(), ProtectedStore::kPlatformFolder); !held.empty())
+    if (std::string held = ProtectedStore::Read(*m_settings, KeychainKey(), ProtectedStore::kPlatformFolder); !held.empty())
         request->AddField("identityToken", std::move(held));
     Http::Manager::StartAsyncRequest(
         request,
-        [completion, key = KeychainKey()](const Http::Response& answer) {
+        [completion, key = KeychainKey(), settings = m_settings](const Http::Response& answer) {
             const std::string credential = answer.Data()["identityToken"].AsString("");
-            ProtectedStore::Write(key, credential, ProtectedStore::kPlatformFolder);
+            ProtectedStore::Write(*settings, key, credential, ProtectedStore::kPlatformFolder);
             completion({.state = AppleCredentialState::Authorized,
                         .userId = answer.Data()["userId"].AsString(""),
                         .identityToken = credential});
@@ -197,7 +197,7 @@ Routine LocalAppleSignIn::AskForState(std::string userId, Completion completion)
     co_await Until([this] { return !m_http->server.empty(); });
     const auto request = Http::Manager::CreateRequest(kStatePath);
     request->AddField("userId", userId);
-    request->AddField("identityToken", ProtectedStore::Read(AppleSign::kTokenKey));
+    request->AddField("identityToken", ProtectedStore::Read(*m_settings, AppleSign::kTokenKey));
     co_await Http::Manager::StartAsyncRequest(request, nullptr, nullptr, 2);
     const Http::Response* answer = request->Result();
     const auto state =

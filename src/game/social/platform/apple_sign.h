@@ -51,9 +51,11 @@ inline constexpr char kGameFolder[] = "credentials";
 /// The one that stands for the platform's keychain, which follows the platform account to each of its devices.
 inline constexpr char kPlatformFolder[] = "platform";
 
-std::string Read(std::string_view key, std::string_view folder = kGameFolder);
+/// Reads the secret `key` from `folder` beside the file of the player's settings.
+std::string Read(const Engine::KeyValueStore& settings, std::string_view key, std::string_view folder = kGameFolder);
 /// An empty value removes it.
-void Write(std::string_view key, const std::string& value, std::string_view folder = kGameFolder);
+void Write(const Engine::KeyValueStore& settings, std::string_view key, const std::string& value,
+           std::string_view folder = kGameFolder);
 
 }  // namespace ProtectedStore
 
@@ -104,7 +106,7 @@ private:
     void OnFirstFrame() override;
     void OnDestroyed() override;
     void SetUserData(const std::string& userId, const std::string& idToken);
-    std::string Token() const { return ProtectedStore::Read(kTokenKey); }
+    std::string Token() const { return ProtectedStore::Read(*m_settings, kTokenKey); }
 
     Container* m_container = nullptr;
     IAppleSignInPlatform* siwa = nullptr;
@@ -135,6 +137,7 @@ private:
 
     std::string m_account;
     Http::Manager* m_http = nullptr;
+    Engine::KeyValueStore* m_settings = nullptr;  ///< Beside whose file the keychain is kept.
 };
 
 }  // namespace Orv

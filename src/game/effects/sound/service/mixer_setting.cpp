@@ -2,7 +2,6 @@
 
 #include "engine/assets/fields.h"
 #include "engine/audio/audio.h"
-#include "engine/scene/world.h"
 
 namespace Orv {
 
@@ -11,10 +10,9 @@ void MixerSetting::Describe(Fields& fields) {
     fields.Optional("decibelsConstraint", decibelsConstraint);
 }
 
-void MixerSetting::Set(float value) const {
+void MixerSetting::Set(Audio& audio, float value) const {
     const float level = value > 0 ? 10 * std::log(value) : decibelsConstraint.Min();
-    System<Audio>().Mixer().SetParameter(EnumName(parameter),
-                                         std::clamp(level, decibelsConstraint.Min(), decibelsConstraint.Max()));
+    audio.Mixer().SetParameter(EnumName(parameter), std::clamp(level, decibelsConstraint.Min(), decibelsConstraint.Max()));
 }
 
 }  // namespace Orv

@@ -5,8 +5,9 @@
 #include "game/foundation/prelude.h"
 
 namespace Engine {
+class Audio;
 class Fields;
-}
+}  // namespace Engine
 
 namespace Orv {
 
@@ -14,7 +15,7 @@ namespace Orv {
 struct MixerSetting {
     void Describe(Fields& fields);
     /// From 0 to 1.
-    void Set(float value) const;
+    void Set(Audio& audio, float value) const;
 
     GameSettingsParameter parameter = GameSettingsParameter::None;
     Clamper decibelsConstraint{-40, 0, 0};

@@ -1,6 +1,7 @@
 #include "game/effects/sound/service/sounds.h"
 
 #include "engine/assets/fields.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
@@ -51,7 +52,8 @@ void Sounds::OnFirstFrame() {
     m_ui->AddSubscriber(*this);
     m_options->AddSubscriber(*this);
     AddSubscriber(*m_ui);
-    for (const MixerSetting& setting : m_settings) setting.Set(m_options->GetSoundVolume(setting.parameter));
+    for (const MixerSetting& setting : m_settings)
+        setting.Set(m_world->Get<Audio>(), m_options->GetSoundVolume(setting.parameter));
 }
 
 void Sounds::OnDestroyed() {
@@ -81,7 +83,7 @@ void Sounds::Reaction(Message message, const Parameters& parameters) {
         const float* volume = announced.value.Find<float>();
         if (!volume) return;
         for (const MixerSetting& setting : m_settings) {
-            if (setting.parameter == announced.setting) setting.Set(*volume);
+            if (setting.parameter == announced.setting) setting.Set(m_world->Get<Audio>(), *volume);
         }
     }
 }
