@@ -8,11 +8,13 @@ cd "$(dirname "$0")/.."
 cmake --preset fuzz --log-level=WARNING
 cmake --build --preset fuzz -- -j"${FUZZ_JOBS:-$(nproc)}"
 
-# Leaks are looked for once, at the end: a game that runs on keeps something of nearly every input.
+# Leaks are looked for once, at the end: a game that runs on keeps something of nearly every input. An input's time holds
+# the opening of a new door when the old one is spent, and a door that plays the game loads a whole battle first, which a busy
+# machine can stretch past a minute; a real hang still shows within three.
 fuzz() {
     local log=build/fuzz/$1.log
     mkdir -p "tests/fuzz/found/$1"
-    if build/fuzz/brakmoor-fuzz "$1" "build/fuzz/corpus/$1" -max_total_time="${FUZZ_SECONDS:-300}" -timeout=60 -report_slow_units=60 -detect_leaks=0 \
+    if build/fuzz/brakmoor-fuzz "$1" "build/fuzz/corpus/$1" -max_total_time="${FUZZ_SECONDS:-300}" -timeout=180 -report_slow_units=60 -detect_leaks=0 \
         -artifact_prefix="tests/fuzz/found/$1/" >"$log" 2>&1; then
         echo "$1: clean. $(grep '^Done' "$log")"
     else

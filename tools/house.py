@@ -25,10 +25,10 @@ KEPT = ROOT / "tools" / "house_figures.json"
 LONGEST = 400  # Lines of a source file.
 
 # A read by type and position: `parameters.Get<int>(1)`, `info->Find<Vec3>()`. Receivers that are no bag but a service
-# container, a world, a boxed value or a scene hold things by type alone, and are left out.
+# container, a world (a component's own is `GetWorld()`), a boxed value or a scene hold things by type alone, and are left out.
 POSITIONAL = re.compile(r"[A-Za-z_]+(?:\(\))?(?:\.|->)(?:Get|Find|Has)<[^;()]*>\(")
 RECEIVER = re.compile(r"(?:\.|->)(?:Get|Find|Has)<.*", re.DOTALL)
-NOT_A_BAG = re.compile(r"(?:m_)?(?:services|world|value|container|scene)|Project\(\)|Current\(\)|Active\(\)")
+NOT_A_BAG = re.compile(r"(?:m_)?(?:services|world|value|container|scene)|GetWorld\(\)|Project\(\)|Current\(\)|Active\(\)")
 LITERAL = re.compile(r"\b(?:info|args|values|params|parameters|bag)\[[0-9]+\]")
 ACCESSORS = [re.compile(r"\b[A-Z][A-Za-z0-9_]*::(?:Instance|GetInstance|Current|Main|Active)\(\)"),
              re.compile(r"\bSystem<[A-Za-z_:]+>\(\)"), re.compile(r"\bStaticContainer::(?:Get|Set)\b")]

@@ -8,6 +8,7 @@
 #include "game/combat/hits/i_hp_system.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/messages/on_spectate_message.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/bus/static_container.h"
@@ -22,6 +23,7 @@
 #include "game/hud/spectator/wnd_battle_spectator.h"
 #include "game/hud/timer/wnd_battle_settings.h"
 #include "game/soldiers/unit/soldier_controller.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "runner/steps.h"
 
@@ -179,7 +181,7 @@ void ExpectTargetFrame(Playthrough& play, const Arguments&) {
 void Spectate(Playthrough& play, const Arguments& arguments) {
     KelGUI::Show(KelWindow::BattleSpectator, KelParams());
     play.RunFrames(2);
-    KelGUI::Event(KelEvent::OnSpectate, KelParams{UnitNamed(play, arguments.Text(0))});
+    KelGUI::Event(KelEvent::OnSpectate, PackEvent(OnSpectateMessage{.unit = &UnitNamed(play, arguments.Text(0))}));
     play.RunFrames(1);
     auto& window = Only<WndBattleSpectator>(play, "spectator window");
     Require(window.Watched() == &UnitNamed(play, arguments.Text(0)), "it watches another unit");

@@ -14,6 +14,8 @@ protected:
     UiTest() {
         RegisterCanvas(world);
         Orv::RegisterUiFramework(world);
+        // An empty project container, so that the UI gets the world's parts in Inject as in the game.
+        Engine::Container::Project();
     }
 
     /// Makes the root, with these further fields for its manager.

@@ -15,8 +15,7 @@ void Animator::Describe(Fields& fields) {
 }
 
 void Animator::CreateBehaviours(const Fields& fields) {
-    // An engine component also works in a bare world, where no container injects it.
-    Resources& resources = Resources::Current();
+    Resources& resources = GetWorld().GetResources();
     const auto& layers = m_graph->Machine().layers;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
         for (size_t index = 0; index < layers[layer].states.size(); ++index) {
@@ -91,8 +90,7 @@ void Animator::Rewind() {
 }
 
 void Animator::OnSwitchedOn() {
-    // An engine component also works in a bare world, where no container injects it.
-    m_advancing = World::Current().On(Phase::Animation).Subscribe([this] { Advance(Time::Delta()); });
+    m_advancing = GetWorld().On(Phase::Animation).Subscribe([this] { Advance(Time::Delta()); });
 }
 
 void Animator::OnSwitchedOff() {

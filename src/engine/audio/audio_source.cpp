@@ -48,8 +48,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
 void AudioSource::StartVoice(AudioVoice voice) {
     std::erase_if(m_voices, [](const auto& old) { return old->isOver; });
     if (!voice.clip || !IsSwitchedOn()) return;
-    // An engine component also works in a bare world, where no container injects it.
-    System<Audio>().Add(*this, m_voices.emplace_back(std::make_shared<AudioVoice>(std::move(voice))));
+    GetWorld().Get<Audio>().Add(*this, m_voices.emplace_back(std::make_shared<AudioVoice>(std::move(voice))));
 }
 
 void AudioSource::Stop() {

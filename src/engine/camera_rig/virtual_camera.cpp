@@ -66,8 +66,7 @@ void OrbitCamera::OnFrame() {
 std::optional<CameraView> OrbitCamera::View() {
     if (!follow) return std::nullopt;
     const Ray outwards{follow->Position() + kUp * m_height, Euler(m_pitch, m_yaw, 0) * -kForward};
-    // An engine component also works in a bare world, where no container injects it.
-    const auto wall = System<Physics>().SphereCast(outwards, kWallClearance, m_distance, m_obstacles, Triggers::Ignore);
+    const auto wall = GetWorld().Get<Physics>().SphereCast(outwards, kWallClearance, m_distance, m_obstacles, Triggers::Ignore);
     const Vec3 position = outwards.GetPoint(wall ? wall->distance : m_distance);
     const Vec3 sight = lookAt ? lookAt->Position() + kUp * m_height - position : -outwards.direction;
     return CameraView{position, LookRotation(sight), fieldOfView};

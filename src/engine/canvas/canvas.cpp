@@ -17,21 +17,18 @@ bool Canvas::IsRoot() const {
 }
 
 float Canvas::MatchWidthOrHeight() const {
-    // An engine component also works in a bare world, where no container injects it.
-    const Vec2 scales = System<CanvasSystem>().ScreenSize() / m_reference;
+    const Vec2 scales = GetWorld().Get<CanvasSystem>().ScreenSize() / m_reference;
     return m_match.value_or(scales.x > scales.y ? 1 : 0);
 }
 
 float Canvas::ScaleFactor() const {
-    // An engine component also works in a bare world, where no container injects it.
-    const Vec2 scales = System<CanvasSystem>().ScreenSize() / m_reference;
+    const Vec2 scales = GetWorld().Get<CanvasSystem>().ScreenSize() / m_reference;
     const float match = MatchWidthOrHeight();
     return std::pow(scales.x, 1 - match) * std::pow(scales.y, match);
 }
 
 Rect Canvas::Area() const {
-    // An engine component also works in a bare world, where no container injects it.
-    return Rect::FromMinMax({0, 0}, System<CanvasSystem>().ScreenSize() / ScaleFactor());
+    return Rect::FromMinMax({0, 0}, GetWorld().Get<CanvasSystem>().ScreenSize() / ScaleFactor());
 }
 
 Affine Canvas::ToScreen() const {
@@ -48,13 +45,11 @@ void Canvas::Layout() {
 }
 
 void Canvas::OnSwitchedOn() {
-    // An engine component also works in a bare world, where no container injects it.
-    System<CanvasSystem>().Register(*this);
+    GetWorld().Get<CanvasSystem>().Register(*this);
 }
 
 void Canvas::OnSwitchedOff() {
-    // An engine component also works in a bare world, where no container injects it.
-    System<CanvasSystem>().Unregister(*this);
+    GetWorld().Get<CanvasSystem>().Unregister(*this);
 }
 
 }  // namespace Engine

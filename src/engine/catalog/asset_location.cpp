@@ -5,9 +5,7 @@
 namespace Engine {
 namespace {
 
-std::shared_ptr<const Object> MakeSpecimen(const std::string& file) {
-    // Static: no container reaches it, so it asks the one running world.
-    Resources& resources = Resources::Current();
+std::shared_ptr<const Object> MakeSpecimen(Resources& resources, const std::string& file) {
     const Json document = resources.Documents().Load(file);
     const bool isTemplate = document.Contains("components") || document.Contains("children");
     return resources.Classes().Create(document["type"].AsString(isTemplate ? "Template" : ""));
@@ -18,22 +16,19 @@ std::shared_ptr<const Object> MakeSpecimen(const std::string& file) {
 bool AssetLocation::Holds(const AssetType& type) const {
     if (!type.accepts || !IsOnDevice()) return true;
     if (!file.ends_with(".json")) {
-        // Static: no container reaches it, so it asks the one running world.
-        const auto asset = Resources::Current().LoadFile(WithoutEnding(file));
+        const auto asset = resources->LoadFile(WithoutEnding(file));
         return asset && type.accepts(*asset);
     }
-    if (!specimen) specimen = MakeSpecimen(file);
+    if (!specimen) specimen = MakeSpecimen(*resources, file);
     return !*specimen || type.accepts(**specimen);
 }
 
 bool AssetLocation::IsOnDevice() const {
-    // Static: no container reaches it, so it asks the one running world.
-    return !remote || Resources::Current().Files().Has(file);
+    return !remote || resources->Files().Has(file);
 }
 
 std::shared_ptr<Asset> AssetLocation::Load(const AssetType& type) const {
-    // Static: no container reaches it, so it asks the one running world.
-    auto asset = Resources::Current().LoadFile(WithoutEnding(file), type.make);
+    auto asset = resources->LoadFile(WithoutEnding(file), type.make);
     if (!asset || (type.accepts && !type.accepts(*asset))) throw DataError(file + ": not an asset of the class asked for");
     return asset;
 }

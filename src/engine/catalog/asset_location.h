@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class Resources;
+
 /// The class of asset that a caller wants. The default takes any.
 struct AssetType {
     template <class T>
@@ -48,6 +50,7 @@ struct AssetLocation {
     std::vector<std::string> labels;
     std::string file;  ///< In the data folder, with its ending.
     std::optional<Remote> remote;
+    Resources* resources = nullptr;  ///< What reads the file: those of the catalogue's world.
 
     /// A blank object of the class that the file names, once that has been looked up; null when it names none.
     mutable std::optional<std::shared_ptr<const Object>> specimen;

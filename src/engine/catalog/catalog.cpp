@@ -41,8 +41,8 @@ private:
 
 class SceneOperation final : public LoadOperation {
 public:
-    // The catalog's loads are no components, and no container reaches them.
-    explicit SceneOperation(const std::string& name) : m_load(System<SceneLoader>().Load(name, SceneMode::Additive)) {}
+    SceneOperation(World& world, const std::string& name)
+        : m_world(world), m_load(world.Get<SceneLoader>().Load(name, SceneMode::Additive)) {}
 
     float Progress() const override { return m_load->progress; }
 
@@ -54,15 +54,14 @@ private:
     }
 
     void Destroy() override {
-        const auto unload = [&load = *m_load] {
-            // The catalog's loads are no components, and no container reaches them.
-            if (load.scene) World::Current().Unload(*load.scene);
+        const auto unload = [&world = m_world, &load = *m_load] {
+            if (load.scene) world.Unload(*load.scene);
         };
         if (m_load->isDone) return unload();
-        // The catalog's loads are no components, and no container reaches them.
-        m_load->finished.Subscribe(System<SceneLoader>(), unload);
+        m_load->finished.Subscribe(m_world.Get<SceneLoader>(), unload);
     }
 
+    World& m_world;
     std::shared_ptr<SceneLoad> m_load;
 };
 
@@ -78,15 +77,14 @@ AssetLocations FirstOnly(AssetLocations locations) {
 
 }  // namespace
 
-Catalog::Catalog(World& world) {
-    AddLocator(std::make_unique<CatalogFolderLocator>(world.GetResources().Files()));
-    AddLocator(std::make_unique<ResourceLocator>(world.GetResources().Files()));
+Catalog::Catalog(World& world) : m_world(world) {
+    AddLocator(std::make_unique<CatalogFolderLocator>(world.GetResources()));
+    AddLocator(std::make_unique<ResourceLocator>(world.GetResources()));
 }
 
 void Catalog::SetCacheFolder(const std::filesystem::path& folder) {
     m_downloads.cacheFolder = folder;
-    // The catalog's loads are no components, and no container reaches them.
-    Resources::Current().Files().Overlay(folder);
+    m_world.GetResources().Files().Overlay(folder);
 }
 
 AssetLocations Catalog::Locate(const AssetKey& key, const AssetType& type) const {
@@ -147,7 +145,7 @@ bool Catalog::ReleaseInstance(const SceneObject& object) {
 }
 
 Loading<Handle<Scene>> Catalog::LoadScene(const std::string& name) {
-    return Loading<Handle<Scene>>(LoadHandle::Start(std::make_shared<SceneOperation>(name)));
+    return Loading<Handle<Scene>>(LoadHandle::Start(std::make_shared<SceneOperation>(m_world, name)));
 }
 
 std::int64_t Catalog::DownloadSize(const AssetKeys& keys) const {

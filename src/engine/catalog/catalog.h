@@ -76,6 +76,7 @@ private:
     LoadHandle LoadFirst(const AssetKey& key, AssetType type, std::function<std::any(std::shared_ptr<Asset>)> convert);
     LoadHandle LoadEach(const AssetKeys& keys, AssetType type, std::function<std::any(const Assets&)> convert);
 
+    World& m_world;
     std::vector<std::unique_ptr<AssetLocator>> m_locators;
     DownloadSettings m_downloads;
     std::vector<InstanceHandle> m_tracked;

@@ -19,7 +19,8 @@ auto* FindByText(Map& map, const AssetKey& key) {
 
 }  // namespace
 
-CatalogFolderLocator::CatalogFolderLocator(const DataFolder& files) {
+CatalogFolderLocator::CatalogFolderLocator(Resources& resources) : m_resources(resources) {
+    const DataFolder& files = resources.Files();
     for (const std::string& file : files.List(kFolder)) {
         const size_t slash = file.find('/', kFolder.size());
         if (slash == file.npos) continue;
@@ -45,6 +46,7 @@ void CatalogFolderLocator::AddRemoteFiles(const DataFolder& files) {
 }
 
 void CatalogFolderLocator::Add(AssetLocation location) {
+    location.resources = &m_resources;
     const AssetLocation& kept = m_locations.emplace_back(std::move(location));
     m_byKey[kept.address].push_back(&kept);
     for (const std::string& label : kept.labels) m_byKey[label].push_back(&kept);
@@ -64,11 +66,12 @@ std::vector<std::string> CatalogFolderLocator::Keys() const {
     return addresses;
 }
 
-ResourceLocator::ResourceLocator(const DataFolder& files) {
+ResourceLocator::ResourceLocator(Resources& resources) {
+    const DataFolder& files = resources.Files();
     const std::string_view folder = Resources::kFolder;
     for (const std::string& file : files.List(folder)) {
         const std::string path = WithoutEnding(file.substr(folder.size()));
-        m_byPath[path] = {.address = path, .file = file};
+        m_byPath[path] = {.address = path, .file = file, .resources = &resources};
     }
 }
 

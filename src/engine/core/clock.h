@@ -64,9 +64,11 @@ private:
 namespace Time {
 
 inline float Delta() {
+    // Code everywhere reads the time without holding a world: the running world has the one clock.
     return Clock::Current().Delta();
 }
 inline float UnscaledDelta() {
+    // Code everywhere reads the time without holding a world: the running world has the one clock.
     return Clock::Current().UnscaledDelta();
 }
 inline float FixedDelta() {
@@ -74,24 +76,31 @@ inline float FixedDelta() {
 }
 /// Game time: scaled, and the same for a whole frame.
 inline float Now() {
+    // Code everywhere reads the time without holding a world: the running world has the one clock.
     return static_cast<float>(Clock::Current().Game());
 }
 inline float Unscaled() {
+    // Code everywhere reads the time without holding a world: the running world has the one clock.
     return static_cast<float>(Clock::Current().Unscaled());
 }
 inline double Real() {
+    // Code everywhere reads the time without holding a world: the running world has the one clock.
     return Clock::Current().Real();
 }
 inline double Wall() {
+    // Code everywhere reads the time without holding a world: the running world has the one clock.
     return Clock::Current().Wall();
 }
 inline std::int64_t Frame() {
+    // Code everywhere reads the time without holding a world: the running world has the one clock.
     return Clock::Current().Frame();
 }
 inline float Scale() {
+    // Code everywhere reads the time without holding a world: the running world has the one clock.
     return Clock::Current().Scale();
 }
 inline void SetScale(float scale) {
+    // Code everywhere reads the time without holding a world: the running world has the one clock.
     Clock::Current().SetScale(scale);
 }
 

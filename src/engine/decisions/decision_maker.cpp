@@ -10,9 +10,8 @@ void DecisionGraph::Describe(Fields& fields) {
     fields.Required("do", m_root);
 }
 
-std::unique_ptr<Decisions::Action> DecisionGraph::Instantiate() const {
-    // An asset is read by the resources, where no container reaches.
-    const FieldScope scope{Resources::Current(), [this] { return "the decision graph " + AssetName(); }, {}};
+std::unique_ptr<Decisions::Action> DecisionGraph::Instantiate(Resources& resources) const {
+    const FieldScope scope{resources, [this] { return "the decision graph " + AssetName(); }, {}};
     return Field(m_root, scope).As<std::unique_ptr<Decisions::Action>>();
 }
 
@@ -23,7 +22,7 @@ float DecisionGraph::DrawInterval() const {
 void DecisionMaker::Describe(Fields& fields) {
     std::vector<std::shared_ptr<DecisionGraph>> graphs;
     fields.Required("graphs", graphs);
-    for (const auto& graph : graphs) m_minds.push_back({graph, graph->Instantiate()});
+    for (const auto& graph : graphs) m_minds.push_back({graph, graph->Instantiate(GetWorld().GetResources())});
 }
 
 void DecisionMaker::OnFrame() {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class Resources;
 class World;
 
 /// A decision graph as authored. Each agent runs a copy of its own.
@@ -13,7 +14,8 @@ class DecisionGraph final : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    std::unique_ptr<Decisions::Action> Instantiate() const;
+    /// A copy of the graph, whose nodes `resources` make.
+    std::unique_ptr<Decisions::Action> Instantiate(Resources& resources) const;
     /// The seconds until the next tick: they vary, so that agents neither think in the same frame nor act in step.
     float DrawInterval() const;
 

@@ -44,24 +44,26 @@ Binding& Binding::Transient() {
 }
 
 Container& Container::CreateFor(Scene& scene) {
-    Scene& persistent = World::Current().PersistentScene();
+    Scene& persistent = scene.GetWorld().PersistentScene();
     scene.SetServices(std::make_shared<Container>(scene, &scene == &persistent ? nullptr : &Project()));
     return *scene.Services();
 }
 
 Container& Container::Project() {
+    // The accessor itself: callers that hold no container ask for the running world's project.
     Scene& persistent = World::Current().PersistentScene();
     return persistent.Services() ? *persistent.Services() : CreateFor(persistent);
 }
 
+// The accessor itself: callers that hold no container ask for the running world's active one.
 Container& Container::Active() {
-    Container* services = World::Current().ActiveScene().Services();
-    return services ? *services : Project();
+    Container& project = Project();
+    Container* services = project.m_world.ActiveScene().Services();
+    return services ? *services : project;
 }
 
 Container::Container(Scene& scene, Container* parent)
-    // A scene does not know its world: a container is made in the world that is running.
-    : m_world(World::Current()), m_parent(parent), m_host(scene.Top().CreateChild("Services")) {
+    : m_world(scene.GetWorld()), m_parent(parent), m_host(scene.Top().CreateChild("Services")) {
     m_world.On(Phase::Tick).Subscribe(scene, [this] { Tick(); });
     scene.unloaded.Subscribe(scene, [this] { Dispose(); });
 }
@@ -146,7 +148,7 @@ Object& Container::MakeObject(Binding& binding) {
 Object& Container::MakeComponent(Binding& binding) {
     const Assembly assembly = binding.m_makeComponent
                                   ? Assembly(binding.m_makeComponent(), *m_host)
-                                  : Assembly(*Resources::Current().Load<Template>(binding.m_templatePath), m_host);
+                                  : Assembly(*m_world.GetResources().Load<Template>(binding.m_templatePath), m_host);
     const auto components = assembly.Root().GetComponentsInChildren<Component>(Search::IncludeInactive);
     const auto service = std::ranges::find_if(components, [&](const auto& each) { return binding.m_hasFirstContract(*each); });
     if (service == components.end())

@@ -35,11 +35,9 @@ public:
     /// The component of a template's copy that has the first contract.
     Binding& ToTemplate(std::string resourcePath);
 
+    /// An asset of the world's resources.
     template <class T>
-    Binding& ToAsset(std::string resourcePath) {
-        m_find = [resourcePath](Container&) { return Resources::Current().Load<T>(resourcePath); };
-        return *this;
-    }
+    Binding& ToAsset(std::string resourcePath);
 
     /// Whatever the function gives, as it is. It runs when the service is first needed.
     Binding& ToMethod(std::function<std::shared_ptr<Object>(Container&)> method);
@@ -219,6 +217,12 @@ private:
 template <class T, class... Args>
 Binding& Binding::ToNew(Args... args) {
     m_makeObject = [args...](Container& services) { return services.Construct<T>(args...); };
+    return *this;
+}
+
+template <class T>
+Binding& Binding::ToAsset(std::string resourcePath) {
+    m_find = [resourcePath](Container& services) { return services.Get<Resources>().Load<T>(resourcePath); };
     return *this;
 }
 

@@ -20,7 +20,7 @@ void NavAgentType::Describe(Fields& fields) {
 }
 
 const NavMesh* NavMeshSurface::Current(int agentTypeId) {
-    // An engine component also works in a bare world, where no container injects it.
+    // Static, for callers that hold no world: the running world's surface.
     const auto& surface = System<CurrentSurface>().surface;
     return surface ? surface->Mesh(agentTypeId) : nullptr;
 }
@@ -31,7 +31,7 @@ std::optional<Vec3> NavMeshSurface::Nearest(Vec3 point, float maxDistance, int a
 }
 
 std::span<const NavAgentType> NavMeshSurface::AgentTypes() {
-    // An engine component also works in a bare world, where no container injects it.
+    // Static, for callers that hold no world: the running world's surface.
     const auto& surface = System<CurrentSurface>().surface;
     return surface ? std::span<const NavAgentType>(surface->m_agentTypes) : std::span<const NavAgentType>();
 }
@@ -51,8 +51,7 @@ void NavMeshSurface::Describe(Fields& fields) {
 void NavMeshSurface::OnCreated() {
     if (m_agentTypes.empty()) m_agentTypes = {{std::string(kDefaultAgent), 0, m_settings}};
     m_meshes.resize(m_agentTypes.size());
-    // An engine component also works in a bare world, where no container injects it.
-    System<CurrentSurface>().surface = this;
+    GetWorld().Get<CurrentSurface>().surface = this;
 }
 
 const NavMesh* NavMeshSurface::Mesh(int agentTypeId) {

@@ -22,7 +22,7 @@ void Descend(const btDbvtNode& node, const BoundsSweep& sweep, std::vector<int>&
 struct SweepWalk {
     const BoundsSweep& sweep;
     float reach;
-    const std::function<float(int id)>& visit;
+    FunctionRef<float(int id)> visit;
 
     float Entry(const btDbvtNode& node) const {
         return sweep.Entry(Corner(node.volume.Mins()), Corner(node.volume.Maxs()), reach);
@@ -82,7 +82,7 @@ void BoundsTree::Collect(const Bounds& shape, Vec3 motion, std::vector<int>& ids
     if (m_tree->m_root) Descend(*m_tree->m_root, BoundsSweep(shape, motion), ids);
 }
 
-void BoundsTree::Walk(const Bounds& shape, Vec3 motion, float reach, const std::function<float(int id)>& visit) const {
+void BoundsTree::Walk(const Bounds& shape, Vec3 motion, float reach, FunctionRef<float(int id)> visit) const {
     if (!m_tree->m_root) return;
     const BoundsSweep sweep(shape, motion);
     SweepWalk walk{sweep, reach, visit};

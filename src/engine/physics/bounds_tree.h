@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/function_ref.h"
 #include "engine/core/math.h"
 
 struct btDbvt;
@@ -30,7 +30,7 @@ public:
     /// Calls `visit` with the id of each box that `shape` meets within `reach` of its motion, the boxes that it enters sooner
     /// mostly first. `visit` returns the share of the motion still worth searching, which never grows; boxes that the shape
     /// would enter beyond it are passed over.
-    void Walk(const Bounds& shape, Vec3 motion, float reach, const std::function<float(int id)>& visit) const;
+    void Walk(const Bounds& shape, Vec3 motion, float reach, FunctionRef<float(int id)> visit) const;
 
 private:
     std::unique_ptr<btDbvt> m_tree;

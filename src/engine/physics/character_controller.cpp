@@ -14,8 +14,7 @@ void CharacterController::Describe(Fields& fields) {
 
 void CharacterController::Move(Vec3 displacement) {
     if (!IsSwitchedOn() || Time::Delta() <= 0) return;
-    // An engine component also works in a bare world, where no container injects it.
-    Physics& physics = System<Physics>();
+    Physics& physics = GetWorld().Get<Physics>();
     const CapsuleSolid capsule = std::get<CapsuleSolid>(Solids()[0]);
     Bounds reach = WorldBounds();
     // Wide enough for any slide, step or push out of an overlap.

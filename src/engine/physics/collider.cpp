@@ -64,8 +64,7 @@ void Collider::Reshape() {
 void Collider::OnSwitchedOn() {
     WatchPose();
     if (auto* body = GetComponent<RigidBody>()) m_attachedBody = body;
-    // An engine component also works in a bare world, where no container injects it.
-    m_physics = &System<Physics>();
+    m_physics = &GetWorld().Get<Physics>();
     m_physics->m_index.Add(*this);
     Reshape();
 }
@@ -109,6 +108,19 @@ void Collider::Refresh() {
     m_solidTree->Rebalance();
 }
 
+void Collider::EncloseRoughly(Vec3& min, Vec3& max) const {
+    // The square root of the sum of the axes' squares is at least the most that the matrix stretches any direction, shear
+    // included; the slack covers the rounding of the solids' own arithmetic.
+    constexpr float kSlack = 1e-4f;  ///< Metres, and a share of the reach.
+    const Mat4& matrix = Owner().LocalToWorld();
+    const float stretch = std::sqrt(Dot(Vec3(matrix[0]), Vec3(matrix[0])) + Dot(Vec3(matrix[1]), Vec3(matrix[1])) +
+                                    Dot(Vec3(matrix[2]), Vec3(matrix[2])));
+    const float reach = Reach() * stretch * (1 + kSlack) + kSlack;
+    const Vec3 origin(matrix[3]);
+    min = glm::min(min, origin - reach);
+    max = glm::max(max, origin + reach);
+}
+
 void Collider::SyncScenery(Simulation& simulation) {
     if (m_isTrigger || m_attachedBody || (m_scenery && m_sceneryPoseVersion == Owner().PoseVersion())) return;
     const Pose pose{Owner().Position(), Owner().Rotation()};
@@ -132,6 +144,10 @@ void BoxCollider::BuildSolids(std::vector<Solid>& solids) const {
         BoxSolid{Owner().TransformPoint(Center()), Owner().Rotation(), glm::abs(m_size * Owner().WorldScale()) * 0.5f});
 }
 
+float BoxCollider::Reach() const {
+    return Length(Center()) + Length(m_size) * 0.5f;
+}
+
 void SphereCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     fields.Optional("radius", m_radius);
@@ -146,6 +162,10 @@ void SphereCollider::BuildSolids(std::vector<Solid>& solids) const {
     const Vec3 center = Owner().TransformPoint(Center());
     const Vec3 scale = glm::abs(Owner().WorldScale());
     solids.emplace_back(CapsuleSolid{center, center, m_radius * std::max({scale.x, scale.y, scale.z})});
+}
+
+float SphereCollider::Reach() const {
+    return Length(Center()) + std::abs(m_radius);
 }
 
 void CapsuleCollider::Describe(Fields& fields) {
@@ -176,6 +196,10 @@ void CapsuleCollider::BuildSolids(std::vector<Solid>& solids) const {
     solids.emplace_back(CapsuleSolid{center - halfShaft, center + halfShaft, radius});
 }
 
+float CapsuleCollider::Reach() const {
+    return Length(Center()) + std::max(std::abs(m_height) / 2, std::abs(m_radius));
+}
+
 void MeshCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     fields.Required("vertices", m_vertices);
@@ -189,6 +213,12 @@ void MeshCollider::BuildSolids(std::vector<Solid>& solids) const {
     const auto corner = [this](size_t index) { return Owner().TransformPoint(Center() + m_vertices[m_triangles[index]]); };
     for (size_t first = 0; first < m_triangles.size(); first += 3)
         solids.emplace_back(TriangleSolid{corner(first), corner(first + 1), corner(first + 2)});
+}
+
+float MeshCollider::Reach() const {
+    float reach = 0;
+    for (const Vec3& vertex : m_vertices) reach = std::max(reach, Length(Center() + vertex));
+    return reach;
 }
 
 }  // namespace Engine

@@ -41,6 +41,8 @@ public:
 
 protected:
     virtual void BuildSolids(std::vector<Solid>& solids) const = 0;
+    /// Metres from its object's origin, at a scale of 1, within which its solids lie however the object turns.
+    virtual float Reach() const = 0;
     /// Whether it sets off the triggers that it enters.
     virtual bool VisitsTriggers() const { return m_visitsTriggers || m_attachedBody; }
     /// To be called after any change of shape.
@@ -57,6 +59,9 @@ private:
     void OnLayerChanged() override;
     void OnParentChanged() override;
     void Refresh();
+    /// Widens `min` and `max` to hold the collider where its object is now, without building its solids: a box around the
+    /// sphere of its reach, a little larger than the bounds that the solids would give.
+    void EncloseRoughly(Vec3& min, Vec3& max) const;
     /// Keeps a solid collider without a body of its own in the simulation, for bodies to hit.
     void SyncScenery(Simulation& simulation);
 
@@ -94,6 +99,7 @@ public:
 
 private:
     void BuildSolids(std::vector<Solid>& solids) const override;
+    float Reach() const override;
 
     Vec3 m_size;  ///< Metres.
 };
@@ -109,6 +115,7 @@ public:
 
 private:
     void BuildSolids(std::vector<Solid>& solids) const override;
+    float Reach() const override;
 
     float m_radius;  ///< Metres.
 };
@@ -128,6 +135,7 @@ public:
 
 private:
     void BuildSolids(std::vector<Solid>& solids) const override;
+    float Reach() const override;
 
     float m_radius = 0.5f;  ///< Metres.
     float m_height = 2;     ///< Metres from end to end, the caps included.
@@ -141,6 +149,7 @@ public:
 
 private:
     void BuildSolids(std::vector<Solid>& solids) const override;
+    float Reach() const override;
 
     std::vector<Vec3> m_vertices;
     std::vector<int> m_triangles;

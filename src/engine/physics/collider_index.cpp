@@ -168,8 +168,9 @@ void ColliderIndex::Group::Summarise() {
 }
 
 void ColliderIndex::Group::Refit() {
-    bounds = members[0].collider->WorldBounds();
-    for (const Member& member : members) bounds.Encapsulate(member.collider->WorldBounds());
+    min = Vec3(kInfinity);
+    max = Vec3(-kInfinity);
+    for (const Member& member : members) member.collider->EncloseRoughly(min, max);
     isStale = false;
 }
 
@@ -207,7 +208,7 @@ void ColliderIndex::FindMobile(const BoundsSweep& sweep, float reach, LayerMask 
     for (Group& group : m_groups) {
         if (!(group.layers & layers.bits) || !(group.finds & QueryBit(triggers))) continue;
         if (group.isStale) group.Refit();
-        if (!sweep.Meets(group.bounds.Min(), group.bounds.Max(), reach)) continue;
+        if (!sweep.Meets(group.min, group.max, reach)) continue;
         for (const Member& member : group.members) {
             if (!(member.layer & layers.bits) || IsUnwanted(member.kind, triggers)) continue;
             const Bounds& bounds = member.collider->WorldBounds();
@@ -217,7 +218,7 @@ void ColliderIndex::FindMobile(const BoundsSweep& sweep, float reach, LayerMask 
     std::ranges::sort(m_foundMobile, {}, &std::pair<std::uint64_t, Collider*>::first);
 }
 
-void ColliderIndex::Along(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers, const SolidTest& test) {
+void ColliderIndex::Along(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers, SolidTest test) {
     AdmitArrivals();
     float reach = 1;
     const auto offer = [&](Collider& collider) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -53,10 +52,10 @@ public:
 
     /// Looks at a solid for a query that wants only the first thing that it meets, and returns the share of the motion within
     /// which something could still come before what the query has met so far.
-    using SolidTest = std::function<float(Collider& collider, const Solid& solid)>;
+    using SolidTest = FunctionRef<float(Collider& collider, const Solid& solid)>;
     /// Offers `test` what `Near` would list, but still colliders nearer ones first, and passes over all that lies beyond the
     /// share of the motion that `test` last returned. Moving colliders come after the still ones, in the order of `Near`.
-    void Along(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers, const SolidTest& test);
+    void Along(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers, SolidTest test);
 
 private:
     /// A moving collider as a query sees it before reaching the collider, which lies elsewhere in memory.
@@ -68,11 +67,14 @@ private:
         std::uint8_t kind = 0;    ///< Whether it is a trigger, and hidden from queries.
     };
 
-    /// The moving colliders of one layer under one top object, such as a soldier's hit boxes, and the bounds of them all.
+    /// The moving colliders of one layer under one top object, such as a soldier's hit boxes, and a box that holds them all.
+    /// The box is fitted from where the members' objects are, without building their solids, which only a query that meets
+    /// the box needs.
     struct Group {
         std::uint64_t key = 0;
         std::vector<Member> members;
-        Bounds bounds;
+        Vec3 min{0};  ///< Metres.
+        Vec3 max{0};  ///< Metres.
         bool isStale = true;
         std::uint32_t layers = 0;  ///< Those of all the members, as a mask.
         std::uint8_t finds = 0;    ///< Which kinds of query could find a member, one bit for each value of `Triggers`.

@@ -29,8 +29,8 @@ struct Collision {
     Vec3 relativeVelocity{0};   ///< Metres a second.
 };
 
-/// A world's colliders and bodies: `System<Physics>()`. Queries see every collider where it is now, and a cast ignores what it
-/// starts inside. Which layers collide is read from the resource "Physics/Settings".
+/// A world's colliders and bodies: `GetWorld().Get<Physics>()`. Queries see every collider where it is now, and a cast ignores
+/// what it starts inside. Which layers collide is read from the resource "Physics/Settings".
 class Physics {
 public:
     explicit Physics(World& world);

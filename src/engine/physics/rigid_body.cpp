@@ -81,13 +81,11 @@ void RigidBody::OnCreated() {
 }
 
 void RigidBody::OnSwitchedOn() {
-    // An engine component also works in a bare world, where no container injects it.
-    System<Physics>().m_bodies.push_back(this);
+    GetWorld().Get<Physics>().m_bodies.push_back(this);
 }
 
 void RigidBody::OnSwitchedOff() {
-    // An engine component also works in a bare world, where no container injects it.
-    std::erase(System<Physics>().m_bodies, this);
+    std::erase(GetWorld().Get<Physics>().m_bodies, this);
     m_body.reset();
     m_velocity = m_angularVelocity = Vec3(0);
 }

@@ -43,13 +43,11 @@ void Atmosphere::Describe(Fields& fields) {
 }
 
 void Atmosphere::OnSwitchedOn() {
-    // An engine component also works in a bare world, where no container injects it.
-    System<RenderSystem>().Contents().atmospheres.emplace_back(this);
+    GetWorld().Get<RenderSystem>().Contents().atmospheres.emplace_back(this);
 }
 
 void Atmosphere::OnSwitchedOff() {
-    // An engine component also works in a bare world, where no container injects it.
-    std::erase(System<RenderSystem>().Contents().atmospheres, this);
+    std::erase(GetWorld().Get<RenderSystem>().Contents().atmospheres, this);
 }
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ namespace Engine {
 
 // The main camera changes as scenes come and go, so it is asked for when it is needed.
 Camera* Camera::Main() {
-    // An engine component also works in a bare world, where no container injects it.
+    // The accessor itself: callers that hold no world ask the running world's renderer.
     return System<RenderSystem>().Contents().MainCamera();
 }
 
@@ -29,18 +29,15 @@ void Camera::Describe(Fields& fields) {
 }
 
 void Camera::OnSwitchedOn() {
-    // An engine component also works in a bare world, where no container injects it.
-    System<RenderSystem>().Contents().cameras.emplace_back(this);
+    GetWorld().Get<RenderSystem>().Contents().cameras.emplace_back(this);
 }
 
 void Camera::OnSwitchedOff() {
-    // An engine component also works in a bare world, where no container injects it.
-    std::erase(System<RenderSystem>().Contents().cameras, this);
+    std::erase(GetWorld().Get<RenderSystem>().Contents().cameras, this);
 }
 
 Vec2 Camera::PixelSize() const {
-    // An engine component also works in a bare world, where no container injects it.
-    return target ? target->Size() : System<Window>().Size();
+    return target ? target->Size() : GetWorld().Get<Window>().Size();
 }
 
 Vec2 Camera::HalfSizeAt(float distance) const {

@@ -5,8 +5,10 @@
 
 #include "engine/assets/fields.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 namespace Engine {
 
@@ -44,7 +46,7 @@ void LodGroup::Choose(const Camera& camera) {
 
 void LodGroup::OnLateFrame() {
     // The main camera changes as scenes come and go, so it is asked for when it is needed.
-    if (const Camera* camera = Camera::Main()) Choose(*camera);
+    if (const Camera* camera = GetWorld().Get<RenderSystem>().Contents().MainCamera()) Choose(*camera);
 }
 
 void LodGroup::RecalculateBounds() {

@@ -33,8 +33,7 @@ MeshData MeshRenderer::Bake() {
 
 void MeshRenderer::MakeStatic() {
     m_isStatic = true;
-    // An engine component also works in a bare world, where no container injects it.
-    if (IsSwitchedOn()) System<RenderSystem>().Contents().scenery.Offer(*this);
+    if (IsSwitchedOn()) GetWorld().Get<RenderSystem>().Contents().scenery.Offer(*this);
 }
 
 void MeshRenderer::OnSwitchedOn() {

@@ -18,9 +18,9 @@ Vec3 DirectionInCone(float degrees, Random& random) {
     return {Vec2(std::cos(around), std::sin(around)) * std::sqrt(std::max(1 - along * along, 0.f)), along};
 }
 
-float Density() {
-    // An engine component also works in a bare world, where no container injects it.
-    return System<RenderSystem>().quality.particleDensity;
+/// The share of particles that the quality of the effect's world allows.
+float Density(const Component& effect) {
+    return effect.GetWorld().Get<RenderSystem>().quality.particleDensity;
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void ParticleSystem::OnSwitchedOff() {
 void ParticleSystem::Restart() {
     m_isEmitting = m_isBurstDue = true;
     m_roundTime = -settings.delay;
-    m_owed = settings.loop && settings.prewarm ? settings.rate * Density() * settings.lifetime.most : 0;
+    m_owed = settings.loop && settings.prewarm ? settings.rate * Density(*this) * settings.lifetime.most : 0;
 }
 
 // Emission waits for the end of the frame, by when whoever started the effect has also placed it.
@@ -110,8 +110,8 @@ void ParticleSystem::OnLateFrame() {
 void ParticleSystem::Advance(float seconds) {
     m_roundTime += seconds;
     if (m_roundTime < 0) return;
-    if (std::exchange(m_isBurstDue, false)) Emit(CeilToInt(settings.burst * Density()));
-    if (const float rate = settings.rate * Density(); rate > 0) {
+    if (std::exchange(m_isBurstDue, false)) Emit(CeilToInt(settings.burst * Density(*this)));
+    if (const float rate = settings.rate * Density(*this); rate > 0) {
         m_owed = std::min(m_owed + rate * seconds, static_cast<float>(settings.maxParticles));
         while (m_owed >= 1) Spawn(--m_owed / rate);
     }

@@ -19,13 +19,11 @@ float PointLight::Brightness() const {
 
 void PointLight::OnSwitchedOn() {
     m_switchedOnAt = Time::Now();
-    // An engine component also works in a bare world, where no container injects it.
-    System<RenderSystem>().Contents().lights.emplace_back(this);
+    GetWorld().Get<RenderSystem>().Contents().lights.emplace_back(this);
 }
 
 void PointLight::OnSwitchedOff() {
-    // An engine component also works in a bare world, where no container injects it.
-    std::erase(System<RenderSystem>().Contents().lights, this);
+    std::erase(GetWorld().Get<RenderSystem>().Contents().lights, this);
 }
 
 }  // namespace Engine

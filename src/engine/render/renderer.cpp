@@ -8,7 +8,7 @@
 namespace Engine {
 
 Renderer::Renderer(std::string_view materialPath, ShadowCasting shadows)
-    // An engine component also works in a bare world, where no container injects it.
+    // A renderer is made before it has an owner: the running world's resources give its material.
     : materials{Resources::Current().Load<Material>(materialPath)}, shadows(shadows) {}
 
 void LightmapSettings::Describe(Fields& fields) {
@@ -40,18 +40,17 @@ Material& Renderer::OwnMaterial() {
 
 bool Renderer::IsVisible() const {
     // The main camera changes as scenes come and go, so it is asked for when it is needed.
-    const Camera* camera = Camera::Main();
+    const Camera* camera = GetWorld().Get<RenderSystem>().Contents().MainCamera();
     return IsSwitchedOn() && camera && camera->layers.Contains(Owner().Layer()) && camera->View().Sees(WorldBounds());
 }
 
 void Renderer::OnSwitchedOn() {
-    // An engine component also works in a bare world, where no container injects it.
-    System<RenderSystem>().Contents().renderers.emplace_back(this);
+    GetWorld().Get<RenderSystem>().Contents().renderers.emplace_back(this);
 }
 
 void Renderer::OnSwitchedOff() {
     // Effects come and go at the end of the list, behind a map's many props.
-    auto& renderers = System<RenderSystem>().Contents().renderers;
+    auto& renderers = GetWorld().Get<RenderSystem>().Contents().renderers;
     const auto found = std::find(renderers.rbegin(), renderers.rend(), this);
     if (found == renderers.rend()) return;
     std::swap(*found, renderers.back());

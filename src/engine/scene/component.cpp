@@ -5,14 +5,17 @@
 
 namespace Engine {
 
+World& Component::GetWorld() const {
+    return m_owner->GetScene().GetWorld();
+}
+
 void Component::SetEnabled(bool isEnabled) {
     m_isEnabled = isEnabled;
     RefreshSwitch();
 }
 
 void Component::DestroyComponent() {
-    // An object does not know its world, and there is one running world.
-    if (!std::exchange(m_isDoomed, true)) World::Current().m_doomedComponents.emplace_back(this);
+    if (!std::exchange(m_isDoomed, true)) GetWorld().m_doomedComponents.emplace_back(this);
 }
 
 RoutineHandle Component::Start(Routine routine) {
@@ -22,7 +25,7 @@ RoutineHandle Component::Start(Routine routine) {
     }
     std::erase_if(m_routines, [](const RoutineHandle& old) { return old.IsDone(); });
     // Listed before it runs, so that it can stop itself ahead of its first wait.
-    return World::Current().Routines().Start(*this, std::move(routine), &m_routines);
+    return GetWorld().Routines().Start(*this, std::move(routine), &m_routines);
 }
 
 void Component::StopAllRoutines() {
@@ -39,8 +42,7 @@ void Component::RefreshSwitch() {
     if (isOn == m_isSwitchedOn) return;
     m_isSwitchedOn = isOn;
     m_owner->TouchStructure();
-    // An object does not know its world, and there is one running world.
-    if (isOn) World::Current().Enlist(*this);
+    if (isOn) GetWorld().Enlist(*this);
     Guarded([&] { isOn ? OnSwitchedOn() : OnSwitchedOff(); });
 }
 

@@ -11,6 +11,7 @@ namespace Engine {
 
 class Collider;
 class Fields;
+class World;
 struct Collision;
 
 /// Behaviour or data on a scene object. It is described, injected and then created; its owner is not set in its constructor.
@@ -24,6 +25,8 @@ public:
     virtual void Describe(Fields& fields) {}
 
     SceneObject& Owner() const { return *m_owner; }
+    /// The world of the owner's scene: `GetWorld().Get<Physics>()`.
+    World& GetWorld() const;
 
     template <class T>
     T* GetComponent() const {

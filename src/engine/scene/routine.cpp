@@ -16,23 +16,21 @@ struct RoutineTask {
 
     bool IsOver() const { return isStopped || !*owner; }
 
-    bool IsDue(Scheduler::Moment moment) const {
+    bool IsDue(Scheduler::Moment moment, const Clock& clock) const {
         using Moment = Scheduler::Moment;
         if (wait.kind == Wait::Kind::FixedStep) return moment == Moment::FixedStep;
         if (wait.kind == Wait::Kind::EndOfFrame) return moment == Moment::EndOfFrame;
-        // An object does not know its world, and there is one running world.
-        const Clock& clock = Clock::Current();
         if (moment != Moment::Frame || clock.Frame() == waitFrame) return false;
         if (wait.kind == Wait::Kind::Condition) return wait.condition();
         return (wait.kind == Wait::Kind::GameTime ? clock.Game() : clock.Unscaled()) >= wait.until;
     }
 
     /// Resumes the routine if it is due, or in any case when no moment is given.
-    void Step(std::optional<Scheduler::Moment> moment) {
+    void Step(std::optional<Scheduler::Moment> moment, const Clock& clock) {
         isInside = true;
         bool hasFailed = true;
         Guarded([&] {
-            if (!moment || (IsDue(*moment) && !IsOver())) innermost.resume();
+            if (!moment || (IsDue(*moment, clock) && !IsOver())) innermost.resume();
             if (const auto failure = routine.m_frame.promise().failure) std::rethrow_exception(failure);
             hasFailed = false;
         });
@@ -84,12 +82,12 @@ Wait NextFrame() {
 }
 
 Wait Seconds(float seconds) {
-    // An object does not know its world, and there is one running world.
+    // A wait is made in a routine's body, which holds no world: it is measured on the running world's clock.
     return {Wait::Kind::GameTime, Clock::Current().Game() + seconds - kTolerance};
 }
 
 Wait RealSeconds(float seconds) {
-    // An object does not know its world, and there is one running world.
+    // A wait is made in a routine's body, which holds no world: it is measured on the running world's clock.
     return {Wait::Kind::RealTime, Clock::Current().Unscaled() + seconds - kTolerance};
 }
 
@@ -152,7 +150,7 @@ Routine::~Routine() {
 }
 
 RoutineHandle StartRoutine(const Object& owner, Routine routine) {
-    // An object does not know its world, and there is one running world.
+    // Any object may own a routine, and an object that is no component holds no world: the running world runs it.
     return World::Current().Routines().Start(owner, std::move(routine));
 }
 
@@ -169,7 +167,7 @@ RoutineHandle Scheduler::Start(const Object& owner, Routine routine, std::vector
     if (task->IsOver()) return {};
     m_tasks.push_back(task);
     if (list) list->emplace_back(task);
-    task->Step(std::nullopt);
+    task->Step(std::nullopt, m_clock);
     return RoutineHandle(task);
 }
 
@@ -179,8 +177,8 @@ void Scheduler::Resume(Moment moment) {
         RoutineTask& task = *m_tasks[i];
         if (task.IsOver()) {
             task.Stop();
-        } else if (moment == Moment::Frame || task.IsDue(moment)) {
-            task.Step(moment);
+        } else if (moment == Moment::Frame || task.IsDue(moment, m_clock)) {
+            task.Step(moment, m_clock);
         }
     }
     if (moment == Moment::Frame) std::erase_if(m_tasks, [](const auto& task) { return task->isStopped; });

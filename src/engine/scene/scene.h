@@ -8,12 +8,16 @@
 
 namespace Engine {
 
+class World;
+
 /// Objects that are loaded and unloaded together, and the services that live as long as they do.
 class Scene final : public virtual Object {
 public:
-    explicit Scene(std::string name) : m_top(std::move(name)) { m_top.m_scene = this; }
+    Scene(std::string name, World& world) : m_world(world), m_top(std::move(name)) { m_top.m_scene = this; }
 
     const std::string& Name() const { return m_top.Name(); }
+    /// The world that made the scene, and that runs its objects.
+    World& GetWorld() const { return m_world; }
 
     /// The hidden object whose children are the scene's top objects.
     SceneObject& Top() { return m_top; }
@@ -25,6 +29,7 @@ public:
     Signal<> unloaded;
 
 private:
+    World& m_world;
     std::shared_ptr<Container> m_services;
     SceneObject m_top;
 };

@@ -53,8 +53,7 @@ void SceneObject::MarkActiveInHierarchy(std::vector<Component*>& affected) {
 }
 
 void SceneObject::Destroy() {
-    // An object does not know its world, and there is one running world.
-    if (!std::exchange(m_isDoomed, true)) World::Current().m_doomedObjects.emplace_back(this);
+    if (!std::exchange(m_isDoomed, true)) GetScene().GetWorld().m_doomedObjects.emplace_back(this);
 }
 
 bool SceneObject::IsDoomed() const {
@@ -67,7 +66,7 @@ SceneObject& SceneObject::Root() {
 
 Scene& SceneObject::GetScene() const {
     if (m_parent) return m_parent->GetScene();
-    // An object does not know its world, and there is one running world.
+    // A detached object is in no scene: the running world's active scene stands in for it.
     return m_scene ? *m_scene : World::Current().ActiveScene();
 }
 
@@ -192,8 +191,8 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 
 void SceneObject::AddAndCreate(std::unique_ptr<Component> added) {
     Component& component = Attach(std::move(added));
-    // An object does not know its world, and there is one running world.
-    if (Container* services = World::Current().ServicesFor(GetScene())) component.Inject(*services);
+    Scene& scene = GetScene();
+    if (Container* services = scene.GetWorld().ServicesFor(scene)) component.Inject(*services);
     component.Create();
     component.RefreshSwitch();
 }

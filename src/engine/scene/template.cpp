@@ -26,6 +26,11 @@ std::shared_ptr<const TemplateNode> ReadNode(const Field& field, const std::stri
     return node;
 }
 
+SceneObject& ParentOf(const Placement& placement) {
+    // A copy without a parent goes to the top of the running world's active scene.
+    return placement.parent ? *placement.parent : World::Current().ActiveScene().Top();
+}
+
 }  // namespace
 
 std::shared_ptr<Template> Template::Parse(std::string_view text) {
@@ -33,7 +38,7 @@ std::shared_ptr<Template> Template::Parse(std::string_view text) {
     std::string error;
     const auto parsed = Json::Parse(text, &error);
     if (!parsed) throw DataError(file + ": " + error);
-    // An object does not know its world, and there is one running world.
+    // An inline template belongs to no scene yet: the running world's resources read it.
     Resources& resources = Resources::Current();
     const Json document = resources.Documents().Expand(*parsed, file);
     const FieldScope scope{resources, [&] { return file; }};
@@ -62,9 +67,7 @@ Assembly::Assembly(std::unique_ptr<Component> component, SceneObject& parent)
 }
 
 void Assembly::Build(const std::shared_ptr<const TemplateNode>& source, const Placement& placement) {
-    // An object does not know its world, and there is one running world.
-    SceneObject& parent = placement.parent ? *placement.parent : World::Current().ActiveScene().Top();
-    m_root = parent.CreateChild(source->name);
+    m_root = ParentOf(placement).CreateChild(source->name);
     try {
         BuildObject(*m_root, source);
         if (placement.position) m_root->SetPosition(*placement.position);
@@ -86,10 +89,10 @@ void Assembly::BuildObject(SceneObject& object, const std::shared_ptr<const Temp
     object.m_localRotation = node->rotation;
     object.m_localScale = node->scale;
 
+    Resources& resources = object.GetScene().GetWorld().GetResources();
     for (const auto& [key, fields] : node->components) {
         if (fields.IsNull()) continue;
-        // An object does not know its world, and there is one running world.
-        std::unique_ptr<Object> made = Resources::Current().Classes().Create(key.substr(0, key.find('#')));
+        std::unique_ptr<Object> made = resources.Classes().Create(key.substr(0, key.find('#')));
         if (!dynamic_cast<Component*>(made.get())) {
             throw DataError(fmt::format("{}: {}: unknown component class \"{}\"", node->file, object.Path(), key));
         }
@@ -102,8 +105,7 @@ void Assembly::BuildObject(SceneObject& object, const std::shared_ptr<const Temp
 void Assembly::Describe(const Part& part) const {
     SceneObject& owner = part.component->Owner();
     const FieldScope scope{
-        // An object does not know its world, and there is one running world.
-        Resources::Current(),
+        owner.GetScene().GetWorld().GetResources(),
         [&] { return fmt::format("{}: {}: {}", part.node->file, owner.Path(), *part.key); },
         [&](std::string_view path, FieldScope::Filter accepts) { return Resolve(owner, path, accepts); },
     };
@@ -136,8 +138,8 @@ SceneObject& Assembly::Create() const {
 
 SceneObject& Assembly::Finish() const {
     try {
-        // An object does not know its world, and there is one running world.
-        if (Container* services = World::Current().ServicesFor(m_root->GetScene())) Inject(*services);
+        Scene& scene = m_root->GetScene();
+        if (Container* services = scene.GetWorld().ServicesFor(scene)) Inject(*services);
     } catch (...) {
         m_root->Destroy();
         throw;
@@ -150,8 +152,8 @@ SceneObject& Instantiate(const Template& source, const Placement& placement) {
 }
 
 SceneObject& Instantiate(std::string_view resourcePath, const Placement& placement) {
-    // An object does not know its world, and there is one running world.
-    return Instantiate(*Resources::Current().Load<Template>(resourcePath), placement);
+    Resources& resources = ParentOf(placement).GetScene().GetWorld().GetResources();
+    return Instantiate(*resources.Load<Template>(resourcePath), placement);
 }
 
 SceneObject& Clone(const SceneObject& original, const Placement& placement) {

@@ -27,7 +27,7 @@ World::World(std::string dataFolder, std::optional<double> virtualDate)
         m_layerNames.clear();
         for (const Json& name : layers.Items()) m_layerNames.push_back(name.AsString());
     }
-    m_scenes.push_back(std::make_unique<Scene>("Persistent"));
+    m_scenes.push_back(std::make_unique<Scene>("Persistent", *this));
     g_current = this;
 }
 
@@ -113,7 +113,7 @@ void World::RunFirstFrames() {
 }
 
 Scene& World::AddScene(std::string name) {
-    return *m_scenes.emplace_back(std::make_unique<Scene>(std::move(name)));
+    return *m_scenes.emplace_back(std::make_unique<Scene>(std::move(name), *this));
 }
 
 std::vector<Handle<Scene>> World::Scenes() const {

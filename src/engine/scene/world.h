@@ -148,7 +148,7 @@ private:
     std::vector<std::string> m_layerNames{"Default"};
     std::array<Signal<>, static_cast<std::size_t>(Phase::EndOfFrame) + 1> m_phases;
     std::vector<std::pair<const char*, std::shared_ptr<void>>> m_systems;
-    Scheduler m_scheduler;
+    Scheduler m_scheduler{m_clock};
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::vector<RetiredScene> m_retiredScenes;
     Handle<Scene> m_activeScene;
@@ -164,9 +164,10 @@ private:
     bool m_wantsToQuit = false;
 };
 
-/// A system of the running world: `System<Physics>().Raycast(...)`.
+/// A system of the running world, for code that neither a container nor a component reaches.
 template <class T>
 T& System() {
+    // The accessor itself: callers that hold no world ask the running one.
     return World::Current().Get<T>();
 }
 

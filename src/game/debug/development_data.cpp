@@ -34,7 +34,9 @@ void DevelopmentData::Describe(Fields& fields) {
 void DevelopmentData::Inject(Container& services) {
     services.Fill(m_serverList);
     m_ui = &services.Get<IUI>();
-    m_window = &services.Get<World>().Get<Window>();  // The window is an object of the world that no container binds.
+    m_window = &services.Get<Window>();
+    // The machine's facts are detected once for the process and belong to no world.
+    m_device = &DeviceInfo::Current();
 }
 
 void DevelopmentData::OnFirstFrame() {
@@ -52,8 +54,7 @@ void DevelopmentData::Reaction(Message message, const Parameters&) {
 
 std::string DevelopmentData::FullVersionInfo() const {
     // The platform that the requests name is the peers' business; the player is told what he plays on.
-    // The machine's facts are detected once for the process and belong to no world.
-    const std::string& system = DeviceInfo::Current().operatingSystem;
+    const std::string& system = m_device->operatingSystem;
     return fmt::format("{0}.{1} ({2})", m_currentVersion, m_commit, system.substr(0, system.find(' ')));
 }
 
@@ -66,8 +67,7 @@ void DevelopmentData::WriteVersionLines() const {
     const std::string server = m_serverList->ShortServerName();
     if (!m_commit.empty() && server != kNoServerName) KelGUI::Debug(server, FullVersionInfo(), true);
     if (!DebugOn()) return;
-    // The machine's facts are detected once for the process and belong to no world.
-    const DeviceInfo& device = DeviceInfo::Current();
+    const DeviceInfo& device = *m_device;
     KelGUI::Debug("CPU", fmt::format("{} x{} {}Hz", device.processor, device.processorCount, device.processorMegahertz), false);
     KelGUI::Debug("RAM", fmt::format("{} Mb", device.memoryMegabytes), false);
     KelGUI::Debug("VGA", fmt::format("{} {} Mb", m_window->GraphicsDeviceName(), device.graphicsMemoryMegabytes), false);

@@ -5,6 +5,7 @@
 #include "game/foundation/i_development_data.h"
 
 namespace Engine {
+struct DeviceInfo;
 class Window;
 }  // namespace Engine
 
@@ -50,6 +51,7 @@ private:
     IServerList* m_serverList = nullptr;
     ISender* m_ui = nullptr;
     Window* m_window = nullptr;  ///< Names the graphics device.
+    const DeviceInfo* m_device = nullptr;
 };
 
 }  // namespace Orv

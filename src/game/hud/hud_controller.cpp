@@ -8,9 +8,18 @@
 #include "game/contracts/messages/consumable_used_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
+namespace {
+
+/// An event that names a unit, as `UnitBattleCreated` and `UnitBattleDestroyed` do.
+struct NamedUnitEvent {
+    IUnitBehaviour* unit = nullptr;
+};
+
+}  // namespace
 
 void HudController::Inject(Container& services) {
     BKController::Inject(services);
@@ -36,7 +45,7 @@ int HudController::MyTeam() const {
 }
 
 IUnitBehaviour* HudController::OwnUnitIn(const KelParams& param) const {
-    return OwnUnitIn(param.Get<IUnitBehaviour>());
+    return OwnUnitIn(UnpackEvent<NamedUnitEvent>(param).unit);
 }
 
 IUnitBehaviour* HudController::OwnUnitIn(IUnitBehaviour* unit) const {

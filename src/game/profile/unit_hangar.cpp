@@ -13,12 +13,26 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_notification_dispatcher.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/bus/static_container.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
+namespace {
+
+/// A module that the player asked to buy, as `Message::BuyModule` carries its kind.
+struct BuyModuleNews {
+    ModuleType module{};
+};
+
+/// A subscriber that is going away, as `Message::SubscriberDestroy` names it.
+struct SubscriberGoneNews {
+    ISubscriber* subscriber = nullptr;
+};
+
+}  // namespace
 
 void UnitHangar::Describe(Fields& fields) {
     fields.Required("id", m_id);
@@ -130,9 +144,9 @@ void UnitHangar::Reaction(Message message, const Parameters& parameters) {
             address.type != DataType::UI || address.key != DataKey::UnitConsumables)
             return;
         return Event(Message::DataResponse, {DataType::UI, DataKey::UnitConsumables, Consumables()});
-    case Message::BuyModule: return BuyModule(parameters.Get<ModuleType>());
+    case Message::BuyModule: return BuyModule(Unpack<BuyModuleNews>(parameters).module);
     case Message::SubscriberDestroy:
-        if (ISubscriber* subscriber = parameters.Get<ISubscriber>()) {
+        if (ISubscriber* subscriber = Unpack<SubscriberGoneNews>(parameters).subscriber) {
             m_logger->Verbose("Got OnDestroy for {}", subscriber->Description());
             RemoveSubscriber(*subscriber);
         }

@@ -9,6 +9,7 @@
 #include "game/contracts/effects/effect_kinds.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hud/central_notification.h"
+#include "game/contracts/messages/battle_central_notification_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -76,7 +77,8 @@ void VehicleController::Death(int attackerId) {
     } else if (attackerId == Rooms().LocalActor() && m_playerData) {
         using enum TypeEventBattleCentralNotification;
         const bool revenge = m_playerListController->MyKiller() == PlayerID();
-        m_ui->Reaction(Message::BattleCentralNotification, {revenge ? Revenge : UnitDestroyed, m_playerData->Name()});
+        m_ui->Reaction(Message::BattleCentralNotification,
+                       Pack(BattleCentralNotificationMessage{revenge ? Revenge : UnitDestroyed, m_playerData->Name()}));
     }
     if (m_buffDispatcher) m_buffDispatcher->StopBuffsByVehicle(m_buffController.get());
     if (!OwnsView()) Owner().Destroy();

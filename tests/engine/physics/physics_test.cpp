@@ -85,6 +85,46 @@ TEST_F(PhysicsTest, CastsAcrossACrowdMeetWhatIsNearestAsAnExhaustiveSearchWould)
     }
 }
 
+// A soldier's hit boxes are found through a box fitted around their bones without their solids: it must hold every solid,
+// also at the far end of a limb that is turned, offset and stretched unevenly, which skews its axes.
+TEST_F(PhysicsTest, CastsMeetTheFarEndsOfTurnedAndStretchedLimbsAsAnExhaustiveSearchWould) {
+    SceneObject& body = Make(R"({"position": [0, 2, 0], "scale": [1, 2.5, 0.6], "children": [
+        {"name": "Arm", "position": [0.4, 0.3, 0], "rotation": [0, 0, 60], "children": [
+            {"name": "Forearm", "position": [0, 0.5, 0], "rotation": [40, 0, 0], "components": {
+                "CapsuleCollider": {"radius": 0.08, "height": 0.9, "center": [0, 0.45, 0]}}}]},
+        {"name": "Head", "position": [0, 0.8, 0], "components": {"SphereCollider": {"radius": 0.12, "center": [0.1, 0.1, 0]}}},
+        {"name": "Plate", "position": [0, 0, 0.2], "rotation": [0, 30, 20],
+            "components": {"BoxCollider": {"size": [0.6, 0.5, 0.1], "center": [0.2, 0, 0.1]}}}]})");
+    std::vector<Collider*> limbs;
+    for (SceneObject* part : body.Subtree()) {
+        if (Collider* collider = part->GetComponent<Collider>()) limbs.push_back(collider);
+    }
+    Random chance(11);
+    for (int turn = 0; turn < 40; ++turn) {
+        body.SetRotation(Euler(chance.Range(-30.f, 30.f), chance.Range(0.f, 360.f), 0));
+        body.SetPosition({chance.Range(-3.f, 3.f), 2, chance.Range(-3.f, 3.f)});
+        for (int cast = 0; cast < 20; ++cast) {
+            const Collider& aim = *limbs[cast % limbs.size()];
+            const Vec3 target =
+                aim.Owner().Position() + Vec3(chance.Range(-1.f, 1.f), chance.Range(-1.f, 1.f), chance.Range(-1.f, 1.f));
+            const Vec3 origin = target + Vec3(chance.Range(-9.f, 9.f), chance.Range(0.f, 5.f), chance.Range(-9.f, 9.f));
+            const Vec3 direction = Normalized(target - origin);
+            float nearest = 30;
+            Collider* struck = nullptr;
+            for (Collider* collider : limbs) {
+                for (const Solid& solid : collider->Solids()) {
+                    if (const auto touch = CastRay(solid, origin, direction, nearest))
+                        std::tie(nearest, struck) = std::tie(touch->distance, collider);
+                }
+            }
+            const auto hit = physics.Raycast({origin, direction}, nearest + 1e-3f, LayerMask::All());
+            const bool isLimb = hit && std::ranges::find(limbs, hit->collider.Get()) != limbs.end();
+            ASSERT_EQ(isLimb, struck != nullptr) << turn << " " << cast;
+            if (struck) EXPECT_EQ(hit->collider.Get(), struck) << turn << " " << cast;
+        }
+    }
+}
+
 TEST_F(PhysicsTest, QueriesHeedLayersTriggersAndTheLatestPose) {
     SceneObject& unit = Make(R"({"position": [0, 2, 0], "children": [
         {"name": "Head", "layer": "Enemy", "components": {"SphereCollider": {"isTrigger": true}}}]})");
@@ -222,6 +262,42 @@ TEST_F(PhysicsTest, ABodyMeetsAColliderWhereItIsNowThoughItMovedWhenNoBodyCouldT
     RunFrames(100);
     EXPECT_NEAR(onPlank->Position().y, 1.3f, 0.05f);
     EXPECT_NEAR(whereItWas->Position().y, 0.2f, 0.05f);
+}
+
+// A body put to sleep costs nothing until it is pushed, moved or struck, and then takes part again as it did.
+TEST_F(PhysicsTest, ASleepingBodyWakesWhenPushedMovedOrStruck) {
+    SceneObject& crate =
+        Make(R"({"position": [0, 0.25, 0], "components": {"BoxCollider": {"size": [0.5, 0.5, 0.5]}, "RigidBody": {"mass": 5}}})");
+    auto& body = *crate.GetComponent<RigidBody>();
+    const auto sleepNow = [&] {
+        RunFrames(5);
+        body.Sleep();
+        RunFrames(5);
+        return !body.IsAwake();
+    };
+    ASSERT_TRUE(sleepNow());
+
+    Make(R"({"position": [0, 3, 0], "components": {"SphereCollider": {"radius": 0.2}, "RigidBody": {"mass": 20}}})");
+    bool isWoken = false;
+    for (int frame = 0; frame < 120 && !isWoken; ++frame) {
+        RunFrames(1);
+        isWoken = body.IsAwake();
+    }
+    EXPECT_TRUE(isWoken) << "a ball that falls on it wakes it";
+    RunFrames(200);
+
+    ASSERT_TRUE(sleepNow());
+    const Vec3 before = crate.Position();
+    body.AddForce(kRight * 3.0f, ForceMode::VelocityChange);
+    RunFrames(2);
+    EXPECT_TRUE(body.IsAwake());
+    RunFrames(30);
+    EXPECT_GT(crate.Position().x, before.x + 0.1f) << "a push moves it";
+
+    ASSERT_TRUE(sleepNow());
+    crate.SetPosition({5, 2, 5});
+    RunFrames(60);
+    EXPECT_NEAR(crate.Position().y, 0.25f, 0.05f) << "a body moved into the air falls again";
 }
 
 TEST_F(PhysicsTest, AJointHoldsItsLimbWithinTheCone) {

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/navigation/register_navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/register_render.h"
@@ -29,7 +30,7 @@ struct CoverTest : Testing::WorldTest {
         Write("resources/Zones.json", R"({"zoneRowCount": 3, "zoneColumnCount": 3})");
         zones = world.GetResources().Load<MapZones>("Zones");
         const Vec3 places[] = {{-25, 0, -25}, {0, 0, -2.5f}, {0, 0, 2.5f}, {25, 0, 25}};
-        zones->CalculateMapZones(places);
+        zones->CalculateMapZones(world.Get<Physics>(), places);
         manager.SetMapZones(zones);
     }
 
@@ -58,13 +59,14 @@ TEST_F(CoverTest, APointKnowsItsObstaclesAndHidesFromAnyOneEnemy) {
 
 TEST_F(CoverTest, AMapIsMeasuredOnceAndAnotherMapOnItsOwn) {
     CoverByMap cover;
+    Physics& physics = world.Get<Physics>();
     const Vec3 places[] = {{0, 0, -2.5f}};
     const auto first = std::make_shared<MapZones>();
-    ASSERT_EQ(cover.Measure("Depot", first, places), first);
+    ASSERT_EQ(cover.Measure(physics, "Depot", first, places), first);
     const auto again = std::make_shared<MapZones>();
-    EXPECT_EQ(cover.Measure("Depot", again, places), first);
+    EXPECT_EQ(cover.Measure(physics, "Depot", again, places), first);
     EXPECT_TRUE(again->Zones().empty()) << "measured a second time";
-    EXPECT_EQ(cover.Measure("Tutorial", again, places), again);
+    EXPECT_EQ(cover.Measure(physics, "Tutorial", again, places), again);
     EXPECT_EQ(again->ZoneAt({}).mapPoints.size(), 1u);
 }
 

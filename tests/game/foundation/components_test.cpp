@@ -81,7 +81,8 @@ TEST_F(ComponentsTest, APictureThatCannotBeHadComesAsNone) {
     const HttpHost host("127.0.0.1", 0, [png = *ReadWholeFile(folder / "a.png")](const HttpVisit& visit) {
         return HttpAnswer{.status = visit.path == "/gone" ? 404 : 200, .body = visit.path == "/text" ? "words" : png};
     });
-    HttpClient http(HttpClient::Pace::Lockstep);
+    auto& http = world.Add<HttpClient>(HttpClient::Pace::Lockstep);
+    Container::Project();
     auto& manager = Add<RoutineManager>();
     for (const std::string& url : {std::string(), "file://" + (folder / "a.png").string(), host.Url() + "/gone",
                                    host.Url() + "/text", host.Url() + "/a"}) {
@@ -145,7 +146,7 @@ TEST_F(ComponentsTest, AModelIsMeasuredAndGetsTheMaterialVariantsThatExist) {
     EXPECT_EQ(HelpTools::CalculateBounds(root, true).center, Vec3(10, 5, 0));
 
     for (const auto level : {MaterialQualityLevel::MobileMax, MaterialQualityLevel::StanaloneMax}) {
-        ExtensionMethods::ChangeMaterialQuality(level);
+        ExtensionMethods::ChangeMaterialQuality(world, level);
         EXPECT_EQ(renderer.SharedMaterial()->AssetName(), "Lit_max");
     }
 }

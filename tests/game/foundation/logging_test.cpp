@@ -42,7 +42,7 @@ TEST_F(LoggingTest, AChannelFollowsItsLevelAtOnce) {
 
 TEST_F(LoggingTest, EngineLinesPassTheBridgeOnceAndOwnEventsArePrintedFromTheirLevel) {
     {
-        const StructuredLog log({}, folder.Path(), user);
+        const StructuredLog log(world, {}, folder.Path(), user);
         Log::Warning("plain");
         log.Logger().Write(Level::Information, "quiet");
         log.Logger().Write(Level::Warning, "loud");
@@ -57,7 +57,7 @@ TEST_F(LoggingTest, ACrashReportHoldsItsContextAndWhatLedToItButNoKey) {
     LoggerInstaller settings;
     settings.useCrashReports = true;
     settings.crashReportKey = "hush";
-    const StructuredLog log(settings, folder.Path(), user);
+    const StructuredLog log(world, settings, folder.Path(), user);
     user->SetUserInfo(12345);
     Log::Info("before");
     const LogContext about(&world.CreateObject("Crate").AddComponent<Component>());

@@ -41,6 +41,23 @@ struct Travel {
     std::optional<Handle<Tank>> escort;
 };
 
+/// A message whose absent values read as its fields' initializers, as a team or a weapon that is none reads as -1.
+struct Kill {
+    Tank* victim = nullptr;
+    int team = -1;
+    int weapon = -1;
+    std::string cause = "fall";
+    std::optional<Vec3> where;
+    static constexpr bool kAbsentKeepsInitializer = true;
+};
+
+/// The same fields, read by the plain rule.
+struct PlainKill {
+    int team = -1;
+    int weapon = -1;
+    std::string cause = "fall";
+};
+
 TEST(MessageFields, ReadsEachFieldAsTheNthValueOfItsType) {
     Tank shooter;
     Tank target;
@@ -104,6 +121,36 @@ TEST(MessageFields, OptionalsAreEmptyWhereTheBagHasNoValueAndRecordsTravelBoxed)
     EXPECT_EQ(escorted.escort->Get(), &escort);
 
     EXPECT_EQ(Unpack<Shot>(Parameters{}).damage, 0);
+}
+
+TEST(MessageFields, AMessageThatKeepsItsInitializersReadsThemForAbsentValuesOnly) {
+    Tank victim;
+    struct Case {
+        Parameters bag;
+        int team;
+        int weapon;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {Parameters{}, -1, -1, "fall"},
+        {Parameters{0}, 0, -1, "fall"},  // a present zero is read, and only the second int is absent
+        {Parameters{victim, 2, "mine", 0}, 2, 0, "mine"},
+        {Parameters{Vec3(1), 3, 7}, 3, 7, "fall"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.bag.ToFullString());
+        const auto kill = Unpack<Kill>(each.bag);
+        EXPECT_EQ(kill.team, each.team);
+        EXPECT_EQ(kill.weapon, each.weapon);
+        EXPECT_EQ(kill.cause, each.cause);
+        EXPECT_EQ(kill.victim, each.bag.Get<Tank>());
+        EXPECT_EQ(kill.where.has_value(), each.bag.Has<Vec3>());
+    }
+
+    const auto plain = Unpack<PlainKill>(Parameters{});
+    EXPECT_EQ(plain.team, 0) << "a message that does not say so reads an absent value as its type's default";
+    EXPECT_EQ(plain.weapon, 0);
+    EXPECT_EQ(plain.cause, "");
 }
 
 }  // namespace

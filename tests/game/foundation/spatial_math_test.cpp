@@ -141,7 +141,7 @@ TEST_F(SceneMathTest, ReadsASteadyAccelerationBackAsItself) {
     Vec3 estimate;
     for (int sample = 0; sample < 8; ++sample) {
         const float t = world.GetClock().Game();
-        const bool ready = SceneMath::LinearAcceleration(estimate, 0.5f * acceleration * t * t + Vec3(4, 0, 0) * t, 5);
+        const bool ready = SceneMath::LinearAcceleration(world, estimate, 0.5f * acceleration * t * t + Vec3(4, 0, 0) * t, 5);
         EXPECT_EQ(ready, sample >= 4) << sample;
         if (ready) ExpectNear(estimate, acceleration, 0.05f);
         RunFrames(1);
@@ -150,14 +150,14 @@ TEST_F(SceneMathTest, ReadsASteadyAccelerationBackAsItself) {
 
 TEST_F(SceneMathTest, WaitsForThreeSamplesAndRefusesTwoAtOneTime) {
     Vec3 estimate;
-    EXPECT_FALSE(SceneMath::AngularAcceleration(estimate, Quat(1, 0, 0, 0), 1));
+    EXPECT_FALSE(SceneMath::AngularAcceleration(world, estimate, Quat(1, 0, 0, 0), 1));
     RunFrames(1);
-    EXPECT_FALSE(SceneMath::AngularAcceleration(estimate, Euler(0, 1, 0), 1));
-    EXPECT_FALSE(SceneMath::AngularAcceleration(estimate, Euler(0, 2, 0), 1));
+    EXPECT_FALSE(SceneMath::AngularAcceleration(world, estimate, Euler(0, 1, 0), 1));
+    EXPECT_FALSE(SceneMath::AngularAcceleration(world, estimate, Euler(0, 2, 0), 1));
     ExpectNear(estimate, Vec3(0));
     for (int frame = 0; frame < 3; ++frame) {
         RunFrames(1);
-        SceneMath::AngularAcceleration(estimate, Euler(0, 10.0f * static_cast<float>(frame), 0), 1);
+        SceneMath::AngularAcceleration(world, estimate, Euler(0, 10.0f * static_cast<float>(frame), 0), 1);
     }
     // A steady turn of 10 degrees a frame.
     ExpectNear(estimate, Vec3(0), 5);
@@ -167,12 +167,12 @@ TEST_F(SceneMathTest, WaitsForThreeSamplesAndRefusesTwoAtOneTime) {
 TEST_F(SceneMathTest, MovesAChildWithItsParent) {
     Quat rotation;
     Vec3 position;
-    EXPECT_THROW(SceneMath::TransformWithParent(rotation, position, {}, {}, {}, {}, {}, {}), std::logic_error);
-    SceneMath::Init();
+    EXPECT_THROW(SceneMath::TransformWithParent(world, rotation, position, {}, {}, {}, {}, {}, {}), std::logic_error);
+    SceneMath::Init(world);
     const Quat start = Euler(0, 30, 0), child = Euler(10, 0, 0);
-    SceneMath::TransformWithParent(rotation, position, start, {1, 0, 0}, start, {1, 0, 0}, child, {1, 0, 2});
+    SceneMath::TransformWithParent(world, rotation, position, start, {1, 0, 0}, start, {1, 0, 0}, child, {1, 0, 2});
     ExpectNear(position, Vec3(1, 0, 2));
-    SceneMath::TransformWithParent(rotation, position, Euler(0, 120, 0), {0, 0, 0}, start, {1, 0, 0}, child, {1, 0, 2});
+    SceneMath::TransformWithParent(world, rotation, position, Euler(0, 120, 0), {0, 0, 0}, start, {1, 0, 0}, child, {1, 0, 2});
     ExpectNear(position, Euler(0, 90, 0) * Vec3(0, 0, 2));
     EXPECT_NEAR(std::abs(glm::dot(rotation, Euler(0, 90, 0) * child)), 1, 1e-5f);
 }

@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/graphic.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "game/contracts/battle/base_capture_messages.h"
@@ -26,6 +27,16 @@ protected:
         Get<ITeamManager>().UnitDetected(&enemy, &Me(), reason);
     }
     void Lose(IUnitBehaviour& enemy) { Get<ITeamManager>().UnitUndetected(&enemy, &Me()); }
+    /// The rectangle around the graphics of a marker that show, each placed on the screen by itself.
+    static Rect ShownGraphics(const UnitMarker& marker) {
+        std::optional<Rect> shown;
+        for (const Handle<Graphic>& graphic : marker.Owner().GetComponentsInChildren<Graphic>()) {
+            const Rect part = graphic->Rect().ScreenRect();
+            if (!graphic->IsVisible() || part.width <= 0 || part.height <= 0) continue;
+            shown = shown ? Rect::FromMinMax(glm::min(shown->Min(), part.Min()), glm::max(shown->Max(), part.Max())) : part;
+        }
+        return shown.value_or(Rect{});
+    }
 
     /// The point of the ground that the minimap's shader draws at a pixel.
     static Vec2 GroundUnder(Vec2 pixel) {
@@ -86,6 +97,7 @@ TEST_F(MarkersTest, PlatesStayInsideTheScreenAndClearOfEachOther) {
     for (const IUnitBehaviour* unit : std::initializer_list<const IUnitBehaviour*>{&left, &right, &farther, &edge}) {
         const auto plate = MarkerOf(*unit)->PlateRect();
         ASSERT_TRUE(plate) << unit->Name();
+        EXPECT_EQ(*plate, ShownGraphics(*MarkerOf(*unit))) << unit->Name() << ": the plate is what its graphics show";
         EXPECT_GE(plate->x, screen.x) << unit->Name();
         EXPECT_LE(plate->Max().x, screen.Max().x) << unit->Name();
         EXPECT_LE(plate->Max().y, screen.Max().y) << unit->Name();
@@ -99,6 +111,24 @@ TEST_F(MarkersTest, PlatesStayInsideTheScreenAndClearOfEachOther) {
     };
     EXPECT_TRUE(isOverHead(left) || isOverHead(right));
     EXPECT_GT(plates[2].y, std::min(plates[0].Max().y, plates[1].Max().y));
+}
+
+// The plate is worked out going down the marker's tree once; it must come out as each graphic's own place would give it.
+TEST_F(MarkersTest, APlateHoldsEveryGraphicOfItsMarkerThatShows) {
+    const SoldierController& ahead = Dummy({0, 0, 20}, false);
+    RunFrames(2);
+    ASSERT_TRUE(MarkerOf(ahead)->PlateRect());
+    // A bar of its own with a turned dot at its right end, a place that hangs on the bar's rectangle, and a hidden badge.
+    SceneObject& bar = Engine::Instantiate(*Template::Parse(R"({"name": "Bar", "components": {
+        "Rect": {"size": [40, 20], "pos": [150, 60]}, "Image": {}}, "children": [
+        {"name": "Dot", "rotation": [0, 0, 30], "components": {"Rect": {"anchor": "right", "size": [6, 6], "pos": [4, 0]}, "Image": {}}},
+        {"name": "Badge", "active": false, "components": {"Rect": {"size": [90, 90]}, "Image": {}}}]})"));
+    bar.SetParent(&MarkerOf(ahead)->Owner(), Keep::LocalPose);
+    RunFrames(1);
+    const auto plate = MarkerOf(ahead)->PlateRect();
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(*plate, ShownGraphics(*MarkerOf(ahead)));
+    EXPECT_NEAR(plate->Max().x, bar.Child(0).GetComponent<Image>()->Rect().ScreenRect().Max().x, 1e-3f) << "the dot ends it";
 }
 
 TEST_F(MarkersTest, FadeAfterALostEnemyAndComeBackClean) {

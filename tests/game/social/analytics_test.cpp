@@ -98,9 +98,12 @@ TEST_F(AnalyticsTest, MapsTutorialTasksAndGarageStepsToTheirNumbers) {
         {Message::TutorialTask, {1}, "35.BattleTutorialStep2"},
         {Message::TutorialTask, {14}, "48.BattleTutorialStep115"},
         {Message::TutorialTask, {15}, ""},
-        {Message::LayoutRequest, {KelWindow::Tutorial, 0, 5}, "20.GarageTutorialBackToHanagar2"},
-        {Message::LayoutRequest, {KelWindow::Tutorial, 0, 6}, "26.GarageTutorialAmmoSlotClick"},
-        {Message::LayoutRequest, {KelWindow::Tutorial, 0, 15}, ""},
+        // The hangar tutorial's layout: the coach window, the element that the step highlights and the coach's text.
+        {Message::LayoutRequest, {KelWindow::Tutorial, 0, "UI_Tutor_Shells"}, "15.GarageTutorialShellSlotsClick"},
+        {Message::LayoutRequest, {KelWindow::Tutorial, 5, "UI_Tutor_Back"}, "20.GarageTutorialBackToHanagar2"},
+        {Message::LayoutRequest, {KelWindow::Tutorial, 6, "UI_Tutor_Ammo"}, "26.GarageTutorialAmmoSlotClick"},
+        {Message::LayoutRequest, {KelWindow::Tutorial, 14, "UI_Tutor_ToBattle"}, "34.GarageTutorialToBattle"},
+        {Message::LayoutRequest, {KelWindow::Tutorial, 15, "UI_Tutor_Done"}, ""},
         {Message::LoadMapRequest, {MapType::Hangar}, ""},
     };
     for (const auto& [message, parameters, step] : cases) {

@@ -13,25 +13,28 @@ protected:
 };
 
 TEST_F(SavedValues, TheFirstDefaultHoldsUntilAValueIsSet) {
-    EXPECT_EQ(Saves::Get(SaveKey::Unit, 5), 5);
-    EXPECT_EQ(Saves::Get(SaveKey::Unit, 9), 5);
-    EXPECT_FALSE(KeyValueStore::Current().HasKey("_Unit"));
-    Saves::Set(SaveKey::Unit, 7);
-    EXPECT_EQ(KeyValueStore::Current().GetInt("_Unit"), 7);
-    EXPECT_EQ(Saves::Get(SaveKey::Unit, 9), 7);
-    EXPECT_THROW(Saves::Set(SaveKey::Unit, "seven"), std::invalid_argument);
+    auto& store = Get<KeyValueStore>();
+    PrefsSaves saves(store);
+    EXPECT_EQ(saves.Get(SaveKey::Unit, 5), 5);
+    EXPECT_EQ(saves.Get(SaveKey::Unit, 9), 5);
+    EXPECT_FALSE(store.HasKey("_Unit"));
+    saves.Set(SaveKey::Unit, 7);
+    EXPECT_EQ(store.GetInt("_Unit"), 7);
+    EXPECT_EQ(saves.Get(SaveKey::Unit, 9), 7);
+    EXPECT_THROW(saves.Set(SaveKey::Unit, "seven"), std::invalid_argument);
 }
 
 TEST_F(SavedValues, AChainIsReadBackFromTheFileAndADamagedFileChangesNothing) {
     const Testing::TemporaryFolder folder;
     SaveParameter chain(SaveKey::Unit, 5);
     chain.SetDepth({SaveKey::Weapon, 2.0f});
-    JSONSaves written(folder.Path());
+    auto& store = Get<KeyValueStore>();
+    JSONSaves written(store, folder.Path());
     written.SetParameter(chain);
     written.Save();
-    KeyValueStore::Current().DeleteKey("_Unit_5_Weapon");
+    store.DeleteKey("_Unit_5_Weapon");
 
-    JSONSaves read(folder.Path());
+    JSONSaves read(store, folder.Path());
     read.Load();
     WriteWholeFile(read.FullPath(), "[[{}]]");
     read.Load();

@@ -174,7 +174,7 @@ TEST_F(TankMesh, AShortMoveStillStartsAtTheUnit) {
 }
 
 TEST_F(TankMesh, TellsPointsOnTheMeshFromThoseOffIt) {
-    CheckerOutNavMesh checker;
+    CheckerOutNavMesh checker(range.services);
     EXPECT_TRUE(checker.Check(Vec3(0), NavMeshSurface::kWalkableArea));
     EXPECT_FALSE(checker.Check({0, 0, 45}, NavMeshSurface::kWalkableArea)) << "off the floor";
     EXPECT_FALSE(checker.Check({0, 0, 10}, NavMeshSurface::kWalkableArea)) << "inside the wall";

@@ -119,8 +119,7 @@ void ScrollView::OnLateFrame() {
 }
 
 void ScrollView::FollowFocus() {
-    // An engine component also works in a bare world, where no container injects it.
-    Selectable* focused = System<CanvasSystem>().Focus().Current();
+    Selectable* focused = GetWorld().Get<CanvasSystem>().Focus().Current();
     if (std::exchange(m_lastFocused, focused).Get() == focused || !focused) return;
     if (focused->Owner().IsInside(m_content->Owner())) Reveal(focused->Rect());
 }

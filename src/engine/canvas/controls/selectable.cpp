@@ -29,18 +29,15 @@ void Selectable::SetHighlight(SceneObject& highlight) {
 }
 
 bool Selectable::IsFocused() const {
-    // An engine component also works in a bare world, where no container injects it.
-    return System<CanvasSystem>().Focus().Current() == this;
+    return GetWorld().Get<CanvasSystem>().Focus().Current() == this;
 }
 
 void Selectable::Select() {
-    // An engine component also works in a bare world, where no container injects it.
-    if (IsSwitchedOn()) System<CanvasSystem>().Focus().Set(this);
+    if (IsSwitchedOn()) GetWorld().Get<CanvasSystem>().Focus().Set(this);
 }
 
 void Selectable::Deselect() {
-    // An engine component also works in a bare world, where no container injects it.
-    if (IsFocused()) System<CanvasSystem>().Focus().Set(nullptr);
+    if (IsFocused()) GetWorld().Get<CanvasSystem>().Focus().Set(nullptr);
 }
 
 void Selectable::OnPointerEnter(const PointerState&) {
@@ -62,15 +59,13 @@ void Selectable::OnUnfocused() {
 }
 
 void Selectable::OnSwitchedOn() {
-    // An engine component also works in a bare world, where no container injects it.
-    System<CanvasSystem>().Focus().Register(*this);
+    GetWorld().Get<CanvasSystem>().Focus().Register(*this);
     ShowHighlight();
 }
 
 void Selectable::OnSwitchedOff() {
     m_isHovered = false;
-    // An engine component also works in a bare world, where no container injects it.
-    System<CanvasSystem>().Focus().Unregister(*this);
+    GetWorld().Get<CanvasSystem>().Focus().Unregister(*this);
 }
 
 void Selectable::ShowHighlight() {

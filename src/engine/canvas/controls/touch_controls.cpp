@@ -8,9 +8,9 @@
 namespace Engine {
 namespace {
 
-InputActions& Actions() {
-    // An engine component also works in a bare world, where no container injects it.
-    return System<Input>().Actions();
+/// The actions of the input of the control's world.
+InputActions& Actions(const Component& control) {
+    return control.GetWorld().Get<Input>().Actions();
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ void TouchButton::OnPointerDown(const PointerState&) {
 }
 
 void TouchButton::OnSwitchedOn() {
-    m_updating = Actions().updating.Subscribe([this] { Report(std::exchange(m_wasTapped, false) || m_isHeld); });
+    m_updating = Actions(*this).updating.Subscribe([this] { Report(std::exchange(m_wasTapped, false) || m_isHeld); });
 }
 
 void TouchButton::OnSwitchedOff() {
@@ -35,7 +35,7 @@ void TouchButton::OnSwitchedOff() {
 
 void TouchButton::Report(bool isPressed) {
     // Only changes are written, because several buttons may share an element.
-    if (std::exchange(m_isReported, isPressed) != isPressed) Actions().SetTouchElement(m_element, isPressed ? 1 : 0);
+    if (std::exchange(m_isReported, isPressed) != isPressed) Actions(*this).SetTouchElement(m_element, isPressed ? 1 : 0);
 }
 
 void TouchJoystick::Describe(Fields& fields) {
@@ -75,7 +75,7 @@ void TouchJoystick::OnPointerUp(const PointerState& event) {
 }
 
 void TouchJoystick::OnSwitchedOn() {
-    m_updating = Actions().updating.Subscribe([this] { Report(); });
+    m_updating = Actions(*this).updating.Subscribe([this] { Report(); });
 }
 
 void TouchJoystick::OnSwitchedOff() {
@@ -101,7 +101,7 @@ void TouchJoystick::Release() {
 }
 
 void TouchJoystick::Report() {
-    for (const int axis : {kHorizontal, kVertical}) Actions().SetTouchElement(m_elements[axis], m_value[axis]);
+    for (const int axis : {kHorizontal, kVertical}) Actions(*this).SetTouchElement(m_elements[axis], m_value[axis]);
     if (!m_base) m_value = Vec2(0);
 }
 

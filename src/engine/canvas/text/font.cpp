@@ -33,8 +33,6 @@ private:
     FT_Face m_face = nullptr;  ///< Closed with its library.
 };
 
-namespace {
-
 /// The system's fonts, opened on demand and kept.
 class FontLibrary {
 public:
@@ -50,7 +48,7 @@ public:
     }
 
     const Font& FontOf(const std::string& family, bool bold) {
-        return m_fonts.try_emplace({family, bold}, family, bold).first->second;
+        return m_fonts.try_emplace({family, bold}, *this, family, bold).first->second;
     }
 
 private:
@@ -86,16 +84,13 @@ private:
     std::map<std::pair<std::string, bool>, Font> m_fonts;
 };
 
-}  // namespace
-
 const Font& Font::Find(const std::string& family, bool bold) {
     // The fonts on disk are one library for the whole process.
     return FontLibrary::Instance().FontOf(family, bold);
 }
 
-Font::Font(std::string family, bool bold)
-    // The fonts on disk are one library for the whole process.
-    : m_family(std::move(family)), m_bold(bold), m_face(&FontLibrary::Instance().Match(m_family, bold, U'A')) {}
+Font::Font(FontLibrary& library, std::string family, bool bold)
+    : m_library(library), m_family(std::move(family)), m_bold(bold), m_face(&library.Match(m_family, bold, U'A')) {}
 
 const Glyph& Font::GlyphOf(char32_t character) const {
     const auto [entry, isNew] = m_glyphs.try_emplace(character);
@@ -103,8 +98,7 @@ const Glyph& Font::GlyphOf(char32_t character) const {
     if (!isNew) return glyph;
 
     const bool isOwn = FT_Get_Char_Index(m_face->Get(), character) != 0;
-    // The fonts on disk are one library for the whole process.
-    glyph.face = isOwn ? m_face : &FontLibrary::Instance().Match(m_family, m_bold, character);
+    glyph.face = isOwn ? m_face : &m_library.Match(m_family, m_bold, character);
     glyph.index = FT_Get_Char_Index(glyph.face->Get(), character);
     if (FT_Load_Glyph(glyph.face->Get(), glyph.index, FT_LOAD_NO_SCALE) == 0) {
         glyph.advance = glyph.face->ToEms(glyph.face->Get()->glyph->advance.x);

@@ -26,6 +26,8 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> coverage;
 };
 
+class FontLibrary;
+
 /// An installed font family in one weight. Characters that it lacks are borrowed from other installed fonts.
 class Font {
 public:
@@ -34,7 +36,8 @@ public:
     /// The closest installed match. Throws when the system has no font at all.
     static const Font& Find(const std::string& family, bool bold);
 
-    Font(std::string family, bool bold);
+    /// Its glyphs come from the library that made it.
+    Font(FontLibrary& library, std::string family, bool bold);
 
     const Glyph& GlyphOf(char32_t character) const;
     /// Whether the family itself has the character, without borrowing it from another font.
@@ -45,6 +48,7 @@ public:
     static GlyphBitmap Rasterize(const Glyph& glyph, float pixels, float shift);
 
 private:
+    FontLibrary& m_library;
     std::string m_family;
     bool m_bold;
     const FontFace* m_face;

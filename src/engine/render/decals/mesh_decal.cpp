@@ -81,8 +81,7 @@ void DecalBase::UpdateDecal() {
 MeshRenderer& DecalBase::Renderer() {
     if (auto* renderer = GetComponent<MeshRenderer>()) return *renderer;
     auto& renderer = Owner().AddComponent<MeshRenderer>();
-    // An engine component also works in a bare world, where no container injects it.
-    renderer.SetMaterial(Resources::Current().Load<Material>("Materials/Decal"));
+    renderer.SetMaterial(GetWorld().GetResources().Load<Material>("Materials/Decal"));
     renderer.shadows = ShadowCasting::Off;
     return renderer;
 }
@@ -171,8 +170,7 @@ void MeshDecal::RefreshAffectedMeshFilters() {
     AffectedMeshFilters.clear();
     const Bounds box = decalAABB();
     const std::vector<MeshRenderer*> excluded = GetExcludedMeshFiltersByLods();
-    // An engine component also works in a bare world, where no container injects it.
-    for (const auto& renderer : World::Current().FindComponents<MeshRenderer>()) {
+    for (const auto& renderer : GetWorld().FindComponents<MeshRenderer>()) {
         if (!renderer->mesh) continue;
         if (!layerMask.Contains(renderer->Owner().Layer())) continue;
         if (castOnlyOnStaticObjects && !renderer->IsStatic()) continue;
@@ -187,8 +185,7 @@ void MeshDecal::RefreshAffectedMeshFilters() {
 std::vector<MeshRenderer*> MeshDecal::GetExcludedMeshFiltersByLods() const {
     std::vector<MeshRenderer*> excluded;
     if (lodsMode == LodsMode::UseAll) return excluded;
-    // An engine component also works in a bare world, where no container injects it.
-    for (const auto& group : World::Current().FindComponents<LodGroup>()) {
+    for (const auto& group : GetWorld().FindComponents<LodGroup>()) {
         const std::vector<LodLevel>& levels = group->Levels();
         for (std::size_t level = 0; level < levels.size(); ++level) {
             const bool kept =

@@ -136,8 +136,7 @@ std::vector<MeshRenderer*> PseudoMeshGenerator::GetAffectedMeshFilters() const {
     const Bounds box = AABB();
     const auto excluded = GetExcludedMeshFiltersByLods();
     std::vector<MeshRenderer*> filters;
-    // Static: no container reaches it, so it asks the one running world.
-    for (const auto& renderer : World::Current().FindComponents<MeshRenderer>()) {
+    for (const auto& renderer : GetWorld().FindComponents<MeshRenderer>()) {
         if (!renderer->mesh || !IsLayerMaskContains(layerMask, renderer->Owner().Layer())) continue;
         if (onlyStaticObjects && !renderer->IsStatic()) continue;
         if (!renderer->IsSwitchedOn() || !box.Intersects(renderer->WorldBounds())) continue;

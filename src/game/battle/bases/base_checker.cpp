@@ -29,7 +29,7 @@ std::string BaseChecker::Description() const {
 
 void BaseChecker::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::Hit) {
-        const UnitHitMessage hit = UnitHitMessage::FromParameters(parameters);
+        const UnitHitMessage hit = Unpack<UnitHitMessage>(parameters);
         return OnHit(hit.damage, hit.attackerId);
     }
     if (message == Message::CapturedBase && m_unit && m_unit->IsMine() &&

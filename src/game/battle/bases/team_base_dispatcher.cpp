@@ -17,6 +17,7 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hud/central_notification.h"
+#include "game/contracts/messages/battle_central_notification_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/logging/i_logger.h"
@@ -154,8 +155,9 @@ void TeamBaseDispatcher::ReceiveCaptured(int team, int buffId) {
     StopAlarm();
     m_logger->Log("Received PRC ReceiveCaptured, team: {}", team);
     Event(Message::CapturedBase, BaseCapturedMessage{.team = team, .buffId = buffId}.ToParameters());
-    m_ui->Reaction(Message::BattleCentralNotification,
-                   {team == m_playerListInfo->MyTeam() ? BaseCaptureSuccess : BaseCaptureFail});
+    m_ui->Reaction(
+        Message::BattleCentralNotification,
+        Pack(BattleCentralNotificationMessage{team == m_playerListInfo->MyTeam() ? BaseCaptureSuccess : BaseCaptureFail}));
 }
 
 void TeamBaseDispatcher::SoundAlarm() {

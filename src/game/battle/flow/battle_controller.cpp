@@ -18,6 +18,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_connector.h"
 #include "game/contracts/realtime/i_master.h"
@@ -87,7 +88,7 @@ void BattleController::Reaction(Message message, const Parameters& parameters) {
         const auto button = Unpack<ButtonMessage>(parameters);
         m_spectatorMode |= button.key == ButtonKey::Spectator && button.mode == ButtonMode::Down;
     } else if (message == Message::UnitBattleDestroyed) {
-        if (const auto* unit = parameters.Get<IUnitBehaviour>()) RemoveUnit(*unit);
+        if (const auto* unit = Unpack<UnitBattleDestroyedMessage>(parameters).unit) RemoveUnit(*unit);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/contracts/effects/voice_event_key.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/i_battle_tutorial.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/social/i_analytics.h"
@@ -67,7 +68,10 @@ void GameController::OnFirstFrame() {
 void GameController::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::Timeout: return EndOnTimeout();
-    case Message::MessageBoxResult: return OnMessageBoxResult(parameters.Get<MessageBoxType>(), parameters.Get<bool>());
+    case Message::MessageBoxResult: {
+        const auto answer = Unpack<MessageBoxAnswer>(parameters);
+        return OnMessageBoxResult(answer.type, answer.isAccepted);
+    }
     case Message::CapturedBase: return OnBaseCaptured(BaseCapturedMessage::FromParameters(parameters));
     case Message::QuitToHangar:
         if (m_mainData->State().battleEndFinished) m_battleController->ExitToHangarAfterDisconnect();

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "game/battle/flow/hit_events.h"
+#include "game/contracts/messages/killstreak_done_message.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
 
@@ -53,7 +54,7 @@ void KillstreaksSystem::OnUnitKilled(const ShellHitInfo& kill) {
 Routine KillstreaksSystem::ShowKillstreaksAsync() {
     while (true) {
         while (m_streaksSchedule.empty()) co_await Seconds(kRecheckSeconds);
-        m_ui->Reaction(Message::KillstreakDone, {Box(m_streaksSchedule.front())});
+        m_ui->Reaction(Message::KillstreakDone, Pack(KillstreakDoneMessage{m_streaksSchedule.front()}));
         m_streaksSchedule.pop_front();
         co_await Seconds(kDisplaySeconds);
     }

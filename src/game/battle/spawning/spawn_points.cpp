@@ -13,11 +13,22 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/player_left_message.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/realtime/players/player_controller.h"
 
 namespace Orv {
 namespace {
+
+/// A player who joined, as `Message::PlayerConnected` carries his controller.
+struct JoinedPlayerNews {
+    PlayerController* player = nullptr;
+};
+
+/// A unit that left the battle, named by its player's id where the sender gives one.
+struct GoneUnitNews {
+    std::optional<int> playerId;
+};
 
 constexpr float kCheckRadius = 4;          ///< Metres.
 constexpr float kBlockingDistance = 8;     ///< Metres.
@@ -67,7 +78,7 @@ void SpawnPoints::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::BattleStarted: After(*this, kReservationSeconds, [this] { m_reservedPoints.clear(); }); return;
     case Message::PlayerConnected:
-        if (const auto* player = parameters.Get<PlayerController>())
+        if (const auto* player = Unpack<JoinedPlayerNews>(parameters).player)
             MirrorReservation(player->Team(), player->ID(), player->ReservedSpawnPoint());
         return;
     case Message::Disconnected: {
@@ -75,11 +86,13 @@ void SpawnPoints::Reaction(Message message, const Parameters& parameters) {
         m_reservedPoints.erase({left.team, left.playerId});
         return;
     }
-    case Message::UnitBattleDestroyed:
-        if (!parameters.Has<int>()) return;
-        if (const auto* unit = m_battleController->GetUnitByPlayerID(parameters.Get<int>()))
+    case Message::UnitBattleDestroyed: {
+        const auto gone = Unpack<GoneUnitNews>(parameters);
+        if (!gone.playerId) return;
+        if (const auto* unit = m_battleController->GetUnitByPlayerID(*gone.playerId))
             CheckPointsOnBlock(unit->Transform().Position());
         return;
+    }
     default: return;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
 #include "game/battle/flow/unit_select_controller.h"
+#include "game/battle/statistics/statistics_redirect_message.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_manager.h"
 #include "game/contracts/battle/i_statistics.h"
@@ -44,10 +45,10 @@ void BattleEventQueue::OnDestroyed() {
 
 void BattleEventQueue::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::UnitBattleGot) {
-        const UnitTakenMessage taken = UnitTakenMessage::FromParameters(parameters);
+        const UnitTakenMessage taken = Unpack<UnitTakenMessage>(parameters);
         if (auto* unit = dynamic_cast<IUIUnit*>(taken.unit)) OnUnitTaken(*unit, taken.team);
     } else if (message == Message::StatisticsRedirect) {
-        OnDeed(*parameters.Get<StatisticItem>());
+        OnDeed(*Unpack<StatisticsRedirectMessage>(parameters).item);
     } else if (message == Message::DataResponse && IsServerData(parameters, DataKey::BattleEvents)) {
         OnAnswer(parameters);
     }
@@ -101,7 +102,7 @@ Routine BattleEventQueue::SendNowAndThen() {
 void BattleEventQueue::OnAnswer(const Parameters& response) {
     if (!std::exchange(m_waitForAnswer, false)) return;
     const Events sent = std::exchange(m_processEvents, {});
-    if (!response.Get<bool>()) {
+    if (!Unpack<DataOutcome>(response).success) {
         m_logger->Warning("Can't get response from server on battle events! Try to repeat");
         m_battleEvents.insert(m_battleEvents.begin(), sent.begin(), sent.end());
     }

@@ -3,11 +3,13 @@
 #include "engine/core/log.h"
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
+#include "game/battle/statistics/battle_records.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/battle_result.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/realtime/room_keys.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -97,7 +99,7 @@ void BattleStatisticsManager::Reaction(Message message, const Parameters& parame
     if (message != Message::PrepareToEndBattle && message != Message::QuitToHangar) return;
     if (std::exchange(m_calculated, true)) return;
     TakeMainValues(parameters);
-    CalcOverallBattleStatistics(parameters.Get<BattleResult>() == BattleResult::Victory);
+    CalcOverallBattleStatistics(Unpack<PrepareToEndBattleMessage>(parameters).result == BattleResult::Victory);
 }
 
 void BattleStatisticsManager::OnDamage(const ShellHitInfo& hit) {
@@ -128,7 +130,7 @@ void BattleStatisticsManager::MarkProperEnd() {
 }
 
 void BattleStatisticsManager::TakeMainValues(const Parameters& parameters) {
-    const auto* records = parameters.Find<PlayerStats>();
+    const auto records = Unpack<BattleRecords>(parameters).records;
     const PlayerStat* mine = records ? records->Find(MyId()) : nullptr;
     if (!mine || m_sceneManager->CurrentMap()->MapType() == MapType::Tutorial) return;
     // The kills and deaths are counted on the player's own entry, which the scoreboard shows; the battle's record of him

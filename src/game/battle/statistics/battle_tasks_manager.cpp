@@ -1,6 +1,7 @@
 #include "game/battle/statistics/battle_tasks_manager.h"
 
 #include "engine/inject/container.h"
+#include "game/battle/statistics/battle_event_message.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_battle_event_queue.h"
 #include "game/contracts/economy/i_task_manager.h"
@@ -44,7 +45,7 @@ void BattleTasksManager::OnFirstFrame() {
 }
 
 void BattleTasksManager::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::BattleEvent) OnBattleEvent(*parameters.Get<BattleEvent>());
+    if (message == Message::BattleEvent) OnBattleEvent(*Unpack<BattleEventMessage>(parameters).event);
 }
 
 void BattleTasksManager::OnBattleEvent(const BattleEvent& event) {

@@ -4,17 +4,29 @@
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
 #include "engine/storage/key_value_store.h"
+#include "game/battle/statistics/battle_records.h"
 #include "game/battle/statistics/statistics_calculated_message.h"
 #include "game/battle/statistics/statistics_summary.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/unit_taken_message.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/load_map_complete_message.h"
+#include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
+namespace {
+
+/// The kind of a deed, which leads a `Message::StatisticUpdate`; the deed's values follow it.
+struct StatisticDeed {
+    StatisticParameter parameter{};
+};
+
+}  // namespace
 
 void Statistics::Describe(Fields& fields) {
     fields.Optional("parametersInBattleResult", m_parametersInBattleResult);
@@ -36,22 +48,22 @@ void Statistics::OnFirstFrame() {
 void Statistics::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::LoadMapComplete:
-        if (parameters.Get<IMapEntity>()->MapType() == MapType::Battle) m_summaryStats.clear();
+        if (Unpack<LoadMapCompleteMessage>(parameters).map->MapType() == MapType::Battle) m_summaryStats.clear();
         break;
     case Message::UnitBattleSelected: m_playerId = Rooms().LocalPlayer().actor; break;
     case Message::UnitBattleGot:
-        AddItem(StatisticParameter::Spawns, {UnitTakenMessage::FromParameters(parameters).unitId, -1, 1.f});
+        AddItem(StatisticParameter::Spawns, {Unpack<UnitTakenMessage>(parameters).unitId, -1, 1.f});
         break;
-    case Message::StatisticUpdate: AddItem(parameters.Get<StatisticParameter>(), parameters); break;
+    case Message::StatisticUpdate: AddItem(Unpack<StatisticDeed>(parameters).parameter, parameters); break;
     case Message::ToHangar: TakeRecords(parameters); break;
     case Message::PrepareToEndBattle:
-        m_lastBattleResult = parameters.Get<BattleResult>();
+        m_lastBattleResult = Unpack<PrepareToEndBattleMessage>(parameters).result;
         TakeRecords(parameters);
         WritePlayerRecord();
         break;
     case Message::BattleResult: FinishBattle(); break;
     case Message::DataRequest:
-        if (parameters.Get<DataType>() == DataType::UI) OnStandingsRequest(parameters);
+        if (DataAddress::FromParameters(parameters).type == DataType::UI) OnStandingsRequest(parameters);
         break;
     case Message::DataResponse:
         if (IsServerData(parameters, DataKey::PlayerStat)) ShowCard(parameters);
@@ -74,7 +86,7 @@ void Statistics::AddItem(StatisticParameter parameter, const Parameters& values)
 }
 
 void Statistics::TakeRecords(const Parameters& parameters) {
-    if (const auto* records = parameters.Find<PlayerStats>()) m_records = *records;
+    if (auto records = Unpack<BattleRecords>(parameters).records) m_records = std::move(*records);
 }
 
 void Statistics::WritePlayerRecord() const {

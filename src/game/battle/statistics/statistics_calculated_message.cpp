@@ -6,11 +6,4 @@ Parameters StatisticsCalculatedMessage::ToParameters() const {
     return {result, Box(deeds), summary};
 }
 
-StatisticsCalculatedMessage StatisticsCalculatedMessage::FromParameters(const Parameters& parameters) {
-    const auto* deeds = parameters.Find<StatisticItems>();
-    return {.result = parameters.Get<BattleResult>(),
-            .deeds = deeds ? *deeds : StatisticItems(),
-            .summary = parameters.Get<std::shared_ptr<StatisticsSummary>>()};
-}
-
 }  // namespace Orv

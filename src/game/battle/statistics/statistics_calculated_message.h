@@ -5,7 +5,7 @@
 #include "game/battle/statistics/statistics_summary.h"
 #include "game/contracts/battle/battle_result.h"
 #include "game/contracts/battle/statistic_item.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -17,7 +17,9 @@ struct StatisticsCalculatedMessage {
 
     /// The bag, in the order that the bus's readers expect.
     Parameters ToParameters() const;
-    static StatisticsCalculatedMessage FromParameters(const Parameters& parameters);
+    static StatisticsCalculatedMessage FromParameters(const Parameters& parameters) {
+        return Unpack<StatisticsCalculatedMessage>(parameters);
+    }
 };
 
 }  // namespace Orv

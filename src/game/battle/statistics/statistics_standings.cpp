@@ -4,12 +4,20 @@
 #include "game/contracts/clans/clans.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/profile/personal_statistics.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 namespace {
+
+/// The screens' request for a player's card or for the ratings, as a `Message::DataRequest` for the screens carries it.
+struct StandingsRequest {
+    DataKey key{};
+    int playerId = 0;  ///< Whose card.
+    RequestScoresType scores{};
+};
 
 constexpr int kOnlineSeconds = 30;
 
@@ -37,11 +45,12 @@ void FillFigures(PersonalStatistics& card, const JsonPrefs& stats, int experienc
 }  // namespace
 
 void Statistics::OnStandingsRequest(const Parameters& request) {
-    if (request.Get<DataKey>() == DataKey::PlayerStat) {
-        m_requestPlayerId = request.Get<int>();
+    const auto asked = Unpack<StandingsRequest>(request);
+    if (asked.key == DataKey::PlayerStat) {
+        m_requestPlayerId = asked.playerId;
         Event(Message::DataRequest, {DataType::Server, DataKey::PlayerStat, Box(IntFields{{"playerId", m_requestPlayerId}})});
-    } else if (request.Get<DataKey>() == DataKey::GetScore) {
-        RequestScores(request.Get<RequestScoresType>());
+    } else if (asked.key == DataKey::GetScore) {
+        RequestScores(asked.scores);
     }
 }
 
@@ -53,7 +62,7 @@ void Statistics::RequestScores(RequestScoresType cause) {
 }
 
 void Statistics::ShowCard(const Parameters& response) const {
-    if (!response.Get<bool>()) return Log::Error("Server error on 'PlayerStat'");
+    if (!Unpack<DataOutcome>(response).success) return Log::Error("Server error on 'PlayerStat'");
     const JsonPrefs player(Json(AnswerOf(response).Value("player")));
     const int experience = player.ValueInt("experience");
     const auto card = std::make_shared<PersonalStatistics>(*m_profile);

@@ -5,6 +5,7 @@
 #include "game/battle/flow/hit_events.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -23,7 +24,7 @@ void TeamManager::OnFirstFrame() {
 
 void TeamManager::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::UnitBattleDestroyed) return;
-    if (auto* unit = parameters.Get<IUnitBehaviour>()) UnitBattleDestroyed(*unit);
+    if (auto* unit = Unpack<UnitBattleDestroyedMessage>(parameters).unit) UnitBattleDestroyed(*unit);
 }
 
 void TeamManager::UnitCreated(IUnitBehaviour& unit) {

@@ -6,14 +6,23 @@
 #include "game/contracts/bots/target_aimed_event.h"
 #include "game/contracts/effects/voice_event_key.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/voice_request_message.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/effects/sound/voice/voice_manager.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/bus/static_container.h"
 #include "game/foundation/events/dispatcher.h"
 
 namespace Orv {
 namespace {
+
+/// What the voices read of a chat's key: the key, the chat's phrase, and the voice that goes with it.
+struct VoiceCue {
+    ButtonKey key{};
+    std::optional<std::string> text;
+    VoiceEventKey voice{};
+};
 
 constexpr EventId kHandledEvents[] = {EventId::ShellHit, EventId::VoiceRequired, EventId::UnitTakesDamage, EventId::TargetAimed};
 
@@ -42,16 +51,18 @@ void VoiceDispatcher::OnDestroyed() {
 }
 
 void VoiceDispatcher::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::Button && parameters.Get<ButtonKey>() == ButtonKey::Chat) {
-        const auto* text = parameters.Find<std::string>();
-        if (!text || text->empty()) return;
-        Log::Warning("'{}' reaction on '{}'; Parameters: {}", Description(), EnumName(message), parameters.ToFullString());
-        Request(parameters.Get<VoiceEventKey>());
-    } else if (message == Message::ChatMessage && parameters.Get<ButtonKey>() == ButtonKey::BattleChat) {
-        Request(parameters.Get<VoiceEventKey>());
+    if (message == Message::Button || message == Message::ChatMessage) {
+        const auto cue = Unpack<VoiceCue>(parameters);
+        if (message == Message::Button && cue.key == ButtonKey::Chat) {
+            if (!cue.text || cue.text->empty()) return;
+            Log::Warning("'{}' reaction on '{}'; Parameters: {}", Description(), EnumName(message), parameters.ToFullString());
+            Request(cue.voice);
+        } else if (message == Message::ChatMessage && cue.key == ButtonKey::BattleChat) {
+            Request(cue.voice);
+        }
     } else if (message == Message::VoiceRequest) {
         // The shells' misses and the battle's end are asked for on the global container, which the manager does not hear.
-        const VoiceEventKey key = parameters.Get<VoiceEventKey>();
+        const VoiceEventKey key = Unpack<VoiceRequestMessage>(parameters).key;
         if (key == VoiceEventKey::MissedShot || key == VoiceEventKey::Victory || key == VoiceEventKey::Defeat) Request(key);
     }
 }

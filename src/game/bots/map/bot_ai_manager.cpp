@@ -2,6 +2,7 @@
 
 #include "engine/inject/container.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/physics.h"
 #include "game/bots/map/cover_by_map.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
@@ -12,6 +13,12 @@ namespace Orv {
 namespace {
 
 constexpr float kLongestWayToCover = 100;  ///< Metres.
+
+/// The mesh that the bots walk on; null while the map has none.
+const NavMesh* BotsWalkMesh() {
+    // The walkable surface is the engine's, which offers the running world's one through this accessor alone.
+    return NavMeshSurface::Current();
+}
 
 /// Endless when there is no way.
 float WayLength(const NavMesh& mesh, Vec3 from, Vec3 to) {
@@ -35,7 +42,7 @@ float IBotAIManager::CalculateDistanceForPath(const NavPath& path) {
 }
 
 void BotAIManager::Inject(Container& services) {
-    services.Fill(m_playerList, m_sceneManager, m_coverByMap);
+    services.Fill(m_playerList, m_sceneManager, m_coverByMap, m_physics);
     auto load = AssetManagment::AssetManager::LoadAllAsync<BotTypeConfig>(AddressableLabel::BotTypes, {}, false);
     load.WaitForCompletion();
     m_botsBehaviours = load.Result();
@@ -43,11 +50,11 @@ void BotAIManager::Inject(Container& services) {
 }
 
 void BotAIManager::PrepareMap() {
-    const NavMesh* mesh = NavMeshSurface::Current();
+    const NavMesh* mesh = BotsWalkMesh();
     const auto zones = std::dynamic_pointer_cast<MapZones>(m_playerList->MapZones());
     if (!mesh || !zones || !zones->Zones().empty()) return SetMapZones(zones);
     const auto map = m_sceneManager->CurrentMap();
-    SetMapZones(m_coverByMap->Measure(map ? map->SceneReference() : "", zones, mesh->Vertices()));
+    SetMapZones(m_coverByMap->Measure(*m_physics, map ? map->SceneReference() : "", zones, mesh->Vertices()));
 }
 
 const BotTypeConfig* BotAIManager::FindBehaviour(BotBehaviours behaviour) const {
@@ -56,7 +63,7 @@ const BotTypeConfig* BotAIManager::FindBehaviour(BotBehaviours behaviour) const 
 }
 
 const MapPoint* BotAIManager::GetPointToHide(Vec3 myPos, std::span<const Vec3> knownEnemyPositions) const {
-    if (!m_mapZones || m_mapZones->Zones().empty() || !NavMeshSurface::Current()) return nullptr;
+    if (!m_mapZones || m_mapZones->Zones().empty() || !BotsWalkMesh()) return nullptr;
     const MapZones::MapZone& zone = m_mapZones->ZoneAt(myPos);
     if (const MapPoint* point = SearchZone(zone, myPos, knownEnemyPositions)) return point;
     for (const int index : zone.neighbourIndexes) {
@@ -66,7 +73,7 @@ const MapPoint* BotAIManager::GetPointToHide(Vec3 myPos, std::span<const Vec3> k
 }
 
 const MapPoint* BotAIManager::SearchZone(const MapZones::MapZone& zone, Vec3 myPos, std::span<const Vec3> enemies) const {
-    const NavMesh& mesh = *NavMeshSurface::Current();
+    const NavMesh& mesh = *BotsWalkMesh();
     const MapPoint* best = nullptr;
     float shortest = kLongestWayToCover;
     for (const MapPoint& point : zone.mapPoints) {

@@ -4,8 +4,9 @@
 #include "game/bots/roster/bot_tuning.h"
 
 namespace Engine {
+class Physics;
 struct NavPath;
-}
+}  // namespace Engine
 
 namespace Orv {
 
@@ -47,6 +48,7 @@ private:
     IPlayerListController* m_playerList = nullptr;
     ISceneManager* m_sceneManager = nullptr;
     CoverByMap* m_coverByMap = nullptr;
+    Physics* m_physics = nullptr;  ///< Where the cover of a new map is measured.
     std::shared_ptr<const MapZones> m_mapZones;
     std::vector<Vec3> m_busyPositions;
     std::vector<std::shared_ptr<BotTypeConfig>> m_botsBehaviours;

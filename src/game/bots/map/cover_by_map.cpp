@@ -2,10 +2,10 @@
 
 namespace Orv {
 
-std::shared_ptr<const MapZones> CoverByMap::Measure(const std::string& map, std::shared_ptr<MapZones> zones,
+std::shared_ptr<const MapZones> CoverByMap::Measure(Physics& physics, const std::string& map, std::shared_ptr<MapZones> zones,
                                                     std::span<const Vec3> vertices) {
     if (const auto* measured = m_measured.Find(map)) return *measured;
-    zones->CalculateMapZones(vertices);
+    zones->CalculateMapZones(physics, vertices);
     return m_measured.Set(map, std::move(zones));
 }
 

@@ -13,8 +13,9 @@ namespace Orv {
 /// is a good part of a battle's start, so each map is measured once.
 class CoverByMap final : public virtual Object {
 public:
-    /// What was measured for `map` before; otherwise `zones`, measured now over `vertices` and kept for the next time.
-    std::shared_ptr<const MapZones> Measure(const std::string& map, std::shared_ptr<MapZones> zones,
+    /// What was measured for `map` before; otherwise `zones`, measured now over `vertices` in `physics` and kept for the next
+    /// time.
+    std::shared_ptr<const MapZones> Measure(Physics& physics, const std::string& map, std::shared_ptr<MapZones> zones,
                                             std::span<const Vec3> vertices);
 
 private:

@@ -3,7 +3,6 @@
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/world.h"
 
 namespace Orv {
 namespace {
@@ -26,7 +25,7 @@ void MapZones::Describe(Fields& fields) {
     if (m_rowCount < 1 || m_columnCount < 1) fields.Fail("the grid needs a row and a column");
 }
 
-void MapZones::CalculateMapZones(std::span<const Vec3> vertices) {
+void MapZones::CalculateMapZones(Physics& physics, std::span<const Vec3> vertices) {
     if (vertices.empty()) return;
     Bounds bounds{vertices.front()};
     for (const Vec3& vertex : vertices) bounds.Encapsulate(vertex);
@@ -41,8 +40,8 @@ void MapZones::CalculateMapZones(std::span<const Vec3> vertices) {
     for (const Vec3& vertex : vertices) {
         const glm::ivec2 cell = CellOf(vertex);
         if (cell.x >= m_columnCount || cell.y >= m_rowCount) continue;
-        auto point = Measure(vertex, false);
-        if (!point) point = Measure(vertex, true);
+        auto point = Measure(physics, vertex, false);
+        if (!point) point = Measure(physics, vertex, true);
         if (!point) continue;
         ++(point->forSittingOnly ? sitting : standing);
         m_zones[IndexOf(cell)].mapPoints.push_back(*point);
@@ -69,10 +68,8 @@ std::vector<int> MapZones::NeighboursOf(glm::ivec2 cell) const {
     return indexes;
 }
 
-std::optional<MapPoint> MapZones::Measure(Vec3 vertex, bool sitting) const {
+std::optional<MapPoint> MapZones::Measure(Physics& physics, Vec3 vertex, bool sitting) const {
     MapPoint point{vertex + kUp * (sitting ? MapPoint::kSittingHeight : MapPoint::kStandingHeight), sitting};
-    // Physics is the world's system and no object, so no container can hand it over.
-    Physics& physics = System<Physics>();
     for (int ray = 0, blocked = 0; ray < MapPoint::kRaysCount; ++ray) {
         const float angle = static_cast<float>(ray) * kDegreesPerRay * kDegToRad;
         const auto hit = physics.Raycast({point.position, {std::cos(angle), 0, -std::sin(angle)}}, kInfinity, m_obstacles);

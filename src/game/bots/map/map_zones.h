@@ -8,6 +8,10 @@
 #include "engine/scene/layers.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Physics;
+}  // namespace Engine
+
 namespace Orv {
 
 /// A place to take cover at, and how far it is from there to the next obstacle all around.
@@ -37,8 +41,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Tries each vertex of the navigation mesh against the colliders that stand now.
-    void CalculateMapZones(std::span<const Vec3> vertices);
+    /// Tries each vertex of the navigation mesh against the colliders that stand now in `physics`.
+    void CalculateMapZones(Physics& physics, std::span<const Vec3> vertices);
     /// Column by column; empty until they are calculated.
     const std::vector<MapZone>& Zones() const { return m_zones; }
     /// The nearest zone for a position outside the grid.
@@ -48,7 +52,7 @@ private:
     glm::ivec2 CellOf(Vec3 position) const;
     int IndexOf(glm::ivec2 cell) const { return cell.y + cell.x * m_rowCount; }
     std::vector<int> NeighboursOf(glm::ivec2 cell) const;
-    std::optional<MapPoint> Measure(Vec3 vertex, bool sitting) const;
+    std::optional<MapPoint> Measure(Physics& physics, Vec3 vertex, bool sitting) const;
 
     int m_rowCount = 1;
     int m_columnCount = 1;

@@ -184,8 +184,8 @@ IAttackTactic* AttackTacticsChecker::TacticFor(int draw) const {
     return nullptr;
 }
 
-DispatcherStartPoints::EnumeratorStartPoints::EnumeratorStartPoints(int team) : team(team) {
-    for (const auto& marker : World::Current().FindWithTag(fmt::format("{}{}", kTag, team))) points.push_back(marker->Position());
+DispatcherStartPoints::EnumeratorStartPoints::EnumeratorStartPoints(const World& world, int team) : team(team) {
+    for (const auto& marker : world.FindWithTag(fmt::format("{}{}", kTag, team))) points.push_back(marker->Position());
     const int count = static_cast<int>(points.size());
     startIndex = currentIndex = count < 2 ? 0 : Random::Logic().Range(0, count - 1);
 }
@@ -196,8 +196,9 @@ Vec3 DispatcherStartPoints::EnumeratorStartPoints::Next() {
     return points[static_cast<std::size_t>(currentIndex)];
 }
 
-DispatcherStartPoints::DispatcherStartPoints() {
-    for (const int team : {0, 1}) m_startPoints.emplace(team, EnumeratorStartPoints(team));
+DispatcherStartPoints::DispatcherStartPoints(Container& services) {
+    const World& world = services.Get<World>();
+    for (const int team : {0, 1}) m_startPoints.emplace(team, EnumeratorStartPoints(world, team));
 }
 
 Vec3 DispatcherStartPoints::GetPoint(int team) {

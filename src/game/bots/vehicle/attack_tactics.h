@@ -2,6 +2,10 @@
 
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class BotAI;
@@ -122,14 +126,15 @@ class DispatcherStartPoints final : public virtual IDispatcherStartPoints {
 public:
     static constexpr std::string_view kTag = "BotPoint";
 
-    DispatcherStartPoints();
+    /// Takes the points of the world that the container serves, as they stand now.
+    explicit DispatcherStartPoints(Container& services);
     Vec3 GetPoint(int team) override;
     bool ExistsPoints(int team) const override;
 
 private:
     /// One team's points.
     struct EnumeratorStartPoints {
-        explicit EnumeratorStartPoints(int team);
+        EnumeratorStartPoints(const World& world, int team);
         Vec3 Next();
 
         std::vector<Vec3> points;

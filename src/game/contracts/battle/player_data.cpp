@@ -2,7 +2,6 @@
 
 #include "engine/rooms/room_client.h"
 #include "game/contracts/profile/i_unit.h"
-#include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
 
@@ -42,12 +41,6 @@ void PlayerData::Init(PlayerStats& gameStat) {
                            .innerID = m_details.innerID,
                            .clanName = m_details.clanName});
     m_isMe = Rooms().LocalActor() == ID() && !IsBot();
-}
-
-bool PlayerData::IsMyKiller() const {
-    // A player's record is plain data made from room properties, with no container to inject it.
-    const auto* players = dynamic_cast<IPlayerListController*>(&StaticContainer::Get(StaticType::PlayerListController));
-    return players && players->MyKiller() == ID();
 }
 
 std::string PlayerData::ClanRankImage() const {

@@ -61,8 +61,6 @@ public:
     std::string NameSimple() const { return m_details.name.substr(0, m_details.name.find('#')); }
     bool IsBot() const { return m_details.isBot; }
     bool IsMe() const { return m_isMe; }
-    /// Destroyed the local player's unit last.
-    bool IsMyKiller() const;
     int PlayerLevel() const { return m_details.level; }
     void SetPlayerLevel(int level) { m_details.level = level; }
 

@@ -17,12 +17,9 @@ Parameters UnitDestroyedMessage::ToParameters() const {
 }
 
 UnitDestroyedMessage UnitDestroyedMessage::FromParameters(const Parameters& parameters) {
-    return {.killer = parameters.Get<IUnitBehaviour>(0),
-            .victim = parameters.Get<IUnitBehaviour>(1),
-            .killerTeam = parameters.Has<int>(0) ? parameters.Get<int>(0) : -1,
-            .isRevenge = parameters.Get<std::string>() == kRevengeMark,
-            .shellType = parameters.Has<ShellType>() ? std::optional(parameters.Get<ShellType>()) : std::nullopt,
-            .universalId = parameters.Has<int>(1) ? parameters.Get<int>(1) : -1};
+    auto destroyed = Unpack<UnitDestroyedMessage>(parameters);
+    destroyed.isRevenge = parameters.Get<std::string>() == kRevengeMark;
+    return destroyed;
 }
 
 }  // namespace Orv

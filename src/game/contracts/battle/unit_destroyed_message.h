@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/contracts/game_data/kinds.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -19,9 +19,12 @@ struct UnitDestroyedMessage {
     std::optional<ShellType> shellType;  ///< What killed.
     int universalId = -1;                ///< The weapon or device that killed; -1 is none.
 
+    /// An absent team or weapon reads as -1.
+    static constexpr bool kAbsentKeepsInitializer = true;
+
     /// The bag, in the order that the bus's readers expect.
     Parameters ToParameters() const;
-    /// Read by hand: the revenge is a mark that is there or not, and an absent team or weapon reads as -1.
+    /// Read by hand for the revenge, which travels as a mark, a text that is there or not, and no field reads as a flag.
     static UnitDestroyedMessage FromParameters(const Parameters& parameters);
 };
 

@@ -5,7 +5,7 @@
 
 #include "game/contracts/game_data/i_entity.h"
 #include "game/contracts/profile/i_unit.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -19,10 +19,11 @@ struct UnitTakenMessage {
     Orv::UnitClass unitClass{};
     int unitId = -1;
 
-    /// The bag, in the order that the bus's readers expect.
+    /// A bag without the team or the unit's id reads them as -1.
+    static constexpr bool kAbsentKeepsInitializer = true;
+
+    /// The bag, in the order that the bus's readers expect. Read it with `Unpack`.
     Parameters ToParameters() const;
-    /// Read by hand: a bag without the team or the unit's id reads them as -1, where `Unpack` would give 0.
-    static UnitTakenMessage FromParameters(const Parameters& parameters);
 };
 
 }  // namespace Orv

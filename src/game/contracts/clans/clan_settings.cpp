@@ -20,6 +20,7 @@ ClanSettings::ClanSettings(const Json& section) : createPrice(GetCurrencyValue(s
     }
 }
 
+// The accessor itself: the server's clan settings, one for the whole game, for plain data that holds no container.
 const ClanSettings& ClanSettings::Current() {
     static const ClanSettings kNone;
     const auto& settings = IGameData::Options().clanSettings;

@@ -25,6 +25,7 @@ GameDataState& State() {
 
 }  // namespace
 
+// The accessor itself: the game data's static face, read by code that holds no container.
 IGameData* IGameData::Instance() {
     return State().instance.Get();
 }
@@ -91,8 +92,9 @@ bool IGameData::IsFirstLaunchTodayApp() {
 
 void IGameData::ForgetChosenServer() {
     // A static action of the game data, which no container reaches.
-    KeyValueStore::Current().SetInt("ServerId", -1);
-    KeyValueStore::Current().Save();
+    KeyValueStore& store = KeyValueStore::Current();
+    store.SetInt("ServerId", -1);
+    store.Save();
 }
 
 void IGameData::CriticalError(const std::string& text) {

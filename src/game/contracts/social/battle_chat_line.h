@@ -5,7 +5,7 @@
 
 #include "engine/core/handle.h"
 #include "game/contracts/social/chat_message.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -24,11 +24,12 @@ struct BattleChatLine {
     int universalId = -1;          ///< The weapon or cause that the log shows; none on a mark.
     std::optional<Vec2> position;  ///< Where on the minimap a mark points.
 
-    /// The bag, in the order that the bus's readers expect; a mark keeps the order that it has always had.
+    /// A mark carries no weapon, and an absent team or weapon reads as -1.
+    static constexpr bool kAbsentKeepsInitializer = true;
+
+    /// The bag, in the order that the bus's readers expect; a mark keeps the order that it has always had, which reads as
+    /// the fields read, and no weapon. Read it with `Unpack`.
     Parameters ToParameters() const;
-    /// Read by hand: a mark carries no weapon, and an absent team or weapon reads as -1, where `Unpack` would give 0.
-    static BattleChatLine FromValues(const ValueList& values);
-    static BattleChatLine FromParameters(const Parameters& parameters) { return FromValues(parameters.Values()); }
 };
 
 }  // namespace Orv

@@ -25,6 +25,7 @@ struct SettingChange {
     Parameters ToParameters() const;
     /// Reads the first value that is neither the tab nor the setting as the value.
     static SettingChange FromParameters(const Parameters& parameters);
+    static SettingChange FromValues(const ValueList& values) { return FromParameters(Parameters(values)); }
 };
 
 /// A setting's new value as the options announce it with `Message::SettingsChanged`. The markers' announcement is

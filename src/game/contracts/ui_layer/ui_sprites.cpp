@@ -43,21 +43,21 @@ PreviewOptions OptionsFor(ModelFraming framing) {
 }  // namespace
 
 std::shared_ptr<Sprite> LoadSprite(std::string_view name, bool showMissing) {
-    // A static loader, called from views that hold no container; the index is the running world's.
-    const auto& paths = System<SpriteIndex>().paths;
+    // A static loader, called from views that hold no container; the index and the pictures are the running world's.
+    World& world = World::Current();
+    const auto& paths = world.Get<SpriteIndex>().paths;
     const std::string* path = paths.Find(name);
     if (!path) path = paths.Find(showMissing ? "Missing" : "Empty");
-    // A static loader: the pictures come from the running world's resources.
-    return path ? std::dynamic_pointer_cast<Sprite>(Resources::Current().LoadFile(*path)) : nullptr;
+    return path ? std::dynamic_pointer_cast<Sprite>(world.GetResources().LoadFile(*path)) : nullptr;
 }
 
 std::shared_ptr<Sprite> ModelSprite(const std::string& path, ModelFraming framing) {
-    // A static loader: the world keeps the pictures that it has made once.
-    std::shared_ptr<Sprite>& sprite = System<ModelPictures>().sprites[{path, framing}];
+    // A static loader, called from views that hold no container: the running world draws each picture once and keeps it.
+    World& world = World::Current();
+    std::shared_ptr<Sprite>& sprite = world.Get<ModelPictures>().sprites[{path, framing}];
     if (sprite) return sprite;
     SceneObject& model = Instantiate(path);
-    // A static loader: the running world's renderer draws the preview.
-    sprite = std::make_shared<Sprite>(System<RenderSystem>().MakePreview(model, OptionsFor(framing)));
+    sprite = std::make_shared<Sprite>(world.Get<RenderSystem>().MakePreview(model, OptionsFor(framing)));
     model.SetActive(false);
     model.Destroy();
     return sprite;

@@ -8,7 +8,7 @@ namespace Orv {
 
 class IUIStatistics;
 
-/// What windows leave behind for the page manager and for each other. The running world has one: `System<WindowStatics>()`.
+/// What windows leave behind for the page manager and for each other. The running world has one, which `Inject` gives.
 struct WindowStatics {
     int dragItemOrder = 0;  ///< How many items of the HUD layout editor have opened.
     int dragItemOrderMax = 17;

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "game/contracts/game_data/clamper.h"
-#include "game/foundation/bus/parameters.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv {
 
@@ -23,11 +23,11 @@ struct UnitHitMessage {
     IUnitBehaviour* Unit() const;
     IUnitIndicator* Indicator() const;
 
-    /// The bag, in the order that the bus's readers expect.
+    /// A bag without the attacker reads it as -1.
+    static constexpr bool kAbsentKeepsInitializer = true;
+
+    /// The bag, in the order that the bus's readers expect. Read it with `Unpack`.
     Parameters ToParameters() const;
-    /// Read by hand: a bag without the attacker reads it as -1, where `Unpack` would give 0.
-    static UnitHitMessage FromValues(const ValueList& values);
-    static UnitHitMessage FromParameters(const Parameters& parameters) { return FromValues(parameters.Values()); }
 };
 
 }  // namespace Orv

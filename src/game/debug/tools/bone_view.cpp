@@ -8,7 +8,7 @@
 namespace Orv {
 
 void BoneView::Inject(Container& services) {
-    m_renderer = &services.Get<World>().Get<RenderSystem>();  // The renderer is an object of the world that no container binds.
+    m_renderer = &services.Get<RenderSystem>();
 }
 
 void BoneView::Describe(Fields& fields) {

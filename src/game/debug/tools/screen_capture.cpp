@@ -91,7 +91,7 @@ bool AlphaCapture::captureScreenshot(RenderSystem& renderer, const std::filesyst
 }
 
 void Screenshot::Inject(Container& services) {
-    m_renderer = &services.Get<World>().Get<RenderSystem>();  // The renderer is an object of the world that no container binds.
+    m_renderer = &services.Get<RenderSystem>();
     m_settings = &services.Get<KeyValueStore>();
 }
 
@@ -109,7 +109,7 @@ void ScreenShot::Describe(Fields& fields) {
 
 void ScreenShot::Inject(Container& services) {
     m_input = &services.Get<Input>();
-    m_renderer = &services.Get<World>().Get<RenderSystem>();  // The renderer is an object of the world that no container binds.
+    m_renderer = &services.Get<RenderSystem>();
     m_settings = &services.Get<KeyValueStore>();
 }
 
@@ -138,10 +138,7 @@ void screens::Describe(Fields& fields) {
 }
 
 void screens::Inject(Container& services) {
-    services.Fill(m_input, m_settings);
-    World& world = services.Get<World>();  // The window and the renderer are objects of the world that no container binds.
-    m_window = &world.Get<Window>();
-    m_renderer = &world.Get<RenderSystem>();
+    services.Fill(m_input, m_settings, m_window, m_renderer);
 }
 
 void screens::OnFirstFrame() {

@@ -38,16 +38,18 @@ Json TamricProduct::ToJson() const {
     return Json::Object({{"Id", Id}, {"Type", EnumName(Type)}, {"IdOverrides", std::move(overrides)}});
 }
 
+ProductDatabase::ProductDatabase(World& world) : m_resources(world.GetResources()) {}
+
+// The accessor itself: the list is one for the whole game.
 ProductDatabase& ProductDatabase::Instance() {
-    // The product list is the world's system and no object, so no container can hand it over.
+    // The one shared list, made on first use, for callers that hold no container.
     return System<ProductDatabase>();
 }
 
 const std::vector<TamricProduct>& ProductDatabase::GetProducts(bool forceLoad) {
     if (!forceLoad && !gameProducts.empty()) return gameProducts;
     gameProducts.clear();
-    // The product list is read through its static accessor, whose callers have no container.
-    const auto text = Resources::Current().Files().TryRead(Resources::kFolder + std::string(kResource));
+    const auto text = m_resources.Files().TryRead(Resources::kFolder + std::string(kResource));
     const JsonPrefs prefs(text.value_or("{}"));
     for (const Json& record : prefs.ValueObjectList("products")) {
         if (auto product = TamricProduct::FromJson(record)) gameProducts.push_back(std::move(*product));

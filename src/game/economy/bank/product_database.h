@@ -2,6 +2,11 @@
 
 #include "game/economy/bank/store_product.h"
 
+namespace Engine {
+class Resources;
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 /// The stores that a product can have an id of its own in.
@@ -36,6 +41,9 @@ class ProductDatabase {
 public:
     static constexpr const char* kResource = "products.json";
 
+    /// The world makes it on first use, over its own resources.
+    explicit ProductDatabase(World& world);
+
     static ProductDatabase& Instance();
 
     /// Read again when forced or when the list is empty. An entry of an unknown kind or store is reported and left out.
@@ -46,6 +54,7 @@ public:
     Json Serialize() const;
 
 private:
+    Resources& m_resources;  ///< Holds the list's resource.
     std::vector<TamricProduct> gameProducts;
 };
 

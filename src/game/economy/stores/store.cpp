@@ -1,6 +1,7 @@
 #include "game/economy/stores/store.h"
 
 #include "engine/inject/container.h"
+#include "engine/scene/world.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_answer.h"
@@ -36,6 +37,8 @@ struct ChangeNickMessage {
 void Store::Inject(Container& services) {
     services.Fill(m_profile, m_dataHandler, m_mainData, m_bank, m_ui);
     m_logger = &services.Get<ILogger>("bank");
+    // The world makes the channel for everybody when it is first asked for, which a container does not.
+    m_everybody = &services.Get<World>().Get<StaticContainer>();
 }
 
 void Store::OnCreated() {
@@ -48,8 +51,7 @@ void Store::OnFirstFrame() {
         peer.AddSubscriber(*this);
         AddSubscriber(peer);
     };
-    // The channel for everybody is found by its kind and bound in no container.
-    link(StaticContainer::Get(StaticType::StaticContainer));
+    link(*m_everybody);
     link(*m_ui);
     link(*m_dataHandler);
     for (const auto& subStore : m_subStores) subStore->Init(*this);

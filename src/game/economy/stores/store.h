@@ -11,6 +11,7 @@ class ILogger;
 class IMainData;
 class IProfile;
 class IUI;
+class StaticContainer;
 class SubStore;
 
 /// Sells hangar slots and nicknames itself, and hands every message on to the sub-stores on its object, in their order.
@@ -43,6 +44,7 @@ private:
     IBank* m_bank = nullptr;
     IUI* m_ui = nullptr;
     ILogger* m_logger = nullptr;
+    StaticContainer* m_everybody = nullptr;  ///< The channel for everybody, which the store listens to and speaks on.
 };
 
 }  // namespace Orv

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/inject/container.h"
+#include "engine/scene/world.h"
 #include "game/contracts/economy/buy_consumable_message.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -65,6 +67,12 @@ RequestFields FieldsOf(int unitId, const std::vector<ConsumableLine>& lines) {
 }
 
 }  // namespace
+
+void StoreConsumables::Inject(Container& services) {
+    SubStore::Inject(services);
+    // The world makes the channel for everybody when it is first asked for, which a container does not.
+    m_everybody = &services.Get<World>().Get<StaticContainer>();
+}
 
 void StoreConsumables::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
@@ -167,8 +175,7 @@ CurrencyValue StoreConsumables::CostOf(int unitId, const ConsumableLine& line, E
 }
 
 void StoreConsumables::ReportNothingToTrade(const CurrencyValue& cost) {
-    // The channel for everybody is found by its kind and bound in no container.
-    ISender& sender = Afford(cost) ? static_cast<ISender&>(*m_store) : StaticContainer::Get(StaticType::StaticContainer);
+    ISender& sender = Afford(cost) ? static_cast<ISender&>(*m_store) : static_cast<ISender&>(*m_everybody);
     sender.Event(Message::StoreCallBack, {StoreActionType::BuyFail, StoreItemType::Consumable});
 }
 

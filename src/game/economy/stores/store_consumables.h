@@ -7,10 +7,12 @@
 namespace Orv {
 
 struct BuyConsumableMessage;
+class StaticContainer;
 
 /// Buys, sells and installs what goes into the slots of a unit or weapon.
 class StoreConsumables final : public SubStore {
 public:
+    void Inject(Container& services) override;
     void Reaction(Message message, const Parameters& parameters) override;
 
 private:
@@ -27,6 +29,8 @@ private:
     void Install(int unitId, const Lines& lines, EntityType kind) const;
     void OnAnswer(const DataResponse& response);
     void MarkWeaponModules(const Lines& traded) const;
+
+    StaticContainer* m_everybody = nullptr;  ///< Says that a purchase failed for a reason other than the price.
 };
 
 }  // namespace Orv

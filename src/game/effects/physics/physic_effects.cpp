@@ -94,7 +94,7 @@ void PhysicEffects::Reaction(Message message, const Parameters& parameters) {
     const Vec3 up = unit.Up();
     switch (message) {
     case Message::Hit: {
-        const UnitHitMessage hit = UnitHitMessage::FromParameters(parameters);
+        const UnitHitMessage hit = Unpack<UnitHitMessage>(parameters);
         if (!hit.isHit) return;
         const Vec3 toHit = hit.position - unit.Position();
         const Vec3 axis = glm::length(toHit) < kSamePoint ? Vec3(0) : glm::cross(glm::normalize(toHit), up);

@@ -20,7 +20,7 @@ void EffectsController::OnFirstFrame() {
 
 void EffectsController::Reaction(Message message, const Parameters& parameters) {
     // Both senders of a hit, the soldier and the vehicle, give the unit's health after it.
-    if (message == Message::Hit) SetDamageEffects(UnitHitMessage::FromParameters(parameters).health);
+    if (message == Message::Hit) SetDamageEffects(Unpack<UnitHitMessage>(parameters).health);
 }
 
 void EffectsController::SetDamageEffects(const Clamper& hitPoints) {

@@ -19,6 +19,11 @@ namespace Orv {
 /// when there is none), a `Box`ed record, or an `std::optional` of one of these, empty when the bag has no such value (and
 /// left out of a packed bag, so it comes last among the fields of its type). A null object is left out too. At most sixteen
 /// fields and no arrays: a longer message is two records.
+///
+/// An absent value reads as its type's default (0, false, null), unless the message says that its fields keep their own
+/// initializers where the bag has no such value, as a team or a weapon that is none reads as -1:
+///
+///     struct UnitTaken { int team = -1; static constexpr bool kAbsentKeepsInitializer = true; };
 template <class Message>
 Message Unpack(const Parameters& parameters);
 
@@ -125,8 +130,21 @@ consteval int Ordinal() {
     }(std::make_index_sequence<Index>{});
 }
 
-template <class Field>
+/// Whether the message's fields keep their initializers where the bag has no value for them.
+template <class Message>
+constexpr bool KeepsInitializers() {
+    if constexpr (requires { Message::kAbsentKeepsInitializer; }) {
+        return Message::kAbsentKeepsInitializer;
+    } else {
+        return false;
+    }
+}
+
+template <bool kKeepAbsent, class Field>
 void Read(const Parameters& parameters, int ordinal, Field& field) {
+    if constexpr (kKeepAbsent && !Lookup<Field>::kOptional) {
+        if (!parameters.Has<KeyOf<Field>>(ordinal)) return;
+    }
     if constexpr (Lookup<Field>::kOptional) {
         using Inner = typename Field::value_type;
         if constexpr (std::is_pointer_v<Inner> || ObjectType<KeyOf<Inner>>) {
@@ -170,7 +188,9 @@ Message Unpack(const Parameters& parameters) {
     auto fields = message_fields::Tie(message);
     using Fields = decltype(fields);
     [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-        (message_fields::Read(parameters, message_fields::Ordinal<Fields, Index>(), std::get<Index>(fields)), ...);
+        (message_fields::Read<message_fields::KeepsInitializers<Message>()>(parameters, message_fields::Ordinal<Fields, Index>(),
+                                                                            std::get<Index>(fields)),
+         ...);
     }(std::make_index_sequence<std::tuple_size_v<Fields>>{});
     return message;
 }

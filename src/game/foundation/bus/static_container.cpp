@@ -37,11 +37,14 @@ void IStatic::DeleteInstance() {
 StaticContainer::StaticContainer() {
     m_registered.Set(StaticType(), this);
 }
+
+// The accessor itself: the registry that every static finds the others by.
 StaticContainer& StaticContainer::Instance() {
     // The registry that the statics themselves stand on; it lives in the running world.
     return System<StaticContainer>();
 }
 
+// The accessor itself: a static of a kind, for code that holds no container.
 IStatic& StaticContainer::Get(Orv::StaticType kind) {
     StaticContainer& self = Instance();
     if (const Handle<IStatic> object = self.m_registered.ValueOr(kind, nullptr)) return *object;
@@ -50,6 +53,7 @@ IStatic& StaticContainer::Get(Orv::StaticType kind) {
     return *standIn;
 }
 
+// The accessor itself: a static enters or leaves the registry.
 void StaticContainer::Set(Orv::StaticType kind, IStatic* object) {
     Instance().m_registered.Set(kind, object);
     if (object) Instance().Event(Message::StaticInit, {static_cast<int>(kind), *object});

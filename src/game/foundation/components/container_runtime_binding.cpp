@@ -2,7 +2,6 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
-#include "engine/scene/world.h"
 
 namespace Orv {
 
@@ -13,11 +12,9 @@ void ContainerRuntimeBinding::Describe(Fields& fields) {
 
 void ContainerRuntimeBinding::OnFirstFrame() {
     if (m_components.empty()) return Log::Warning("'{}' lists no components to bind", Owner().Name());
-    // This binds components into the scene's container, so it cannot be given one by Inject.
-    Container* services = World::Current().ServicesFor(Owner().GetScene());
     for (const auto& component : m_components) {
-        if (component && services) {
-            services->BindPlaced(*component, IsBlank(m_identifier) ? "" : m_identifier);
+        if (component && m_services) {
+            m_services->BindPlaced(*component, IsBlank(m_identifier) ? "" : m_identifier);
         } else {
             Log::Warning("'{}' cannot bind one of its components", Owner().Name());
         }

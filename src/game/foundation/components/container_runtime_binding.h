@@ -9,12 +9,14 @@ namespace Orv {
 class ContainerRuntimeBinding final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override { m_services = &services; }
 
 private:
     void OnFirstFrame() override;
 
     std::vector<Handle<Component>> m_components;
-    std::string m_identifier;  ///< Blank for none.
+    std::string m_identifier;         ///< Blank for none.
+    Container* m_services = nullptr;  ///< The scene's, which it binds into; null where the scene has none.
 };
 
 }  // namespace Orv

@@ -13,13 +13,13 @@ public:
     /// Finds one in the loaded scenes, or else makes one.
     static T& Instance() {
         if (Registered()) return *Registered();
-        // The static accessor of a one-only component, which no container reaches.
-        T* found = World::Current().FindComponent<T>();
+        // The static accessor of a one-only component finds or makes it where no container reaches.
+        World& world = World::Current();
+        T* found = world.FindComponent<T>();
         if (!found) {
             const std::string name = TypeName(typeid(T));
             Log::Info("No instance of {}, a temporary one is created.", name);
-            // The static accessor makes the component where none is, which no container reaches.
-            found = &World::Current().CreateObject("Temp Instance of " + name).AddComponent<T>();
+            found = &world.CreateObject("Temp Instance of " + name).AddComponent<T>();
         }
         static_cast<MonoSingleton*>(found)->Register();
         return *found;

@@ -3,8 +3,13 @@
 #include "engine/canvas/sprite.h"
 #include "engine/http/http_client.h"
 #include "engine/http/url.h"
+#include "engine/inject/container.h"
 
 namespace Orv {
+
+void RoutineManager::Inject(Container& services) {
+    m_http = &services.Get<HttpClient>();
+}
 
 RoutineHandle RoutineManager::StartStaticRoutine(const Object& owner, Routine routine) {
     std::erase_if(m_routines, [](const Record& record) { return record.routine.IsDone(); });
@@ -28,8 +33,7 @@ void RoutineManager::SetSpriteByURL(std::string url, std::function<void(std::sha
 }
 
 Routine RoutineManager::DownloadSprite(std::string url, std::function<void(std::shared_ptr<Sprite>)> callback) {
-    // The process's one client for the web, which the world does not own.
-    const auto exchange = HttpClient::Current().Send({.url = std::move(url)});
+    const auto exchange = m_http->Send({.url = std::move(url)});
     co_await Until([exchange] { return exchange->isDone; });
     callback(exchange->Succeeded() ? Sprite::Decode(exchange->body) : nullptr);
 }

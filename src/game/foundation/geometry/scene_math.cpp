@@ -30,7 +30,7 @@ struct History {
     }
 };
 
-/// What the estimators and the scratch objects keep for one running game.
+/// What the estimators and the scratch objects keep for one world.
 class SceneMathState final : public Object {
 public:
     Handle<SceneObject> tempChild;
@@ -39,13 +39,8 @@ public:
     History<Quat> rotations;
 };
 
-SceneMathState& State() {
-    // Static scene math keeps its scratch objects in the running world.
-    return System<SceneMathState>();
-}
-
-float GameTime() {
-    return Time::Now();
+float GameTime(World& world) {
+    return static_cast<float>(world.GetClock().Game());
 }
 
 /// The change of speed over the window, over the time between the first and the last speed: each speed stands at the middle
@@ -69,23 +64,22 @@ bool Estimate(Vec3& vector, const History<Sample>& history, Speed speed) {
 
 }  // namespace
 
-void Init() {
-    SceneMathState& state = State();
-    // Static scene math makes its scratch objects in the running world, before any services.
-    SceneObject& child = World::Current().CreateObject("SpatialMath_TempChild");
-    SceneObject& parent = World::Current().CreateObject("SpatialMath_TempParent");
-    World::Current().KeepAcrossScenes(child);
-    World::Current().KeepAcrossScenes(parent);
+void Init(World& world) {
+    auto& state = world.Get<SceneMathState>();
+    SceneObject& child = world.CreateObject("SpatialMath_TempChild");
+    SceneObject& parent = world.CreateObject("SpatialMath_TempParent");
+    world.KeepAcrossScenes(child);
+    world.KeepAcrossScenes(parent);
     child.SetParent(&parent);
     state.tempChild = child;
     state.tempParent = parent;
 }
 
-void TransformWithParent(Quat& childRotation, Vec3& childPosition, Quat parentRotation, Vec3 parentPosition,
+void TransformWithParent(World& world, Quat& childRotation, Vec3& childPosition, Quat parentRotation, Vec3 parentPosition,
                          Quat startParentRotation, Vec3 startParentPosition, Quat startChildRotation, Vec3 startChildPosition) {
     childRotation = Quat(1, 0, 0, 0);
     childPosition = Vec3(0);
-    SceneMathState& state = State();
+    auto& state = world.Get<SceneMathState>();
     if (!state.tempParent || !state.tempChild) throw std::logic_error("SceneMath.Init must run before TransformWithParent");
     SceneObject& parent = *state.tempParent;
     SceneObject& child = *state.tempChild;
@@ -101,17 +95,17 @@ void TransformWithParent(Quat& childRotation, Vec3& childPosition, Quat parentRo
     childPosition = child.Position();
 }
 
-bool LinearAcceleration(Vec3& vector, Vec3 position, int samples) {
+bool LinearAcceleration(World& world, Vec3& vector, Vec3 position, int samples) {
     vector = Vec3(0);
-    auto& history = State().positions;
-    if (!history.Record(position, samples, GameTime())) return false;
+    auto& history = world.Get<SceneMathState>().positions;
+    if (!history.Record(position, samples, GameTime(world))) return false;
     return Estimate(vector, history, [](Vec3 from, Vec3 to, float seconds) { return (to - from) / seconds; });
 }
 
-bool AngularAcceleration(Vec3& vector, Quat rotation, int samples) {
+bool AngularAcceleration(World& world, Vec3& vector, Quat rotation, int samples) {
     vector = Vec3(0);
-    auto& history = State().rotations;
-    if (!history.Record(rotation, samples, GameTime())) return false;
+    auto& history = world.Get<SceneMathState>().rotations;
+    if (!history.Record(rotation, samples, GameTime(world))) return false;
     return Estimate(vector, history, [](Quat from, Quat to, float seconds) {
         return RotDiffToSpeedVec(SpatialMath::SubtractRotation(to, from), seconds);
     });

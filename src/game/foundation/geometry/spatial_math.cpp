@@ -4,10 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/world.h"
 
 namespace Orv::SpatialMath {
 namespace {
@@ -44,16 +42,6 @@ Vec3 Rotate(Quat q, Vec3 v) {
     const Vec3 axis(q.x, q.y, q.z);
     const Vec3 t = 2.0f * glm::cross(axis, v);
     return v + q.w * t + glm::cross(axis, t);
-}
-Vec3 ScreenPoint(Vec3 world) {
-    // A static measure of the pointer, for callers that hold no container.
-    Camera* camera = Camera::Main();
-    if (camera == nullptr) throw std::logic_error("There is no main camera to measure the pointer's distance with");
-    return camera->WorldToScreenPoint(world);
-}
-Vec3 Pointer() {
-    // A static measure of the pointer, for callers that hold no container.
-    return Vec3(System<Engine::Input>().Pointer(), 0);
 }
 
 }  // namespace
@@ -376,15 +364,16 @@ void VectorsToTransform(SceneObject& gameObjectInOut, Vec3 positionVector, Vec3 
     gameObjectInOut.SetRotation(Look(directionVector, normalVector));
 }
 
-float MouseDistanceToLine(Vec3 linePoint1, Vec3 linePoint2) {
-    const Vec3 mouse = Pointer();
-    const Vec3 projected = ProjectPointOnLineSegment(ScreenPoint(linePoint1), ScreenPoint(linePoint2), mouse);
+float MouseDistanceToLine(const Camera& camera, Vec2 pointer, Vec3 linePoint1, Vec3 linePoint2) {
+    const Vec3 mouse(pointer, 0);
+    const Vec3 projected =
+        ProjectPointOnLineSegment(camera.WorldToScreenPoint(linePoint1), camera.WorldToScreenPoint(linePoint2), mouse);
     return glm::length(Vec3(projected.x - mouse.x, projected.y - mouse.y, -mouse.z));
 }
 
-float MouseDistanceToCircle(Vec3 point, float radius) {
-    const Vec3 mouse = Pointer();
-    const Vec3 screen = ScreenPoint(point);
+float MouseDistanceToCircle(const Camera& camera, Vec2 pointer, Vec3 point, float radius) {
+    const Vec3 mouse(pointer, 0);
+    const Vec3 screen = camera.WorldToScreenPoint(point);
     return glm::length(Vec3(screen.x - mouse.x, screen.y - mouse.y, -mouse.z)) - radius;
 }
 

@@ -6,8 +6,9 @@
 #include "game/foundation/prelude.h"
 
 namespace Engine {
+class Camera;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace Orv {
 
@@ -109,10 +110,10 @@ void LookRotationExtended(SceneObject& gameObjectInOut, Vec3 alignWithVector, Ve
 void PreciseAlign(SceneObject& gameObjectInOut, Vec3 alignWithVector, Vec3 alignWithNormal, Vec3 alignWithPosition,
                   Vec3 triangleForward, Vec3 triangleNormal, Vec3 trianglePosition);
 void VectorsToTransform(SceneObject& gameObjectInOut, Vec3 positionVector, Vec3 directionVector, Vec3 normalVector);
-/// Pixels from the pointer to the segment as the main camera sees it. Throws without a main camera.
-float MouseDistanceToLine(Vec3 linePoint1, Vec3 linePoint2);
+/// Pixels from the pointer, in screen pixels, to the segment as the camera sees it.
+float MouseDistanceToLine(const Engine::Camera& camera, Vec2 pointer, Vec3 linePoint1, Vec3 linePoint2);
 /// Pixels from the pointer to the point on screen, less the radius: negative inside.
-float MouseDistanceToCircle(Vec3 point, float radius);
+float MouseDistanceToCircle(const Engine::Camera& camera, Vec2 pointer, Vec3 point, float radius);
 
 }  // namespace SpatialMath
 }  // namespace Orv

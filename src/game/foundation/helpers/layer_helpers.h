@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "engine/scene/world.h"
 #include "game/foundation/prelude.h"
 
@@ -40,18 +38,4 @@ void SetLayer(SceneObject* object, int layer, LayerMask ignore = {});
 
 }  // namespace ExtensionMethods
 
-namespace LayerMaskExtensions {
-
-/// The active components on these layers, in all scenes.
-template <class T>
-std::vector<Handle<T>> GetComponents(LayerMask mask, std::span<const Handle<T>> excludes = {}) {
-    // A static search over all scenes, called from code that holds no container.
-    auto found = World::Current().FindComponents<T>();
-    std::erase_if(found, [&](const Handle<T>& each) {
-        return !mask.Contains(each->Owner().Layer()) || std::ranges::count(excludes, each) > 0;
-    });
-    return found;
-}
-
-}  // namespace LayerMaskExtensions
 }  // namespace Orv

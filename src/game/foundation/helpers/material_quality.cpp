@@ -11,7 +11,7 @@ constexpr std::array<std::string_view, 3> kSuffixes = {"_mat", "_max", "_umax"};
 /// Null for a material without such a variant.
 using Variants = std::map<std::string, std::shared_ptr<Material>>;
 
-void SwitchMaterials(MeshRenderer& renderer, MaterialQualityLevel level, Variants& variants) {
+void SwitchMaterials(Resources& resources, MeshRenderer& renderer, MaterialQualityLevel level, Variants& variants) {
     if (renderer.materials.empty()) return Log::Error("Shared materials of '{0}' is null!", renderer.Owner().Name());
     for (auto& material : renderer.materials) {
         if (!material) {
@@ -19,8 +19,7 @@ void SwitchMaterials(MeshRenderer& renderer, MaterialQualityLevel level, Variant
             continue;
         }
         const auto [entry, isNew] = variants.try_emplace(ExtensionMethods::GetMaterialName(level, material->AssetName()));
-        // A static switch of materials, run by settings before any scene's services exist.
-        if (isNew) entry->second = Resources::Current().TryLoad<Material>("Materials/" + entry->first);
+        if (isNew) entry->second = resources.TryLoad<Material>("Materials/" + entry->first);
         if (entry->second && entry->first != material->AssetName()) material = entry->second;
     }
 }
@@ -35,10 +34,10 @@ std::string ExtensionMethods::GetMaterialName(MaterialQualityLevel level, std::s
     return variant.append(kSuffixes[static_cast<std::size_t>(level)]);
 }
 
-void ExtensionMethods::ChangeMaterialQuality(MaterialQualityLevel level) {
+void ExtensionMethods::ChangeMaterialQuality(World& world, MaterialQualityLevel level) {
     Variants variants;
-    // A static switch of materials over every scene, with no container of its own.
-    for (const auto& renderer : World::Current().FindComponents<MeshRenderer>()) SwitchMaterials(*renderer, level, variants);
+    for (const auto& renderer : world.FindComponents<MeshRenderer>())
+        SwitchMaterials(world.GetResources(), *renderer, level, variants);
     Log::Info("Ready!");
 }
 

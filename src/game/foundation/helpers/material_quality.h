@@ -2,6 +2,10 @@
 
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 
 /// Which variant of each material is drawn.
@@ -12,8 +16,8 @@ namespace ExtensionMethods {
 /// The name of a material's variant: "Rock_mat" gives "Rock_max" for `MobileMax`.
 std::string GetMaterialName(MaterialQualityLevel level, std::string_view name);
 
-/// Gives each mesh in the loaded scenes the variants of its materials that "Materials/" holds.
-void ChangeMaterialQuality(MaterialQualityLevel level);
+/// Gives each mesh in the world's loaded scenes the variants of its materials that "Materials/" holds.
+void ChangeMaterialQuality(Engine::World& world, MaterialQualityLevel level);
 
 }  // namespace ExtensionMethods
 }  // namespace Orv

@@ -38,11 +38,9 @@ DeviceFacts DeviceFacts::Read(const Window& window) {
     return facts;
 }
 
-Json GpuContext() {
+Json GpuContext(const Window& window) {
     // The machine's facts are detected once for the process and belong to no world.
     const DeviceInfo& device = DeviceInfo::Current();
-    // Crash contexts are gathered for the reporter, which no container reaches.
-    const Window& window = System<Window>();
     Json context = Json::Object({{"Name", window.GraphicsDeviceName()},
                                  {"MemorySize", device.graphicsMemoryMegabytes},
                                  {"MultiThreadedRendering", false},

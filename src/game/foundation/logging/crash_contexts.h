@@ -19,7 +19,7 @@ struct DeviceFacts {
     static DeviceFacts Read(const Engine::Window& window);
 };
 
-Engine::Json GpuContext();
+Engine::Json GpuContext(const Engine::Window& window);
 Engine::Json AppContext();
 /// The name, version and kernel are empty for a description of an unknown form.
 Engine::Json OsContext(const std::string& rawDescription);

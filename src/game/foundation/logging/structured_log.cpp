@@ -18,34 +18,33 @@ namespace {
 
 using namespace Engine;
 
-CrashReportOptions CrashOptions(const LoggerInstaller& settings, const std::filesystem::path& folder,
+CrashReportOptions CrashOptions(const Window& window, const LoggerInstaller& settings, const std::filesystem::path& folder,
                                 std::shared_ptr<UserInfoProvider> user) {
-    const Json contexts =
-        // The machine's facts are detected once for the process and belong to no world.
-        Json::Object({{"gpu", GpuContext()}, {"app", AppContext()}, {"os", OsContext(DeviceInfo::Current().operatingSystem)}});
+    // The machine's facts are detected once for the process and belong to no world.
+    const std::string& system = DeviceInfo::Current().operatingSystem;
+    const Json contexts = Json::Object({{"gpu", GpuContext(window)}, {"app", AppContext()}, {"os", OsContext(system)}});
     const bool hasOwnKey = Orv::kIsDebugBuild && !settings.crashReportKeyDevBuild.empty();
     return {.file = folder / StructuredLog::kCrashReportFile,
             .clientKey = hasOwnKey ? settings.crashReportKeyDevBuild : settings.crashReportKey,
             .release = std::string(BuildVersion()),
             .environment = Orv::kIsDebugBuild ? "dev" : "prod",
             .attachStackTrace = true,
-            // The crash reporter is set up before the first scene and its services.
-            .beforeSend = [contexts, user = std::move(user), &window = System<Window>()](Json& report) {
+            .beforeSend = [contexts, user = std::move(user), &window](Json& report) {
                 if (user->Id() > 0) report["user"]["Id"] = std::to_string(user->Id());
                 report["contexts"] = contexts;
                 report["contexts"]["device"] = DeviceContext(DeviceFacts::Read(window));
             }};
 }
 
-EventLogger MakeLogger(const LoggerInstaller& settings, Log::Handler console, const std::filesystem::path& folder,
+EventLogger MakeLogger(World& world, const LoggerInstaller& settings, Log::Handler console, const std::filesystem::path& folder,
                        std::shared_ptr<UserInfoProvider> user) {
-    // The log is set up before the first scene and its services.
-    EventLogger root{.clock = [&clock = Clock::Current()] { return DateTime::Local(clock.Wall()); }};
+    EventLogger root{.clock = [&clock = world.GetClock()] { return DateTime::Local(clock.Wall()); }};
     root.sinks.emplace_back(EventLogger{.minimumLevel = settings.consoleLevel, .sinks = {EngineConsoleSink(std::move(console))}});
     if (!settings.useCrashReports) return root;
-    root.sinks.emplace_back(EventLogger{.minimumLevel = settings.crashReportLevel,
-                                        .enrichers = {[](LogEvent& event) { event.properties.Erase(kEngineLogProperty); }},
-                                        .sinks = {CrashReportSink(CrashOptions(settings, folder, std::move(user)))}});
+    root.sinks.emplace_back(
+        EventLogger{.minimumLevel = settings.crashReportLevel,
+                    .enrichers = {[](LogEvent& event) { event.properties.Erase(kEngineLogProperty); }},
+                    .sinks = {CrashReportSink(CrashOptions(world.Get<Window>(), settings, folder, std::move(user)))}});
     return root;
 }
 
@@ -63,13 +62,14 @@ void LoggerInstaller::InstallBindings(Container& services) const {
     const auto user = std::make_shared<UserInfoProvider>();
     services.Bind<UserInfoProvider>().ToInstance(user);
     services.Bind<StructuredLog>().ToInstance(
-        std::make_shared<StructuredLog>(*this, services.Get<Orv::LaunchSettings>().dataFolder, user));
+        std::make_shared<StructuredLog>(services.Get<World>(), *this, services.Get<Orv::LaunchSettings>().dataFolder, user));
 }
 
-StructuredLog::StructuredLog(const LoggerInstaller& settings, const std::filesystem::path& folder,
+StructuredLog::StructuredLog(World& world, const LoggerInstaller& settings, const std::filesystem::path& folder,
                              std::shared_ptr<UserInfoProvider> user)
     : m_logger(MakeLogger(
-          settings, [this](LogLevel level, std::string_view text) { m_bridge.PassOn(level, text); }, folder, std::move(user))),
+          world, settings, [this](LogLevel level, std::string_view text) { m_bridge.PassOn(level, text); }, folder,
+          std::move(user))),
       m_engineLogger(EventLogger{.sinks = {std::cref(m_logger)}, .clock = m_logger.clock}.ForContext(
           std::string(kEngineLogProperty), Scalar(true))),
       m_bridge([this](LogLevel level, std::string_view text) { OnEngineLine(level, text); }) {}

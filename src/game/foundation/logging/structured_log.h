@@ -7,6 +7,10 @@
 #include "game/foundation/logging/chained_log_handler.h"
 #include "game/foundation/logging/user_info_provider.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Tamric::Logger {
 
 /// The settings of the structured log, which it installs.
@@ -28,7 +32,9 @@ class StructuredLog final : public virtual Engine::Object {
 public:
     static constexpr auto kCrashReportFile = "crash-reports.jsonl";
 
-    StructuredLog(const LoggerInstaller& settings, const std::filesystem::path& folder, std::shared_ptr<UserInfoProvider> user);
+    /// Stamps its events by the world's clock, and describes the world's window in a crash report.
+    StructuredLog(Engine::World& world, const LoggerInstaller& settings, const std::filesystem::path& folder,
+                  std::shared_ptr<UserInfoProvider> user);
 
     const Engine::EventLog::EventLogger& Logger() const { return m_logger; }
 

@@ -1,17 +1,11 @@
 #include "game/game_data/start_up/summary_data_message.h"
 
 #include "game/contracts/game_data/kinds.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/json/json_prefs.h"
 #include "game/game_data/catalogue/units_db.h"
 
 namespace Orv {
-namespace {
-
-/// Both sections are Json, so their order tells them apart.
-enum SummarySection : int { kSlotsSection, kDailyBonusSection };
-
-}  // namespace
-
 Parameters SummaryDataMessage::ToParameters() const {
     ValueList values{ServerDataType::SummaryData, tanksSlots};
     if (units) values.emplace_back(*units);
@@ -23,13 +17,12 @@ Parameters SummaryDataMessage::ToParameters() const {
 }
 
 SummaryDataMessage SummaryDataMessage::FromParameters(const Parameters& parameters) {
+    auto message = Unpack<SummaryDataMessage>(parameters);
+    // The chains' section travels inside a boxed reader of its own, which no field reads.
     const auto* chains = parameters.Find<JsonPrefs>();
     const Json* section = chains ? chains->Find("DailyChainActions") : nullptr;
-    return {.tanksSlots = parameters.Get<Json>(kSlotsSection),
-            .units = parameters.Get<UnitsDB>(),
-            .dailyBonus = parameters.Get<Json>(kDailyBonusSection),
-            .socialReward = parameters.Get<CurrencyValue>(),
-            .dailyChainActions = section ? std::optional(*section) : std::nullopt};
+    message.dailyChainActions = section ? std::optional(*section) : std::nullopt;
+    return message;
 }
 
 }  // namespace Orv

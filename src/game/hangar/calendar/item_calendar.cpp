@@ -2,13 +2,14 @@
 
 #include "engine/canvas/sprite.h"
 #include "game/contracts/profile/daily_bonus.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 
 namespace Orv {
 
 void ItemCalendar::OnSetup(const KelParams& param) {
-    const auto* day = param.Get<DailyBonus>();
+    const auto* day = UnpackEvent<CalendarDaySetup>(param).day;
     if (!day) return;
     SetWidget("Text", fmt::format("{} {}", KelGUI::Localize("UI_Day"), day->ID()));
     SetWidget("Icon", day->Sprite());

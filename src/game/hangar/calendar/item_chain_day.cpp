@@ -5,6 +5,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/economy/chains/reward_chains_item.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 
@@ -27,10 +28,11 @@ std::string SpriteName(const IRewardChainsItem& item) {
 }  // namespace
 
 void ItemChainDay::OnSetup(const KelParams& param) {
-    const auto* item = param.Get<IRewardChainsItem>();
+    const auto setup = UnpackEvent<ChainDaySetup>(param);
+    const auto* item = setup.reward;
     if (!item) return Log::Error("[ItemChainDay] Set up without a reward");
-    const std::string state = param.Get<std::string>();
-    SetWidget("Text", fmt::format("{} {}", KelGUI::Localize("UI_Day"), param.Int() + 1));
+    const std::string& state = setup.state;
+    SetWidget("Text", fmt::format("{} {}", KelGUI::Localize("UI_Day"), setup.index + 1));
 
     std::string value = item->GetValue().value_or("");
     std::string caption;

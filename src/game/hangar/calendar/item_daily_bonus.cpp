@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 
@@ -15,7 +16,7 @@ void ItemDailyBonus::Describe(Fields& fields) {
 }
 
 void ItemDailyBonus::OnSetup(const KelParams& param) {
-    const auto* day = param.Get<DailyBonus>();
+    const auto* day = UnpackEvent<DailyBonusDaySetup>(param).day;
     if (!day) return;
     SetWidget("Title", fmt::format("{} {}", KelGUI::Localize("UI_Day"), day->ID()));
     SetWidget("Image", day->Sprite());

@@ -4,6 +4,13 @@
 
 namespace Orv {
 
+class DailyBonus;
+
+/// What a day of the bonus calendar that can be claimed is set up with.
+struct DailyBonusDaySetup {
+    DailyBonus* day = nullptr;
+};
+
 /// One day of the bonus calendar, whose button can be pressed on that day.
 class ItemDailyBonus final : public BKController {
 public:

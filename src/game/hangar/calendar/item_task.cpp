@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_task_manager.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/theme.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -41,8 +42,9 @@ void ItemTask::OnStart() {
 
 void ItemTask::OnSetup(const KelParams& param) {
     const bool isFirst = !m_content;
-    m_content = param.Get<std::shared_ptr<Task>>();
-    m_resultMode = !param.Get<bool>(0, true);
+    const auto setup = UnpackEvent<TaskCardSetup>(param);
+    m_content = setup.task;
+    m_resultMode = param.IsEmpty() || !setup.isLive.value_or(true);  // an empty set-up is a result's
     if (m_resultMode) m_gates->Owner().SetActive(false);
     if (isFirst || !m_gates->Owner().IsActive()) {
         Fill();

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "game/ui_layer/screens/bk_controller.h"
 
 namespace Orv {
 
 class ITaskManager;
 class Task;
+
+/// What a daily task's card is set up with.
+struct TaskCardSetup {
+    std::shared_ptr<Task> task;
+    std::optional<bool> isLive;  ///< False among a battle's results; a card without it is live.
+};
 
 /// The card of a daily task. Its setup is [task], or [task, false] among a battle's results, where it can only be collected.
 class ItemTask final : public BKController {

@@ -5,8 +5,10 @@
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_task_manager.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/daily_bonus.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/widgets/scroll_to_card.h"
@@ -84,12 +86,14 @@ void WndCalendar::OnViewClose() {
 
 void WndCalendar::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e == KelEvent::TaskUpdateButton)
+    if (e == KelEvent::TaskUpdateButton) {
         OnTaskButton(param.Int());
-    else if (e == KelEvent::MessageBoxResult && param.Get<MessageBoxType>() == MessageBoxType::TaskUpdate && param.Bool())
-        RequestUpdate();
-    else if (e == KelEvent::DailyTasksUpdated)
+    } else if (e == KelEvent::MessageBoxResult) {
+        const auto answer = UnpackEvent<MessageBoxAnswer>(param);
+        if (answer.type == MessageBoxType::TaskUpdate && answer.isAccepted) RequestUpdate();
+    } else if (e == KelEvent::DailyTasksUpdated) {
         RefreshCards();
+    }
 }
 
 void WndCalendar::OnTaskButton(int slot) {

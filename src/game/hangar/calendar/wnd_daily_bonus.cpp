@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/scroll_view.h"
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/hangar/calendar/item_daily_bonus.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/widgets/scroll_to_card.h"
@@ -16,7 +17,7 @@ void WndDailyBonus::Describe(Fields& fields) {
 }
 
 void WndDailyBonus::OnSetup(const KelParams& param) {
-    const auto* awards = param.Get<DailyAwards>();
+    const auto* awards = UnpackEvent<DailyBonusSetup>(param).awards;
     if (!awards) return;
     if (KelGUI::WindowExists(KelWindow::PanelTop))
         KelGUI::SetWindowSiblingIndex(View().window, KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop));

@@ -8,6 +8,13 @@ class ScrollView;
 
 namespace Orv {
 
+class DailyAwards;
+
+/// What the daily bonus's greeting is set up with.
+struct DailyBonusSetup {
+    DailyAwards* awards = nullptr;
+};
+
 /// Greets the player with the day's bonus. Closing it is what claims the bonus.
 class WndDailyBonus final : public BKController {
 public:

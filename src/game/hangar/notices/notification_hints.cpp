@@ -7,6 +7,7 @@
 #include "engine/canvas/text.h"
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -52,7 +53,7 @@ void HideLater(BKController& window, KelWindow id) {
 }  // namespace
 
 void WndNotificationMini::OnSetup(const KelParams& param) {
-    if (auto content = param.Get<std::shared_ptr<IUINotificationMini>>()) m_content = std::move(content);
+    if (auto content = UnpackEvent<NotificationMiniSetup>(param).notice) m_content = std::move(content);
 }
 
 void WndNotificationMini::Init() {
@@ -81,7 +82,7 @@ void WndNotificationPointer::Describe(Fields& fields) {
 }
 
 void WndNotificationPointer::OnSetup(const KelParams& param) {
-    if (auto content = param.Get<std::shared_ptr<IUINotificationPointer>>()) m_content = std::move(content);
+    if (auto content = UnpackEvent<NotificationPointerSetup>(param).hint) m_content = std::move(content);
 }
 
 void WndNotificationPointer::Init() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/contracts/game_data/i_entity.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
@@ -22,6 +24,16 @@ public:
     virtual std::string Text() const = 0;
     virtual SharedSprite Sprite() const = 0;
     virtual NPointerType Type() const = 0;
+};
+
+/// What a toast is set up with; without a notice it keeps the one it has.
+struct NotificationMiniSetup {
+    std::shared_ptr<IUINotificationMini> notice;
+};
+
+/// What a hint is set up with; without a hint it keeps the one it has.
+struct NotificationPointerSetup {
+    std::shared_ptr<IUINotificationPointer> hint;
 };
 
 /// A short notice of two lines with an optional picture.

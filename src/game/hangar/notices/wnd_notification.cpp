@@ -6,6 +6,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/text.h"
 #include "game/social/mail/ui_notification.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -44,7 +45,7 @@ void WndNotification::Describe(Fields& fields) {
 }
 
 void WndNotification::OnSetup(const KelParams& param) {
-    if (auto notification = param.Get<std::shared_ptr<UINotification>>()) m_content = std::move(notification);
+    if (auto notification = UnpackEvent<NotificationSetup>(param).notification) m_content = std::move(notification);
 }
 
 void WndNotification::Init() {

@@ -19,6 +19,7 @@
 #include "game/server_link/http/data_key.h"
 #include "game/social/chat/i_chat_controller_common.h"
 #include "game/social/markers/notification.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_random.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -26,6 +27,11 @@
 
 namespace Orv {
 namespace {
+
+/// A marker that must be drawn anew, as `KelEvent::NotificationUpdate` carries it.
+struct NotificationUpdateEvent {
+    Notification* marker = nullptr;
+};
 
 /// The hangar's buttons, by their index in its layout.
 namespace HangarButton {
@@ -185,7 +191,7 @@ void WndHangar::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::ProfileInited: return SetAmmo();
     case KelEvent::NickChanged:
     case KelEvent::VIPStateChanged: return UpdatePlayerCard();
-    case KelEvent::NotificationUpdate: return UpdateOffersNotification(param.Get<Notification>());
+    case KelEvent::NotificationUpdate: return UpdateOffersNotification(UnpackEvent<NotificationUpdateEvent>(param).marker);
     case KelEvent::DailyTasksUpdated:
         // A task that is collected pays experience too.
         UpdatePlayerCard();

@@ -6,6 +6,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hangar/page/wnd_panel_top.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/entity_kinds.h"
 #include "game/ui_layer/widgets/panel_tabs.h"
@@ -19,6 +20,13 @@ ENUM(BattleResultTab, Teams, Personal, Details, Tasks);
 ENUM(UIUnitTabs, None, Upgrades);
 
 namespace {
+
+/// What the top panel shows, as a page's request for its layout carries it besides its tabs.
+struct TopPanelLayout {
+    bool tabsShown = false;
+    bool resourcesShown = false;
+    BKPage page{};  ///< The page that asks; the bank's lowers the resources.
+};
 
 using enum KelAnimationEvent;
 using KelGUI::WindowExists;
@@ -215,11 +223,12 @@ void WndPanelTop::ShowResources(float y) {
 }
 
 void WndPanelTop::UpdatePanelStructure(const KelParams& param) {
-    m_tabsShown = param.Get<bool>(0);
-    const bool resourcesShown = param.Get<bool>(1);
+    const auto layout = UnpackEvent<TopPanelLayout>(param);
+    m_tabsShown = layout.tabsShown;
+    const bool resourcesShown = layout.resourcesShown;
     Log::Info("UpdatePanel TABS={} RESOURCES={}", m_tabsShown, resourcesShown);
     if (resourcesShown) {
-        ShowResources(param.Get<BKPage>() == BKPage::Donation ? kResourcesLoweredY : 0);
+        ShowResources(layout.page == BKPage::Donation ? kResourcesLoweredY : 0);
     } else {
         m_panelResources->View().Disable();
     }

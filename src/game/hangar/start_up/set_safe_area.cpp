@@ -16,7 +16,7 @@ void SetSafeArea::Describe(Fields& fields) {
 }
 
 void SetSafeArea::Inject(Container& services) {
-    m_window = &services.Get<World>().Get<Window>();  // The window is an object of the world that no container binds.
+    m_window = &services.Get<Window>();
 }
 
 void SetSafeArea::OnFrame() {

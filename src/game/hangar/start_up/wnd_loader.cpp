@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "game/contracts/ui_layer/i_input.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -15,8 +16,9 @@ void WndLoader::Describe(Fields& fields) {
 }
 
 void WndLoader::OnSetup(const KelParams& param) {
-    if (param.Get<bool>(0)) Count(m_isPreloaded);
-    if (param.Get<bool>(1)) Count(m_versionMatches);
+    const auto setup = UnpackEvent<LoaderSetup>(param);
+    if (setup.isPreloaded) Count(m_isPreloaded);
+    if (setup.versionMatches) Count(m_versionMatches);
 }
 
 void WndLoader::KelEventHandler(KelEvent e, const KelParams& param) {

@@ -310,7 +310,7 @@ void BattleTutorial::Complete(bool layoutRequest) {
     m_mainData->State().battleEndFinished = true;
     m_profile->SaveToServer();
     if (m_analytics) m_analytics->BattleTutorialComplete();
-    HangarController::HangarReenter();
+    HangarController::HangarReenter(*m_world);
     m_battleController->EndBattle(EndBattleCause::FinishedTutorial, layoutRequest);
     LeaveOfflineBattle();
     DestroyComponent();

@@ -37,6 +37,7 @@ void HangarTutorial::OnFirstFrame() {
     if (m_analytics) AddSubscriber(*m_analytics);
 }
 
+// This tutorial's step on show, or null: a member, and no global accessor.
 const TutorStep* HangarTutorial::Current() const {
     return m_currentStep >= 0 && m_currentStep < std::ssize(m_steps) ? &m_steps[m_currentStep] : nullptr;
 }

@@ -17,14 +17,12 @@ struct HangarVisits {
 
 }  // namespace
 
-bool HangarController::FirstEnter() {
-    // Asked by static callers, which no container reaches; the mark is the world's, so it outlives the hangar.
-    return System<HangarVisits>().isFirst;
+bool HangarController::FirstEnter(World& world) {
+    return world.Get<HangarVisits>().isFirst;
 }
 
-void HangarController::HangarReenter() {
-    // Asked by static callers, which no container reaches.
-    System<HangarVisits>().isFirst = true;
+void HangarController::HangarReenter(World& world) {
+    world.Get<HangarVisits>().isFirst = true;
 }
 
 void HangarController::Describe(Fields& fields) {
@@ -35,6 +33,7 @@ void HangarController::Describe(Fields& fields) {
 void HangarController::Inject(Container& services) {
     m_profile = services.Get<IProfile>();
     m_input = &services.Get<Input>();
+    m_world = &services.Get<World>();
 }
 
 void HangarController::OnCreated() {
@@ -46,8 +45,7 @@ void HangarController::OnCreated() {
 void HangarController::OnDestroyed() {
     if (!m_profile || !IGameData::Clock().IsValid()) return;
     m_profile->SetLastVisit(IGameData::CurrentTimeStamp());
-    // The mark is the world's, so it outlives the hangar, and the static callers above read it.
-    System<HangarVisits>().isFirst = false;
+    m_world->Get<HangarVisits>().isFirst = false;
 }
 
 void HangarController::SetActiveDoubleExpText(int vehicleId) {

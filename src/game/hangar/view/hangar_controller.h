@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Input;
-}
+class World;
+}  // namespace Engine
 
 namespace Orv {
 
@@ -15,9 +16,10 @@ class IProfile;
 /// Keeps house in the hangar: saves the profile when the player comes back to the window, and notes when the hangar is left.
 class HangarController final : public Component, public virtual IHangarController {
 public:
-    /// True until a hangar has been left, and again after `HangarReenter`.
-    static bool FirstEnter();
-    static void HangarReenter();
+    /// True until a hangar of the world has been left, and again after `HangarReenter`. The mark is the world's, so it outlives
+    /// each hangar.
+    static bool FirstEnter(World& world);
+    static void HangarReenter(World& world);
 
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
@@ -32,6 +34,7 @@ private:
 
     Handle<IProfile> m_profile;
     Engine::Input* m_input = nullptr;
+    World* m_world = nullptr;
     Handle<SceneObject> m_doubleExpWrapper;  ///< Optional.
     bool m_forceShadowPlaneShow = false;
 };

@@ -17,6 +17,12 @@
 namespace Orv {
 namespace {
 
+/// The first parameter set of the store's answer about an item that was installed or bought.
+struct StoreCallBackLine {
+    int itemId = 0;
+    int lookChange = 0;  ///< 0: the item brought a new look, to record; 1: the recorded look comes back.
+};
+
 constexpr std::string_view kMainTexture = "_MainTex";
 
 bool IsModulePart(const Renderer& renderer) {
@@ -145,7 +151,7 @@ void ModulesHighlighter::OnStoreCallBack(const Parameters& parameters) {
     if (callBack.action != StoreActionType::Install && callBack.action != StoreActionType::SuccessBuy) return;
     if (!callBack.lines || callBack.lines->empty()) return;
     const std::vector<UniversalParams>& sets = *callBack.lines;
-    switch (sets.front().Get<int>(1)) {
+    switch (Unpack<StoreCallBackLine>(sets.front()).lookChange) {
     case 0: {
         // Recorded under the hologram, the hologram would become the module's own look.
         const ModuleType selected = m_selected;

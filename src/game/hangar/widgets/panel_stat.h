@@ -1,9 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "game/profile/personal_statistics.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
 namespace Orv {
+
+/// What a statistics card is set up with.
+struct PanelStatSetup {
+    std::shared_ptr<PersonalStatistics> statistics;
+};
 
 /// A player's statistics card inside another window; its rank leads to the ladder of ranks.
 class PanelStat final : public BKController {
@@ -16,7 +24,7 @@ public:
     const std::shared_ptr<PersonalStatistics>& Content() const { return m_content; }
 
 private:
-    void OnSetup(const KelParams& param) override { m_content = param.Get<std::shared_ptr<PersonalStatistics>>(); }
+    void OnSetup(const KelParams& param) override { m_content = UnpackEvent<PanelStatSetup>(param).statistics; }
     void OnChildClick(const KelViewEventArgs& e) override;
     void OnViewClose() override;
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/sprite.h"
 #include "game/combat/buffs/i_ui_buff.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 
@@ -15,10 +16,11 @@ void ItemBattleDebuf::Describe(Fields& fields) {
 }
 
 void ItemBattleDebuf::OnSetup(const KelParams& param) {
-    const IUIBuff& buff = *param.Get<IUIBuff>();
+    const auto setup = UnpackEvent<DebuffItemSetup>(param);
+    const IUIBuff& buff = *setup.buff;
     m_progress = Clamper(std::trunc(buff.Time()));
     if (!m_lifeTime && IsSwitchedOn()) m_lifeTime = Start(LifeTime());
-    if (param.Bool()) return;
+    if (setup.onlyResetsTime) return;
 
     SetWidget("Image", LoadSprite(buff.NameIcon()));
     SetWidget("Background", LoadSprite(buff.IsNegative() ? "DeBuffRed" : "DeBuffBlue"));

@@ -11,7 +11,13 @@ namespace Orv {
 
 class IUIBuff;
 
-/// One buff in the row, darkening as its time runs out. Set up with [buff, bool: only reset the time].
+/// What a buff's place in the row is set up with.
+struct DebuffItemSetup {
+    IUIBuff* buff = nullptr;
+    bool onlyResetsTime = false;
+};
+
+/// One buff in the row, darkening as its time runs out. Set up with a `DebuffItemSetup`.
 class ItemBattleDebuf final : public BKController {
 public:
     void Describe(Fields& fields) override;

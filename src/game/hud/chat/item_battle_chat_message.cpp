@@ -6,6 +6,7 @@
 #include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/social/chat_message.h"
 #include "game/hud/teams/literal_text.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -38,7 +39,7 @@ void ItemBattleChatMessage::Describe(Fields& fields) {
 }
 
 void ItemBattleChatMessage::OnSetup(const KelParams& param) {
-    const BattleChatLine line = BattleChatLine::FromValues(param.GetParam());
+    const BattleChatLine line = UnpackEvent<BattleChatLine>(param);
     const ChatMessage kind = line.kind;
     const bool isOurs = line.isOwnTeam;
     const bool isTyped = kind == ChatMessage::TextMessage;

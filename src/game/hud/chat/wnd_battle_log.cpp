@@ -10,6 +10,8 @@
 #include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/social/chat_message.h"
 #include "game/foundation/components/i_routine_manager.h"
+#include "game/ui_framework/core/kel_event_fields.h"
+#include "game/ui_layer/events/button_event.h"
 
 namespace Orv {
 
@@ -48,10 +50,10 @@ void WndBattleLog::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 bool WndBattleLog::IsForMe(const KelParams& entry) const {
-    const BattleChatLine line = BattleChatLine::FromValues(entry.GetParam());
+    const BattleChatLine line = UnpackEvent<BattleChatLine>(entry);
     if (IsForOwnTeam(line.kind)) return line.team == m_mainData->PlayerListInfo()->MyTeam();
     // The input panel's cue for the voice comes as the same event.
-    return entry.Get<ButtonKey>() != ButtonKey::BattleChat;
+    return UnpackEvent<ButtonEvent>(entry).key != ButtonKey::BattleChat;
 }
 
 bool WndBattleLog::IsNextDue() const {

@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
 #include "game/contracts/game_data/i_consumable.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -17,10 +18,11 @@ void ItemConsumableBattle::Describe(Fields& fields) {
 }
 
 void ItemConsumableBattle::OnSetup(const KelParams& param) {
-    m_item = param.Get<IUIConsumable>();
+    const auto setup = UnpackEvent<ConsumableSlotSetup>(param);
+    m_item = setup.consumable;
     EnableWidget("Background", m_item != nullptr);
     if (!m_item) return Clear();
-    param.Bool() ? Clear() : FollowUse();
+    setup.isNewUnit ? Clear() : FollowUse();
     ShowEntity(View(), "Image", *m_item);
     if (!m_isRadial && m_item->EntityType() == EntityType::Consumable)
         SetWidget("Background", BKGUETools::LoadSprite("DeBuffBlue"));

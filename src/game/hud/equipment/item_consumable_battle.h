@@ -13,7 +13,13 @@ class IConsumable;
 /// Which of a consumable's times is being counted down.
 ENUM(TypeCounterTime, NoTimer, ActiveTimer, CoolDownTimer);
 
-/// A consumable's slot, which counts down its active time and then its cooldown. Set up with [consumable, bool: a new unit].
+/// What a consumable's slot is set up with.
+struct ConsumableSlotSetup {
+    IConsumable* consumable = nullptr;
+    bool isNewUnit = false;
+};
+
+/// A consumable's slot, which counts down its active time and then its cooldown. Set up with a `ConsumableSlotSetup`.
 class ItemConsumableBattle final : public HudController {
 public:
     void Describe(Fields& fields) override;

@@ -2,12 +2,13 @@
 
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/ui_layer/i_input.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_debug.h"
 
 namespace Orv {
 
 void ItemEquipmentBattle::OnSetup(const KelParams& param) {
-    if (const auto* content = param.Get<IUIConsumable>()) ShowEntity(View(), "Image", *content);
+    if (const auto* content = UnpackEvent<EquipmentSlotSetup>(param).consumable) ShowEntity(View(), "Image", *content);
 }
 
 void ItemBattleWeapon::Init() {
@@ -15,7 +16,7 @@ void ItemBattleWeapon::Init() {
 }
 
 void ItemBattleWeapon::OnSetup(const KelParams& param) {
-    if (const auto* content = param.Get<IUIEntity>()) return ShowEntity(View(), "Image", *content);
+    if (const auto* content = UnpackEvent<WeaponSlotSetup>(param).weapon) return ShowEntity(View(), "Image", *content);
     KelDebug::Log(KelDebug::Source::Temp, "Weapon NULL");
     Clear();
 }

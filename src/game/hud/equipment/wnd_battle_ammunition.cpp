@@ -4,6 +4,7 @@
 #include "engine/inject/container.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_input.h"
@@ -11,7 +12,9 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/hud/equipment/active_ammo_slot.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/events/button_event.h"
 
 namespace Orv {
 namespace {
@@ -92,12 +95,14 @@ void WndBattleAmmunition::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e == KelEvent::UnitBattleCreated && OwnUnitIn(param)) Initialize(*OwnUnitIn(param));
     if (e == KelEvent::SettingsChanged) PlacePanel();
     if (e != KelEvent::Input) return;
-    if (param.Get<ButtonKey>() == ButtonKey::Slot_1) RememberActiveSlot(*m_store, 0, GetForSlot(0));
-    if (param.Get<ButtonKey>() == ButtonKey::Slot_2) RememberActiveSlot(*m_store, 1, GetForSlot(1));
+    const ButtonKey key = UnpackEvent<ButtonEvent>(param).key;
+    if (key == ButtonKey::Slot_1) RememberActiveSlot(*m_store, 0, GetForSlot(0));
+    if (key == ButtonKey::Slot_2) RememberActiveSlot(*m_store, 1, GetForSlot(1));
 }
 
 void WndBattleAmmunition::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::UnitBattleDestroyed && m_currentBattleUnit == parameters.Get<IUnitBehaviour>()) Unsubscribe();
+    if (message == Message::UnitBattleDestroyed && m_currentBattleUnit == Unpack<UnitBattleDestroyedMessage>(parameters).unit)
+        Unsubscribe();
     if (IsConsumableUsedByPlayer(message, parameters)) UpdateUI();
 }
 

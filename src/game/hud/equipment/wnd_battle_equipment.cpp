@@ -17,11 +17,14 @@
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/hud/equipment/active_ammo_slot.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/events/button_event.h"
 
 namespace Orv {
 namespace {
@@ -132,11 +135,12 @@ void WndBattleEquipment::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
     case KelEvent::SettingsChanged:
-        if (param.Get<GameSettingsParameter>() == GameSettingsParameter::AutoShooting) ShowFireButtons(!param.Bool());
+        if (const auto change = SettingChange::FromValues(param.GetParam());
+            change.setting == GameSettingsParameter::AutoShooting)
+            ShowFireButtons(!change.IsOn());
         return;
     case KelEvent::Hit:
-        if (const UnitHitMessage hit = UnitHitMessage::FromValues(param.GetParam()); OwnUnitIn(hit.Unit()))
-            ShowHealth(hit.health);
+        if (const UnitHitMessage hit = UnpackEvent<UnitHitMessage>(param); OwnUnitIn(hit.Unit())) ShowHealth(hit.health);
         return;
     case KelEvent::UnitBattleCreated:
         if (IUnitBehaviour* unit = OwnUnitIn(param)) OnSpawn(*unit);
@@ -147,7 +151,7 @@ void WndBattleEquipment::KelEventHandler(KelEvent e, const KelParams& param) {
             UpdateEquipment(false, kEveryConsumable);
         return;
     case KelEvent::ToHangar: return Unsubscribe();
-    case KelEvent::Input: return OnSlotKey(param.Get<ButtonKey>());
+    case KelEvent::Input: return OnSlotKey(UnpackEvent<ButtonEvent>(param).key);
     case KelEvent::CloseCombat: return m_btnMelee->View().EnableIf(param.Bool());
     default: return;
     }

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "game/hud/minimap/minimap_state.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -24,7 +25,7 @@ void BaseGauge::Inject(Container& services) {
 }
 
 void BaseGauge::Bind(const KelParams& param) {
-    m_base = param.Get<IBaseIndicator>();
+    m_base = UnpackEvent<BaseGaugeSetup>(param).base;
     if (!m_base) return Log::Error("{} was given no base", Owner().Name());
     const bool isOurs = Team() == MyTeam();
     SetWidget("Bar1", isOurs ? m_enemyColor : m_allyColor);

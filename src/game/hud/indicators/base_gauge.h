@@ -7,6 +7,11 @@ namespace Orv {
 
 struct MinimapState;
 
+/// What a base's gauge is set up with.
+struct BaseGaugeSetup {
+    IBaseIndicator* base = nullptr;
+};
+
 /// A base's flag in its owner's colour, with a bar that fills in the colour of whoever captures it.
 class BaseGauge : public HudController, public virtual IUIItemIndicatorMap {
 public:

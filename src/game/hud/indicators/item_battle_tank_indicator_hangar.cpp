@@ -9,6 +9,7 @@
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -47,7 +48,7 @@ void ItemBattleTankIndicatorHangar::OnSetup(const KelParams& param) {
 }
 
 void ItemBattleTankIndicatorHangar::ShowUnit(const KelParams& param) {
-    m_showsDistance = param.Get<bool>(1);
+    m_showsDistance = UnpackEvent<UnitMarkerSetup>(param).showsDistance;
     GetWidget("TextNamePlayer")->SetTextFinal(m_unit->Nick());
     SetWidget("TextTypeTank", m_unit->ModelTank());
     SetWidget("TextLevelTank", '(' + KelTools::GetRomanNumber(m_unit->Level()) + ')');

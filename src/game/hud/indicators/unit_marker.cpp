@@ -1,6 +1,7 @@
 #include "game/hud/indicators/unit_marker.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
@@ -19,6 +20,7 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/hud/indicators/marker_contracts.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_layout.h"
 
@@ -31,6 +33,35 @@ const Vec2 kOffScreen{-3000, -3000};
 const Vec2 kLeftMiddle{0, 0.5f};
 const Vec2 kBottomCentre{0.5f, 0};
 constexpr const char* kDebuffIcons[] = {"IconSlowDawn", "IconFire", "IconStun", "IconTowerBlock", "IconReload"};
+
+/// Widens `plate` by the screen rectangle of a graphic that shows.
+void AddToPlate(const Graphic& graphic, const Engine::Rect& part, std::optional<Engine::Rect>& plate) {
+    if (!graphic.IsVisible() || part.width <= 0 || part.height <= 0) return;
+    plate = plate ? Engine::Rect::FromMinMax(glm::min(plate->Min(), part.Min()), glm::max(plate->Max(), part.Max())) : part;
+}
+
+/// Adds the graphics at and below `object`, whose space on the screen and rectangle are given, going down the tree once: a
+/// graphic's own `ScreenRect` climbs to the canvas anew each time, with the same arithmetic. Below an object without a rectangle
+/// of its own, or a canvas, each graphic finds its place itself.
+void AddGraphicsToPlate(const SceneObject& object, const Affine& toScreen, const Engine::Rect& rect,
+                        std::optional<Engine::Rect>& plate) {
+    for (int index = 0; index < object.ComponentCount(); ++index) {
+        if (const auto* graphic = dynamic_cast<const Graphic*>(&object.ComponentAt(index)))
+            AddToPlate(*graphic, toScreen.Enclose(rect), plate);
+    }
+    for (int index = 0; index < object.ChildCount(); ++index) {
+        SceneObject& child = object.Child(index);
+        if (!child.IsActive()) continue;
+        const RectTransform* own = RectTransform::Find(child);
+        if (!own || child.GetComponent<Canvas>()) {
+            for (const Handle<Graphic>& graphic : child.GetComponentsInChildren<Graphic>())
+                AddToPlate(*graphic, graphic->Rect().ScreenRect(), plate);
+            continue;
+        }
+        const Engine::Rect childRect = own->LocalRectIn(own->AnchorMin() == own->AnchorMax() ? Engine::Rect{} : rect);
+        AddGraphicsToPlate(child, toScreen * own->ToParent(rect), childRect, plate);
+    }
+}
 
 void Attach(const KelWidget& widget, SceneObject* parent, Vec2 anchor, Vec2 position) {
     widget.Owner().SetParent(parent, Keep::LocalPose);
@@ -63,9 +94,9 @@ void UnitMarker::Init() {
 }
 
 void UnitMarker::OnSetup(const KelParams& param) {
-    if (param.Bool()) {
-        m_unit = param.Get<IUnitIndicator>();
-        m_cameraTransform = param.Get<SceneObject>();
+    if (const auto setup = UnpackEvent<UnitMarkerSetup>(param); setup.isBound) {
+        m_unit = setup.unit;
+        m_cameraTransform = setup.camera;
     }
     if (!m_unit) return;
     Init();
@@ -109,11 +140,7 @@ std::optional<Engine::Rect> UnitMarker::PlateRect() const {
     if (IsGone(m_unit) || !m_cameraTransform || !m_isOnScreen || !Owner().IsActiveInHierarchy() || CanvasGroup().Alpha() < kClear)
         return std::nullopt;
     std::optional<Engine::Rect> plate;
-    for (const Handle<Graphic>& graphic : Owner().GetComponentsInChildren<Graphic>()) {
-        const Engine::Rect part = graphic->Rect().ScreenRect();
-        if (!graphic->IsVisible() || part.width <= 0 || part.height <= 0) continue;
-        plate = plate ? Engine::Rect::FromMinMax(glm::min(plate->Min(), part.Min()), glm::max(plate->Max(), part.Max())) : part;
-    }
+    AddGraphicsToPlate(Owner(), Rect().ToScreen(), Rect().LocalRect(), plate);
     return plate;
 }
 

@@ -17,6 +17,14 @@ class IUIBuff;
 class SmokeScreens;
 struct UnitHitMessage;
 
+/// What a unit's marker is set up with; without `isBound` it keeps its unit.
+struct UnitMarkerSetup {
+    bool isBound = false;
+    bool showsDistance = false;
+    IUnitIndicator* unit = nullptr;
+    SceneObject* camera = nullptr;  ///< The camera's object.
+};
+
 /// What the marker over a unit and its twin in the settings share: the place on the screen, the stack of labels and the icons of
 /// debuffs. Set up with [true, bool: show the distance, unit, the camera's object].
 class UnitMarker : public BKController, public virtual ISubscriber, public virtual IMarkerPreview {

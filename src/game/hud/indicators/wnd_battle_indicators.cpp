@@ -5,12 +5,14 @@
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/messages/on_spectate_message.h"
 #include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/social/chat_message.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/hud/indicators/plate_spacing.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 namespace {
@@ -19,10 +21,15 @@ constexpr float kLowHealth = 0.2f;
 constexpr float kAttackerFollowTime = 3;  ///< Seconds.
 constexpr float kPlateGap = 4;            ///< Pixels between two plates and from the screen's edge.
 
-/// A unit travels as its indicator or as itself.
+/// A unit's indicator that the window adds or removes: it travels as the indicator or as the unit itself.
+struct UnitIndicatorEvent {
+    IUnitBehaviour* unit = nullptr;
+    IUnitIndicator* indicator = nullptr;
+};
+
 IUnitIndicator* IndicatorIn(const KelParams& param) {
-    const auto* unit = param.Get<IUnitBehaviour>();
-    return unit ? unit->Indicator() : param.Get<IUnitIndicator>();
+    const auto event = UnpackEvent<UnitIndicatorEvent>(param);
+    return event.unit ? event.unit->Indicator() : event.indicator;
 }
 
 }  // namespace
@@ -53,14 +60,14 @@ ItemBattleTankIndicator* WndBattleIndicators::MarkerOf(const Unit& unit) const {
 void WndBattleIndicators::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
-    case KelEvent::Hit: return OnHit(UnitHitMessage::FromValues(param.GetParam()));
+    case KelEvent::Hit: return OnHit(UnpackEvent<UnitHitMessage>(param));
     case KelEvent::UnitBattleGot:
     case KelEvent::AddIndicator:
         if (!m_battleController->SpectatorMode()) AddIndicators();
         return;
     case KelEvent::RemoveUnitIndicator: return RemoveIndicator(IndicatorIn(param));
-    case KelEvent::ChatMessage: return OnChatMessage(BattleChatLine::FromValues(param.GetParam()));
-    case KelEvent::OnSpectate: return Spectate(param.Get<IUnitBehaviour>());
+    case KelEvent::ChatMessage: return OnChatMessage(UnpackEvent<BattleChatLine>(param));
+    case KelEvent::OnSpectate: return Spectate(UnpackEvent<OnSpectateMessage>(param).unit);
     default: return;
     }
 }

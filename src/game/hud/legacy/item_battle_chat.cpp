@@ -4,6 +4,7 @@
 #include "engine/canvas/text.h"
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv::UI {
 
@@ -18,13 +19,12 @@ void ItemBattleChat::Inject(Container& services) {
 }
 
 void ItemBattleChat::Initialize(const Parameters& parameters) {
-    const int team = parameters.Get<int>(1);
-    if (team >= 0 && team < std::ssize(m_colors)) m_label->SetColor(m_colors[team]);
-    const std::string action =
-        m_localization ? m_localization->Localize(parameters.Get<std::string>(1)) : parameters.Get<std::string>(1);
+    const auto row = Unpack<BattleChatRow>(parameters);
+    if (row.team >= 0 && row.team < std::ssize(m_colors)) m_label->SetColor(m_colors[row.team]);
+    const std::string action = m_localization ? m_localization->Localize(row.action) : row.action;
     // Players' names are shown as they wrote them, never read as markup.
     m_label->SetIsLiteral(true);
-    m_label->SetContent(fmt::format("{} {} {}", parameters.Get<std::string>(0), action, parameters.Get<std::string>(2)));
+    m_label->SetContent(fmt::format("{} {} {}", row.performer, action, row.victim));
     Move(0);
 }
 

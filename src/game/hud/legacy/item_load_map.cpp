@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
+#include "game/foundation/bus/message_fields.h"
 
 namespace Orv::UI {
 namespace {
@@ -27,7 +28,7 @@ void ItemLoadMap::Inject(Container& services) {
 }
 
 void ItemLoadMap::Initialize(const Parameters& parameters) {
-    const int id = parameters.Get<int>();
+    const int id = Unpack<LoadMapRow>(parameters).mapId;
     if (HasSprite(MapSpriteName(id))) m_icon->SetSprite(LoadSprite(MapSpriteName(id)));
     Move(id);
     m_mapId = id;

@@ -13,6 +13,11 @@ class IUI;
 
 namespace Orv::UI {
 
+/// The map that a row of the map list offers, as its bag carries it.
+struct LoadMapRow {
+    int mapId = 0;  ///< Also the row's place in the list.
+};
+
 /// A row of the list of maps, whose click chooses its map.
 class ItemLoadMap final : public ItemRow {
 public:

@@ -12,6 +12,7 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/social/chat/chat_controller.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_manager.h"
 #include "game/ui_layer/widgets/instantiator.h"
 
@@ -20,6 +21,12 @@ namespace {
 
 constexpr std::string_view kItemsFolder = "UI/Items/";
 constexpr float kChatSearchPeriod = 0.1f;  ///< Seconds.
+
+/// A tank that left the battle, whose class icon the list empties.
+struct DestroyedTankEvent {
+    int playerId = 0;
+    int unitId = 0;
+};
 
 }  // namespace
 
@@ -68,7 +75,8 @@ void TankListPanel::AddNewItem(int playerId, int team, IUnitBehaviour& unit) {
 
 void TankListPanel::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e != KelEvent::UnitBattleDestroyed) return;
-    if (ItemTankClass* item = ItemOf(param.Get<int>(0), param.Get<int>(1))) item->Initialize(Pack(TankClassRow{}));
+    const auto destroyed = UnpackEvent<DestroyedTankEvent>(param);
+    if (ItemTankClass* item = ItemOf(destroyed.playerId, destroyed.unitId)) item->Initialize(Pack(TankClassRow{}));
 }
 
 void Window::Describe(Fields& fields) {

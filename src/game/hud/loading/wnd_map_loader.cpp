@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_random.h"
 
@@ -17,7 +18,7 @@ void WndMapLoader::Describe(Fields& fields) {
 }
 
 void WndMapLoader::OnSetup(const KelParams& param) {
-    const auto* map = param.Get<IMapEntity>();
+    const auto* map = UnpackEvent<MapLoaderSetup>(param).map;
     if (!map) return;
     SetWidget("Background", map->LoadingScreen());
     SetWidget("Text", map->Name());

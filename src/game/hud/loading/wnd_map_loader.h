@@ -4,6 +4,13 @@
 
 namespace Orv {
 
+class IMapEntity;
+
+/// What the map loader is set up with.
+struct MapLoaderSetup {
+    IMapEntity* map = nullptr;
+};
+
 /// Covers the screen while a battle map loads, with its picture, its name and a tip. Its appearing starts the load, and the next
 /// layout request ends it.
 class WndMapLoader final : public BKController {

@@ -8,6 +8,7 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/hud/minimap/minimap_state.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 
@@ -22,7 +23,7 @@ void UnitMapMarker::Inject(Container& services) {
 }
 
 void UnitMapMarker::Setup(const KelParams& param) {
-    if (param.Bool()) m_unit = param.Get<IUnitIndicator>();
+    if (const auto setup = UnpackEvent<MapMarkerSetup>(param); setup.isBound) m_unit = setup.unit;
     OnSetup(param);
 }
 
@@ -87,7 +88,7 @@ void ItemBattleMapIndicatorCommonTarget::Inject(Container& services) {
 }
 
 void ItemBattleMapIndicatorCommonTarget::OnSetup(const KelParams& param) {
-    m_indicator = param.Get<IIndicator>();
+    m_indicator = UnpackEvent<TargetMarkerSetup>(param).indicator;
     BringToFront();
     View().PlayAnimation(KelAnimationEvent::Custom1);
     UpdateItemPosition();

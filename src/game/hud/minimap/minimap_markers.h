@@ -12,6 +12,17 @@ namespace Orv {
 
 struct MinimapState;
 
+/// What a unit's arrow on the minimap is set up with; without `isBound` it keeps its unit.
+struct MapMarkerSetup {
+    bool isBound = false;
+    IUnitIndicator* unit = nullptr;
+};
+
+/// What a point to go to on the minimap is set up with.
+struct TargetMarkerSetup {
+    IIndicator* indicator = nullptr;
+};
+
 /// A unit's arrow on the minimap. Set up with [true, unit], or with nothing to keep the unit; either acts at once.
 class UnitMapMarker : public HudController, public virtual IUIItemIndicatorMap {
 public:

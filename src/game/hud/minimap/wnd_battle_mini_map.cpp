@@ -15,6 +15,8 @@
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_window_events.h"
+#include "game/ui_layer/events/indicator_event.h"
 
 namespace Orv {
 namespace {
@@ -216,19 +218,22 @@ void WndBattleMiniMap::TweenPanel(Vec2 size) {
 
 void WndBattleMiniMap::KelEventHandler(KelEvent e, const KelParams& param) {
     if (!m_material) return;
-    const auto isForThisWindow = [&] { return std::ranges::count(param.Get<std::vector<KelWindow>>(), View().window) > 0; };
+    const auto isForThisWindow = [&] {
+        return std::ranges::count(UnpackEvent<IndicatorEvent>(param).windows, View().window) > 0;
+    };
     switch (e) {
     case KelEvent::WindowClosed:
-        if (param.Get<KelWindow>() == KelWindow::UnitSelection && !m_mainData->State().battleEnded) View().Enable();
+        if (UnpackEvent<WindowClosedEvent>(param).window == KelWindow::UnitSelection && !m_mainData->State().battleEnded)
+            View().Enable();
         return;
     case KelEvent::WindowOpened:
-        if (param.Get<KelWindow>() == KelWindow::UnitSelection) View().Disable();
+        if (UnpackEvent<WindowOpenedEvent>(param).window == KelWindow::UnitSelection) View().Disable();
         return;
     case KelEvent::AddIndicator:
         if (isForThisWindow()) Refresh();
         return;
     case KelEvent::RemoveUnitIndicator:
-        if (isForThisWindow()) RemoveIndicator(param.Get<IIndicator>());
+        if (isForThisWindow()) RemoveIndicator(UnpackEvent<IndicatorEvent>(param).indicator.Get());
         return;
     case KelEvent::UnitBattleGot: return Refresh();
     default: return;

@@ -8,7 +8,9 @@
 #include "game/battle/statistics/statistics_summary.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
+#include "game/hud/results/wnd_battle_result.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -73,7 +75,7 @@ void PanelResultPersonal::Inject(Container& services) {
 }
 
 void PanelResultPersonal::OnSetup(const KelParams& param) {
-    m_stat = param.Get<std::shared_ptr<IUIBattleResult>>();
+    m_stat = UnpackEvent<BattleResultSetup>(param).summary;
 }
 
 void PanelResultPersonal::Init() {

@@ -9,6 +9,8 @@
 #include "game/contracts/battle/statistic_item.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/hud/results/item_battle_result_credits.h"
+#include "game/hud/results/wnd_battle_result.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 
 namespace Orv {
@@ -43,7 +45,7 @@ void PanelResultStat::Inject(Container& services) {
 }
 
 void PanelResultStat::OnSetup(const KelParams& param) {
-    m_stat = param.Get<std::shared_ptr<IUIBattleResult>>();
+    m_stat = UnpackEvent<BattleResultSetup>(param).summary;
 }
 
 void PanelResultStat::Init() {

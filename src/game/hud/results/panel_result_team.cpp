@@ -7,6 +7,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/team_tables.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -39,7 +40,7 @@ void PanelResultTeam::Describe(Fields& fields) {
 }
 
 void PanelResultTeam::OnSetup(const KelParams& param) {
-    m_players = param.Get<PlayerList>();
+    m_players = UnpackEvent<ResultTeamSetup>(param).players;
     m_myTeam = m_mainData->PlayerListInfo()->MyTeam();
 }
 

@@ -4,6 +4,11 @@
 
 namespace Orv {
 
+/// What the result window's team tables are set up with.
+struct ResultTeamSetup {
+    PlayerList players;
+};
+
 /// The result window's tables of both teams, from which a clan's officer can invite a player. It is set up with the players.
 class PanelResultTeam final : public BKController {
 public:

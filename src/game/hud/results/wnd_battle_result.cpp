@@ -5,8 +5,10 @@
 #include "game/battle/statistics/statistics_summary.h"
 #include "game/contracts/economy/donation_type.h"
 #include "game/contracts/social/i_social_settings.h"
+#include "game/hud/results/panel_result_team.h"
 #include "game/hud/results/wnd_end_battle.h"
 #include "game/server_link/http/data_key.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -36,12 +38,13 @@ void WndBattleResult::Inject(Container& services) {
 }
 
 void WndBattleResult::OnSetup(const KelParams& param) {
-    m_stat = param.Get<std::shared_ptr<IUIBattleResult>>();
+    const auto setup = UnpackEvent<BattleResultSetup>(param);
+    m_stat = setup.summary;
     if (!m_stat) return;
-    Panel(ResultTab::Team).Setup(KelParams::New(m_stat->players));
+    Panel(ResultTab::Team).Setup(PackEvent(ResultTeamSetup{.players = m_stat->players}));
     Panel(ResultTab::Personal).Setup(param);
     Panel(ResultTab::Stat).Setup(param);
-    ShowTopStrip(param.Int());
+    ShowTopStrip(setup.battleId);
 }
 
 void WndBattleResult::ShowTopStrip(int battleId) const {

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "game/hud/teams/clan_card.h"
 
 namespace Orv {
 
 class ISocialSettings;
 class StatisticsSummary;
+
+/// What the battle result window and its tabs are set up with.
+struct BattleResultSetup {
+    std::shared_ptr<StatisticsSummary> summary;
+    int battleId = 0;
+};
 
 /// The tabs of the battle result window.
 ENUM(ResultTab, Team, Personal, Stat, Tasks, BattlePass);

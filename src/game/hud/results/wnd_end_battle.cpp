@@ -7,6 +7,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_framework/tools/theme.h"
@@ -31,7 +32,7 @@ void WndEndBattle::Inject(Container& services) {
 }
 
 void WndEndBattle::OnSetup(const KelParams& param) {
-    if (param.Contains<IUIEndBattle>()) m_stat = param.Get<IUIEndBattle>();
+    if (auto setup = UnpackEvent<EndBattleSetup>(param); setup.outcome) m_stat = *setup.outcome;
     EnableUpdate();
 }
 

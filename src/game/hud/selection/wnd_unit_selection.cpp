@@ -14,6 +14,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/server_link/http/i_battle_server.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -59,8 +60,9 @@ void WndUnitSelection::OnAwake() {
 }
 
 void WndUnitSelection::OnSetup(const KelParams& param) {
-    m_cause = m_statics->unitSelectionCause = param.Get<WindowShowCause>();
-    if (IsChoosing() && param.Contains<int>()) m_remaining = m_total = static_cast<float>(param.Int());
+    const auto setup = UnpackEvent<UnitSelectionSetup>(param);
+    m_cause = m_statics->unitSelectionCause = setup.cause;
+    if (IsChoosing() && setup.seconds) m_remaining = m_total = static_cast<float>(*setup.seconds);
     m_isUnitAlreadySelected = false;
     KelGUI::Event(KelEvent::Button, {ButtonKey::Fire1, ButtonMode::Up});
     SetWidget("Id", "ID " + m_options->PlayerID());

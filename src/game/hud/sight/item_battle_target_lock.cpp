@@ -8,11 +8,13 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/aiming/battle_data_container.h"
 #include "game/combat/aiming/i_sight.h"
+#include "game/combat/aiming/set_aimer_event.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 
@@ -62,7 +64,7 @@ void ItemBattleTargetLock::OnStart() {
 
 void ItemBattleTargetLock::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e == KelEvent::SetAimer) m_sight = param.Get<ISight>();
+    if (e == KelEvent::SetAimer) m_sight = UnpackEvent<SetAimerEvent>(param).sight;
 }
 
 bool ItemBattleTargetLock::IsShown() const {

@@ -4,6 +4,7 @@
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -33,7 +34,8 @@ void WndBattleBinoculars::PlaceButton() const {
 void WndBattleBinoculars::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e == KelEvent::CameraStateSwitched) OnChangeZoomState(param.Bool());
-    if (e == KelEvent::SettingsChanged && param.Get<GameSettingsParameter>() == GameSettingsParameter::AlterMobileControl)
+    if (e == KelEvent::SettingsChanged &&
+        SettingChange::FromValues(param.GetParam()).setting == GameSettingsParameter::AlterMobileControl)
         PlaceButton();
 }
 

@@ -3,17 +3,19 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
-#include "game/combat/aiming/i_sight.h"
+#include "game/combat/aiming/set_aimer_event.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/killstreak.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/economy/i_battle_tasks_manager.h"
 #include "game/contracts/game_data/i_main_data.h"
-#include "game/contracts/hud/central_notification.h"
+#include "game/contracts/messages/battle_central_notification_message.h"
+#include "game/contracts/messages/killstreak_done_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/server_link/http/i_battle_server.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -108,13 +110,13 @@ void WndBattleCenter::HideForSpectator() const {
 void WndBattleCenter::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
-    case KelEvent::Hit: return OnHit(UnitHitMessage::FromValues(param.GetParam()));
+    case KelEvent::Hit: return OnHit(UnpackEvent<UnitHitMessage>(param));
     case KelEvent::UnitBattleGot: return ShowHealthOf(OwnUnit());
     case KelEvent::UnitBattleCreated: return ShowHealthOf(OwnUnitIn(param));
-    case KelEvent::BattleCentralNotification: return ShowNotification(param);
-    case KelEvent::KillstreakDone: return ShowKillstreak(param.Get<Killstreak>());
+    case KelEvent::BattleCentralNotification: return ShowNotification(UnpackEvent<BattleCentralNotificationMessage>(param));
+    case KelEvent::KillstreakDone: return ShowKillstreak(UnpackEvent<KillstreakDoneMessage>(param).killstreak);
     case KelEvent::UnitAimed: return GetWidget("SightStatic")->SetAlpha(param.Bool() ? 1 : kIdleSightAlpha);
-    case KelEvent::SetAimer: m_sight = param.Get<ISight>(); return;
+    case KelEvent::SetAimer: m_sight = UnpackEvent<SetAimerEvent>(param).sight; return;
     case KelEvent::OnSpectate:
         if (m_battleController->SpectatorMode()) HideForSpectator();
         return;
@@ -130,13 +132,13 @@ void WndBattleCenter::OnHit(const UnitHitMessage& hit) const {
     if (hit.attackerId == MyPlayerID()) m_crosshairHit->View().PlayAnimation(KelAnimationEvent::Custom1);
 }
 
-void WndBattleCenter::ShowNotification(const KelParams& param) const {
+void WndBattleCenter::ShowNotification(const BattleCentralNotificationMessage& notice) const {
     GetWidget("CentralMessageImage")->SetRot({0, 0, kMessageTilt});
     const auto showAboutPlayer = [&](const char* key) {
-        ShowMessage(KelGUI::Localize(key) + ' ' + param.String(), LoadSprite("Skull"));
+        ShowMessage(KelGUI::Localize(key) + ' ' + notice.player, LoadSprite("Skull"));
     };
     using enum TypeEventBattleCentralNotification;
-    switch (param.Get<TypeEventBattleCentralNotification>()) {
+    switch (notice.type) {
     case UnitDestroyed: return showAboutPlayer("UI_Battle_UnitDestroyed");
     case Revenge: return showAboutPlayer("UI_Battle_Revenge");
     case BaseCaptureSuccess: return ShowBigMessage("UI_Battle_BaseCaptureSuccess", m_soundCaptureBase);

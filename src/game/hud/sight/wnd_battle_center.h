@@ -9,6 +9,7 @@ namespace Orv {
 class IBattleServer;
 class IBattleTasksManager;
 class ISight;
+struct BattleCentralNotificationMessage;
 struct Killstreak;
 
 /// The middle of the battle screen: crosshair, hit mark, reload bar and the notices.
@@ -31,7 +32,7 @@ private:
     void ShowHealthOf(IUnitBehaviour* unit) const;
     void HideForSpectator() const;
     void OnHit(const UnitHitMessage& hit) const;
-    void ShowNotification(const KelParams& param) const;
+    void ShowNotification(const BattleCentralNotificationMessage& notice) const;
     void ShowMessage(const std::string& text, const SharedSprite& icon) const;
     void ShowBigMessage(const char* key, int soundId) const;
     void ShowKillstreak(const Killstreak& killstreak) const;

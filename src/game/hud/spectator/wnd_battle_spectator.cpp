@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/messages/on_spectate_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_input.h"
@@ -13,6 +14,7 @@
 #include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/hud/chat/item_battle_chat_message.h"
 #include "game/hud/teams/literal_text.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_view_event.h"
 
@@ -56,7 +58,7 @@ void WndBattleSpectator::Init() {
 
 void WndBattleSpectator::KelEventHandler(KelEvent e, const KelParams& param) {
     HudController::KelEventHandler(e, param);
-    if (e == KelEvent::OnSpectate) Watch(param.Get<IUnitBehaviour>());
+    if (e == KelEvent::OnSpectate) Watch(UnpackEvent<OnSpectateMessage>(param).unit);
 }
 
 void WndBattleSpectator::Watch(IUnitBehaviour* unit) {
@@ -68,7 +70,7 @@ void WndBattleSpectator::Watch(IUnitBehaviour* unit) {
 
 void WndBattleSpectator::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::Hit) return;
-    const UnitHitMessage hit = UnitHitMessage::FromParameters(parameters);
+    const UnitHitMessage hit = Unpack<UnitHitMessage>(parameters);
     // A vehicle's hit names its indicator, a soldier's its unit.
     if (hit.Unit() || hit.Indicator()) UpdateBar(hit.health);
 }

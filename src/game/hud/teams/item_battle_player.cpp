@@ -7,6 +7,7 @@
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -37,9 +38,10 @@ void ItemBattlePlayer::Inject(Container& services) {
 
 void ItemBattlePlayer::OnSetup(const KelParams& param) {
     if (!param.Contains<PlayerData>()) return;
-    m_player = param.Get<SharedPlayer>();
-    SetWidget("Place", param.Bool() ? std::to_string(View().index + 1) : "");
-    if (!param.Bool()) m_placeElement->SetSize(kHorizontal, kEmptyPlaceWidth);
+    const auto setup = UnpackEvent<BattlePlayerSetup>(param);
+    m_player = setup.player;
+    SetWidget("Place", setup.showsPlace ? std::to_string(View().index + 1) : "");
+    if (!setup.showsPlace) m_placeElement->SetSize(kHorizontal, kEmptyPlaceWidth);
 }
 
 void ItemBattlePlayer::Init() {

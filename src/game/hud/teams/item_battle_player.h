@@ -7,6 +7,12 @@ namespace Orv {
 
 class ISceneManager;
 
+/// What a row of a team's table is set up with.
+struct BattlePlayerSetup {
+    SharedPlayer player;
+    bool showsPlace = false;
+};
+
 /// One row of a team's table. It is set up with its player, and with true to show its place, which is its index plus one.
 class ItemBattlePlayer final : public BKController {
 public:

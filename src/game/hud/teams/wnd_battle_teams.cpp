@@ -8,10 +8,17 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_debug.h"
 
 namespace Orv {
 namespace {
+
+/// A unit's indicator that the teams' list adds or removes, and the windows that show it.
+struct TeamsIndicatorEvent {
+    IUnitIndicator* unit = nullptr;
+    std::vector<KelWindow> windows;
+};
 
 bool IsSoldierOrVehicle(const IIndicator& indicator) {
     const TypeMapIndicator kind = indicator.CurrentTypeMapIndicator();
@@ -54,8 +61,9 @@ void WndBattleTeams::OnFrame() {
 void WndBattleTeams::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e != KelEvent::AddIndicator && e != KelEvent::RemoveUnitIndicator) return;
-    if (std::ranges::count(param.Get<std::vector<KelWindow>>(), KelWindow::BattleTeams) == 0) return;
-    IUnitIndicator* unit = param.Get<IUnitIndicator>();
+    const auto event = UnpackEvent<TeamsIndicatorEvent>(param);
+    if (std::ranges::count(event.windows, KelWindow::BattleTeams) == 0) return;
+    IUnitIndicator* unit = event.unit;
     if (e == KelEvent::AddIndicator) {
         unit ? AddUnitIndicatorItem(*unit) : AddRegisteredUnits();
     } else if (unit) {

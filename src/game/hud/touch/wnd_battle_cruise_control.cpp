@@ -5,6 +5,7 @@
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -65,7 +66,7 @@ void WndBattleCruiseControl::KelEventHandler(KelEvent e, const KelParams& param)
     BKController::KelEventHandler(e, param);
     if (e == KelEvent::CruiseControleStateChanged) OnChangeState(param.Bool());
     if (e != KelEvent::SettingsChanged || !m_button) return;
-    if (param.Get<GameSettingsParameter>() == GameSettingsParameter::AlterMobileControl)
+    if (SettingChange::FromValues(param.GetParam()).setting == GameSettingsParameter::AlterMobileControl)
         PlaceButton(m_button->Rect().AnchoredPosition().x);
 }
 

@@ -14,8 +14,10 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -59,7 +61,7 @@ void WndBattleTutorialTask::OnSetup(const KelParams& param) {
 void WndBattleTutorialTask::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e == KelEvent::TutorialTask) return ActivateTask(TutorialTaskMessage::FromValues(param.GetParam()));
-    if (e == KelEvent::LayoutRequest && param.Get<KelWindow>() == KelWindow::Tutorial) return Clear();
+    if (e == KelEvent::LayoutRequest && UnpackEvent<LayoutRequestEvent>(param).window == KelWindow::Tutorial) return Clear();
     if (e == KelEvent::TutorialComplete) Clear();
 }
 

@@ -10,12 +10,20 @@
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/menus/ads/item_module.h"
+#include "game/social/ads/ads_news.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 
 namespace Orv {
 namespace {
+
+/// A press on an ad's card, as its `KelEvent::Button` carries it.
+struct AdsCardPress {
+    ButtonKey key{};
+    std::optional<int> card;  ///< The card's place; none for another button.
+    bool isVideo = false;     ///< The card's button is a video's.
+};
 
 constexpr int kBackButton = 10;
 
@@ -64,7 +72,7 @@ void WndAdvertisingModule::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
     case KelEvent::Button: return OnButton(param);
-    case KelEvent::AdvertisingShowStat: return OnShowStat(param.Get<AdvertisingSwowStatus>());
+    case KelEvent::AdvertisingShowStat: return OnShowStat(UnpackEvent<AdvertisingShowStatMessage>(param).status);
     case KelEvent::RefreshAdsWatches: return RefreshAdsWatches(param.Int());
     case KelEvent::MessageBox: {
         // The server link's error box of a critical route, or the ads service's own box of a refusal.
@@ -79,9 +87,10 @@ void WndAdvertisingModule::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void WndAdvertisingModule::OnButton(const KelParams& param) {
-    if (param.Get<ButtonKey>() != ButtonKey::Down || !FindNth<int>(param.GetParam(), 0)) return;
-    m_element = param.Int();
-    m_can = param.Bool();
+    const auto press = UnpackEvent<AdsCardPress>(param);
+    if (press.key != ButtonKey::Down || !press.card) return;
+    m_element = *press.card;
+    m_can = press.isVideo;
     if (m_can) return;
     m_taking = m_element;
     m_id.push_back(m_element);

@@ -8,6 +8,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/social/player_action_request.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/social/chat/chat.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -18,6 +19,12 @@
 
 namespace Orv {
 namespace {
+
+/// The lines that came for a chat's tab, as `Message::IncomingChatMessage` carries them.
+struct IncomingChatLines {
+    ChatTab tab = ChatTab::Unspecified;
+    ChatItems lines;
+};
 
 constexpr float kFollowBelow = 0.05f;  ///< Of the scroll position: closer than this to the newest line, the view keeps up.
 
@@ -104,7 +111,7 @@ void ChatPanel::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::IncomingChatMessage) return;
     m_locker->View().Close();
     m_locker->Owner().SetActive(false);
-    const auto& lines = parameters.Get<ChatItems>();
+    const ChatItems lines = Unpack<IncomingChatLines>(parameters).lines;
     if (lines.empty()) return;
     KelDebug::Log(KelDebug::Source::Temp, "IncomingChatMessage {0} {1}", m_tab, lines.size());
     BuildChatContent(lines);

@@ -9,6 +9,7 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/social/chat/i_chat_controller_common.h"
 #include "game/social/chat/smile_kit.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -37,17 +38,18 @@ void WndSmileGroup::Inject(Container& services) {
 }
 
 void WndSmileGroup::Setup(const KelParams& param) {
-    m_currentTab = param.Get<ChatTab>();
+    const auto setup = UnpackEvent<SmileGroupSetup>(param);
+    m_currentTab = setup.tab;
     if (m_currentTab == ChatTab::Unspecified) return Log::Error("ChatTab не найден");
     const auto* chat = m_chatControllerCommon->Chat().Find(m_currentTab);
     if (!chat || !*chat) return Log::Error("IUIChat не найден");
     m_currentPanel = *chat;
-    m_dataKey = param.Get<DataKey>();
+    m_dataKey = setup.dataKey;
     if (m_dataKey == DataKey::None) return Log::Error("DataKey не найден");
     m_gridLayout = m_grid->Owner().GetComponent<GridLayout>();
     m_smileKits = m_chatControllerCommon->SmileKits();
 
-    const auto opener = param.Get<KelWindow>(1, KelWindow::None);
+    const KelWindow opener = setup.opener.value_or(KelWindow::None);
     if (opener == KelWindow::None) return Log::Error("KelWindow не найден");
     const bool fromHangarChat = opener == KelWindow::Chat;
     Rect().SetOffsetMax({0, fromHangarChat ? -240.0f : -615.0f});

@@ -18,6 +18,7 @@
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/economy/bank/purchasable_item.h"
 #include "game/profile/vehicle_module.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -25,6 +26,7 @@
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/events/upgrades_mode_event.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/tools/entity_kinds.h"
 #include "game/ui_layer/widgets/button_price.h"
@@ -96,7 +98,8 @@ void WndEntityInfo::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::WindowOpened:
         if (UnpackEvent<WindowOpenedEvent>(param).window == KelWindow::WeaponModules) OnWeaponModulesOpened();
         return;
-    case KelEvent::DataResponse: return KelDebug::Log(Source::Temp, "Datakey {0}", param.Get<DataKey>());
+    case KelEvent::DataResponse:
+        return KelDebug::Log(Source::Temp, "Datakey {0}", DataAddress::FromParameters(Parameters(param.GetParam())).key);
     case KelEvent::BottomItemClickedPost: m_currentIndex = param.Int(); return UpdateUI();
     case KelEvent::EntityBought:
     case KelEvent::ConsumableDeath: return UpdateUI();
@@ -105,7 +108,7 @@ void WndEntityInfo::KelEventHandler(KelEvent e, const KelParams& param) {
         if (sound != kNone) KelGUI::Event(KelEvent::SoundRequestUI, {sound});
         return UpdateUI();
     case KelEvent::UpgradesMode:
-        if (!param.Get<bool>()) ShowIf(*m_panelParameterInfo, false);
+        if (!UnpackEvent<UpgradesModeEvent>(param).isOn) ShowIf(*m_panelParameterInfo, false);
         return;
     case KelEvent::UnitEquipped:
         if (const IUIUnit* unit = ui->CurrentUnit(); unit && param.Int() == unit->ID()) UpdateUI();

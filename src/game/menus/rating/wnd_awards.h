@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "game/contracts/hangar/tournament_award.h"
 #include "game/social/ratings/rate_game.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
 namespace Engine {
@@ -10,6 +13,11 @@ class Slider;
 }  // namespace Engine
 
 namespace Orv {
+
+/// What the rating request is set up with.
+struct RateGameSetup {
+    std::shared_ptr<RateGame> request;
+};
 
 /// Asks for one to five stars, and for a reward when there is one. Its buttons answer the profile.
 class WndRateGame final : public BKController {
@@ -22,7 +30,7 @@ public:
     int StarNumber() const { return m_starNumber; }
 
 private:
-    void OnSetup(const KelParams& param) override { m_content = param.Get<std::shared_ptr<RateGame>>(); }
+    void OnSetup(const KelParams& param) override { m_content = UnpackEvent<RateGameSetup>(param).request; }
     void Init() override;
     void OnChildClick(const KelViewEventArgs& e) override;
 

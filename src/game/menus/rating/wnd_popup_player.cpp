@@ -77,6 +77,7 @@ void WndPopupPlayer::Setup(const KelParams& param) {
     m_playerInfo = line->Content()->Player();
     m_popupButtons = {PopupButton::Write, PopupButton::Info, PopupButton::Friend, PopupButton::Clan, PopupButton::BlackList};
     if (m_profile->IsModerator()) m_popupButtons.push_back(PopupButton::Ban);
+    // The clan rules come with the server's options, which the game data keeps for the whole run behind its statics.
     const bool isTooLow = m_profile->LevelCalculator().Level() < ClanSettings::Current().minLevelRequest;
     if (isTooLow || (HasOwnClan() && static_cast<int>(OwnRank()) > 2)) std::erase(m_popupButtons, PopupButton::Clan);
 

@@ -17,16 +17,19 @@ struct RoomRegistry {
     OrderedMap<GameMode, OrderedMap<int, std::string>> selected;
 };
 
+RoomRegistry& Registry() {
+    // The rooms are the running world's, read by static helpers of the matchmaking.
+    return System<RoomRegistry>();
+}
+
 }  // namespace
 
 OrderedMap<std::string, RoomInfo>& RoomInfoManager::AllRooms() {
-    // The rooms are the running world's, read by static helpers of the matchmaking.
-    return System<RoomRegistry>().all;
+    return Registry().all;
 }
 
 OrderedMap<int, std::string>& RoomInfoManager::SelectedRooms() {
-    // The rooms are the running world's, read by static helpers of the matchmaking.
-    return System<RoomRegistry>().selected[IGameData::Mode()];
+    return Registry().selected[IGameData::Mode()];
 }
 
 void RoomInfoManager::ForgetRooms() {

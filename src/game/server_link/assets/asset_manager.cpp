@@ -44,9 +44,13 @@ private:
     AddressableLabel m_label;
 };
 
-const AssetLocations& TableOf(AddressableLabel label) {
+AssetIndex& Index() {
     // The asset manager is a static helper that the loaders reach before and without any container.
-    AssetIndex& index = System<AssetIndex>();
+    return System<AssetIndex>();
+}
+
+const AssetLocations& TableOf(AddressableLabel label) {
+    AssetIndex& index = Index();
     std::optional<AssetLocations>& table = index.tables[label];
     // A look-up while the start's query of the label runs indexes it at once, as one before the start does; the query's
     // answer replaces that table when it comes. Else a sound of the start-up screens would not be found in that frame.
@@ -78,14 +82,12 @@ NotDownloadedYetException::NotDownloadedYetException(const AssetKey& key)
     : std::runtime_error(Format("Asset key [{0}] can't be loaded, becouse must be downloaded first", key.ToString())) {}
 
 Catalog& AssetManager::Assets() {
-    // The asset manager is a static helper that the loaders reach before and without any container.
-    return System<AssetIndex>().catalog;
+    return Index().catalog;
 }
 
 LoadHandle AssetManager::InitializeAsync() {
     // The catalogue is ready once it exists, and the id locator joins it then.
-    // The asset manager is a static helper that the loaders reach before and without any container.
-    AssetIndex& index = System<AssetIndex>();
+    AssetIndex& index = Index();
     std::vector<LoadHandle> queries;
     for (AddressableLabel label : EnumValues<AddressableLabel>()) {
         index.tables[label].reset();
@@ -102,8 +104,7 @@ void AssetManager::SetBundleLocation(std::string bundleLocation) {
 }
 
 const AssetLocation* AssetManager::FindById(AddressableLabel label, int id, const AssetType& type) {
-    // The asset manager is a static helper that the loaders reach before and without any container.
-    for (const std::string& key : System<AssetIndex>().ids->GetKeysForID(id)) {
+    for (const std::string& key : Index().ids->GetKeysForID(id)) {
         if (const auto* location = FirstOf(label, type, [&](const std::string& address) { return address == key; }))
             return location;
     }

@@ -14,8 +14,8 @@ namespace Http {
 
 using namespace Orv;
 
+// The accessor itself: the static calls below are the game's way to the server from code that holds no container.
 Manager& Manager::Instance() {
-    // The static calls below are the game's way to the server from code that holds no container.
     return Container::Project().Get<Manager>();
 }
 

@@ -25,6 +25,7 @@ void Request::Inject(Container& services) {
     m_steamData = services.TryGet<ISteamData>();
     m_mailRuData = services.TryGet<IMailRuData>();
     m_manager = &services.Get<Manager>();
+    m_http = &services.Get<HttpClient>();
 }
 
 Routine Request::Call(WWWResultCallback success, WWWResultCallback failure, int retries) {
@@ -50,8 +51,7 @@ Routine Request::Call(WWWResultCallback success, WWWResultCallback failure, int 
 
 Routine Request::Try() {
     const double start = Time::Real();
-    // The running client is the innermost one alive, which a test may make outside any world.
-    const auto exchange = HttpClient::Current().Send(BuildTry());
+    const auto exchange = m_http->Send(BuildTry());
     co_await Until([exchange] { return exchange->isDone; });
     m_logger->Log("WWW wait done for {}, completed for {:.3f} seconds", m_url, Time::Real() - start);
     m_response.emplace(*exchange, m_manager->SigningKey(), *m_logger);

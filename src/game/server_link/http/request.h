@@ -19,6 +19,10 @@ class ISocialSettings;
 class ISteamData;
 }  // namespace Orv
 
+namespace Engine {
+class HttpClient;
+}  // namespace Engine
+
 namespace Http {
 
 class Manager;
@@ -68,6 +72,7 @@ private:
     Orv::ISteamData* m_steamData = nullptr;
     Orv::IMailRuData* m_mailRuData = nullptr;
     Manager* m_manager = nullptr;
+    Engine::HttpClient* m_http = nullptr;
 };
 
 }  // namespace Http

@@ -60,6 +60,7 @@ void ServerList::Inject(Container& services) {
     m_followed = {&services.Get<IProfile>(), m_ui, &services.Get<IOptions>()};
     m_logger = &services.Get<ILogger>("realtime");
     m_prefs = &services.Get<KeyValueStore>();
+    m_http = &services.Get<HttpClient>();
     for (const auto& server : m_servers) {
         if (server->url.empty()) server->url = services.Get<LaunchSettings>().serverUrl;
     }
@@ -103,8 +104,7 @@ Routine ServerList::PingServers() {
 Routine ServerList::PingToServer(int index) {
     m_logger->Log("PING to {}", m_servers[index]->ShortName());
     const float sentAt = Time::Unscaled();
-    // The running client is the innermost one alive, which a test may make outside any world.
-    const auto exchange = HttpClient::Current().Send({.url = m_servers[index]->url + "/options/photon", .body = ""});
+    const auto exchange = m_http->Send({.url = m_servers[index]->url + "/options/photon", .body = ""});
     co_await Until([exchange] { return exchange->isDone; });
     ReadPingAnswer(index, *exchange, ToInt((Time::Unscaled() - sentAt) * 1000));
 }

@@ -8,6 +8,7 @@ struct HttpExchange;
 }
 
 namespace Engine {
+class HttpClient;
 class KeyValueStore;
 }  // namespace Engine
 
@@ -69,6 +70,7 @@ private:
     IUI* m_ui = nullptr;
     ILogger* m_logger = nullptr;
     Engine::KeyValueStore* m_prefs = nullptr;
+    Engine::HttpClient* m_http = nullptr;  ///< Carries the pings.
 };
 
 }  // namespace Orv

@@ -14,6 +14,7 @@ constexpr float kPollSeconds = 0.1f;
 
 }  // namespace
 
+// The accessor itself, for the static `Decode`.
 ThreadedJsonDecoder& ThreadedJsonDecoder::Instance() {
     // Decoding is a static call from code that holds no container; the decoder lives in the running world's lasting scene.
     SceneObject& persistent = World::Current().PersistentScene().Top();

@@ -40,11 +40,11 @@ struct WindowOpenedNews {
     KelWindow window = KelWindow::None;
 };
 
-/// What the funnel reads of a `Message::LayoutRequest`: the window, and for the hangar's tutorial the step, its second int.
+/// What the funnel reads of a `Message::LayoutRequest`: the window, and for the hangar's tutorial the step, which is the
+/// element that the step highlights, the one int that the tutorial sends.
 struct LayoutRequestNews {
     KelWindow window = KelWindow::None;
-    int elementId = 0;  ///< The tutorial's highlighted element.
-    int step = 0;
+    int elementId = 0;
 };
 
 Tutorial StepNumber(int number) {
@@ -73,7 +73,7 @@ void Analytics::Inject(Container& services) {
     m_bank = services.TryGet<IBank>();
     m_store = services.TryGet<IStore>();
     m_mainData = services.TryGet<IMainData>();
-    // The channel for everybody is the world's own and no container binds it.
+    // The world makes the channel for everybody when it is first asked for, which a container does not.
     m_everybody = &services.Get<World>().Get<StaticContainer>();
 }
 
@@ -144,7 +144,7 @@ void Analytics::OnLayoutRequest(const Parameters& parameters) {
     case KelWindow::Login: return Step(Tutorial::HelloEnterName);
     case KelWindow::UnitSelection: return Step(Tutorial::FirstBattleChooseCar);
     case KelWindow::Tutorial: {
-        const int step = request.step;
+        const int step = request.elementId;
         if (step >= 0 && step <= 5) return Step(StepNumber(15 + step));
         if (step >= 6 && step <= 14) return Step(StepNumber(20 + step));
         return;

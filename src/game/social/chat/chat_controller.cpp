@@ -135,7 +135,7 @@ void ChatController::OnNotice(Message message, const Parameters& parameters) {
         line.kind = ChatMessage::Destroy;
         line.nick = PlayerNameOf(fall.killer);
         line.text = PlayerNameOf(fall.victim);
-        line.universalId = fall.universalId;
+        line.universalId = fall.shellType ? fall.universalId : 0;  // a fall without a weapon names none as 0
     }
     line.icon = GetIcon(line.kind);
     SendRPC(line);

@@ -21,6 +21,7 @@ void AnimationEventHandler::TakeMagazineInHand(ModelLookModeType) {
     // A copy's reload can start again before the last one has put the magazine back.
     if (!magazine || (m_heldMagazine == magazine && magazine->Parent() != &m_unit->CurrentWeapon()->GameObject())) return;
     const Handle mounts = m_unit->ModelController()->CurrentSoldierModel().GetComponent<MountManager>();
+    // The table of mount types is one resource of the mounts, whose every user reaches it through its own accessor.
     const Handle hand = mounts->GetPoint(MountTypes::Instance().GetType("LeftHandThrowableHolder").id).point;
     m_heldMagazine = magazine;
     m_magazineLocalPosition = magazine->LocalPosition();

@@ -1,5 +1,6 @@
 #include "game/soldiers/assets/soldier_preloader.h"
 
+#include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "game/combat/weapons/consumable_weapon.h"
 #include "game/combat/weapons/modular_weapon.h"
@@ -43,6 +44,8 @@ std::vector<int> ThrowableIds(IMainData& catalogue) {
 
 void SoldierPreloader::Inject(Container& services) {
     services.Fill(m_mainData);
+    // The world makes its catalogue when it is first asked for, which a container does not.
+    m_catalog = &services.Get<World>().Get<Catalog>();
 }
 
 Routine SoldierPreloader::PreloadAsync(UnitData data) {
@@ -71,7 +74,7 @@ Routine SoldierPreloader::LoadConsumable(int consumableId) {
 
 template <class Config>
 SoldierPreloader::ItemLoad SoldierPreloader::LoadItem(int id) {
-    const auto location = System<Catalog>().Locate(id, AssetType::Of<Config>());
+    const auto location = m_catalog->Locate(id, AssetType::Of<Config>());
     return LoadItem(id, location.empty() ? AssetKey(id) : location.front());
 }
 

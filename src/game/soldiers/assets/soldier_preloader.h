@@ -6,6 +6,10 @@
 #include "game/contracts/battle/unit_data.h"
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class Catalog;
+}  // namespace Engine
+
 namespace Orv {
 
 class EntityConfigBase;
@@ -65,6 +69,7 @@ private:
     void Assemble(const WeaponLoad& load);
 
     IMainData* m_mainData = nullptr;
+    Catalog* m_catalog = nullptr;  ///< Tells where a config of an id lies.
     AssetHandle<Orv::UnitConfig> m_unitConfigHandle;
     std::vector<Handle<ModularWeapon>> m_loadedWeapons;
     std::vector<Handle<IUnitWeapon>> m_loadedConsumables;

@@ -4,13 +4,16 @@
 #include "engine/camera_rig/camera_rig.h"
 #include "engine/inject/container.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "game/combat/aiming/i_aiming_behaviour.h"
 #include "game/combat/aiming/i_sight.h"
+#include "game/combat/aiming/set_aimer_event.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_game_manager.h"
+#include "game/contracts/battle/i_winner_pedestal.h"
 #include "game/contracts/soldiers/unit_context.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/contracts/ui_layer/i_input.h"
@@ -18,6 +21,7 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/soldiers/input/player_input_controller.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -45,8 +49,12 @@ void SoldierCameraBehaviour::Describe(Fields& fields) {
 }
 
 void SoldierCameraBehaviour::Inject(Container& services) {
-    services.Fill(m_gameController, m_battleController, m_inputController);
+    services.Fill(m_gameController, m_battleController, m_inputController, m_world);
     m_senders = {&services.Get<IGameManager>(), m_gameController, &services.Get<IInput>(), &services.Get<IOptions>()};
+}
+
+IWinnerPedestal* SoldierCameraBehaviour::WinnerPedestal() const {
+    return m_world->FindComponent<IWinnerPedestal>();
 }
 
 void SoldierCameraBehaviour::OnCreated() {
@@ -115,8 +123,9 @@ void SoldierCameraBehaviour::Unsubscribe(IUnitBehaviour& unit) {
 void SoldierCameraBehaviour::FollowOwnUnit(IUnitBehaviour& unit) {
     SetTarget(&unit);
     ChangeCameraState(State::FirstLook);
-    KelGUI::Event(KelEvent::SetAimer, KelParams{*unit.Aimer()});
-    Event(Message::SetAimer, {*unit.Aimer()});
+    const SetAimerEvent aimer{.sight = unit.Aimer()};
+    KelGUI::Event(KelEvent::SetAimer, PackEvent(aimer));
+    Event(Message::SetAimer, Pack(aimer));
     m_hitsCount = 0;
     StopTimers();
 }

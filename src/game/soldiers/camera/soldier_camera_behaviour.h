@@ -5,11 +5,16 @@
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/soldiers/camera/soldier_camera_states.h"
 
+namespace Engine {
+class World;
+}  // namespace Engine
+
 namespace Orv {
 
 class EventInfo;
 class IBattleController;
 class IGameController;
+class IWinnerPedestal;
 class PlayerInputController;
 
 /// The battle's camera. It looks through the local soldier's eyes, shakes with shots and hits, shows the killer after a death
@@ -36,6 +41,8 @@ public:
     VirtualCamera& FirstLookZoomCamera() const { return *m_firstLookZoomCamera; }
     float AimingBattleFOV() const { return m_aimingBattleFOV; }
     PlayerInputController& InputController() const { return *m_inputController; }
+    /// Where the winners stand at the end of the battle; null when the map has none.
+    IWinnerPedestal* WinnerPedestal() const;
 
 private:
     void OnCreated() override;
@@ -67,6 +74,7 @@ private:
     IGameController* m_gameController = nullptr;
     IBattleController* m_battleController = nullptr;
     PlayerInputController* m_inputController = nullptr;
+    World* m_world = nullptr;
 
     SoldierFirstLookCameraState m_firstLook{*this};
     SoldierThirdLookCameraState m_thirdLook{*this};

@@ -1,7 +1,6 @@
 #include "game/soldiers/camera/soldier_camera_states.h"
 
 #include "engine/camera_rig/virtual_camera.h"
-#include "engine/scene/world.h"
 #include "game/combat/weapons/modular_weapon.h"
 #include "game/contracts/battle/i_winner_pedestal.h"
 #include "game/contracts/soldiers/i_unit_options.h"
@@ -56,7 +55,7 @@ void SoldierThirdLookCameraState::OnDeactivate() {
 }
 
 void SoldierWinnersCamera::OnActivate() {
-    const auto* pedestal = dynamic_cast<Component*>(World::Current().FindComponent<IWinnerPedestal>());
+    const auto* pedestal = dynamic_cast<Component*>(m_camera.WinnerPedestal());
     if (!pedestal) return;
     m_camera.CameraHolderTransform().SetParent(&pedestal->Owner());
     for (SceneObject* part : {&m_camera.CameraHolderTransform(), &m_camera.CameraTransform()}) {

@@ -1,8 +1,8 @@
 #include "game/soldiers/movement/move_states.h"
 
+#include "engine/core/clock.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/world.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/soldiers/movement/soldier_move_controller.h"
 
@@ -92,7 +92,7 @@ bool SitState::CanDisableState() const {
     const Engine::CharacterController& character = m_controller->CharacterController();
     const Vec3 feet = character.Owner().Position();
     const CapsuleSolid headRoom{feet + kUp * kHeightForSit, feet + kUp * kHeadRoomTop, character.Radius()};
-    return System<Physics>().OverlapCapsule(headRoom, m_controller->TerrainLayer(), Triggers::Ignore).empty();
+    return m_controller->IsClear(headRoom);
 }
 
 bool SitState::TryEnableState() {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
+#include "engine/inject/container.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
@@ -21,6 +22,10 @@ void SoldierMoveController::Describe(Fields& fields) {
     fields.Optional("jumpOverAngleCoefficient", m_jumpOverAngleCoefficient);
     fields.Optional("gravityCoefficient", m_gravityCoefficient);
     fields.Required("soldierStateBehaviours", m_stateTable);
+}
+
+void SoldierMoveController::Inject(Container& services) {
+    m_physics = &services.Get<Physics>();
 }
 
 void SoldierMoveController::Init(Engine::CharacterController& character, SoldierModelController& model, Settings& settings,
@@ -113,7 +118,11 @@ SceneObject& SoldierMoveController::CharacterControllerTransform() const {
 }
 
 float SoldierMoveController::Gravity() const {
-    return System<Physics>().Gravity().y * m_gravityCoefficient;
+    return m_physics->Gravity().y * m_gravityCoefficient;
+}
+
+bool SoldierMoveController::IsClear(const CapsuleSolid& space) const {
+    return m_physics->OverlapCapsule(space, m_terrainLayer, Triggers::Ignore).empty();
 }
 
 void SoldierMoveController::OnUpdate(float deltaTime) {

@@ -11,7 +11,9 @@
 
 namespace Engine {
 class CharacterController;
-}
+class Physics;
+struct CapsuleSolid;
+}  // namespace Engine
 
 namespace Orv {
 
@@ -25,6 +27,7 @@ struct StateToBehaviours;
 class SoldierMoveController final : public Component, public ISoldierMoveController {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     /// The settings and the broker are the soldier's own, and last as long as this component is used.
     void Init(Engine::CharacterController& character, SoldierModelController& model, Settings& settings, Broker& broker);
 
@@ -67,6 +70,8 @@ public:
     float VerticalVelocity() const { return m_verticalVelocity; }
     void SetVerticalVelocity(float velocity) { m_verticalVelocity = velocity; }
     float Gravity() const;
+    /// Whether nothing of the terrain layer takes up any of `space`; triggers do not count.
+    bool IsClear(const Engine::CapsuleSolid& space) const;
     float JumpForce() const { return m_jumpForce; }
     float SlipCooldown() const { return m_slipCooldown; }
     LayerMask TerrainLayer() const { return m_terrainLayer; }
@@ -89,6 +94,7 @@ private:
     Handle<Engine::CharacterController> m_character;
     Handle<SoldierModelController> m_model;
     Settings* m_settings = nullptr;
+    Engine::Physics* m_physics = nullptr;
     Subscriptions m_subscriptions;
     Restrictions m_runRestriction;
     Restrictions m_sprintRestriction;

@@ -18,7 +18,7 @@ constexpr int kLongestFall = 25;       ///< Checks, after which a body that bare
 constexpr int kChecksToFall = 5;       ///< Enough for a body to reach the ground.
 constexpr float kStillSpeed = 0.5f;    ///< Metres a second.
 constexpr float kStillSpin = 2;        ///< Radians a second.
-constexpr float kSlowSpeed = 1.5f;     ///< Metres a second, after the longest fall.
+constexpr float kSlowSpeed = 1.5f;     ///< Metres a second, after the longest fall or out of view.
 constexpr float kBodyReach = 2;        ///< Metres from the hips within which the limbs and the shadow of a fall lie.
 constexpr float kFarthestFall = 90;    ///< Metres beyond which a falling body is a few pixels tall.
 
@@ -73,15 +73,15 @@ bool SoldierRagdollController::IsInView() const {
 }
 
 void SoldierRagdollController::SettleIfStill() {
-    const bool isLate = ++m_checks >= kLongestFall;
+    // Out of view a body that has had time to fall is set down at its first slow look: nobody sees it settle.
+    const bool isUnseen = ++m_checks >= kChecksToFall && !IsInView();
+    const bool isSlowEnough = m_checks >= kLongestFall || isUnseen;
     const bool isStill = std::ranges::all_of(m_modelRigidbodies, [&](const Handle<RigidBody>& body) {
         const float speed = Length(body->Velocity());
-        return isLate ? speed < kSlowSpeed : speed < kStillSpeed && Length(body->AngularVelocity()) < kStillSpin;
+        return isSlowEnough ? speed < kSlowSpeed : speed < kStillSpeed && Length(body->AngularVelocity()) < kStillSpin;
     });
     m_stillChecks = isStill ? m_stillChecks + 1 : 0;
-    // Out of view a body that has had time to fall is set down at its first still look: nobody sees it settle.
-    const bool isUnseen = m_checks >= kChecksToFall && !IsInView();
-    if (m_stillChecks < (isUnseen ? 1 : kChecksToSettle) && !(isLate && isStill)) return;
+    if (m_stillChecks < kChecksToSettle && !(isSlowEnough && isStill)) return;
     m_settling.Stop();
     for (const auto& body : m_modelRigidbodies) body->Sleep();
 }

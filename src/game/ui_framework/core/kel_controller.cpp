@@ -13,6 +13,7 @@ namespace Orv {
 
 void KelController::Inject(Container& services) {
     ui = services.TryGet<IUI>();
+    m_canvas = &services.Get<World>().Get<CanvasSystem>();
 }
 
 KelView& KelController::View() const {
@@ -40,8 +41,7 @@ void KelController::OnFirstFrame() {
         Init();
         ui && ui->IsSteam() ? InitSteam() : InitNonSteam();
     });
-    // Controllers run where no services do (the UI's own tests), so the screen is asked of the world.
-    OnResolutionChange({System<CanvasSystem>().ScreenSize(), KelGUI::ReferencedResolution()});
+    OnResolutionChange({m_canvas->ScreenSize(), KelGUI::ReferencedResolution()});
 
     if (view.IsWindow() || (view.puppet && m_parent && m_parent->View().IsOpened())) view.Open();
     if (view.IsWindow()) KelGUI::Event(KelEvent::WindowInited, {view.window});

@@ -6,8 +6,10 @@
 #include "game/ui_framework/core/ui_component_base.h"
 
 namespace Engine {
+class CanvasSystem;
+class World;
 struct Touch;
-}
+}  // namespace Engine
 
 namespace Orv {
 
@@ -170,6 +172,7 @@ private:
     Routine AddOneAFrame(int count, KelItem type, std::function<void(KelController&)> doWithChild, Handle<SceneObject> parent);
 
     mutable Handle<KelView> m_view;
+    const CanvasSystem* m_canvas = nullptr;  ///< The world's, which measures the screen.
     Handle<KelController> m_parent;
     List m_children;
     std::optional<KelParams> m_earlySetup;

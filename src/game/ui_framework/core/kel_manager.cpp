@@ -46,16 +46,16 @@ void KelManager::Describe(Fields& fields) {
 void KelManager::Inject(Container& services) {
     KelController::Inject(services);
     m_tweenService = services.TryGet<ITweenAnimation>();
+    m_world = &services.Get<World>();
 }
 
 void KelManager::OnCreated() {
     if (KelGUI::ManagerExists()) return Owner().Destroy();
-    // The manager runs where no services do (the UI's own tests), so Inject may not come.
-    World::Current().KeepAcrossScenes(Owner());
+    m_world->KeepAcrossScenes(Owner());
     KelGUI::SetManager(*this);
     EnableUpdate();
     StartTicks();
-    // Loads the UI's debug settings once, as the manager wakes.
+    // The UI's debug settings are one for all the UI's static members, and load once, as the manager wakes.
     KelDebug::GetInstance();
     ManagerAwake();
 }
@@ -67,8 +67,7 @@ void KelManager::OnStart() {
 }
 
 void KelManager::Update() {
-    // The manager runs where no services do (the UI's own tests), so the screen is asked of the world.
-    if (System<CanvasSystem>().ScreenSize() != m_resolution.current) {
+    if (m_world->Get<CanvasSystem>().ScreenSize() != m_resolution.current) {
         MeasureScreen();
         Event(KelEvent::ResolutionChanged, PackEvent(ResolutionChangedEvent{.resolution = m_resolution}));
     }
@@ -77,8 +76,7 @@ void KelManager::Update() {
 }
 
 void KelManager::MeasureScreen() {
-    // The manager runs where no services do (the UI's own tests), so the screen is asked of the world.
-    m_resolution = {System<CanvasSystem>().ScreenSize(), referencedResolution, GetComponent<Canvas>(), true};
+    m_resolution = {m_world->Get<CanvasSystem>().ScreenSize(), referencedResolution, GetComponent<Canvas>(), true};
 }
 
 KelAnimationPresets* KelManager::AnimPresets() const {

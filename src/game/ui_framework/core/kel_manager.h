@@ -117,6 +117,7 @@ private:
     void ShowDebugLines() const;
 
     ITweenAnimation* m_tweenService = nullptr;
+    Engine::World* m_world = nullptr;
     OrderedMap<KelWindow, std::string> m_windowPaths;
     OrderedMap<KelItem, std::string> m_itemPaths;
     KelResolutionParams m_resolution;

@@ -87,8 +87,8 @@ void KelManager::StartTicks() {
 }
 
 void KelManager::ReportPointers() {
-    // The manager runs where no services do (the UI's own tests), and not every world has input.
-    const Input* input = World::Current().Find<Input>();
+    // Not every world has input.
+    const Input* input = m_world->Find<Input>();
     if (!input) return;
     const Vec3 pointer(input->Pointer(), 0);
     std::vector<KelMouseInput> held;

@@ -1,4 +1,5 @@
 #include "engine/assets/resources.h"
+#include "engine/scene/world.h"
 #include "game/ui_framework/core/kel_manager.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -8,10 +9,10 @@ namespace Orv {
 namespace {
 
 template <class Id>
-std::shared_ptr<Template> LoadPrefab(const OrderedMap<Id, std::string>& paths, Id id, std::string_view complaint) {
+std::shared_ptr<Template> LoadPrefab(Resources& resources, const OrderedMap<Id, std::string>& paths, Id id,
+                                     std::string_view complaint) {
     const std::string* path = paths.Find(id);
-    // A static loader of the manager's prefabs, which run where no services do.
-    auto prefab = path ? Resources::Current().TryLoad<Template>(*path) : nullptr;
+    auto prefab = path ? resources.TryLoad<Template>(*path) : nullptr;
     if (!prefab) KelDebug::Error(KelDebug::Source::Manager, complaint, id);
     return prefab;
 }
@@ -19,11 +20,11 @@ std::shared_ptr<Template> LoadPrefab(const OrderedMap<Id, std::string>& paths, I
 }  // namespace
 
 std::shared_ptr<Template> KelManager::GetWindowPrefab(KelWindow window) const {
-    return LoadPrefab(m_windowPaths, window, "window '{0}' not found");
+    return LoadPrefab(m_world->GetResources(), m_windowPaths, window, "window '{0}' not found");
 }
 
 std::shared_ptr<Template> KelManager::GetItemPrefab(KelItem item) const {
-    return LoadPrefab(m_itemPaths, item, "item prefab with controller of type '{0}' not found");
+    return LoadPrefab(m_world->GetResources(), m_itemPaths, item, "item prefab with controller of type '{0}' not found");
 }
 
 bool KelManager::Show(KelWindow window, const KelParams& param) {

@@ -54,14 +54,15 @@ void KelDebug::Describe(Fields& fields) {
     fields.Optional("items", items);
 }
 
+// The accessor itself: the UI's debug settings, which its static log members read.
 KelDebug* KelDebug::GetInstance() {
     auto& instance = KelSharedState::Get().debug;
     if (instance) return instance.get();
-    // The UI's debug settings load once, before the manager has services.
-    const auto* store = World::Current().Find<KeyValueStore>();
+    // The UI's debug settings load once for its static members, which no container reaches.
+    World& world = World::Current();
+    const auto* store = world.Find<KeyValueStore>();
     const std::string path = store ? store->GetString(kPathKey, kDefaultPath) : kDefaultPath;
-    // The UI's debug settings load once, before the manager has services.
-    instance = Resources::Current().TryLoad<KelDebug>(path);
+    instance = world.GetResources().TryLoad<KelDebug>(path);
     if (!instance) {
         Error(Source::Core, "You need to setup KelDebug.asset");
         return nullptr;

@@ -48,17 +48,14 @@ int GetPreferredFontSize(Text& label, const std::vector<std::string>& texts) {
     return FloorToInt(label.FontSize());
 }
 
-std::optional<RaycastHit> RayCastHit(Vec2 pixel, bool ignore) {
-    // A static ray from the pointer, for widgets that hold no container.
-    const Camera* camera = Camera::Main();
+std::optional<RaycastHit> RayCastHit(const Camera* camera, Physics& physics, Vec2 pixel, bool ignore) {
     if (!camera) return std::nullopt;
     const LayerMask layers = ignore ? ~LayerMask::Of({"Ignore Raycast"}) : LayerMask::All();
-    // A static ray from the pointer, for widgets that hold no container.
-    return System<Physics>().Raycast(camera->ScreenPointToRay(pixel), kInfinity, layers);
+    return physics.Raycast(camera->ScreenPointToRay(pixel), kInfinity, layers);
 }
 
-bool RayCastHit(Vec2 pixel, const SceneObject& object) {
-    const auto hit = RayCastHit(pixel, true);
+bool RayCastHit(const Camera* camera, Physics& physics, Vec2 pixel, const SceneObject& object) {
+    const auto hit = RayCastHit(camera, physics, pixel, true);
     return hit && &hit->collider->Owner() == &object;
 }
 

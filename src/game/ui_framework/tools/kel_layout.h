@@ -4,7 +4,9 @@
 #include "game/ui_framework/tools/kel_measure.h"
 
 namespace Engine {
+class Camera;
 class GridLayout;
+class Physics;
 class Text;
 struct RaycastHit;
 }  // namespace Engine
@@ -42,9 +44,9 @@ VectorI2 GetFlexibleSize(const GridLayout& grid);
 /// Lowers the label's font size until each of the texts fits its width.
 int GetPreferredFontSize(Text& label, const std::vector<std::string>& texts);
 
-/// What the main camera sees at a pixel; with `ignore`, not on the layer that ignores rays.
-std::optional<RaycastHit> RayCastHit(Vec2 pixel, bool ignore);
-bool RayCastHit(Vec2 pixel, const SceneObject& object);
+/// What the camera sees at a pixel; with `ignore`, not on the layer that ignores rays. None without a camera.
+std::optional<RaycastHit> RayCastHit(const Camera* camera, Physics& physics, Vec2 pixel, bool ignore);
+bool RayCastHit(const Camera* camera, Physics& physics, Vec2 pixel, const SceneObject& object);
 
 /// Halves go to the even neighbour.
 template <glm::length_t N>

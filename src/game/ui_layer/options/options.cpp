@@ -5,7 +5,6 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
-#include "engine/window/device_info.h"
 #include "engine/window/window.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
@@ -129,7 +128,8 @@ void Options::Reaction(Message message, const Parameters& parameters) {
         if (ButtonMessage::FromParameters(parameters).key != ButtonKey::OptionsAccept) return;
         m_logger->Verbose("Save profile on options OK button click");
         return m_profile->SaveToServer();
-    case Message::LoadMapComplete: return ExtensionMethods::ChangeMaterialQuality(CurrentGraphicsDefaults().materialQualityLevel);
+    case Message::LoadMapComplete:
+        return ExtensionMethods::ChangeMaterialQuality(*m_world, CurrentGraphicsDefaults().materialQualityLevel);
     case Message::DataInited: return LoadSettings();
     case Message::WindowClosed:
         if (Unpack<WindowClosedEvent>(parameters).window == KelWindow::Settings) SaveSettings();
@@ -192,7 +192,7 @@ SettingsTable Options::Elements() const {
     if (BKGUEManager::IsBattle()) table[SettingsTabs::Main].Erase(GameSettingsParameter::Social);
     if (m_ui->IsSteam()) table[SettingsTabs::Main].Erase(GameSettingsParameter::Notifications);
     // The floating stick is the touch screen's own.
-    if (!DeviceInfo::Current().isMobile) table[SettingsTabs::Controls].Erase(GameSettingsParameter::JoystickMode);
+    if (!m_input->IsMobile()) table[SettingsTabs::Controls].Erase(GameSettingsParameter::JoystickMode);
     return table;
 }
 

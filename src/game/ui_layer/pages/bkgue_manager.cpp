@@ -53,6 +53,7 @@ bool MustBeAnswered(MessageBoxType type) {
 
 }  // namespace
 
+// The accessor itself: the one page manager, for the screens' static members.
 BKGUEManager* BKGUEManager::Instance() {
     return System<Handle<BKGUEManager>>().Get();
 }

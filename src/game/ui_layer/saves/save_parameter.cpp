@@ -2,7 +2,6 @@
 
 #include "engine/core/random.h"
 #include "engine/storage/key_value_store.h"
-#include "game/ui_layer/saves/saves.h"
 
 namespace Orv {
 namespace {
@@ -65,27 +64,13 @@ void SaveParameter::SetValue(SaveValue value) {
     m_links.back().value = std::move(value);
 }
 
-void SaveParameter::Save() const {
-    // A saved setting is a plain value that windows make as they go, with no container to hand it the saves.
-    Saves::Instance().SetParameter(*this);
-}
-
-SaveValue SaveParameter::Load() const {
-    // A saved setting is a plain value that windows make as they go, with no container to hand it the saves.
-    return Saves::Instance().GetParameter(*this);
-}
-
-void SaveParameter::SaveToSystem() const {
-    // A saved setting is a plain value that windows make as they go, with no container to hand it the store.
-    KeyValueStore& store = KeyValueStore::Current();
+void SaveParameter::SaveToSystem(KeyValueStore& store) const {
     if (const auto* number = std::get_if<int>(&Value())) store.SetInt(KeyString(), *number);
     if (const auto* number = std::get_if<float>(&Value())) store.SetFloat(KeyString(), *number);
     if (const auto* text = std::get_if<std::string>(&Value())) store.SetString(KeyString(), *text);
 }
 
-void SaveParameter::LoadFromSystem() {
-    // A saved setting is a plain value that windows make as they go, with no container to hand it the store.
-    const KeyValueStore& store = KeyValueStore::Current();
+void SaveParameter::LoadFromSystem(const KeyValueStore& store) {
     SaveValue& value = m_links.back().value;
     if (auto* number = std::get_if<int>(&value)) *number = store.GetInt(KeyString(), *number);
     if (auto* number = std::get_if<float>(&value)) *number = store.GetFloat(KeyString(), *number);

@@ -4,6 +4,10 @@
 
 #include "game/foundation/prelude.h"
 
+namespace Engine {
+class KeyValueStore;
+}
+
 namespace Orv {
 
 /// What a saved value is. The names are part of the stored keys.
@@ -33,12 +37,9 @@ public:
     /// Throws for a value of another type.
     void SetValue(SaveValue value);
 
-    /// Through `Saves`.
-    void Save() const;
-    SaveValue Load() const;
-    void SaveToSystem() const;
+    void SaveToSystem(KeyValueStore& store) const;
     /// Keeps the value when the store has none.
-    void LoadFromSystem();
+    void LoadFromSystem(const KeyValueStore& store);
 
     std::string ToString() const;
 

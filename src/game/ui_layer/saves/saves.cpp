@@ -1,14 +1,8 @@
 #include "game/ui_layer/saves/saves.h"
 
-#include "engine/scene/world.h"
 #include "engine/storage/files.h"
 
 namespace Orv {
-
-Saves& Saves::Instance() {
-    // The static entry of the plain saved settings above, which no container reaches.
-    return System<PrefsSaves>();
-}
 
 bool Saves::Contains(std::string_view key) const {
     return std::ranges::find(m_parameters, key, &SaveParameter::KeyString) != m_parameters.end();
@@ -21,22 +15,22 @@ SaveParameter& Saves::FindOrAdd(const SaveParameter& parameter) {
 
 SaveValue Saves::GetParameter(const SaveParameter& parameter) {
     SaveParameter& stored = FindOrAdd(parameter);
-    stored.LoadFromSystem();
+    stored.LoadFromSystem(m_store);
     return stored.Value();
 }
 
 void Saves::SetParameter(const SaveParameter& parameter) {
     SaveParameter& stored = FindOrAdd(parameter);
     stored.SetValue(parameter.Value());
-    stored.SaveToSystem();
+    stored.SaveToSystem(m_store);
 }
 
 void PrefsSaves::Save() {
-    for (const SaveParameter& parameter : m_parameters) parameter.SaveToSystem();
+    for (const SaveParameter& parameter : m_parameters) parameter.SaveToSystem(m_store);
 }
 
 void PrefsSaves::Load() {
-    for (SaveParameter& parameter : m_parameters) parameter.LoadFromSystem();
+    for (SaveParameter& parameter : m_parameters) parameter.LoadFromSystem(m_store);
 }
 
 void JSONSaves::Save() {

@@ -10,16 +10,15 @@ namespace Orv {
 /// holds.
 class Saves {
 public:
+    explicit Saves(KeyValueStore& store) : m_store(store) {}
     virtual ~Saves() = default;
 
-    /// The running game's, which is a `PrefsSaves`.
-    static Saves& Instance();
     /// For an int, a float or a `std::string`.
     template <class T>
-    static T Get(SaveKey key, T defaultValue) {
-        return std::get<T>(Instance().GetParameter({key, std::move(defaultValue)}));
+    T Get(SaveKey key, T defaultValue) {
+        return std::get<T>(GetParameter({key, std::move(defaultValue)}));
     }
-    static void Set(SaveKey key, SaveValue value) { Instance().SetParameter({key, std::move(value)}); }
+    void Set(SaveKey key, SaveValue value) { SetParameter({key, std::move(value)}); }
 
     /// All parameters at once.
     virtual void Save() = 0;
@@ -32,6 +31,7 @@ public:
     void SetParameter(const SaveParameter& parameter);
 
 protected:
+    KeyValueStore& m_store;
     std::vector<SaveParameter> m_parameters;
 
 private:
@@ -41,6 +41,8 @@ private:
 /// Saves to the key-value store alone.
 class PrefsSaves final : public Saves {
 public:
+    using Saves::Saves;
+
     void Save() override;
     void Load() override;
 };
@@ -48,7 +50,8 @@ public:
 /// Also keeps the list of parameters as a file.
 class JSONSaves final : public Saves {
 public:
-    explicit JSONSaves(const std::filesystem::path& dataFolder) : m_fullPath(dataFolder / "Saves" / "Parameters.dat") {}
+    JSONSaves(KeyValueStore& store, const std::filesystem::path& dataFolder)
+        : Saves(store), m_fullPath(dataFolder / "Saves" / "Parameters.dat") {}
 
     const std::filesystem::path& FullPath() const { return m_fullPath; }
     void Save() override;

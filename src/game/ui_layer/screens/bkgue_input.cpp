@@ -65,6 +65,7 @@ bool IsKeyAllowed(ButtonKey key) {
 
 }  // namespace
 
+// The accessor itself: the one navigation, or null before it exists.
 BKGUEInput* BKGUEInput::Instance() {
     // The static members reach the one navigation through the world, as windows call them with no container at hand.
     return System<Navigation>().instance.Get();
@@ -99,13 +100,12 @@ void BKGUEInput::RemoveControllers(const Controls& controls, bool clearing) {
 }
 
 void BKGUEInput::Inject(Container& services) {
-    services.Fill(m_input, m_keys);
-    m_canvas = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
+    services.Fill(m_input, m_keys, m_world);
+    m_canvas = &m_world->Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
 }
 
 void BKGUEInput::OnFirstFrame() {
-    // The navigation record is the static members' way to this one.
-    System<Navigation>().instance = this;
+    m_world->Get<Navigation>().instance = this;
     KelManager::AddSubscriber(*this);
     m_input->AddSubscriber(*this);
 }
@@ -128,7 +128,7 @@ void BKGUEInput::JoyInputHangar(ButtonKey key) {
     const auto field = m_current.As<BKInput>();
     if (key == ButtonKey::UIFocus) {
         KelDebug::Log(Source::Temp, "JoyInputHangar UIFocus");
-        if (System<Navigation>().isComponentSelected) return;
+        if (m_world->Get<Navigation>().isComponentSelected) return;
         if (!HoldsFocus(m_current)) {
             PressObviousButton();
             return;

@@ -8,6 +8,7 @@
 namespace Engine {
 class CanvasSystem;
 class Input;
+class World;
 }  // namespace Engine
 
 namespace Orv {
@@ -70,7 +71,8 @@ private:
     IInput* m_input = nullptr;
     Engine::Input* m_keys = nullptr;  ///< The devices' own, beneath the game's input.
     Engine::CanvasSystem* m_canvas = nullptr;
-    Controls m_actionable;  ///< Those with hot keys, oldest first.
+    Engine::World* m_world = nullptr;  ///< Keeps the navigation record, the static members' way to this one.
+    Controls m_actionable;             ///< Those with hot keys, oldest first.
     Controls m_selectable;
     Controls m_lastWindowControllers;
     Controls m_story;  ///< Who has had the focus, oldest first.

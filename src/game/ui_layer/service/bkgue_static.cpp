@@ -67,6 +67,7 @@ void BKGUEStatic::Describe(Fields& fields) {
 
 void BKGUEStatic::Inject(Container& services) {
     services.Fill(m_mainData, m_options, m_bank, m_prefs, m_audio);
+    m_screen = &services.Get<World>().Get<CanvasSystem>();
 }
 
 void BKGUEStatic::OnCreated() {
@@ -217,7 +218,7 @@ RectTransform& BKGUEStatic::CanvasRect() const {
 }
 
 float BKGUEStatic::CanvasCoefficient() const {
-    const Vec2 ratio = m_canvas->ReferenceResolution() / System<CanvasSystem>().ScreenSize();
+    const Vec2 ratio = m_canvas->ReferenceResolution() / m_screen->ScreenSize();
     return Lerp(ratio.x, ratio.y, Clamp01(m_canvas->MatchWidthOrHeight()));
 }
 

@@ -10,6 +10,7 @@
 
 namespace Engine {
 class Audio;
+class CanvasSystem;
 class KeyValueStore;
 }  // namespace Engine
 
@@ -120,6 +121,7 @@ private:
     IBank* m_bank = nullptr;
     KeyValueStore* m_prefs = nullptr;
     Audio* m_audio = nullptr;
+    const CanvasSystem* m_screen = nullptr;  ///< The world's canvases, which measure the screen.
 
     BKGUEConverter m_converter;
     std::vector<Message> m_debugMessages;  ///< Logged as errors when they cross.

@@ -1,14 +1,27 @@
 #include "game/ui_layer/settings/control_setups.h"
 
+#include "game/ui_framework/core/kel_event_fields.h"
+
 namespace Orv {
 
 KelParams PickerSetup::ToParams() const {
     return KelParams::New(static_cast<int>(labels.size()), selected, labels);
 }
 
+namespace {
+
+/// The bag of a row of options, whose count, which comes first among the ints, is that of the labels.
+struct PickerBag {
+    int count = 0;
+    int selected = 0;
+    std::vector<std::string> labels;
+};
+
+}  // namespace
+
 PickerSetup PickerSetup::FromParams(const KelParams& params) {
-    // The count, which comes first among the ints, is that of the labels.
-    return {.selected = params.Get<int>(1), .labels = params.Get<std::vector<std::string>>()};
+    const auto bag = UnpackEvent<PickerBag>(params);
+    return {.selected = bag.selected, .labels = bag.labels};
 }
 
 KelParams CycledPickerSetup::ToParams() const {
@@ -16,7 +29,7 @@ KelParams CycledPickerSetup::ToParams() const {
 }
 
 CycledPickerSetup CycledPickerSetup::FromParams(const KelParams& params) {
-    return {.names = params.Get<std::vector<std::string>>(), .key = params.String(), .current = params.Int()};
+    return UnpackEvent<CycledPickerSetup>(params);
 }
 
 KelParams SliderSetup::ToParams() const {

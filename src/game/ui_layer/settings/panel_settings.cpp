@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/setting_change.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/settings/control_setups.h"
@@ -46,7 +47,7 @@ void PanelSettings::Describe(Fields& fields) {
 }
 
 void PanelSettings::OnSetup(const KelParams& param) {
-    m_shownOptions = param.Get<IOptions>();
+    m_shownOptions = UnpackEvent<SettingsTabSetup>(param).options;
     if (!m_tab) return;
     m_elements = m_shownOptions->Elements()[*m_tab];
     Log::Info("elements {} {}", *m_tab, m_elements.size());

@@ -4,6 +4,13 @@
 
 namespace Orv {
 
+class IOptions;
+
+/// What a tab of the settings is set up with.
+struct SettingsTabSetup {
+    IOptions* options = nullptr;
+};
+
 /// One tab of the settings, set up with `IOptions`. It builds its lines when it first opens, and raises each change at once as
 /// `SettingsChanged` [tab, setting, value], where the tab is its view's index.
 class PanelSettings : public BKController {

@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/sprite.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -27,9 +28,10 @@ void SettingsInput::OnAwake() {
 void SettingsInput::OnSetup(const KelParams& param) {
     BKInput::OnSetup(param);
     EnableEvents();
-    m_key = param.Get<std::string>(1);
-    const bool hasPrice = param.Contains<Decimal>() && param.Sprite();
-    m_price = hasPrice ? fmt::format(" <size=50>{}</size>", param.Get<Decimal>().ToString()) : "";
+    const auto setup = UnpackEvent<SettingsInputSetup>(param);
+    m_key = setup.key;
+    const bool hasPrice = setup.price && param.Sprite();
+    m_price = hasPrice ? fmt::format(" <size=50>{}</size>", setup.price->ToString()) : "";
     if (hasPrice) m_button->SetWidget("Icon", param.Sprite());
     m_button->EnableWidget("Icon", hasPrice);
     m_button->SetWidget("Text", KelGUI::Localize(m_key) + m_price);

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/ui_layer/widgets/bk_input.h"
 
 namespace Orv {
+
+/// What the nickname's line is set up with; an icon, the price's, comes with the price.
+struct SettingsInputSetup {
+    std::string name;
+    std::string key;  ///< The button's text.
+    std::optional<Decimal> price;
+};
 
 /// The nickname and the button that changes it, set up with [name, the button's text key] and, unless it is free, [price, icon].
 class SettingsInput final : public BKInput {

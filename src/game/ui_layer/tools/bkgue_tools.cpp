@@ -29,6 +29,7 @@ const KelWindows kBattleMenus{KelWindow::UnitSelection, KelWindow::Settings, Kel
 
 }  // namespace
 
+// The accessor itself: the screens' static helpers reach the one set of tools by it.
 BKGUETools& BKGUETools::Instance() {
     return *System<Handle<BKGUETools>>();
 }
@@ -40,7 +41,7 @@ void BKGUETools::Describe(Fields& fields) {
 }
 
 void BKGUETools::Inject(Container& services) {
-    services.Fill(m_input, m_ui);
+    services.Fill(m_input, m_ui, m_world);
 }
 
 void BKGUETools::OnCreated() {
@@ -54,8 +55,7 @@ void BKGUETools::FillSpritesDict(const std::string& pack, bool isMapPack) {
     if (pack == m_mapPack) {
         return KelDebug::Log(Source::Core, "<color=magenta> Loading sprites canceled, the same path: {0}</color>", pack);
     }
-    // The screens' static helpers are called from everywhere, with no container at hand.
-    const auto source = Resources::Current().Load<BKResourceSprites>("Entities/UI/" + pack);
+    const auto source = m_world->GetResources().Load<BKResourceSprites>("Entities/UI/" + pack);
     const auto& entries = source->ResourcesSprites();
     KelDebug::Log(Source::Core, "<color=magenta> Loading sprites from Entities/UI/{0}: {1}</color>", pack, entries.size());
     if (isMapPack) {
@@ -145,12 +145,12 @@ std::vector<Handle<BKController>> BKGUETools::GetTutorialController(int id) {
 }
 
 void BKGUETools::EnableCursor(bool enable) {
-    IInput& input = *Instance().m_input;
+    const BKGUETools& self = Instance();
+    IInput& input = *self.m_input;
     if (input.IsMobile()) return;
     // Keys that move the focus leave the mouse where it is, so that its next click lands at once.
     input.LockCursor(!enable || (BKGUEManager::IsGamepad() && !input.NavigatesByKeys()));
-    // The screens' static helpers are called from everywhere, with no container at hand.
-    const bool isLocked = System<Window>().IsCursorLocked();
+    const bool isLocked = self.m_world->Get<Window>().IsCursorLocked();
     KelGUI::Event(KelEvent::CursorEnabled, {!isLocked, isLocked ? 1 : 0});
 }
 

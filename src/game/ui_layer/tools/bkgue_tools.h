@@ -5,6 +5,10 @@
 #include "game/foundation/bus/parameters.h"
 #include "game/ui_framework/core/kel_signals.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Orv {
 
 class BKController;
@@ -61,6 +65,7 @@ private:
 
     IInput* m_input = nullptr;
     IUI* m_ui = nullptr;
+    Engine::World* m_world = nullptr;
     std::string m_spritesCommonPath;
     std::string m_spritesHangarPath;
     std::string m_spritesBattlePath;

@@ -7,17 +7,24 @@
 #include "engine/canvas/text.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "game/contracts/effects/voice_event_key.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
 namespace {
+
+/// A line that a chat sent, as `KelEvent::OutgoingChatMessage` carries it.
+struct OutgoingChatEvent {
+    KelWindow from{};  ///< The window whose line sent it.
+};
 
 constexpr float kUnusableAlpha = 0.2f;
 
@@ -34,6 +41,11 @@ struct StickerPauses {
 };
 
 }  // namespace
+
+void BKInputPanel::Inject(Container& services) {
+    BKInput::Inject(services);
+    m_world = &services.Get<World>();
+}
 
 void BKInputPanel::Describe(Fields& fields) {
     BKInput::Describe(fields);
@@ -55,10 +67,11 @@ void BKInputPanel::Init() {
 }
 
 void BKInputPanel::OnSetup(const KelParams& param) {
-    if (!param.Contains<IUIChat>()) return Log::Error("Чат не найден");
-    if (param.Get<ChatTab>() == ChatTab::Unspecified) return Log::Error("Вкладка не найдена");
-    m_currentPanel = param.Get<IUIChat>();
-    m_currentTab = param.Get<ChatTab>();
+    const auto setup = UnpackEvent<ChatInputSetup>(param);
+    if (!setup.chat) return Log::Error("Чат не найден");
+    if (setup.tab == ChatTab::Unspecified) return Log::Error("Вкладка не найдена");
+    m_currentPanel = setup.chat;
+    m_currentTab = setup.tab;
     ViewInputAnyType();
 }
 
@@ -93,8 +106,7 @@ void BKInputPanel::ShowHint(const std::optional<std::string>& refusal) {
 
 void BKInputPanel::ShowStickerCooldown() {
     TweenService().Kill(m_currentTween);
-    // The pauses are the world's, so they outlive the chat's panels, which are made anew.
-    const StickerPause pause = System<StickerPauses>().byTab.ValueOr(m_currentTab, {});
+    const StickerPause pause = m_world->Get<StickerPauses>().byTab.ValueOr(m_currentTab, {});
     const auto left = static_cast<float>(pause.endsAt - Time::Real());
     if (left > 0) return CoolDownButton(*m_buttonSmile, left, left / pause.length);
     m_buttonSmile->View().Enable();
@@ -142,14 +154,13 @@ void BKInputPanel::OutgoingMessage(std::string text) {
 void BKInputPanel::KelEventHandler(KelEvent e, const KelParams& param) {
     BKInput::KelEventHandler(e, param);
     if (e != KelEvent::OutgoingChatMessage) return;
-    const auto from = param.Get<KelWindow>();
+    const KelWindow from = UnpackEvent<OutgoingChatEvent>(param).from;
     if (from == KelWindow::SmileGroup) return OnStickerSent();
     if (from != KelWindow::Chat && from != KelWindow::Platoon) Log::Error("{}: Не верный ключ", from);
 }
 
 void BKInputPanel::OnStickerSent() {
-    // The pauses are the world's, so they outlive the chat's panels, which are made anew.
-    StickerPause* pause = System<StickerPauses>().byTab.Find(m_currentTab);
+    StickerPause* pause = m_world->Get<StickerPauses>().byTab.Find(m_currentTab);
     if (!pause) return Log::Error("Не содержит вкладку: {}", m_currentTab);
     pause->endsAt = Time::Real() + pause->length;
     if (m_buttonSmile) CoolDownButton(*m_buttonSmile, pause->length);

@@ -9,6 +9,12 @@
 
 namespace Orv {
 
+/// What a chat's input line is set up with: the channel and its tab.
+struct ChatInputSetup {
+    IUIChat* chat = nullptr;
+    ChatTab tab = ChatTab::Unspecified;
+};
+
 /// The line under a chat, with its buttons for sending and for stickers. In the hangar it is set up with the channel and its tab
 /// whenever the tab changes.
 class BKInputPanel final : public BKInput {
@@ -18,6 +24,7 @@ public:
     static constexpr float kBattleCooldown = 3;  ///< Seconds.
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void KelEventHandler(KelEvent e, const KelParams& param) override;
 
 private:
@@ -34,6 +41,7 @@ private:
     void OnStickerSent();
     void CoolDownButton(KelController& button, float seconds, float startFill = 1);
 
+    Engine::World* m_world = nullptr;     ///< Keeps the pauses, so that they outlive the chat's panels, which are made anew.
     Handle<KelController> m_buttonSmile;  ///< The battle's panel has none.
     Handle<KelController> m_buttonSend;
     Handle<Image> m_darkSprite;

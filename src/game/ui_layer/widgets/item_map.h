@@ -1,10 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "game/ui_layer/screens/bk_controller.h"
 
 namespace Orv {
 
 class IMapEntity;
+
+/// What a map's card is set up with.
+struct MapCardSetup {
+    std::shared_ptr<IMapEntity> map;
+};
 
 /// The card of a map, set up with that map.
 class ItemMap final : public BKController {

@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 namespace {
@@ -30,7 +31,7 @@ void ItemTab::Describe(Fields& fields) {
 
 void ItemTab::OnSetup(const KelParams& param) {
     SetUpTab(*this, param);
-    m_sizes = param.Get<SharedClamper>();
+    m_sizes = UnpackEvent<TabSizesSetup>(param).sizes;
     if (!m_sizes) m_sizes = std::make_shared<Clamper>(Rect().Width(), Rect().Width(), Rect().Width());
     if (!m_onlyCenteredText) SetWidget("Icon", param.Sprite());
     PlaceIconAndText();
@@ -77,9 +78,10 @@ void ItemTabRating::OnSetup(const KelParams& param) {
 }
 
 void ItemTabRating::Set(const KelParams& param) {
-    View().index = param.Int();
-    const int place = param.Get<int>(1);
-    const int change = place == kNoPlace ? 0 : param.Get<int>(2);
+    const auto rating = UnpackEvent<TabRatingSetup>(param);
+    View().index = rating.index;
+    const int place = rating.place;
+    const int change = place == kNoPlace ? 0 : rating.change;
     SetWidget("Value", place == kNoPlace ? "" : fmt::format("#{}", place));
     SetWidget("Change", change == 0 ? "" : std::to_string(std::abs(change)));
     EnableWidget("Arrow", change > 0);

@@ -5,6 +5,18 @@
 
 namespace Orv {
 
+/// The part of a tab's set-up that gives the strip's widths.
+struct TabSizesSetup {
+    SharedClamper sizes;
+};
+
+/// What a rating's tab is set with.
+struct TabRatingSetup {
+    int index = 0;
+    int place = 0;  ///< -1 for none.
+    int change = 0;
+};
+
 /// One tab of a strip, set up with [index, text, icon, size, the strip's widths]. Its text shows beside its icon while it is
 /// selected.
 class ItemTab final : public BKController {

@@ -11,8 +11,6 @@
 namespace Orv {
 namespace {
 
-using Names = std::vector<std::string>;
-
 constexpr int kSeparator = 0;
 
 }  // namespace
@@ -24,28 +22,28 @@ void PanelTabs::Describe(Fields& fields) {
     fields.Optional("tabSizeClamper", m_authoredSizes);
 }
 
-std::optional<std::vector<PanelTabs::Tab>> PanelTabs::ReadTabs(const KelParams& param) {
+std::optional<std::vector<PanelTabs::Tab>> PanelTabs::ReadTabs(const TabsSetup& setup) {
     std::vector<Tab> tabs;
-    if (param.Contains<TabEnum>()) {
-        const auto source = param.Get<TabEnum>();
-        KelDebug::Log(KelDebug::Source::Temp, "Tabs {0}", source.typeName);
-        const std::string prefix = param.Get<std::string>(0, "Tab_" + source.typeName);
-        for (const auto& value : source.values->Entries()) {
-            if (value.name != "None") tabs.push_back({"UI_" + prefix + '_' + value.name, source.typeName + '_' + value.name});
+    if (const auto& source = setup.source) {
+        KelDebug::Log(KelDebug::Source::Temp, "Tabs {0}", source->typeName);
+        const std::string prefix = setup.text.value_or("Tab_" + source->typeName);
+        for (const auto& value : source->values->Entries()) {
+            if (value.name != "None") tabs.push_back({"UI_" + prefix + '_' + value.name, source->typeName + '_' + value.name});
         }
         return tabs;
     }
-    if (!param.Contains<Names>()) return std::nullopt;
-    const Names icons = param.Get<Names>(1);
-    for (const std::string& name : param.Get<Names>()) {
-        tabs.push_back({"UI_" + name, tabs.size() < icons.size() ? icons[tabs.size()] : param.String() + '_' + name});
+    if (!setup.names) return std::nullopt;
+    const std::string prefix = setup.text.value_or("");
+    for (const std::string& name : *setup.names) {
+        tabs.push_back({"UI_" + name, tabs.size() < setup.icons.size() ? setup.icons[tabs.size()] : prefix + '_' + name});
     }
     return tabs;
 }
 
 void PanelTabs::Set(const KelParams& param) {
-    if (param.Contains<int>()) m_autoClick = param.Int();
-    if (const auto tabs = ReadTabs(param)) Rebuild(*tabs, param.Get<std::vector<int>>());
+    const auto setup = UnpackEvent<TabsSetup>(param);
+    if (setup.autoClick) m_autoClick = *setup.autoClick;
+    if (const auto tabs = ReadTabs(setup)) Rebuild(*tabs, setup.disabled);
 }
 
 void PanelTabs::Rebuild(const std::vector<Tab>& tabs, const std::vector<int>& disabled) {
@@ -121,10 +119,10 @@ void PanelTabs::ArrangeAround(const KelView& selected) {
 }
 
 void PanelTabsRating::OnSetup(const KelParams& param) {
-    const auto places = param.Get<std::vector<int>>(0);
-    const auto changes = param.Get<std::vector<int>>(1);
+    const auto [places, changes] = UnpackEvent<RatingTabsSetup>(param);
     const std::size_t count = std::min({Items().size(), places.size(), changes.size()});
-    for (std::size_t i = 0; i < count; ++i) Items()[i]->Set({static_cast<int>(i), places[i], changes[i]});
+    for (std::size_t i = 0; i < count; ++i)
+        Items()[i]->Set(PackEvent(TabRatingSetup{.index = static_cast<int>(i), .place = places[i], .change = changes[i]}));
 }
 
 }  // namespace Orv

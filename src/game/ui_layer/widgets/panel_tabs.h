@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "game/contracts/game_data/clamper.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
@@ -15,6 +19,22 @@ template <NamedEnum E>
 Value TabsOf() {
     return Box(TabEnum{TypeName(typeid(E)), &EnumInfoOf(E{})});
 }
+
+/// What a strip of tabs is set with; the tabs come from an enumeration or from a list of names.
+struct TabsSetup {
+    std::optional<int> autoClick;  ///< The tab to start on.
+    std::optional<TabEnum> source;
+    std::optional<std::string> text;  ///< The texts' prefix for an enumeration's tabs, the sprites' for named ones.
+    std::optional<std::vector<std::string>> names;
+    std::vector<std::string> icons;  ///< The named tabs' own sprites.
+    std::vector<int> disabled;
+};
+
+/// What a rating's strip is set up with: a place and its change for each tab.
+struct RatingTabsSetup {
+    std::vector<int> places;
+    std::vector<int> changes;
+};
 
 /// A strip of tabs, of which the selected one is the widest. Its owner hears their clicks, with the tab's number as the index.
 ///
@@ -44,7 +64,7 @@ private:
         std::string icon;
     };
 
-    static std::optional<std::vector<Tab>> ReadTabs(const KelParams& param);
+    static std::optional<std::vector<Tab>> ReadTabs(const TabsSetup& setup);
     void Rebuild(const std::vector<Tab>& tabs, const std::vector<int>& disabled);
     BKController& AddTab(int index, const Tab& tab);
     void ArrangeAround(const KelView& selected);

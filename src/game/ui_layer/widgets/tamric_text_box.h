@@ -1,9 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ui_layer/screens/bk_controller.h"
 #include "game/ui_layer/widgets/tamric_text_box_page.h"
 
 namespace Orv {
+
+/// The page that a text box's set-up may carry.
+struct TextBoxPageSetup {
+    std::optional<TamricTextBoxPage> page;
+};
 
 /// Shows pages of text with a title, and with pictures, links and separators in their lines. A click on a link raises
 /// `TextBoxLink` with the link's tag. Its template starts from UI/TextBox.

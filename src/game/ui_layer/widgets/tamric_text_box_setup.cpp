@@ -2,6 +2,7 @@
 #include "engine/canvas/layout/content_fit.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/world.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/widgets/tamric_text_box.h"
 
 namespace Orv {
@@ -30,8 +31,9 @@ void TamricTextBox::OnSetup(const KelParams& param) {
     if (param.ContainsByID("NoImage") && GetWidget("Image")) SetWidget("Image", Vec2(0));
     const bool isAutoSize = param.GetByID<bool>("AutoSize", true);
     if (auto* fit = m_textLabel->GetComponent<ContentFit>(); fit && !isAutoSize) fit->SetFits(kVertical, false);
-    const bool hasPage = param.Contains<TamricTextBoxPage>();
-    if (hasPage) NewPage(param.Get<TamricTextBoxPage>());
+    const auto page = UnpackEvent<TextBoxPageSetup>(param).page;
+    const bool hasPage = page.has_value();
+    if (hasPage) NewPage(*page);
     if (param.ContainsByID("ManualRect")) SetManualRect(param);
     if (const auto size = param.TryGetByID<int>("TextSize")) {
         for (const auto& label : {m_textLabel, m_testLabel}) label->SetFontSize(static_cast<float>(*size));

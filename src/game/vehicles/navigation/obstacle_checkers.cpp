@@ -1,5 +1,6 @@
 #include "game/vehicles/navigation/obstacle_checkers.h"
 
+#include "engine/inject/container.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/world.h"
 #include "game/vehicles/navigation/i_movable.h"
@@ -22,8 +23,8 @@ std::vector<Vec3> OutlineOf(const IMovable& unit, bool outer) {
 
 }  // namespace
 
-CheckerOutNavMesh::CheckerOutNavMesh(bool byOuterObstacle) : m_byOuterObstacle(byOuterObstacle) {
-    m_checker = World::Current().CreateObject("NavMeshChecker");
+CheckerOutNavMesh::CheckerOutNavMesh(Container& services, bool byOuterObstacle) : m_byOuterObstacle(byOuterObstacle) {
+    m_checker = services.Get<World>().CreateObject("NavMeshChecker");
     m_checker->SetActive(false);
     m_agent = m_checker->AddComponent<NavAgent>();
 }

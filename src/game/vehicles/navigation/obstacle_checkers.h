@@ -37,7 +37,8 @@ public:
 /// Places a hidden agent on the mesh to test points of a unit's inner or outer outline.
 class CheckerOutNavMesh final : public virtual ICheckerNavMesh {
 public:
-    explicit CheckerOutNavMesh(bool byOuterObstacle = false);
+    /// The agent's object goes into the active scene of the container's world.
+    explicit CheckerOutNavMesh(Container& services, bool byOuterObstacle = false);
     ~CheckerOutNavMesh() override;
 
     /// On the mesh: the agent lands within a tenth of a square metre of it.
@@ -59,6 +60,8 @@ private:
 /// The bots' own off-mesh test, on their outer outline and with their own area mask.
 class BotCheckerOutNavMesh final : public virtual IBotCheckerObstacles {
 public:
+    explicit BotCheckerOutNavMesh(Container& services) : m_checker(services, true) {}
+
     /// True when the outer outline and the centre are all on the mesh.
     bool Check(const IBotMovable& unit, const Vec3& pointToMove) override;
     bool CheckDirection(const IBotMovable& unit, const Vec3& direction) override;
@@ -67,7 +70,7 @@ public:
                                                                                 const Vec3& direction) override;
 
 private:
-    CheckerOutNavMesh m_checker{true};
+    CheckerOutNavMesh m_checker;
 };
 
 }  // namespace Orv

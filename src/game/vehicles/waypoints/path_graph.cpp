@@ -5,6 +5,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/assets/resources.h"
+#include "engine/inject/container.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 
@@ -50,6 +51,10 @@ void PathGraphOptimized::Describe(Fields& fields) {
     fields.Optional("graphName", m_graphName);
 }
 
+void PathGraphOptimized::Inject(Container& services) {
+    m_resources = &services.Get<Resources>();
+}
+
 void PathGraphOptimized::OnCreated() {
     LoadByName();
 }
@@ -61,7 +66,7 @@ void PathGraphOptimized::SetGraphName(std::string name) {
 
 void PathGraphOptimized::LoadByName() {
     if (m_graphName.empty()) return;
-    const auto text = Resources::Current().Files().TryRead(std::string(Resources::kFolder) + "Ways/" + m_graphName + ".txt");
+    const auto text = m_resources->Files().TryRead(std::string(Resources::kFolder) + "Ways/" + m_graphName + ".txt");
     if (!text) return Log::Error("PathGraphOptimized: there is no graph {}", m_graphName);
     Load(*text);
 }
@@ -255,11 +260,11 @@ void PathGraph::InitLinks() {
     }
 }
 
-void PathGraph::CalculateNodesHeight(float height) {
+void PathGraph::CalculateNodesHeight(Physics& physics, float height) {
     const LayerMask terrain = LayerMask::Of({"Terrain"});
     for (const auto& node : m_nodes) {
         if (node->isFixedY) continue;
-        if (const auto hit = System<Physics>().Raycast({node->position, -kUp}, kHeightToolReach, terrain)) {
+        if (const auto hit = physics.Raycast({node->position, -kUp}, kHeightToolReach, terrain)) {
             Vec3 raised = node->Owner().Position();
             raised.y = hit->point.y + height;
             node->Owner().SetPosition(raised);

@@ -3,6 +3,11 @@
 #include "engine/scene/component.h"
 #include "game/contracts/vehicles/i_path_graph.h"
 
+namespace Engine {
+class Physics;
+class Resources;
+}  // namespace Engine
+
 namespace Orv {
 
 /// A waypoint graph read from a text resource "Ways/NAME": the node count, then for each node a line "x,y,z,radius[,True]"
@@ -10,6 +15,7 @@ namespace Orv {
 class PathGraphOptimized final : public Component, public IPathGraph {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     void SetGraphName(std::string name);
     /// Reads a graph from its text; false, with a log, for text that does not make a graph.
@@ -34,6 +40,7 @@ private:
     std::optional<PathGraphNode> NodeAt(int index) const;
 
     std::string m_graphName;
+    Resources* m_resources = nullptr;  ///< Holds the graphs' texts.
     bool m_isInit = false;
     int m_count = 0;
     std::vector<Vec3> m_positions;
@@ -70,8 +77,8 @@ private:
 class PathGraph final : public Component, public IPathGraph {
 public:
     void InitLinks();
-    /// Sets the nodes that are not fixed this high above the terrain.
-    void CalculateNodesHeight(float height);
+    /// Sets the nodes that are not fixed this high above the terrain that `physics` finds below them.
+    void CalculateNodesHeight(Physics& physics, float height);
     const std::vector<Handle<PathNode>>& Nodes() const { return m_nodes; }
     const std::vector<PathNode*>& Links(int id) const { return m_links.at(id); }
 
