@@ -21,9 +21,11 @@ out vec2 vUv;
 flat out vec4 vFinish;  // Gloss, glow, tint, surface.
 #ifdef VERTEX_LIGHT
 uniform vec2 _Contact;
-out vec3 vAmbient;  // Sky and ground light, less the darkening at the foot.
-out vec3 vSun;      // The sun's light as it falls on the face, before its shadow.
-out vec4 vAir;      // The haze's colour, and how much of it covers the point.
+out vec3 vAmbient;  // Sky and ground light, less the darkening at the foot; with no shadows, the sun's light as well.
+#if defined(SHADOWS)
+out vec3 vSun;  // The sun's light as it falls on the face, before its shadow.
+#endif
+out vec4 vAir;  // The haze's colour, and how much of it covers the point.
 #endif
 
 void main() {
@@ -43,7 +45,13 @@ void main() {
     float open = 1.0 - foot * foot * _Contact.y * (1.0 - max(vNormal.y, 0.0));
     float sunward = 1.0 + 0.22 * dot(vNormal.xz, _SunDirection.xz);
     vAmbient = mix(_GroundLight, _SkyLight, vNormal.y * 0.5 + 0.5) * (sunward * open);
-    vSun = _SunLight * (clamp(dot(vNormal, _SunDirection) * 1.25, 0.0, 1.0) * open);
+    vec3 sunLight = _SunLight * (clamp(dot(vNormal, _SunDirection) * 1.25, 0.0, 1.0) * open);
+#if defined(SHADOWS)
+    vSun = sunLight;
+#else
+    // Nothing shades the sun's light, so it travels with the rest: each value carried across a face costs every pixel.
+    vAmbient += sunLight;
+#endif
     float metres = length(vOffset);
     vAir = vec4(Haze(vOffset / max(metres, 1e-4)), FogCover(metres));
 #endif
@@ -75,7 +83,9 @@ in vec2 vUv;
 flat in vec4 vFinish;
 #ifdef VERTEX_LIGHT
 in vec3 vAmbient;
+#if defined(SHADOWS)
 in vec3 vSun;
+#endif
 in vec4 vAir;
 #endif
 out vec4 oColor;
@@ -118,8 +128,13 @@ void main() {
 #endif
 
 #ifdef VERTEX_LIGHT
+#if defined(SHADOWS)
     float sun = Sunlit(metresSquared);
     vec3 light = vAmbient + vSun * sun;
+#else
+    float sun = 1.0;
+    vec3 light = vAmbient;
+#endif
 #else
     float sun = clamp(dot(vNormal, _SunDirection) * 1.25, 0.0, 1.0) * Sunlit(metresSquared);
     float foot = clamp(1.0 - (vOffset.y + _CameraPosition.y - _Contact.x) * 0.8, 0.0, 1.0);

@@ -35,7 +35,8 @@ std::optional<std::vector<PanelTabs::Tab>> PanelTabs::ReadTabs(const TabsSetup& 
     if (!setup.names) return std::nullopt;
     const std::string prefix = setup.text.value_or("");
     for (const std::string& name : *setup.names) {
-        tabs.push_back({"UI_" + name, tabs.size() < setup.icons.size() ? setup.icons[tabs.size()] : prefix + '_' + name});
+        tabs.push_back(
+            {"UI_" + name, tabs.size() < setup.icons.size() ? setup.icons[tabs.size()] : fmt::format("{}_{}", prefix, name)});
     }
     return tabs;
 }
