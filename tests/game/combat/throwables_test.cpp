@@ -42,9 +42,9 @@ TEST_F(ThrowableHits, HitsOfOneThrowAreSummedAndGoToWhoeverOwnsTheVictim) {
     Flushing();
     DummyUnit& bot = range.Spawn(900, Control::MyBot);
     DummyUnit& me = range.Spawn(1);
-    ThrowableHitDispatcher::AccumulateDamage(me, 3, 40, {1, 0, 0}, ThrowableType::HEGrenade);
-    ThrowableHitDispatcher::AccumulateDamage(me, 3, 40, {2, 0, 0}, ThrowableType::HEGrenade);
-    ThrowableHitDispatcher::AccumulateDamage(bot, 3, 7, {0, 0, 0}, ThrowableType::Molotov);
+    ThrowableHitDispatcher::AccumulateDamage(world, me, 3, 40, {1, 0, 0}, ThrowableType::HEGrenade);
+    ThrowableHitDispatcher::AccumulateDamage(world, me, 3, 40, {2, 0, 0}, ThrowableType::HEGrenade);
+    ThrowableHitDispatcher::AccumulateDamage(world, bot, 3, 7, {0, 0, 0}, ThrowableType::Molotov);
     RunSeconds(0.35f);
     ASSERT_EQ(local.size(), 2u) << "this client owns both victims, the bot as master";
     EXPECT_EQ(local[0].int1, 1);
@@ -53,7 +53,7 @@ TEST_F(ThrowableHits, HitsOfOneThrowAreSummedAndGoToWhoeverOwnsTheVictim) {
     EXPECT_EQ(local[0].int4, static_cast<int>(ThrowableType::HEGrenade));
     EXPECT_EQ(local[0].vector, Vec3(2, 0, 0));
     EXPECT_EQ(local[1].int1, 900);
-    EXPECT_TRUE(ThrowableHitDispatcher::Pending().empty());
+    EXPECT_TRUE(ThrowableHitDispatcher::Pending(world).empty());
 
     local.clear();
     RunSeconds(0.35f);
@@ -64,7 +64,7 @@ TEST_F(ThrowableHits, AStreamWithoutAPeriodFlushesOnceAFrame) {
     IGameData::Options().shellHitSyncInterval = 0;
     Flushing();
     DummyUnit& me = range.Spawn(1);
-    ThrowableHitDispatcher::AccumulateDamage(me, 2, 5, {0, 0, 0}, ThrowableType::Sticky);
+    ThrowableHitDispatcher::AccumulateDamage(world, me, 2, 5, {0, 0, 0}, ThrowableType::Sticky);
     RunFrames(1);
     EXPECT_EQ(local.size(), 1u);
     RunFrames(3);

@@ -4,6 +4,19 @@
 #include "engine/assets/resources.h"
 
 namespace Orv {
+namespace {
+
+/// A link's or an item's "type" as the template writes it, with the resources that read the template.
+struct WrittenMountType {
+    Json raw;
+    Resources* resources = nullptr;
+};
+
+void ReadField(const Field& field, WrittenMountType& target) {
+    target = {field.Raw(), &field.GetResources()};
+}
+
+}  // namespace
 
 void MountTypes::MountType::Describe(Fields& fields) {
     fields.Required("typeName", typeName);
@@ -47,11 +60,10 @@ int MountTypes::GetArrayIndex(int typeID) const {
 }
 
 void DescribeMountType(Fields& fields, int& typeID) {
-    Json type;
+    WrittenMountType type;
     if (!fields.Optional("type", type)) return;
-    // Fields are read before any container injects their owner, so the table comes from the running world.
-    typeID = type.IsInt() ? type.AsInt() : MountTypes::Instance().GetType(type.AsString()).id;
-    if (typeID == 0 && !type.IsInt()) fields.Fail("there is no mount type " + type.Dump());
+    typeID = type.raw.IsInt() ? type.raw.AsInt() : MountTypes::From(*type.resources).GetType(type.raw.AsString()).id;
+    if (typeID == 0 && !type.raw.IsInt()) fields.Fail("there is no mount type " + type.raw.Dump());
 }
 
 }  // namespace Orv

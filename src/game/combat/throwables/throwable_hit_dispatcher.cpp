@@ -19,10 +19,9 @@ struct ThrowableStream {
 
 }  // namespace
 
-void ThrowableHitDispatcher::AccumulateDamage(IUnitBehaviour& victim, std::int64_t attackerId, int damage, Vec3 position,
-                                              ThrowableType type) {
-    // Static: no container reaches it, so it asks the one running world.
-    auto& records = System<ThrowableStream>().pending[attackerId][victim.Data().playerId];
+void ThrowableHitDispatcher::AccumulateDamage(World& world, IUnitBehaviour& victim, std::int64_t attackerId, int damage,
+                                              Vec3 position, ThrowableType type) {
+    auto& records = world.Get<ThrowableStream>().pending[attackerId][victim.Data().playerId];
     if (auto record = records.find(type); record != records.end()) {
         record->second.damage += damage;
         record->second.lastHitPosition = position;
@@ -36,9 +35,8 @@ void ThrowableHitDispatcher::AccumulateDamage(IUnitBehaviour& victim, std::int64
     records.emplace(type, ThrowableHitInfo{damage, position, hitPoints});
 }
 
-const ThrowableHitDispatcher::Table& ThrowableHitDispatcher::Pending() {
-    // Static: no container reaches it, so it asks the one running world.
-    return System<ThrowableStream>().pending;
+const ThrowableHitDispatcher::Table& ThrowableHitDispatcher::Pending(World& world) {
+    return world.Get<ThrowableStream>().pending;
 }
 
 void ThrowableHitDispatcher::Inject(Container& services) {

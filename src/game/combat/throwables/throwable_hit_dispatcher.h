@@ -30,8 +30,10 @@ public:
     };
     using Table = std::map<std::int64_t, std::map<std::int64_t, std::map<ThrowableType, ThrowableHitInfo>>>;
 
-    static void AccumulateDamage(IUnitBehaviour& victim, std::int64_t attackerId, int damage, Vec3 position, ThrowableType type);
-    static const Table& Pending();
+    /// Adds to the world's table.
+    static void AccumulateDamage(World& world, IUnitBehaviour& victim, std::int64_t attackerId, int damage, Vec3 position,
+                                 ThrowableType type);
+    static const Table& Pending(World& world);
 
     void Inject(Container& services) override;
     void SyncHits();

@@ -227,7 +227,7 @@ void Grenade::Explode() {
             IUnitBehaviour* unit = collider ? UnitOf(*collider) : nullptr;
             if (!unit || unit->IsDead() || unit->Team() == owner->Team() || std::ranges::find(hit, unit) != hit.end()) continue;
             hit.push_back(unit);
-            ThrowableHitDispatcher::AccumulateDamage(*unit, owner->PlayerID(), damage, at, ThrowableType::HEGrenade);
+            ThrowableHitDispatcher::AccumulateDamage(*m_world, *unit, owner->PlayerID(), damage, at, ThrowableType::HEGrenade);
         }
     }
     Owner().SetActive(false);
