@@ -21,7 +21,8 @@ TEST(LowShadows, FallAcrossTheBattleWhenSwitchedOn) {
     ASSERT_EQ(unshadowed.bytes.size(), shadowed.bytes.size());
     const double share =
         static_cast<double>(Testing::PixelsChanged(unshadowed, shadowed)) / (static_cast<double>(shadowed.bytes.size()) / 4);
-    EXPECT_GT(share, 0.05) << "the sun casts no shadow at Low";
+    // Where the battle starts turns with the seed: the shadows cover from 3 % to 14 % of the first view, and none without them.
+    EXPECT_GT(share, 0.01) << "the sun casts no shadow at Low";
     play.Quit();
 }
 
