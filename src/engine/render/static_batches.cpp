@@ -19,17 +19,6 @@ constexpr int kTrianglesToCut = 300;  ///< Fewer cost less to draw than to cull 
 constexpr int kHugeCell = std::numeric_limits<int>::max();
 constexpr std::uint32_t kNotCopied = std::numeric_limits<std::uint32_t>::max();
 
-void CopyVertex(const MeshData& from, std::uint32_t vertex, MeshData& to) {
-    to.positions.push_back(from.positions[vertex]);
-    if (!from.normals.empty()) to.normals.push_back(from.normals[vertex]);
-    if (!from.colors.empty()) to.colors.push_back(from.colors[vertex]);
-    for (size_t channel = 0; channel < from.uvs.size(); ++channel) {
-        if (!from.uvs[channel].empty()) to.uvs[channel].push_back(from.uvs[channel][vertex]);
-    }
-    if (!from.tangents.empty()) to.tangents.push_back(from.tangents[vertex]);
-    if (!from.bones.empty()) to.bones.push_back(from.bones[vertex]);
-}
-
 /// The triangles of a mesh by the sector around `middle` in which the middle of each lies, every sector with only the vertices it
 /// uses. What surrounds the view, such as hills or a wall round the map, is then seen in a few sectors only.
 std::map<int, MeshData> CutIntoSectors(MeshData whole, Vec3 middle) {
@@ -58,7 +47,7 @@ std::map<int, MeshData> CutIntoSectors(MeshData whole, Vec3 middle) {
                 if (copies[vertex] == kNotCopied) {
                     copies[vertex] = static_cast<std::uint32_t>(piece.positions.size());
                     copied.push_back(vertex);
-                    CopyVertex(whole, vertex, piece);
+                    piece.AddVertexOf(whole, vertex);
                 }
                 piece.indices.push_back(copies[vertex]);
             }
