@@ -23,18 +23,24 @@ void TrimHeap() {
 #endif
 }
 
-std::shared_ptr<Texture> PaintSurfaces(Resources& resources) {
+std::vector<Bitmap> PaintLayers(const std::vector<Recipe>& recipes) {
     // Painting the layers is most of what starting to draw costs, and each is painted apart from the others, on a thread.
     std::vector<std::future<Bitmap>> painting;
-    for (const auto& [name, recipe] : RecipeLibrary(resources).Find(kSurfacesPath).Members())
+    for (const Recipe& recipe : recipes)
         painting.push_back(std::async(std::launch::async, [recipe] { return PaintTexture(recipe, kSurfaceSize); }));
     std::vector<Bitmap> layers;
     layers.reserve(painting.size());
     for (auto& layer : painting) layers.push_back(layer.get());
     // The threads' scratch memory would otherwise stay with the process.
     TrimHeap();
-    auto surfaces = std::make_shared<Texture>(std::move(layers), Sampling{.repeats = true, .mipmaps = true});
-    surfaces->ForgetPixelsOnUpload();
+    return layers;
+}
+
+std::shared_ptr<Texture> PaintSurfaces(Resources& resources) {
+    std::vector<Recipe> recipes;
+    for (auto& [name, recipe] : RecipeLibrary(resources).Find(kSurfacesPath).Members()) recipes.push_back(std::move(recipe));
+    auto surfaces = std::make_shared<Texture>(PaintLayers(recipes), Sampling{.repeats = true, .mipmaps = true});
+    surfaces->ForgetPixelsOnUpload([recipes] { return PaintLayers(recipes); });
     return surfaces;
 }
 
