@@ -87,7 +87,13 @@ void RenderSystem::Paint(RenderTarget& target, float scale) {
         TrimHeap();
     }
     m_compiledFor = quality;
-    for (Preview& preview : std::exchange(m_previews, {})) preview.Draw(*m_graphics);
+    if (!m_previews.empty()) {
+        // The pictures are drawn with programs of their own, studio-lit and unshaded, that a battle would only keep in memory.
+        const int previews = m_graphics->StartShaderGeneration();
+        for (Preview& preview : std::exchange(m_previews, {})) preview.Draw(*m_graphics);
+        m_graphics->ForgetShaderVariantsSince(previews);
+        m_graphics->StartShaderGeneration();
+    }
 
     m_graphics->Stats() = {};
     m_painter->Paint(target);
