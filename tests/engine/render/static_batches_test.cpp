@@ -26,6 +26,20 @@ MeshData RingData(int quads) {
     return ring;
 }
 
+/// A crate of two upright squares 0.2 m apart, whose coarse form is the first square alone.
+std::shared_ptr<Mesh> Crate() {
+    MeshData fine;
+    for (const float side : {0.f, 0.2f}) {
+        for (const Vec3& corner : {Vec3(0, 0, 0), Vec3(0, 0.2f, 0), Vec3(0.2f, 0.2f, 0), Vec3(0.2f, 0, 0)})
+            fine.positions.push_back(corner + Vec3(0, 0, side));
+        fine.CloseQuad();
+    }
+    MeshData coarse;
+    coarse.positions = std::vector(fine.positions.begin(), fine.positions.begin() + 4);
+    coarse.CloseQuad();
+    return std::make_shared<Mesh>(fine, std::make_shared<Mesh>(coarse));
+}
+
 /// Scenery merged apart from the renderer's, and what a view of it draws.
 class Scenery : public Testing::WorldTest {
 protected:
@@ -73,17 +87,8 @@ TEST_F(Scenery, ChooseTheFormOfEveryPieceByTheDistanceToTheWhole) {
 }
 
 TEST_F(Scenery, SplitACellWhereDetailReachesOnlyAFewMetres) {
-    // Twelve crates a metre apart in one cell, each of two squares fine and one coarse.
-    MeshData fine;
-    for (const float side : {0.f, 0.2f}) {
-        for (const Vec3& corner : {Vec3(0, 0, 0), Vec3(0, 0.2f, 0), Vec3(0.2f, 0.2f, 0), Vec3(0.2f, 0, 0)})
-            fine.positions.push_back(corner + Vec3(0, 0, side));
-        fine.CloseQuad();
-    }
-    MeshData coarse;
-    coarse.positions = std::vector(fine.positions.begin(), fine.positions.begin() + 4);
-    coarse.CloseQuad();
-    const auto crate = std::make_shared<Mesh>(fine, std::make_shared<Mesh>(coarse));
+    // Twelve crates a metre apart in one cell.
+    const auto crate = Crate();
     for (int index = 0; index < 12; ++index) Place(crate, {0.5f + static_cast<float>(index), 0, 0.5f});
 
     struct Case {
@@ -103,17 +108,8 @@ TEST_F(Scenery, SplitACellWhereDetailReachesOnlyAFewMetres) {
 }
 
 TEST_F(Scenery, MergeAFormOnlyWhenAViewFirstDrawsIt) {
-    // Crates in a near cell and in one 100 m away, each of two quads and a coarse one.
-    MeshData fine;
-    for (const float side : {0.f, 0.2f}) {
-        for (const Vec3& corner : {Vec3(0, 0, 0), Vec3(0, 0.2f, 0), Vec3(0.2f, 0.2f, 0), Vec3(0.2f, 0, 0)})
-            fine.positions.push_back(corner + Vec3(0, 0, side));
-        fine.CloseQuad();
-    }
-    MeshData coarse;
-    coarse.positions = std::vector(fine.positions.begin(), fine.positions.begin() + 4);
-    coarse.CloseQuad();
-    const auto crate = std::make_shared<Mesh>(fine, std::make_shared<Mesh>(coarse));
+    // Crates in a near cell and in one 100 m away.
+    const auto crate = Crate();
     for (const float x : {0.5f, 1.5f, 100.5f, 101.5f}) Place(crate, {x, 0, 0.5f});
     batches.SetDetailDistance(20);
     batches.Update();
