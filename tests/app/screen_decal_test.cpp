@@ -8,9 +8,10 @@
 namespace Orv {
 namespace {
 
-// A screen-space decal finds the ground through the copy of the depth drawn before it: with a copy that held nothing, the oil
-// spill by the south wall would not show.
-TEST(ScreenDecals, TheOilSpillLiesOnTheGroundOnHigh) {
+// A screen-space decal finds the ground through the depth drawn before it: the scene's own while the decals draw over its colour
+// alone, or a copy where the scene is multisampled and its depth cannot be read. With depth that held nothing, the oil spill by
+// the south wall would not show.
+TEST(ScreenDecals, TheOilSpillLiesOnTheGroundOnHighWithOrWithoutAPostPass) {
     Testing::Playthrough play;
     play.options.windowSize = {640, 360};
     play.Play("skip to hangar");
@@ -18,13 +19,17 @@ TEST(ScreenDecals, TheOilSpillLiesOnTheGroundOnHigh) {
                                                              static_cast<int>(QualitySettingLevel::High)});
     play.Play("enter battle alone\n stand at 16.2 0.05 -45 180\n look 0 -500\n wait 0.5");
     auto& render = Engine::System<Engine::RenderSystem>();
-    const Engine::Bitmap spilt = render.Screenshot();
     Engine::SceneObject* decals = Engine::World::Current().FindObject("ScreenDecals");
     ASSERT_NE(decals, nullptr);
-    decals->SetActive(false);
-    const Engine::Bitmap clean = render.Screenshot();
-    ASSERT_EQ(spilt.bytes.size(), clean.bytes.size());
-    EXPECT_GT(Testing::PixelsChanged(spilt, clean), 640 * 360 / 100) << "the spill does not show";
+    for (const bool hasPostPass : {true, false}) {
+        render.quality.postProcessing = hasPostPass;
+        decals->SetActive(true);
+        const Engine::Bitmap spilt = render.Screenshot();
+        decals->SetActive(false);
+        const Engine::Bitmap clean = render.Screenshot();
+        ASSERT_EQ(spilt.bytes.size(), clean.bytes.size());
+        EXPECT_GT(Testing::PixelsChanged(spilt, clean), 640 * 360 / 100) << "the spill does not show, post pass " << hasPostPass;
+    }
     play.Quit();
 }
 

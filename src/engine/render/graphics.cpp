@@ -50,8 +50,8 @@ Graphics::~Graphics() {
     GlName::ForgetAll();
 }
 
-void Graphics::SetTarget(RenderTarget& target) {
-    target.Bind();
+void Graphics::SetTarget(RenderTarget& target, bool isColorOnly) {
+    isColorOnly ? target.BindColor() : target.Bind();
     m_targetSize = target.Size();
     m_pass.SetVector("_TargetSize", Vec4(m_targetSize, 1.f / m_targetSize));
     SetClip(std::nullopt);

@@ -35,8 +35,9 @@ public:
     Graphics(const DataFolder& files, const PropertyBlock& globals);
     ~Graphics();
 
-    /// Also lifts the clip rectangle.
-    void SetTarget(RenderTarget& target);
+    /// Also lifts the clip rectangle. With `isColorOnly`, draws into the colour alone, with no depth or stencil test, so that
+    /// shaders can read the target's depth texture.
+    void SetTarget(RenderTarget& target, bool isColorOnly = false);
     Vec2 TargetSize() const { return m_targetSize; }
     /// Clears depth and stencil, and colour if one is given.
     void Clear(std::optional<Color> color);

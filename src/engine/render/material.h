@@ -41,8 +41,9 @@ struct RenderState {
 class Material : public Asset, public PropertyBlock {
 public:
     static constexpr int kOpaqueQueue = 2000;
-    static constexpr int kScreenDecalQueue = 2460;  ///< From here on, `_SceneDepth` holds the depth of what was drawn before.
-    static constexpr int kSkyQueue = 2500;          ///< Earlier queues are drawn front to back, later ones back to front.
+    /// From here to the sky, `_SceneDepth` holds the depth of what was drawn before, and depth is neither tested nor written.
+    static constexpr int kScreenDecalQueue = 2460;
+    static constexpr int kSkyQueue = 2500;  ///< Earlier queues are drawn front to back, later ones back to front.
     static constexpr int kTransparentQueue = 3000;
 
     /// `_Color` starts white.

@@ -1,5 +1,7 @@
 #include "engine/render/render_target.h"
 
+#include <stdexcept>
+
 #include <epoxy/gl.h>
 
 namespace Engine {
@@ -40,6 +42,17 @@ void RenderTarget::AttachMultisampled(GlName& storage, unsigned format, unsigned
 
 void RenderTarget::Bind() {
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+    glViewport(0, 0, m_width, m_height);
+}
+
+void RenderTarget::BindColor() {
+    if (!m_color) throw std::logic_error("This target has no colour of its own");
+    if (!m_colorOnly) {
+        m_colorOnly = GlName(GlName::Kind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_colorOnly.Get());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color->Bind(), 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_colorOnly.Get());
     glViewport(0, 0, m_width, m_height);
 }
 

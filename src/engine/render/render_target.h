@@ -29,6 +29,8 @@ public:
     const std::shared_ptr<Texture>& DepthTexture() const { return m_depth; }
 
     void Bind();
+    /// Binds the colour alone, so that what is drawn over it can read the depth texture of a plain target.
+    void BindColor();
     Bitmap ReadPixels();
     /// Copies into a target of the same size.
     void CopyColorTo(RenderTarget& other);
@@ -49,6 +51,7 @@ private:
     std::shared_ptr<Texture> m_color;
     std::shared_ptr<Texture> m_depth;
     GlName m_framebuffer;
+    GlName m_colorOnly;  ///< The colour texture without the depth, for `BindColor`.
     GlName m_colorSamples;
     GlName m_depthSamples;
 };

@@ -94,15 +94,18 @@ void ScenePainter::PaintCamera(Camera& camera, RenderTarget& target) {
 
     bool needsSky = camera.backdrop == Backdrop::Sky;
     bool needsDepth = camera.backdrop != Backdrop::Overlay;
+    bool readsDepth = false;
     for (const DrawList::Item& item : m_list.Sorted()) {
         const int queue = item.material->queue;
         if (queue >= Material::kScreenDecalQueue && queue < Material::kSkyQueue && std::exchange(needsDepth, false))
-            ShareDepth(target, view);
+            readsDepth = ShareDepth(target, view);
+        if (queue >= Material::kSkyQueue && std::exchange(readsDepth, false)) UnshareDepth(target, view);
         if (queue >= Material::kSkyQueue && std::exchange(needsSky, false)) PaintSky(view);
         m_graphics.Pass().SetKeyword(
             kPointLights, std::ranges::any_of(lit, [&](const Bounds& reach) { return reach.Intersects(item.bounds); }));
         m_graphics.Draw(*item.mesh, *item.material, item.options);
     }
+    if (readsDepth) UnshareDepth(target, view);
     if (needsSky) PaintSky(view);
     m_graphics.SetDrawsInFront(false);
     m_stage.looseMeshes.resize(sharedMeshes);
@@ -130,13 +133,29 @@ std::vector<Bounds> ScenePainter::ChooseLights(const Viewpoint& view) {
     return reaches;
 }
 
-void ScenePainter::ShareDepth(RenderTarget& target, const Viewpoint& view) {
-    RenderTarget& copy = Fit(m_decalDepth, target.Size(), RenderTarget::Kind::DepthCopy);
-    target.CopyDepthTo(copy, {0, 0, target.Size().x, target.Size().y});
+bool ScenePainter::ShareDepth(RenderTarget& target, const Viewpoint& view) {
+    const bool isReadable = target.GetKind() == RenderTarget::Kind::Plain;
+    if (isReadable) {
+        // The decals draw over the colour alone and read the depth itself, which needs no copy to be kept.
+        m_decalDepth.reset();
+        m_graphics.SetTarget(target, true);
+        m_graphics.Pass().SetTexture("_SceneDepth", target.DepthTexture());
+    } else {
+        RenderTarget& copy = Fit(m_decalDepth, target.Size(), RenderTarget::Kind::DepthCopy);
+        target.CopyDepthTo(copy, {0, 0, target.Size().x, target.Size().y});
+        m_graphics.SetTarget(target);
+        m_graphics.Pass().SetTexture("_SceneDepth", copy.DepthTexture());
+    }
+    m_graphics.SetViewProjection(view.viewProjection);
+    m_graphics.Pass().SetMatrix("_ClipToWorld", glm::inverse(view.viewProjection));
+    return isReadable;
+}
+
+void ScenePainter::UnshareDepth(RenderTarget& target, const Viewpoint& view) {
+    // Depth is tested and written again from here on, so no shader may read it any longer.
+    m_graphics.Pass().SetTexture("_SceneDepth", nullptr);
     m_graphics.SetTarget(target);
     m_graphics.SetViewProjection(view.viewProjection);
-    m_graphics.Pass().SetTexture("_SceneDepth", copy.DepthTexture());
-    m_graphics.Pass().SetMatrix("_ClipToWorld", glm::inverse(view.viewProjection));
 }
 
 void ScenePainter::PaintSky(const Viewpoint& view) {

@@ -25,8 +25,10 @@ private:
     /// Publishes the nearest lights in view, and gives what each reaches.
     std::vector<Bounds> ChooseLights(const Viewpoint& view);
     void PaintSky(const Viewpoint& view);
-    /// Lets screen-space decals read the depth of what has been drawn so far.
-    void ShareDepth(RenderTarget& target, const Viewpoint& view);
+    /// Lets screen-space decals read the depth of what has been drawn so far: the target's own, while only its colour is drawn
+    /// into, or else a copy. True in the first case, which `UnshareDepth` ends before anything tests depth again.
+    bool ShareDepth(RenderTarget& target, const Viewpoint& view);
+    void UnshareDepth(RenderTarget& target, const Viewpoint& view);
     void Develop(RenderTarget& scene, const Camera& camera, const Material& effect, RenderTarget& screen);
 
     Graphics& m_graphics;
@@ -39,7 +41,7 @@ private:
     Material m_copy;
     std::optional<RenderTarget> m_samples;
     std::optional<RenderTarget> m_scene;       ///< Used when the picture is scaled or has a post effect.
-    std::optional<RenderTarget> m_decalDepth;  ///< What screen-space decals read.
+    std::optional<RenderTarget> m_decalDepth;  ///< What screen-space decals read, when the target's own depth cannot be.
 };
 
 }  // namespace Engine
