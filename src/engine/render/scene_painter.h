@@ -24,7 +24,7 @@ private:
     void PaintCamera(Camera& camera, RenderTarget& target);
     /// Publishes the nearest lights in view, and gives what each reaches.
     std::vector<Bounds> ChooseLights(const Viewpoint& view);
-    void PaintSky(const Viewpoint& view);
+    void PaintSky(const Viewpoint& view, const std::optional<Vec3>& domeUp);
     /// Lets screen-space decals read the depth of what has been drawn so far.
     void ShareDepth(RenderTarget& target, const Viewpoint& view);
     void Develop(RenderTarget& scene, const Camera& camera, const Material& effect, RenderTarget& screen);
