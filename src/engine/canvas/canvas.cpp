@@ -16,19 +16,30 @@ bool Canvas::IsRoot() const {
     return !Owner().Parent() || !Owner().Parent()->GetComponentInParent<Canvas>();
 }
 
+Vec2 Canvas::ScreenSize() const {
+    return GetWorld().Get<CanvasSystem>().ScreenSize();
+}
+
+const Canvas::Scaling& Canvas::ScalingFor(Vec2 screen) const {
+    if (m_scaling.screen == screen && m_scaling.reference == m_reference && m_scaling.match == m_match) return m_scaling;
+    const Vec2 scales = screen / m_reference;
+    const float match = m_match.value_or(scales.x > scales.y ? 1 : 0);
+    m_scaling = {screen, m_reference, m_match, std::pow(scales.x, 1 - match) * std::pow(scales.y, match)};
+    return m_scaling;
+}
+
 float Canvas::MatchWidthOrHeight() const {
-    const Vec2 scales = GetWorld().Get<CanvasSystem>().ScreenSize() / m_reference;
+    const Vec2 scales = ScreenSize() / m_reference;
     return m_match.value_or(scales.x > scales.y ? 1 : 0);
 }
 
 float Canvas::ScaleFactor() const {
-    const Vec2 scales = GetWorld().Get<CanvasSystem>().ScreenSize() / m_reference;
-    const float match = MatchWidthOrHeight();
-    return std::pow(scales.x, 1 - match) * std::pow(scales.y, match);
+    return ScalingFor(ScreenSize()).factor;
 }
 
 Rect Canvas::Area() const {
-    return Rect::FromMinMax({0, 0}, GetWorld().Get<CanvasSystem>().ScreenSize() / ScaleFactor());
+    const Vec2 screen = ScreenSize();
+    return Rect::FromMinMax({0, 0}, screen / ScalingFor(screen).factor);
 }
 
 Affine Canvas::ToScreen() const {

@@ -33,14 +33,25 @@ public:
     void Layout();
 
 private:
+    /// The scale for one screen size, kept because every rectangle at the top of the canvas asks for it.
+    struct Scaling {
+        Vec2 screen{0};     ///< Pixels.
+        Vec2 reference{0};  ///< Units.
+        std::optional<float> match;
+        float factor = 1;  ///< Pixels to a unit.
+    };
+
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
+    Vec2 ScreenSize() const;
+    const Scaling& ScalingFor(Vec2 screen) const;
 
     Vec2 m_reference{1920, 1080};
     std::optional<float> m_match;
     int m_order = 0;
     LayoutPass m_layout;
     std::optional<std::uint32_t> m_laidOutVersion;
+    mutable Scaling m_scaling;
 };
 
 }  // namespace Engine

@@ -23,7 +23,10 @@ void InputActions::Load(const Json& categories) {
         }
     }
     for (auto& [name, action] : m_actions) action.bindings.clear();
-    for (const auto& [name, binding] : loaded) m_actions[name].bindings.push_back(binding);
+    for (auto& [name, binding] : loaded) {
+        binding.isOn = IsCategoryEnabled(binding.category);
+        m_actions[name].bindings.push_back(binding);
+    }
 }
 
 void InputActions::SetCategoryEnabled(std::string_view category, bool isOn) {
@@ -31,6 +34,11 @@ void InputActions::SetCategoryEnabled(std::string_view category, bool isOn) {
         m_disabledCategories.erase(std::string(category));
     } else {
         m_disabledCategories.emplace(category);
+    }
+    for (auto& [name, action] : m_actions) {
+        for (Binding& binding : action.bindings) {
+            if (binding.category == category) binding.isOn = isOn;
+        }
     }
 }
 
@@ -70,7 +78,7 @@ InputActions::State InputActions::Evaluate(const Action& action, const Input& in
     float bounded = 0;
     float limit = 0;
     for (const Binding& binding : action.bindings) {
-        if (!IsCategoryEnabled(binding.category)) continue;
+        if (!binding.isOn) continue;
         const Analog* analog = std::get_if<Analog>(&binding.source);
         // A finger on a pad moves as freely as the mouse.
         const bool isFree = analog ? IsOnMouse(*analog) : std::holds_alternative<int>(binding.source);

@@ -50,7 +50,8 @@ private:
     struct Binding {
         std::string category;
         std::variant<Key, Analog, int> source;
-        float scale = 1;  ///< A factor on the source's value; -1 reverses it.
+        float scale = 1;   ///< A factor on the source's value; -1 reverses it.
+        bool isOn = true;  ///< Whether its category is switched on, kept here since every action is read every frame.
     };
 
     /// An action in this frame.

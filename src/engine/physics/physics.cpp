@@ -31,7 +31,12 @@ CapsuleSolid TriggerProbe(Collider& visitor) {
 
 template <class Hook>
 void TellComponents(const Collider& collider, const Hook& hook) {
-    for (const Handle<Component>& component : collider.Owner().GetComponents<Component>()) Guarded([&] { hook(*component); });
+    // Held by handle, since a hook may destroy or add components; a soldier staying in a zone is told every step.
+    const SceneObject& owner = collider.Owner();
+    std::vector<Handle<Component>> components;
+    components.reserve(owner.ComponentCount());
+    for (int index = 0; index < owner.ComponentCount(); ++index) components.emplace_back(owner.ComponentAt(index));
+    for (const Handle<Component>& component : components) Guarded([&] { hook(*component); });
 }
 
 void TellBoth(Collider& visitor, Collider& trigger, void (Component::*hook)(Collider&)) {

@@ -2,6 +2,7 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/controls/scroll_view.h"
+#include "engine/canvas/layout/line_layout.h"
 #include "engine/canvas/register_canvas.h"
 #include "engine/canvas/text.h"
 #include "engine/input/input.h"
@@ -86,6 +87,25 @@ TEST_F(CanvasTest, LayoutsShareSpareRoomAndFitsFollowTheirContent) {
     root->FindDescendant("A")->Destroy();
     Get<RectTransform>("Grid").ForceLayout();
     EXPECT_EQ(Get<RectTransform>("Grid").Height(), 40);
+}
+
+// A layout finds its members once a frame, and a fit still measures a layout that is switched off.
+TEST_F(CanvasTest, ALayoutTakesInAChildSwitchedOnOrSetFreeAtTheNextFrame) {
+    Show(R"({"name": "Row", "components": {"Rect": {"anchor": "bottom-left", "height": 40},
+                                           "Row": {"spacing": 10, "reverse": true}, "Fit": {"width": true}},
+             "children": [{"name": "A", "components": {"Rect": {"width": 100}}},
+                          {"name": "B", "active": false, "components": {"Rect": {"width": 50}}}]})");
+    ExpectPixels("A", {0, 0, 100, 40});
+    root->FindDescendant("B")->SetActive(true);
+    RunFrames(1);
+    ExpectPixels("B", {0, 0, 50, 40});
+    ExpectPixels("A", {60, 0, 100, 40});
+    EXPECT_EQ(Get<RectTransform>("Row").Width(), 160);
+
+    Get<RectTransform>("A").SetIsFree(true);
+    Get<RowLayout>("Row").SetEnabled(false);
+    RunFrames(1);
+    EXPECT_EQ(Get<RectTransform>("Row").Width(), 50);
 }
 
 TEST(Markup, ShowsWhatIsNoTagAndWhatWasEscaped) {

@@ -34,7 +34,7 @@ float GridLayout::PreferredSize(int axis) const {
 }
 
 void GridLayout::Arrange(int axis) {
-    const std::vector<RectTransform*> members = Members();
+    const std::vector<RectTransform*>& members = Members();
     const glm::ivec2 cells = Dimensions(static_cast<int>(members.size()));
     const float start = AlignedStart(axis, Extent(axis, cells[axis]));
     const float size = CellSize()[axis];

@@ -10,13 +10,14 @@ void LayoutGroup::Describe(Fields& fields) {
     m_alignment = ReadAlignment(fields, "align", m_alignment);
 }
 
-std::vector<RectTransform*> LayoutGroup::Members() const {
-    std::vector<RectTransform*> members;
-    for (const auto& child : Owner().Children()) {
-        if (!child->IsActive() || child->IsDoomed()) continue;
-        if (RectTransform& rect = RectTransform::Of(*child); !rect.IsFree()) members.push_back(&rect);
+void LayoutGroup::Gather() {
+    m_members.clear();
+    const SceneObject& owner = Owner();
+    for (int i = 0; i < owner.ChildCount(); ++i) {
+        SceneObject& child = owner.Child(i);
+        if (!child.IsActive() || child.IsDoomed()) continue;
+        if (RectTransform& rect = RectTransform::Of(child); !rect.IsFree()) m_members.push_back(&rect);
     }
-    return members;
 }
 
 float LayoutGroup::Room(int axis) const {

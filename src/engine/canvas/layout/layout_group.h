@@ -16,12 +16,15 @@ public:
     /// Where the children gather when there is room left: fractions of the rectangle, y up.
     void SetAlignment(Vec2 alignment) { m_alignment = alignment; }
 
-    /// The size that just holds the children and the padding.
+    /// Finds the children that it places, which stay its members until the next call. A layout pass calls it once before it
+    /// asks any layout for its size or arranges one, since neither changes which children are active or free.
+    void Gather();
+    /// The size that just holds the members and the padding.
     virtual float PreferredSize(int axis) const = 0;
     virtual void Arrange(int axis) = 0;
 
 protected:
-    std::vector<RectTransform*> Members() const;
+    const std::vector<RectTransform*>& Members() const { return m_members; }
     /// The size inside the padding.
     float Room(int axis) const;
     /// Where something of this size starts, from the left or top edge.
@@ -30,6 +33,7 @@ protected:
 private:
     Insets m_padding;
     Vec2 m_alignment{0, 1};
+    std::vector<RectTransform*> m_members;
 };
 
 }  // namespace Engine

@@ -15,6 +15,10 @@ void LayoutPass::Collect(SceneObject& object) {
 }
 
 void LayoutPass::Run() const {
+    // A fit asks its layout for its size even while the layout is switched off.
+    for (const auto& layout : m_layouts) {
+        if (layout) layout->Gather();
+    }
     // Widths are settled first, because the height of a wrapped text depends on them.
     for (int axis : {kHorizontal, kVertical}) {
         for (const auto& fit : m_fits) {

@@ -11,7 +11,7 @@ void LineLayout::Describe(Fields& fields) {
 }
 
 float LineLayout::PreferredSize(int axis) const {
-    const std::vector<RectTransform*> members = Members();
+    const std::vector<RectTransform*>& members = Members();
     if (axis == m_axis) return FixedLength(members) + Padding().Total()[axis];
     float widest = 0;
     for (const RectTransform* member : members) {
@@ -38,8 +38,8 @@ void LineLayout::Arrange(int axis) {
 }
 
 void LineLayout::ArrangeAlong() {
-    std::vector<RectTransform*> members = Members();
-    if (m_isReversed) std::ranges::reverse(members);
+    if (m_isReversed) m_reversed.assign(Members().rbegin(), Members().rend());
+    const std::vector<RectTransform*>& members = m_isReversed ? m_reversed : Members();
     float shares = 0;
     for (RectTransform* member : members) {
         // Taking a slot pins the anchors, after which only this remembers that the child had no size of its own.

@@ -27,6 +27,7 @@ private:
     int m_axis;
     float m_spacing = 0;  ///< Canvas units between neighbours.
     bool m_isReversed = false;
+    std::vector<RectTransform*> m_reversed;  ///< The members from the last to the first, while a reversed line is arranged.
 };
 
 /// Children from left to right.

@@ -40,26 +40,26 @@ void AddToPlate(const Graphic& graphic, const Engine::Rect& part, std::optional<
     plate = plate ? Engine::Rect::FromMinMax(glm::min(plate->Min(), part.Min()), glm::max(plate->Max(), part.Max())) : part;
 }
 
-/// Adds the graphics at and below `object`, whose space on the screen and rectangle are given, going down the tree once: a
-/// graphic's own `ScreenRect` climbs to the canvas anew each time, with the same arithmetic. Below an object without a rectangle
-/// of its own, or a canvas, each graphic finds its place itself.
-void AddGraphicsToPlate(const SceneObject& object, const Affine& toScreen, const Engine::Rect& rect,
+/// Adds the graphics at and below the object of `own`, whose space on the screen and rectangle are given, going down the tree
+/// once: a graphic's own `ScreenRect` climbs to the canvas anew each time, with the same arithmetic. Below an object without a
+/// rectangle of its own, or a canvas, each graphic finds its place itself.
+void AddGraphicsToPlate(RectTransform& own, const Affine& toScreen, const Engine::Rect& rect,
                         std::optional<Engine::Rect>& plate) {
-    for (int index = 0; index < object.ComponentCount(); ++index) {
-        if (const auto* graphic = dynamic_cast<const Graphic*>(&object.ComponentAt(index)))
-            AddToPlate(*graphic, toScreen.Enclose(rect), plate);
-    }
+    // An object has one graphic at most, which its rectangle keeps at hand.
+    if (const Graphic* graphic = own.GetParts().graphic.Get()) AddToPlate(*graphic, toScreen.Enclose(rect), plate);
+    const SceneObject& object = own.Owner();
     for (int index = 0; index < object.ChildCount(); ++index) {
         SceneObject& child = object.Child(index);
         if (!child.IsActive()) continue;
-        const RectTransform* own = RectTransform::Find(child);
-        if (!own || child.GetComponent<Canvas>()) {
+        RectTransform* childOwn = RectTransform::Find(child);
+        if (!childOwn || child.GetComponent<Canvas>()) {
             for (const Handle<Graphic>& graphic : child.GetComponentsInChildren<Graphic>())
                 AddToPlate(*graphic, graphic->Rect().ScreenRect(), plate);
             continue;
         }
-        const Engine::Rect childRect = own->LocalRectIn(own->AnchorMin() == own->AnchorMax() ? Engine::Rect{} : rect);
-        AddGraphicsToPlate(child, toScreen * own->ToParent(rect), childRect, plate);
+        const Engine::Rect childRect =
+            childOwn->LocalRectIn(childOwn->AnchorMin() == childOwn->AnchorMax() ? Engine::Rect{} : rect);
+        AddGraphicsToPlate(*childOwn, toScreen * childOwn->ToParent(rect), childRect, plate);
     }
 }
 
@@ -140,7 +140,7 @@ std::optional<Engine::Rect> UnitMarker::PlateRect() const {
     if (IsGone(m_unit) || !m_cameraTransform || !m_isOnScreen || !Owner().IsActiveInHierarchy() || CanvasGroup().Alpha() < kClear)
         return std::nullopt;
     std::optional<Engine::Rect> plate;
-    AddGraphicsToPlate(Owner(), Rect().ToScreen(), Rect().LocalRect(), plate);
+    AddGraphicsToPlate(Rect(), Rect().ToScreen(), Rect().LocalRect(), plate);
     return plate;
 }
 
@@ -151,8 +151,11 @@ float UnitMarker::Metres() const {
 void UnitMarker::ShiftPlate(Vec2 pixels) {
     const RectTransform* parent = Rect().ParentRect();
     if (!parent) return;
-    const Vec2 from = Rect().ScreenPosition();
-    Rect().SetAnchoredPosition(Rect().AnchoredPosition() + parent->ScreenToLocal(from + pixels) - parent->ScreenToLocal(from));
+    // The parent's space is found once, for the plate's place on the screen and for both points taken back from it.
+    const Affine parentToScreen = parent->ToScreen();
+    const Vec2 from = (parentToScreen * Rect().ToParent(parent->LocalRect())).origin;
+    Rect().SetAnchoredPosition(Rect().AnchoredPosition() + parentToScreen.InversePoint(from + pixels) -
+                               parentToScreen.InversePoint(from));
 }
 
 bool UnitMarker::IsBehindCover(Vec3 point) const {
