@@ -1,5 +1,5 @@
 // A picture laid on a surface: `_MainTex` times vertex colour, darkening what lies under it and fading by the third
-// texture coordinate, unless it is UNFADED. White leaves the surface as it is.
+// texture coordinate, unless `_Unfaded` is 1. White leaves the surface as it is.
 #ifdef VERTEX
 #include "vertex.glsl"
 uniform vec4 _Color;
@@ -15,17 +15,14 @@ void main() {
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
+uniform float _Unfaded;  // 0 or 1: a value rather than a keyword, so that both kinds of decal share one program.
 in vec4 vColor;
 in vec3 vUv;
 out vec4 oColor;
 
 void main() {
     vec4 picture = texture(_MainTex, vUv.xy);
-#ifdef UNFADED
-    float strength = picture.a * vColor.a;
-#else
-    float strength = picture.a * vColor.a * clamp(vUv.z, 0.0, 1.0);
-#endif
+    float strength = picture.a * vColor.a * max(clamp(vUv.z, 0.0, 1.0), _Unfaded);
     oColor = vec4(mix(vec3(1.0), picture.rgb * vColor.rgb, strength), 1.0);
 }
 #endif

@@ -74,6 +74,7 @@ uniform sampler2D _Gradient;  // Colour along the strip by the angle of view, sm
 #endif
 uniform mat4 _LightPositions;  // A column a light: place, and 1 over the range squared.
 uniform mat4 _LightColors;
+uniform float _BuffOFF;  // 0 to 1.
 
 in vec4 vColor;
 in vec3 vNormal;
@@ -158,10 +159,10 @@ void main() {
     // A shoulder keeps bright paint from clipping, and the root stands in for the display's gamma.
     color = sqrt(color * inversesqrt(1.0 + 0.55 * color * color));
     color = mix(color, albedo, vFinish.y) + _EmissionColor;
-#ifdef _BUFF_OFF
-    // The glow of a soldier that cannot be hurt yet.
+#ifdef SKINNED
+    // The glow of a soldier that cannot be hurt yet, as strong as `_BuffOFF`: a value, so that glowing needs no program of its own.
     float edge = clamp(1.0 + dot(view, normalize(vNormal)), 0.0, 1.0);
-    color = mix(color, _FresnelColor.rgb, edge * edge * 0.7);
+    color = mix(color, _FresnelColor.rgb, edge * edge * 0.7 * _BuffOFF);
 #endif
 #ifdef VERTEX_LIGHT
     oColor = vec4(mix(color, vAir.rgb, vAir.a), vColor.a);

@@ -78,12 +78,16 @@ void Documents::ApplyTheme(Json& json, const std::string& file) {
     });
 }
 
-const Json& Documents::Parsed(const std::string& file) {
-    if (const auto known = m_parsed.find(file); known != m_parsed.end()) return known->second;
+Json Documents::Read(const std::string& file) {
     Json json = m_files.ReadJson(file);
     if (!json.IsObject()) Fail(file, "expected an object");
     ApplyTheme(json, file);
-    return m_parsed[file] = std::move(json);
+    return json;
+}
+
+const Json& Documents::Parsed(const std::string& file) {
+    if (const auto known = m_parsed.find(file); known != m_parsed.end()) return known->second;
+    return m_parsed[file] = Read(file);
 }
 
 Json Documents::Expand(Json document, const std::string& name) {
@@ -91,9 +95,9 @@ Json Documents::Expand(Json document, const std::string& name) {
     return ExpandNode(document, name, 0);
 }
 
-Json Documents::ExpandFile(const std::string& file, const Json& arguments, int depth) {
+Json Documents::ExpandFile(const std::string& file, const Json& arguments, int depth, bool keepsParse) {
     if (depth > kDeepestBase) Fail(file, "it is its own base");
-    Json document = Parsed(file);
+    Json document = keepsParse || m_parsed.contains(file) ? Parsed(file) : Read(file);
     Json parameters = std::as_const(document)["params"];
     document.Erase("params");
 
@@ -117,7 +121,7 @@ Json Documents::ExpandNode(const Json& node, const std::string& file, int depth)
     if (node["base"].IsString()) {
         const std::string base = fmt::format("resources/{}.json", node["base"].AsString());
         if (!m_parsed.contains(base) && !m_files.Has(base)) Fail(file, fmt::format("there is no base {}", node["base"].Dump()));
-        expanded = ExpandFile(base, node["with"], depth + 1);
+        expanded = ExpandFile(base, node["with"], depth + 1, true);
     } else if (node.Find("with")) {
         Fail(file, "\"with\" needs a \"base\"");
     }

@@ -17,7 +17,10 @@ public:
     explicit Documents(const DataFolder& files) : m_files(files) {}
 
     /// `file` is a path in the data folder, with its ending.
-    Json Load(const std::string& file) { return ExpandFile(file, Json(), 0); }
+    Json Load(const std::string& file) { return ExpandFile(file, Json(), 0, true); }
+    /// The same for a file that the caller reads once and keeps what it makes of it: the file's own parse is not kept for
+    /// another load, unless it is kept already, but those of the files that it builds on are.
+    Json LoadOnce(const std::string& file) { return ExpandFile(file, Json(), 0, false); }
 
     /// The same for JSON that is in no file; `name` stands in errors.
     Json Expand(Json document, const std::string& name);
@@ -25,9 +28,11 @@ public:
     const Json& Theme();
 
 private:
+    /// The file as authored, with the theme's values in; `Parsed` keeps it for the next time.
+    Json Read(const std::string& file);
     const Json& Parsed(const std::string& file);
     void ApplyTheme(Json& json, const std::string& file);
-    Json ExpandFile(const std::string& file, const Json& arguments, int depth);
+    Json ExpandFile(const std::string& file, const Json& arguments, int depth, bool keepsParse);
     Json ExpandNode(const Json& node, const std::string& file, int depth);
     void Override(Json& target, const Json& node, const std::string& file, int depth);
     void OverrideChildren(Json& target, const Json& children, const std::string& file, int depth);

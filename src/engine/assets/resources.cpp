@@ -63,7 +63,8 @@ std::shared_ptr<Asset> Resources::LoadFile(const std::string& path, ClassRegistr
 }
 
 std::shared_ptr<Asset> Resources::LoadDocument(const std::string& path, ClassRegistry::Maker fallback) {
-    const Json document = m_documents.Load(path + ".json");
+    // The asset is kept, and is what the next load of this path gives.
+    const Json document = m_documents.LoadOnce(path + ".json");
     const FieldScope scope{*this, [&] { return path + ".json"; }};
     const Field field(document, scope);
     const auto asset = Create(field, fallback);

@@ -88,7 +88,10 @@ void Graphics::Draw(const Mesh& mesh, const Material& material, const DrawOption
     m_draw.SetKeyword(kSkinned, !options.bones.empty());
     const PropertyBlock* sources[] = {&m_draw, options.overrides ? options.overrides : &m_draw, &material, &m_pass, &m_globals};
     Shader& shader = m_shaders.try_emplace(material.shader, m_files, material.shader).first->second;
-    if (!shader.Use(sources, options.bones, m_white, m_textureReduction)) return;
+    const size_t linked = shader.VariantCount();
+    const bool isReady = shader.Use(sources, options.bones, m_white, m_textureReduction, m_shaderGeneration);
+    m_stats.programsLinked += static_cast<int>(shader.VariantCount() - linked);
+    if (!isReady) return;
 
     Apply(material.state);
     glFrontFace(glm::determinant(glm::mat3(options.transform)) < 0 ? GL_CCW : GL_CW);
@@ -126,6 +129,10 @@ void Graphics::Apply(const RenderState& state) {
 
 void Graphics::ForgetShaderVariants() {
     for (auto& [name, shader] : m_shaders) shader.ForgetVariants();
+}
+
+void Graphics::ForgetShaderVariantsSince(int generation) {
+    for (auto& [name, shader] : m_shaders) shader.ForgetVariantsSince(generation);
 }
 
 }  // namespace Engine

@@ -17,6 +17,7 @@ struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;        ///< Seen by cameras and overlays.
     int shadowTriangles = 0;  ///< Drawn into the shadow map.
+    int programsLinked = 0;   ///< Variants of shaders that were drawn for the first time since they were last forgotten.
 };
 
 /// What one draw adds to its mesh and material.
@@ -57,6 +58,9 @@ public:
     FrameStats& Stats() { return m_stats; }
     /// Programs are compiled again as they are next drawn.
     void ForgetShaderVariants();
+    /// Starts a generation of programs: those linked from now on can be forgotten together, while the older ones stay.
+    int StartShaderGeneration() { return ++m_shaderGeneration; }
+    void ForgetShaderVariantsSince(int generation);
     /// Waits until everything asked for has been drawn.
     void Finish();
 
@@ -74,6 +78,7 @@ private:
     Vec2 m_targetSize{0};   ///< Pixels.
     float m_clipScale = 1;  ///< Target pixels to a clip rectangle's pixel.
     int m_textureReduction = 0;
+    int m_shaderGeneration = 0;
     FrameStats m_stats;
 };
 

@@ -129,6 +129,17 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
     for (size_t i = firstIndex; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
 }
 
+void MeshData::AddVertexOf(const MeshData& other, std::uint32_t vertex) {
+    positions.push_back(other.positions[vertex]);
+    if (!other.normals.empty()) normals.push_back(other.normals[vertex]);
+    if (!other.colors.empty()) colors.push_back(other.colors[vertex]);
+    for (size_t channel = 0; channel < uvs.size(); ++channel) {
+        if (!other.uvs[channel].empty()) uvs[channel].push_back(other.uvs[channel][vertex]);
+    }
+    if (!other.tangents.empty()) tangents.push_back(other.tangents[vertex]);
+    if (!other.bones.empty()) bones.push_back(other.bones[vertex]);
+}
+
 void MeshData::CloseQuad() {
     const auto first = static_cast<std::uint32_t>(positions.size() - 4);
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

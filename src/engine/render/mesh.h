@@ -36,6 +36,8 @@ struct MeshData {
     void Reserve(std::span<const MeshData* const> parts);
     /// Adds another's triangles, moved by `transform`, which may mirror them. Bones are matched by name.
     void Append(const MeshData& other, const Mat4& transform = Mat4(1));
+    /// Adds a vertex of another to the end of each list that the other has, for a mesh of some of its triangles.
+    void AddVertexOf(const MeshData& other, std::uint32_t vertex);
     /// Adds two triangles over the last four vertices, which run clockwise.
     void CloseQuad();
     void RecalculateNormals();

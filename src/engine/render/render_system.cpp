@@ -23,18 +23,24 @@ void TrimHeap() {
 #endif
 }
 
-std::shared_ptr<Texture> PaintSurfaces(Resources& resources) {
+std::vector<Bitmap> PaintLayers(const std::vector<Recipe>& recipes) {
     // Painting the layers is most of what starting to draw costs, and each is painted apart from the others, on a thread.
     std::vector<std::future<Bitmap>> painting;
-    for (const auto& [name, recipe] : RecipeLibrary(resources).Find(kSurfacesPath).Members())
+    for (const Recipe& recipe : recipes)
         painting.push_back(std::async(std::launch::async, [recipe] { return PaintTexture(recipe, kSurfaceSize); }));
     std::vector<Bitmap> layers;
     layers.reserve(painting.size());
     for (auto& layer : painting) layers.push_back(layer.get());
     // The threads' scratch memory would otherwise stay with the process.
     TrimHeap();
-    auto surfaces = std::make_shared<Texture>(std::move(layers), Sampling{.repeats = true, .mipmaps = true});
-    surfaces->ForgetPixelsOnUpload();
+    return layers;
+}
+
+std::shared_ptr<Texture> PaintSurfaces(Resources& resources) {
+    std::vector<Recipe> recipes;
+    for (auto& [name, recipe] : RecipeLibrary(resources).Find(kSurfacesPath).Members()) recipes.push_back(std::move(recipe));
+    auto surfaces = std::make_shared<Texture>(PaintLayers(recipes), Sampling{.repeats = true, .mipmaps = true});
+    surfaces->ForgetPixelsOnUpload([recipes] { return PaintLayers(recipes); });
     return surfaces;
 }
 
@@ -81,7 +87,13 @@ void RenderSystem::Paint(RenderTarget& target, float scale) {
         TrimHeap();
     }
     m_compiledFor = quality;
-    for (Preview& preview : std::exchange(m_previews, {})) preview.Draw(*m_graphics);
+    if (!m_previews.empty()) {
+        // The pictures are drawn with programs of their own, studio-lit and unshaded, that a battle would only keep in memory.
+        const int previews = m_graphics->StartShaderGeneration();
+        for (Preview& preview : std::exchange(m_previews, {})) preview.Draw(*m_graphics);
+        m_graphics->ForgetShaderVariantsSince(previews);
+        m_graphics->StartShaderGeneration();
+    }
 
     m_graphics->Stats() = {};
     m_painter->Paint(target);

@@ -56,13 +56,13 @@ void Shader::Read(const DataFolder& files, const std::string& file, int depth) {
     }
 }
 
-bool Shader::Use(Sources sources, std::span<const Mat4> bones, const Texture& blank, int textureReduction) {
+bool Shader::Use(Sources sources, std::span<const Mat4> bones, const Texture& blank, int textureReduction, int generation) {
     if (m_source.empty()) return false;
     std::uint32_t keywords = 0;
     for (size_t bit = 0; bit < m_keywords.size(); ++bit) {
         for (const PropertyBlock* block : sources) keywords |= block->HasKeyword(m_keywords[bit].first) << bit;
     }
-    if (!m_variants.contains(keywords)) m_variants.emplace(keywords, Compile(keywords));
+    if (!m_variants.contains(keywords)) m_variants.emplace(keywords, Compile(keywords)).first->second.generation = generation;
     Variant& variant = m_variants.at(keywords);
     if (!variant.program) return false;
 
@@ -79,6 +79,10 @@ bool Shader::Use(Sources sources, std::span<const Mat4> bones, const Texture& bl
         (texture && *texture ? **texture : blank).Bind(textureReduction);
     }
     return true;
+}
+
+void Shader::ForgetVariantsSince(int generation) {
+    std::erase_if(m_variants, [&](const auto& entry) { return entry.second.generation >= generation; });
 }
 
 void Shader::Assign(Uniform& uniform, const PropertyBlock::Property* value) {

@@ -23,10 +23,14 @@ public:
     /// A file that is missing or does not compile is reported in the log once, and draws nothing.
     Shader(const DataFolder& files, std::string name);
 
-    /// Makes the right variant current and gives it its values. An absent texture reads as `blank`.
-    bool Use(Sources sources, std::span<const Mat4> bones, const Texture& blank, int textureReduction);
+    /// Makes the right variant current and gives it its values. An absent texture reads as `blank`. A variant that has to be
+    /// linked for it belongs to `generation`.
+    bool Use(Sources sources, std::span<const Mat4> bones, const Texture& blank, int textureReduction, int generation = 0);
     /// Deletes the compiled programs: each takes about a megabyte, and those of another quality are no longer drawn.
     void ForgetVariants() { m_variants.clear(); }
+    /// Deletes the programs that were linked for `generation` or a later one.
+    void ForgetVariantsSince(int generation);
+    size_t VariantCount() const { return m_variants.size(); }
 
 private:
     /// A uniform of one variant, with the value that it holds now.
@@ -43,6 +47,7 @@ private:
         GlName program;
         std::vector<Uniform> uniforms;
         int bonesLocation = -1;
+        int generation = 0;
     };
 
     void Read(const DataFolder& files, const std::string& file, int depth);

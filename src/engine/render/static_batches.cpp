@@ -1,6 +1,9 @@
 #include "engine/render/static_batches.h"
 
 #include <map>
+#include <numeric>
+#include <optional>
+#include <span>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
@@ -15,17 +18,6 @@ constexpr int kPieces = 8;            ///< Sectors around its middle into which 
 constexpr int kTrianglesToCut = 300;  ///< Fewer cost less to draw than to cull in pieces.
 constexpr int kHugeCell = std::numeric_limits<int>::max();
 constexpr std::uint32_t kNotCopied = std::numeric_limits<std::uint32_t>::max();
-
-void CopyVertex(const MeshData& from, std::uint32_t vertex, MeshData& to) {
-    to.positions.push_back(from.positions[vertex]);
-    if (!from.normals.empty()) to.normals.push_back(from.normals[vertex]);
-    if (!from.colors.empty()) to.colors.push_back(from.colors[vertex]);
-    for (size_t channel = 0; channel < from.uvs.size(); ++channel) {
-        if (!from.uvs[channel].empty()) to.uvs[channel].push_back(from.uvs[channel][vertex]);
-    }
-    if (!from.tangents.empty()) to.tangents.push_back(from.tangents[vertex]);
-    if (!from.bones.empty()) to.bones.push_back(from.bones[vertex]);
-}
 
 /// The triangles of a mesh by the sector around `middle` in which the middle of each lies, every sector with only the vertices it
 /// uses. What surrounds the view, such as hills or a wall round the map, is then seen in a few sectors only.
@@ -55,7 +47,7 @@ std::map<int, MeshData> CutIntoSectors(MeshData whole, Vec3 middle) {
                 if (copies[vertex] == kNotCopied) {
                     copies[vertex] = static_cast<std::uint32_t>(piece.positions.size());
                     copied.push_back(vertex);
-                    CopyVertex(whole, vertex, piece);
+                    piece.AddVertexOf(whole, vertex);
                 }
                 piece.indices.push_back(copies[vertex]);
             }
@@ -68,11 +60,49 @@ std::map<int, MeshData> CutIntoSectors(MeshData whole, Vec3 middle) {
 /// A mesh that only the graphics card reads, or null for one without triangles.
 std::shared_ptr<Mesh> Uploaded(MeshData data) {
     if (data.indices.empty()) return nullptr;
-    // Until it is drawn, which a piece far from every view may never be, the copy is kept at the size of what it holds.
+    // Until it is drawn, which a sector behind every view may never be, the copy is kept at the size of what it holds.
     data.ShrinkToFit();
     auto mesh = std::make_shared<Mesh>(std::move(data));
     mesh->LetGoOfCopyWhenDrawn();
     return mesh;
+}
+
+const MeshData& FormOf(const Mesh& mesh, bool isCoarse) {
+    return isCoarse ? mesh.Coarse().Data() : mesh.Data();
+}
+
+/// The bounds in the world of the vertices that merging the meshes would give, as `BoundsOf` the merged mesh gives them; null
+/// where they have no triangles.
+template <class Members>
+std::optional<Bounds> MergedBounds(const Members& members, std::span<const std::size_t> chosen, bool isCoarse) {
+    std::optional<std::pair<Vec3, Vec3>> lowHigh;
+    bool hasTriangles = false;
+    for (const std::size_t index : chosen) {
+        const MeshData& data = FormOf(*members[index].mesh, isCoarse);
+        if (data.positions.empty()) continue;
+        hasTriangles = hasTriangles || !data.indices.empty();
+        for (const Vec3& position : data.positions) {
+            const Vec3 placed(members[index].transform * Vec4(position, 1));
+            if (!lowHigh) lowHigh.emplace(placed, placed);
+            lowHigh->first = glm::min(lowHigh->first, placed);
+            lowHigh->second = glm::max(lowHigh->second, placed);
+        }
+    }
+    if (!hasTriangles) return std::nullopt;
+    return Bounds::FromMinMax(lowHigh->first, lowHigh->second);
+}
+
+/// The meshes merged in the world, each list made at its final size before the members are appended, so that no merge holds
+/// room to spare.
+template <class Members>
+MeshData Merged(const Members& members, std::span<const std::size_t> chosen, bool isCoarse) {
+    std::vector<const MeshData*> parts;
+    parts.reserve(chosen.size());
+    for (const std::size_t index : chosen) parts.push_back(&FormOf(*members[index].mesh, isCoarse));
+    MeshData merged;
+    merged.Reserve(parts);
+    for (size_t part = 0; part < parts.size(); ++part) merged.Append(*parts[part], members[chosen[part]].transform);
+    return merged;
 }
 
 }  // namespace
@@ -128,73 +158,66 @@ std::pair<int, int> StaticBatches::SquareOf(const Member& member) {
     return {FloorToInt(middle.x / kSquareSize), FloorToInt(middle.z / kSquareSize)};
 }
 
-void StaticBatches::MakeRoom(const Batch& batch, bool isSplit, MeshData& fine, MeshData& coarse, Squares& squares) {
-    std::vector<const MeshData*> fineParts;
-    std::vector<const MeshData*> coarseParts;
-    std::map<std::pair<int, int>, std::pair<std::vector<const MeshData*>, std::vector<const MeshData*>>> squareParts;
-    for (const Member& member : batch.members) {
-        const MeshData& own = member.mesh->Data();
-        const MeshData& far = member.mesh->Coarse().Data();
-        if (isSplit) {
-            auto& [squareFine, squareCoarse] = squareParts[SquareOf(member)];
-            squareFine.push_back(&own);
-            squareCoarse.push_back(&far);
-        } else {
-            fineParts.push_back(&own);
-        }
-        coarseParts.push_back(&far);
-    }
-    fine.Reserve(fineParts);
-    coarse.Reserve(coarseParts);
-    for (const auto& [square, parts] : squareParts) {
-        auto& [squareFine, squareCoarse] = squares[square];
-        squareFine.Reserve(parts.first);
-        squareCoarse.Reserve(parts.second);
+StaticBatches::Piece StaticBatches::Outline(const Batch& batch, std::vector<std::size_t> members, bool hasFine) {
+    const std::optional<Bounds> fine = hasFine ? MergedBounds(batch.members, members, false) : std::nullopt;
+    const std::optional<Bounds> coarse = MergedBounds(batch.members, members, true);
+    Piece piece{.members = std::move(members), .isFineWaiting = fine.has_value(), .isCoarseWaiting = coarse.has_value()};
+    if (fine || coarse) piece.bounds = fine ? *fine : *coarse;
+    if (fine && coarse) piece.bounds.Encapsulate(*coarse);
+    return piece;
+}
+
+const Mesh* StaticBatches::Form(const Batch& batch, const Piece& piece, bool isCoarse) {
+    std::shared_ptr<Mesh>& mesh = isCoarse ? piece.coarse : piece.fine;
+    if (std::exchange(isCoarse ? piece.isCoarseWaiting : piece.isFineWaiting, false))
+        mesh = Uploaded(Merged(batch.members, piece.members, isCoarse));
+    return mesh.get();
+}
+
+void StaticBatches::CutHuge(Batch& batch) {
+    std::vector<std::size_t> all(batch.members.size());
+    std::iota(all.begin(), all.end(), 0);
+    MeshData fine = Merged(batch.members, all, false);
+    const Vec3 middle = BoundsOf(fine.positions).center;
+    std::map<int, Piece> pieces;
+    for (auto& [sector, data] : CutIntoSectors(std::move(fine), middle)) pieces[sector].fine = Uploaded(std::move(data));
+    for (auto& [sector, data] : CutIntoSectors(Merged(batch.members, all, true), middle))
+        pieces[sector].coarse = Uploaded(std::move(data));
+    for (auto& [sector, piece] : pieces) {
+        if (!piece.fine && !piece.coarse) continue;
+        piece.bounds = (piece.fine ? piece.fine : piece.coarse)->LocalBounds();
+        if (piece.fine && piece.coarse) piece.bounds.Encapsulate(piece.coarse->LocalBounds());
+        batch.pieces.push_back(std::move(piece));
     }
 }
 
 void StaticBatches::Merge(Batch& batch) const {
-    const bool isSplit = m_splitsCells && batch.kind.cell.x != kHugeCell;
-    // Each merged list is made at its final size before the members are appended, so that no merge holds room to spare.
-    MeshData fine;
-    MeshData coarse;
-    Squares squares;
-    MakeRoom(batch, isSplit, fine, coarse, squares);
-    for (const Member& member : batch.members) {
-        const Mat4& transform = member.renderer->Owner().LocalToWorld();
-        if (isSplit) {
-            auto& [squareFine, squareCoarse] = squares[SquareOf(member)];
-            squareFine.Append(member.mesh->Data(), transform);
-            squareCoarse.Append(member.mesh->Coarse().Data(), transform);
-        } else {
-            fine.Append(member.mesh->Data(), transform);
-        }
-        coarse.Append(member.mesh->Coarse().Data(), transform);
+    const bool isHuge = batch.kind.cell.x == kHugeCell;
+    const bool isSplit = m_splitsCells && !isHuge;
+    std::vector<std::size_t> all;
+    std::map<std::pair<int, int>, std::vector<std::size_t>> squares;
+    size_t fineCorners = 0;
+    for (Member& member : batch.members) {
+        member.transform = member.renderer->Owner().LocalToWorld();
+        if (isSplit) squares[SquareOf(member)].push_back(all.size());
+        if (!member.mesh->Data().positions.empty()) fineCorners += member.mesh->Data().indices.size();
+        all.push_back(all.size());
     }
     // Only the graphics card reads a merged cell, which is merged anew from its members when it changes.
     batch.pieces.clear();
     batch.squares.clear();
-    for (auto& [square, forms] : squares) {
-        Piece piece{Uploaded(std::move(forms.first)), Uploaded(std::move(forms.second))};
-        if (piece.fine || piece.coarse) batch.squares.push_back(std::move(piece));
+    for (auto& [square, members] : squares) {
+        Piece piece = Outline(batch, std::move(members), true);
+        if (piece.isFineWaiting || piece.isCoarseWaiting) batch.squares.push_back(std::move(piece));
     }
-    if (isSplit) {
-        batch.pieces.push_back({nullptr, Uploaded(std::move(coarse))});
-    } else if (batch.kind.cell.x != kHugeCell || fine.TriangleCount() < kTrianglesToCut) {
-        batch.pieces.push_back({Uploaded(std::move(fine)), Uploaded(std::move(coarse))});
-    } else {
-        const Vec3 middle = BoundsOf(fine.positions).center;
-        std::map<int, Piece> pieces;
-        for (auto& [sector, data] : CutIntoSectors(std::move(fine), middle)) pieces[sector].fine = Uploaded(std::move(data));
-        for (auto& [sector, data] : CutIntoSectors(std::move(coarse), middle)) pieces[sector].coarse = Uploaded(std::move(data));
-        for (auto& [sector, piece] : pieces) batch.pieces.push_back(std::move(piece));
+    if (isHuge && fineCorners / 3 >= kTrianglesToCut) {
+        CutHuge(batch);
+    } else if (Piece piece = Outline(batch, std::move(all), !isSplit); piece.isFineWaiting || piece.isCoarseWaiting) {
+        batch.pieces.push_back(std::move(piece));
     }
-    std::erase_if(batch.pieces, [](const Piece& piece) { return !piece.fine && !piece.coarse; });
     bool isFirst = true;
     for (std::vector<Piece>* pieces : {&batch.pieces, &batch.squares}) {
-        for (Piece& piece : *pieces) {
-            piece.bounds = (piece.fine ? piece.fine : piece.coarse)->LocalBounds();
-            if (piece.fine && piece.coarse) piece.bounds.Encapsulate(piece.coarse->LocalBounds());
+        for (const Piece& piece : *pieces) {
             if (std::exchange(isFirst, false)) batch.bounds = piece.bounds;
             batch.bounds.Encapsulate(piece.bounds);
         }
@@ -228,18 +251,23 @@ void StaticBatches::Submit(DrawList& list, bool isShadowPass) const {
         if (!view.layers.Contains(kind.layer) || view.DistanceTo(batch.bounds) > kind.cullDistance || !view.Sees(batch.bounds))
             continue;
         const bool isFar = list.IsFar(batch.bounds);
-        if (!isFar && !batch.squares.empty()) {
-            for (const auto& [fine, coarse, bounds] : batch.squares) {
-                const std::shared_ptr<Mesh>& mesh = view.DistanceTo(bounds) > kSquareReach ? coarse : fine;
-                if (mesh && view.Sees(bounds)) list.Add(*mesh, *kind.material, bounds);
-            }
-            continue;
-        }
-        for (const auto& [fine, coarse, bounds] : batch.pieces) {
-            const std::shared_ptr<Mesh>& mesh = isFar ? coarse : fine;
-            if (mesh && view.Sees(bounds)) list.Add(*mesh, *kind.material, bounds);
+        const bool isSplit = !isFar && !batch.squares.empty();
+        for (const Piece& piece : isSplit ? batch.squares : batch.pieces) {
+            if (!view.Sees(piece.bounds)) continue;
+            const Mesh* mesh = Form(batch, piece, isSplit ? view.DistanceTo(piece.bounds) > kSquareReach : isFar);
+            if (mesh) list.Add(*mesh, *kind.material, piece.bounds);
         }
     }
+}
+
+int StaticBatches::MergedForms() const {
+    int merged = 0;
+    for (const Batch& batch : m_batches) {
+        for (const std::vector<Piece>* pieces : {&batch.pieces, &batch.squares}) {
+            for (const Piece& piece : *pieces) merged += (piece.fine ? 1 : 0) + (piece.coarse ? 1 : 0);
+        }
+    }
+    return merged;
 }
 
 }  // namespace Engine

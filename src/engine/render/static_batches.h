@@ -1,7 +1,6 @@
 #pragma once
 
 #include <list>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -25,6 +24,8 @@ public:
     /// Takes in what was offered, lets go of what has changed, and merges the cells concerned. True when there were any.
     bool Update();
     void Submit(DrawList& list, bool isShadowPass) const;
+    /// How many forms of the pieces have been merged so far; the others wait for a view that draws them.
+    int MergedForms() const;
 
 private:
     /// What the members of a batch have in common.
@@ -43,13 +44,18 @@ private:
         Handle<MeshRenderer> renderer;
         std::shared_ptr<Mesh> mesh;
         std::uint32_t poseVersion = 0;
+        Mat4 transform{1};  ///< From the mesh to the world.
     };
 
-    /// One draw call's worth of scenery, in the fine and the coarse form: either may be null where it has no triangles.
+    /// One draw call's worth of scenery, in the fine and the coarse form: either may be null where it has no triangles. A form
+    /// that waits is merged from the piece's members when a view first draws it, so that what no view comes near holds no copy.
     struct Piece {
-        std::shared_ptr<Mesh> fine;
-        std::shared_ptr<Mesh> coarse;
+        mutable std::shared_ptr<Mesh> fine;
+        mutable std::shared_ptr<Mesh> coarse;
         Bounds bounds;
+        std::vector<std::size_t> members{};  ///< Of the batch, that the waiting forms merge.
+        mutable bool isFineWaiting = false;
+        mutable bool isCoarseWaiting = false;
     };
 
     /// The scenery of one kind.
@@ -64,13 +70,14 @@ private:
         bool isMerged = false;
     };
 
-    /// A split cell's merged squares, by their place on the ground, in the fine and the coarse form.
-    using Squares = std::map<std::pair<int, int>, std::pair<MeshData, MeshData>>;
-
     static bool CanMerge(const MeshRenderer& renderer);
     static std::pair<int, int> SquareOf(const Member& member);
-    /// Makes room in each merged form for all that its members will add.
-    static void MakeRoom(const Batch& batch, bool isSplit, MeshData& fine, MeshData& coarse, Squares& squares);
+    /// A piece whose forms wait to be merged from these members of the batch; its bounds are those that the forms will have.
+    static Piece Outline(const Batch& batch, std::vector<std::size_t> members, bool hasFine);
+    /// The form, merged now if it waits; null where it has no triangles.
+    static const Mesh* Form(const Batch& batch, const Piece& piece, bool isCoarse);
+    /// What is larger than a cell and of many triangles, merged at once and cut into sectors.
+    static void CutHuge(Batch& batch);
     static Kind KindOf(const MeshRenderer& renderer, glm::ivec2 cell);
     static bool Leaves(const Member& member, const Kind& kind);
     void Merge(Batch& batch) const;

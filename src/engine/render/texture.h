@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -17,9 +18,12 @@ struct Sampling {
 
 /// A picture that shaders read. Its pixels reach the graphics card when it is first drawn, and again after a change.
 /// A texture that nothing reads back can let go of its pixels in memory once they are on the card.
+/// A mipmapped one that a quality reduces keeps on the card only the levels that are sampled, when it can get its pixels back.
 class Texture : public Asset {
 public:
     enum class Format { Color, DepthStencil, ShadowDepth };
+    /// Paints the layers again, as they were first given.
+    using Painter = std::function<std::vector<Bitmap>()>;
 
     Texture() = default;
     explicit Texture(Bitmap pixels, Sampling sampling = {});
@@ -41,16 +45,22 @@ public:
     Bitmap& EditPixels();
     void SetPixels(Bitmap pixels);
     /// Lets go of the pixels in memory once they are on the graphics card; a later `SetPixels` brings them back for one upload.
-    void ForgetPixelsOnUpload() { m_forgetsPixels = true; }
+    /// With a `repaint`, a reduced quality stores fewer levels on the card, and a better one paints the pixels again to bring the
+    /// others back; without one, every level stays on the card.
+    void ForgetPixelsOnUpload(Painter repaint = {});
     /// Replaces the pixels of a rectangle whose lower left corner is at `corner`. A texture of one layer without mipmaps whose
     /// pixels are gone sends the card just that rectangle.
     void Patch(glm::ivec2 corner, const Bitmap& pixels);
 
     /// Binds to the active texture unit, skipping the `reduction` largest mipmaps, and gives the context's name for it.
     unsigned Bind(int reduction = 0) const;
+    /// How many of the largest mipmaps the card's copy leaves out: 0 but after a reduced `Bind` of a texture that can repaint.
+    int StoredReduction() const { return m_storedReduction; }
 
 private:
     unsigned Target() const;
+    /// The largest mipmaps that need not be on the card while `reduction` are skipped.
+    int ReductionToStore(int reduction) const;
     void Upload() const;
     void ApplySampling() const;
 
@@ -65,7 +75,9 @@ private:
     mutable GlName m_name;
     mutable bool m_isStale = true;
     mutable std::vector<std::pair<glm::ivec2, Bitmap>> m_patches;  ///< For the card, while the pixels are gone.
-    mutable int m_reduction = 0;
+    mutable int m_reduction = 0;                                   ///< The levels of the card's copy that sampling skips.
+    mutable int m_storedReduction = 0;
+    Painter m_repaint;
 };
 
 }  // namespace Engine

@@ -75,6 +75,16 @@ TEST_F(Templates, AMistakeNamesTheFileAndThePlaceAndLeavesNothingBehind) {
     }
 }
 
+TEST_F(Templates, ALoadedFileIsNotKeptParsedButTheBasesThatItBuildsOnAre) {
+    Write("resources/Street.json", R"({"children": [{"base": "Post", "name": "Old"}]})");
+    ASSERT_TRUE(world.GetResources().TryLoad<Template>("Street"));
+    Write("resources/Street.json", R"({"children": [{"name": "New"}]})");
+    Write("resources/Post.json", R"({"children": [{"name": "Changed"}]})");
+    Documents& documents = world.GetResources().Documents();
+    EXPECT_EQ(documents.Load("resources/Street.json")["children"][0U]["name"], "New") << "the template is kept, not its parse";
+    EXPECT_EQ(documents.Load("resources/Post.json")["children"][0U]["name"], "Head") << "a base is read once for all";
+}
+
 TEST_F(Templates, APathNeverLeavesTheDataFolder) {
     const auto secret = folder / "Secret";
     WriteWholeFile(secret.string() + ".json", R"({"gloss": 1})");

@@ -26,6 +26,20 @@ MeshData RingData(int quads) {
     return ring;
 }
 
+/// A crate of two upright squares 0.2 m apart, whose coarse form is the first square alone.
+std::shared_ptr<Mesh> Crate() {
+    MeshData fine;
+    for (const float side : {0.f, 0.2f}) {
+        for (const Vec3& corner : {Vec3(0, 0, 0), Vec3(0, 0.2f, 0), Vec3(0.2f, 0.2f, 0), Vec3(0.2f, 0, 0)})
+            fine.positions.push_back(corner + Vec3(0, 0, side));
+        fine.CloseQuad();
+    }
+    MeshData coarse;
+    coarse.positions = std::vector(fine.positions.begin(), fine.positions.begin() + 4);
+    coarse.CloseQuad();
+    return std::make_shared<Mesh>(fine, std::make_shared<Mesh>(coarse));
+}
+
 /// Scenery merged apart from the renderer's, and what a view of it draws.
 class Scenery : public Testing::WorldTest {
 protected:
@@ -73,17 +87,8 @@ TEST_F(Scenery, ChooseTheFormOfEveryPieceByTheDistanceToTheWhole) {
 }
 
 TEST_F(Scenery, SplitACellWhereDetailReachesOnlyAFewMetres) {
-    // Twelve crates a metre apart in one cell, each of two squares fine and one coarse.
-    MeshData fine;
-    for (const float side : {0.f, 0.2f}) {
-        for (const Vec3& corner : {Vec3(0, 0, 0), Vec3(0, 0.2f, 0), Vec3(0.2f, 0.2f, 0), Vec3(0.2f, 0, 0)})
-            fine.positions.push_back(corner + Vec3(0, 0, side));
-        fine.CloseQuad();
-    }
-    MeshData coarse;
-    coarse.positions = std::vector(fine.positions.begin(), fine.positions.begin() + 4);
-    coarse.CloseQuad();
-    const auto crate = std::make_shared<Mesh>(fine, std::make_shared<Mesh>(coarse));
+    // Twelve crates a metre apart in one cell.
+    const auto crate = Crate();
     for (int index = 0; index < 12; ++index) Place(crate, {0.5f + static_cast<float>(index), 0, 0.5f});
 
     struct Case {
@@ -102,13 +107,39 @@ TEST_F(Scenery, SplitACellWhereDetailReachesOnlyAFewMetres) {
     }
 }
 
+TEST_F(Scenery, MergeAFormOnlyWhenAViewFirstDrawsIt) {
+    // Crates in a near cell and in one 100 m away.
+    const auto crate = Crate();
+    for (const float x : {0.5f, 1.5f, 100.5f, 101.5f}) Place(crate, {x, 0, 0.5f});
+    batches.SetDetailDistance(20);
+    batches.Update();
+    EXPECT_EQ(batches.MergedForms(), 0) << "nothing is merged before a view draws it";
+
+    struct Case {
+        Vec3 from;
+        float heading;
+        std::pair<int, int> seen;  ///< Draws and triangles.
+        int merged;
+        const char* why;
+    };
+    for (const auto& [from, heading, seen, merged, why] : {
+             Case{{-1, 0.1f, 0.6f}, 270, {0, 0}, 0, "what the view turns away from stays unmerged"},
+             Case{{-1, 0.1f, 0.6f}, 90, {2, 2 * 4 + 2 * 2}, 2, "the near cell fine and the far one coarse"},
+             Case{{-500, 0.1f, 0.6f}, 90, {2, 2 * 2 + 2 * 2}, 3, "from afar the near cell's coarse form joins them"},
+             Case{{-1, 0.1f, 0.6f}, 90, {2, 2 * 4 + 2 * 2}, 3, "a form once merged is drawn again as it is"},
+         }) {
+        EXPECT_EQ(Seen(from, heading, 20), seen) << why;
+        EXPECT_EQ(batches.MergedForms(), merged) << why;
+    }
+}
+
 TEST_F(Scenery, KeepAThingOfFewTrianglesWhole) {
     Place(std::make_shared<Mesh>(RingData(100)));
     EXPECT_EQ(Seen({0, 5, 0}, 0), std::pair(1, 200)) << "200 triangles are not worth more draws";
 }
 
 TEST_F(Scenery, KeepAPieceThatIsNotYetDrawnAtTheSizeOfWhatItHolds) {
-    // Pieces far from every view may wait long for their first draw, holding their copy all the while.
+    // A sector behind every view may wait long for its first draw, holding its copy all the while.
     Place(std::make_shared<Mesh>(RingData(400), std::make_shared<Mesh>(RingData(40))));
     for (int index = 0; index < 12; ++index)
         Place(std::make_shared<Mesh>(RingData(3)), {0.5f + static_cast<float>(index), 0, 0.5f});

@@ -23,24 +23,6 @@ std::shared_ptr<Mesh> Triangles(const std::vector<std::array<Vec3, 3>>& corners)
     return std::make_shared<Mesh>(std::move(data));
 }
 
-TEST(GroundMark, KeepsTheTrianglesThatReachIntoItsBoxInTheirOrder) {
-    const Bounds box{{10, 0, 10}, Vec3(5)};
-    const auto mesh = Triangles({
-        {Vec3{1, 0, 1}, Vec3{4, 0, 1}, Vec3{4.9f, 0, 30}},  // all at x < 5
-        {Vec3{6, 0, 6}, Vec3{90, 0, 6}, Vec3{90, 0, 90}},   // one corner inside
-        {Vec3{5, 0, 6}, Vec3{5, 0, 9}, Vec3{2, 0, 8}},      // touching the face from outside
-        {Vec3{9, 0, 9}, Vec3{11, 0, 9}, Vec3{10, 0, 11}},   // inside
-    });
-    const auto cropped = CropMeshByBounds(mesh, box);
-    ASSERT_TRUE(cropped);
-    EXPECT_EQ(cropped->Data().indices, (std::vector<std::uint32_t>{3, 4, 5, 9, 10, 11}));
-    EXPECT_EQ(cropped->Data().positions.size(), 12) << "vertices stay";
-
-    EXPECT_FALSE(CropMeshByBounds(Triangles({{Vec3{1, 0, 1}, Vec3{2, 0, 1}, Vec3{1, 0, 2}}}), box)) << "nothing reaches in";
-    EXPECT_FALSE(CropMeshByBounds(nullptr, box));
-    EXPECT_TRUE(IsTrisInside(Vec3{100}, Vec3{200}, Vec3{300}, {})) << "no planes, nothing to be outside of";
-}
-
 class GroundMarks : public RangeTest {
 protected:
     GroundMarks() {
@@ -58,6 +40,32 @@ protected:
         return tile;
     }
 };
+
+TEST_F(GroundMarks, AMarkKeepsTheTrianglesThatReachIntoItsBoxInTheirOrderWithOnlyTheirVertices) {
+    const Bounds box{{10, 0, 10}, Vec3(5)};
+    SceneObject& ground = range.Make(R"({"components": {"MeshRenderer": {}}})");
+    ground.SetPosition({0, 2, 0});
+    const auto lowered = [](Vec3 corner) { return corner - Vec3(0, 2, 0); };
+    const auto mesh = Triangles({
+        {lowered({1, 0, 1}), lowered({4, 0, 1}), lowered({4.9f, 0, 30})},  // all at x < 5
+        {lowered({6, 0, 6}), lowered({90, 0, 6}), lowered({90, 0, 90})},   // one corner inside
+        {lowered({5, 0, 6}), lowered({5, 0, 9}), lowered({2, 0, 8})},      // touching the face from outside
+        {lowered({9, 0, 9}), lowered({11, 0, 9}), lowered({10, 0, 11})},   // inside
+    });
+    std::vector<Orv::MeshReceiver> receivers{{mesh, ground.GetComponent<MeshRenderer>(), true}};
+    const auto mark = CombineReceivers(receivers, box);
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->Data().indices, (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(mark->Data().positions, (std::vector<Vec3>{{6, 0, 6}, {90, 0, 6}, {90, 0, 90}, {9, 0, 9}, {11, 0, 9}, {10, 0, 11}}))
+        << "only the vertices of the kept triangles, in the world";
+
+    receivers[0].Visible = false;
+    EXPECT_FALSE(CombineReceivers(receivers, box)) << "a receiver that the box does not meet";
+    receivers[0] = {Triangles({{Vec3{1, 0, 1}, Vec3{2, 0, 1}, Vec3{1, 0, 2}}}), ground.GetComponent<MeshRenderer>(), true};
+    EXPECT_FALSE(CombineReceivers(receivers, {{10, 2, 10}, Vec3(5)})) << "nothing reaches in";
+    EXPECT_FALSE(CombineReceivers({}, box));
+    EXPECT_TRUE(IsTrisInside(Vec3{100}, Vec3{200}, Vec3{300}, {})) << "no planes, nothing to be outside of";
+}
 
 TEST_F(GroundMarks, AMarkGathersOnlyTheSurfacesThatMeetItsCube) {
     Tile({10, 0, 10});

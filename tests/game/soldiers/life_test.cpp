@@ -164,7 +164,7 @@ TEST_F(SoldierLife, OthersGetNeitherThePlayersConsumablesNorItsAmmunition) {
 TEST_F(SoldierLife, TheSpawnProtectionGlowsOnItsBearerAloneAndTurnsAllDamageAway) {
     SoldierController& other = SpawnDummy(*this, At({0, 0, 5}));
     const auto glows = [](const IUnitBehaviour& unit) {
-        return unit.ModelController()->ThirdLookModel().GetMaterials()[0]->HasKeyword("_BUFF_OFF");
+        return unit.ModelController()->ThirdLookModel().GetMaterials()[0]->GetFloat("_BuffOFF") == 1;
     };
     other.BuffController()->AddBuff(Buff(302));
     Hit(other, Me().PlayerID(), 500);
@@ -179,7 +179,7 @@ TEST_F(SoldierLife, TheSpawnProtectionGlowsOnItsBearerAloneAndTurnsAllDamageAway
     RunFrames(1);
     EXPECT_TRUE(glows(Me()));
     for (const auto& material : Me().ModelController()->FirstLookModel().GetMaterials()) {
-        EXPECT_FALSE(material->HasKeyword("_BUFF_OFF"));
+        EXPECT_EQ(material->GetFloat("_BuffOFF"), 0);
     }
 }
 

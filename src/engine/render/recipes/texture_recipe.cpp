@@ -88,7 +88,7 @@ void Texture::Describe(Fields& fields) {
     const Recipe recipe(field.Path(), field.Raw());
     m_sampling = {.repeats = recipe["repeats"].Flag(true), .mipmaps = true};
     SetPixels(PaintTexture(recipe));
-    ForgetPixelsOnUpload();
+    ForgetPixelsOnUpload([recipe] { return std::vector{PaintTexture(recipe)}; });
 }
 
 Bitmap PaintTexture(const Recipe& recipe, int defaultSize) {

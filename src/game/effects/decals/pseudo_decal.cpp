@@ -1,5 +1,7 @@
 #include "game/effects/decals/pseudo_decal.h"
 
+#include <limits>
+
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "engine/render/material.h"
@@ -21,6 +23,7 @@ struct ReceiversInstance {
 const PropertyId kPosition = "_Position";
 const PropertyId kRadius = "_Radius";
 const PropertyId kOpacity = "_Opacity";
+constexpr std::uint32_t kNotCopied = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
 
@@ -49,7 +52,7 @@ std::shared_ptr<Mesh> BuildMeshDecal(World& world, const Bounds& bounds) {
     DecalReceiversStorage* storage = DecalReceiversStorage::Instance(world);
     if (!storage) return nullptr;
     SelectAffectedReceivers(storage->Receivers(), bounds);
-    return CropMeshByBounds(CombineReceivers(storage->Receivers()), bounds);
+    return CombineReceivers(storage->Receivers(), bounds);
 }
 
 void SelectAffectedReceivers(std::vector<MeshReceiver>& receivers, const Bounds& bounds) {
@@ -58,15 +61,52 @@ void SelectAffectedReceivers(std::vector<MeshReceiver>& receivers, const Bounds&
     }
 }
 
-std::shared_ptr<Mesh> CombineReceivers(const std::vector<MeshReceiver>& receivers) {
-    if (receivers.empty()) return nullptr;
+std::shared_ptr<Mesh> CombineReceivers(const std::vector<MeshReceiver>& receivers, const Bounds& bounds) {
+    const Planes planes = PlanesOf(bounds);
     MeshData merged;
+    // A list that any receiver has is in the mark for all, as merging the receivers whole would give it.
+    bool hasNormals = false, hasColors = false, hasTangents = false;
+    std::array<bool, 4> hasUvs{};
+    std::vector<std::uint32_t> copies;
     for (const MeshReceiver& receiver : receivers) {
         if (!receiver.Visible || !receiver.IsValid()) continue;
-        merged.Append(receiver.sharedMesh->Data(), receiver.renderer->Owner().LocalToWorld());
+        const MeshData& data = receiver.sharedMesh->Data();
+        if (data.positions.empty()) continue;
+        hasNormals = hasNormals || !data.normals.empty();
+        hasColors = hasColors || !data.colors.empty();
+        hasTangents = hasTangents || !data.tangents.empty();
+        for (std::size_t channel = 0; channel < hasUvs.size(); ++channel)
+            hasUvs[channel] = hasUvs[channel] || !data.uvs[channel].empty();
+
+        const Mat4& transform = receiver.renderer->Owner().LocalToWorld();
+        const auto corner = [&](std::size_t index) { return Vec3(transform * Vec4(data.positions[data.indices[index]], 1)); };
+        MeshData kept;
+        kept.boneNames = data.boneNames;
+        copies.assign(data.positions.size(), kNotCopied);
+        for (std::size_t first = 0; first + 2 < data.indices.size(); first += 3) {
+            if (!IsTrisInside(corner(first), corner(first + 1), corner(first + 2), planes)) continue;
+            for (std::size_t index = first; index < first + 3; ++index) {
+                const std::uint32_t vertex = data.indices[index];
+                if (copies[vertex] == kNotCopied) {
+                    copies[vertex] = static_cast<std::uint32_t>(kept.positions.size());
+                    kept.AddVertexOf(data, vertex);
+                }
+                kept.indices.push_back(copies[vertex]);
+            }
+        }
+        merged.Append(kept, transform);
     }
-    // Our meshes always keep a copy that code can read, and their indices are 32-bit whatever the count.
+    if (merged.indices.empty()) return nullptr;
+    const std::size_t count = merged.positions.size();
+    if (hasNormals) merged.normals.resize(count, Vec3(0, 1, 0));
+    if (hasColors) merged.colors.resize(count, Color{1, 1, 1, 1});
+    if (hasTangents) merged.tangents.resize(count, Vec4(1, 0, 0, 1));
+    for (std::size_t channel = 0; channel < hasUvs.size(); ++channel) {
+        if (hasUvs[channel]) merged.uvs[channel].resize(count, Vec4(0));
+    }
+    // Our meshes' indices are 32-bit whatever the count. Only the graphics card reads a mark, which is built anew when it moves.
     auto mesh = std::make_shared<Mesh>(std::move(merged));
+    mesh->LetGoOfCopyWhenDrawn();
     return mesh;
 }
 
@@ -87,22 +127,6 @@ bool IsTrisInside(Vec3 vert0, Vec3 vert1, Vec3 vert2, std::span<const std::pair<
         if (!isInside(vert0) && !isInside(vert1) && !isInside(vert2)) return false;
     }
     return true;
-}
-
-std::shared_ptr<Mesh> CropMeshByBounds(std::shared_ptr<Mesh> mesh, const Bounds& bounds) {
-    if (!mesh || mesh->Data().positions.empty()) return nullptr;
-    const Planes planes = PlanesOf(bounds);
-    MeshData& data = mesh->Edit();
-    std::size_t kept = 0;
-    for (std::size_t first = 0; first + 2 < data.indices.size(); first += 3) {
-        const std::array corners{data.indices[first], data.indices[first + 1], data.indices[first + 2]};
-        if (!IsTrisInside(data.positions[corners[0]], data.positions[corners[1]], data.positions[corners[2]], planes)) continue;
-        std::ranges::copy(corners, data.indices.begin() + static_cast<std::ptrdiff_t>(kept));
-        kept += 3;
-    }
-    data.indices.resize(kept);
-    if (kept == 0) return nullptr;
-    return mesh;
 }
 
 }  // namespace DecalBuilder

@@ -53,9 +53,9 @@ using Planes = std::array<std::pair<Vec3, float>, 6>;
 
 std::shared_ptr<Mesh> BuildMeshDecal(World& world, const Bounds& bounds);
 void SelectAffectedReceivers(std::vector<MeshReceiver>& receivers, const Bounds& bounds);
-std::shared_ptr<Mesh> CombineReceivers(const std::vector<MeshReceiver>& receivers);
-/// Keeps the triangles that reach into the box, in their order; the vertices stay.
-std::shared_ptr<Mesh> CropMeshByBounds(std::shared_ptr<Mesh> mesh, const Bounds& bounds);
+/// The triangles of the selected receivers that reach into the box, in the world and in their order, with only the vertices
+/// that they use; null when none reach in. Only the graphics card keeps it once drawn.
+std::shared_ptr<Mesh> CombineReceivers(const std::vector<MeshReceiver>& receivers, const Bounds& bounds);
 Planes PlanesOf(const Bounds& bounds);
 /// False when all three corners lie outside one of the planes.
 bool IsTrisInside(Vec3 vert0, Vec3 vert1, Vec3 vert2, std::span<const std::pair<Vec3, float>> planes);

@@ -11,9 +11,8 @@
 namespace Orv {
 namespace {
 
-constexpr PropertyId kGlowProperty = "_BuffOFF";
+constexpr PropertyId kGlowProperty = "_BuffOFF";  ///< The glow's strength, 0 or 1.
 constexpr PropertyId kGlowColorProperty = "_FresnelColor";
-constexpr PropertyId kGlowKeyword = "_BUFF_OFF";
 constexpr Color kGlowColor{1, 0.02f, 0, 1};
 constexpr float kFadeOutSeconds = 1;
 
@@ -83,7 +82,7 @@ void SoldierVisualEffectsSystem::EndAll() {
 void SoldierVisualEffectsSystem::SetGlow(bool isOn) {
     for (const auto& material : m_immortalBuffsMaterials) {
         if (isOn) material->SetColor(kGlowColorProperty, kGlowColor);
-        material->SetKeyword(kGlowKeyword, isOn);
+        material->SetFloat(kGlowProperty, isOn ? 1 : 0);
     }
 }
 
