@@ -15,6 +15,8 @@ public:
     }
 
     constexpr bool operator==(const NameHash&) const = default;
+    /// The number itself, for tables that look names up.
+    constexpr std::uint64_t Value() const { return m_value; }
 
 private:
     std::uint64_t m_value = 0xCBF29CE484222325;

@@ -94,14 +94,15 @@ StateMachine StateMachine::Parse(const Json& parameters, const Json& layers) {
     for (const auto& [name, initial] : parameters.Members()) {
         machine.parameters.push_back(
             {NameHash(name), initial.AsFloat(initial.AsBool() ? 1.0f : 0.0f), initial.AsString() == "trigger"});
+        machine.parameterPlaces.try_emplace(NameHash(name).Value(), machine.parameters.size() - 1);
     }
     for (const Json& layer : layers.Items()) machine.layers.push_back(ReadLayer(machine, layer));
     return machine;
 }
 
 std::optional<size_t> StateMachine::FindParameter(NameHash name) const {
-    const auto found = std::ranges::find(parameters, name, &Parameter::name);
-    return found == parameters.end() ? std::nullopt : std::optional(static_cast<size_t>(found - parameters.begin()));
+    const auto place = parameterPlaces.find(name.Value());
+    return place == parameterPlaces.end() ? std::nullopt : std::optional(place->second);
 }
 
 void BlendShares(std::span<const StateMachine::Motion> motions, Vec2 point, std::vector<float>& shares) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/name_hash.h"
@@ -70,6 +71,9 @@ struct StateMachine {
     std::optional<size_t> FindParameter(NameHash name) const;
 
     std::vector<Parameter> parameters;
+    /// The place of each parameter in `parameters` by the value of its name, the first of a name: animators look parameters up
+    /// by name every frame.
+    std::unordered_map<std::uint64_t, size_t> parameterPlaces;
     std::vector<std::string> clipNames;
     std::vector<Layer> layers;
 };

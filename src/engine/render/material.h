@@ -54,6 +54,9 @@ public:
     std::string shader;  ///< The name of a file in `data/shaders`.
     RenderState state;
     int queue;
+    /// Covers every direction above the horizon of its model's up axis, as a dome drawn round the camera does, so that the plain
+    /// sky is drawn only where a direction points below it.
+    bool hidesUpperSky = false;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/point_light.h"
+#include "engine/render/sky_cover.h"
 #include "engine/render/stage.h"
 
 namespace Engine {
@@ -95,18 +96,20 @@ void ScenePainter::PaintCamera(Camera& camera, RenderTarget& target) {
     bool needsSky = camera.backdrop == Backdrop::Sky;
     bool needsDepth = camera.backdrop != Backdrop::Overlay;
     bool readsDepth = false;
+    std::optional<Vec3> domeUp;
     for (const DrawList::Item& item : m_list.Sorted()) {
         const int queue = item.material->queue;
         if (queue >= Material::kScreenDecalQueue && queue < Material::kSkyQueue && std::exchange(needsDepth, false))
             readsDepth = ShareDepth(target, view);
         if (queue >= Material::kSkyQueue && std::exchange(readsDepth, false)) UnshareDepth(target, view);
-        if (queue >= Material::kSkyQueue && std::exchange(needsSky, false)) PaintSky(view);
+        if (queue >= Material::kSkyQueue && std::exchange(needsSky, false)) PaintSky(view, domeUp);
+        if (item.material->hidesUpperSky && queue < Material::kSkyQueue) domeUp = Vec3(item.options.transform[1]);
         m_graphics.Pass().SetKeyword(
             kPointLights, std::ranges::any_of(lit, [&](const Bounds& reach) { return reach.Intersects(item.bounds); }));
         m_graphics.Draw(*item.mesh, *item.material, item.options);
     }
     if (readsDepth) UnshareDepth(target, view);
-    if (needsSky) PaintSky(view);
+    if (needsSky) PaintSky(view, domeUp);
     m_graphics.SetDrawsInFront(false);
     m_stage.looseMeshes.resize(sharedMeshes);
 }
@@ -158,9 +161,16 @@ void ScenePainter::UnshareDepth(RenderTarget& target, const Viewpoint& view) {
     m_graphics.SetViewProjection(view.viewProjection);
 }
 
-void ScenePainter::PaintSky(const Viewpoint& view) {
-    m_sky.SetMatrix("_ClipToDirection", glm::mat4_cast(view.rotation) * glm::inverse(view.projection));
+void ScenePainter::PaintSky(const Viewpoint& view, const std::optional<Vec3>& domeUp) {
+    const Mat4 clipToDirection = glm::mat4_cast(view.rotation) * glm::inverse(view.projection);
+    // Once a dome hides the upper half, the plain sky there would only fail its depth test against the dome, and on the software
+    // rasteriser that test costs about as much as drawing the dome.
+    const std::optional<Rect> open = domeUp ? BelowHorizon(clipToDirection, *domeUp, m_graphics.TargetSize()) : std::nullopt;
+    if (domeUp && !open) return;
+    m_sky.SetMatrix("_ClipToDirection", clipToDirection);
+    m_graphics.SetClip(open);
     m_graphics.Cover(m_sky);
+    m_graphics.SetClip(std::nullopt);
 }
 
 void ScenePainter::Develop(RenderTarget& scene, const Camera& camera, const Material& effect, RenderTarget& screen) {

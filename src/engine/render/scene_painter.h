@@ -24,7 +24,7 @@ private:
     void PaintCamera(Camera& camera, RenderTarget& target);
     /// Publishes the nearest lights in view, and gives what each reaches.
     std::vector<Bounds> ChooseLights(const Viewpoint& view);
-    void PaintSky(const Viewpoint& view);
+    void PaintSky(const Viewpoint& view, const std::optional<Vec3>& domeUp);
     /// Lets screen-space decals read the depth of what has been drawn so far: the target's own, while only its colour is drawn
     /// into, or else a copy. True in the first case, which `UnshareDepth` ends before anything tests depth again.
     bool ShareDepth(RenderTarget& target, const Viewpoint& view);

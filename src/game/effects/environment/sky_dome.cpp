@@ -62,6 +62,8 @@ void SkyDome::SetupMaterial() {
     // After all that hides it and before the plain sky, which it hides. It reads no depth, so it comes before what does, which
     // a copy of the depth is taken for.
     m_material->queue = Material::kScreenDecalQueue - 1;
+    // A hemisphere covers all above its rim, which lies on the horizon.
+    m_material->hidesUpperSky = m_type == SkyDomeType::Hemisphere;
     m_material->SetTexture("_MainTex", m_skyTexture);
     m_material->SetVector("_SkyDomeParams", Vec4(m_heightOffset * 0.01f, m_fogBottomLine, m_fogSpread, m_fogPower));
     m_material->SetFloat("_FlowSpeed", m_flowSpeed);
