@@ -26,6 +26,7 @@ void TrimHeap() {
 std::vector<Bitmap> PaintLayers(const std::vector<Recipe>& recipes) {
     // Painting the layers is most of what starting to draw costs, and each is painted apart from the others, on a thread.
     std::vector<std::future<Bitmap>> painting;
+    painting.reserve(recipes.size());
     for (const Recipe& recipe : recipes)
         painting.push_back(std::async(std::launch::async, [recipe] { return PaintTexture(recipe, kSurfaceSize); }));
     std::vector<Bitmap> layers;
