@@ -137,23 +137,13 @@ void NetworkObjects::SendStreamsIfDue() {
     if (now < m_nextStreams && m_nextStreams - now < 2 * interval) return;
     m_nextStreams = std::abs(now - m_nextStreams) < interval ? m_nextStreams + interval : now + interval;
 
-    const auto streams = [](const NetworkView* view) {
-        return view && !view->m_observers.empty() && view->IsSwitchedOn() && view->IsMine();
-    };
-    // Alone in the room, as with bots, nobody would read the streams: they are not written, and their views are told so.
-    if (m_client.Players().size() <= 1) {
-        for (const auto& [id, view] : std::map(m_views)) {
-            if (streams(view.Get())) view->SkipStreams();
-        }
-        return;
-    }
     ValueList batch{m_client.ServiceTime()};
     for (const auto& [id, view] : std::map(m_views)) {
-        if (!streams(view.Get())) continue;
+        if (!view || view->m_observers.empty() || !view->IsSwitchedOn() || !view->IsMine()) continue;
         batch.emplace_back(id);
         batch.emplace_back(view->WriteStreams());
     }
-    if (batch.size() > 1) m_client.RaiseEvent(kStreams, batch, {.isReliable = false});
+    if (batch.size() > 1 && m_client.Players().size() > 1) m_client.RaiseEvent(kStreams, batch, {.isReliable = false});
 }
 
 void NetworkObjects::ReceiveStreams(const ValueList& batch, int sender) {

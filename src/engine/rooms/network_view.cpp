@@ -88,13 +88,6 @@ ValueList NetworkView::WriteStreams() {
     return frames;
 }
 
-void NetworkView::SkipStreams() {
-    // By index, as an observer may stop observing when it is told.
-    for (std::size_t i = 0; i < m_observers.size(); ++i) {
-        if (const Handle<StreamObserver> observer = m_observers[i]) Guarded([&] { observer->OnStreamUnsent(); });
-    }
-}
-
 void NetworkView::ReadStreams(const ValueList& frames, std::int32_t sentAt) {
     for (std::size_t i = 0; i < std::min(frames.size(), m_observers.size()); ++i) {
         const auto* frame = frames[i].Find<ValueList>();

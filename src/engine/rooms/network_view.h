@@ -87,7 +87,6 @@ private:
     /// `sender` is the actor that called; none for a call made here.
     void Run(const std::string& name, const ValueList& arguments, std::optional<int> sender = std::nullopt);
     ValueList WriteStreams();
-    void SkipStreams();
     void ReadStreams(const ValueList& frames, std::int32_t sentAt);
 
     RoomClient* m_client = nullptr;

@@ -35,9 +35,6 @@ public:
     /// Appends the state. Writing nothing sends nothing for this component.
     virtual void OnWriteStream(ValueList& stream) = 0;
     virtual void OnReadStream(StreamReader& stream) = 0;
-    /// Called in place of `OnWriteStream` when nobody else is in the room to read the state, so that what was kept for the
-    /// next stream is let go just as a written stream would let it go.
-    virtual void OnStreamUnsent() {}
 };
 
 }  // namespace Engine

@@ -30,14 +30,12 @@ public:
         stream = {level, "left unread"};
     }
     void OnReadStream(StreamReader& stream) override { level = stream.Read<int>(); }
-    void OnStreamUnsent() override { ++unsent; }
 
     Handle<NetworkView> view;
     std::string label;
     std::vector<int> rings;
     int level = 0;
     int writes = 0;
-    int unsent = 0;
 
 private:
     void Ring(int tone) { rings.push_back(tone); }
@@ -343,22 +341,6 @@ TEST_P(RoomService, StreamsTwentyTimesASecondAndPlaysPosesBackBehindAcrossTheClo
     }
     EXPECT_NEAR(runner.writes, 40, 1);
     EXPECT_LT(ann.client.ServiceTime(), 0);
-}
-
-TEST_P(RoomService, AStreamIsWrittenOnlyWhileSomebodyElseIsInTheRoomToReadIt) {
-    Player& ann = Create();
-    Beacon& beacon = ann.Make("beacon", ViewOwner::Player);
-    Settle(60);
-    EXPECT_EQ(beacon.writes, 0);
-    EXPECT_NEAR(beacon.unsent, 20, 1) << "told each time that its stream went unsent";
-
-    Player& bob = Join(ann);
-    beacon.writes = beacon.unsent = 0;
-    beacon.level = 7;
-    Settle(60);
-    EXPECT_NEAR(beacon.writes, 20, 1);
-    EXPECT_EQ(beacon.unsent, 0);
-    EXPECT_EQ(bob.Find("beacon")->level, 7);
 }
 
 TEST_P(RoomService, HangsUpOnAPeerThatBreaksTheProtocolAndServesTheRest) {

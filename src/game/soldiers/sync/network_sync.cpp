@@ -116,10 +116,6 @@ void NetworkSync::OnWriteStream(ValueList& stream) {
     state.Write(stream);
 }
 
-void NetworkSync::OnStreamUnsent() {
-    m_unsentShots.clear();
-}
-
 void NetworkSync::OnReadStream(StreamReader& stream) {
     if (!m_unit) return;
     const int sentAt = stream.Read<int>();

@@ -41,7 +41,6 @@ public:
     void Init(IUnitBehaviour& unit);
     void OnWriteStream(ValueList& stream) override;
     void OnReadStream(StreamReader& stream) override;
-    void OnStreamUnsent() override;
 
 private:
     void OnFrame() override;
