@@ -18,7 +18,8 @@ file(CREATE_LINK ${PROJECT_BINARY_DIR}/compile_commands.json ${PROJECT_SOURCE_DI
 set(BRAKMOOR_FLAGS -std=c++20 -pthread -DGLM_FORCE_LEFT_HANDED -DGLM_FORCE_CTOR_INIT
     -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
     -Wno-deprecated-declarations) # std::stable_sort trips over its own standard library.
-add_link_options(-pthread -fuse-ld=mold)
+# Relative relocations are packed as bitmaps: the loader reads kilobytes of them at start, not megabytes.
+add_link_options(-pthread -fuse-ld=lld-19 LINKER:-z,pack-relative-relocs)
 
 if(BRAKMOOR_WERROR)
     list(APPEND BRAKMOOR_FLAGS -Werror)
