@@ -91,6 +91,7 @@ void Graphics::Draw(const Mesh& mesh, const Material& material, const DrawOption
     const size_t linked = shader.VariantCount();
     const bool isReady = shader.Use(sources, options.bones, m_white, m_textureReduction, m_shaderGeneration);
     m_stats.programsLinked += static_cast<int>(shader.VariantCount() - linked);
+    m_holdsCompiler |= shader.VariantCount() != linked;
     if (!isReady) return;
 
     Apply(material.state);
@@ -133,6 +134,12 @@ void Graphics::ForgetShaderVariants() {
 
 void Graphics::ForgetShaderVariantsSince(int generation) {
     for (auto& [name, shader] : m_shaders) shader.ForgetVariantsSince(generation);
+}
+
+bool Graphics::ReleaseCompiler() {
+    if (!std::exchange(m_holdsCompiler, false)) return false;
+    glReleaseShaderCompiler();
+    return true;
 }
 
 }  // namespace Engine

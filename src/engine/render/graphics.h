@@ -62,6 +62,9 @@ public:
     /// Starts a generation of programs: those linked from now on can be forgotten together, while the older ones stay.
     int StartShaderGeneration() { return ++m_shaderGeneration; }
     void ForgetShaderVariantsSince(int generation);
+    /// Lets the driver drop what its compiler keeps between programs, about 7 MB, if a program was linked since it last did:
+    /// the next link builds that again, in a few milliseconds. Says whether there was anything to drop.
+    bool ReleaseCompiler();
     /// Waits until everything asked for has been drawn.
     void Finish();
 
@@ -80,6 +83,7 @@ private:
     float m_clipScale = 1;  ///< Target pixels to a clip rectangle's pixel.
     int m_textureReduction = 0;
     int m_shaderGeneration = 0;
+    bool m_holdsCompiler = false;  ///< A program was linked since the compiler was last released.
     FrameStats m_stats;
 };
 
