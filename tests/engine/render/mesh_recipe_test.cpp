@@ -25,5 +25,31 @@ TEST_F(MeshRecipes, KeepTheMeshesTheyBuildAtTheSizeOfWhatTheyHold) {
     }
 }
 
+TEST_F(MeshRecipes, BuildACopyThatWasLetGoAgainAsItWas) {
+    const auto mesh = world.GetResources().Load<Mesh>("Models/Props/Barracks");
+    ASSERT_NE(&mesh->Coarse(), mesh.get());
+    const MeshData fine = mesh->Data();
+    const MeshData coarse = mesh->Coarse().Data();
+    const Bounds bounds = mesh->LocalBounds();
+    mesh->LetGoOfCopy();
+    EXPECT_EQ(mesh->IndexCount(), std::ssize(fine.indices)) << "what a draw asks needs no copy";
+    EXPECT_EQ(mesh->HasColors(), !fine.colors.empty());
+    EXPECT_EQ(mesh->LocalBounds().center, bounds.center);
+    for (const auto& [form, kept] : {std::pair<const Mesh*, const MeshData*>(mesh.get(), &fine), {&mesh->Coarse(), &coarse}}) {
+        const MeshData& again = form->Data();
+        EXPECT_EQ(again.positions, kept->positions);
+        EXPECT_EQ(again.normals, kept->normals);
+        EXPECT_EQ(again.uvs, kept->uvs);
+        EXPECT_EQ(again.indices, kept->indices);
+    }
+
+    // A changed mesh matches its recipe no more, so it keeps its copy.
+    mesh->LetGoOfCopy();
+    mesh->Edit().positions[0] = Vec3(7);
+    mesh->LetGoOfCopy();
+    EXPECT_EQ(mesh->Data().positions[0], Vec3(7));
+    EXPECT_EQ(mesh->Data().indices, fine.indices);
+}
+
 }  // namespace
 }  // namespace Engine
