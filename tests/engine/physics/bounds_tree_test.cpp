@@ -22,6 +22,7 @@ TEST(BoundsTree, KeptBoxesAroundAShapeListWhatAWalkDownTheTreeWould) {
     Random chance(5);
     BoundsTree tree;
     std::vector<BoundsTree::Leaf> leaves;
+    leaves.reserve(600);
     const auto randomBox = [&] {
         const Vec3 center{chance.Range(-30.f, 30.f), chance.Range(-2.f, 6.f), chance.Range(-30.f, 30.f)};
         return Bounds{center, {chance.Range(0.05f, 4.f), chance.Range(0.05f, 3.f), chance.Range(0.05f, 4.f)}};
