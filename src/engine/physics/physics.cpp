@@ -180,7 +180,9 @@ void Physics::SyncScenery() {
 }
 
 void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts) {
-    const TouchingPairs touchedBefore = std::exchange(m_touching, {});
+    std::swap(m_touching, m_touchedBefore);
+    m_touching.clear();
+    const TouchingPairs& touchedBefore = m_touchedBefore;
     std::vector<std::pair<Pair, Simulation::Contact>> begun;
     for (const Simulation::Contact& contact : contacts) {
         const Pair pair(m_index.All()[contact.first], m_index.All()[contact.second]);
