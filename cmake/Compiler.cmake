@@ -18,7 +18,11 @@ file(CREATE_LINK ${PROJECT_BINARY_DIR}/compile_commands.json ${PROJECT_SOURCE_DI
 set(BRAKMOOR_FLAGS -std=c++20 -pthread -DGLM_FORCE_LEFT_HANDED -DGLM_FORCE_CTOR_INIT
     -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
     -Wno-deprecated-declarations) # std::stable_sort trips over its own standard library.
-add_link_options(-pthread -fuse-ld=mold)
+# Relative relocations are packed as bitmaps: the loader reads kilobytes of them at start, not megabytes.
+add_link_options(-pthread -fuse-ld=lld-19 LINKER:-z,pack-relative-relocs)
+# An optimised program keeps one copy of the functions that compile to the same code (the many instantiations of a template
+# over pointers, say) where nothing compares their addresses.
+add_link_options($<$<CONFIG:Release>:LINKER:--icf=safe>)
 
 if(BRAKMOOR_WERROR)
     list(APPEND BRAKMOOR_FLAGS -Werror)

@@ -42,8 +42,6 @@ endfunction()
 function(brakmoor_executable name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;HEADERS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    # The functions' names are kept in the dynamic symbol table, so that an error's call stack in the log can be read.
-    set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} wrapped_libraries $<TARGET_NAME_IF_EXISTS:sanitizer_support>)
     brakmoor_precompile(${name} HEADERS ${ARG_HEADERS})
     brakmoor_batch(${name})

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -41,19 +42,24 @@ constexpr std::string_view kBusyAnswer =
     "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\nRetry-After: 1\r\n\r\n";
 
 /// The library's pool, with the room above. The worker that went idle last is the one woken first, so that the few threads
-/// that a server's usual load keeps busy serve every request: the rest never run, and never take up the memory that a thread
-/// gathers once it has served.
+/// that a server's usual load keeps busy serve every request; a thread starts only when a task finds none idle, so the rest
+/// of the room is never started, and never takes up a stack or the memory that a thread gathers once it has served.
 class Workers final : public httplib::TaskQueue {
 public:
     /// `beforeStopping` runs when the pool is shut down, before it stops taking tasks.
-    explicit Workers(std::function<void()> beforeStopping) : m_beforeStopping(std::move(beforeStopping)) {
-        for (Worker& worker : m_workers) worker.thread = std::thread([this, &worker] { Work(worker); });
-    }
+    explicit Workers(std::function<void()> beforeStopping) : m_beforeStopping(std::move(beforeStopping)) {}
 
     void enqueue(std::function<void()> task) override {
         const std::scoped_lock lock(m_mutex);
         m_tasks.push_back(std::move(task));
-        if (m_idle.empty()) return;
+        if (m_idle.empty()) {
+            // The new thread takes the task once this lock is let go, unless a worker that comes back first does.
+            if (m_started < kWorkers && !m_isStopping) {
+                Worker& fresh = m_workers[m_started++];
+                fresh.thread = std::thread([this, &fresh] { Work(fresh); });
+            }
+            return;
+        }
         Worker& next = *m_idle.back();
         m_idle.pop_back();
         next.isCalled = true;
@@ -62,12 +68,14 @@ public:
 
     void shutdown() override {
         m_beforeStopping();
+        std::size_t started = 0;
         {
             const std::scoped_lock lock(m_mutex);
             m_isStopping = true;
-            for (Worker& worker : m_workers) worker.wake.notify_one();
+            started = m_started;
+            for (Worker& worker : std::span(m_workers).first(started)) worker.wake.notify_one();
         }
-        for (Worker& worker : m_workers) worker.thread.join();
+        for (Worker& worker : std::span(m_workers).first(started)) worker.thread.join();
     }
 
 private:
@@ -104,6 +112,7 @@ private:
     std::deque<std::function<void()>> m_tasks;
     std::vector<Worker*> m_idle;  ///< The last to go idle at the back, those that never served at the front.
     bool m_isStopping = false;
+    std::size_t m_started = 0;  ///< The workers whose threads run, from the first.
     std::array<Worker, kWorkers> m_workers;
 };
 

@@ -82,6 +82,12 @@ void RenderTarget::CopyDepthTo(RenderTarget& other, const Rect& pixels) {
                       GL_NEAREST);
 }
 
+void RenderTarget::CopyDepthTo(RenderTarget& other, glm::ivec2 from, glm::ivec2 size, glm::ivec2 to) {
+    BindForCopy(other.Framebuffer());
+    glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x, to.y + size.y,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 void RenderTarget::CopyToWindow(int width, int height) {
     BindForCopy(0);
     glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -37,6 +37,8 @@ public:
     /// Copies depth, and stencil with it where both have one: the two together make a plain copy, many times quicker than depth
     /// alone, which has to be drawn.
     void CopyDepthTo(RenderTarget& other, const Rect& pixels);
+    /// Copies a block of depth alone to a corner of a target of any size with the same depth format.
+    void CopyDepthTo(RenderTarget& other, glm::ivec2 from, glm::ivec2 size, glm::ivec2 to);
     /// Stretches the picture over the window's own buffer.
     void CopyToWindow(int width, int height);
 

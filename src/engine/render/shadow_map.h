@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/patch_layout.h"
 #include "engine/render/quality.h"
 
 namespace Engine {
@@ -10,8 +11,9 @@ namespace Engine {
 struct Lighting;
 struct Stage;
 
-/// The sun's view of the ground around the camera. The static scenery is drawn into a kept copy, and again only when it changes
-/// or the camera has walked some way; each frame restores the patch that moving things covered and draws just those.
+/// The sun's view of the ground around the camera. The static scenery is drawn again only when it changes or the camera has
+/// walked some way; each frame puts back the blocks of it that moving things were drawn over, which were set aside in a small
+/// texture, and draws just those things again.
 class ShadowMap {
 public:
     ShadowMap();
@@ -37,14 +39,17 @@ private:
     void DrawScenery(Graphics& graphics, const Stage& stage, float detailDistance);
     void DrawMovers(Graphics& graphics, const Stage& stage, const Viewpoint& camera, float detailDistance);
     void DrawListed(Graphics& graphics);
+    /// Copies the scenery under `m_covered` aside before moving things are drawn over it.
+    void SetAside();
     Mat4 WorldToMap() const;
 
     Material m_material;
     Setup m_setup;
     std::optional<Viewpoint> m_sun;
-    std::optional<RenderTarget> m_scenery;
-    std::optional<RenderTarget> m_complete;
-    std::vector<Rect> m_touched;  ///< Where the complete map differs from the scenery's.
+    std::optional<RenderTarget> m_map;
+    std::optional<RenderTarget> m_aside;  ///< The scenery under the moving things, made only as large as they need.
+    std::vector<Patch> m_covered;         ///< Where the map differs from the scenery's.
+    std::vector<glm::ivec2> m_asideAt;    ///< Where each block of `m_covered` is kept in `m_aside`.
     DrawList m_list;
 };
 

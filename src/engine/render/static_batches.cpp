@@ -105,6 +105,35 @@ MeshData Merged(const Members& members, std::span<const std::size_t> chosen, boo
     return merged;
 }
 
+/// The corners and triangles alone of the merged meshes, where `Merged` puts them.
+template <class Members>
+MeshData MergedShape(const Members& members, std::span<const std::size_t> chosen, bool isCoarse) {
+    MeshData merged;
+    size_t corners = 0;
+    size_t vertices = 0;
+    for (const std::size_t index : chosen) {
+        const MeshData& part = FormOf(*members[index].mesh, isCoarse);
+        if (part.positions.empty()) continue;
+        vertices += part.positions.size();
+        corners += part.indices.size();
+    }
+    merged.positions.reserve(vertices);
+    merged.indices.reserve(corners);
+    for (const std::size_t index : chosen) {
+        const MeshData& part = FormOf(*members[index].mesh, isCoarse);
+        if (part.positions.empty()) continue;
+        const Mat4& transform = members[index].transform;
+        const auto first = static_cast<std::uint32_t>(merged.positions.size());
+        for (Vec3 position : part.positions) merged.positions.emplace_back(transform * Vec4(position, 1));
+        const size_t firstIndex = merged.indices.size();
+        for (std::uint32_t corner : part.indices) merged.indices.push_back(corner + first);
+        if (glm::determinant(glm::mat3(transform)) >= 0) continue;
+        for (size_t i = firstIndex; i + 2 < merged.indices.size(); i += 3)
+            std::swap(merged.indices[i + 1], merged.indices[i + 2]);
+    }
+    return merged;
+}
+
 }  // namespace
 
 void StaticBatches::SetDetailDistance(float metres) {
@@ -167,10 +196,19 @@ StaticBatches::Piece StaticBatches::Outline(const Batch& batch, std::vector<std:
     return piece;
 }
 
-const Mesh* StaticBatches::Form(const Batch& batch, const Piece& piece, bool isCoarse) {
+const Mesh* StaticBatches::Form(const Batch& batch, const Piece& piece, bool isCoarse, bool isShadowPass) {
     std::shared_ptr<Mesh>& mesh = isCoarse ? piece.coarse : piece.fine;
-    if (std::exchange(isCoarse ? piece.isCoarseWaiting : piece.isFineWaiting, false))
+    std::shared_ptr<Mesh>& shape = isCoarse ? piece.coarseShape : piece.fineShape;
+    bool& isWaiting = isCoarse ? piece.isCoarseWaiting : piece.isFineWaiting;
+    // Much of what the sun sees, no camera does: its normals, colours and texture coordinates would be held for nothing.
+    if (isWaiting && isShadowPass) {
+        if (!shape) shape = Uploaded(MergedShape(batch.members, piece.members, isCoarse));
+        return shape.get();
+    }
+    if (std::exchange(isWaiting, false)) {
         mesh = Uploaded(Merged(batch.members, piece.members, isCoarse));
+        shape.reset();
+    }
     return mesh.get();
 }
 
@@ -256,7 +294,7 @@ void StaticBatches::Submit(DrawList& list, bool isShadowPass) const {
         const bool isSplit = !isFar && !batch.squares.empty();
         for (const Piece& piece : isSplit ? batch.squares : batch.pieces) {
             if (!view.Sees(piece.bounds)) continue;
-            const Mesh* mesh = Form(batch, piece, isSplit ? view.DistanceTo(piece.bounds) > kSquareReach : isFar);
+            const Mesh* mesh = Form(batch, piece, isSplit ? view.DistanceTo(piece.bounds) > kSquareReach : isFar, isShadowPass);
             if (mesh) list.Add(*mesh, *kind.material, piece.bounds);
         }
     }

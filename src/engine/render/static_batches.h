@@ -52,6 +52,9 @@ private:
     struct Piece {
         mutable std::shared_ptr<Mesh> fine;
         mutable std::shared_ptr<Mesh> coarse;
+        /// The waiting forms' corners alone, all that the sun's map reads, for as long as no camera has drawn them.
+        mutable std::shared_ptr<Mesh> fineShape;
+        mutable std::shared_ptr<Mesh> coarseShape;
         Bounds bounds;
         std::vector<std::size_t> members{};  ///< Of the batch, that the waiting forms merge.
         mutable bool isFineWaiting = false;
@@ -74,8 +77,8 @@ private:
     static std::pair<int, int> SquareOf(const Member& member);
     /// A piece whose forms wait to be merged from these members of the batch; its bounds are those that the forms will have.
     static Piece Outline(const Batch& batch, std::vector<std::size_t> members, bool hasFine);
-    /// The form, merged now if it waits; null where it has no triangles.
-    static const Mesh* Form(const Batch& batch, const Piece& piece, bool isCoarse);
+    /// The form, merged now if it waits; null where it has no triangles. The shadow pass is given a waiting form's shape alone.
+    static const Mesh* Form(const Batch& batch, const Piece& piece, bool isCoarse, bool isShadowPass);
     /// What is larger than a cell and of many triangles, merged at once and cut into sectors.
     static void CutHuge(Batch& batch);
     static Kind KindOf(const MeshRenderer& renderer, glm::ivec2 cell);

@@ -25,10 +25,31 @@ void SceneObject::MarkMoved() {
 
 void SceneObject::RefreshPose() const {
     const glm::mat3 basis = glm::mat3_cast(m_localRotation);
-    const Mat4 local(Vec4(basis[0] * m_localScale.x, 0), Vec4(basis[1] * m_localScale.y, 0), Vec4(basis[2] * m_localScale.z, 0),
-                     Vec4(m_localPosition, 1));
-    m_localToWorld = m_parent ? m_parent->LocalToWorld() * local : local;
-    m_rotation = m_parent ? m_parent->m_rotation * m_localRotation : m_localRotation;
+    Vec3 x = basis[0];
+    Vec3 y = basis[1];
+    Vec3 z = basis[2];
+    // Most objects have a scale of one, which leaves the axes as they are.
+    if (m_localScale != Vec3(1)) {
+        x *= m_localScale.x;
+        y *= m_localScale.y;
+        z *= m_localScale.z;
+    }
+    const Vec3& at = m_localPosition;
+    if (!m_parent) {
+        m_localToWorld = Mat4(Vec4(x, 0), Vec4(y, 0), Vec4(z, 0), Vec4(at, 1));
+        m_rotation = m_localRotation;
+    } else {
+        // The parent's matrix times the local one, each sum in the order of the full product, so that the pose is the same to
+        // the last bit; the local matrix's last row is 0, 0, 0, 1, so the terms that it multiplies by zero are one and the same,
+        // and the one that it multiplies by one is the parent's column itself.
+        const Mat4& parent = m_parent->LocalToWorld();
+        const Vec4 none = parent[3] * 0.0f;
+        m_localToWorld[0] = parent[0] * x.x + parent[1] * x.y + parent[2] * x.z + none;
+        m_localToWorld[1] = parent[0] * y.x + parent[1] * y.y + parent[2] * y.z + none;
+        m_localToWorld[2] = parent[0] * z.x + parent[1] * z.y + parent[2] * z.z + none;
+        m_localToWorld[3] = parent[0] * at.x + parent[1] * at.y + parent[2] * at.z + parent[3];
+        m_rotation = m_parent->m_rotation * m_localRotation;
+    }
     m_isPoseStale = false;
     ++m_poseVersion;
 }

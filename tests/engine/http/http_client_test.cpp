@@ -1,5 +1,6 @@
 #include "engine/http/http_client.h"
 
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -107,6 +108,16 @@ TEST_F(HttpClientTest, InjectsFaultsInVirtualSeconds) {
 TEST_F(HttpClientTest, ServesRequestsOneAtATimeFromFewThreads) {
     for (int request = 0; request < 60; ++request) EXPECT_TRUE(Fetch({.url = host.Url() + "/echo"}).Succeeded());
     EXPECT_LE(Servers(), 16U);
+}
+
+// A host's pool has room for many threads, but an idle host runs none of them: each would hold a stack of its own.
+TEST_F(HttpClientTest, StartsThePoolsThreadsOnlyAsRequestsComeIn) {
+    const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    const auto before = threads();
+    const HttpHost idle{"127.0.0.1", 0, [](const HttpVisit&) { return HttpAnswer{.status = 200}; }};
+    EXPECT_LE(threads() - before, 4);
+    EXPECT_TRUE(Fetch({.url = idle.Url() + "/echo"}).Succeeded());
+    EXPECT_LE(threads() - before, 5);
 }
 
 TEST(Url, EncodesAndDecodesForms) {

@@ -64,6 +64,17 @@ protected:
         return {static_cast<int>(list.Sorted().size()), triangles};
     }
 
+    /// The meshes that a pass draws from a place, looking along a heading.
+    std::vector<const Mesh*> Drawn(Vec3 from, float heading, bool isShadowPass) {
+        batches.Update();
+        DrawList list;
+        list.Begin(Viewpoint(from, Euler(0, heading, 0), glm::perspectiveLH_NO(60 * kDegToRad, 16.f / 9, 0.1f, 3000.f)), 1000);
+        batches.Submit(list, isShadowPass);
+        std::vector<const Mesh*> meshes;
+        for (const DrawList::Item& item : list.Sorted()) meshes.push_back(item.mesh);
+        return meshes;
+    }
+
     StaticBatches batches;
 };
 
@@ -131,6 +142,33 @@ TEST_F(Scenery, MergeAFormOnlyWhenAViewFirstDrawsIt) {
         EXPECT_EQ(Seen(from, heading, 20), seen) << why;
         EXPECT_EQ(batches.MergedForms(), merged) << why;
     }
+}
+
+TEST_F(Scenery, GiveTheShadowPassTheShapeAloneOfWhatNoCameraHasDrawn) {
+    // A coloured wall and a crate mirrored, whose triangles turn the other way round when merged.
+    MeshData wall = RingData(4);
+    for (Vec3& corner : wall.positions) corner /= kRadius;
+    Place(std::make_shared<Mesh>(std::move(wall)), {0.5f, 0, 0.5f});
+    Place(Crate(), {2.5f, 0, 0.5f});
+    const Handle<MeshRenderer> mirrored = Make(R"({"components": {"MeshRenderer": {}}})").GetComponent<MeshRenderer>();
+    mirrored->Owner().SetPosition({4.5f, 0, 0.5f});
+    mirrored->Owner().SetLocalScale({-1, 1, 1});
+    mirrored->mesh = Crate();
+    batches.Offer(*mirrored);
+
+    const std::vector<const Mesh*> shapes = Drawn({-3, 0.1f, 0.6f}, 90, true);
+    ASSERT_EQ(shapes.size(), 1U);
+    EXPECT_TRUE(shapes[0]->Data().colors.empty()) << "the sun's map reads the corners alone";
+    EXPECT_EQ(batches.MergedForms(), 0) << "no form is merged for a camera before one draws it";
+    // The shape is let go of once the whole form is merged.
+    const MeshData shape = shapes[0]->Data();
+
+    const std::vector<const Mesh*> forms = Drawn({-3, 0.1f, 0.6f}, 90, false);
+    ASSERT_EQ(forms.size(), 1U);
+    EXPECT_FALSE(forms[0]->Data().colors.empty());
+    EXPECT_EQ(forms[0]->Data().positions, shape.positions) << "the shape casts the very same shadow";
+    EXPECT_EQ(forms[0]->Data().indices, shape.indices);
+    EXPECT_EQ(Drawn({-3, 0.1f, 0.6f}, 90, true), forms) << "once a camera has drawn it, both passes share the whole form";
 }
 
 TEST_F(Scenery, MergeLaterFormsFromMeshesThatLetGoOfTheirCopiesBetweenMerges) {

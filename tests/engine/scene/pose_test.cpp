@@ -1,0 +1,63 @@
+#include <cstring>
+
+#include "support/engine_world.h"
+
+namespace Engine {
+namespace {
+
+/// The local matrix of a position, rotation and scale, built whole.
+Mat4 FullLocal(Vec3 position, Quat rotation, Vec3 scale) {
+    const glm::mat3 basis = glm::mat3_cast(rotation);
+    return {Vec4(basis[0] * scale.x, 0), Vec4(basis[1] * scale.y, 0), Vec4(basis[2] * scale.z, 0), Vec4(position, 1)};
+}
+
+bool SameBits(const Mat4& a, const Mat4& b) {
+    return std::memcmp(&a, &b, sizeof(Mat4)) == 0;
+}
+
+using WorldPose = Testing::WorldTest;
+
+// The world pose feeds hit boxes and the battle's course, so it must be the full matrix product to the last bit, signed zeros
+// included, for every mix of parents, turns and scales.
+TEST_F(WorldPose, IsTheFullMatrixProductToTheLastBit) {
+    struct Part {
+        Vec3 position;
+        Vec3 degrees;
+        Vec3 scale;
+    };
+    const std::vector<std::vector<Part>> chains = {
+        {{{0, 0.98f, 0}, {0, 0, 0}, Vec3(1)}, {{0, 0.1f, 0}, {0, 0, 0}, Vec3(1)}, {{-0.215f, 0.2f, 0}, {0, 0, 0}, Vec3(1)}},
+        {{{-3.5f, 0, 12.25f}, {0, 137, 0}, Vec3(1)},
+         {{0, -0.43f, 0}, {12, -35, 80}, Vec3(1)},
+         {{0.1f, -0.04f, 0}, {-90, 0, 0}, Vec3(1)}},
+        {{{1, 2, -3}, {30, 45, 60}, {2, 0.5f, 1}},
+         {{-0.5f, 0, 0.25f}, {180, 0, 0}, {-1, 1, 1}},
+         {{0, 0, 0}, {0, -90, 0}, {1, 3, 0.25f}}},
+        {{{0, 0, 0}, {0, 180, 0}, Vec3(1)}, {{-0, 0, -1}, {90, 0, 0}, Vec3(0.01f)}, {{1e5f, -1e-5f, 7}, {-45, 45, -45}, Vec3(1)}},
+    };
+    for (const std::vector<Part>& chain : chains) {
+        // A top object hangs under its scene's holder, whose pose is the identity.
+        std::vector<SceneObject*> objects;
+        Mat4 expected(1);
+        for (const Part& part : chain) {
+            SceneObject& object = objects.empty() ? world.CreateObject("Part") : objects.back()->CreateChild("Part");
+            object.SetLocalPosition(part.position);
+            object.SetLocalEulerAngles(part.degrees);
+            object.SetLocalScale(part.scale);
+            expected = expected * FullLocal(part.position, object.LocalRotation(), part.scale);
+            EXPECT_TRUE(SameBits(object.LocalToWorld(), expected));
+            objects.push_back(&object);
+        }
+        // A turn of the top object is seen below it, again to the last bit.
+        objects.front()->SetLocalRotation(objects.front()->LocalRotation() * Euler(0, 10, 0));
+        Mat4 again(1);
+        for (const SceneObject* object : objects) {
+            again = again * FullLocal(object->LocalPosition(), object->LocalRotation(), object->LocalScale());
+        }
+        EXPECT_TRUE(SameBits(objects.back()->LocalToWorld(), again));
+        objects.front()->Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace Engine
