@@ -257,7 +257,9 @@ void Mesh::Upload() const {
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, m_data.indices.size() * sizeof(std::uint32_t), m_data.indices.data(), GL_DYNAMIC_DRAW);
-    if (m_letsGoOfCopy) ForgetCopy();
+    // A copy that can be built again is for the code that reads it, and most meshes are only drawn. One with bones is read for
+    // its pose at every draw.
+    if (m_letsGoOfCopy || (m_builder && m_data.bones.empty())) ForgetCopy();
 }
 
 }  // namespace Engine

@@ -72,7 +72,8 @@ public:
 
     /// For a mesh that no code reads back: its copy, and its coarse version's, are let go once they are on the graphics card.
     void LetGoOfCopyWhenDrawn();
-    /// Gives the mesh the means to build its copy again, so that it may let go of it while nothing reads it.
+    /// Gives the mesh the means to build its copy again, so that it may let go of it while nothing reads it: such a mesh without
+    /// bones lets go of it once it is on the graphics card.
     void BuildCopyWith(Builder builder) { m_builder = std::move(builder); }
     /// Lets go of the copy, and of the coarse version's, where they can be built again: the next read or upload builds them anew.
     /// Only while no reference that `Data` gave is still in use.

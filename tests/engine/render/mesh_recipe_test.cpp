@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 #include "engine/render/register_render.h"
+#include "engine/render/render_system.h"
 #include "support/engine_world.h"
 
 namespace Engine {
@@ -49,6 +50,15 @@ TEST_F(MeshRecipes, BuildACopyThatWasLetGoAgainAsItWas) {
     mesh->LetGoOfCopy();
     EXPECT_EQ(mesh->Data().positions[0], Vec3(7));
     EXPECT_EQ(mesh->Data().indices, fine.indices);
+}
+
+TEST_F(MeshRecipes, PictureAModelAgainOnceItsMeshHasLetGoOfItsCopy) {
+    // A model that is only pictured keeps no copy of its mesh; a later picture reads one built again.
+    SceneObject& model = Make(R"({"components": {"MeshRenderer": {"mesh": "Models/Props/Crate"}}})");
+    auto& render = world.Get<RenderSystem>();
+    const Bitmap first = render.Photograph(model, {.width = 64, .height = 64});
+    EXPECT_GT(std::ranges::count_if(first.bytes, [](std::uint8_t byte) { return byte != 0; }), 64 * 16);
+    EXPECT_EQ(render.Photograph(model, {.width = 64, .height = 64}).bytes, first.bytes);
 }
 
 }  // namespace
