@@ -18,6 +18,7 @@ void main() {
 uniform sampler2D _MainTex;
 uniform sampler2D _SceneDepth;
 uniform mat4 _ClipToWorld;
+uniform float _FrontDepth;  // Below it lie first-person models, which the decals leave alone.
 uniform vec4 _TargetSize;
 in vec4 vColor;
 flat in vec4 vTiling;
@@ -26,6 +27,7 @@ out vec4 oColor;
 void main() {
     vec2 place = gl_FragCoord.xy * _TargetSize.zw;
     float depth = texture(_SceneDepth, place).r;
+    if (depth < _FrontDepth) discard;
     vec4 world = _ClipToWorld * vec4(place * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
     vec3 inBox = (vWorldToBox * vec4(world.xyz / world.w, 1.0)).xyz;
     if (any(greaterThan(abs(inBox), vec3(1.0)))) discard;

@@ -103,6 +103,23 @@ std::optional<RaycastHit> Physics::Linecast(Vec3 from, Vec3 to, LayerMask layers
     return Raycast({from, to - from}, Distance(from, to), layers, triggers);
 }
 
+bool Physics::IsRayBlocked(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
+    const Vec3 direction = Normalized(ray.direction);
+    if (direction == Vec3(0)) return false;
+    const float reach = std::min(maxDistance, kLongestCast);
+    bool isBlocked = false;
+    // The same solids as `Cast` offers, each tried over the whole reach; a reach of zero left to search ends the walk.
+    m_index.Along({ray.origin, Vec3(0)}, direction * reach, layers, triggers, [&](Collider&, const Solid& solid) {
+        isBlocked = isBlocked || CastRay(solid, ray.origin, direction, reach).has_value();
+        return isBlocked ? 0.0f : 1.0f;
+    });
+    return isBlocked;
+}
+
+bool Physics::IsLineBlocked(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {
+    return IsRayBlocked({from, to - from}, Distance(from, to), layers, triggers);
+}
+
 std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers,
                                               Triggers triggers) {
     const CapsuleSolid sphere{ray.origin, ray.origin, radius};

@@ -44,6 +44,10 @@ public:
                                       Triggers triggers = Triggers::Hit);
     std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = LayerMask::All(),
                                        Triggers triggers = Triggers::Hit);
+    /// Whether `Raycast` would meet anything, found sooner: the search ends with the first thing met, not the nearest.
+    bool IsRayBlocked(const Ray& ray, float maxDistance, LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
+    /// Whether `Linecast` would meet anything, as `IsRayBlocked`.
+    bool IsLineBlocked(Vec3 from, Vec3 to, LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
     std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers = LayerMask::All(),
                                          Triggers triggers = Triggers::Hit);
     std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(),

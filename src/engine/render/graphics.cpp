@@ -8,7 +8,6 @@ namespace {
 constexpr PropertyId kModel = "_Model";
 constexpr PropertyId kViewProjection = "_ViewProjection";
 constexpr PropertyId kSkinned = "SKINNED";
-constexpr float kFrontDepth = 0.05f;  ///< 0 to 1 of the depth range: the share that first-person models draw in.
 constexpr GLuint kColorLocation = 2;
 
 void Enable(GLenum feature, bool isOn) {
@@ -76,7 +75,15 @@ void Graphics::SetViewProjection(const Mat4& matrix) {
 }
 
 void Graphics::SetDrawsInFront(bool isOn) {
+    m_drawsInFront = isOn;
+    m_isPinned = false;
     glDepthRangef(0, isOn ? kFrontDepth : 1);
+}
+
+void Graphics::ApplyDepthRange(bool isPinned) {
+    if (std::exchange(m_isPinned, isPinned) == isPinned) return;
+    if (isPinned) return glDepthRangef(kFrontDepth, kFrontDepth);
+    glDepthRangef(0, m_drawsInFront ? kFrontDepth : 1);
 }
 
 void Graphics::Draw(const Mesh& mesh, const Material& material, const DrawOptions& options) {
@@ -91,9 +98,14 @@ void Graphics::Draw(const Mesh& mesh, const Material& material, const DrawOption
     const size_t linked = shader.VariantCount();
     const bool isReady = shader.Use(sources, options.bones, m_white, m_textureReduction, m_shaderGeneration);
     m_stats.programsLinked += static_cast<int>(shader.VariantCount() - linked);
+    m_holdsCompiler |= shader.VariantCount() != linked;
     if (!isReady) return;
 
-    Apply(material.state);
+    RenderState state = material.state;
+    const bool isPinned = m_sparesFront && state.depthTest == Comparison::Always && !state.depthWrite;
+    if (isPinned) state.depthTest = Comparison::LessEqual;
+    Apply(state);
+    ApplyDepthRange(isPinned);
     glFrontFace(glm::determinant(glm::mat3(options.transform)) < 0 ? GL_CCW : GL_CW);
     mesh.Bind();
     if (!mesh.HasColors()) glVertexAttrib4f(kColorLocation, 1, 1, 1, 1);
@@ -133,6 +145,12 @@ void Graphics::ForgetShaderVariants() {
 
 void Graphics::ForgetShaderVariantsSince(int generation) {
     for (auto& [name, shader] : m_shaders) shader.ForgetVariantsSince(generation);
+}
+
+bool Graphics::ReleaseCompiler() {
+    if (!std::exchange(m_holdsCompiler, false)) return false;
+    glReleaseShaderCompiler();
+    return true;
 }
 
 }  // namespace Engine

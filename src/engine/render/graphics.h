@@ -32,6 +32,8 @@ struct DrawOptions {
 /// Draws at once, with the graphics context, which must exist for as long as this does.
 class Graphics {
 public:
+    static constexpr float kFrontDepth = 0.05f;  ///< 0 to 1 of the depth range: the share that first-person models draw in.
+
     Graphics(const DataFolder& files, const PropertyBlock& globals);
     ~Graphics();
 
@@ -48,6 +50,9 @@ public:
     void SetViewProjection(const Mat4& matrix);
     /// Squeezes what is drawn into the nearest sliver of depth, so that it covers the scene and still hides itself.
     void SetDrawsInFront(bool isOn);
+    /// Keeps what would pass any depth test, and writes no depth, off what was drawn in front: such draws are then tested at the
+    /// near end of the rest of the depth range.
+    void SetSparesFront(bool isOn) { m_sparesFront = isOn; }
     void SetTextureReduction(int steps) { m_textureReduction = steps; }
     /// Properties of the pass being drawn. They rank below materials and above the globals.
     PropertyBlock& Pass() { return m_pass; }
@@ -62,11 +67,15 @@ public:
     /// Starts a generation of programs: those linked from now on can be forgotten together, while the older ones stay.
     int StartShaderGeneration() { return ++m_shaderGeneration; }
     void ForgetShaderVariantsSince(int generation);
+    /// Lets the driver drop what its compiler keeps between programs, about 7 MB, if a program was linked since it last did:
+    /// the next link builds that again, in a few milliseconds. Says whether there was anything to drop.
+    bool ReleaseCompiler();
     /// Waits until everything asked for has been drawn.
     void Finish();
 
 private:
     void Apply(const RenderState& state);
+    void ApplyDepthRange(bool isPinned);
 
     const DataFolder& m_files;
     std::map<std::string, Shader, std::less<>> m_shaders;
@@ -80,6 +89,10 @@ private:
     float m_clipScale = 1;  ///< Target pixels to a clip rectangle's pixel.
     int m_textureReduction = 0;
     int m_shaderGeneration = 0;
+    bool m_holdsCompiler = false;  ///< A program was linked since the compiler was last released.
+    bool m_drawsInFront = false;
+    bool m_sparesFront = false;
+    bool m_isPinned = false;  ///< Whether the depth range is held at the front's far end for the draw being made.
     FrameStats m_stats;
 };
 

@@ -175,16 +175,39 @@ void MeshData::RecalculateTangents() {
 Mesh::Mesh(MeshData data, std::shared_ptr<Mesh> coarse) : m_data(std::move(data)), m_coarse(std::move(coarse)) {}
 
 const MeshData& Mesh::Data() const {
-    if (m_isCopyGone) throw std::logic_error("This mesh keeps no copy to read");
+    if (m_isCopyGone && !m_builder) throw std::logic_error("This mesh keeps no copy to read");
+    RestoreCopy();
     return m_data;
 }
 
 MeshData& Mesh::Edit() {
-    if (m_isCopyGone) throw std::logic_error("This mesh keeps no copy to change");
+    if (m_isCopyGone && !m_builder) throw std::logic_error("This mesh keeps no copy to change");
+    RestoreCopy();
     m_isStale = true;
     m_bounds.reset();
     m_coarse.reset();
+    m_builder = nullptr;
     return m_data;
+}
+
+void Mesh::RestoreCopy() const {
+    if (!m_isCopyGone) return;
+    m_data = m_builder();
+    m_isCopyGone = false;
+}
+
+void Mesh::ForgetCopy() const {
+    LocalBounds();
+    m_indexCount = static_cast<int>(m_data.indices.size());
+    m_hasColors = !m_data.colors.empty();
+    m_hasBones = !m_data.bones.empty();
+    m_isCopyGone = true;
+    m_data = {};
+}
+
+void Mesh::LetGoOfCopy() const {
+    if (m_builder && !m_isCopyGone) ForgetCopy();
+    if (m_coarse) m_coarse->LetGoOfCopy();
 }
 
 void Mesh::LetGoOfCopyWhenDrawn() {
@@ -209,6 +232,7 @@ void Mesh::Bind() const {
 }
 
 void Mesh::Upload() const {
+    RestoreCopy();
     // In the order of the locations in vertex.glsl.
     const Attribute attributes[] = {{m_data.positions, 3}, {m_data.normals, 3},  {m_data.colors, 4},
                                     {m_data.uvs[0], 4},    {m_data.uvs[1], 4},   {m_data.uvs[2], 4},
@@ -233,12 +257,9 @@ void Mesh::Upload() const {
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, m_data.indices.size() * sizeof(std::uint32_t), m_data.indices.data(), GL_DYNAMIC_DRAW);
-    if (!m_letsGoOfCopy) return;
-    LocalBounds();
-    m_indexCount = static_cast<int>(m_data.indices.size());
-    m_hasColors = !m_data.colors.empty();
-    m_isCopyGone = true;
-    m_data = {};
+    // A copy that can be built again is for the code that reads it, and most meshes are only drawn. One with bones is read for
+    // its pose at every draw.
+    if (m_letsGoOfCopy || (m_builder && m_data.bones.empty())) ForgetCopy();
 }
 
 }  // namespace Engine

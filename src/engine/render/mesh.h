@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -49,6 +50,8 @@ struct MeshData {
 class Mesh : public Asset {
 public:
     static constexpr size_t kMaxBones = 40;  ///< The length of `_Bones` in vertex.glsl.
+    /// Builds the copy again, just as it was first made.
+    using Builder = std::function<MeshData()>;
 
     Mesh() = default;
     explicit Mesh(MeshData data, std::shared_ptr<Mesh> coarse = nullptr);
@@ -56,16 +59,25 @@ public:
     /// Builds the mesh from its recipe.
     void Describe(Fields& fields) override;
 
-    /// Throws for a mesh whose copy has gone to the graphics card.
+    /// Builds the copy again where it was let go and the mesh has a builder; throws for one whose copy has gone to the graphics
+    /// card for good.
     const MeshData& Data() const;
-    /// The data, to be changed before the next draw. The coarse version no longer matches and is dropped. Throws as `Data`.
+    /// The data, to be changed before the next draw. The coarse version no longer matches and is dropped, and so does the
+    /// builder. Throws as `Data`.
     MeshData& Edit();
     const Bounds& LocalBounds() const;
     int IndexCount() const { return m_isCopyGone ? m_indexCount : static_cast<int>(m_data.indices.size()); }
     bool HasColors() const { return m_isCopyGone ? m_hasColors : !m_data.colors.empty(); }
+    bool HasBones() const { return m_isCopyGone ? m_hasBones : !m_data.bones.empty(); }
 
     /// For a mesh that no code reads back: its copy, and its coarse version's, are let go once they are on the graphics card.
     void LetGoOfCopyWhenDrawn();
+    /// Gives the mesh the means to build its copy again, so that it may let go of it while nothing reads it: such a mesh without
+    /// bones lets go of it once it is on the graphics card.
+    void BuildCopyWith(Builder builder) { m_builder = std::move(builder); }
+    /// Lets go of the copy, and of the coarse version's, where they can be built again: the next read or upload builds them anew.
+    /// Only while no reference that `Data` gave is still in use.
+    void LetGoOfCopy() const;
     /// The version for distant views: the mesh itself when there is none.
     const Mesh& Coarse() const { return m_coarse ? *m_coarse : *this; }
 
@@ -73,6 +85,10 @@ public:
 
 private:
     void Upload() const;
+    /// Builds the copy again where it was let go.
+    void RestoreCopy() const;
+    /// Keeps what is asked of the mesh without its copy, and lets go of the copy.
+    void ForgetCopy() const;
 
     mutable MeshData m_data;  ///< Mutable so that a draw can let go of it.
     std::shared_ptr<Mesh> m_coarse;
@@ -85,6 +101,8 @@ private:
     mutable bool m_isCopyGone = false;
     mutable int m_indexCount = 0;  ///< While the copy is gone.
     mutable bool m_hasColors = false;
+    mutable bool m_hasBones = false;
+    Builder m_builder;
 };
 
 }  // namespace Engine

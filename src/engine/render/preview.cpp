@@ -34,6 +34,8 @@ Preview::Preview(SceneObject& model, const PreviewOptions& options)
         if (!renderer->IsEnabled() || renderer->materials.empty() || renderer->shadows == ShadowCasting::ShadowsOnly) continue;
         const Piece& piece = m_pieces.emplace_back(Mesh(renderer->Bake()), *renderer->SharedMaterial(), renderer->overrides);
         for (Vec3 position : piece.mesh.Data().positions) seen.push_back(TransformPoint(toCamera, position));
+        // The picture has its own copy: a model that is only pictured need not keep its mesh's.
+        if (renderer->mesh && !renderer->mesh->HasBones()) renderer->mesh->LetGoOfCopy();
     }
     m_frame = options.focus ? options.focus->Transformed(toCamera * model.LocalToWorld()) : BoundsOf(seen);
     const Vec2 frameSize = m_target.Size() / Vec2(m_frames, 1);

@@ -100,6 +100,8 @@ void RenderSystem::Paint(RenderTarget& target, float scale) {
     m_painter->Paint(target);
     DrawOverlays(target, scale);
     m_stats = m_graphics->Stats();
+    // A frame links all the programs that a new scene or quality draws with; the compiler would then sit idle for the rest of it.
+    if (m_graphics->ReleaseCompiler()) TrimHeap();
 }
 
 void RenderSystem::DrawOverlays(RenderTarget& target, float scale) {

@@ -13,6 +13,28 @@ constexpr float kPlainFieldOfView = 60;  ///< A narrower one brings things neare
 constexpr PropertyId kPointLights = "POINT_LIGHTS";
 constexpr PropertyId kSmoothEdges = "SMOOTH_EDGES";
 
+bool IsStencilFree(const Material& material) {
+    return material.state.stencilTest == Comparison::Always && !material.state.stencilWrite;
+}
+
+/// Whether an opaque thing of an overlay, drawn before the scene, leaves the picture as it would be if drawn after it.
+bool HidesWhatFollows(const DrawList::Item& item) {
+    const RenderState& state = item.material->state;
+    const bool testsNearer = state.depthTest == Comparison::Less || state.depthTest == Comparison::LessEqual;
+    return item.material->queue < Material::kScreenDecalQueue && state.blend == BlendMode::Opaque && state.depthWrite &&
+           state.colorWrite && testsNearer && IsStencilFree(*item.material);
+}
+
+/// Whether a thing of the scene may be drawn where something nearer was drawn already, even while the graphics spare the front.
+/// Screen decals are left out: they pass over nothing in the front's sliver of depth.
+bool MayDrawOverFront(const DrawList::Item& item) {
+    const int queue = item.material->queue;
+    if (queue >= Material::kScreenDecalQueue && queue < Material::kSkyQueue) return false;
+    const RenderState& state = item.material->state;
+    return (state.depthTest == Comparison::Always && state.depthWrite) || state.depthTest == Comparison::Greater ||
+           state.depthTest == Comparison::GreaterEqual || state.depthTest == Comparison::NotEqual;
+}
+
 }  // namespace
 
 ScenePainter::ScenePainter(Graphics& graphics, Stage& stage, const Quality& quality, const Signal<Camera&>& beforeCamera)
@@ -54,9 +76,15 @@ void ScenePainter::Paint(RenderTarget& screen) {
     // A target that this way of drawing does not use gives its memory back until it is needed again.
     if (m_samples && &canvas != &*m_samples) m_samples.reset();
     if (m_scene && &scene != &*m_scene) m_scene.reset();
-    PaintCamera(*main, canvas);
+    std::vector<Camera*> fronts;
     for (const auto& camera : cameras) {
-        if (!camera->target && camera->backdrop == Backdrop::Overlay) PaintCamera(*camera, canvas);
+        if (!camera->target && camera->backdrop == Backdrop::Overlay) fronts.push_back(camera.Get());
+    }
+    if (fronts.size() == 1) {
+        PaintWithFront(*main, *fronts[0], canvas);
+    } else {
+        PaintCamera(*main, canvas);
+        for (Camera* front : fronts) PaintCamera(*front, canvas);
     }
     if (&canvas != &scene) canvas.CopyColorTo(scene);
     if (&canvas != &scene && effect && effect->HasKeyword("DEPTH_OF_FIELD")) canvas.CopyDepthTo(scene, {0, 0, size.x, size.y});
@@ -81,23 +109,69 @@ std::shared_ptr<Material> ScenePainter::Effect(const Camera& main) const {
 
 void ScenePainter::PaintCamera(Camera& camera, RenderTarget& target) {
     const size_t sharedMeshes = m_stage.looseMeshes.size();
-    m_beforeCamera.Emit(camera);
-    const Viewpoint view = camera.View();
-    m_list.Begin(view, m_quality.detailDistance * std::max(kPlainFieldOfView / camera.fieldOfView, 1.f));
-    m_stage.Submit(m_list);
+    Gather(camera, m_list);
+    const std::vector<Bounds> lit = Open(camera, target);
+    if (camera.backdrop != Backdrop::Overlay) m_graphics.Clear(camera.backgroundColor);
+    DrawItems(camera, target, m_list.Sorted(), lit);
+    m_graphics.SetDrawsInFront(false);
+    m_stage.looseMeshes.resize(sharedMeshes);
+}
 
+void ScenePainter::PaintWithFront(Camera& main, Camera& front, RenderTarget& target) {
+    const size_t sharedMeshes = m_stage.looseMeshes.size();
+    Gather(front, m_frontList);
+    const size_t frontMeshes = m_stage.looseMeshes.size();
+    Gather(main, m_list, sharedMeshes, frontMeshes);
+    const std::vector<DrawList::Item>& frontItems = m_frontList.Sorted();
+    const std::vector<DrawList::Item>& mainItems = m_list.Sorted();
+    // What the front camera hides of the main one's opaque things is then left unshaded, as the rasteriser tests depth first.
+    auto early = frontItems.begin();
+    if (!std::ranges::any_of(mainItems, MayDrawOverFront)) early = std::ranges::find_if_not(frontItems, HidesWhatFollows);
+    // The scene leaves the stencil as it was wherever the front things hide it.
+    const auto late = std::span(early, frontItems.end());
+    if (!std::ranges::all_of(late, [](const DrawList::Item& item) { return IsStencilFree(*item.material); }))
+        early = frontItems.begin();
+
+    std::vector<Bounds> lit;
+    if (early != frontItems.begin()) {
+        lit = Open(front, target);
+        m_graphics.Clear(main.backgroundColor);
+        DrawItems(front, target, std::span(frontItems.begin(), early), lit);
+    }
+    lit = Open(main, target);
+    if (early == frontItems.begin()) m_graphics.Clear(main.backgroundColor);
+    m_graphics.SetSparesFront(early != frontItems.begin());
+    DrawItems(main, target, mainItems, lit);
+    m_graphics.SetSparesFront(false);
+    lit = Open(front, target);
+    DrawItems(front, target, std::span(early, frontItems.end()), lit);
+    m_graphics.SetDrawsInFront(false);
+    m_stage.looseMeshes.resize(sharedMeshes);
+}
+
+void ScenePainter::Gather(Camera& camera, DrawList& list, size_t othersFirst, size_t othersEnd) {
+    m_beforeCamera.Emit(camera);
+    list.Begin(camera.View(), m_quality.detailDistance * std::max(kPlainFieldOfView / camera.fieldOfView, 1.f));
+    m_stage.Submit(list, othersFirst, othersEnd);
+}
+
+std::vector<Bounds> ScenePainter::Open(const Camera& camera, RenderTarget& target) {
+    const Viewpoint view = camera.View();
     m_graphics.SetTarget(target);
     m_graphics.SetDrawsInFront(camera.backdrop == Backdrop::Overlay);
-    if (camera.backdrop != Backdrop::Overlay) m_graphics.Clear(camera.backgroundColor);
     m_graphics.SetViewProjection(view.viewProjection);
     m_graphics.Pass().SetVector("_CameraPosition", view.position);
-    const std::vector<Bounds> lit = ChooseLights(view);
+    return ChooseLights(view);
+}
 
+void ScenePainter::DrawItems(const Camera& camera, RenderTarget& target, std::span<const DrawList::Item> items,
+                             const std::vector<Bounds>& lit) {
+    const Viewpoint view = camera.View();
     bool needsSky = camera.backdrop == Backdrop::Sky;
     bool needsDepth = camera.backdrop != Backdrop::Overlay;
     bool readsDepth = false;
     std::optional<Vec3> domeUp;
-    for (const DrawList::Item& item : m_list.Sorted()) {
+    for (const DrawList::Item& item : items) {
         const int queue = item.material->queue;
         if (queue >= Material::kScreenDecalQueue && queue < Material::kSkyQueue && std::exchange(needsDepth, false))
             readsDepth = ShareDepth(target, view);
@@ -110,8 +184,6 @@ void ScenePainter::PaintCamera(Camera& camera, RenderTarget& target) {
     }
     if (readsDepth) UnshareDepth(target, view);
     if (needsSky) PaintSky(view, domeUp);
-    m_graphics.SetDrawsInFront(false);
-    m_stage.looseMeshes.resize(sharedMeshes);
 }
 
 std::vector<Bounds> ScenePainter::ChooseLights(const Viewpoint& view) {
@@ -151,6 +223,7 @@ bool ScenePainter::ShareDepth(RenderTarget& target, const Viewpoint& view) {
     }
     m_graphics.SetViewProjection(view.viewProjection);
     m_graphics.Pass().SetMatrix("_ClipToWorld", glm::inverse(view.viewProjection));
+    m_graphics.Pass().SetFloat("_FrontDepth", Graphics::kFrontDepth);
     return isReadable;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/core/signal.h"
 #include "engine/render/shadow_map.h"
@@ -22,6 +23,15 @@ private:
     Vec2 SceneSize(Vec2 screenSize) const;
     std::shared_ptr<Material> Effect(const Camera& main) const;
     void PaintCamera(Camera& camera, RenderTarget& target);
+    /// The main camera with an overlay's camera, whose opaque things are drawn first when that leaves the picture the same.
+    void PaintWithFront(Camera& main, Camera& front, RenderTarget& target);
+    /// Lets the camera's followers add what they draw for it, and lists what it sees, but for the loose meshes from `othersFirst`
+    /// to `othersEnd`.
+    void Gather(Camera& camera, DrawList& list, size_t othersFirst = 0, size_t othersEnd = 0);
+    /// Starts drawing through a camera, and gives what each of the lights that it publishes reaches.
+    std::vector<Bounds> Open(const Camera& camera, RenderTarget& target);
+    void DrawItems(const Camera& camera, RenderTarget& target, std::span<const DrawList::Item> items,
+                   const std::vector<Bounds>& lit);
     /// Publishes the nearest lights in view, and gives what each reaches.
     std::vector<Bounds> ChooseLights(const Viewpoint& view);
     void PaintSky(const Viewpoint& view, const std::optional<Vec3>& domeUp);
@@ -37,6 +47,7 @@ private:
     const Signal<Camera&>& m_beforeCamera;
     ShadowMap m_shadows;
     DrawList m_list;
+    DrawList m_frontList;  ///< The overlay's, while the main camera's is drawn.
     Material m_sky;
     Material m_copy;
     std::optional<RenderTarget> m_samples;

@@ -14,7 +14,7 @@ Camera* Stage::MainCamera() const {
     return main;
 }
 
-void Stage::Submit(DrawList& list) const {
+void Stage::Submit(DrawList& list, std::size_t othersFirst, std::size_t othersEnd) const {
     struct Seen {
         Renderer* renderer;
         Bounds bounds;
@@ -34,8 +34,9 @@ void Stage::Submit(DrawList& list) const {
     for (const Seen& entry : seen) entry.renderer->Submit(list, entry.bounds);
 
     scenery.Submit(list, false);
-    for (const auto& [mesh, material, transform, layer, overrides] : looseMeshes) {
-        if (!mesh || !material || !view.layers.Contains(layer)) continue;
+    for (std::size_t i = 0; i < looseMeshes.size(); ++i) {
+        const auto& [mesh, material, transform, layer, overrides] = looseMeshes[i];
+        if (!mesh || !material || !view.layers.Contains(layer) || (i >= othersFirst && i < othersEnd)) continue;
         const Bounds bounds = mesh->LocalBounds().Transformed(transform);
         if (view.Sees(bounds)) list.Add(list.Detail(*mesh, bounds), *material, bounds, {transform, &overrides});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/render/atmosphere.h"
@@ -25,14 +26,15 @@ struct Stage {
     std::vector<Handle<Renderer>> renderers;
     std::vector<Handle<PointLight>> lights;
     std::vector<Handle<Atmosphere>> atmospheres;
-    std::vector<LooseMesh> looseMeshes;
+    std::deque<LooseMesh> looseMeshes;  ///< Stays in place as more are added, while lists that were made hold on to them.
     StaticBatches scenery;
     Lighting defaultLighting;
 
     Camera* MainCamera() const;
     Lighting& CurrentLighting() { return atmospheres.empty() ? defaultLighting : atmospheres.back()->lighting; }
-    /// Adds to the list all that its viewpoint sees.
-    void Submit(DrawList& list) const;
+    /// Adds to the list all that its viewpoint sees, but for the loose meshes from `othersFirst` to `othersEnd`, which were added
+    /// for another camera.
+    void Submit(DrawList& list, std::size_t othersFirst = 0, std::size_t othersEnd = 0) const;
 };
 
 }  // namespace Engine

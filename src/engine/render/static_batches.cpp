@@ -150,7 +150,7 @@ void StaticBatches::Offer(MeshRenderer& renderer) {
 }
 
 bool StaticBatches::CanMerge(const MeshRenderer& renderer) {
-    if (!renderer.IsSwitchedOn() || !renderer.mesh || !renderer.mesh->Data().bones.empty()) return false;
+    if (!renderer.IsSwitchedOn() || !renderer.mesh || renderer.mesh->HasBones()) return false;
     if (renderer.materials.size() != 1 || !renderer.materials[0] || !renderer.overrides.IsEmpty()) return false;
     return renderer.materials[0]->queue < Material::kSkyQueue;
 }
@@ -238,7 +238,7 @@ void StaticBatches::Merge(Batch& batch) const {
     for (Member& member : batch.members) {
         member.transform = member.renderer->Owner().LocalToWorld();
         if (isSplit) squares[SquareOf(member)].push_back(all.size());
-        if (!member.mesh->Data().positions.empty()) fineCorners += member.mesh->Data().indices.size();
+        fineCorners += member.mesh->IndexCount();
         all.push_back(all.size());
     }
     // Only the graphics card reads a merged cell, which is merged anew from its members when it changes.
@@ -265,6 +265,8 @@ void StaticBatches::Merge(Batch& batch) const {
 
 bool StaticBatches::Update() {
     for (Batch& batch : m_batches) {
+        // The members are read again only when a form is merged: between merges they need hold no copy that can be built again.
+        for (const Member& member : batch.members) member.mesh->LetGoOfCopy();
         if (std::erase_if(batch.members, [&](const Member& member) { return Leaves(member, batch.kind); }) > 0)
             batch.isMerged = false;
     }

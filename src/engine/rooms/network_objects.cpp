@@ -137,8 +137,12 @@ void NetworkObjects::SendStreamsIfDue() {
     if (now < m_nextStreams && m_nextStreams - now < 2 * interval) return;
     m_nextStreams = std::abs(now - m_nextStreams) < interval ? m_nextStreams + interval : now + interval;
 
-    ValueList batch{m_client.ServiceTime()};
-    for (const auto& [id, view] : std::map(m_views)) {
+    // The views are read from a copy, since an observer may make or end one; a flat copy costs one allocation, not one a view.
+    std::vector<std::pair<int, Handle<NetworkView>>> views(m_views.begin(), m_views.end());
+    ValueList batch;
+    batch.reserve(1 + 2 * views.size());
+    batch.emplace_back(m_client.ServiceTime());
+    for (const auto& [id, view] : views) {
         if (!view || view->m_observers.empty() || !view->IsSwitchedOn() || !view->IsMine()) continue;
         batch.emplace_back(id);
         batch.emplace_back(view->WriteStreams());

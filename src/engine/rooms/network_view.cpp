@@ -80,6 +80,7 @@ void NetworkView::StopObserving(const StreamObserver& observer) {
 
 ValueList NetworkView::WriteStreams() {
     ValueList frames;
+    frames.reserve(m_observers.size());
     for (const auto& observer : std::vector(m_observers)) {
         ValueList frame;
         if (observer) Guarded([&] { observer->OnWriteStream(frame); });

@@ -79,7 +79,11 @@ TEST_F(PhysicsTest, CastsAcrossACrowdMeetWhatIsNearestAsAnExhaustiveSearchWould)
         }
         const auto hit = physics.Raycast({origin, direction}, 40);
         ASSERT_EQ(hit.has_value(), struck != nullptr) << cast;
+        // The search that ends with the first thing met gives the same answer, also short of the nearest.
+        EXPECT_EQ(physics.IsRayBlocked({origin, direction}, 40), struck != nullptr) << cast;
+        EXPECT_EQ(physics.IsLineBlocked(origin, origin + direction * 40.0f), struck != nullptr) << cast;
         if (!hit) continue;
+        EXPECT_FALSE(physics.IsRayBlocked({origin, direction}, nearest - 1e-3f)) << cast;
         EXPECT_NEAR(hit->distance, nearest, 1e-4f) << cast;
         EXPECT_EQ(hit->collider.Get(), struck) << cast;
     }

@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 #include "engine/render/register_render.h"
+#include "engine/render/render_system.h"
 #include "support/engine_world.h"
 
 namespace Engine {
@@ -23,6 +24,41 @@ TEST_F(MeshRecipes, KeepTheMeshesTheyBuildAtTheSizeOfWhatTheyHold) {
             EXPECT_EQ(data.indices.capacity(), data.indices.size()) << path;
         }
     }
+}
+
+TEST_F(MeshRecipes, BuildACopyThatWasLetGoAgainAsItWas) {
+    const auto mesh = world.GetResources().Load<Mesh>("Models/Props/Barracks");
+    ASSERT_NE(&mesh->Coarse(), mesh.get());
+    const MeshData fine = mesh->Data();
+    const MeshData coarse = mesh->Coarse().Data();
+    const Bounds bounds = mesh->LocalBounds();
+    mesh->LetGoOfCopy();
+    EXPECT_EQ(mesh->IndexCount(), std::ssize(fine.indices)) << "what a draw asks needs no copy";
+    EXPECT_EQ(mesh->HasColors(), !fine.colors.empty());
+    EXPECT_EQ(mesh->LocalBounds().center, bounds.center);
+    for (const auto& [form, kept] : {std::pair<const Mesh*, const MeshData*>(mesh.get(), &fine), {&mesh->Coarse(), &coarse}}) {
+        const MeshData& again = form->Data();
+        EXPECT_EQ(again.positions, kept->positions);
+        EXPECT_EQ(again.normals, kept->normals);
+        EXPECT_EQ(again.uvs, kept->uvs);
+        EXPECT_EQ(again.indices, kept->indices);
+    }
+
+    // A changed mesh matches its recipe no more, so it keeps its copy.
+    mesh->LetGoOfCopy();
+    mesh->Edit().positions[0] = Vec3(7);
+    mesh->LetGoOfCopy();
+    EXPECT_EQ(mesh->Data().positions[0], Vec3(7));
+    EXPECT_EQ(mesh->Data().indices, fine.indices);
+}
+
+TEST_F(MeshRecipes, PictureAModelAgainOnceItsMeshHasLetGoOfItsCopy) {
+    // A model that is only pictured keeps no copy of its mesh; a later picture reads one built again.
+    SceneObject& model = Make(R"({"components": {"MeshRenderer": {"mesh": "Models/Props/Crate"}}})");
+    auto& render = world.Get<RenderSystem>();
+    const Bitmap first = render.Photograph(model, {.width = 64, .height = 64});
+    EXPECT_GT(std::ranges::count_if(first.bytes, [](std::uint8_t byte) { return byte != 0; }), 64 * 16);
+    EXPECT_EQ(render.Photograph(model, {.width = 64, .height = 64}).bytes, first.bytes);
 }
 
 }  // namespace

@@ -171,6 +171,20 @@ TEST_F(Scenery, GiveTheShadowPassTheShapeAloneOfWhatNoCameraHasDrawn) {
     EXPECT_EQ(Drawn({-3, 0.1f, 0.6f}, 90, true), forms) << "once a camera has drawn it, both passes share the whole form";
 }
 
+TEST_F(Scenery, MergeLaterFormsFromMeshesThatLetGoOfTheirCopiesBetweenMerges) {
+    // Crates that can build their copies again, in a near cell and in one 100 m away.
+    const auto crate = Crate();
+    int builds = 0;
+    crate->BuildCopyWith([&, fine = crate->Data()] { return ++builds, fine; });
+    for (const float x : {0.5f, 1.5f, 100.5f, 101.5f}) Place(crate, {x, 0, 0.5f});
+    EXPECT_EQ(Seen({-1, 0.1f, 0.6f}, 270, 20), std::pair(0, 0));
+    EXPECT_EQ(builds, 0) << "the cells were merged from the copy that the mesh came with";
+    EXPECT_EQ(Seen({-1, 0.1f, 0.6f}, 90, 20), std::pair(2, 2 * 4 + 2 * 2)) << "forms merged later are whole";
+    EXPECT_EQ(builds, 1) << "the copy was let go after the merge, and built again for the forms";
+    EXPECT_EQ(Seen({-1, 0.1f, 0.6f}, 90, 20), std::pair(2, 2 * 4 + 2 * 2)) << "and drawn again with no copy";
+    EXPECT_EQ(builds, 1);
+}
+
 TEST_F(Scenery, KeepAThingOfFewTrianglesWhole) {
     Place(std::make_shared<Mesh>(RingData(100)));
     EXPECT_EQ(Seen({0, 5, 0}, 0), std::pair(1, 200)) << "200 triangles are not worth more draws";

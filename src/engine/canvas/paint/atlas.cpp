@@ -7,7 +7,8 @@
 namespace Engine {
 namespace {
 
-constexpr int kFirstSide = 1024;
+/// Every screen of a battle and of the hangar at 1280x720 fits in a quarter of a megapixel; a larger window grows the sheet.
+constexpr int kFirstSide = 512;
 constexpr int kLargestSheetSide = 4096;
 constexpr int kShelfStep = 8;
 constexpr float kGlyphSizeSteps = 4;  ///< To a pixel.

@@ -228,11 +228,24 @@ private:
 void Mesh::Describe(Fields& fields) {
     const Field& field = fields.Whole();
     const Recipe recipe(field.Path(), field.Raw());
-    RecipeLibrary library(field.GetResources());
+    Resources& resources = field.GetResources();
+    RecipeLibrary library(resources);
     m_data = BuildMesh(recipe, library, MeshDetail::Fine);
     if (m_data.boneNames.size() > kMaxBones) field.Fail(fmt::format("more than {} bones", kMaxBones));
     MeshData coarse = BuildMesh(recipe, library, MeshDetail::Coarse);
     if (coarse.TriangleCount() < m_data.TriangleCount()) m_coarse = std::make_shared<Mesh>(std::move(coarse));
+
+    // The recipe is kept as its text, a small part of what its triangles take, so that the copies can be let go and built again.
+    // Meshes are read only while the world stands, and its resources with it.
+    const auto text = std::make_shared<const std::string>(field.Raw().Dump());
+    const auto builder = [&resources, text, file = field.Path()](MeshDetail detail) {
+        return [&resources, text, file, detail] {
+            RecipeLibrary again(resources);
+            return BuildMesh(Recipe(file, Json::Parse(*text).value()), again, detail);
+        };
+    };
+    BuildCopyWith(builder(MeshDetail::Fine));
+    if (m_coarse) m_coarse->BuildCopyWith(builder(MeshDetail::Coarse));
 }
 
 MeshData BuildMesh(const Recipe& recipe, RecipeLibrary& library, MeshDetail detail) {

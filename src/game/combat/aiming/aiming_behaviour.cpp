@@ -108,7 +108,7 @@ bool AimingBehaviour::CheckTarget(const IUnitBehaviour* target) const {
     for (const Vec3& probe : kProbes) {
         const Vec3 point = target->Transform().TransformPoint(probe);
         if (&probe != kProbes && Distance(muzzle, point) > kOuterProbeRange) break;
-        if (!m_physics->Linecast(muzzle, point, m_unit->CheckObstacleMask())) return true;
+        if (!m_physics->IsLineBlocked(muzzle, point, m_unit->CheckObstacleMask())) return true;
     }
     return false;
 }

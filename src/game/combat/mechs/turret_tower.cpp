@@ -88,7 +88,7 @@ bool TurretTower::TargetIsAccessible(const IUnitBehaviour* target) const {
     const Vec3 position = target->Transform().Position();
     if (Distance(Owner().Position(), position) >= m_fireRadius) return false;
     const Vec3 from = m_lookPoint ? m_lookPoint->Position() : Owner().Position();
-    return !m_physics->Linecast(from, position + kUp * kAimHeight, m_layersCheck);
+    return !m_physics->IsLineBlocked(from, position + kUp * kAimHeight, m_layersCheck);
 }
 
 bool TurretTower::GetTarget() {

@@ -232,7 +232,8 @@ bool PlaceableConsumable::IsInDirectLineOfSight(const IUnitBehaviour& unit) cons
     if (!m_activateOnlyInDirectLineOfSight) return true;
     const Vec3 from = Position() + m_modelUp * kSightRise;
     const Vec3 to = unit.Transform().Position();
-    return !m_physics->Raycast({from, Normalized(to - from)}, Distance(Position(), to), LayerMask::Of({"Terrain", "Default"}));
+    return !m_physics->IsRayBlocked({from, Normalized(to - from)}, Distance(Position(), to),
+                                    LayerMask::Of({"Terrain", "Default"}));
 }
 
 PlaceableConsumable& PlaceableConsumable::CompareByEmplaceTime(PlaceableConsumable& other, bool last) {

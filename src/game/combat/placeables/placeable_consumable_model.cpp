@@ -53,7 +53,7 @@ void PlaceableBySurface::OnCreated() {
 
 bool PlaceableBySurface::IsExistsObstacleNear(Vec3 point, Vec3 center) const {
     const Vec3 way = point - center;
-    return m_physics->Raycast({center, Normalized(way)}, Length(way) + m_lengthSpaceForCheck, m_mask).has_value();
+    return m_physics->IsRayBlocked({center, Normalized(way)}, Length(way) + m_lengthSpaceForCheck, m_mask);
 }
 
 std::optional<Vec3> PlaceableBySurface::Ground(Vec3 point) const {

@@ -126,7 +126,7 @@ void IRCM::Activate(ShellLaunch launch) {
 
 void IRCM::Fly() {
     const LayerMask ground = LayerMask::Of({"Default", "Terrain", "Water"});
-    const bool hasLanded = m_physics->Raycast({Owner().Position(), -kUp}, kGroundCheckRayLength, ground).has_value();
+    const bool hasLanded = m_physics->IsRayBlocked({Owner().Position(), -kUp}, kGroundCheckRayLength, ground);
     if (hasLanded || m_flightDistance > m_maxDistance) return Disactivate();
     m_currentSpeed = Lerp(m_currentSpeed, m_speed, m_accelerationRatio);
     Move(-Owner().Up(), m_currentSpeed * Time::Delta());

@@ -52,7 +52,7 @@ float CalculateMaxRange(float muzzleVelocity, float g) {
 
 bool CheckBallisticPath(Physics& physics, const std::vector<Vec3>& arc) {
     for (std::size_t i = 1; i < arc.size(); ++i) {
-        if (physics.Linecast(arc[i - 1], arc[i])) return false;
+        if (physics.IsLineBlocked(arc[i - 1], arc[i])) return false;
     }
     return true;
 }

@@ -168,7 +168,7 @@ void Throwable::UpdateTrajectory(Vec3 startPos, Vec3 initialVelocity, Vec3 gravi
     for (int i = 1; i <= kPreviewPoints; ++i) {
         line->positions[i - 1] = position;
         const Vec3 next = position + velocity * dt + 0.5f * gravity * dt * dt;
-        if (m_physics->Linecast(position, next, LayerMask::Of({"Default"}))) {
+        if (m_physics->IsLineBlocked(position, next, LayerMask::Of({"Default"}))) {
             line->positions.resize(i);
             return;
         }

@@ -162,7 +162,7 @@ bool UnitMarker::IsBehindCover(Vec3 point) const {
     // An enemy that a team-mate has spotted keeps his place on the minimap, but his plate is not drawn through a wall.
     // Nor through smoke.
     const Vec3 eye = m_cameraTransform->Position();
-    return !m_unit->IsAlly() && (m_physics->Linecast(eye, point, m_cover).has_value() || m_smokeScreens->Hides(eye, point));
+    return !m_unit->IsAlly() && (m_physics->IsLineBlocked(eye, point, m_cover) || m_smokeScreens->Hides(eye, point));
 }
 
 void UnitMarker::SetScale(float scale) {

@@ -31,7 +31,7 @@ void BKSpriteSheetAnimation::OnSwitchedOn() {
     if (!m_image) m_image = GetComponent<Image>();
     if (!m_image) return;
     m_material = m_image->Material() ? std::make_shared<Material>(*m_image->Material())
-                                     : std::make_shared<Material>("SpriteSheet", RenderState::Flat(BlendMode::Alpha));
+                                     : std::make_shared<Material>("Unlit", RenderState::Flat(BlendMode::Alpha));
     m_image->SetMaterial(m_material);
     m_lastIndex = -1;
 }

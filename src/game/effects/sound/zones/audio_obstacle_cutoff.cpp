@@ -50,7 +50,7 @@ void AudioObstacleCutoff::SetCutoff() {
     const Vec3 offset = m_listener->Position() - from;
     const float distance = Length(offset);
     const Vec3 direction = distance > 0.00001f ? offset / distance : Vec3(0);
-    const bool isOccluded = m_physics->Raycast({from, direction}, distance, m_layerMask, Triggers::Ignore).has_value();
+    const bool isOccluded = m_physics->IsRayBlocked({from, direction}, distance, m_layerMask, Triggers::Ignore);
     const float target = isOccluded ? minFrequency : kInitialFrequency;
 
     float& cutoff = m_filter->cutoffFrequency;
