@@ -21,8 +21,8 @@ set(BRAKMOOR_FLAGS -std=c++20 -pthread -DGLM_FORCE_LEFT_HANDED -DGLM_FORCE_CTOR_
 # Relative relocations are packed as bitmaps: the loader reads kilobytes of them at start, not megabytes.
 add_link_options(-pthread -fuse-ld=lld-19 LINKER:-z,pack-relative-relocs)
 # An optimised program keeps one copy of the functions that compile to the same code (the many instantiations of a template
-# over pointers, say) where nothing compares their addresses.
-add_link_options($<$<CONFIG:Release>:LINKER:--icf=safe>)
+# over pointers, say) where nothing compares their addresses, and leaves out the functions and data that nothing uses.
+add_link_options($<$<CONFIG:Release>:LINKER:--icf=safe,--gc-sections>)
 
 if(BRAKMOOR_WERROR)
     list(APPEND BRAKMOOR_FLAGS -Werror)
