@@ -18,6 +18,14 @@ void Descend(const btDbvtNode& node, const BoundsSweep& sweep, std::vector<int>&
     for (const btDbvtNode* child : node.childs) Descend(*child, sweep, ids);
 }
 
+void DescendToBoxes(const btDbvtNode& node, const BoundsSweep& sweep, std::vector<BoundsTree::Box>& boxes) {
+    const Vec3 min = Corner(node.volume.Mins());
+    const Vec3 max = Corner(node.volume.Maxs());
+    if (!sweep.Meets(min, max)) return;
+    if (node.isleaf()) return boxes.push_back({node.dataAsInt, min, max});
+    for (const btDbvtNode* child : node.childs) DescendToBoxes(*child, sweep, boxes);
+}
+
 /// A walk along a sweep that tries the nearer child first and narrows as the caller finds things.
 struct SweepWalk {
     const BoundsSweep& sweep;
@@ -64,6 +72,7 @@ BoundsTree::Leaf BoundsTree::Insert(const Bounds& bounds, int id) {
         m_tree->insert(btDbvtVolume::FromCE({center.x, center.y, center.z}, {extents.x, extents.y, extents.z}), nullptr);
     leaf->dataAsInt = id;
     ++m_insertedSinceBuilt;
+    ++m_version;
     return leaf;
 }
 
@@ -72,14 +81,20 @@ void BoundsTree::Rebalance() {
     if (m_insertedSinceBuilt * 4 < m_tree->m_leaves || m_tree->m_leaves < 2) return;
     m_tree->optimizeTopDown();
     m_insertedSinceBuilt = 0;
+    ++m_version;
 }
 
 void BoundsTree::Remove(Leaf leaf) {
     m_tree->remove(leaf);
+    ++m_version;
 }
 
 void BoundsTree::Collect(const Bounds& shape, Vec3 motion, std::vector<int>& ids) const {
     if (m_tree->m_root) Descend(*m_tree->m_root, BoundsSweep(shape, motion), ids);
+}
+
+void BoundsTree::CollectBoxes(const Bounds& shape, std::vector<Box>& boxes) const {
+    if (m_tree->m_root) DescendToBoxes(*m_tree->m_root, BoundsSweep(shape, Vec3(0)), boxes);
 }
 
 void BoundsTree::Walk(const Bounds& shape, Vec3 motion, float reach, FunctionRef<float(int id)> visit) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,13 @@ class BoundsTree {
 public:
     using Leaf = btDbvtNode*;
 
+    /// A numbered box as the tree holds it.
+    struct Box {
+        int id = 0;
+        Vec3 min{0};  ///< Metres.
+        Vec3 max{0};  ///< Metres.
+    };
+
     BoundsTree();
     ~BoundsTree();
 
@@ -27,6 +35,11 @@ public:
 
     /// Appends the ids of the boxes that `shape` meets as it moves by `motion`, which may be zero.
     void Collect(const Bounds& shape, Vec3 motion, std::vector<int>& ids) const;
+    /// Appends the boxes that `shape` meets, standing still, in the order in which `Collect` lists them: the same for any
+    /// shape, for as long as the tree's version stays.
+    void CollectBoxes(const Bounds& shape, std::vector<Box>& boxes) const;
+    /// Changes whenever a box comes or goes or the tree is rebuilt.
+    std::uint64_t Version() const { return m_version; }
     /// Calls `visit` with the id of each box that `shape` meets within `reach` of its motion, the boxes that it enters sooner
     /// mostly first. `visit` returns the share of the motion still worth searching, which never grows; boxes that the shape
     /// would enter beyond it are passed over.
@@ -35,6 +48,7 @@ public:
 private:
     std::unique_ptr<btDbvt> m_tree;
     int m_insertedSinceBuilt = 0;
+    std::uint64_t m_version = 0;
 };
 
 /// A box moving along a line, prepared for testing against many others.

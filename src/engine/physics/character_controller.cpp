@@ -21,7 +21,7 @@ void CharacterController::Move(Vec3 displacement) {
     reach.extents += Length(displacement) + m_limits.stepHeight + capsule.radius;
     m_obstacles.clear();
     for (const auto& [collider, solid] :
-         physics.m_index.Near(reach, Vec3(0), physics.CollisionMask(Owner().Layer()), Triggers::Ignore)) {
+         physics.m_index.Near(reach, Vec3(0), physics.CollisionMask(Owner().Layer()), Triggers::Ignore, &m_nearbyScenery)) {
         if (physics.MayCollide(*this, *collider)) m_obstacles.push_back(*solid);
     }
     const MoveOutcome outcome = MoveCharacter(m_obstacles, capsule, displacement, m_limits, m_isGrounded);

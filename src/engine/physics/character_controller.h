@@ -2,6 +2,7 @@
 
 #include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collider_index.h"
 
 namespace Engine {
 
@@ -25,6 +26,7 @@ private:
     bool m_isGrounded = false;
     Vec3 m_velocity{0};  ///< Metres a second.
     std::vector<Solid> m_obstacles;
+    ColliderIndex::NearbyScenery m_nearbyScenery;
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@ std::uint32_t LayerBit(const Collider& collider) {
     return LayerMask::OfLayer(collider.Owner().Layer()).bits;
 }
 
+constexpr float kNearbyRoom = 1;  ///< Metres that a querier may move before its nearby scenery is looked up again.
 constexpr std::uint8_t kTrigger = 1;
 constexpr std::uint8_t kHidden = 2;
 
@@ -187,11 +188,15 @@ void ColliderIndex::AdmitArrivals() {
 }
 
 const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& shape, Vec3 motion, LayerMask layers,
-                                                                 Triggers triggers) {
+                                                                 Triggers triggers, NearbyScenery* scenery) {
     AdmitArrivals();
     m_candidates.clear();
     m_foundColliders.clear();
-    if (triggers != Triggers::Report) m_tree.Collect(shape, motion, m_foundColliders);
+    if (triggers != Triggers::Report && scenery && motion == Vec3(0)) {
+        CollectNearby(shape, *scenery);
+    } else if (triggers != Triggers::Report) {
+        m_tree.Collect(shape, motion, m_foundColliders);
+    }
     if (triggers != Triggers::Ignore) m_triggerTree.Collect(shape, motion, m_foundColliders);
     for (const int id : m_foundColliders) {
         Collider& collider = *m_colliders[id];
@@ -239,6 +244,28 @@ void ColliderIndex::Along(const Bounds& shape, Vec3 motion, LayerMask layers, Tr
     if (triggers != Triggers::Ignore) walk(m_triggerTree);
     FindMobile(BoundsSweep(shape, motion), reach, layers, triggers);
     for (const auto& [order, collider] : m_foundMobile) offer(*collider);
+}
+
+void ColliderIndex::CollectNearby(const Bounds& shape, NearbyScenery& scenery) {
+    const auto holds = [&] {
+        const Vec3 min = shape.Min();
+        const Vec3 max = shape.Max();
+        const Vec3 aroundMin = scenery.around.Min();
+        const Vec3 aroundMax = scenery.around.Max();
+        return glm::all(glm::lessThanEqual(aroundMin, min)) && glm::all(glm::lessThanEqual(max, aroundMax));
+    };
+    if (scenery.version != m_tree.Version() || !holds()) {
+        scenery.around = {shape.center, shape.extents + kNearbyRoom};
+        scenery.version = m_tree.Version();
+        scenery.boxes.clear();
+        m_tree.CollectBoxes(scenery.around, scenery.boxes);
+    }
+    // A box that the shape meets is met by the larger shape around it, and a walk down the tree reaches every box that its
+    // shape meets, since each node holds its children: so testing the kept boxes in their order lists what a walk would.
+    const BoundsSweep sweep(shape, Vec3(0));
+    for (const BoundsTree::Box& box : scenery.boxes) {
+        if (sweep.Meets(box.min, box.max)) m_foundColliders.push_back(box.id);
+    }
 }
 
 void ColliderIndex::AddCandidates(Collider& collider, const Bounds& shape, Vec3 motion) {

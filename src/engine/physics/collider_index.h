@@ -47,8 +47,19 @@ public:
     const std::vector<Collider*>& All() const { return m_colliders; }
     const std::vector<Collider*>& Mobile() const { return m_mobile; }
 
-    /// What `shape` could meet as it moves by `motion`. The solids of one collider are adjacent. Good until the next call.
-    const std::vector<Candidate>& Near(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers);
+    /// The still colliders that a query standing near one place met in the tree, kept by the querier for its next query
+    /// there: a box in the tree that the next shape meets is among them as long as the shape lies within `around`.
+    struct NearbyScenery {
+        std::uint64_t version = ~std::uint64_t{0};  ///< The tree's, when they were found.
+        Bounds around;
+        std::vector<BoundsTree::Box> boxes;
+    };
+
+    /// What `shape` could meet as it moves by `motion`. The solids of one collider are adjacent. Good until the next call. A
+    /// querier that stands still and asks again and again near one place, as a walking character does, may keep `scenery`
+    /// for a shorter search; what is found is the same.
+    const std::vector<Candidate>& Near(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers,
+                                       NearbyScenery* scenery = nullptr);
 
     /// Looks at a solid for a query that wants only the first thing that it meets, and returns the share of the motion within
     /// which something could still come before what the query has met so far.
@@ -90,6 +101,8 @@ private:
     std::uint64_t LeaveGroup(Collider& collider);
     void AdmitArrivals();
     void AddCandidates(Collider& collider, const Bounds& shape, Vec3 motion);
+    /// The ids of the boxes in the tree that `shape` meets, standing still, as `BoundsTree::Collect` lists them.
+    void CollectNearby(const Bounds& shape, NearbyScenery& scenery);
     /// The moving colliders that `sweep` meets within `reach`, in the order in which queries report them, into `m_foundMobile`.
     void FindMobile(const BoundsSweep& sweep, float reach, LayerMask layers, Triggers triggers);
     BoundsTree& TreeOf(const Collider& collider);

@@ -41,6 +41,13 @@ void MeshRenderer::OnSwitchedOn() {
     if (m_isStatic) MakeStatic();
 }
 
+void MeshRenderer::OnSwitchedOff() {
+    Renderer::OnSwitchedOff();
+    // What is not shown, as scenery left out at a lower quality, holds no copy that can be built again. A mesh with bones is read
+    // at every draw, so it keeps its copy for when it is shown again.
+    if (mesh && !mesh->HasBones()) mesh->LetGoOfCopy();
+}
+
 void StaticScenery::OnCreated() {
     for (const auto& renderer : Owner().GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) renderer->MakeStatic();
 }

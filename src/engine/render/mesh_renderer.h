@@ -25,6 +25,7 @@ public:
 
 protected:
     void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
 
 private:
     friend class StaticBatches;

@@ -1,4 +1,5 @@
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/register_render.h"
 #include "engine/render/render_system.h"
 #include "support/engine_world.h"
@@ -50,6 +51,17 @@ TEST_F(MeshRecipes, BuildACopyThatWasLetGoAgainAsItWas) {
     mesh->LetGoOfCopy();
     EXPECT_EQ(mesh->Data().positions[0], Vec3(7));
     EXPECT_EQ(mesh->Data().indices, fine.indices);
+}
+
+TEST_F(MeshRecipes, LetARendererThatIsSwitchedOffLetGoOfItsMeshsCopy) {
+    SceneObject& weeds = Make(R"({"components": {"MeshRenderer": {"mesh": {"use": "Models/Props/Crate"}}}})");
+    const std::shared_ptr<Mesh> mesh = weeds.GetComponent<MeshRenderer>()->mesh;
+    const MeshData kept = mesh->Data();
+    int builds = 0;
+    mesh->BuildCopyWith([&] { return ++builds, kept; });
+    weeds.SetActive(false);
+    EXPECT_EQ(mesh->Data().indices, kept.indices);
+    EXPECT_EQ(builds, 1) << "the copy was let go, and built again for the reader";
 }
 
 TEST_F(MeshRecipes, PictureAModelAgainOnceItsMeshHasLetGoOfItsCopy) {

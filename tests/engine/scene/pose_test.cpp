@@ -1,4 +1,5 @@
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "support/engine_world.h"
 
@@ -12,7 +13,12 @@ Mat4 FullLocal(Vec3 position, Quat rotation, Vec3 scale) {
 }
 
 bool SameBits(const Mat4& a, const Mat4& b) {
-    return std::memcmp(&a, &b, sizeof(Mat4)) == 0;
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            if (std::bit_cast<std::uint32_t>(a[column][row]) != std::bit_cast<std::uint32_t>(b[column][row])) return false;
+        }
+    }
+    return true;
 }
 
 using WorldPose = Testing::WorldTest;

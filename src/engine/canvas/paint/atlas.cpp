@@ -7,8 +7,7 @@
 namespace Engine {
 namespace {
 
-/// Every screen of a battle and of the hangar at 1280x720 fits in a quarter of a megapixel; a larger window grows the sheet.
-constexpr int kFirstSide = 512;
+constexpr int kFirstSide = 1024;
 constexpr int kLargestSheetSide = 4096;
 constexpr int kShelfStep = 8;
 constexpr float kGlyphSizeSteps = 4;  ///< To a pixel.
@@ -28,7 +27,7 @@ Bitmap ToBitmap(const GlyphBitmap& glyph) {
 }  // namespace
 
 Atlas::Atlas() : m_sheet(std::make_shared<Texture>()) {
-    // Pictures reach the card one by one, so the sheet needs no copy in memory.
+    // Pictures reach the card one by one, and the blank sheet a row at a time, so the sheet is never in memory.
     m_sheet->ForgetPixelsOnUpload();
     Allocate(kFirstSide);
 }
@@ -38,7 +37,7 @@ void Atlas::Reset() {
 }
 
 void Atlas::Allocate(int side) {
-    m_sheet->SetPixels(Bitmap(side, side, kBlank));
+    m_sheet->SetBlank(side, side, kBlank);
     m_shelves.clear();
     m_glyphs.clear();
     m_sprites.clear();
