@@ -62,7 +62,13 @@ std::shared_ptr<Asset> Resources::LoadFile(const std::string& path, ClassRegistr
     return nullptr;
 }
 
-std::shared_ptr<Asset> Resources::LoadDocument(const std::string& path, ClassRegistry::Maker fallback) {
+std::shared_ptr<Asset> Resources::ReadFile(const std::string& path, ClassRegistry::Maker fallback) {
+    if (const auto loaded = m_loaded.find(path); loaded != m_loaded.end()) return loaded->second;
+    if (m_files.Has(path + ".json")) return LoadDocument(path, fallback, false);
+    return LoadFile(path, fallback);
+}
+
+std::shared_ptr<Asset> Resources::LoadDocument(const std::string& path, ClassRegistry::Maker fallback, bool keep) {
     // The asset is kept, and is what the next load of this path gives.
     const Json document = m_documents.LoadOnce(path + ".json");
     const FieldScope scope{*this, [&] { return path + ".json"; }};
@@ -70,6 +76,10 @@ std::shared_ptr<Asset> Resources::LoadDocument(const std::string& path, ClassReg
     const auto asset = Create(field, fallback);
     asset->SetAssetName(FileName(path));
 
+    if (!keep) {
+        Fill(*asset, field);
+        return asset;
+    }
     // Known before its fields are read, so that assets may name each other.
     m_loaded[path] = asset;
     try {

@@ -42,6 +42,13 @@ public:
         return std::dynamic_pointer_cast<T>(LoadFile(kFolder + std::string(path), ClassRegistry::MakerOf<T>()));
     }
 
+    /// As `TryLoad`, but a file not loaded yet is read without being kept: for a tree that is copied now and then held only
+    /// by its copies (a window), so that it goes when they go. The next read reads the file again.
+    template <class T>
+    std::shared_ptr<T> TryRead(std::string_view path) {
+        return std::dynamic_pointer_cast<T>(ReadFile(kFolder + std::string(path), ClassRegistry::MakerOf<T>()));
+    }
+
     template <class T>
     std::shared_ptr<T> Load(std::string_view path) {
         auto asset = TryLoad<T>(path);
@@ -64,6 +71,8 @@ public:
 
     /// Loads from anywhere in the data folder ("scenes/Hangar"); null when there is no such file.
     std::shared_ptr<Asset> LoadFile(const std::string& path, ClassRegistry::Maker fallback = nullptr);
+    /// As `LoadFile`, but what it reads is not kept.
+    std::shared_ptr<Asset> ReadFile(const std::string& path, ClassRegistry::Maker fallback = nullptr);
 
     /// An asset that is written out inside another file.
     std::shared_ptr<Asset> ReadInPlace(const Field& field, ClassRegistry::Maker fallback);
@@ -73,7 +82,7 @@ public:
 
 private:
     [[noreturn]] static void FailMissing(std::string_view path, const std::type_info& type);
-    std::shared_ptr<Asset> LoadDocument(const std::string& path, ClassRegistry::Maker fallback);
+    std::shared_ptr<Asset> LoadDocument(const std::string& path, ClassRegistry::Maker fallback, bool keep = true);
     std::shared_ptr<Asset> Create(const Field& field, ClassRegistry::Maker fallback) const;
 
     DataFolder m_files;

@@ -85,6 +85,27 @@ TEST_F(Templates, ALoadedFileIsNotKeptParsedButTheBasesThatItBuildsOnAre) {
     EXPECT_EQ(documents.Load("resources/Post.json")["children"][0U]["name"], "Head") << "a base is read once for all";
 }
 
+TEST_F(Templates, AReadTemplateGoesWithItsCopiesAndALoadedOneIsKept) {
+    Resources& resources = world.GetResources();
+    std::weak_ptr<const TemplateNode> tree;
+    {
+        const auto post = resources.TryRead<Template>("Post");
+        ASSERT_TRUE(post);
+        tree = post->Root();
+        SceneObject& copy = Instantiate(*post);
+        EXPECT_NE(resources.TryRead<Template>("Post"), post) << "a read is not kept, so the next one reads the file again";
+        SceneObject& second = Clone(copy);
+        EXPECT_EQ(second.GetComponentInChildren<Lamp>()->watts, 40) << "the copies keep what they were made from";
+        copy.Destroy();
+        second.Destroy();
+    }
+    RunFrames(1);
+    EXPECT_TRUE(tree.expired());
+    const auto kept = resources.TryLoad<Template>("Post");
+    EXPECT_EQ(resources.TryRead<Template>("Post"), kept);
+    EXPECT_EQ(resources.TryRead<Template>("Nowhere"), nullptr);
+}
+
 TEST_F(Templates, APathNeverLeavesTheDataFolder) {
     const auto secret = folder / "Secret";
     WriteWholeFile(secret.string() + ".json", R"({"gloss": 1})");

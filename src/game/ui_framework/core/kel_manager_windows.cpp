@@ -10,9 +10,10 @@ namespace {
 
 template <class Id>
 std::shared_ptr<Template> LoadPrefab(Resources& resources, const OrderedMap<Id, std::string>& paths, Id id,
-                                     std::string_view complaint) {
+                                     std::string_view complaint, bool keep) {
     const std::string* path = paths.Find(id);
-    auto prefab = path ? resources.TryLoad<Template>(*path) : nullptr;
+    std::shared_ptr<Template> prefab;
+    if (path) prefab = keep ? resources.TryLoad<Template>(*path) : resources.TryRead<Template>(*path);
     if (!prefab) KelDebug::Error(KelDebug::Source::Manager, complaint, id);
     return prefab;
 }
@@ -20,11 +21,13 @@ std::shared_ptr<Template> LoadPrefab(Resources& resources, const OrderedMap<Id, 
 }  // namespace
 
 std::shared_ptr<Template> KelManager::GetWindowPrefab(KelWindow window) const {
-    return LoadPrefab(m_world->GetResources(), m_windowPaths, window, "window '{0}' not found");
+    // A window is made once and lives until it is killed, so its tree is not kept beside it: the hangar's windows go
+    // with the hangar.
+    return LoadPrefab(m_world->GetResources(), m_windowPaths, window, "window '{0}' not found", false);
 }
 
 std::shared_ptr<Template> KelManager::GetItemPrefab(KelItem item) const {
-    return LoadPrefab(m_world->GetResources(), m_itemPaths, item, "item prefab with controller of type '{0}' not found");
+    return LoadPrefab(m_world->GetResources(), m_itemPaths, item, "item prefab with controller of type '{0}' not found", true);
 }
 
 bool KelManager::Show(KelWindow window, const KelParams& param) {
