@@ -180,11 +180,13 @@ void Physics::SyncScenery() {
 }
 
 void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts) {
-    const TouchingPairs touchedBefore = std::exchange(m_touching, {});
+    // The two sets trade places each step, so their buckets are made once rather than every step.
+    std::swap(m_touching, m_touchedBefore);
+    m_touching.clear();
     std::vector<std::pair<Pair, Simulation::Contact>> begun;
     for (const Simulation::Contact& contact : contacts) {
-        const Pair pair(m_index.All()[contact.first], m_index.All()[contact.second]);
-        if (m_touching.insert(pair).second && !touchedBefore.contains(pair)) begun.emplace_back(pair, contact);
+        Pair pair(m_index.All()[contact.first], m_index.All()[contact.second]);
+        if (m_touching.insert(pair).second && !m_touchedBefore.contains(pair)) begun.emplace_back(std::move(pair), contact);
     }
 
     const auto approach = [](const Collider& collider) {

@@ -86,6 +86,7 @@ private:
     std::optional<Simulation> m_simulation;
     std::vector<RigidBody*> m_bodies;  ///< Those switched on, parents first.
     TouchingPairs m_touching;
+    TouchingPairs m_touchedBefore;  ///< The last step's, kept only for its room.
     bool m_hasNewScenery = false;
     Subscription m_stepping;
 };

@@ -139,11 +139,13 @@ struct Simulation::Body::Parts {
           const BodySettings& settings)
         : world(world),
           massFrame(ToBullet(pose).inverse() * ToBullet(massPose)),
+          toPose(massFrame.inverse()),
           shape(solids, ToBullet(pose) * massFrame),
           body(Construction(shape.Shape(), ToBullet(pose) * massFrame, settings)) {}
 
     btDiscreteDynamicsWorld& world;
     btTransform massFrame;  ///< In the space of the body's pose.
+    btTransform toPose;     ///< The inverse of `massFrame`, kept since every awake body's pose is read each step.
     CompoundShape shape;
     btRigidBody body;
     std::unique_ptr<btConeTwistConstraint> joint;
@@ -206,7 +208,7 @@ void Simulation::Body::Sleep() {
 }
 
 Pose Simulation::Body::GetPose() const {
-    return FromBullet(m_parts->body.getWorldTransform() * m_parts->massFrame.inverse());
+    return FromBullet(m_parts->body.getWorldTransform() * m_parts->toPose);
 }
 
 void Simulation::Body::SetPose(const Pose& pose) {
