@@ -4,6 +4,10 @@
 #include <random>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/project_installer.h"
 #include "app/register_classes.h"
 #include "backend/battle/battle_witness.h"
@@ -53,9 +57,20 @@ void MakeDataFolder(const std::filesystem::path& folder) {
     if (error) throw std::runtime_error(fmt::format("Cannot use the folder {}: {}", folder.string(), error.message()));
 }
 
+/// The game's threads allocate from the one heap that its main thread uses. Each thread would otherwise get a heap of its own,
+/// which keeps the room of what it once held (the painting threads' layers, say) long after the thread has ended; the
+/// game's other threads allocate little, and a heap is locked for each allocation that the thread's cache cannot serve either
+/// way.
+void ShareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace
 
 App::App(AppOptions options) : m_options(std::move(options)), m_world(FindData(), m_options.virtualDate) {
+    ShareOneHeap();
     MakeDataFolder(m_options.dataFolder);
     m_world.GetResources().Files().Overlay(BakedDataFolder());
     for (const auto& overlay : m_options.overlays) m_world.GetResources().Files().Overlay(overlay);

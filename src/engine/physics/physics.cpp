@@ -180,13 +180,13 @@ void Physics::SyncScenery() {
 }
 
 void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts) {
-    // The two sets trade places each step, so their buckets are made once rather than every step.
     std::swap(m_touching, m_touchedBefore);
     m_touching.clear();
+    const TouchingPairs& touchedBefore = m_touchedBefore;
     std::vector<std::pair<Pair, Simulation::Contact>> begun;
     for (const Simulation::Contact& contact : contacts) {
-        Pair pair(m_index.All()[contact.first], m_index.All()[contact.second]);
-        if (m_touching.insert(pair).second && !m_touchedBefore.contains(pair)) begun.emplace_back(std::move(pair), contact);
+        const Pair pair(m_index.All()[contact.first], m_index.All()[contact.second]);
+        if (m_touching.insert(pair).second && !touchedBefore.contains(pair)) begun.emplace_back(pair, contact);
     }
 
     const auto approach = [](const Collider& collider) {

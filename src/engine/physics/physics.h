@@ -86,7 +86,7 @@ private:
     std::optional<Simulation> m_simulation;
     std::vector<RigidBody*> m_bodies;  ///< Those switched on, parents first.
     TouchingPairs m_touching;
-    TouchingPairs m_touchedBefore;  ///< The last step's, kept only for its room.
+    TouchingPairs m_touchedBefore;  ///< The last step's, kept so that both sets keep their room from step to step.
     bool m_hasNewScenery = false;
     Subscription m_stepping;
 };

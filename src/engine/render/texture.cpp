@@ -57,13 +57,24 @@ void Texture::SetPixels(Bitmap pixels) {
     m_height = pixels.height;
     m_layers.resize(1);
     m_patches.clear();
+    m_blankRow = {};
     EditPixels() = std::move(pixels);
+}
+
+void Texture::SetBlank(int width, int height, Color fill) {
+    if (width != m_width || height != m_height) m_name = {};
+    m_width = width;
+    m_height = height;
+    std::vector<Bitmap>().swap(m_layers);
+    m_patches.clear();
+    m_blankRow = Bitmap(width, 1, fill);
+    m_isStale = true;
 }
 
 void Texture::Patch(glm::ivec2 corner, const Bitmap& pixels) {
     if (corner.x < 0 || corner.y < 0 || corner.x + pixels.width > m_width || corner.y + pixels.height > m_height)
         throw std::out_of_range("The patch does not fit the texture");
-    if (m_layers.empty() && m_name && !m_isArray && !m_sampling.mipmaps) {
+    if (m_layers.empty() && (m_name || !m_blankRow.bytes.empty()) && !m_isArray && !m_sampling.mipmaps) {
         m_patches.emplace_back(corner, pixels);
         return;
     }
@@ -146,6 +157,8 @@ void Texture::Upload() const {
     } else {
         glTexImage2D(Target(), 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      layers.empty() ? nullptr : layers[0].bytes.data());
+        for (int row = 0; layers.empty() && !m_blankRow.bytes.empty() && row < height; ++row)
+            glTexSubImage2D(Target(), 0, 0, row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, m_blankRow.bytes.data());
     }
     if (m_sampling.mipmaps) glGenerateMipmap(Target());
     if (m_forgetsPixels) std::vector<Bitmap>().swap(m_layers);

@@ -49,8 +49,11 @@ public:
     /// others back; without one, every level stays on the card.
     void ForgetPixelsOnUpload(Painter repaint = {});
     /// Replaces the pixels of a rectangle whose lower left corner is at `corner`. A texture of one layer without mipmaps whose
-    /// pixels are gone sends the card just that rectangle.
+    /// pixels are gone, or are one colour on the card alone, sends the card just that rectangle.
     void Patch(glm::ivec2 corner, const Bitmap& pixels);
+    /// Pixels of one colour that only the card holds, sent a row at a time, for a sheet that `Patch` fills in: it is never whole
+    /// in memory. Not for a texture with mipmaps or layers.
+    void SetBlank(int width, int height, Color fill);
 
     /// Binds to the active texture unit, skipping the `reduction` largest mipmaps, and gives the context's name for it.
     unsigned Bind(int reduction = 0) const;
@@ -75,6 +78,7 @@ private:
     mutable GlName m_name;
     mutable bool m_isStale = true;
     mutable std::vector<std::pair<glm::ivec2, Bitmap>> m_patches;  ///< For the card, while the pixels are gone.
+    Bitmap m_blankRow;                                             ///< One row of the colour that `SetBlank` gave.
     mutable int m_reduction = 0;                                   ///< The levels of the card's copy that sampling skips.
     mutable int m_storedReduction = 0;
     Painter m_repaint;

@@ -27,7 +27,7 @@ Bitmap ToBitmap(const GlyphBitmap& glyph) {
 }  // namespace
 
 Atlas::Atlas() : m_sheet(std::make_shared<Texture>()) {
-    // Pictures reach the card one by one, so the sheet needs no copy in memory.
+    // Pictures reach the card one by one, and the blank sheet a row at a time, so the sheet is never in memory.
     m_sheet->ForgetPixelsOnUpload();
     Allocate(kFirstSide);
 }
@@ -37,7 +37,7 @@ void Atlas::Reset() {
 }
 
 void Atlas::Allocate(int side) {
-    m_sheet->SetPixels(Bitmap(side, side, kBlank));
+    m_sheet->SetBlank(side, side, kBlank);
     m_shelves.clear();
     m_glyphs.clear();
     m_sprites.clear();
