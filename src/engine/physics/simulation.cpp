@@ -105,6 +105,42 @@ Bounds BoundsOfAll(std::span<const Solid> solids, Vec3 fallback) {
     return bounds;
 }
 
+/// A body that remembers its last predicted motion, for as long as it sleeps where that was worked out.
+struct RestingBody final : btRigidBody {
+    using btRigidBody::btRigidBody;
+
+    /// Whether predicting its motion again would give what it holds: it sleeps still where the last prediction started.
+    bool IsPredicted(btScalar seconds) const {
+        const btVector3 still(0, 0, 0);
+        return getActivationState() == ISLAND_SLEEPING && seconds == predictedSeconds && getLinearVelocity() == still &&
+               getAngularVelocity() == still && getWorldTransform() == predictedFrom &&
+               getInterpolationWorldTransform() == predicted;
+    }
+
+    btTransform predictedFrom;
+    btTransform predicted;
+    btScalar predictedSeconds = -1;  ///< The length of the step predicted, in seconds; below 0 before the first.
+};
+
+/// Sleeping bodies are most of a battle's, and each step would predict their motion again from the same still pose.
+class SettlingWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+private:
+    void predictUnconstraintMotion(btScalar seconds) override {
+        for (int index = 0; index < m_nonStaticRigidBodies.size(); ++index) {
+            auto& body = static_cast<RestingBody&>(*m_nonStaticRigidBodies[index]);
+            if (body.isStaticOrKinematicObject() || body.IsPredicted(seconds)) continue;
+            body.applyDamping(seconds);
+            body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+            body.predictedFrom = body.getWorldTransform();
+            body.predicted = body.getInterpolationWorldTransform();
+            body.predictedSeconds = seconds;
+        }
+    }
+};
+
 int IdOf(const btBroadphaseProxy& proxy) {
     return static_cast<const btCollisionObject*>(proxy.m_clientObject)->getUserIndex();
 }
@@ -130,7 +166,7 @@ struct Simulation::Parts final : btOverlapFilterCallback {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SettlingWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::vector<Contact> contacts;
 };
 
@@ -139,13 +175,15 @@ struct Simulation::Body::Parts {
           const BodySettings& settings)
         : world(world),
           massFrame(ToBullet(pose).inverse() * ToBullet(massPose)),
+          toPose(massFrame.inverse()),
           shape(solids, ToBullet(pose) * massFrame),
           body(Construction(shape.Shape(), ToBullet(pose) * massFrame, settings)) {}
 
     btDiscreteDynamicsWorld& world;
     btTransform massFrame;  ///< In the space of the body's pose.
+    btTransform toPose;     ///< The inverse of `massFrame`, kept since every awake body's pose is read each step.
     CompoundShape shape;
-    btRigidBody body;
+    RestingBody body;
     std::unique_ptr<btConeTwistConstraint> joint;
 };
 
@@ -206,7 +244,7 @@ void Simulation::Body::Sleep() {
 }
 
 Pose Simulation::Body::GetPose() const {
-    return FromBullet(m_parts->body.getWorldTransform() * m_parts->massFrame.inverse());
+    return FromBullet(m_parts->body.getWorldTransform() * m_parts->toPose);
 }
 
 void Simulation::Body::SetPose(const Pose& pose) {

@@ -1,5 +1,9 @@
 #include "engine/physics/physics.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
@@ -302,6 +306,32 @@ TEST_F(PhysicsTest, ASleepingBodyWakesWhenPushedMovedOrStruck) {
     crate.SetPosition({5, 2, 5});
     RunFrames(60);
     EXPECT_NEAR(crate.Position().y, 0.25f, 0.05f) << "a body moved into the air falls again";
+}
+
+// A sleeping body's motion is not predicted again each step; once woken it must go on bit for bit as one woken before any.
+TEST(SimulationTest, ABodyWokenAfterALongSleepMovesExactlyAsOneWokenAtOnce) {
+    const auto poseAfterSleeping = [](int steps) {
+        Simulation simulation({0, -9.81f, 0}, [](int, int) { return true; });
+        const std::vector<Solid> floor{BoxSolid{{0, -0.5f, 0}, Quat(1, 0, 0, 0), {50, 0.5f, 50}}};
+        const Simulation::Body ground(simulation, 0, floor, {}, BodySettings{.mass = 0});
+        const std::vector<Solid> crate{BoxSolid{{0, 0.25f, 0}, Quat(1, 0, 0, 0), Vec3(0.25f)}};
+        Simulation::Body body(simulation, 1, crate, {{0, 0.25f, 0}}, BodySettings{.mass = 5});
+        body.Sleep();
+        for (int step = 0; step < steps; ++step) simulation.Step(1 / 60.0f);
+        body.SetVelocities({2, 4, 0}, {0, 3, 1});
+        for (int step = 0; step < 90; ++step) simulation.Step(1 / 60.0f);
+        return body.GetPose();
+    };
+    const auto bits = [](const Pose& pose) {
+        std::array<std::uint32_t, 7> floats{};
+        for (int at = 0; at < 3; ++at) floats[at] = std::bit_cast<std::uint32_t>(pose.position[at]);
+        for (int at = 0; at < 4; ++at) floats[3 + at] = std::bit_cast<std::uint32_t>(pose.rotation[at]);
+        return floats;
+    };
+    const Pose wokenAtOnce = poseAfterSleeping(0);
+    EXPECT_GT(wokenAtOnce.position.x, 1) << "the woken body flies off";
+    EXPECT_EQ(bits(poseAfterSleeping(1)), bits(wokenAtOnce));
+    EXPECT_EQ(bits(poseAfterSleeping(40)), bits(wokenAtOnce));
 }
 
 TEST_F(PhysicsTest, AJointHoldsItsLimbWithinTheCone) {
