@@ -2,11 +2,13 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/layout/layout_inputs.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
 
 void Canvas::Describe(Fields& fields) {
+    LayoutInputs::Touch();
     fields.Optional("reference", m_reference);
     fields.Optional("match", m_match);
     fields.Optional("order", m_order);
@@ -52,6 +54,9 @@ void Canvas::Layout() {
         m_layout = LayoutPass(Owner());
         m_laidOutVersion = Owner().StructureVersion();
     }
+    // Taken before the pass, so that a pass that moves something is followed by one more, until one moves nothing.
+    const LaidOut now{Owner().StructureVersion(), LayoutInputs::Version(), ScreenSize()};
+    if (std::exchange(m_laidOut, now) == now) return;
     m_layout.Run();
 }
 

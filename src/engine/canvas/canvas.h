@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/canvas/affine.h"
+#include "engine/canvas/layout/layout_inputs.h"
 #include "engine/canvas/layout/layout_pass.h"
 #include "engine/scene/component.h"
 
@@ -19,10 +20,13 @@ public:
     void SetOrder(int order) { m_order = order; }
 
     Vec2 ReferenceResolution() const { return m_reference; }
-    void SetReferenceResolution(Vec2 size) { m_reference = size; }
+    void SetReferenceResolution(Vec2 size) { LayoutInputs::Change(m_reference, size); }
     /// 0 matches the reference width, 1 its height. Until it is set, whichever keeps the whole reference area on screen.
     float MatchWidthOrHeight() const;
-    void SetMatchWidthOrHeight(float match) { m_match = match; }
+    void SetMatchWidthOrHeight(float match) {
+        m_match = match;
+        LayoutInputs::Touch();
+    }
 
     /// Pixels to a unit.
     float ScaleFactor() const;
@@ -51,6 +55,14 @@ private:
     int m_order = 0;
     LayoutPass m_layout;
     std::optional<std::uint32_t> m_laidOutVersion;
+    /// What the last layout started from; laying out again from the same would move nothing, if that one moved nothing.
+    struct LaidOut {
+        std::uint32_t structure = 0;
+        std::uint64_t inputs = 0;
+        Vec2 screen{0};  ///< Pixels.
+        bool operator==(const LaidOut&) const = default;
+    };
+    std::optional<LaidOut> m_laidOut;
     mutable Scaling m_scaling;
 };
 

@@ -48,6 +48,10 @@ public:
     void Paint(CanvasMesh& mesh, Atlas& atlas, const ScreenPlace& place);
 
 protected:
+    /// Counts a layout input changed when a layout pass reads this graphic's preferred size.
+    void TouchLayout() const {
+        if (const RectTransform* rect = RectTransform::Find(Owner()); !rect || rect->FeedsLayout()) LayoutInputs::Touch();
+    }
     virtual void Build(CanvasMesh& mesh, Atlas& atlas, const ScreenPlace& place) const = 0;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/canvas/image.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/layout/layout_inputs.h"
 #include "engine/canvas/paint/atlas.h"
 #include "engine/canvas/paint/canvas_mesh.h"
 #include "engine/canvas/paint/screen_place.h"
@@ -40,6 +41,7 @@ Vec2 EdgePoint(float turns) {
 }  // namespace
 
 void Image::Describe(Fields& fields) {
+    LayoutInputs::Touch();
     Graphic::Describe(fields);
     fields.Optional("sprite", m_sprite);
     fields.Optional("keepAspect", m_keepsAspect);
@@ -58,6 +60,7 @@ void Image::Describe(Fields& fields) {
 void Image::SetSprite(std::shared_ptr<Engine::Sprite> sprite) {
     m_sprite = std::move(sprite);
     m_isPlain = false;
+    TouchLayout();
 }
 
 void Image::SetNativeSize() {

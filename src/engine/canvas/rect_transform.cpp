@@ -45,23 +45,25 @@ RectTransform& RectTransform::Of(SceneObject& object) {
 }
 
 void RectTransform::Describe(Fields& fields) {
-    const Vec2 side = ReadAlignment(fields, "anchor", Vec2(0.5f));
-    std::array<std::optional<float>, 2> size;
-    fields.Optional("size", size);
-    auto& [width, height] = size;
-    fields.Optional("width", width);
-    fields.Optional("height", height);
-    Insets margin;
-    fields.Optional("margin", margin);
-    PlaceAxis(kHorizontal, side.x, width, margin);
-    PlaceAxis(kVertical, side.y, height, margin);
+    Changing([&] {
+        const Vec2 side = ReadAlignment(fields, "anchor", Vec2(0.5f));
+        std::array<std::optional<float>, 2> size;
+        fields.Optional("size", size);
+        auto& [width, height] = size;
+        fields.Optional("width", width);
+        fields.Optional("height", height);
+        Insets margin;
+        fields.Optional("margin", margin);
+        PlaceAxis(kHorizontal, side.x, width, margin);
+        PlaceAxis(kVertical, side.y, height, margin);
 
-    fields.Optional("min", m_anchorMin);
-    fields.Optional("max", m_anchorMax);
-    if (Vec2 shift; fields.Optional("pos", shift)) m_position += shift;
-    if (Vec2 pivot; fields.Optional("pivot", pivot)) m_position += (pivot - std::exchange(m_pivot, pivot)) * m_sizeDelta;
-    fields.Optional("grow", m_grow);
-    fields.Optional("free", m_isFree);
+        fields.Optional("min", m_anchorMin);
+        fields.Optional("max", m_anchorMax);
+        if (Vec2 shift; fields.Optional("pos", shift)) m_position += shift;
+        if (Vec2 pivot; fields.Optional("pivot", pivot)) m_position += (pivot - std::exchange(m_pivot, pivot)) * m_sizeDelta;
+        fields.Optional("grow", m_grow);
+        fields.Optional("free", m_isFree);
+    });
 }
 
 void RectTransform::PlaceAxis(int axis, float side, std::optional<float> size, const Insets& margin) {
@@ -73,13 +75,17 @@ void RectTransform::PlaceAxis(int axis, float side, std::optional<float> size, c
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-    m_anchorMin = min;
-    m_anchorMax = max;
+    Changing([&] {
+        m_anchorMin = min;
+        m_anchorMax = max;
+    });
 }
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
-    m_sizeDelta = max - min;
-    m_position = min + m_sizeDelta * m_pivot;
+    Changing([&] {
+        m_sizeDelta = max - min;
+        m_position = min + m_sizeDelta * m_pivot;
+    });
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -107,8 +113,10 @@ Vec2 RectTransform::Size() const {
 }
 
 void RectTransform::SetSize(int axis, float size) {
-    const float span = IsStretched(axis) ? ParentLocalRect().Size()[axis] * (m_anchorMax[axis] - m_anchorMin[axis]) : 0;
-    m_sizeDelta[axis] = size - span;
+    Changing([&] {
+        const float span = IsStretched(axis) ? ParentLocalRect().Size()[axis] * (m_anchorMax[axis] - m_anchorMin[axis]) : 0;
+        m_sizeDelta[axis] = size - span;
+    });
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -154,25 +162,36 @@ void RectTransform::ForceLayout() {
 }
 
 void RectTransform::TakeSlot(int axis, float start, float size) {
-    if (std::exchange(m_slots[axis], Vec2(start, size)) == Vec2(start, size)) return;
-    m_anchorMin[axis] = m_anchorMax[axis] = axis == kHorizontal ? 0 : 1;
-    m_sizeDelta[axis] = size;
-    m_position[axis] = (axis == kHorizontal ? start : -start - size) + size * m_pivot[axis];
+    Changing([&] {
+        if (std::exchange(m_slots[axis], Vec2(start, size)) == Vec2(start, size)) return;
+        m_anchorMin[axis] = m_anchorMax[axis] = axis == kHorizontal ? 0 : 1;
+        m_sizeDelta[axis] = size;
+        m_position[axis] = (axis == kHorizontal ? start : -start - size) + size * m_pivot[axis];
+    });
 }
 
 void RectTransform::TakeSpan(int axis, const Insets& padding) {
-    const Vec2 slot(padding.Low()[axis], -padding.Total()[axis]);
-    if (std::exchange(m_slots[axis], slot) == slot) return;
-    m_anchorMin[axis] = 0;
-    m_anchorMax[axis] = 1;
-    m_sizeDelta[axis] = slot.y;
-    m_position[axis] = slot.x + slot.y * m_pivot[axis];
+    Changing([&] {
+        const Vec2 slot(padding.Low()[axis], -padding.Total()[axis]);
+        if (std::exchange(m_slots[axis], slot) == slot) return;
+        m_anchorMin[axis] = 0;
+        m_anchorMax[axis] = 1;
+        m_sizeDelta[axis] = slot.y;
+        m_position[axis] = slot.x + slot.y * m_pivot[axis];
+    });
 }
 
 void RectTransform::Pin(int axis) {
-    if (!IsStretched(axis)) return;
-    m_sizeDelta[axis] = Size()[axis];
-    m_anchorMin[axis] = m_anchorMax[axis] = LerpUnclamped(m_anchorMin[axis], m_anchorMax[axis], m_pivot[axis]);
+    Changing([&] {
+        if (!IsStretched(axis)) return;
+        m_sizeDelta[axis] = Size()[axis];
+        m_anchorMin[axis] = m_anchorMax[axis] = LerpUnclamped(m_anchorMin[axis], m_anchorMax[axis], m_pivot[axis]);
+    });
+}
+
+void RectTransform::MarkFeedsLayout() {
+    RectTransform* rect = this;
+    while (rect && !std::exchange(rect->m_feedsLayout, true)) rect = rect->ParentRect();
 }
 
 const RectTransform::Parts& RectTransform::GetParts() {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <tuple>
 
 #include "engine/canvas/affine.h"
+#include "engine/canvas/layout/layout_inputs.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -60,18 +62,19 @@ public:
     Vec2 AnchorMin() const { return m_anchorMin; }
     Vec2 AnchorMax() const { return m_anchorMax; }
     Vec2 Pivot() const { return m_pivot; }
-    void SetAnchorMin(Vec2 anchor) { m_anchorMin = anchor; }
-    void SetAnchorMax(Vec2 anchor) { m_anchorMax = anchor; }
+    void SetAnchorMin(Vec2 anchor) { Change(m_anchorMin, anchor); }
+    void SetAnchorMax(Vec2 anchor) { Change(m_anchorMax, anchor); }
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetPivot(Vec2 pivot) { m_pivot = pivot; }
+    void SetPivot(Vec2 pivot) { Change(m_pivot, pivot); }
     bool IsStretched(int axis) const { return m_anchorMin[axis] != m_anchorMax[axis]; }
 
     /// From the anchors to the pivot.
     Vec2 AnchoredPosition() const { return m_position; }
+    /// No layout reads it, so a laid-out object can be moved each frame without laying out again.
     void SetAnchoredPosition(Vec2 position) { m_position = position; }
     /// The size beyond the span of the anchors.
     Vec2 SizeDelta() const { return m_sizeDelta; }
-    void SetSizeDelta(Vec2 delta) { m_sizeDelta = delta; }
+    void SetSizeDelta(Vec2 delta) { Change(m_sizeDelta, delta); }
     /// From the lower left anchor to the lower left corner.
     Vec2 OffsetMin() const { return m_position - m_sizeDelta * m_pivot; }
     /// From the upper right anchor to the upper right corner.
@@ -105,7 +108,7 @@ public:
 
     /// Whether the parent's layout leaves it alone.
     bool IsFree() const { return m_isFree; }
-    void SetIsFree(bool isFree) { m_isFree = isFree; }
+    void SetIsFree(bool isFree) { Change(m_isFree, isFree); }
     /// Its share of the room left over in a row or column.
     float Grow(int axis) const { return IsStretched(axis) ? std::max(m_grow, 1.0f) : m_grow; }
     /// Takes a place in a layout, counted from the parent's left or top edge. Nothing happens when it was given the same place
@@ -115,9 +118,14 @@ public:
     void TakeSpan(int axis, const Insets& padding);
     /// Brings the anchors of an axis together without moving the rectangle.
     void Pin(int axis);
-    void SetGrow(float share) { m_grow = share; }
+    void SetGrow(float share) { Change(m_grow, share); }
 
     const Parts& GetParts();
+    /// Whether a layout pass may read this rectangle: it lays out or fits, is placed by a layout, or holds one that does.
+    /// Only then do its changes make the canvas lay out again.
+    bool FeedsLayout() const { return m_feedsLayout; }
+    /// Marks it and all above it as read by a layout pass; they stay so.
+    void MarkFeedsLayout();
     /// The rectangle and its space, given the parent's rectangle; for walks that go down the tree.
     Rect LocalRectIn(const Rect& parent) const;
     Affine ToParent(const Rect& parent) const;
@@ -127,6 +135,22 @@ private:
     Affine ParentToScreen() const;
     Vec2 AnchorPoint(const Rect& parent) const;
     void PlaceAxis(int axis, float side, std::optional<float> size, const Insets& margin);
+    /// What a layout reads of this rectangle, to tell whether an edit changed any of it.
+    auto Inputs() const { return std::make_tuple(m_anchorMin, m_anchorMax, m_pivot, m_sizeDelta, m_grow, m_isFree); }
+    /// Runs `edit`, and counts a layout input changed if it changed what a layout reads of a rectangle that one reads.
+    template <class Edit>
+    void Changing(Edit&& edit) {
+        if (!m_feedsLayout) return edit();
+        const auto before = Inputs();
+        edit();
+        if (Inputs() != before) LayoutInputs::Touch();
+    }
+    template <class T>
+    void Change(T& setting, T value) {
+        if (setting == value) return;
+        setting = value;
+        if (m_feedsLayout) LayoutInputs::Touch();
+    }
 
     Vec2 m_anchorMin{0, 0};
     Vec2 m_anchorMax{1, 1};
@@ -135,6 +159,7 @@ private:
     Vec2 m_sizeDelta{0, 0};  ///< Canvas units.
     float m_grow = 0;        ///< The share of a line layout's spare length that it takes; 0 keeps its own size.
     bool m_isFree = false;
+    bool m_feedsLayout = false;
     std::array<std::optional<Vec2>, 2> m_slots;
     Parts m_parts;
     Handle<Component> m_newestComponent;  ///< When the parts were last looked for.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/alignment.h"
+#include "engine/canvas/layout/layout_inputs.h"
 #include "engine/canvas/paint/atlas.h"
 #include "engine/canvas/paint/canvas_mesh.h"
 #include "engine/canvas/paint/screen_place.h"
@@ -35,6 +36,7 @@ void AddGlyph(CanvasMesh& mesh, Atlas& atlas, const ScreenPlace& place, const Pl
 }  // namespace
 
 void Text::Describe(Fields& fields) {
+    LayoutInputs::Touch();
     Graphic::Describe(fields);
     fields.Optional("text", m_content);
     fields.Optional("font", m_format.family);
@@ -61,6 +63,7 @@ void Text::CopyFormat(const Text& other) {
     m_truncates = other.m_truncates;
     m_isLiteral = other.m_isLiteral;
     m_cache = {};
+    TouchLayout();
 }
 
 StyledText Text::Parse(std::string_view content) const {

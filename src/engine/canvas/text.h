@@ -64,6 +64,7 @@ private:
         if (setting == value) return;
         setting = std::move(value);
         m_cache = {};
+        TouchLayout();
     }
 
     void Build(CanvasMesh& mesh, Atlas& atlas, const ScreenPlace& place) const override;

@@ -53,7 +53,10 @@ void SceneObject::MarkActiveInHierarchy(std::vector<Component*>& affected) {
 }
 
 void SceneObject::Destroy() {
-    if (!std::exchange(m_isDoomed, true)) GetScene().GetWorld().m_doomedObjects.emplace_back(this);
+    if (std::exchange(m_isDoomed, true)) return;
+    GetScene().GetWorld().m_doomedObjects.emplace_back(this);
+    // A doomed object already leaves its parent's layout.
+    TouchStructure();
 }
 
 bool SceneObject::IsDoomed() const {

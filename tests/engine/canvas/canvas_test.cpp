@@ -1,3 +1,7 @@
+#include "engine/canvas/canvas.h"
+
+#include <functional>
+
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/input_field.h"
@@ -106,6 +110,71 @@ TEST_F(CanvasTest, ALayoutTakesInAChildSwitchedOnOrSetFreeAtTheNextFrame) {
     Get<RowLayout>("Row").SetEnabled(false);
     RunFrames(1);
     EXPECT_EQ(Get<RectTransform>("Row").Width(), 50);
+}
+
+// A canvas lays out again only after something that its layout reads has changed; each kind of change shows that very frame,
+// where a layout of the whole canvas would have put it.
+TEST_F(CanvasTest, EveryChangeThatMovesALayoutShowsInTheSameFrame) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"content", [this] { Get<Text>("Label").SetContent("a much longer label"); }},
+        {"font size", [this] { Get<Text>("Label").SetFontSize(40); }},
+        {"own size", [this] { Get<RectTransform>("Icon").SetSize(kHorizontal, 150); }},
+        {"size delta", [this] { Get<RectTransform>("Corner").SetSizeDelta({300, 120}); }},
+        {"anchors", [this] { Get<RectTransform>("Corner").SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}); }},
+        {"pivot", [this] { Get<RectTransform>("Corner").SetPivot({0, 0}); }},
+        {"offsets", [this] { Get<RectTransform>("Corner").SetOffsetMin({-400, -300}); }},
+        {"parent's size", [this] { Get<RectTransform>("Panel").SetSize({800, 300}); }},
+        {"holder's size", [this] { Get<RectTransform>("Frame").SetSizeDelta({500, 50}); }},
+        {"position", [this] { Get<RectTransform>("Corner").SetAnchoredPosition({-30, -40}); }},
+        {"switched on", [this] { root->FindDescendant("Off")->SetActive(true); }},
+        {"switched off", [this] { root->FindDescendant("Icon")->SetActive(false); }},
+        {"order", [this] { root->FindDescendant("Icon")->SetSiblingIndex(0); }},
+        {"destroyed", [this] { root->FindDescendant("Label")->Destroy(); }},
+        {"set free", [this] { Get<RectTransform>("Icon").SetIsFree(true); }},
+        {"grow", [this] { Get<RectTransform>("Fixed").SetGrow(1); }},
+        {"spacing", [this] { Get<RowLayout>("Bar").SetSpacing(25); }},
+        {"padding", [this] { Get<RowLayout>("Bar").SetPadding({5, 5, 5, 5}); }},
+        {"screen", [this] { world.Get<Window>().SetSize(1280, 720); }},
+        {"scale", [this] { root->GetComponent<Canvas>()->SetReferenceResolution({1280, 720}); }},
+    };
+    const std::vector<std::string> names = {"Bar", "Label", "Icon", "Off", "Panel", "Filler", "Corner", "Cell"};
+    const auto placements = [&] {
+        std::vector<std::array<float, 4>> rects;
+        for (const std::string& name : names) {
+            SceneObject* object = root->FindDescendant(name);
+            const Rect rect = object && !object->IsDoomed() ? Get<RectTransform>(name).ScreenRect() : Rect{};
+            rects.push_back({rect.x, rect.y, rect.width, rect.height});
+        }
+        return rects;
+    };
+    for (const Case& item : cases) {
+        world.Get<Window>().SetSize(1920, 1080);
+        Show(R"({"name": "Bar", "components": {"Rect": {"anchor": "bottom-left", "height": 40}, "Row": {"spacing": 10},
+                                               "Fit": {"width": true}},
+                 "children": [{"name": "Label", "components": {"Text": {"text": "ab"}, "Fit": {"width": true}}},
+                              {"name": "Icon", "components": {"Rect": {"width": 100}}},
+                              {"name": "Off", "active": false, "components": {"Rect": {"width": 50}}}]},
+                {"name": "Panel", "components": {"Rect": {"anchor": "top-left", "size": [600, 200]}, "Row": {}},
+                 "children": [{"name": "Filler"}, {"name": "Fixed", "components": {"Rect": {"width": 100}}},
+                              {"name": "Corner", "components": {"Rect": {"anchor": "top-right", "size": [200, 100], "free": true}}}]},
+                {"name": "Frame", "components": {"Rect": {"anchor": "center", "size": [300, 50]}},
+                 "children": [{"name": "Inner", "components": {"Row": {}}, "children": [{"name": "Cell"}]}]})");
+        RunFrames(2);
+        const auto before = placements();
+        item.change();
+        RunFrames(1);
+        const auto shown = placements();
+        EXPECT_NE(shown, before) << item.name << " moved nothing, so the case shows nothing";
+        Get<RectTransform>("Bar").ForceLayout();
+        Get<RectTransform>("Panel").ForceLayout();
+        EXPECT_EQ(shown, placements()) << item.name << " showed a stale layout";
+        root->Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST(Markup, ShowsWhatIsNoTagAndWhatWasEscaped) {

@@ -3,10 +3,12 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout/layout_group.h"
+#include "engine/canvas/layout/layout_inputs.h"
 
 namespace Engine {
 
 void ContentFit::Describe(Fields& fields) {
+    LayoutInputs::Touch();
     fields.Optional("width", m_fits[kHorizontal]);
     fields.Optional("height", m_fits[kVertical]);
     fields.Optional("minWidth", m_min.x);

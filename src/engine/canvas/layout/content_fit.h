@@ -9,7 +9,7 @@ class ContentFit final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void SetFits(int axis, bool fits) { m_fits[axis] = fits; }
+    void SetFits(int axis, bool fits) { LayoutInputs::Change(m_fits[axis], fits); }
     void Apply(int axis);
 
 private:

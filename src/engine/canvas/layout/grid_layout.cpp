@@ -1,10 +1,12 @@
 #include "engine/canvas/layout/grid_layout.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/layout/layout_inputs.h"
 
 namespace Engine {
 
 void GridLayout::Describe(Fields& fields) {
+    LayoutInputs::Touch();
     LayoutGroup::Describe(fields);
     fields.Optional("cell", m_cell);
     fields.Optional("spacing", m_spacing);

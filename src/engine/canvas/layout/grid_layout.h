@@ -11,12 +11,12 @@ public:
 
     /// A width of 0 divides the room among the fixed columns.
     Vec2 CellSize() const;
-    void SetCellSize(Vec2 size) { m_cell = size; }
+    void SetCellSize(Vec2 size) { LayoutInputs::Change(m_cell, size); }
     Vec2 Spacing() const { return m_spacing; }
-    void SetSpacing(Vec2 spacing) { m_spacing = spacing; }
+    void SetSpacing(Vec2 spacing) { LayoutInputs::Change(m_spacing, spacing); }
     /// 0 for as many as fit.
-    void SetColumns(int columns) { m_columns = columns; }
-    void SetRows(int rows) { m_rows = rows; }
+    void SetColumns(int columns) { LayoutInputs::Change(m_columns, columns); }
+    void SetRows(int rows) { LayoutInputs::Change(m_rows, rows); }
 
     float PreferredSize(int axis) const override;
     void Arrange(int axis) override;

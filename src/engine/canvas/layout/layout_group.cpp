@@ -2,10 +2,12 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/alignment.h"
+#include "engine/canvas/layout/layout_inputs.h"
 
 namespace Engine {
 
 void LayoutGroup::Describe(Fields& fields) {
+    LayoutInputs::Touch();
     fields.Optional("padding", m_padding);
     m_alignment = ReadAlignment(fields, "align", m_alignment);
 }

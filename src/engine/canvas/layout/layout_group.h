@@ -12,9 +12,12 @@ public:
     void Describe(Fields& fields) override;
 
     const Insets& Padding() const { return m_padding; }
-    void SetPadding(const Insets& padding) { m_padding = padding; }
+    void SetPadding(const Insets& padding) {
+        m_padding = padding;
+        LayoutInputs::Touch();
+    }
     /// Where the children gather when there is room left: fractions of the rectangle, y up.
-    void SetAlignment(Vec2 alignment) { m_alignment = alignment; }
+    void SetAlignment(Vec2 alignment) { LayoutInputs::Change(m_alignment, alignment); }
 
     /// Finds the children that it places, which stay its members until the next call. A layout pass calls it once before it
     /// asks any layout for its size or arranges one, since neither changes which children are active or free.

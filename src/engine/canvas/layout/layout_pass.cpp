@@ -6,10 +6,15 @@
 namespace Engine {
 
 void LayoutPass::Collect(SceneObject& object) {
-    const RectTransform::Parts& parts = RectTransform::Of(object).GetParts();
+    RectTransform& rect = RectTransform::Of(object);
+    const RectTransform::Parts& parts = rect.GetParts();
+    if (parts.layout || parts.fit) rect.MarkFeedsLayout();
     if (parts.layout) m_layouts.push_back(parts.layout);
     for (int i = 0; i < object.ChildCount(); ++i) {
-        if (object.Child(i).IsActive()) Collect(object.Child(i));
+        SceneObject& child = object.Child(i);
+        if (!child.IsActive()) continue;
+        if (parts.layout) RectTransform::Of(child).MarkFeedsLayout();
+        Collect(child);
     }
     if (parts.fit) m_fits.push_back(parts.fit);
 }

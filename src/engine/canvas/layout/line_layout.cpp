@@ -1,10 +1,12 @@
 #include "engine/canvas/layout/line_layout.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/layout/layout_inputs.h"
 
 namespace Engine {
 
 void LineLayout::Describe(Fields& fields) {
+    LayoutInputs::Touch();
     LayoutGroup::Describe(fields);
     fields.Optional("spacing", m_spacing);
     fields.Optional("reverse", m_isReversed);

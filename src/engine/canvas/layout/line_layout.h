@@ -11,7 +11,7 @@ public:
     void Describe(Fields& fields) override;
 
     float Spacing() const { return m_spacing; }
-    void SetSpacing(float spacing) { m_spacing = spacing; }
+    void SetSpacing(float spacing) { LayoutInputs::Change(m_spacing, spacing); }
 
     float PreferredSize(int axis) const override;
     void Arrange(int axis) override;
