@@ -31,12 +31,13 @@ CapsuleSolid TriggerProbe(Collider& visitor) {
 
 template <class Hook>
 void TellComponents(const Collider& collider, const Hook& hook) {
-    // Held by handle, since a hook may destroy or add components; a soldier staying in a zone is told every step.
+    // Walked by index, with no copy of the list, since a soldier staying in a zone is told every step. A hook may doom or add
+    // components: doomed ones keep their place until the frame's end, and added ones come after the count taken here.
     const SceneObject& owner = collider.Owner();
-    std::vector<Handle<Component>> components;
-    components.reserve(owner.ComponentCount());
-    for (int index = 0; index < owner.ComponentCount(); ++index) components.emplace_back(owner.ComponentAt(index));
-    for (const Handle<Component>& component : components) Guarded([&] { hook(*component); });
+    const int count = owner.ComponentCount();
+    for (int index = 0; index < count && index < owner.ComponentCount(); ++index) {
+        Guarded([&] { hook(owner.ComponentAt(index)); });
+    }
 }
 
 void TellBoth(Collider& visitor, Collider& trigger, void (Component::*hook)(Collider&)) {
