@@ -209,6 +209,11 @@ void Physics::ReportTriggers(Collider& visitor) {
     std::vector<Handle<Collider>> inside;
     if ((layers & m_index.TriggerLayers()).bits) inside = OverlapCapsule(TriggerProbe(visitor), layers, Triggers::Report);
     std::erase_if(inside, [&](const Handle<Collider>& other) { return !MayCollide(visitor, *other); });
+    // Most steps find a visitor in the triggers it was in before, which leaves nothing to remember anew.
+    if (inside == visitor.m_visitedTriggers) {
+        for (const Handle<Collider>& trigger : inside) TellBoth(visitor, *trigger, &Component::OnTriggerStayed);
+        return;
+    }
     const std::vector<Handle<Collider>> before = std::exchange(visitor.m_visitedTriggers, inside);
     for (const Handle<Collider>& trigger : before) {
         if (trigger && !Holds(inside, trigger)) TellBoth(visitor, *trigger, &Component::OnTriggerExited);
