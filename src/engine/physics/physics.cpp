@@ -31,12 +31,13 @@ CapsuleSolid TriggerProbe(Collider& visitor) {
 
 template <class Hook>
 void TellComponents(const Collider& collider, const Hook& hook) {
-    // Held by handle, since a hook may destroy or add components; a soldier staying in a zone is told every step.
+    // Walked by index, with no copy of the list, since a soldier staying in a zone is told every step. A hook may doom or add
+    // components: doomed ones keep their place until the frame's end, and added ones come after the count taken here.
     const SceneObject& owner = collider.Owner();
-    std::vector<Handle<Component>> components;
-    components.reserve(owner.ComponentCount());
-    for (int index = 0; index < owner.ComponentCount(); ++index) components.emplace_back(owner.ComponentAt(index));
-    for (const Handle<Component>& component : components) Guarded([&] { hook(*component); });
+    const int count = owner.ComponentCount();
+    for (int index = 0; index < count && index < owner.ComponentCount(); ++index) {
+        Guarded([&] { hook(owner.ComponentAt(index)); });
+    }
 }
 
 void TellBoth(Collider& visitor, Collider& trigger, void (Component::*hook)(Collider&)) {
@@ -208,6 +209,11 @@ void Physics::ReportTriggers(Collider& visitor) {
     std::vector<Handle<Collider>> inside;
     if ((layers & m_index.TriggerLayers()).bits) inside = OverlapCapsule(TriggerProbe(visitor), layers, Triggers::Report);
     std::erase_if(inside, [&](const Handle<Collider>& other) { return !MayCollide(visitor, *other); });
+    // Most steps find a visitor in the triggers it was in before, which leaves nothing to remember anew.
+    if (inside == visitor.m_visitedTriggers) {
+        for (const Handle<Collider>& trigger : inside) TellBoth(visitor, *trigger, &Component::OnTriggerStayed);
+        return;
+    }
     const std::vector<Handle<Collider>> before = std::exchange(visitor.m_visitedTriggers, inside);
     for (const Handle<Collider>& trigger : before) {
         if (trigger && !Holds(inside, trigger)) TellBoth(visitor, *trigger, &Component::OnTriggerExited);

@@ -221,6 +221,43 @@ TEST_F(PhysicsTest, ABodyEntersATriggerPutOnALayerThatItMeetsAndLeavesItWhenTheL
     EXPECT_EQ(log.text, "+Zone-Zone");
 }
 
+/// Notes the triggers its object enters in a shared text; on the first, dooms its next sibling and adds many more of its kind.
+struct CrowdingLog final : Component {
+    void OnTriggerEntered(Collider& other) override {
+        *text += name + "+" + other.Owner().Name() + " ";
+        if (!crowds) return;
+        crowds = false;
+        const SceneObject& owner = Owner();
+        for (int index = 0; index + 1 < owner.ComponentCount(); ++index) {
+            if (&owner.ComponentAt(index) == this) owner.ComponentAt(index + 1).DestroyComponent();
+        }
+        for (int added = 0; added < 40; ++added) Owner().AddComponent<CrowdingLog>().text = text;
+    }
+
+    std::string* text = nullptr;
+    std::string name;
+    bool crowds = false;
+};
+
+TEST_F(PhysicsTest, AVisitorsComponentsDoomedOrAddedByAnEnteringHookHearOnlyWhatWasTheirsWhenItBegan) {
+    Make(R"({"name": "Zone", "position": [0, 1, 0], "components": {"BoxCollider": {"size": [4, 4, 4], "isTrigger": true}}})");
+    SceneObject& limb = Make(R"({"position": [0, 1, 0],
+        "components": {"SphereCollider": {"radius": 0.2}, "RigidBody": {"isKinematic": true}}})");
+    std::string text;
+    for (const char* name : {"a", "b", "c"}) {
+        auto& log = limb.AddComponent<CrowdingLog>();
+        log.text = &text;
+        log.name = name;
+        log.crowds = log.name == "a";
+    }
+    RunFrames(3);
+    // The doomed one keeps its place until the frame's end, and those added stay in a zone that they never entered.
+    EXPECT_EQ(text, "a+Zone b+Zone c+Zone ");
+    RunFrames(3);
+    EXPECT_EQ(text, "a+Zone b+Zone c+Zone ");
+    EXPECT_EQ(limb.ComponentCount(), 2 + 2 + 40);
+}
+
 TEST_F(PhysicsTest, ACharacterPassesThroughTriggersAndItsOwnColliders) {
     Make(R"({"name": "Gate", "position": [0, 1, 3], "components": {"BoxCollider": {"isTrigger": true}}})");
     SceneObject& walker = Make(R"({"components": {"CharacterController": {"radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}},
