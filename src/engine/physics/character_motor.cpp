@@ -1,6 +1,7 @@
 #include "engine/physics/character_motor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
@@ -11,6 +12,48 @@ constexpr float kLeastFooting =
     0.2f;  ///< The upward share of a touch's normal below which an edge no longer carries the capsule.
 constexpr int kMaxSlides = 4;
 constexpr int kMaxPushes = 4;
+/// Metres that a solid's box must lie beyond the capsule's reach before a test of it is left out: far more than the rounding
+/// of either's arithmetic.
+constexpr float kClearance = 0.01f;
+/// The advances that a sweep makes before it stops where it is. Each one closes at least the gap left above the sought one, so
+/// a solid that stays farther than the motion over this count is never met: it is left to the sweep's own count to agree.
+constexpr float kSweepAdvances = 24;
+constexpr int kBoxedObstacles = 16;  ///< Obstacles whose boxes a move keeps; the rest are always tested.
+
+/// An axis-aligned box, in metres.
+struct Box {
+    Vec3 min;
+    Vec3 max;
+
+    bool IsWithin(const Box& other, float distance) const {
+        return glm::all(glm::lessThanEqual(min, other.max + distance)) && glm::all(glm::lessThanEqual(other.min, max + distance));
+    }
+};
+
+Box BoxOf(const CapsuleSolid& capsule) {
+    return {glm::min(capsule.from, capsule.to) - capsule.radius, glm::max(capsule.from, capsule.to) + capsule.radius};
+}
+
+/// The boxes of a move's obstacles, so that the tests of those too far from where the capsule goes are left out. Each box
+/// holds its solid, and a solid whose box lies beyond a distance lies beyond it too.
+class ObstacleBoxes {
+public:
+    explicit ObstacleBoxes(std::span<const Solid> obstacles) : m_count(std::min<int>(std::ssize(obstacles), kBoxedObstacles)) {
+        for (int index = 0; index < m_count; ++index) {
+            const Bounds bounds = BoundsOf(obstacles[index]);
+            m_boxes[index] = {bounds.Min(), bounds.Max()};
+        }
+    }
+
+    /// Whether the obstacle might come within `distance` of the box.
+    bool MayReach(int index, const Box& box, float distance) const {
+        return index >= m_count || m_boxes[index].IsWithin(box, distance + kClearance);
+    }
+
+private:
+    int m_count;
+    std::array<Box, kBoxedObstacles> m_boxes;  // NOLINT(cppcoreguidelines-pro-type-member-init): the first `m_count` are filled
+};
 
 Vec3 Level(Vec3 vector) {
     return {vector.x, 0, vector.z};
@@ -31,15 +74,17 @@ Vec3 Deflect(Vec3 motion, Vec3 normal, const std::optional<Vec3>& previousNormal
 /// One attempt at a move; a copy of it can try another way.
 class Walker {
 public:
-    Walker(std::span<const Solid> obstacles, const CapsuleSolid& capsule, const WalkLimits& limits)
-        : m_obstacles(obstacles), m_capsule(capsule), m_leastUpness(std::cos(limits.slopeLimit * kDegToRad)) {}
+    Walker(std::span<const Solid> obstacles, const ObstacleBoxes& boxes, const CapsuleSolid& capsule, const WalkLimits& limits)
+        : m_obstacles(obstacles), m_boxes(&boxes), m_capsule(capsule), m_leastUpness(std::cos(limits.slopeLimit * kDegToRad)) {}
 
     Vec3 Feet() const { return glm::min(m_capsule.from, m_capsule.to) - kUp * m_capsule.radius; }
 
     void LeaveOverlaps() {
         for (int push = 0; push < kMaxPushes; ++push) {
             SolidTouch deepest{kCharacterSkin / 2, {}, {}};
-            for (const Solid& obstacle : m_obstacles) {
+            const Box box = BoxOf(m_capsule);
+            for (int index = 0; const Solid& obstacle : m_obstacles) {
+                if (!m_boxes->MayReach(index++, box, kCharacterSkin / 2)) continue;
                 const SolidTouch touch = Separation(obstacle, m_capsule);
                 if (touch.distance < deepest.distance) deepest = touch;
             }
@@ -95,7 +140,11 @@ private:
         const Vec3 direction = motion / length;
         float reach = length;
         std::optional<Contact> first;
-        for (const Solid& obstacle : m_obstacles) {
+        const Box start = BoxOf(m_capsule);
+        const Box swept{glm::min(start.min, start.min + motion), glm::max(start.max, start.max + motion)};
+        const float near = kCharacterSkin + length / kSweepAdvances;
+        for (int index = 0; const Solid& obstacle : m_obstacles) {
+            if (!m_boxes->MayReach(index++, swept, near)) continue;
             const auto touch = SweepCapsule(obstacle, m_capsule, direction, reach, kCharacterSkin);
             if (!touch || (first && touch->distance >= reach && touch->normal.y <= first->touch.normal.y)) continue;
             reach = touch->distance;
@@ -120,6 +169,7 @@ private:
     }
 
     std::span<const Solid> m_obstacles;
+    const ObstacleBoxes* m_boxes;
     CapsuleSolid m_capsule;
     float m_leastUpness;
 };
@@ -137,7 +187,8 @@ std::optional<Walker> StepOver(Walker walker, Vec3 across, float stepHeight) {
 
 MoveOutcome MoveCharacter(std::span<const Solid> obstacles, const CapsuleSolid& capsule, Vec3 displacement,
                           const WalkLimits& limits, bool wasGrounded) {
-    Walker walker(obstacles, capsule, limits);
+    const ObstacleBoxes boxes(obstacles);
+    Walker walker(obstacles, boxes, capsule, limits);
     const Vec3 origin = walker.Feet();
     walker.LeaveOverlaps();
     if (displacement.y > 0) walker.Rise(displacement.y);
