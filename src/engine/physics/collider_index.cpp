@@ -88,6 +88,7 @@ void ColliderIndex::JoinGroup(Collider& collider, std::uint64_t order) {
         m_groups[place->second].root = &collider.Owner().Root();
     }
     collider.m_group = place->second;
+    m_isFoundLayersStale = true;
     Group& group = m_groups[collider.m_group];
     group.members.push_back({&collider, order, LayerBit(collider), KindOf(collider)});
     group.Summarise();
@@ -95,6 +96,7 @@ void ColliderIndex::JoinGroup(Collider& collider, std::uint64_t order) {
 
 std::uint64_t ColliderIndex::LeaveGroup(Collider& collider) {
     Group& group = m_groups[std::exchange(collider.m_group, -1)];
+    m_isFoundLayersStale = true;
     const auto member = std::ranges::find(group.members, &collider, &Member::collider);
     const std::uint64_t order = member->order;
     group.members.erase(member);
@@ -139,6 +141,7 @@ void ColliderIndex::Relayer(Collider& collider) {
         if (member.collider == &collider) member.kind = KindOf(collider);
     }
     group.Summarise();
+    m_isFoundLayersStale = true;
 }
 
 void ColliderIndex::MarkMoved(const Collider& collider) {
@@ -214,6 +217,15 @@ const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& s
 void ColliderIndex::FindMobile(const BoundsSweep& sweep, float reach, LayerMask layers, Triggers triggers,
                                const SceneObject* own) {
     m_foundMobile.clear();
+    if (std::exchange(m_isFoundLayersStale, false)) {
+        m_foundLayers = {};
+        for (const Group& group : m_groups) {
+            for (const Triggers kind : {Triggers::Hit, Triggers::Ignore, Triggers::Report}) {
+                if (group.finds & QueryBit(kind)) m_foundLayers[static_cast<int>(kind)] |= group.layers;
+            }
+        }
+    }
+    if (!(m_foundLayers[static_cast<int>(triggers)] & layers.bits)) return;
     // A group under the querier's own object, such as a soldier's limbs for his own steps, is passed over without being fitted
     // or built, once each member is seen to be his still.
     const auto isOwn = [&](const Group& group) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -48,7 +49,7 @@ public:
     const std::vector<Collider*>& All() const { return m_colliders; }
     const std::vector<Collider*>& Mobile() const { return m_mobile; }
 
-    /// The still colliders that a query standing near one place met in the tree, kept by the querier for its next query
+    /// The still colliders that a query standing near one place met in a tree, kept by the querier for its next query
     /// there: a box in the tree that the next shape meets is among them as long as the shape lies within `around`.
     struct NearbyScenery {
         std::uint64_t version = ~std::uint64_t{0};  ///< The tree's, when they were found.
@@ -58,7 +59,8 @@ public:
 
     /// What `shape` could meet as it moves by `motion`. The solids of one collider are adjacent. Good until the next call. A
     /// querier that stands still and asks again and again near one place, as a walking character does, may keep `scenery`
-    /// for a shorter search; what is found is the same. A querier that wants nothing on or below its own object `own`, as a
+    /// for a shorter search of the tree that it asks about, the triggers' alone when it searches for them; what is found is the
+    /// same. A querier that wants nothing on or below its own object `own`, as a
     /// character is never blocked by its limbs, may name it: moving colliders of its own may then be left out unbuilt.
     const std::vector<Candidate>& Near(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers,
                                        NearbyScenery* scenery = nullptr, const SceneObject* own = nullptr);
@@ -117,6 +119,10 @@ private:
     std::uint64_t m_nextOrder = 0;
     std::vector<Group> m_groups;
     std::vector<int> m_freeGroups;
+    /// By value of `Triggers`, the layers of the groups in which such a query could find a member, as masks: most searches
+    /// for triggers ask for layers on which no moving trigger lies.
+    std::array<std::uint32_t, 3> m_foundLayers{};
+    bool m_isFoundLayersStale = true;
     std::unordered_map<std::uint64_t, int> m_groupOfKey;
     BoundsTree m_tree;
     BoundsTree m_triggerTree;             ///< Few, and most queries pass them over.

@@ -214,8 +214,15 @@ TEST_F(PhysicsTest, QueriesForTriggersAloneSeeStillAndMovingOnesAndNothingElse) 
     mover.GetComponent<SphereCollider>()->SetIsTrigger(false);
     EXPECT_EQ(names(Triggers::Report), "");
     EXPECT_EQ(names(Triggers::Ignore), "Floor Mover Zone");
+    // A mover that becomes a trigger after searches that found no moving trigger anywhere is found all the same.
+    SceneObject& late = Make(R"({"name": "Late", "position": [0, 1.4, 0], "components": {"SphereCollider": {}}})");
+    EXPECT_EQ(names(Triggers::Report), "");
+    late.SetPosition({0, 1.3f, 0});
+    EXPECT_EQ(names(Triggers::Report), "");
+    late.GetComponent<SphereCollider>()->SetIsTrigger(true);
+    EXPECT_EQ(names(Triggers::Report), "Late");
     zone.SetActive(false);
-    EXPECT_EQ(names(Triggers::Hit), "Floor Mover");
+    EXPECT_EQ(names(Triggers::Hit), "Floor Late Mover");
 }
 
 TEST_F(PhysicsTest, ABodyEntersATriggerPutOnALayerThatItMeetsAndLeavesItWhenTheLayerChangesAgain) {
