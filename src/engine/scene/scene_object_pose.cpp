@@ -16,8 +16,8 @@ void SceneObject::SetLocalScale(const Vec3& scale) {
     if (std::exchange(m_localScale, scale) != m_localScale) MarkMoved();
 }
 
-void SceneObject::MarkMoved() {
-    if (std::exchange(m_isPoseStale, true)) return;
+void SceneObject::MarkFreshMoved() {
+    m_isPoseStale = true;
     for (const auto& child : m_children) child->MarkMoved();
     if (!m_isPoseWatched) return;
     for (const auto& component : m_components) component->OnMoved();
@@ -56,11 +56,6 @@ void SceneObject::RefreshPose() const {
 
 Mat4 SceneObject::WorldToLocal() const {
     return glm::inverse(LocalToWorld());
-}
-
-Quat SceneObject::Rotation() const {
-    if (m_isPoseStale) RefreshPose();
-    return m_rotation;
 }
 
 std::uint32_t SceneObject::PoseVersion() const {
