@@ -141,6 +141,9 @@ public:
     }
     Mat4 WorldToLocal() const;
     Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
+    /// The same value as `Position`, worked out from the parent without refreshing this object's own pose: cheaper where
+    /// nothing else of its pose is read before it moves again.
+    Vec3 PositionOnce() const;
     Quat Rotation() const {
         if (m_isPoseStale) RefreshPose();
         return m_rotation;

@@ -54,6 +54,14 @@ void SceneObject::RefreshPose() const {
     ++m_poseVersion;
 }
 
+Vec3 SceneObject::PositionOnce() const {
+    if (!m_isPoseStale || !m_parent) return Position();
+    // The last column of the product in `RefreshPose`, term for term.
+    const Mat4& parent = m_parent->LocalToWorld();
+    const Vec3& at = m_localPosition;
+    return Vec3(parent[0] * at.x + parent[1] * at.y + parent[2] * at.z + parent[3]);
+}
+
 Mat4 SceneObject::WorldToLocal() const {
     return glm::inverse(LocalToWorld());
 }
