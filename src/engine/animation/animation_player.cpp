@@ -1,5 +1,7 @@
 #include "engine/animation/animation_player.h"
 
+#include <bit>
+#include <cstdint>
 #include <ranges>
 
 namespace Engine {
@@ -11,6 +13,12 @@ const Quat kNoTurn(1, 0, 0, 0);
 /// Adds a share of a rotation by the short way round.
 Quat Accumulate(Quat sum, Quat turn, float weight) {
     return sum + turn * (glm::dot(sum, turn) < 0 ? -weight : weight);
+}
+
+/// Equal to the bit, so that a point that only changed the sign of a zero counts as moved too.
+bool SameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
 }
 
 template <class T>
@@ -66,7 +74,12 @@ void AnimationPlayer::Enter(size_t layer, size_t state, float fadeTime) {
 void AnimationPlayer::UpdateShares(size_t layer, Playing& playing) {
     const StateMachine::State& state = m_machine.layers[layer].states[playing.state];
     const auto read = [&](std::optional<size_t> parameter) { return parameter ? m_parameters[*parameter] : 0.0f; };
-    BlendShares(state.motions, {read(state.blendX), read(state.blendY)}, playing.shares);
+    const Vec2 point{read(state.blendX), read(state.blendY)};
+    // Shares once worked out stay as they are for a single motion, and for a blend until its point moves.
+    const bool known = playing.shares.size() == state.motions.size();
+    if (known && (state.motions.size() < 2 || SameBits(point, playing.blendPoint))) return;
+    playing.blendPoint = point;
+    BlendShares(state.motions, point, playing.shares);
 }
 
 void AnimationPlayer::Advance(float deltaTime) {
@@ -97,8 +110,8 @@ void AnimationPlayer::AdvanceLayer(size_t layer, float deltaTime) {
         if (playing.presence < 1) playing.presence = std::min(1.0f, playing.presence + deltaTime / playing.fadeTime);
         if (&playing == &stack.back()) ReportEvents(layer, playing, previousPhase);
     }
-    const auto lastWhole = std::ranges::find(stack | std::views::reverse, 1.0f, &Playing::presence);
-    stack.erase(stack.begin(), lastWhole.base() - 1);
+    const auto lastWhole = std::ranges::find(stack | std::views::reverse, 1.0f, &Playing::presence).base() - 1;
+    if (lastWhole != stack.begin()) stack.erase(stack.begin(), lastWhole);
 }
 
 void AnimationPlayer::ReportEvents(size_t layer, const Playing& playing, float previousPhase) {

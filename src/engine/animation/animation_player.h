@@ -65,6 +65,7 @@ private:
         float presence = 1;  ///< How far it has faded in, 0 to 1.
         float phase = 0;     ///< Goes on counting past 1.
         std::vector<float> shares = {};
+        Vec2 blendPoint{0};  ///< The blend parameters that `shares` were worked out for.
     };
 
     /// A weighted sum of bone poses.
