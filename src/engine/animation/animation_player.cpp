@@ -166,8 +166,7 @@ void AnimationPlayer::MixLayer(size_t layer) {
             AddClip(m_clips[motions[index].clip], playing.phase, weight * playing.shares[index]);
     }
 
-    for (size_t bone = 0; bone < m_pose.size(); ++bone) {
-        if (m_boneSums[bone].weight == 0) continue;
+    for (const size_t bone : m_summedBones) {
         const auto [sum, weight] = std::exchange(m_boneSums[bone], {});
         BonePose& pose = m_pose[bone];
         if (definition.isAdditive) {
@@ -176,6 +175,7 @@ void AnimationPlayer::MixLayer(size_t layer) {
             pose = {glm::normalize(Accumulate(sum.turn, pose.turn, 1 - weight)), pose.shift * (1 - weight) + sum.shift};
         }
     }
+    m_summedBones.clear();
     for (const size_t parameter : m_curveParameters) {
         const Vec2 sum = std::exchange(m_parameterSums[parameter], Vec2(0));
         m_parameters[parameter] = m_parameters[parameter] * (definition.isAdditive ? 1 : 1 - sum.y) + sum.x;
@@ -185,9 +185,18 @@ void AnimationPlayer::MixLayer(size_t layer) {
 void AnimationPlayer::AddClip(const BoundClip& bound, float phase, float weight) {
     if (weight < kUnnoticeable) return;
     phase = bound.clip->loops ? phase - std::floor(phase) : std::min(phase, 1.0f);
+    // Tracks mostly share their number of samples, so the place is found again only when that changes.
+    size_t sampleCount = 0;
+    AnimationClip::Place place;
     for (size_t track = 0; track < bound.bones.size(); ++track) {
-        const BonePose pose = bound.clip->tracks[track].At(phase);
+        const AnimationClip::Track& motion = bound.clip->tracks[track];
+        if (motion.samples.size() != sampleCount) {
+            sampleCount = motion.samples.size();
+            place = AnimationClip::Locate(sampleCount, phase);
+        }
+        const BonePose pose = motion.At(place);
         BoneSum& sum = m_boneSums[bound.bones[track]];
+        if (sum.weight == 0) m_summedBones.push_back(bound.bones[track]);
         sum = {{Accumulate(sum.pose.turn, pose.turn, weight), sum.pose.shift + pose.shift * weight}, sum.weight + weight};
     }
     for (size_t curve = 0; curve < bound.parameters.size(); ++curve) {
