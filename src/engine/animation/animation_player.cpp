@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <ranges>
 
 namespace Engine {
@@ -43,6 +44,7 @@ void AnimationPlayer::SetClip(size_t index, const AnimationClip& clip) {
     for (const auto& curve : clip.curves) {
         const auto parameter = bound.parameters.emplace_back(m_machine.FindParameter(NameHash(curve.parameter)));
         if (parameter) Intern(m_curveParameters, *parameter);
+        if (parameter) m_curvesMoveConditions |= m_machine.parameters[*parameter].isCondition;
     }
     m_clips[index] = std::move(bound);
     m_boneSums.resize(m_bones.size());
@@ -52,8 +54,16 @@ void AnimationPlayer::Rewind() {
     m_parameters.clear();
     for (const auto& parameter : m_machine.parameters) m_parameters.push_back(parameter.initial);
     m_happenings.clear();
+    m_quiet.assign(m_machine.layers.size(), {});
     m_layers.assign(m_machine.layers.size(), {});
     for (size_t layer = 0; layer < m_layers.size(); ++layer) Play(layer, 0);
+}
+
+void AnimationPlayer::SetParameter(size_t index, float value) {
+    float& parameter = m_parameters[index];
+    if (m_machine.parameters[index].isCondition && std::bit_cast<std::uint32_t>(parameter) != std::bit_cast<std::uint32_t>(value))
+        ++m_conditionChanges;
+    parameter = value;
 }
 
 void AnimationPlayer::Play(size_t layer, size_t state) {
@@ -92,7 +102,7 @@ void AnimationPlayer::Advance(float deltaTime) {
         }
         Enter(layer, transition->state, transition->fade);
     }
-    for (const size_t trigger : m_usedTriggers) m_parameters[trigger] = 0;
+    for (const size_t trigger : m_usedTriggers) SetParameter(trigger, 0);
     m_usedTriggers.clear();
 }
 
@@ -125,21 +135,31 @@ void AnimationPlayer::ReportEvents(size_t layer, const Playing& playing, float p
     }
 }
 
-const StateMachine::Transition* AnimationPlayer::DueTransition(size_t layer) const {
+const StateMachine::Transition* AnimationPlayer::DueTransition(size_t layer) {
     const Playing& current = m_layers[layer].back();
+    Quiet& quiet = m_quiet[layer];
+    // Nothing can have become due while the state and the conditions' parameters stay, until the phase reaches a waiting
+    // transition.
+    if (quiet.state == current.state && quiet.changes == m_conditionChanges && current.phase < quiet.until) return nullptr;
+    float until = std::numeric_limits<float>::infinity();
     const auto isDue = [&](const StateMachine::Transition& transition) {
-        return current.phase >= transition.after &&
-               std::ranges::all_of(transition.conditions, [&](const StateMachine::Condition& condition) {
-                   const float value = m_parameters[condition.parameter];
-                   return condition.above ? value > condition.threshold : value < condition.threshold;
-               });
+        if (!(current.phase >= transition.after)) {
+            until = std::min(until, transition.after);
+            return false;
+        }
+        return std::ranges::all_of(transition.conditions, [&](const StateMachine::Condition& condition) {
+            const float value = m_parameters[condition.parameter];
+            return condition.above ? value > condition.threshold : value < condition.threshold;
+        });
     };
+    quiet = {};
     for (const auto& transition : m_machine.layers[layer].fromAnyState) {
         if ((transition.isTriggered || transition.state != current.state) && isDue(transition)) return &transition;
     }
     for (const auto& transition : m_machine.layers[layer].states[current.state].transitions) {
         if (isDue(transition)) return &transition;
     }
+    quiet = {current.state, m_conditionChanges, until};
     return nullptr;
 }
 
@@ -152,6 +172,7 @@ std::span<const BonePose> AnimationPlayer::Mix() {
     m_pose.assign(m_bones.size(), BonePose{});
     for (const size_t parameter : m_curveParameters) m_parameters[parameter] = m_machine.parameters[parameter].initial;
     for (size_t layer = 0; layer < m_layers.size(); ++layer) MixLayer(layer);
+    if (m_curvesMoveConditions) ++m_conditionChanges;
     return m_pose;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,8 +29,8 @@ public:
 
     /// The clip must outlive the player.
     void SetClip(size_t index, const AnimationClip& clip);
-    float& Parameter(size_t index) { return m_parameters[index]; }
     float Parameter(size_t index) const { return m_parameters[index]; }
+    void SetParameter(size_t index, float value);
 
     /// Returns every parameter and layer to its start.
     void Rewind();
@@ -68,6 +69,13 @@ private:
         Vec2 blendPoint{0};  ///< The blend parameters that `shares` were worked out for.
     };
 
+    /// A layer in which no transition was due, and what must change before one can be.
+    struct Quiet {
+        size_t state = SIZE_MAX;    ///< The current state then; none at first.
+        std::uint64_t changes = 0;  ///< `m_conditionChanges` then.
+        float until = 0;            ///< The least phase, in shares of the state, at which a transition waits.
+    };
+
     /// A weighted sum of bone poses.
     struct BoneSum {
         BonePose pose{Quat(0, 0, 0, 0)};
@@ -78,7 +86,7 @@ private:
     void UpdateShares(size_t layer, Playing& playing);
     void AdvanceLayer(size_t layer, float deltaTime);
     void ReportEvents(size_t layer, const Playing& playing, float previousPhase);
-    const StateMachine::Transition* DueTransition(size_t layer) const;
+    const StateMachine::Transition* DueTransition(size_t layer);
     void MixLayer(size_t layer);
     void AddClip(const BoundClip& bound, float phase, float weight);
 
@@ -88,6 +96,9 @@ private:
     std::vector<std::vector<Playing>> m_layers;  ///< The current state of each is the last.
     std::vector<Happening> m_happenings;
     std::vector<size_t> m_usedTriggers;
+    std::vector<Quiet> m_quiet;            ///< By layer.
+    std::uint64_t m_conditionChanges = 0;  ///< Counts changes of the parameters that conditions read.
+    bool m_curvesMoveConditions = false;   ///< Some clip's curve writes a parameter that a condition reads.
 
     std::vector<std::string> m_bones;
     std::vector<BonePose> m_pose;
