@@ -170,7 +170,8 @@ void AnimationPlayer::TakeHappenings(std::vector<Happening>& happenings) {
 
 std::span<const BonePose> AnimationPlayer::Mix() {
     m_pose.assign(m_bones.size(), BonePose{});
-    for (const size_t parameter : m_curveParameters) m_parameters[parameter] = m_machine.parameters[parameter].initial;
+    // Adding 0 turns an initial -0 into 0 as the first layer's sum would, so that a layer that writes nothing may skip it.
+    for (const size_t parameter : m_curveParameters) m_parameters[parameter] = m_machine.parameters[parameter].initial + 0.0f;
     for (size_t layer = 0; layer < m_layers.size(); ++layer) MixLayer(layer);
     if (m_curvesMoveConditions) ++m_conditionChanges;
     return m_pose;
@@ -197,10 +198,12 @@ void AnimationPlayer::MixLayer(size_t layer) {
         }
     }
     m_summedBones.clear();
-    for (const size_t parameter : m_curveParameters) {
+    // A parameter that no clip of the layer wrote would come out the same: value * 1 + 0.
+    for (const size_t parameter : m_summedParameters) {
         const Vec2 sum = std::exchange(m_parameterSums[parameter], Vec2(0));
         m_parameters[parameter] = m_parameters[parameter] * (definition.isAdditive ? 1 : 1 - sum.y) + sum.x;
     }
+    m_summedParameters.clear();
 }
 
 void AnimationPlayer::AddClip(const BoundClip& bound, float phase, float weight) {
@@ -221,8 +224,11 @@ void AnimationPlayer::AddClip(const BoundClip& bound, float phase, float weight)
         sum = {{Accumulate(sum.pose.turn, pose.turn, weight), sum.pose.shift + pose.shift * weight}, sum.weight + weight};
     }
     for (size_t curve = 0; curve < bound.parameters.size(); ++curve) {
-        if (const auto parameter = bound.parameters[curve])
-            m_parameterSums[*parameter] += Vec2(bound.clip->curves[curve].At(phase), 1) * weight;
+        const auto parameter = bound.parameters[curve];
+        if (!parameter) continue;
+        Vec2& sum = m_parameterSums[*parameter];
+        if (sum.y == 0) m_summedParameters.push_back(*parameter);
+        sum += Vec2(bound.clip->curves[curve].At(phase), 1) * weight;
     }
 }
 

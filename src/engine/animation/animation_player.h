@@ -103,9 +103,10 @@ private:
     std::vector<std::string> m_bones;
     std::vector<BonePose> m_pose;
     std::vector<BoneSum> m_boneSums;
-    std::vector<size_t> m_summedBones;      ///< Those with a sum in the layer being mixed, each once.
-    std::vector<size_t> m_curveParameters;  ///< Those that some clip writes.
-    std::vector<Vec2> m_parameterSums;      ///< Weighted value and weight.
+    std::vector<size_t> m_summedBones;       ///< Those with a sum in the layer being mixed, each once.
+    std::vector<size_t> m_curveParameters;   ///< Those that some clip writes.
+    std::vector<Vec2> m_parameterSums;       ///< Weighted value and weight.
+    std::vector<size_t> m_summedParameters;  ///< Those with a sum in the layer being mixed, each once.
 };
 
 }  // namespace Engine
