@@ -183,12 +183,25 @@ void Physics::SyncScenery() {
 void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts) {
     std::swap(m_touching, m_touchedBefore);
     m_touching.clear();
-    const TouchingPairs& touchedBefore = m_touchedBefore;
-    std::vector<std::pair<Pair, Simulation::Contact>> begun;
-    for (const Simulation::Contact& contact : contacts) {
-        const Pair pair(m_index.All()[contact.first], m_index.All()[contact.second]);
-        if (m_touching.insert(pair).second && !touchedBefore.contains(pair)) begun.emplace_back(pair, contact);
+    // Each pair is kept once, with its first contact of the step; the keys alone are sorted, which moves no handles.
+    m_contactKeys.clear();
+    for (int order = 0; const Simulation::Contact& contact : contacts) {
+        m_contactKeys.emplace_back(Touch::Key(m_index.All()[contact.first], m_index.All()[contact.second]), order++);
     }
+    std::ranges::sort(m_contactKeys);
+    const auto repeated = std::ranges::unique(m_contactKeys, {}, &std::pair<Touch::Key, int>::first);
+    m_contactKeys.erase(repeated.begin(), repeated.end());
+    for (const auto& [key, order] : m_contactKeys) {
+        const Simulation::Contact& contact = contacts[order];
+        m_touching.push_back({key, Pair(m_index.All()[contact.first], m_index.All()[contact.second]), order});
+    }
+    std::vector<const Touch*> begun;
+    for (const Touch& touch : m_touching) {
+        const auto before = std::ranges::lower_bound(m_touchedBefore, touch.key, {}, &Touch::key);
+        if (before == m_touchedBefore.end() || before->key != touch.key || before->colliders != touch.colliders)
+            begun.push_back(&touch);
+    }
+    std::ranges::sort(begun, {}, &Touch::order);
 
     const auto approach = [](const Collider& collider) {
         return collider.m_attachedBody ? collider.m_attachedBody->m_velocityBeforeStep : Vec3(0);
@@ -197,9 +210,11 @@ void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts)
         const Collision collision{other, point, normal, approach(*other) - approach(*own)};
         TellComponents(*own, [&](Component& component) { component.OnCollisionEntered(collision); });
     };
-    for (const auto& [pair, contact] : begun) {
-        tell(pair.first, pair.second, contact.point, contact.normal);
-        tell(pair.second, pair.first, contact.point, -contact.normal);
+    for (const Touch* touch : begun) {
+        const auto& [first, second] = touch->colliders;
+        const Simulation::Contact& contact = contacts[touch->order];
+        tell(first, second, contact.point, contact.normal);
+        tell(second, first, contact.point, -contact.normal);
     }
 }
 
