@@ -20,8 +20,8 @@ void CharacterController::Move(Vec3 displacement) {
     // Wide enough for any slide, step or push out of an overlap.
     reach.extents += Length(displacement) + m_limits.stepHeight + capsule.radius;
     m_obstacles.clear();
-    for (const auto& [collider, solid] :
-         physics.m_index.Near(reach, Vec3(0), physics.CollisionMask(Owner().Layer()), Triggers::Ignore, &m_nearbyScenery)) {
+    for (const auto& [collider, solid] : physics.m_index.Near(reach, Vec3(0), physics.CollisionMask(Owner().Layer()),
+                                                              Triggers::Ignore, &m_nearbyScenery, &Owner())) {
         if (physics.MayCollide(*this, *collider)) m_obstacles.push_back(*solid);
     }
     const MoveOutcome outcome = MoveCharacter(m_obstacles, capsule, displacement, m_limits, m_isGrounded);

@@ -273,6 +273,26 @@ TEST_F(PhysicsTest, ACharacterPassesThroughTriggersAndItsOwnColliders) {
     EXPECT_NEAR(Distance(controller.Velocity(), {0, 0, 6}), 0, 0.01f);
 }
 
+TEST_F(PhysicsTest, ACharacterIsBlockedByAnothersMovingCollidersUntilTheyAreHandedToIt) {
+    SceneObject& walker = Make(R"({"components": {"CharacterController": {"radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}},
+        "children": [{"position": [0, 1, -0.4], "components": {"BoxCollider": {"size": [0.2, 0.2, 0.2]}}}]})");
+    SceneObject& carrier = Make(R"({"position": [0, 0, 3], "children": [
+        {"name": "Shield", "position": [0, 1, 0], "components": {"BoxCollider": {"size": [3, 2, 0.2]}}}]})");
+    auto& controller = *walker.GetComponent<CharacterController>();
+    const auto walk = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            controller.Move({0, -0.5f, 0.1f});
+            world.RunFrame();
+        }
+        return walker.Position().z;
+    };
+    walk(1);
+    carrier.SetPosition({0, 0, 2.9f});
+    EXPECT_NEAR(walk(40), 2.9f - 0.1f - 0.3f - kCharacterSkin, 0.01f);
+    carrier.Child(0).SetParent(&walker, Keep::WorldPose);
+    EXPECT_GT(walk(40), 5);
+}
+
 TEST_F(PhysicsTest, AFrozenBodyWaitsAndAThrownOneStopsAtAThinWall) {
     Make(R"({"name": "Wall", "position": [0, 2, 5], "components": {"BoxCollider": {"size": [9, 9, 0.05]}}})");
     SceneObject& ball =
