@@ -135,10 +135,16 @@ std::vector<Handle<Collider>> Physics::OverlapSphere(Vec3 center, float radius, 
 
 std::vector<Handle<Collider>> Physics::OverlapCapsule(const CapsuleSolid& capsule, LayerMask layers, Triggers triggers) {
     std::vector<Handle<Collider>> found;
+    FindOverlaps(capsule, layers, triggers, found);
+    return found;
+}
+
+void Physics::FindOverlaps(const CapsuleSolid& capsule, LayerMask layers, Triggers triggers,
+                           std::vector<Handle<Collider>>& found) {
+    found.clear();
     for (const auto& [collider, solid] : m_index.Near(BoundsOf(capsule), Vec3(0), layers, triggers)) {
         if ((found.empty() || found.back() != collider) && Separation(*solid, capsule).distance < 0) found.emplace_back(collider);
     }
-    return found;
 }
 
 void Physics::Step() {
@@ -154,13 +160,13 @@ void Physics::Step() {
 
     // A visitor whose layer meets no layer that has triggers, and that is in none, has none to enter, stay in or leave.
     const LayerMask triggerLayers = m_index.TriggerLayers();
-    std::vector<Handle<Collider>> visitors;
+    m_visitors.clear();
     for (Collider* collider : m_index.Mobile()) {
         const bool mayMeetTriggers = (CollisionMask(collider->Owner().Layer()) & triggerLayers).bits != 0;
         if (collider->VisitsTriggers() && (mayMeetTriggers || !collider->m_visitedTriggers.empty()))
-            visitors.emplace_back(collider);
+            m_visitors.emplace_back(collider);
     }
-    for (const Handle<Collider>& visitor : visitors) {
+    for (const Handle<Collider>& visitor : m_visitors) {
         if (visitor->IsSwitchedOn()) ReportTriggers(*visitor);
     }
 }
@@ -221,8 +227,9 @@ void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts)
 void Physics::ReportTriggers(Collider& visitor) {
     // Most visitors are the limbs of ragdolls, which meet the layers of no trigger.
     const LayerMask layers = CollisionMask(visitor.Owner().Layer());
-    std::vector<Handle<Collider>> inside;
-    if ((layers & m_index.TriggerLayers()).bits) inside = OverlapCapsule(TriggerProbe(visitor), layers, Triggers::Report);
+    std::vector<Handle<Collider>>& inside = m_inside;
+    inside.clear();
+    if ((layers & m_index.TriggerLayers()).bits) FindOverlaps(TriggerProbe(visitor), layers, Triggers::Report, inside);
     std::erase_if(inside, [&](const Handle<Collider>& other) { return !MayCollide(visitor, *other); });
     // Most steps find a visitor in the triggers it was in before, which leaves nothing to remember anew.
     if (inside == visitor.m_visitedTriggers) {
