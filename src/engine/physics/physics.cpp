@@ -197,17 +197,21 @@ void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts)
     std::ranges::sort(m_contactKeys);
     const auto repeated = std::ranges::unique(m_contactKeys, {}, &std::pair<Touch::Key, int>::first);
     m_contactKeys.erase(repeated.begin(), repeated.end());
+    // A pair of the last step whose handles still lead to the same two addresses is the same two colliders, since neither
+    // address can hold another while they live: its handles are taken over, and only a pair that begins makes new ones.
+    std::vector<std::size_t> begun;
     for (const auto& [key, order] : m_contactKeys) {
+        const auto before = std::ranges::lower_bound(m_touchedBefore, key, {}, &Touch::key);
+        if (before != m_touchedBefore.end() && before->key == key && before->colliders.first.Get() == key.first &&
+            before->colliders.second.Get() == key.second) {
+            m_touching.push_back({key, std::move(before->colliders), order});
+            continue;
+        }
         const Simulation::Contact& contact = contacts[order];
+        begun.push_back(m_touching.size());
         m_touching.push_back({key, Pair(m_index.All()[contact.first], m_index.All()[contact.second]), order});
     }
-    std::vector<const Touch*> begun;
-    for (const Touch& touch : m_touching) {
-        const auto before = std::ranges::lower_bound(m_touchedBefore, touch.key, {}, &Touch::key);
-        if (before == m_touchedBefore.end() || before->key != touch.key || before->colliders != touch.colliders)
-            begun.push_back(&touch);
-    }
-    std::ranges::sort(begun, {}, &Touch::order);
+    std::ranges::sort(begun, {}, [&](std::size_t index) { return m_touching[index].order; });
 
     const auto approach = [](const Collider& collider) {
         return collider.m_attachedBody ? collider.m_attachedBody->m_velocityBeforeStep : Vec3(0);
@@ -216,9 +220,10 @@ void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts)
         const Collision collision{other, point, normal, approach(*other) - approach(*own)};
         TellComponents(*own, [&](Component& component) { component.OnCollisionEntered(collision); });
     };
-    for (const Touch* touch : begun) {
-        const auto& [first, second] = touch->colliders;
-        const Simulation::Contact& contact = contacts[touch->order];
+    for (const std::size_t index : begun) {
+        const Touch& touch = m_touching[index];
+        const auto& [first, second] = touch.colliders;
+        const Simulation::Contact& contact = contacts[touch.order];
         tell(first, second, contact.point, contact.normal);
         tell(second, first, contact.point, -contact.normal);
     }
