@@ -14,14 +14,14 @@ void CharacterController::Describe(Fields& fields) {
 
 void CharacterController::Move(Vec3 displacement) {
     if (!IsSwitchedOn() || Time::Delta() <= 0) return;
-    Physics& physics = GetWorld().Get<Physics>();
+    Physics& physics = WorldPhysics();
     const CapsuleSolid capsule = std::get<CapsuleSolid>(Solids()[0]);
     Bounds reach = WorldBounds();
     // Wide enough for any slide, step or push out of an overlap.
     reach.extents += Length(displacement) + m_limits.stepHeight + capsule.radius;
     m_obstacles.clear();
-    for (const auto& [collider, solid] :
-         physics.m_index.Near(reach, Vec3(0), physics.CollisionMask(Owner().Layer()), Triggers::Ignore, &m_nearbyScenery)) {
+    for (const auto& [collider, solid] : physics.m_index.Near(reach, Vec3(0), physics.CollisionMask(Owner().Layer()),
+                                                              Triggers::Ignore, &m_nearbyScenery, &Owner())) {
         if (physics.MayCollide(*this, *collider)) m_obstacles.push_back(*solid);
     }
     const MoveOutcome outcome = MoveCharacter(m_obstacles, capsule, displacement, m_limits, m_isGrounded);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
 
 namespace Engine {
 
@@ -84,6 +85,7 @@ void ColliderIndex::JoinGroup(Collider& collider, std::uint64_t order) {
         place->second = m_freeGroups.back();
         m_freeGroups.pop_back();
         m_groups[place->second].key = place->first;
+        m_groups[place->second].root = &collider.Owner().Root();
     }
     collider.m_group = place->second;
     Group& group = m_groups[collider.m_group];
@@ -188,7 +190,8 @@ void ColliderIndex::AdmitArrivals() {
 }
 
 const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& shape, Vec3 motion, LayerMask layers,
-                                                                 Triggers triggers, NearbyScenery* scenery) {
+                                                                 Triggers triggers, NearbyScenery* scenery,
+                                                                 const SceneObject* own) {
     AdmitArrivals();
     m_candidates.clear();
     m_foundColliders.clear();
@@ -203,15 +206,22 @@ const std::vector<ColliderIndex::Candidate>& ColliderIndex::Near(const Bounds& s
         if (!IsUnwanted(KindOf(collider), triggers) && layers.Contains(collider.Owner().Layer()))
             AddCandidates(collider, shape, motion);
     }
-    FindMobile(BoundsSweep(shape, motion), 1, layers, triggers);
+    FindMobile(BoundsSweep(shape, motion), 1, layers, triggers, own);
     for (const auto& [order, collider] : m_foundMobile) AddCandidates(*collider, shape, motion);
     return m_candidates;
 }
 
-void ColliderIndex::FindMobile(const BoundsSweep& sweep, float reach, LayerMask layers, Triggers triggers) {
+void ColliderIndex::FindMobile(const BoundsSweep& sweep, float reach, LayerMask layers, Triggers triggers,
+                               const SceneObject* own) {
     m_foundMobile.clear();
+    // A group under the querier's own object, such as a soldier's limbs for his own steps, is passed over without being fitted
+    // or built, once each member is seen to be his still.
+    const auto isOwn = [&](const Group& group) {
+        return own && group.root == own &&
+               std::ranges::all_of(group.members, [&](const Member& member) { return member.collider->Owner().IsInside(*own); });
+    };
     for (Group& group : m_groups) {
-        if (!(group.layers & layers.bits) || !(group.finds & QueryBit(triggers))) continue;
+        if (!(group.layers & layers.bits) || !(group.finds & QueryBit(triggers)) || isOwn(group)) continue;
         if (group.isStale) group.Refit();
         if (!sweep.Meets(group.min, group.max, reach)) continue;
         for (const Member& member : group.members) {

@@ -11,6 +11,7 @@
 namespace Engine {
 
 class Collider;
+class SceneObject;
 
 /// Whether a query sees triggers. `Report` is the physics' own search for the triggers a collider is in: it sees nothing but
 /// triggers, and alone also those hidden from queries.
@@ -57,9 +58,10 @@ public:
 
     /// What `shape` could meet as it moves by `motion`. The solids of one collider are adjacent. Good until the next call. A
     /// querier that stands still and asks again and again near one place, as a walking character does, may keep `scenery`
-    /// for a shorter search; what is found is the same.
+    /// for a shorter search; what is found is the same. A querier that wants nothing on or below its own object `own`, as a
+    /// character is never blocked by its limbs, may name it: moving colliders of its own may then be left out unbuilt.
     const std::vector<Candidate>& Near(const Bounds& shape, Vec3 motion, LayerMask layers, Triggers triggers,
-                                       NearbyScenery* scenery = nullptr);
+                                       NearbyScenery* scenery = nullptr, const SceneObject* own = nullptr);
 
     /// Looks at a solid for a query that wants only the first thing that it meets, and returns the share of the motion within
     /// which something could still come before what the query has met so far.
@@ -83,6 +85,7 @@ private:
     /// the box needs.
     struct Group {
         std::uint64_t key = 0;
+        const SceneObject* root = nullptr;
         std::vector<Member> members;
         Vec3 min{0};  ///< Metres.
         Vec3 max{0};  ///< Metres.
@@ -104,7 +107,7 @@ private:
     /// The ids of the boxes in the tree that `shape` meets, standing still, as `BoundsTree::Collect` lists them.
     void CollectNearby(const Bounds& shape, NearbyScenery& scenery);
     /// The moving colliders that `sweep` meets within `reach`, in the order in which queries report them, into `m_foundMobile`.
-    void FindMobile(const BoundsSweep& sweep, float reach, LayerMask layers, Triggers triggers);
+    void FindMobile(const BoundsSweep& sweep, float reach, LayerMask layers, Triggers triggers, const SceneObject* own = nullptr);
     BoundsTree& TreeOf(const Collider& collider);
 
     std::vector<Collider*> m_colliders;

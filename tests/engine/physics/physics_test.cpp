@@ -177,6 +177,19 @@ TEST_F(PhysicsTest, AMovingColliderHandedToAnotherObjectIsFoundWhereItIsNow) {
     }
 }
 
+TEST_F(PhysicsTest, AMovingColliderThatGrowsIsFoundAtItsNewSize) {
+    SceneObject& ball = Make(R"({"name": "Ball", "position": [0, 2, 0], "components": {"SphereCollider": {"radius": 0.5}}})");
+    const auto beside = [&] { return physics.Raycast({{0.9f, 9, 0}, -kUp}, 20)->collider->Owner().Name(); };
+    EXPECT_EQ(beside(), "Floor");
+    for (const float height : {2.5f, 3.0f}) {
+        ball.SetPosition({0, height, 0});
+        RunFrames(1);
+        EXPECT_EQ(beside(), "Floor");
+    }
+    ball.GetComponent<SphereCollider>()->SetRadius(1);
+    EXPECT_EQ(beside(), "Ball");
+}
+
 TEST_F(PhysicsTest, QueriesForTriggersAloneSeeStillAndMovingOnesAndNothingElse) {
     SceneObject& zone =
         Make(R"({"name": "Zone", "position": [0, 1, 0], "components": {"BoxCollider": {"size": [2, 2, 2], "isTrigger": true}}})");
@@ -271,6 +284,26 @@ TEST_F(PhysicsTest, ACharacterPassesThroughTriggersAndItsOwnColliders) {
     EXPECT_EQ(log.text, "+Gate-Gate");
     EXPECT_TRUE(controller.IsGrounded());
     EXPECT_NEAR(Distance(controller.Velocity(), {0, 0, 6}), 0, 0.01f);
+}
+
+TEST_F(PhysicsTest, ACharacterIsBlockedByAnothersMovingCollidersUntilTheyAreHandedToIt) {
+    SceneObject& walker = Make(R"({"components": {"CharacterController": {"radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}},
+        "children": [{"position": [0, 1, -0.4], "components": {"BoxCollider": {"size": [0.2, 0.2, 0.2]}}}]})");
+    SceneObject& carrier = Make(R"({"position": [0, 0, 3], "children": [
+        {"name": "Shield", "position": [0, 1, 0], "components": {"BoxCollider": {"size": [3, 2, 0.2]}}}]})");
+    auto& controller = *walker.GetComponent<CharacterController>();
+    const auto walk = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            controller.Move({0, -0.5f, 0.1f});
+            world.RunFrame();
+        }
+        return walker.Position().z;
+    };
+    walk(1);
+    carrier.SetPosition({0, 0, 2.9f});
+    EXPECT_NEAR(walk(40), 2.9f - 0.1f - 0.3f - kCharacterSkin, 0.01f);
+    carrier.Child(0).SetParent(&walker, Keep::WorldPose);
+    EXPECT_GT(walk(40), 5);
 }
 
 TEST_F(PhysicsTest, AFrozenBodyWaitsAndAThrownOneStopsAtAThinWall) {
