@@ -121,6 +121,9 @@ void Graphics::Draw(const Mesh& mesh, const Material& material, const DrawOption
 
 void Graphics::Cover(const Material& material, const PropertyBlock* overrides) {
     Draw(m_cover, material, {.overrides = overrides});
+    // It shades every pixel of the target, as much as thousands of triangles: the threads start on it while the next draws are
+    // sent.
+    Flush();
 }
 
 void Graphics::Flush() {
