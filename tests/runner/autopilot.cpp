@@ -50,8 +50,22 @@ void Autopilot::Rest() {
     Hold(Key::MouseLeft, false);
 }
 
+IBattleController* Autopilot::Battle() {
+    Container& services = Container::Active();
+    if (&services != m_services || !m_battle || !m_camera) {
+        m_services = &services;
+        m_battle = services.TryGet<IBattleController>();
+        m_camera = m_battle ? services.TryGet<IMainCamera>() : nullptr;
+    }
+    return m_battle.Get();
+}
+
+IMainCamera& Autopilot::Camera() {
+    return m_camera ? *m_camera : m_play.Get<IMainCamera>();
+}
+
 void Autopilot::Steer() {
-    const auto* battle = Container::Active().TryGet<IBattleController>();
+    const IBattleController* battle = Battle();
     const IUnitBehaviour* me = battle ? battle->CurrentUnit() : nullptr;
     if (!me || me->IsDead()) return Rest();
     const Vec3 eyes = EyesOf(*me);
@@ -86,13 +100,13 @@ std::optional<Vec3> Autopilot::AimPoint(const IUnitBehaviour& enemy) {
         m_stray = m_random.InsideUnitCircle() * m_reflexes.spreadDegrees;
         m_strayDrawnAt = Time::Now();
     }
-    const Vec3 eyes = m_play.Get<IMainCamera>().CameraTransform().Position();
+    const Vec3 eyes = Camera().CameraTransform().Position();
     const Vec3 toChest = ChestOf(enemy) - eyes;
     return eyes + LookRotation(toChest) * Euler(m_stray.y, m_stray.x, 0) * kForward * Length(toChest);
 }
 
 float Autopilot::TurnTo(Vec3 point) {
-    const SceneObject& camera = m_play.Get<IMainCamera>().CameraTransform();
+    const SceneObject& camera = Camera().CameraTransform();
     const Vec3 wanted = EulerAngles(LookRotation(point - camera.Position()));
     const Vec3 actual = camera.EulerAngles();
     const Vec2 turn = ClampMagnitude(Vec2(DeltaAngle(actual.y, wanted.y), DeltaAngle(wanted.x, actual.x)), 25);

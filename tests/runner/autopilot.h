@@ -7,9 +7,15 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 
-namespace Orv {
-class IUnitBehaviour;
+namespace Engine {
+class Container;
 }
+
+namespace Orv {
+class IBattleController;
+class IMainCamera;
+class IUnitBehaviour;
+}  // namespace Orv
 
 namespace Testing {
 
@@ -35,6 +41,10 @@ public:
 
 private:
     void Steer();
+    /// The battle of the active scene, if there is one. Its services are looked up again only when another container is the
+    /// active one or they have gone: a player's hands do not search the game for its parts each frame.
+    Orv::IBattleController* Battle();
+    Orv::IMainCamera& Camera();
     /// How far off the point the view still is, in degrees.
     float TurnTo(Engine::Vec3 point);
     Engine::Vec3 NextCorner(const Orv::IUnitBehaviour& me, Engine::Vec3 goal);
@@ -44,6 +54,9 @@ private:
     std::optional<Engine::Vec3> AimPoint(const Orv::IUnitBehaviour& enemy);
 
     Playthrough& m_play;
+    const Engine::Container* m_services = nullptr;  ///< Compared only, never followed.
+    Engine::Handle<Orv::IBattleController> m_battle;
+    Engine::Handle<Orv::IMainCamera> m_camera;
     Reflexes m_reflexes;
     Engine::Random m_random;
     const Orv::IUnitBehaviour* m_target = nullptr;  ///< Compared only, never followed.

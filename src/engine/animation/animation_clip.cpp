@@ -76,17 +76,16 @@ void Inherit(std::vector<Channel>& own, const std::vector<Channel>& inherited, s
     }
 }
 
-/// The sample before a phase and the share of the way to the next.
-std::pair<size_t, float> Locate(size_t sampleCount, float phase) {
+}  // namespace
+
+AnimationClip::Place AnimationClip::Locate(size_t sampleCount, float phase) {
     const float position = phase * static_cast<float>(sampleCount - 1);
     const size_t index = std::min(static_cast<size_t>(position), sampleCount - 2);
     return {index, position - static_cast<float>(index)};
 }
 
-}  // namespace
-
-BonePose AnimationClip::Track::At(float phase) const {
-    const auto [index, share] = Locate(samples.size(), phase);
+BonePose AnimationClip::Track::At(Place place) const {
+    const auto [index, share] = place;
     const BonePose& from = samples[index];
     const BonePose& to = samples[index + 1];
     return {from.turn * (1 - share) + to.turn * share, LerpUnclamped(from.shift, to.shift, share)};

@@ -1,5 +1,8 @@
 #include "engine/animation/animation_player.h"
 
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <ranges>
 
 namespace Engine {
@@ -11,6 +14,12 @@ const Quat kNoTurn(1, 0, 0, 0);
 /// Adds a share of a rotation by the short way round.
 Quat Accumulate(Quat sum, Quat turn, float weight) {
     return sum + turn * (glm::dot(sum, turn) < 0 ? -weight : weight);
+}
+
+/// Equal to the bit, so that a point that only changed the sign of a zero counts as moved too.
+bool SameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
 }
 
 template <class T>
@@ -35,6 +44,7 @@ void AnimationPlayer::SetClip(size_t index, const AnimationClip& clip) {
     for (const auto& curve : clip.curves) {
         const auto parameter = bound.parameters.emplace_back(m_machine.FindParameter(NameHash(curve.parameter)));
         if (parameter) Intern(m_curveParameters, *parameter);
+        if (parameter) m_curvesMoveConditions |= m_machine.parameters[*parameter].isCondition;
     }
     m_clips[index] = std::move(bound);
     m_boneSums.resize(m_bones.size());
@@ -44,8 +54,16 @@ void AnimationPlayer::Rewind() {
     m_parameters.clear();
     for (const auto& parameter : m_machine.parameters) m_parameters.push_back(parameter.initial);
     m_happenings.clear();
+    m_quiet.assign(m_machine.layers.size(), {});
     m_layers.assign(m_machine.layers.size(), {});
     for (size_t layer = 0; layer < m_layers.size(); ++layer) Play(layer, 0);
+}
+
+void AnimationPlayer::SetParameter(size_t index, float value) {
+    float& parameter = m_parameters[index];
+    if (m_machine.parameters[index].isCondition && std::bit_cast<std::uint32_t>(parameter) != std::bit_cast<std::uint32_t>(value))
+        ++m_conditionChanges;
+    parameter = value;
 }
 
 void AnimationPlayer::Play(size_t layer, size_t state) {
@@ -66,7 +84,12 @@ void AnimationPlayer::Enter(size_t layer, size_t state, float fadeTime) {
 void AnimationPlayer::UpdateShares(size_t layer, Playing& playing) {
     const StateMachine::State& state = m_machine.layers[layer].states[playing.state];
     const auto read = [&](std::optional<size_t> parameter) { return parameter ? m_parameters[*parameter] : 0.0f; };
-    BlendShares(state.motions, {read(state.blendX), read(state.blendY)}, playing.shares);
+    const Vec2 point{read(state.blendX), read(state.blendY)};
+    // Shares once worked out stay as they are for a single motion, and for a blend until its point moves.
+    const bool known = playing.shares.size() == state.motions.size();
+    if (known && (state.motions.size() < 2 || SameBits(point, playing.blendPoint))) return;
+    playing.blendPoint = point;
+    BlendShares(state.motions, point, playing.shares);
 }
 
 void AnimationPlayer::Advance(float deltaTime) {
@@ -79,7 +102,7 @@ void AnimationPlayer::Advance(float deltaTime) {
         }
         Enter(layer, transition->state, transition->fade);
     }
-    for (const size_t trigger : m_usedTriggers) m_parameters[trigger] = 0;
+    for (const size_t trigger : m_usedTriggers) SetParameter(trigger, 0);
     m_usedTriggers.clear();
 }
 
@@ -97,8 +120,8 @@ void AnimationPlayer::AdvanceLayer(size_t layer, float deltaTime) {
         if (playing.presence < 1) playing.presence = std::min(1.0f, playing.presence + deltaTime / playing.fadeTime);
         if (&playing == &stack.back()) ReportEvents(layer, playing, previousPhase);
     }
-    const auto lastWhole = std::ranges::find(stack | std::views::reverse, 1.0f, &Playing::presence);
-    stack.erase(stack.begin(), lastWhole.base() - 1);
+    const auto lastWhole = std::ranges::find(stack | std::views::reverse, 1.0f, &Playing::presence).base() - 1;
+    if (lastWhole != stack.begin()) stack.erase(stack.begin(), lastWhole);
 }
 
 void AnimationPlayer::ReportEvents(size_t layer, const Playing& playing, float previousPhase) {
@@ -112,21 +135,31 @@ void AnimationPlayer::ReportEvents(size_t layer, const Playing& playing, float p
     }
 }
 
-const StateMachine::Transition* AnimationPlayer::DueTransition(size_t layer) const {
+const StateMachine::Transition* AnimationPlayer::DueTransition(size_t layer) {
     const Playing& current = m_layers[layer].back();
+    Quiet& quiet = m_quiet[layer];
+    // Nothing can have become due while the state and the conditions' parameters stay, until the phase reaches a waiting
+    // transition.
+    if (quiet.state == current.state && quiet.changes == m_conditionChanges && current.phase < quiet.until) return nullptr;
+    float until = std::numeric_limits<float>::infinity();
     const auto isDue = [&](const StateMachine::Transition& transition) {
-        return current.phase >= transition.after &&
-               std::ranges::all_of(transition.conditions, [&](const StateMachine::Condition& condition) {
-                   const float value = m_parameters[condition.parameter];
-                   return condition.above ? value > condition.threshold : value < condition.threshold;
-               });
+        if (!(current.phase >= transition.after)) {
+            until = std::min(until, transition.after);
+            return false;
+        }
+        return std::ranges::all_of(transition.conditions, [&](const StateMachine::Condition& condition) {
+            const float value = m_parameters[condition.parameter];
+            return condition.above ? value > condition.threshold : value < condition.threshold;
+        });
     };
+    quiet = {};
     for (const auto& transition : m_machine.layers[layer].fromAnyState) {
         if ((transition.isTriggered || transition.state != current.state) && isDue(transition)) return &transition;
     }
     for (const auto& transition : m_machine.layers[layer].states[current.state].transitions) {
         if (isDue(transition)) return &transition;
     }
+    quiet = {current.state, m_conditionChanges, until};
     return nullptr;
 }
 
@@ -137,8 +170,10 @@ void AnimationPlayer::TakeHappenings(std::vector<Happening>& happenings) {
 
 std::span<const BonePose> AnimationPlayer::Mix() {
     m_pose.assign(m_bones.size(), BonePose{});
-    for (const size_t parameter : m_curveParameters) m_parameters[parameter] = m_machine.parameters[parameter].initial;
+    // Adding 0 turns an initial -0 into 0 as the first layer's sum would, so that a layer that writes nothing may skip it.
+    for (const size_t parameter : m_curveParameters) m_parameters[parameter] = m_machine.parameters[parameter].initial + 0.0f;
     for (size_t layer = 0; layer < m_layers.size(); ++layer) MixLayer(layer);
+    if (m_curvesMoveConditions) ++m_conditionChanges;
     return m_pose;
 }
 
@@ -153,8 +188,7 @@ void AnimationPlayer::MixLayer(size_t layer) {
             AddClip(m_clips[motions[index].clip], playing.phase, weight * playing.shares[index]);
     }
 
-    for (size_t bone = 0; bone < m_pose.size(); ++bone) {
-        if (m_boneSums[bone].weight == 0) continue;
+    for (const size_t bone : m_summedBones) {
         const auto [sum, weight] = std::exchange(m_boneSums[bone], {});
         BonePose& pose = m_pose[bone];
         if (definition.isAdditive) {
@@ -163,23 +197,38 @@ void AnimationPlayer::MixLayer(size_t layer) {
             pose = {glm::normalize(Accumulate(sum.turn, pose.turn, 1 - weight)), pose.shift * (1 - weight) + sum.shift};
         }
     }
-    for (const size_t parameter : m_curveParameters) {
+    m_summedBones.clear();
+    // A parameter that no clip of the layer wrote would come out the same: value * 1 + 0.
+    for (const size_t parameter : m_summedParameters) {
         const Vec2 sum = std::exchange(m_parameterSums[parameter], Vec2(0));
         m_parameters[parameter] = m_parameters[parameter] * (definition.isAdditive ? 1 : 1 - sum.y) + sum.x;
     }
+    m_summedParameters.clear();
 }
 
 void AnimationPlayer::AddClip(const BoundClip& bound, float phase, float weight) {
     if (weight < kUnnoticeable) return;
     phase = bound.clip->loops ? phase - std::floor(phase) : std::min(phase, 1.0f);
+    // Tracks mostly share their number of samples, so the place is found again only when that changes.
+    size_t sampleCount = 0;
+    AnimationClip::Place place;
     for (size_t track = 0; track < bound.bones.size(); ++track) {
-        const BonePose pose = bound.clip->tracks[track].At(phase);
+        const AnimationClip::Track& motion = bound.clip->tracks[track];
+        if (motion.samples.size() != sampleCount) {
+            sampleCount = motion.samples.size();
+            place = AnimationClip::Locate(sampleCount, phase);
+        }
+        const BonePose pose = motion.At(place);
         BoneSum& sum = m_boneSums[bound.bones[track]];
+        if (sum.weight == 0) m_summedBones.push_back(bound.bones[track]);
         sum = {{Accumulate(sum.pose.turn, pose.turn, weight), sum.pose.shift + pose.shift * weight}, sum.weight + weight};
     }
     for (size_t curve = 0; curve < bound.parameters.size(); ++curve) {
-        if (const auto parameter = bound.parameters[curve])
-            m_parameterSums[*parameter] += Vec2(bound.clip->curves[curve].At(phase), 1) * weight;
+        const auto parameter = bound.parameters[curve];
+        if (!parameter) continue;
+        Vec2& sum = m_parameterSums[*parameter];
+        if (sum.y == 0) m_summedParameters.push_back(*parameter);
+        sum += Vec2(bound.clip->curves[curve].At(phase), 1) * weight;
     }
 }
 

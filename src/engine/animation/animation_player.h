@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,8 +29,8 @@ public:
 
     /// The clip must outlive the player.
     void SetClip(size_t index, const AnimationClip& clip);
-    float& Parameter(size_t index) { return m_parameters[index]; }
     float Parameter(size_t index) const { return m_parameters[index]; }
+    void SetParameter(size_t index, float value);
 
     /// Returns every parameter and layer to its start.
     void Rewind();
@@ -65,6 +66,14 @@ private:
         float presence = 1;  ///< How far it has faded in, 0 to 1.
         float phase = 0;     ///< Goes on counting past 1.
         std::vector<float> shares = {};
+        Vec2 blendPoint{0};  ///< The blend parameters that `shares` were worked out for.
+    };
+
+    /// A layer in which no transition was due, and what must change before one can be.
+    struct Quiet {
+        size_t state = SIZE_MAX;    ///< The current state then; none at first.
+        std::uint64_t changes = 0;  ///< `m_conditionChanges` then.
+        float until = 0;            ///< The least phase, in shares of the state, at which a transition waits.
     };
 
     /// A weighted sum of bone poses.
@@ -77,7 +86,7 @@ private:
     void UpdateShares(size_t layer, Playing& playing);
     void AdvanceLayer(size_t layer, float deltaTime);
     void ReportEvents(size_t layer, const Playing& playing, float previousPhase);
-    const StateMachine::Transition* DueTransition(size_t layer) const;
+    const StateMachine::Transition* DueTransition(size_t layer);
     void MixLayer(size_t layer);
     void AddClip(const BoundClip& bound, float phase, float weight);
 
@@ -87,12 +96,17 @@ private:
     std::vector<std::vector<Playing>> m_layers;  ///< The current state of each is the last.
     std::vector<Happening> m_happenings;
     std::vector<size_t> m_usedTriggers;
+    std::vector<Quiet> m_quiet;            ///< By layer.
+    std::uint64_t m_conditionChanges = 0;  ///< Counts changes of the parameters that conditions read.
+    bool m_curvesMoveConditions = false;   ///< Some clip's curve writes a parameter that a condition reads.
 
     std::vector<std::string> m_bones;
     std::vector<BonePose> m_pose;
     std::vector<BoneSum> m_boneSums;
-    std::vector<size_t> m_curveParameters;  ///< Those that some clip writes.
-    std::vector<Vec2> m_parameterSums;      ///< Weighted value and weight.
+    std::vector<size_t> m_summedBones;       ///< Those with a sum in the layer being mixed, each once.
+    std::vector<size_t> m_curveParameters;   ///< Those that some clip writes.
+    std::vector<Vec2> m_parameterSums;       ///< Weighted value and weight.
+    std::vector<size_t> m_summedParameters;  ///< Those with a sum in the layer being mixed, each once.
 };
 
 }  // namespace Engine

@@ -44,12 +44,12 @@ float Animator::GetFloat(NameHash parameter) const {
 }
 
 void Animator::SetFloat(NameHash parameter, float value) {
-    if (const auto index = m_graph->Machine().FindParameter(parameter)) m_player->Parameter(*index) = value;
+    if (const auto index = m_graph->Machine().FindParameter(parameter)) m_player->SetParameter(*index, value);
 }
 
 void Animator::ResetAllTriggers() {
     for (size_t index = 0; const auto& parameter : m_graph->Machine().parameters) {
-        if (parameter.isTrigger) m_player->Parameter(index) = 0;
+        if (parameter.isTrigger) m_player->SetParameter(index, 0);
         ++index;
     }
 }

@@ -97,6 +97,14 @@ StateMachine StateMachine::Parse(const Json& parameters, const Json& layers) {
         machine.parameterPlaces.try_emplace(NameHash(name).Value(), machine.parameters.size() - 1);
     }
     for (const Json& layer : layers.Items()) machine.layers.push_back(ReadLayer(machine, layer));
+    const auto markConditions = [&](const std::vector<Transition>& transitions) {
+        for (const Transition& transition : transitions)
+            for (const Condition& condition : transition.conditions) machine.parameters[condition.parameter].isCondition = true;
+    };
+    for (const Layer& layer : machine.layers) {
+        markConditions(layer.fromAnyState);
+        for (const State& state : layer.states) markConditions(state.transitions);
+    }
     return machine;
 }
 

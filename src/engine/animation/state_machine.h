@@ -19,6 +19,7 @@ struct StateMachine {
         NameHash name;
         float initial = 0;  ///< The value before anything sets it.
         bool isTrigger = false;
+        bool isCondition = false;  ///< Some transition's condition reads it.
     };
 
     /// Holds while the parameter is above the threshold, or below it.

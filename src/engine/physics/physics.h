@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -61,15 +60,16 @@ private:
     friend class RigidBody;
 
     using Pair = std::pair<Handle<Collider>, Handle<Collider>>;
-    /// Hashes a pair of colliders for look-up.
-    struct PairHash {
-        std::size_t operator()(const Pair& pair) const {
-            const std::hash<Handle<Collider>> hash;
-            return hash(pair.first) * 31 + hash(pair.second);
-        }
+    /// Two colliders that touched in a step. The handles tell a collider from a later one at the same address.
+    struct Touch {
+        using Key = std::pair<const Collider*, const Collider*>;
+        Key key;  ///< Where both were in that step, for sorting.
+        Pair colliders;
+        int order = 0;  ///< The first of the step's contacts between them.
     };
-    /// Many ragdolls' limbs touch the ground at once, so each step's contacts are looked up among the last step's by hash.
-    using TouchingPairs = std::unordered_set<Pair, PairHash>;
+    /// Many ragdolls' limbs touch the ground at once, so each step's pairs are sorted and looked up among the last step's
+    /// without a node on the heap for each.
+    using TouchingPairs = std::vector<Touch>;
 
     template <class Test>
     std::optional<RaycastHit> Cast(const Ray& ray, float radius, float maxDistance, LayerMask layers, Triggers triggers,
@@ -79,6 +79,8 @@ private:
     void SyncScenery();
     void ReportCollisions(const std::vector<Simulation::Contact>& contacts);
     void ReportTriggers(Collider& visitor);
+    /// `OverlapCapsule` into a list that keeps its room.
+    void FindOverlaps(const CapsuleSolid& capsule, LayerMask layers, Triggers triggers, std::vector<Handle<Collider>>& found);
 
     Vec3 m_gravity{0};  ///< Metres a second squared.
     std::array<LayerMask, kLayerCount> m_collisionMasks;
@@ -87,6 +89,9 @@ private:
     std::vector<RigidBody*> m_bodies;  ///< Those switched on, parents first.
     TouchingPairs m_touching;
     TouchingPairs m_touchedBefore;  ///< The last step's, kept so that both sets keep their room from step to step.
+    std::vector<std::pair<Touch::Key, int>> m_contactKeys;  ///< The step's contacts by pair and place, kept for its room.
+    std::vector<Handle<Collider>> m_visitors;               ///< The step's visitors of triggers, kept for its room.
+    std::vector<Handle<Collider>> m_inside;  ///< The triggers that the visitor being looked at is in, kept for its room.
     bool m_hasNewScenery = false;
     Subscription m_stepping;
 };

@@ -25,12 +25,12 @@ struct RoutineTask {
         return (wait.kind == Wait::Kind::GameTime ? clock.Game() : clock.Unscaled()) >= wait.until;
     }
 
-    /// Resumes the routine if it is due, or in any case when no moment is given.
-    void Step(std::optional<Scheduler::Moment> moment, const Clock& clock) {
+    /// Resumes the routine, whose wait the caller has found over, and stops it once it has ended or failed.
+    void Step() {
         isInside = true;
         bool hasFailed = true;
         Guarded([&] {
-            if (!moment || (IsDue(*moment, clock) && !IsOver())) innermost.resume();
+            innermost.resume();
             if (const auto failure = routine.m_frame.promise().failure) std::rethrow_exception(failure);
             hasFailed = false;
         });
@@ -167,7 +167,7 @@ RoutineHandle Scheduler::Start(const Object& owner, Routine routine, std::vector
     if (task->IsOver()) return {};
     m_tasks.push_back(task);
     if (list) list->emplace_back(task);
-    task->Step(std::nullopt, m_clock);
+    task->Step();
     return RoutineHandle(task);
 }
 
@@ -175,10 +175,11 @@ void Scheduler::Resume(Moment moment) {
     // Routines start routines, so the list is walked by position.
     for (std::size_t i = 0, count = m_tasks.size(); i < count; ++i) {
         RoutineTask& task = *m_tasks[i];
+        // Most routines wait longer than a frame: only those whose wait is over are resumed.
         if (task.IsOver()) {
             task.Stop();
-        } else if (moment == Moment::Frame || task.IsDue(moment, m_clock)) {
-            task.Step(moment, m_clock);
+        } else if (task.IsDue(moment, m_clock)) {
+            task.Step();
         }
     }
     if (moment == Moment::Frame) std::erase_if(m_tasks, [](const auto& task) { return task->isStopped; });

@@ -70,6 +70,26 @@ TEST_F(AnimatorTest, ATriggerPlaysAnAdditiveStateOnceAndItFadesOut) {
     EXPECT_EQ(animator.GetFloat("Grip"), 1);
 }
 
+TEST_F(AnimatorTest, ALayerLeftAloneForAWhileStillFollowsAConditionThatChanges) {
+    SceneObject& figure = Make(kFigure);
+    Animator& animator = *figure.GetComponent<Animator>();
+    for (int frame = 0; frame < 3; ++frame) animator.Advance(0.1f);
+    EXPECT_EQ(animator.CurrentState("Base"), "Stand");
+    animator.SetBool("Moving", true);
+    animator.Advance(0.1f);
+    EXPECT_EQ(animator.CurrentState("Base"), "Move");
+
+    animator.Advance(0.1f);
+    EXPECT_EQ(animator.CurrentState("Weapon"), "Rest");
+    animator.SetTrigger("Fire");
+    animator.Advance(0.1f);
+    EXPECT_EQ(animator.CurrentState("Weapon"), "Kick");
+    animator.ResetAllTriggers();
+    animator.SetTrigger("Fire");
+    animator.Advance(0.1f);
+    EXPECT_FALSE(animator.GetBool("Fire")) << "the trigger plays the state again";
+}
+
 TEST_F(AnimatorTest, OverridesPileUpUntilARewind) {
     SceneObject& figure = Make(kFigure);
     Animator& animator = *figure.GetComponent<Animator>();

@@ -38,6 +38,11 @@ struct Counter : Component {
         throw std::runtime_error("broken");
     }
 
+    Routine AwaitThenCount(Wait wait, std::shared_ptr<int> count) {
+        co_await std::move(wait);
+        ++*count;
+    }
+
     Routine Nest(std::shared_ptr<int> count) {
         co_await FixedStep();
         ++*count;
@@ -106,6 +111,37 @@ TEST_F(Lifetime, RoutinesEndWithDeactivationAndTimersOnlyWithTheirOwner) {
     RunFrames(60);
     EXPECT_EQ(*count, 3);
     EXPECT_EQ(ticks, 10);
+}
+
+// The scheduler resumes only the routines whose wait is over; each kind must still wake in its own frame and moment.
+// The scheduler resumes only the routines whose wait is over; each kind must still wake in its own frame and moment.
+TEST_F(Lifetime, EachWaitWakesItsRoutineInTheFrameThatEndsItAndAConditionIsAskedOnceAFrame) {
+    auto& counter = object->AddComponent<Counter>();
+    int asked = 0;
+    bool holds = false;
+    const auto seconds = std::make_shared<int>(0);
+    const auto atEnd = std::make_shared<int>(0);
+    counter.Start(counter.AwaitThenCount(Until([&] { return ++asked, holds; }), count));
+    counter.Start(counter.AwaitThenCount(Seconds(0.5f), seconds));
+    EXPECT_EQ(asked, 1) << "a condition that holds at once does not wait";
+    RunFrames(4);
+    EXPECT_EQ(asked, 5);
+    EXPECT_EQ(*count, 0);
+    holds = true;
+    RunFrames(1);
+    EXPECT_EQ(asked, 6);
+    EXPECT_EQ(*count, 1);
+    RunFrames(3);
+    EXPECT_EQ(asked, 6) << "an ended routine is not asked again";
+
+    counter.Start(counter.AwaitThenCount(EndOfFrame(), atEnd));
+    EXPECT_EQ(*atEnd, 0);
+    RunFrames(1);
+    EXPECT_EQ(*atEnd, 1);
+    RunFrames(20);
+    EXPECT_EQ(*seconds, 0) << "half a second is thirty frames";
+    RunFrames(1);
+    EXPECT_EQ(*seconds, 1);
 }
 
 TEST_F(Lifetime, ARoutineDiesWithAPlainOwner) {

@@ -94,10 +94,12 @@ TEST_F(MarkersTest, PlatesStayInsideTheScreenAndClearOfEachOther) {
     RunFrames(3);
 
     std::vector<Rect> plates;
+    UnitMarker::PlateSpace shared;  // As the window works them out, with the panel's space found once for all four.
     for (const IUnitBehaviour* unit : std::initializer_list<const IUnitBehaviour*>{&left, &right, &farther, &edge}) {
         const auto plate = MarkerOf(*unit)->PlateRect();
         ASSERT_TRUE(plate) << unit->Name();
         EXPECT_EQ(*plate, ShownGraphics(*MarkerOf(*unit))) << unit->Name() << ": the plate is what its graphics show";
+        EXPECT_EQ(MarkerOf(*unit)->PlateRect(shared), plate) << unit->Name();
         EXPECT_GE(plate->x, screen.x) << unit->Name();
         EXPECT_LE(plate->Max().x, screen.Max().x) << unit->Name();
         EXPECT_LE(plate->Max().y, screen.Max().y) << unit->Name();

@@ -136,26 +136,37 @@ void UnitMarker::UpdatePosition() {
 }
 
 std::optional<Engine::Rect> UnitMarker::PlateRect() const {
+    PlateSpace space;
+    return PlateRect(space);
+}
+
+std::optional<Engine::Rect> UnitMarker::PlateRect(PlateSpace& space) const {
     constexpr float kClear = 0.05f;
     if (IsGone(m_unit) || !m_cameraTransform || !m_isOnScreen || !Owner().IsActiveInHierarchy() || CanvasGroup().Alpha() < kClear)
         return std::nullopt;
     std::optional<Engine::Rect> plate;
-    AddGraphicsToPlate(Rect(), Rect().ToScreen(), Rect().LocalRect(), plate);
+    AddGraphicsToPlate(Rect(), ToScreen(space), Rect().LocalRect(), plate);
     return plate;
+}
+
+Affine UnitMarker::ToScreen(PlateSpace& space) const {
+    const RectTransform* parent = Rect().ParentRect();
+    if (!parent) return Rect().ToScreen();
+    // The same arithmetic as the rectangle's own, which climbs to the canvas anew for each plate.
+    if (space.parent != parent) space = {parent, parent->ToScreen(), parent->LocalRect()};
+    return space.toScreen * Rect().ToParent(space.rect);
 }
 
 float UnitMarker::Metres() const {
     return Distance(m_cameraTransform->Position(), m_unit->IndicatorPointPosition());
 }
 
-void UnitMarker::ShiftPlate(Vec2 pixels) {
-    const RectTransform* parent = Rect().ParentRect();
-    if (!parent) return;
+void UnitMarker::ShiftPlate(Vec2 pixels, PlateSpace& space) {
+    if (!Rect().ParentRect()) return;
     // The parent's space is found once, for the plate's place on the screen and for both points taken back from it.
-    const Affine parentToScreen = parent->ToScreen();
-    const Vec2 from = (parentToScreen * Rect().ToParent(parent->LocalRect())).origin;
-    Rect().SetAnchoredPosition(Rect().AnchoredPosition() + parentToScreen.InversePoint(from + pixels) -
-                               parentToScreen.InversePoint(from));
+    const Vec2 from = ToScreen(space).origin;
+    Rect().SetAnchoredPosition(Rect().AnchoredPosition() + space.toScreen.InversePoint(from + pixels) -
+                               space.toScreen.InversePoint(from));
 }
 
 bool UnitMarker::IsBehindCover(Vec3 point) const {

@@ -46,10 +46,18 @@ public:
 
     /// Where the labels, the bar and the icons that it shows lie, in pixels; none while it is off the screen or clear.
     std::optional<Engine::Rect> PlateRect() const;
+    /// The screen space of the rectangle that plates lie on, worked out once for all the plates that share it.
+    struct PlateSpace {
+        const RectTransform* parent = nullptr;
+        Affine toScreen;
+        Engine::Rect rect;  ///< The parent's own rectangle, in pixels of its space.
+    };
+    /// Likewise, with the space of its parent taken from `space`, which is filled anew when its parent is another.
+    std::optional<Engine::Rect> PlateRect(PlateSpace& space) const;
     /// How far its unit is from the camera; only while it has a plate.
     float Metres() const;
     /// Moves it on the screen, until its place is worked out again.
-    void ShiftPlate(Vec2 pixels);
+    void ShiftPlate(Vec2 pixels, PlateSpace& space);
 
 protected:
     static constexpr float kIndent = 25;  ///< Of a label with a badge before it.
@@ -93,6 +101,8 @@ protected:
 
 private:
     void UpdatePosition();
+    /// Its own space on the screen, through that of its parent.
+    Affine ToScreen(PlateSpace& space) const;
     /// Whether a wall stands between the camera and an enemy's point.
     bool IsBehindCover(Vec3 point) const;
     void OnDebuff(const IUIBuff& buff, bool isActive);

@@ -97,11 +97,12 @@ void WndBattleIndicators::SpacePlates() const {
         float metres;
     };
     std::vector<Shown> shown;
+    UnitMarker::PlateSpace space;
     for (const auto& [unit, entry] : m_items) {
         ItemBattleTankIndicator* marker = entry.marker.Get();
         if (!marker || marker == m_hiddenItem) continue;
         // A plate that would show in part is brought in whole; that of a unit far beside the screen stays out of sight.
-        const auto plate = marker->PlateRect();
+        const auto plate = marker->PlateRect(space);
         if (plate && plate->Overlaps(whole)) shown.push_back({marker, *plate, marker->Metres()});
     }
     std::ranges::stable_sort(shown, {}, &Shown::metres);
@@ -109,7 +110,7 @@ void WndBattleIndicators::SpacePlates() const {
     plates.reserve(shown.size());
     for (const Shown& each : shown) plates.push_back(each.plate);
     const std::vector<Vec2> corners = Orv::SpacePlates(plates, screen, kPlateGap);
-    for (std::size_t i = 0; i < shown.size(); ++i) shown[i].marker->ShiftPlate(corners[i] - shown[i].plate.Min());
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i].marker->ShiftPlate(corners[i] - shown[i].plate.Min(), space);
 }
 
 void WndBattleIndicators::AddIndicators() {
