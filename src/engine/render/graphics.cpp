@@ -1,5 +1,8 @@
 #include "engine/render/graphics.h"
 
+#include <deque>
+#include <limits>
+
 #include <epoxy/gl.h>
 
 namespace Engine {
@@ -40,12 +43,37 @@ MeshData CoveringTriangle() {
 
 }  // namespace
 
+/// What marks each flush, so that a flush can tell whether the ones before it have been drawn.
+struct Graphics::Fences {
+    std::deque<GLsync> marks;
+
+    Fences() = default;
+    Fences(const Fences&) = delete;
+    Fences& operator=(const Fences&) = delete;
+    ~Fences() { ForgetDrawn(true); }
+
+    /// Lets go of the marks of flushes that were drawn, oldest first; with `isWaiting`, waits for all of them to be drawn.
+    void ForgetDrawn(bool isWaiting) {
+        while (!marks.empty()) {
+            const GLuint64 timeout = isWaiting ? std::numeric_limits<GLuint64>::max() : 0;
+            if (glClientWaitSync(marks.front(), 0, timeout) == GL_TIMEOUT_EXPIRED) return;
+            glDeleteSync(marks.front());
+            marks.pop_front();
+        }
+    }
+};
+
 Graphics::Graphics(const DataFolder& files, const PropertyBlock& globals)
-    : m_files(files), m_globals(globals), m_white(Bitmap(1, 1, {1, 1, 1, 1})), m_cover(CoveringTriangle()) {
+    : m_files(files),
+      m_globals(globals),
+      m_white(Bitmap(1, 1, {1, 1, 1, 1})),
+      m_cover(CoveringTriangle()),
+      m_inFlight(std::make_unique<Fences>()) {
     glDisable(GL_DITHER);
 }
 
 Graphics::~Graphics() {
+    m_inFlight.reset();
     GlName::ForgetAll();
 }
 
@@ -127,12 +155,21 @@ void Graphics::Cover(const Material& material, const PropertyBlock* overrides) {
 }
 
 void Graphics::Flush() {
+    auto& marks = m_inFlight->marks;
+    marks.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
     m_unflushedTriangles = 0;
+    m_inFlight->ForgetDrawn(false);
+    while (std::ssize(marks) > kFlushesInFlight) {
+        glClientWaitSync(marks.front(), 0, std::numeric_limits<GLuint64>::max());
+        glDeleteSync(marks.front());
+        marks.pop_front();
+    }
 }
 
 void Graphics::Finish() {
     glFinish();
+    m_inFlight->ForgetDrawn(true);
 }
 
 void Graphics::Apply(const RenderState& state) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,10 @@ public:
     /// was sent only when it is flushed, and a flush returns at once: its threads then draw the first part of a target while
     /// this one sends the rest, where they would otherwise wait for all of it.
     static constexpr int kTrianglesAFlush = 2000;
+    /// How many flushes may wait to be drawn before a flush waits for the oldest. The rasteriser sets a batch's memory aside for
+    /// each flush that finds the batches before it still queued, and keeps it until that batch is used again: a few queued keep
+    /// its threads busy, where dozens held megabytes that were never needed at once.
+    static constexpr int kFlushesInFlight = 2;
 
     Graphics(const DataFolder& files, const PropertyBlock& globals);
     ~Graphics();
@@ -80,6 +85,8 @@ public:
     void Finish();
 
 private:
+    struct Fences;
+
     void Apply(const RenderState& state);
     void ApplyDepthRange(bool isPinned);
 
@@ -101,6 +108,7 @@ private:
     bool m_sparesFront = false;
     bool m_isPinned = false;  ///< Whether the depth range is held at the front's far end for the draw being made.
     FrameStats m_stats;
+    std::unique_ptr<Fences> m_inFlight;  ///< One for each flush that may not have been drawn yet, oldest first.
 };
 
 }  // namespace Engine
