@@ -69,17 +69,18 @@ void TwoBoneIk::Reach(SceneObject& upper, SceneObject& lower, const SceneObject&
     const Vec3 root = upper.Position();
     const Vec3 joint = lower.Position();
     const float upperLength = Distance(root, joint);
-    const float lowerLength = Distance(joint, tip.Position());
+    // Only the positions of the tip and the hint are read here, so their poses wait until something needs them.
+    const float lowerLength = Distance(joint, tip.PositionOnce());
     const Vec3 toTarget = m_target->Position() - root;
     const Vec3 direction = Normalized(toTarget);
     const float span = Clamp(Length(toTarget), std::abs(upperLength - lowerLength) + kSlack, upperLength + lowerLength - kSlack);
 
-    Vec3 side = Normalized(ProjectOnPlane((m_hint ? m_hint->Position() : joint) - root, direction));
+    Vec3 side = Normalized(ProjectOnPlane((m_hint ? m_hint->PositionOnce() : joint) - root, direction));
     if (side == Vec3(0)) side = LookRotation(direction) * -kUp;
     const float along = (upperLength * upperLength - lowerLength * lowerLength + span * span) / (2 * span);
     const float aside = std::sqrt(std::max(0.0f, upperLength * upperLength - along * along));
     Swing(upper, joint - root, direction * along + side * aside);
-    Swing(lower, tip.Position() - lower.Position(), root + direction * span - lower.Position());
+    Swing(lower, tip.PositionOnce() - lower.Position(), root + direction * span - lower.Position());
 }
 
 }  // namespace Engine

@@ -14,7 +14,7 @@ void CharacterController::Describe(Fields& fields) {
 
 void CharacterController::Move(Vec3 displacement) {
     if (!IsSwitchedOn() || Time::Delta() <= 0) return;
-    Physics& physics = GetWorld().Get<Physics>();
+    Physics& physics = WorldPhysics();
     const CapsuleSolid capsule = std::get<CapsuleSolid>(Solids()[0]);
     Bounds reach = WorldBounds();
     // Wide enough for any slide, step or push out of an overlap.

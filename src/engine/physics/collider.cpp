@@ -55,6 +55,7 @@ void Collider::IgnoreCollision(Collider& other) {
 }
 
 void Collider::Reshape() {
+    m_reach = -1;
     OnMoved();
     m_scenery.reset();
     if (m_physics) m_physics->m_hasNewScenery = true;
@@ -115,7 +116,8 @@ void Collider::EncloseRoughly(Vec3& min, Vec3& max) const {
     const Mat4& matrix = Owner().LocalToWorld();
     const float stretch = std::sqrt(Dot(Vec3(matrix[0]), Vec3(matrix[0])) + Dot(Vec3(matrix[1]), Vec3(matrix[1])) +
                                     Dot(Vec3(matrix[2]), Vec3(matrix[2])));
-    const float reach = Reach() * stretch * (1 + kSlack) + kSlack;
+    if (m_reach < 0) m_reach = Reach();
+    const float reach = m_reach * stretch * (1 + kSlack) + kSlack;
     const Vec3 origin(matrix[3]);
     min = glm::min(min, origin - reach);
     max = glm::max(max, origin + reach);

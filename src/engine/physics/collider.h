@@ -47,6 +47,8 @@ protected:
     virtual bool VisitsTriggers() const { return m_visitsTriggers || m_attachedBody; }
     /// To be called after any change of shape.
     void Reshape();
+    /// The physics of its world, to be asked only while it is switched on.
+    Physics& WorldPhysics() const { return *m_physics; }
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
 
@@ -77,6 +79,7 @@ private:
     bool m_isMobile = false;
     int m_group = -1;  ///< Among the index's moving colliders, while it is one of them.
     bool m_isStale = true;
+    mutable float m_reach = -1;  ///< Metres, as `Reach` gives it; below zero until it is asked for after a change of shape.
     std::vector<Solid> m_solids;
     std::unique_ptr<BoundsTree> m_solidTree;  ///< Only for more than one solid.
     Bounds m_bounds;

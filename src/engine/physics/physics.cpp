@@ -135,10 +135,16 @@ std::vector<Handle<Collider>> Physics::OverlapSphere(Vec3 center, float radius, 
 
 std::vector<Handle<Collider>> Physics::OverlapCapsule(const CapsuleSolid& capsule, LayerMask layers, Triggers triggers) {
     std::vector<Handle<Collider>> found;
+    FindOverlaps(capsule, layers, triggers, found);
+    return found;
+}
+
+void Physics::FindOverlaps(const CapsuleSolid& capsule, LayerMask layers, Triggers triggers,
+                           std::vector<Handle<Collider>>& found) {
+    found.clear();
     for (const auto& [collider, solid] : m_index.Near(BoundsOf(capsule), Vec3(0), layers, triggers)) {
         if ((found.empty() || found.back() != collider) && Separation(*solid, capsule).distance < 0) found.emplace_back(collider);
     }
-    return found;
 }
 
 void Physics::Step() {
@@ -154,13 +160,13 @@ void Physics::Step() {
 
     // A visitor whose layer meets no layer that has triggers, and that is in none, has none to enter, stay in or leave.
     const LayerMask triggerLayers = m_index.TriggerLayers();
-    std::vector<Handle<Collider>> visitors;
+    m_visitors.clear();
     for (Collider* collider : m_index.Mobile()) {
         const bool mayMeetTriggers = (CollisionMask(collider->Owner().Layer()) & triggerLayers).bits != 0;
         if (collider->VisitsTriggers() && (mayMeetTriggers || !collider->m_visitedTriggers.empty()))
-            visitors.emplace_back(collider);
+            m_visitors.emplace_back(collider);
     }
-    for (const Handle<Collider>& visitor : visitors) {
+    for (const Handle<Collider>& visitor : m_visitors) {
         if (visitor->IsSwitchedOn()) ReportTriggers(*visitor);
     }
 }
@@ -191,17 +197,21 @@ void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts)
     std::ranges::sort(m_contactKeys);
     const auto repeated = std::ranges::unique(m_contactKeys, {}, &std::pair<Touch::Key, int>::first);
     m_contactKeys.erase(repeated.begin(), repeated.end());
+    // A pair of the last step whose handles still lead to the same two addresses is the same two colliders, since neither
+    // address can hold another while they live: its handles are taken over, and only a pair that begins makes new ones.
+    std::vector<std::size_t> begun;
     for (const auto& [key, order] : m_contactKeys) {
+        const auto before = std::ranges::lower_bound(m_touchedBefore, key, {}, &Touch::key);
+        if (before != m_touchedBefore.end() && before->key == key && before->colliders.first.Get() == key.first &&
+            before->colliders.second.Get() == key.second) {
+            m_touching.push_back({key, std::move(before->colliders), order});
+            continue;
+        }
         const Simulation::Contact& contact = contacts[order];
+        begun.push_back(m_touching.size());
         m_touching.push_back({key, Pair(m_index.All()[contact.first], m_index.All()[contact.second]), order});
     }
-    std::vector<const Touch*> begun;
-    for (const Touch& touch : m_touching) {
-        const auto before = std::ranges::lower_bound(m_touchedBefore, touch.key, {}, &Touch::key);
-        if (before == m_touchedBefore.end() || before->key != touch.key || before->colliders != touch.colliders)
-            begun.push_back(&touch);
-    }
-    std::ranges::sort(begun, {}, &Touch::order);
+    std::ranges::sort(begun, {}, [&](std::size_t index) { return m_touching[index].order; });
 
     const auto approach = [](const Collider& collider) {
         return collider.m_attachedBody ? collider.m_attachedBody->m_velocityBeforeStep : Vec3(0);
@@ -210,9 +220,10 @@ void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts)
         const Collision collision{other, point, normal, approach(*other) - approach(*own)};
         TellComponents(*own, [&](Component& component) { component.OnCollisionEntered(collision); });
     };
-    for (const Touch* touch : begun) {
-        const auto& [first, second] = touch->colliders;
-        const Simulation::Contact& contact = contacts[touch->order];
+    for (const std::size_t index : begun) {
+        const Touch& touch = m_touching[index];
+        const auto& [first, second] = touch.colliders;
+        const Simulation::Contact& contact = contacts[touch.order];
         tell(first, second, contact.point, contact.normal);
         tell(second, first, contact.point, -contact.normal);
     }
@@ -221,8 +232,9 @@ void Physics::ReportCollisions(const std::vector<Simulation::Contact>& contacts)
 void Physics::ReportTriggers(Collider& visitor) {
     // Most visitors are the limbs of ragdolls, which meet the layers of no trigger.
     const LayerMask layers = CollisionMask(visitor.Owner().Layer());
-    std::vector<Handle<Collider>> inside;
-    if ((layers & m_index.TriggerLayers()).bits) inside = OverlapCapsule(TriggerProbe(visitor), layers, Triggers::Report);
+    std::vector<Handle<Collider>>& inside = m_inside;
+    inside.clear();
+    if ((layers & m_index.TriggerLayers()).bits) FindOverlaps(TriggerProbe(visitor), layers, Triggers::Report, inside);
     std::erase_if(inside, [&](const Handle<Collider>& other) { return !MayCollide(visitor, *other); });
     // Most steps find a visitor in the triggers it was in before, which leaves nothing to remember anew.
     if (inside == visitor.m_visitedTriggers) {

@@ -79,6 +79,8 @@ private:
     void SyncScenery();
     void ReportCollisions(const std::vector<Simulation::Contact>& contacts);
     void ReportTriggers(Collider& visitor);
+    /// `OverlapCapsule` into a list that keeps its room.
+    void FindOverlaps(const CapsuleSolid& capsule, LayerMask layers, Triggers triggers, std::vector<Handle<Collider>>& found);
 
     Vec3 m_gravity{0};  ///< Metres a second squared.
     std::array<LayerMask, kLayerCount> m_collisionMasks;
@@ -88,6 +90,8 @@ private:
     TouchingPairs m_touching;
     TouchingPairs m_touchedBefore;  ///< The last step's, kept so that both sets keep their room from step to step.
     std::vector<std::pair<Touch::Key, int>> m_contactKeys;  ///< The step's contacts by pair and place, kept for its room.
+    std::vector<Handle<Collider>> m_visitors;               ///< The step's visitors of triggers, kept for its room.
+    std::vector<Handle<Collider>> m_inside;  ///< The triggers that the visitor being looked at is in, kept for its room.
     bool m_hasNewScenery = false;
     Subscription m_stepping;
 };

@@ -52,6 +52,8 @@ Graphics::~Graphics() {
 void Graphics::SetTarget(RenderTarget& target, bool isColorOnly) {
     isColorOnly ? target.BindColor() : target.Bind();
     m_targetSize = target.Size();
+    // Another target hands over what was sent to the last.
+    m_unflushedTriangles = 0;
     m_pass.SetVector("_TargetSize", Vec4(m_targetSize, 1.f / m_targetSize));
     SetClip(std::nullopt);
 }
@@ -113,10 +115,20 @@ void Graphics::Draw(const Mesh& mesh, const Material& material, const DrawOption
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(options.firstIndex * sizeof(GLuint)));
     ++m_stats.drawCalls;
     m_stats.triangles += count / 3;
+    m_unflushedTriangles += count / 3;
+    if (m_unflushedTriangles >= kTrianglesAFlush) Flush();
 }
 
 void Graphics::Cover(const Material& material, const PropertyBlock* overrides) {
     Draw(m_cover, material, {.overrides = overrides});
+    // It shades every pixel of the target, as much as thousands of triangles: the threads start on it while the next draws are
+    // sent.
+    Flush();
+}
+
+void Graphics::Flush() {
+    glFlush();
+    m_unflushedTriangles = 0;
 }
 
 void Graphics::Finish() {

@@ -33,6 +33,10 @@ struct DrawOptions {
 class Graphics {
 public:
     static constexpr float kFrontDepth = 0.05f;  ///< 0 to 1 of the depth range: the share that first-person models draw in.
+    /// How many triangles are sent before they are handed to the driver to be drawn. The software rasteriser begins on what it
+    /// was sent only when it is flushed, and a flush returns at once: its threads then draw the first part of a target while
+    /// this one sends the rest, where they would otherwise wait for all of it.
+    static constexpr int kTrianglesAFlush = 2000;
 
     Graphics(const DataFolder& files, const PropertyBlock& globals);
     ~Graphics();
@@ -70,6 +74,8 @@ public:
     /// Lets the driver drop what its compiler keeps between programs, about 7 MB, if a program was linked since it last did:
     /// the next link builds that again, in a few milliseconds. Says whether there was anything to drop.
     bool ReleaseCompiler();
+    /// Hands what was sent over to be drawn, and returns at once.
+    void Flush();
     /// Waits until everything asked for has been drawn.
     void Finish();
 
@@ -89,6 +95,7 @@ private:
     float m_clipScale = 1;  ///< Target pixels to a clip rectangle's pixel.
     int m_textureReduction = 0;
     int m_shaderGeneration = 0;
+    int m_unflushedTriangles = 0;  ///< Sent to the current target since it was last flushed.
     bool m_holdsCompiler = false;  ///< A program was linked since the compiler was last released.
     bool m_drawsInFront = false;
     bool m_sparesFront = false;

@@ -139,15 +139,26 @@ void NetworkObjects::SendStreamsIfDue() {
 
     // The views are read from a copy, since an observer may make or end one; a flat copy costs one allocation, not one a view.
     std::vector<std::pair<int, Handle<NetworkView>>> views(m_views.begin(), m_views.end());
+    const auto streams = [](const NetworkView* view) {
+        return view && !view->m_observers.empty() && view->IsSwitchedOn() && view->IsMine();
+    };
+    // Alone in the room, as with bots, nobody reads the streams. They are written all the same, since an observer hands over
+    // what it gathered when it writes, but each into the one frame kept for it, and sent nowhere.
+    if (m_client.Players().size() <= 1) {
+        for (const auto& [id, view] : views) {
+            if (streams(view.Get())) view->WriteUnreadStreams(m_unreadFrame, m_unreadObservers);
+        }
+        return;
+    }
     ValueList batch;
     batch.reserve(1 + 2 * views.size());
     batch.emplace_back(m_client.ServiceTime());
     for (const auto& [id, view] : views) {
-        if (!view || view->m_observers.empty() || !view->IsSwitchedOn() || !view->IsMine()) continue;
+        if (!streams(view.Get())) continue;
         batch.emplace_back(id);
         batch.emplace_back(view->WriteStreams());
     }
-    if (batch.size() > 1 && m_client.Players().size() > 1) m_client.RaiseEvent(kStreams, batch, {.isReliable = false});
+    if (batch.size() > 1) m_client.RaiseEvent(kStreams, batch, {.isReliable = false});
 }
 
 void NetworkObjects::ReceiveStreams(const ValueList& batch, int sender) {

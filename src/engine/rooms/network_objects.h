@@ -3,9 +3,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/value.h"
 #include "engine/rooms/room.h"
+#include "engine/rooms/stream.h"
 
 namespace Engine {
 
@@ -77,6 +80,9 @@ private:
     int m_allocated = 0;
     int m_streamRate = 20;
     double m_nextStreams = 0;  ///< Service seconds.
+    /// Where the streams that nobody reads are written, kept from one send to the next.
+    ValueList m_unreadFrame;
+    std::vector<Handle<StreamObserver>> m_unreadObservers;
 };
 
 }  // namespace Engine

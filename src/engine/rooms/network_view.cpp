@@ -89,6 +89,14 @@ ValueList NetworkView::WriteStreams() {
     return frames;
 }
 
+void NetworkView::WriteUnreadStreams(ValueList& frame, std::vector<Handle<StreamObserver>>& observers) {
+    observers.assign(m_observers.begin(), m_observers.end());
+    for (const auto& observer : observers) {
+        frame.clear();
+        if (observer) Guarded([&] { observer->OnWriteStream(frame); });
+    }
+}
+
 void NetworkView::ReadStreams(const ValueList& frames, std::int32_t sentAt) {
     for (std::size_t i = 0; i < std::min(frames.size(), m_observers.size()); ++i) {
         const auto* frame = frames[i].Find<ValueList>();

@@ -87,6 +87,8 @@ private:
     /// `sender` is the actor that called; none for a call made here.
     void Run(const std::string& name, const ValueList& arguments, std::optional<int> sender = std::nullopt);
     ValueList WriteStreams();
+    /// Has each observer write its frame as `WriteStreams` does, for nobody to read: into `frame`, whose room is kept.
+    void WriteUnreadStreams(ValueList& frame, std::vector<Handle<StreamObserver>>& observers);
     void ReadStreams(const ValueList& frames, std::int32_t sentAt);
 
     RoomClient* m_client = nullptr;

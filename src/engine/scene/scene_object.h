@@ -141,7 +141,13 @@ public:
     }
     Mat4 WorldToLocal() const;
     Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
-    Quat Rotation() const;
+    /// The same value as `Position`, worked out from the parent without refreshing this object's own pose: cheaper where
+    /// nothing else of its pose is read before it moves again.
+    Vec3 PositionOnce() const;
+    Quat Rotation() const {
+        if (m_isPoseStale) RefreshPose();
+        return m_rotation;
+    }
     Vec3 EulerAngles() const { return Engine::EulerAngles(Rotation()); }
     Vec3 WorldScale() const;
     Vec3 Forward() const { return Rotation() * kForward; }
@@ -175,7 +181,11 @@ private:
     void RefreshActive();
     void MarkActiveInHierarchy(std::vector<Component*>& affected);
     void TouchStructure();
-    void MarkMoved();
+    /// A stale object's descendants are stale already, so only a fresh one has a subtree to walk.
+    void MarkMoved() {
+        if (!m_isPoseStale) MarkFreshMoved();
+    }
+    void MarkFreshMoved();
     void RefreshPose() const;
 
     std::string m_name;

@@ -16,8 +16,8 @@ void SceneObject::SetLocalScale(const Vec3& scale) {
     if (std::exchange(m_localScale, scale) != m_localScale) MarkMoved();
 }
 
-void SceneObject::MarkMoved() {
-    if (std::exchange(m_isPoseStale, true)) return;
+void SceneObject::MarkFreshMoved() {
+    m_isPoseStale = true;
     for (const auto& child : m_children) child->MarkMoved();
     if (!m_isPoseWatched) return;
     for (const auto& component : m_components) component->OnMoved();
@@ -54,13 +54,16 @@ void SceneObject::RefreshPose() const {
     ++m_poseVersion;
 }
 
-Mat4 SceneObject::WorldToLocal() const {
-    return glm::inverse(LocalToWorld());
+Vec3 SceneObject::PositionOnce() const {
+    if (!m_isPoseStale || !m_parent) return Position();
+    // The last column of the product in `RefreshPose`, term for term.
+    const Mat4& parent = m_parent->LocalToWorld();
+    const Vec3& at = m_localPosition;
+    return Vec3(parent[0] * at.x + parent[1] * at.y + parent[2] * at.z + parent[3]);
 }
 
-Quat SceneObject::Rotation() const {
-    if (m_isPoseStale) RefreshPose();
-    return m_rotation;
+Mat4 SceneObject::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
 }
 
 std::uint32_t SceneObject::PoseVersion() const {

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
@@ -44,6 +45,8 @@ World::~World() {
     while (!m_systems.empty()) {
         const auto last = std::move(m_systems.back().second);
         m_systems.pop_back();
+        // A system that goes may ask for others, and must not be given one that went before it.
+        m_foundSystems = {};
     }
     if (g_current == this) g_current = nullptr;
 }
@@ -84,8 +87,13 @@ void World::Run(Phase phase) {
 }
 
 void* World::FindSystem(const char* key) const {
+    auto& found = m_foundSystems[std::hash<const char*>{}(key) % m_foundSystems.size()];
+    if (found.first == key) return found.second;
     for (const auto& [systemKey, system] : m_systems) {
-        if (systemKey == key) return system.get();
+        if (systemKey == key) {
+            found = {key, system.get()};
+            return system.get();
+        }
     }
     return nullptr;
 }

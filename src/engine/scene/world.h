@@ -148,6 +148,8 @@ private:
     std::vector<std::string> m_layerNames{"Default"};
     std::array<Signal<>, static_cast<std::size_t>(Phase::EndOfFrame) + 1> m_phases;
     std::vector<std::pair<const char*, std::shared_ptr<void>>> m_systems;
+    /// The systems last found, by their key; a system is asked for many times a frame and stays until the world ends.
+    mutable std::array<std::pair<const char*, void*>, 16> m_foundSystems{};
     Scheduler m_scheduler{m_clock};
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::vector<RetiredScene> m_retiredScenes;

@@ -8,9 +8,11 @@
 namespace Engine {
 namespace {
 
-/// Notes the collisions that its object is told of.
+/// Notes the collisions and the triggers that its object is told of.
 struct EnteredLog final : Component {
     void OnCollisionEntered(const Collision& collision) override { text += "!" + collision.collider->Owner().Name(); }
+    void OnTriggerEntered(Collider& other) override { text += "+" + other.Owner().Name(); }
+    void OnTriggerExited(Collider& other) override { text += "-" + other.Owner().Name(); }
 
     std::string text;
 };
@@ -43,6 +45,28 @@ TEST_F(CollisionReportTest, ARestingPairIsToldOnceWhileOthersLandAndAgainAfterIt
     EXPECT_EQ(logs[1]->text, "!Floor!Floor");
     EXPECT_EQ(logs[2]->text, "!Floor!Floor");
     EXPECT_EQ(logs[3]->text, "!Floor");
+}
+
+// The triggers found for one visitor are looked up in a list that the next one reuses: each is told of its own alone.
+TEST_F(CollisionReportTest, EachVisitorIsToldOfTheTriggersThatItIsInAlone) {
+    Make(R"({"name": "Zone", "position": [0, 1, 0], "components": {"BoxCollider": {"size": [2, 2, 2], "isTrigger": true}}})");
+    const auto visitor = [&](float x) -> EnteredLog& {
+        SceneObject& ball = Make(
+            R"({"position": [0, 1, -5], "components": {"SphereCollider": {"radius": 0.2}, "RigidBody": {"freeze": "All"}}})");
+        ball.SetPosition({x, 1, 0});
+        return ball.AddComponent<EnteredLog>();
+    };
+    EnteredLog& first = visitor(0);
+    EnteredLog& second = visitor(5);
+    RunFrames(3);
+    EXPECT_EQ(first.text, "+Zone");
+    EXPECT_EQ(second.text, "");
+
+    first.Owner().SetPosition({5, 1, 0});
+    second.Owner().SetPosition({0, 1, 0});
+    RunFrames(3);
+    EXPECT_EQ(first.text, "+Zone-Zone");
+    EXPECT_EQ(second.text, "+Zone");
 }
 
 }  // namespace

@@ -177,6 +177,19 @@ TEST_F(PhysicsTest, AMovingColliderHandedToAnotherObjectIsFoundWhereItIsNow) {
     }
 }
 
+TEST_F(PhysicsTest, AMovingColliderThatGrowsIsFoundAtItsNewSize) {
+    SceneObject& ball = Make(R"({"name": "Ball", "position": [0, 2, 0], "components": {"SphereCollider": {"radius": 0.5}}})");
+    const auto beside = [&] { return physics.Raycast({{0.9f, 9, 0}, -kUp}, 20)->collider->Owner().Name(); };
+    EXPECT_EQ(beside(), "Floor");
+    for (const float height : {2.5f, 3.0f}) {
+        ball.SetPosition({0, height, 0});
+        RunFrames(1);
+        EXPECT_EQ(beside(), "Floor");
+    }
+    ball.GetComponent<SphereCollider>()->SetRadius(1);
+    EXPECT_EQ(beside(), "Ball");
+}
+
 TEST_F(PhysicsTest, QueriesForTriggersAloneSeeStillAndMovingOnesAndNothingElse) {
     SceneObject& zone =
         Make(R"({"name": "Zone", "position": [0, 1, 0], "components": {"BoxCollider": {"size": [2, 2, 2], "isTrigger": true}}})");

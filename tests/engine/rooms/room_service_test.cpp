@@ -343,6 +343,20 @@ TEST_P(RoomService, StreamsTwentyTimesASecondAndPlaysPosesBackBehindAcrossTheClo
     EXPECT_LT(ann.client.ServiceTime(), 0);
 }
 
+TEST_P(RoomService, AStreamIsWrittenAsOftenAloneInTheRoomAsWithOthersThere) {
+    Player& ann = Create();
+    Beacon& beacon = ann.Make("beacon", ViewOwner::Player);
+    Settle(60);
+    EXPECT_NEAR(beacon.writes, 20, 1) << "what an observer gathers is handed over even when nobody reads it";
+
+    Player& bob = Join(ann);
+    beacon.writes = 0;
+    beacon.level = 7;
+    Settle(60);
+    EXPECT_NEAR(beacon.writes, 20, 1);
+    EXPECT_EQ(bob.Find("beacon")->level, 7);
+}
+
 TEST_P(RoomService, HangsUpOnAPeerThatBreaksTheProtocolAndServesTheRest) {
     Player& ann = Create();
     const Packet hello = Protocol::EncodeRequest(Protocol::Hello{});
