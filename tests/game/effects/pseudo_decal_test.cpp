@@ -67,6 +67,38 @@ TEST_F(GroundMarks, AMarkKeepsTheTrianglesThatReachIntoItsBoxInTheirOrderWithOnl
     EXPECT_TRUE(IsTrisInside(Vec3{100}, Vec3{200}, Vec3{300}, {})) << "no planes, nothing to be outside of";
 }
 
+TEST_F(GroundMarks, AMarkOnAFaceFarLargerThanItCanKeepOnlyTheSquareAroundItWithItsCornersBlended) {
+    SceneObject& ground = range.Make(R"({"components": {"MeshRenderer": {}}})");
+    MeshData data;
+    data.positions = {{-100, 0, -100}, {-100, 0, 300}, {300, 0, -100}};
+    data.uvs[0] = {{0, 0, 0, 0}, {0, 4, 0, 0}, {4, 0, 0, 0}};
+    data.indices = {0, 1, 2};
+    const std::vector<Orv::MeshReceiver> receivers{
+        {std::make_shared<Mesh>(std::move(data)), ground.GetComponent<MeshRenderer>(), true}};
+    const Bounds box{{10, 0, 20}, Vec3(2)};
+    EXPECT_EQ(CombineReceivers(receivers, box)->Data().positions.size(), 3) << "whole, unless asked to cut";
+
+    const auto mark = CombineReceivers(receivers, box, true);
+    ASSERT_TRUE(mark);
+    const MeshData& kept = mark->Data();
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < kept.indices.size(); i += 3) {
+        const Vec3 a = kept.positions[kept.indices[i]];
+        const Vec3 across = glm::cross(kept.positions[kept.indices[i + 1]] - a, kept.positions[kept.indices[i + 2]] - a);
+        area += glm::length(across) / 2;
+        EXPECT_GT(across.y, 0) << "turned as the face was";
+    }
+    EXPECT_NEAR(area, 6 * 6, 1e-3f) << "the square of three metres each way";
+    ASSERT_EQ(kept.uvs[0].size(), kept.positions.size());
+    for (std::size_t i = 0; i < kept.positions.size(); ++i) {
+        const Vec3 at = kept.positions[i];
+        EXPECT_NEAR(std::abs(at.x - 10), 3, 1e-4f);
+        EXPECT_NEAR(std::abs(at.z - 20), 3, 1e-4f);
+        EXPECT_NEAR(kept.uvs[0][i].x, (at.x + 100) / 100, 1e-5f) << "a cut point's texture place lies where it does on the face";
+        EXPECT_NEAR(kept.uvs[0][i].y, (at.z + 100) / 100, 1e-5f);
+    }
+}
+
 TEST_F(GroundMarks, AMarkGathersOnlyTheSurfacesThatMeetItsCube) {
     Tile({10, 0, 10});
     Tile({14.5f, 0, 14.5f});

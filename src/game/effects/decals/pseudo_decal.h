@@ -51,11 +51,13 @@ namespace DecalBuilder {
 /// The planes of a box, each a normal into the box and a distance.
 using Planes = std::array<std::pair<Vec3, float>, 6>;
 
-std::shared_ptr<Mesh> BuildMeshDecal(World& world, const Bounds& bounds);
+std::shared_ptr<Mesh> BuildMeshDecal(World& world, const Bounds& bounds, bool cutsFar = false);
 void SelectAffectedReceivers(std::vector<MeshReceiver>& receivers, const Bounds& bounds);
 /// The triangles of the selected receivers that reach into the box, in the world and in their order, with only the vertices
-/// that they use; null when none reach in. Only the graphics card keeps it once drawn.
-std::shared_ptr<Mesh> CombineReceivers(const std::vector<MeshReceiver>& receivers, const Bounds& bounds);
+/// that they use; null when none reach in. With `cutsFar`, what lies across the ground beyond one and a half times the box's
+/// half-width from its centre is cut off, the cut corners blended from the triangle's own. Only the graphics card keeps it once
+/// drawn.
+std::shared_ptr<Mesh> CombineReceivers(const std::vector<MeshReceiver>& receivers, const Bounds& bounds, bool cutsFar = false);
 Planes PlanesOf(const Bounds& bounds);
 /// False when all three corners lie outside one of the planes.
 bool IsTrisInside(Vec3 vert0, Vec3 vert1, Vec3 vert2, std::span<const std::pair<Vec3, float>> planes);
@@ -93,7 +95,8 @@ private:
     PropertyBlock m_matBlock;
     std::shared_ptr<Mesh> m_croppedMesh;
     bool m_needUpdate = true;
-    float m_opacity = 0;  ///< 0 to 1.
+    bool m_cutsFar = false;  ///< Whether the mesh was cut down to the ground near the mark.
+    float m_opacity = 0;     ///< 0 to 1.
     std::shared_ptr<Material> m_material;
     std::uint32_t m_pose = 0;
     RenderSystem* m_renderer = nullptr;
