@@ -10,11 +10,11 @@ namespace {
 
 /// A system that asks, as it goes, for another.
 template <int kIndex>
-struct Part {
-    Part() = default;
-    Part(const Part&) = delete;
-    Part& operator=(const Part&) = delete;
-    ~Part() {
+struct FoundSystem {
+    FoundSystem() = default;
+    FoundSystem(const FoundSystem&) = delete;
+    FoundSystem& operator=(const FoundSystem&) = delete;
+    ~FoundSystem() {
         if (onGone) onGone();
     }
     std::function<void()> onGone;
@@ -26,17 +26,17 @@ TEST(Systems, AreFoundAgainAsTheyWereMadeAndNotOnceTheyHaveGone) {
     bool foundGoneSecond = true;
     {
         World world(CheckoutFolder() / "data", Clock::kVirtualDate);
-        EXPECT_EQ(world.Find<Part<1>>(), nullptr);
-        auto& first = world.Add<Part<1>>();
-        auto& second = world.Add<Part<2>>();
+        EXPECT_EQ(world.Find<FoundSystem<1>>(), nullptr);
+        auto& first = world.Add<FoundSystem<1>>();
+        auto& second = world.Add<FoundSystem<2>>();
         for (int round = 0; round < 2; ++round) {
-            EXPECT_EQ(world.Find<Part<1>>(), &first);
-            EXPECT_EQ(world.Find<Part<2>>(), &second);
+            EXPECT_EQ(world.Find<FoundSystem<1>>(), &first);
+            EXPECT_EQ(world.Find<FoundSystem<2>>(), &second);
         }
-        EXPECT_EQ(&world.Get<Part<3>>(), world.Find<Part<3>>()) << "one made on first use is found from then on";
+        EXPECT_EQ(&world.Get<FoundSystem<3>>(), world.Find<FoundSystem<3>>()) << "one made on first use is found from then on";
         // Systems go in the reverse order of their making: the first goes last, when the second is gone.
-        second.onGone = [&] { foundFirst = world.Find<Part<1>>() == &first; };
-        first.onGone = [&] { foundGoneSecond = world.Find<Part<2>>() != nullptr; };
+        second.onGone = [&] { foundFirst = world.Find<FoundSystem<1>>() == &first; };
+        first.onGone = [&] { foundGoneSecond = world.Find<FoundSystem<2>>() != nullptr; };
     }
     EXPECT_TRUE(foundFirst);
     EXPECT_FALSE(foundGoneSecond);
