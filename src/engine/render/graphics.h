@@ -41,7 +41,7 @@ public:
     /// How many flushes may wait to be drawn before a flush waits for the oldest. The rasteriser sets a batch's memory aside for
     /// each flush that finds the batches before it still queued, and keeps it until that batch is used again: a few queued keep
     /// its threads busy, where dozens held megabytes that were never needed at once.
-    static constexpr int kFlushesInFlight = 2;
+    static constexpr int kFlushesInFlight = 4;
 
     Graphics(const DataFolder& files, const PropertyBlock& globals);
     ~Graphics();
