@@ -88,7 +88,7 @@ TEST_F(WorldPose, PositionReadOnceIsTheRefreshedPosition) {
             object.SetLocalScale(part.scale);
             objects.push_back(&object);
         }
-        for (const Vec3 degrees : {Vec3(0), Vec3(0, 10, 0), Vec3(-35, 0, 170)}) {
+        for (const Vec3& degrees : {Vec3(0), Vec3(0, 10, 0), Vec3(-35, 0, 170)}) {
             objects.front()->SetLocalRotation(objects.front()->LocalRotation() * Euler(degrees));
             objects[1]->SetLocalPosition(objects[1]->LocalPosition() + Vec3(0.25f, 0, -0.5f));
             for (const SceneObject* object : objects) {
