@@ -31,6 +31,13 @@ void Focus::Set(Selectable* control) {
     const Handle<Selectable> before = std::exchange(m_current, control);
     if (before) Dispatch(&before->Owner(), &IFocusHandler::OnUnfocused);
     if (control && control == Current()) Dispatch(&control->Owner(), &IFocusHandler::OnFocused);
+    if (!before != !Current()) ShowHighlights();
+}
+
+void Focus::ShowHighlights() const {
+    for (const Handle<Selectable>& control : m_controls) {
+        if (control) control->ShowHighlight();
+    }
 }
 
 bool Focus::HasMovedThisFrame() const {
@@ -78,6 +85,7 @@ void Focus::Unregister(Selectable& control) {
     // A control that is switched off is out of a dispatch's reach, so it is told directly.
     m_current = {};
     control.OnUnfocused();
+    ShowHighlights();
 }
 
 Selectable* Focus::Neighbour(const Selectable& from, Vec2 direction) const {
