@@ -61,6 +61,83 @@ private:
     std::vector<std::jthread> m_senders;
 };
 
+/// A gzip stream of `runs` times 258 letters and one more, packed as tightly as fixed codes allow: the first letter, then copies
+/// of 258 bytes from one back, 13 bits each.
+std::string Packed(std::size_t runs) {
+    std::string packed("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+    std::uint32_t pending = 0;
+    int pendingBits = 0;
+    const auto put = [&](std::uint32_t value, int bits) {
+        pending |= value << pendingBits;
+        for (pendingBits += bits; pendingBits >= 8; pendingBits -= 8, pending >>= 8) packed += static_cast<char>(pending & 0xFF);
+    };
+    // Codes go most significant bit first, all else least.
+    const auto code = [&](std::uint32_t value, int bits) {
+        for (int bit = bits - 1; bit >= 0; --bit) put((value >> bit) & 1, 1);
+    };
+    constexpr std::uint32_t kLetterCode = 0x30 + 'a';
+    constexpr std::uint32_t kLongestCopyCode = 0xC5;
+    put(1, 1);  // the last block
+    put(1, 2);  // of fixed codes
+    code(kLetterCode, 8);
+    for (std::size_t run = 0; run < runs; ++run) {
+        code(kLongestCopyCode, 8);
+        code(0, 5);  // from one back
+    }
+    code(0, 7);  // the end of the block
+    if (pendingBits > 0) put(0, 8 - pendingBits);
+    const std::size_t size = 258 * runs + 1;
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (std::size_t each = 0; each < size; ++each) {
+        crc ^= 'a';
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    for (const std::uint32_t word : {~crc, static_cast<std::uint32_t>(size)}) {
+        for (int shift = 0; shift < 32; shift += 8) packed += static_cast<char>((word >> shift) & 0xFF);
+    }
+    return packed;
+}
+
+/// Senders without the signing key, each from an address of its own, who post a packed body that unpacks to the most that
+/// its route takes, four a second each, for as long as they live.
+class PackedSenders {
+public:
+    PackedSenders(const GameServer& server, int senders) {
+        const std::string body = Packed(((8 << 20) - 1) / 258);
+        m_request = fmt::format("POST /upload/screenshot HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                "application/x-www-form-urlencoded\r\nContent-Encoding: gzip\r\nX-SIGNATURE: 0\r\n"
+                                "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                body.size(), body);
+        for (int each = 0; each < senders; ++each) {
+            m_senders.emplace_back(
+                [this, port = PortOf(server), from = fmt::format("127.0.7.{}", each + 1)](const std::stop_token& stop) {
+                    for (auto next = Clock::now(); !stop.stop_requested(); next += std::chrono::milliseconds(250)) {
+                        Line line(port, from.c_str());
+                        line.Send(m_request);
+                        const std::string answer = line.ReadToEnd();
+                        ++m_sent;
+                        m_refused += answer.starts_with("HTTP/1.1 415") ? 1 : 0;
+                        std::this_thread::sleep_until(next);
+                    }
+                });
+        }
+    }
+
+    std::size_t RequestBytes() const { return m_request.size(); }
+    /// Stops them, and tells how many of their requests were sent and how many refused as packed.
+    std::pair<int, int> Stop() {
+        for (std::jthread& sender : m_senders) sender.request_stop();
+        m_senders.clear();
+        return {m_sent, m_refused};
+    }
+
+private:
+    std::string m_request;
+    std::atomic<int> m_sent = 0;
+    std::atomic<int> m_refused = 0;
+    std::vector<std::jthread> m_senders;
+};
+
 /// Connections from one address that dribble the head of a request, a byte each half second, and come again once they are
 /// cut, for as long as it lives.
 class Dribblers {
@@ -110,6 +187,23 @@ TEST(GreedyPeers, HugeRequestsAreRefusedUnreadAndHoldUpNobody) {
     const Json refused = player.Post("/units/unlock", {{"unitId", "[1,1,1,1,1,1,1,1,1,1]"}});
     EXPECT_EQ(StatusOf(refused), 0);
     EXPECT_EQ(refused["error"].AsInt(), static_cast<int>(Error::InvalidParameters));
+}
+
+TEST(GreedyPeers, PackedBodiesAreRefusedUnpackedAndHoldUpNobody) {
+    GameServer server({.signingKey = "key", .seed = 1});
+    const Bystander calm = Measure(server, 2);
+    // Each body was unpacked 159 to 1, to the 8 MB of its route, before its signature was looked at: 5 MB a second took a
+    // bystander from 5,600 requests a second to 520.
+    constexpr int kSenders = 24;
+    PackedSenders attack(server, kSenders);
+    const Bystander attacked = Measure(server, 2);
+    const auto [sent, refused] = attack.Stop();
+    for (const auto& [what, seen] : {std::pair("unattacked", calm), std::pair("beside 24 senders of packed bodies", attacked)})
+        fmt::print("{}: {:.0f} requests a second, the longest waited {:.0f} ms\n", what, seen.rate, seen.worstWait * 1000);
+    fmt::print("they sent {} requests of {} kB\n", sent, attack.RequestBytes() / 1000);
+    EXPECT_GT(attacked.rate, calm.rate / 3);
+    EXPECT_GE(sent, kSenders);
+    EXPECT_EQ(refused, sent) << "as a body packed in a way that this server does not take";
 }
 
 TEST(GreedyPeers, ARefusedRequestForABattleDoesNotReadItsLargeBatchAgain) {

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -19,7 +18,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/core/text.h"
 #include "engine/http/arrival_watch.h"
+#include "engine/http/connection_admission.h"
 
 namespace Engine {
 namespace {
@@ -29,6 +30,7 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kBadRequest = 400;
 constexpr int kTimedOut = 408;
 constexpr int kTooLarge = 413;
+constexpr int kUnsupportedMediaType = 415;
 /// Far more than the players of one server keep busy, so that slow or silent connections leave room for the rest.
 constexpr std::size_t kWorkers = 128;
 /// How long a connection may keep quiet, how long the head of its request may take to arrive, and how long the whole of it.
@@ -233,31 +235,6 @@ void TurnAway(int socket) {
 /// The connection that this thread serves.
 thread_local Connection* t_connection = nullptr;
 
-/// Counts the connections being served for each address.
-class Admission {
-public:
-    explicit Admission(int most) : m_most(most) {}
-
-    /// False when the address has its share already; otherwise it must `Leave` later.
-    bool Enter(const std::string& address) {
-        const std::scoped_lock lock(m_mutex);
-        int& count = m_served[address];
-        if (count >= m_most) return false;
-        ++count;
-        return true;
-    }
-
-    void Leave(const std::string& address) {
-        const std::scoped_lock lock(m_mutex);
-        if (const auto found = m_served.find(address); found != m_served.end() && --found->second <= 0) m_served.erase(found);
-    }
-
-private:
-    const int m_most;
-    std::mutex m_mutex;
-    std::map<std::string, int> m_served;
-};
-
 HttpVisit Describe(const httplib::Request& request) {
     HttpVisit visit{.isPost = request.method == "POST", .path = request.path, .from = request.remote_addr};
     if (const size_t mark = request.target.find('?'); mark != std::string::npos) visit.query = request.target.substr(mark + 1);
@@ -280,10 +257,20 @@ std::optional<std::size_t> DeclaredLength(const httplib::Request& request) {
     return length;
 }
 
+/// A packed body would be unpacked by the library as it is read, hundreds of bytes for each that came, before anything about
+/// it is known; nobody who talks to this host packs what he sends.
+bool IsPacked(const httplib::Request& request) {
+    for (std::size_t each = 0; each < request.get_header_value_count("Content-Encoding"); ++each) {
+        if (ToLower(Trim(request.get_header_value("Content-Encoding", each))) != "identity") return true;
+    }
+    return false;
+}
+
 /// The library's own reading refuses forms over 8 KB, so the body is taken in here, no further than the path allows.
 void ServePost(const HttpHost::Handler& handler, std::size_t largest, const httplib::Request& request,
                httplib::Response& response, const httplib::ContentReader& read) {
     if (request.is_multipart_form_data()) return Send({.status = kBadRequest}, response);
+    if (IsPacked(request)) return Send({.status = kUnsupportedMediaType}, response);
     if (DeclaredLength(request).value_or(0) > largest) return Send({.status = kTooLarge}, response);
     HttpVisit visit = Describe(request);
     const bool isWhole = read([&](const char* bytes, size_t count) {
@@ -342,7 +329,7 @@ private:
         close(socket);
     }
 
-    Admission m_admission;
+    ConnectionAdmission m_admission;
     Workers* m_workers = nullptr;  ///< The library's, made by it through `MakeWorkers`.
     ArrivalWatch m_watch;
 };

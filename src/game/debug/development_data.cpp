@@ -2,6 +2,7 @@
 
 #include "engine/assets/checkout.h"
 #include "engine/assets/fields.h"
+#include "engine/core/text.h"
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "engine/window/device_info.h"
@@ -41,21 +42,18 @@ void DevelopmentData::Inject(Container& services) {
 
 void DevelopmentData::OnFirstFrame() {
     m_ui->AddSubscriber(*this);
-    m_serverList->AddSubscriber(*this);
     Start(MeasureFrameRate());
     WriteVersionLines();
 }
 
 void DevelopmentData::Reaction(Message message, const Parameters&) {
-    if (message != Message::AnyKeyPressed && message != Message::ServerApproved) return;
+    if (message != Message::AnyKeyPressed) return;
     KelGUI::ClearDebug();
     WriteVersionLines();
 }
 
 std::string DevelopmentData::FullVersionInfo() const {
-    // The platform that the requests name is the peers' business; the player is told what he plays on.
-    const std::string& system = m_device->operatingSystem;
-    return fmt::format("{0}.{1} ({2})", m_currentVersion, m_commit, system.substr(0, system.find(' ')));
+    return fmt::format("{0}.{1}({2})", m_currentVersion, m_commit, ToUpper(Platform()));
 }
 
 std::string DevelopmentData::PhotonVersion() const {
@@ -63,9 +61,7 @@ std::string DevelopmentData::PhotonVersion() const {
 }
 
 void DevelopmentData::WriteVersionLines() const {
-    // The line is keyed by the server's short name, so it waits for a server to be approved rather than show a placeholder.
-    const std::string server = m_serverList->ShortServerName();
-    if (!m_commit.empty() && server != kNoServerName) KelGUI::Debug(server, FullVersionInfo(), true);
+    if (!m_commit.empty()) KelGUI::Debug(m_serverList->ShortServerName(), FullVersionInfo(), true);
     if (!DebugOn()) return;
     const DeviceInfo& device = *m_device;
     KelGUI::Debug("CPU", fmt::format("{} x{} {}Hz", device.processor, device.processorCount, device.processorMegahertz), false);

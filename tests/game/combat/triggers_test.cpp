@@ -28,10 +28,11 @@ protected:
     }
 };
 
-TEST_F(Triggers, AKillZoneTellsTheRoomOnceOfEachLivingUnitThatThisClientAnswersFor) {
-    std::vector<int> killedHere;
+// Peers learn of the death from the unit's own state; a kill zone that told them too would count it twice in their feed.
+TEST_F(Triggers, AKillZoneKillsEachLivingUnitThatThisClientAnswersForOnceAndTellsNoPeer) {
+    std::vector<ShellHitInfo> killedHere;
     Dispatcher::Subscribe(EventId::UnitKilled, range,
-                          [&](const EventInfo_U& info) { killedHere.push_back(info[0].Get<ShellHitInfo>().victimId); });
+                          [&](const EventInfo_U& info) { killedHere.push_back(info[0].Get<ShellHitInfo>()); });
     Volume(R"("UnitDeathTrigger": {})");
     range.Spawn(902, Control::MyBot, kWalker).isDead = true;
     Enter(1, Control::Mine);
@@ -39,10 +40,9 @@ TEST_F(Triggers, AKillZoneTellsTheRoomOnceOfEachLivingUnitThatThisClientAnswersF
     Enter(900, Control::MyBot);
     Enter(901, Control::RemoteBot);
 
-    EXPECT_THAT(killedHere, ElementsAre(1, 900));
-    ASSERT_EQ(range.sent.size(), 2u);
-    EXPECT_EQ(range.sent[0].receiver, FiringRange::kOthers);
-    EXPECT_THAT(range.sent[0].values, ElementsAre(Box(ShellHitInfo{1, 1, 10000, ShellType::None})));
+    EXPECT_THAT(killedHere,
+                ElementsAre(ShellHitInfo{1, 1, 10000, ShellType::None}, ShellHitInfo{900, 900, 10000, ShellType::None}));
+    EXPECT_THAT(range.sent, testing::IsEmpty());
 }
 
 TEST_F(Triggers, ACameraTriggerFiresOnceAndForTheOwnUnitOnly) {

@@ -70,9 +70,9 @@ TEST_F(ConsoleTest, ALineOfAnyThreadReachesTheHistoryTheFileAndTheHandlerBefore)
 
 TEST_F(ConsoleTest, TheBuildIsDescribedAndItsFrameRateMeasured) {
     const auto& build = dynamic_cast<DevelopmentData&>(Get<IDevelopmentData>());
-    // The line names what the player plays on; the requests still name the platform that the peers expect.
-    EXPECT_EQ(build.FullVersionInfo(), "3.07.11523 (Linux)");
-    EXPECT_EQ(build.FullVersionInfo(), fmt::format("{} (Linux)", BuildVersion())) << "the screen and --version differ";
+    // The line names the platform as the requests name it to the server.
+    EXPECT_EQ(build.FullVersionInfo(), "3.07.11523(ANDROID)");
+    EXPECT_EQ(build.FullVersionInfo(), fmt::format("{}(ANDROID)", BuildVersion())) << "the screen and --version differ";
     EXPECT_EQ(build.Platform(), "android");
     EXPECT_EQ(build.PhotonVersion(), "3.79EU");
     EXPECT_EQ(build.FPS(), 60) << "a measurement over no time";

@@ -5,6 +5,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/bots/target_aimed_event.h"
 #include "game/contracts/effects/voice_event_key.h"
+#include "game/contracts/effects/voice_required.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/voice_request_message.h"
 #include "game/contracts/ui_layer/controls.h"
@@ -81,8 +82,8 @@ void VoiceDispatcher::OnShellHit(const EventInfo_U& info) {
     if (hit && hit->victimId == LocalPlayerId()) Request(VoiceEventKey::ShellHit);
 }
 
-void VoiceDispatcher::OnVoiceRequired(const EventInfo_I& info) {
-    Request(static_cast<VoiceEventKey>(info.int1));
+void VoiceDispatcher::OnVoiceRequired(const VoiceRequired& required) {
+    Request(required.key);
 }
 
 void VoiceDispatcher::OnUnitTakesDamage(const EventInfo_U& info) {

@@ -29,7 +29,7 @@ void UnitDeathTrigger::OnTriggerEntered(Collider& other) {
 
     const int player = unit->PlayerID();
     const ShellHitInfo hit{.victimId = player, .attackerId = player, .damage = kDeadlyDamage, .shellType = ShellType::None};
-    Dispatcher::Send(EventId::UnitKilled, EventInfo_U{Box(hit)}, EventTargetType::ToAll);
+    Dispatcher::Send(EventId::UnitKilled, EventInfo_U{Box(hit)}, EventTargetType::Local);
 }
 
 }  // namespace Orv

@@ -12,6 +12,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/consumable_used_message.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/soldiers/throwable_events.h"
 #include "game/contracts/soldiers/unit_context.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/contracts/ui_layer/game_settings.h"
@@ -79,8 +80,8 @@ void WndBattleEquipment::Inject(Container& services) {
 
 void WndBattleEquipment::Init() {
     Dispatcher::Subscribe(EventId::ThrowableMode, *this, &WndBattleEquipment::OnThrowableMode);
-    Dispatcher::Subscribe(EventId::ThrowableActivation, *this, [this](const EventInfo_BBI& info) {
-        if (info.bool1) SetMode(m_modePrev);
+    Dispatcher::Subscribe(EventId::ThrowableActivation, *this, [this](const ThrowableActivation& activation) {
+        if (activation.isActivated) SetMode(m_modePrev);
     });
     ShowFireButtons(!m_options->AutoShooting());
     for (const auto& item : m_itemsWeapons) item->View().Open();
@@ -207,10 +208,8 @@ void WndBattleEquipment::SetMode(Mode mode) {
     }
 }
 
-void WndBattleEquipment::OnThrowableMode(const EventInfo_BBI& info) {
-    const bool isOn = info.bool1;
-    const bool isMine = info.bool2;
-    if (isMine) SetMode(isOn ? Mode::Throwable : m_modePrev);
+void WndBattleEquipment::OnThrowableMode(const ThrowableMode& mode) {
+    if (mode.isMine) SetMode(mode.isOn ? Mode::Throwable : m_modePrev);
 }
 
 IUIEntity* WndBattleEquipment::GetForSlot(int slot) const {
