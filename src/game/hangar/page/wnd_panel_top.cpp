@@ -12,6 +12,7 @@
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/messages/tank_tree_preview_message.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hangar/page/destinations.h"
 #include "game/server_link/http/data_key.h"
@@ -199,7 +200,7 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
         return KelGUI::Event(KelEvent::MessageBox,
                              {MessageBoxType::Notification, "UI_MB_Experience_Title", "UI_MB_Experience_Text", "UI_OK"});
     case TopButton::kPlatoon: return Log::Info("Information for Platoon");
-    case TopButton::kSupport: return KelGUI::Event(KelEvent::Button, {ButtonKey::Support});
+    case TopButton::kSupport: return KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Support}));
     default: return;
     }
 }

@@ -9,6 +9,7 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/social/i_advertising_controller.h"
+#include "game/menus/ads/ads_card_press.h"
 #include "game/menus/ads/item_module.h"
 #include "game/social/ads/ads_news.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -17,13 +18,6 @@
 
 namespace Orv {
 namespace {
-
-/// A press on an ad's card, as its `KelEvent::Button` carries it.
-struct AdsCardPress {
-    ButtonKey key{};
-    std::optional<int> card;  ///< The card's place; none for another button.
-    bool isVideo = false;     ///< The card's button is a video's.
-};
 
 constexpr int kBackButton = 10;
 
