@@ -357,16 +357,27 @@ TEST_F(FairPay, TwelveAccountsOfOneAddressAreEachHeldToTheHour) {
     fmt::print("an hour of battles of 60 s by twelve accounts of one address: {} in all\n", Figures(all));
 }
 
-TEST_F(FairPay, AnHourOfWholeBattlesIsPaidInFull) {
-    // Whole battles back to back, each of the room's five minutes, as fast as the room service begins them.
+TEST_F(FairPay, WholeBattlesBackToBackArePaidInFullForTwelveHoursOfADay) {
+    // Whole battles back to back, each of the room's five minutes, as fast as the room service begins them: twelve hours of
+    // them are paid in full, the thirteenth pays nothing, and once the first hour is a day behind a battle pays again.
     const Pay whole = StrongHonestPay(kWholeBattle);
-    for (int battle = 0; battle < 12; ++battle) {
+    const auto battle = [&] {
         const Pay paid = StrongHonestPay(client, kWholeBattle);
-        EXPECT_EQ(paid.silver, whole.silver) << battle;
-        EXPECT_EQ(paid.experience, whole.experience) << battle;
-        EXPECT_EQ(paid.rating, whole.rating) << battle;
         now += 300 - kWholeBattle;
+        return paid;
+    };
+    for (int hour = 1; hour <= 13; ++hour) {
+        Pay paid;
+        for (int each = 0; each < 12; ++each) paid += battle();
+        const std::int64_t times = hour <= 12 ? 12 : 0;
+        EXPECT_EQ(paid.silver, whole.silver * times) << "hour " << hour;
+        EXPECT_EQ(paid.experience, whole.experience * times) << "hour " << hour;
+        EXPECT_EQ(paid.rating, whole.rating * times) << "hour " << hour;
     }
+    now += 12 * kHour;
+    const Pay nextDay = battle();
+    EXPECT_EQ(nextDay.silver, whole.silver);
+    EXPECT_EQ(nextDay.rating, whole.rating);
 }
 
 /// The figures of tools/stress.sh: every quick cheat for an hour, by one account and by twelve of one address at once.
