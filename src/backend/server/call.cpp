@@ -57,7 +57,8 @@ Player& Call::CreatePlayer() {
     Player player{id, Content("starting_profile"), Json::Object()};
     if (std::as_const(player.profile)["NickName"].AsString().empty()) player.profile["NickName"] = "Recruit" + std::to_string(id);
     Db().Run("UPDATE players SET profile = ? WHERE id = ?", {player.profile.Dump(), id});
-    return *FindPlayer(id);
+    Loaded& loaded = m_players[id] = {player, player};
+    return loaded.current;
 }
 
 Player* Call::FindPlayer(int id) {
