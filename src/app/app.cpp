@@ -12,6 +12,7 @@
 #include "app/register_classes.h"
 #include "backend/battle/battle_witness.h"
 #include "backend/game_server.h"
+#include "backend/server/machine_guest.h"
 #include "engine/assets/checkout.h"
 #include "engine/audio/audio.h"
 #include "engine/core/crash_keeper.h"
@@ -206,6 +207,7 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
             m_world.Add<Backend::GameServer>(settings);
         }
         const Backend::GameServer& server = *EmbeddedServer();
+        launch->findLastGuest = [this] { return Backend::HandBackLastGuest(EmbeddedServer()->Requests()).value_or(""); };
         launch->serverUrl = server.Url();
         launch->signingKey = server.SigningKey();
         return launch;

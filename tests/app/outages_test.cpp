@@ -201,7 +201,7 @@ TEST_F(DataFolder, ADamagedFileIsSetAsideAndToldOfAndTheNextStartIsClean) {
         const char* told;
     } cases[] = {
         {"server/server.db", "The game's database was damaged"},
-        {"settings.db", "This computer no longer knows your account"},
+        {"settings.db", "The game found your soldier again on this computer"},
     };
     for (const auto& [file, told] : cases) {
         Quit();

@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "engine/assets/checkout.h"
 #include "engine/core/text.h"
 #include "engine/http/http_client.h"
+#include "engine/storage/database.h"
 #include "engine/storage/files.h"
 #include "game/social/platform/apple_sign.h"
 #include "runner/steps.h"
@@ -31,6 +34,33 @@ void ChangeDevice(Playthrough& play, const Arguments&) {
     if (const auto keychain = before / Orv::ProtectedStore::kPlatformFolder; std::filesystem::exists(keychain))
         std::filesystem::rename(keychain, play.options.dataFolder / Orv::ProtectedStore::kPlatformFolder);
     if (play.options.seed) ++*play.options.seed;
+}
+
+/// Quits, writes six bytes over the silver's name in the profile in the players' stored records, as a failing disk or a careless
+/// hand does, and starts again. `isCopyToo` damages the copies that the server keeps of them too.
+void DamageRecords(Playthrough& play, bool isCopyToo) {
+    play.Quit();
+    {
+        Database database(play.options.dataFolder / "server" / "server.db");
+        database.Run(R"(UPDATE players SET profile = substr(profile, 1, instr(profile, '"Silver"') - 1) || '#@!%&*' ||
+                                                  substr(profile, instr(profile, '"Silver"') + 6))");
+        if (isCopyToo) {
+            database.Run(R"(UPDATE player_copies SET profile = substr(profile, 1, instr(profile, '"Silver"') - 1) || '#@!%&*' ||
+                                                            substr(profile, instr(profile, '"Silver"') + 6))");
+        }
+    }
+    play.Game();
+}
+
+/// Quits, writes over the first four bytes of the settings file, and starts again.
+void DamageSettingsFile(Playthrough& play, const Arguments&) {
+    play.Quit();
+    {
+        std::fstream file(play.options.dataFolder / "settings.db", std::ios::in | std::ios::out | std::ios::binary);
+        file.write("XXXX", 4);
+        Require(file.good(), "the settings file cannot be written");
+    }
+    play.Game();
 }
 
 /// `platform account NAME`: from the next start on, the device is signed in to the platform as NAME.
@@ -98,6 +128,9 @@ Steps RunSteps() {
         {"wait", Wait},
         {"restart", Restart},
         {"change device", ChangeDevice},
+        {"damage soldier record", [](Playthrough& play, const Arguments&) { DamageRecords(play, false); }},
+        {"damage soldier record and its copy", [](Playthrough& play, const Arguments&) { DamageRecords(play, true); }},
+        {"damage settings file", DamageSettingsFile},
         {"platform account", PlatformAccount},
         {"scene", ShowScene},
         {"overlay", Overlay},

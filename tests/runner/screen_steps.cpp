@@ -243,6 +243,12 @@ void ExpectSlider(Playthrough& play, const Arguments& arguments) {
     Require(std::abs(value - arguments.Number(1)) < kTolerance, fmt::format("it stands at {}", value));
 }
 
+/// `expect rings N`: how many controls show the ring of the focus or of a field's glow.
+void ExpectRings(Playthrough& play, const Arguments& arguments) {
+    const std::size_t rings = NodeTargets(play, "JoyFrame").size() + NodeTargets(play, "FieldGlow").size();
+    Require(rings == static_cast<std::size_t>(ToInt(arguments.Number(0))), fmt::format("{} are lit", rings));
+}
+
 /// Adds a copy of a template to the active scene.
 void Spawn(Playthrough& play, const Arguments& arguments) {
     play.Game();
@@ -316,6 +322,7 @@ Steps ScreenSteps() {
         {"expect not selected", ExpectNotSelected},
         {"expect focused", ExpectFocused},
         {"expect slider", ExpectSlider},
+        {"expect rings", ExpectRings},
         {"spawn", Spawn},
         {"show window", ShowWindow},
         {"answer window", AnswerWindow},

@@ -32,7 +32,7 @@ constexpr int kFirstBotId = 900;
 
 /// Seconds from a unit's death to its next one at the least: the wait to come back. The seeded battles see more than five.
 constexpr double kShortestLifeSeconds = 4;
-/// Seconds before a bot's death in which a player's own hit on it bears out his kill, whatever the master says.
+/// Seconds before a unit's death in which a player's own hit on it is the killing blow.
 constexpr double kKillingBlowSeconds = 3;
 /// Units whose lives a room follows: more than its places hold, players and bots together.
 constexpr std::size_t kMostUnits = 64;
@@ -125,10 +125,8 @@ void SeenRoom::Relay(const Engine::RoomNews& news, double now) {
             return HearHit(blow.victim, blow.attacker, news, now);
         }
         case kUnitTakesDamage: {
-            // A bot fights where the client that runs a unit says that the bot hit it, or that it was hit by the bot.
             const Blow blow = BlowOf(event->payload);
-            if (RunsTheUnit(news, blow.victim) && (IsBot(blow.victim) || IsBot(blow.attacker))) m_hasBotFought = true;
-            return;
+            return HearDamage(blow.victim, blow.attacker, news, now);
         }
         case kUnitKilled: {
             const Blow blow = BlowOf(event->payload);
@@ -159,6 +157,15 @@ void SeenRoom::HearHit(int victim, int attacker, const Engine::RoomNews& news, d
     if (IsBot(victim)) m_hasBotFought = true;
 }
 
+void SeenRoom::HearDamage(int victim, int attacker, const Engine::RoomNews& news, double now) {
+    if (!RunsTheUnit(news, victim)) return;
+    // A bot fights where the client that runs a unit says that the bot hit it, or that it was hit by the bot.
+    if (IsBot(victim) || IsBot(attacker)) m_hasBotFought = true;
+    // The master's own hits on his bots never travel, so his client's word of the damage that they did stands for them.
+    if (!IsBot(victim) || attacker != news.master) return;
+    if (Life* life = LifeOf(victim)) life->mastersHitAt = now;
+}
+
 void SeenRoom::HearDeath(int victim, int attacker, const Engine::RoomNews& news, double now) {
     if (!RunsTheUnit(news, victim)) return;
     Life* life = LifeOf(victim);
@@ -169,19 +176,31 @@ void SeenRoom::HearDeath(int victim, int attacker, const Engine::RoomNews& news,
     m_hasBotFought |= IsBot(victim);
     ++m_kills;
 
-    // The killer's own client bears the kill out with a hit in this life. The master's own hits on his bots never travel, so
-    // his word stands for himself; and whoever he names, a bot's death is also the kill of the player whose own hit came
-    // just before it.
-    std::set<int> killers;
-    const bool isMastersBot = IsBot(victim) && attacker == news.master;
-    if (IsPlayerActor(attacker) && attacker != victim) {
-        const int playerId = m_playerIdsByActor.at(attacker);
-        if (isMastersBot || life->hitsBy.contains(playerId)) killers.insert(playerId);
+    for (const int killer : KillersOf(victim, attacker, *life, news.master, now)) ++m_killsBy[killer];
+    *life = Life{};
+    life->diedAt = now;
+}
+
+std::set<int> SeenRoom::KillersOf(int victim, int attacker, const Life& life, int master, double now) const {
+    const auto last = std::ranges::max_element(life.hitsBy, {}, [](const auto& hit) { return hit.second; });
+    const bool hasKillingBlow = last != life.hitsBy.end() && now - last->second <= kKillingBlowSeconds;
+    const bool isPlayerNamed = IsPlayerActor(attacker) && attacker != victim;
+    const int named = isPlayerNamed ? m_playerIdsByActor.at(attacker) : 0;
+    const auto namedHit = isPlayerNamed ? life.hitsBy.find(named) : life.hitsBy.end();
+    // The master's own hits on his bots never travel. A kill that he names his own stands alone where his client told of
+    // his hit just before it; without that his word stands for himself, and the last player who hit the bot is paid too.
+    if (IsBot(victim) && isPlayerNamed && attacker == master) {
+        if (now - life.mastersHitAt <= kKillingBlowSeconds) return {named};
+        std::set<int> killers{named};
+        if (hasKillingBlow) killers.insert(last->first);
+        return killers;
     }
-    const auto last = std::ranges::max_element(life->hitsBy, {}, [](const auto& hit) { return hit.second; });
-    if (IsBot(victim) && last != life->hitsBy.end() && now - last->second <= kKillingBlowSeconds) killers.insert(last->first);
-    for (const int killer : killers) ++m_killsBy[killer];
-    *life = {.diedAt = now, .hitsBy = {}};
+    // The client that ran the victim names the killer among the players whose own hits came just before the death. Where it
+    // names none of them, the last of them killed it, and where none hit it then, the named player did if he hit it at all.
+    if (namedHit != life.hitsBy.end() && now - namedHit->second <= kKillingBlowSeconds) return {named};
+    if (hasKillingBlow) return {last->first};
+    if (namedHit != life.hitsBy.end()) return {named};
+    return {};
 }
 
 RoomSight SeenRoom::SightOf(int playerId, double now) const {

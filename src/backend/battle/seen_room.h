@@ -20,7 +20,8 @@ struct RoomSight {
 
 /// What the room service saw of one battle room: who was in it, which units lived and died there, and whose own client bore
 /// out each kill. A unit dies no sooner than it can live again, a bot only in a life that the room saw it spawned for, and a
-/// kill counts for the player whose own client hit the victim in that life.
+/// kill needs both the word of the client that ran the victim and the killer's own hits on it in that life, but for the
+/// master's own kills of his bots, whose hits never travel.
 class SeenRoom {
 public:
     /// `playerId` is whom the ticket named, or else what the nickname says.
@@ -41,10 +42,14 @@ private:
     struct Life {
         double diedAt = -1e9;          ///< Seconds on the clock of its last death.
         std::map<int, double> hitsBy;  ///< Seconds of the last hit on it that each player's own client sent, by player id.
+        double mastersHitAt = -1e9;    ///< Seconds of the last damage that the master told of a bot taking from his own hand.
     };
 
     void HearHit(int victim, int attacker, const Engine::RoomNews& news, double now);
+    void HearDamage(int victim, int attacker, const Engine::RoomNews& news, double now);
     void HearDeath(int victim, int attacker, const Engine::RoomNews& news, double now);
+    /// Who is paid for the death of `victim`, whom the client that runs it says `attacker` killed.
+    std::set<int> KillersOf(int victim, int attacker, const Life& life, int master, double now) const;
     /// The unit's life, or null for a number that is neither a bot nor a player's actor in the room, or one too many.
     Life* LifeOf(int unit);
     bool IsPlayerActor(int actor) const { return m_playerIdsByActor.contains(actor); }

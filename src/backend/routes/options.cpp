@@ -3,6 +3,7 @@
 #include "backend/rules/passing_time.h"
 #include "backend/rules/sales.h"
 #include "backend/server/call.h"
+#include "backend/server/player_records.h"
 #include "engine/rooms/room_ticket.h"
 
 namespace Backend {
@@ -22,7 +23,12 @@ Json Options(const World& world, std::int64_t now) {
 
 void LoadOptions(Call& call) {
     call.answer["token"] = call.OpenSession();
-    const Player& player = call.Me();
+    Player& player = call.Me();
+    // A player whose record could not be read hears how he came back once, at the start that follows.
+    if (player.ledger.Contains(kRecoveryNote)) {
+        call.answer[kRecoveryAnswer] = player.ledger[kRecoveryNote];
+        player.ledger.Erase(kRecoveryNote);
+    }
     call.answer["playerId"] = player.id;
     call.answer["roomTicket"] = Engine::IssueRoomTicket(call.Settings().roomTicketKey, std::to_string(player.id));
     call.answer["playerPrivilege"] = player.ledger["privilege"].AsInt();

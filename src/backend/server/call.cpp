@@ -1,5 +1,6 @@
 #include "backend/server/call.h"
 
+#include "backend/server/player_records.h"
 #include "engine/core/crypto.h"
 
 namespace Backend {
@@ -51,12 +52,17 @@ void Call::SwitchDeviceTo(int playerId) {
     Db().Run("UPDATE devices SET player_id = ? WHERE digest = ?", {playerId, m_deviceDigest});
 }
 
+Player Call::NewPlayer(int id) const {
+    Player player{id, Content("starting_profile"), Json::Object()};
+    if (std::as_const(player.profile)["NickName"].AsString().empty()) player.profile["NickName"] = "Recruit" + std::to_string(id);
+    return player;
+}
+
 Player& Call::CreatePlayer() {
     Db().Run("INSERT INTO players (profile, ledger) VALUES ('{}', '{}')");
     const int id = static_cast<int>(Db().LastInsertedId());
-    Player player{id, Content("starting_profile"), Json::Object()};
-    if (std::as_const(player.profile)["NickName"].AsString().empty()) player.profile["NickName"] = "Recruit" + std::to_string(id);
-    Db().Run("UPDATE players SET profile = ? WHERE id = ?", {player.profile.Dump(), id});
+    const Player player = NewPlayer(id);
+    StorePlayerRecord(Db(), player);
     Loaded& loaded = m_players[id] = {player, player};
     return loaded.current;
 }
@@ -65,8 +71,11 @@ Player* Call::FindPlayer(int id) {
     if (!m_players.contains(id)) {
         auto row = Db().FirstRow("SELECT profile, ledger FROM players WHERE id = ?", {id});
         if (!row) return nullptr;
-        const Player player{id, Json::Parse(row->Text(0)).value(), Json::Parse(row->Text(1)).value()};
-        m_players[id] = {player, player};
+        const std::string profile = row->Text(0);
+        const std::string ledger = row->Text(1);
+        std::optional<Player> player = ReadPlayerRecord(id, profile, ledger);
+        if (!player) player = RecoverPlayerRecord(Db(), id, profile, ledger, NewPlayer(id), m_now);
+        m_players[id] = {*player, *player};
     }
     return &m_players[id].current;
 }
@@ -82,8 +91,7 @@ void Call::Conclude() {
         // Looking up an absent member through a mutable document leaves a null behind.
         player.current.profile.Members().EraseIf([](const auto& member) { return member.second.IsNull(); });
         if (player.current.profile == player.stored.profile && player.current.ledger == player.stored.ledger) continue;
-        Db().Run("UPDATE players SET profile = ?, ledger = ? WHERE id = ?",
-                 {player.current.profile.Dump(), player.current.ledger.Dump(), id});
+        StorePlayerRecord(Db(), player.current);
     }
     // An answer that carries the whole profile needs no changes, and the one that opens a session comes too early for any.
     if (m_me && !answer.Contains("profile") && !answer.Contains("token")) AddProfileChanges(m_players.at(m_me->id));

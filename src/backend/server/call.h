@@ -85,6 +85,8 @@ private:
         Player stored;
     };
 
+    /// A new soldier, as the starting profile makes him.
+    Player NewPlayer(int id) const;
     Player& CreatePlayer();
     void AddProfileChanges(const Loaded& player);
 

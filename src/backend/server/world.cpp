@@ -5,6 +5,7 @@
 
 #include "backend/route_table.h"
 #include "backend/server/kept_answers.h"
+#include "backend/server/player_records.h"
 #include "engine/assets/checkout.h"
 #include "engine/core/crypto.h"
 #include "engine/core/text.h"
@@ -68,6 +69,7 @@ World::World(ServerSettings settings)
     if (m_settings.roomWait > 0) SetRoomWait(m_content["options"]["GameData"], m_settings.roomWait);
     m_database.RunScript(kTables);
     CreateKeptAnswerTables(m_database);
+    CreatePlayerRecordTables(m_database);
     CreateAreaTables(m_database);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/object.h"
@@ -20,6 +21,9 @@ struct LaunchSettings : Engine::Object {
     std::filesystem::path signingKeyFile;  ///< Where the key of another server may be kept, besides the environment.
     std::filesystem::path profileFile;     ///< The embedded server's database.
     std::string profileFileProblem;        ///< Why it could not be used, or why it was found damaged and set aside.
+    /// A new device id of the guest who played last on the embedded server, for a start that lost the settings file; empty
+    /// when there is none. Not set for another server, which cannot tell one guest from another.
+    std::function<std::string()> findLastGuest;
 };
 
 }  // namespace Orv

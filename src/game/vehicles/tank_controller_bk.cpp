@@ -19,10 +19,12 @@
 #include "game/contracts/effects/effect_kinds.h"
 #include "game/contracts/effects/sound_kinds.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/soldiers/my_tank_shots.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/vehicles/start_burst_fire.h"
 #include "game/vehicles/turret_controller.h"
 
 namespace Orv {
@@ -153,7 +155,7 @@ bool TankControllerBK::PrimaryFire(const Quat& rotation) {
                      .isNetworkClone = !OwnsView(),
                      .shellType = m_primaryShellInfo.type});
     Event(Message::WeaponUsed, {PlayerID()});
-    if (IsMine()) Dispatcher::Send(EventId::MyTankShots, EventInfo_I(static_cast<int>(ShellType::Usual)));
+    if (IsMine()) Dispatcher::Send(EventId::MyTankShots, MyTankShots{.shellType = ShellType::Usual});
     return true;
 }
 
@@ -161,21 +163,21 @@ void TankControllerBK::StartBurst() {
     m_logger->Verbose(*this, "Start burst send. PlayerId:{0}", PlayerID());
     m_burst = true;
     SceneObject* shotPoint = m_turretController->ShotPoint();
-    Dispatcher::Send(
-        EventId::StartBurstFire,
-        EventInfo_IIV(PlayerID(), static_cast<int>(m_primaryShellInfo.type), shotPoint ? shotPoint->Forward() : kForward),
-        EventTargetType::ToAll);
+    Dispatcher::Send(EventId::StartBurstFire,
+                     StartBurstFire{.playerId = PlayerID(),
+                                    .shellType = m_primaryShellInfo.type,
+                                    .direction = shotPoint ? shotPoint->Forward() : kForward},
+                     EventTargetType::ToAll);
 }
 
 void TankControllerBK::StopBurst() {
     m_burst = false;
 }
 
-void TankControllerBK::OnStartBurstFire(const EventInfo& info) {
-    const auto& burst = info.As<EventInfo_IIV>();
-    if (burst.int1 != PlayerID() || OwnsView() || m_isDead) return;
-    m_logger->Verbose(*this, "Start burst receive, vec:{0}", burst.vector);
-    PrimaryFire(LookRotation(burst.vector, kUp));
+void TankControllerBK::OnStartBurstFire(const StartBurstFire& burst) {
+    if (burst.playerId != PlayerID() || OwnsView() || m_isDead) return;
+    m_logger->Verbose(*this, "Start burst receive, vec:{0}", burst.direction);
+    PrimaryFire(LookRotation(burst.direction, kUp));
 }
 
 void TankControllerBK::OnShellHit(const EventInfo& info) {

@@ -10,6 +10,8 @@ class Window;
 
 namespace Orv {
 
+struct StartBurstFire;
+
 /// The arcade drive: throttle and steering become a required velocity that the body is pushed towards, with engine sounds,
 /// movement effects and the signals that rock the body, the motion of clones measured from their poses, and the main gun.
 class TankControllerBK : public TankController {
@@ -63,7 +65,7 @@ protected:
     void DriveBody();
     void CheckPhysEffects(bool xAxis, float newSpeed, float oldSpeed);
     void SetEngineState(EngineState state);
-    void OnStartBurstFire(const EventInfo& info);
+    void OnStartBurstFire(const StartBurstFire& burst);
     void OnShellHit(const EventInfo& info);
     /// Seconds between shots, from the rate of fire.
     float ShotInterval() const;

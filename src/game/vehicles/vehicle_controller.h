@@ -17,7 +17,7 @@ namespace Orv {
 
 class EventInfo;
 struct EventInfo_U;
-struct EventInfo_I;
+struct PlayerDisconnected;
 struct BuffData;
 class IBaseDispatcher;
 class IBattleController;
@@ -280,7 +280,7 @@ private:
     void OnBuffStart(const EventInfo_U& info);
     void OnBuffStop(const EventInfo_U& info);
     void OnBlockBuffs(const EventInfo_U& info);
-    void OnPlayerDisconnected(const EventInfo_I& info);
+    void OnPlayerDisconnected(const PlayerDisconnected& gone);
     std::optional<std::string_view> ClanObjection(const IConsumableBattle& consumable) const;
 
     // vehicle_controller_life.cpp

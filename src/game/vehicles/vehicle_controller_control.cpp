@@ -10,6 +10,7 @@
 #include "game/contracts/messages/hp_changed_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/realtime/player_disconnected.h"
 #include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/appmetrica_event.h"
 #include "game/contracts/ui_layer/control_messages.h"
@@ -155,10 +156,10 @@ void VehicleController::OnBlockBuffs(const EventInfo_U& info) {
     }
 }
 
-void VehicleController::OnPlayerDisconnected(const EventInfo_I& info) {
+void VehicleController::OnPlayerDisconnected(const PlayerDisconnected& gone) {
     if (!m_buffDispatcher) return;
     for (const auto& buff : m_buffDispatcher->GetActiveBattleBuffsByVehile(PlayerID())) {
-        if (buff->PerformerID() == info.int1) m_buffDispatcher->RemoveBuff(m_buffController.get(), buff->ID());
+        if (buff->PerformerID() == gone.actor) m_buffDispatcher->RemoveBuff(m_buffController.get(), buff->ID());
     }
 }
 

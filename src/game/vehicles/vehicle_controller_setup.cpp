@@ -31,6 +31,8 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/contracts/realtime/player_disconnected.h"
+#include "game/contracts/soldiers/unit_joined_battle.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
@@ -242,7 +244,7 @@ void VehicleController::AddDamagedCritZones(std::span<const CritZoneType> zones)
 }
 
 void VehicleController::EnterBattle() {
-    Dispatcher::Send(EventId::UnitJoinedBattle, EventInfo_I(PlayerID()));
+    Dispatcher::Send(EventId::UnitJoinedBattle, UnitJoinedBattle{.playerId = PlayerID()});
     m_teamManager->UnitCreated(*this);
     if (m_baseDispatcher) m_baseDispatcher->AddCapturer(*this);
     m_colliders = Owner().GetComponentsInChildren<Collider>();

@@ -1,4 +1,5 @@
 #include "game/combat/throwables/ballistics.h"
+#include "game/combat/throwables/throwable_hit.h"
 #include "game/combat/throwables/throwable_hit_dispatcher.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "support/firing_range.h"
@@ -26,7 +27,7 @@ TEST(Ballistics, ArcsReachWhatIsInRangeAndNothingBeyond) {
 class ThrowableHits : public RangeTest {
 protected:
     ThrowableHits() {
-        Dispatcher::Subscribe(EventId::ThrowableHit, range, [this](const EventInfo_IIIIV& info) { local.push_back(info); });
+        Dispatcher::Subscribe(EventId::ThrowableHit, range, [this](const ThrowableHit& hit) { local.push_back(hit); });
     }
 
     void Flushing() {
@@ -34,7 +35,7 @@ protected:
         RunFrames(1);
     }
 
-    std::vector<EventInfo_IIIIV> local;
+    std::vector<ThrowableHit> local;
 };
 
 TEST_F(ThrowableHits, HitsOfOneThrowAreSummedAndGoToWhoeverOwnsTheVictim) {
@@ -47,12 +48,12 @@ TEST_F(ThrowableHits, HitsOfOneThrowAreSummedAndGoToWhoeverOwnsTheVictim) {
     ThrowableHitDispatcher::AccumulateDamage(world, bot, 3, 7, {0, 0, 0}, ThrowableType::Molotov);
     RunSeconds(0.35f);
     ASSERT_EQ(local.size(), 2u) << "this client owns both victims, the bot as master";
-    EXPECT_EQ(local[0].int1, 1);
-    EXPECT_EQ(local[0].int2, 80);
-    EXPECT_EQ(local[0].int3, 3);
-    EXPECT_EQ(local[0].int4, static_cast<int>(ThrowableType::HEGrenade));
-    EXPECT_EQ(local[0].vector, Vec3(2, 0, 0));
-    EXPECT_EQ(local[1].int1, 900);
+    EXPECT_EQ(local[0].victimId, 1);
+    EXPECT_EQ(local[0].damage, 80);
+    EXPECT_EQ(local[0].attackerId, 3);
+    EXPECT_EQ(local[0].type, ThrowableType::HEGrenade);
+    EXPECT_EQ(local[0].position, Vec3(2, 0, 0));
+    EXPECT_EQ(local[1].victimId, 900);
     EXPECT_TRUE(ThrowableHitDispatcher::Pending(world).empty());
 
     local.clear();

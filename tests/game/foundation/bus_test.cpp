@@ -104,6 +104,39 @@ TEST_F(BusTest, HandlersRunByPriorityUntilOneCancels) {
                      "03");
 }
 
+/// A payload read by name, with an enumeration standing for an integer.
+struct Shove {
+    using Payload = EventInfo_IIIV;
+    enum class Kind { Push = 1, Pull = 2 };
+    int victimId = 0;
+    Kind kind = Kind::Push;
+    int force = 0;
+    Vec3 direction{0};
+};
+
+TEST_F(BusTest, ARecordReadsAndWritesItsPayloadFieldByField) {
+    std::vector<Shove> shoves;
+    std::vector<int> forces;
+    Dispatcher::Subscribe(EventId::BattleStart, sender, [&](const Shove& shove) { shoves.push_back(shove); });
+    Dispatcher::Subscribe(EventId::UnitSelected, sender, [&](const EventInfo_IIIV& raw) { forces.push_back(raw.int3); });
+
+    Dispatcher::Send(EventId::BattleStart, EventInfo_IIIV(7, 2, 40, {0, 0, 1}));
+    ASSERT_EQ(shoves.size(), 1u);
+    EXPECT_EQ(shoves[0].victimId, 7);
+    EXPECT_EQ(shoves[0].kind, Shove::Kind::Pull);
+    EXPECT_EQ(shoves[0].force, 40);
+    EXPECT_EQ(shoves[0].direction, Vec3(0, 0, 1));
+
+    Dispatcher::Send(EventId::UnitSelected, Shove{.victimId = 1, .force = 25});
+    EXPECT_THAT(forces, ElementsAre(25));
+    EXPECT_EQ(ToPayload(Shove{.kind = Shove::Kind::Pull}).int2, 2);
+
+    errors.clear();
+    Dispatcher::Send(EventId::BattleStart, EventInfo_I(7));
+    EXPECT_EQ(shoves.size(), 1u) << "a payload of another class is no record";
+    EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
+}
+
 TEST_F(BusTest, EachTargetReachesItsPlayers) {
     using enum EventTargetType;
     RecordedRoom room;

@@ -12,6 +12,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/player_data.h"
 #include "game/contracts/effects/voice_event_key.h"
+#include "game/contracts/effects/voice_required.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -33,7 +34,7 @@ protected:
         tutorial = World::Current().FindComponent<BattleTutorial>();
         ASSERT_TRUE(tutorial);
         Dispatcher::Subscribe(EventId::VoiceRequired, *tutorial,
-                              [this](const EventInfo_I& info) { voices.push_back(info.int1); });
+                              [this](const VoiceRequired& required) { voices.push_back(required.key); });
         Dispatcher::Subscribe(EventId::BattleLessonAccomplished, *tutorial,
                               [this](const EventInfo_I& info) { lessons.push_back(static_cast<BattleLessons>(info.int1)); });
     }
@@ -41,7 +42,7 @@ protected:
     IUnitBehaviour& Me() { return *Get<IMainData>().PlayerListInfo()->MyPlayer()->CurrentUnit(); }
 
     Handle<BattleTutorial> tutorial;
-    std::vector<int> voices;
+    std::vector<VoiceEventKey> voices;
     std::vector<BattleLessons> lessons;
 };
 
@@ -52,7 +53,7 @@ TEST_F(FirstBattle, TheGreetingIsSpokenThenTheCoachsWordsGo) {
 
     tutorial->SetTutorMessageVisible(true);
     tutorial->Start(tutorial->GreetingsComander());
-    EXPECT_EQ(voices, std::vector{static_cast<int>(VoiceEventKey::GreetingsComander)});
+    EXPECT_EQ(voices, std::vector{VoiceEventKey::GreetingsComander});
     RunSeconds(BattleTutorial::kGreetingVoice - 0.2f);
     EXPECT_TRUE(lessons.empty()) << "the greeting is not done before it has been spoken";
     EXPECT_TRUE(tutorial->TutorMessageVisible());

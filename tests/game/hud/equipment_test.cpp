@@ -2,6 +2,7 @@
 #include "game/combat/aiming/battle_data_container.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/hud/central_notification.h"
+#include "game/contracts/soldiers/throwable_events.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/hud/equipment/wnd_battle_equipment.h"
@@ -38,16 +39,16 @@ TEST_F(HudTest, ShowsTheDrawnWeaponAndItsRounds) {
 TEST_F(HudTest, FollowsOnlyTheOwnThrowableAndOnlyWhileItLives) {
     using enum KelWindow;
     const auto mode = [] { return Window<WndBattleEquipment>(BattleEquipment).CurrentMode(); };
-    Dispatcher::Send(EventId::ThrowableMode, EventInfo_BBI(true, false));
+    Dispatcher::Send(EventId::ThrowableMode, ThrowableMode{.isOn = true, .isMine = false});
     EXPECT_EQ(mode(), Mode::Main);
-    Dispatcher::Send(EventId::ThrowableMode, EventInfo_BBI(true, true));
+    Dispatcher::Send(EventId::ThrowableMode, ThrowableMode{.isOn = true, .isMine = true});
     EXPECT_EQ(mode(), Mode::Throwable);
-    Dispatcher::Send(EventId::ThrowableMode, EventInfo_BBI(false, true));
+    Dispatcher::Send(EventId::ThrowableMode, ThrowableMode{.isOn = false, .isMine = true});
     EXPECT_EQ(mode(), Mode::Main);
 
     KelGUI::Kill({BattleEquipment});
     RunSeconds(1);
-    Dispatcher::Send(EventId::ThrowableMode, EventInfo_BBI(true, true));
+    Dispatcher::Send(EventId::ThrowableMode, ThrowableMode{.isOn = true, .isMine = true});
 }
 
 TEST_F(HudTest, ShowsAWoundAndItsDirectionUntilTheRespawn) {

@@ -5,6 +5,7 @@
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_info.h"
+#include "game/combat/throwables/throwable_hit.h"
 #include "game/combat/weapons/modular_weapon.h"
 #include "game/contracts/effects/i_effects.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -68,7 +69,9 @@ protected:
 TEST_F(SoldierLife, ASoldierLivesOnOnePointAndThenFallsAsARagdollForAWhile) {
     const Handle enemy = SpawnDummy(*this, At({0, 0, 5}));
     Hit(*enemy, -1, 500);
-    Dispatcher::Send(EventId::ThrowableHit, EventInfo_IIIIV(enemy->PlayerID(), 500, -1, 1));
+    Dispatcher::Send(
+        EventId::ThrowableHit,
+        ThrowableHit{.victimId = enemy->PlayerID(), .damage = 500, .attackerId = -1, .type = ThrowableType::HEGrenade});
     Hit(*enemy, Me().PlayerID(), enemy->HPSystem()->MaxHitPoints() - 1);
     EXPECT_EQ(enemy->HPSystem()->HitPoints(), 1);
     EXPECT_TRUE(Ragdolls().empty());

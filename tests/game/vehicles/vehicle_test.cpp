@@ -19,6 +19,7 @@
 #include "game/foundation/events/dispatcher.h"
 #include "game/vehicles/caterpillar_motion.h"
 #include "game/vehicles/physics_switch.h"
+#include "game/vehicles/start_burst_fire.h"
 #include "game/vehicles/tank_controller_bk.h"
 #include "game/vehicles/turret_controller.h"
 #include "runner/firing_range.h"
@@ -102,16 +103,16 @@ TEST_F(Vehicle, TurretAndGunFollowTheAimAndAShotLeavesTheMuzzle) {
     EXPECT_NEAR(DeltaAngle(0, turret.Turret()->LocalEulerAngles().y), 90, 1);
     EXPECT_LT(DeltaAngle(0, turret.Cannon()->LocalEulerAngles().x), -4) << "negative pitch looks up";
 
-    std::vector<EventInfo_IIV> bursts;
-    Dispatcher::Subscribe(EventId::StartBurstFire, *tank, [&](const EventInfo_IIV& burst) { bursts.push_back(burst); });
+    std::vector<StartBurstFire> bursts;
+    Dispatcher::Subscribe(EventId::StartBurstFire, *tank, [&](const StartBurstFire& burst) { bursts.push_back(burst); });
     const float still = Rocking(1);
     Press(ButtonKey::Fire1);
     RunFrames(1);
     Press(ButtonKey::Fire1, ButtonMode::Up);
     const auto shells = Shell::ActiveShells(tank->PlayerID());
     ASSERT_EQ(bursts.size(), 1u);
-    EXPECT_EQ(bursts[0].int1, tank->PlayerID());
-    EXPECT_NEAR(Dot(bursts[0].vector, kRight), 1, 0.05f) << "along the gun";
+    EXPECT_EQ(bursts[0].playerId, tank->PlayerID());
+    EXPECT_NEAR(Dot(bursts[0].direction, kRight), 1, 0.05f) << "along the gun";
     EXPECT_GT(Rocking(0.5f), still + 0.05f) << "the recoil rocks the body";
 }
 

@@ -69,7 +69,9 @@ void Selectable::OnSwitchedOff() {
 }
 
 void Selectable::ShowHighlight() {
-    if (m_highlight) m_highlight->SetActive(m_isInteractable && (m_isHovered || IsFocused()));
+    if (!m_highlight) return;
+    const Selectable* focused = GetWorld().Get<CanvasSystem>().Focus().Current();
+    m_highlight->SetActive(m_isInteractable && (focused == this || (m_isHovered && !focused)));
 }
 
 }  // namespace Engine

@@ -7,7 +7,8 @@ namespace Engine {
 
 class RectTransform;
 
-/// A control that can hold the focus. Its optional `highlight` object shows while it is hovered or focused.
+/// A control that can hold the focus. Its optional `highlight` object shows while it is focused, or hovered while no control
+/// has the focus, so that one ring at most is lit.
 class Selectable : public Component, public IPointerHandler, public IFocusHandler {
 public:
     void Describe(Fields& fields) override;
@@ -29,14 +30,14 @@ public:
     void OnPointerExit(const PointerState& event) override;
     void OnFocused() override;
     void OnUnfocused() override;
+    /// Lights or darkens the highlight, after the focus has come or gone anywhere.
+    void ShowHighlight();
 
 protected:
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
 
 private:
-    void ShowHighlight();
-
     Handle<SceneObject> m_highlight;
     bool m_isInteractable = true;
     bool m_isNavigable = true;

@@ -29,6 +29,8 @@ public:
 
 private:
     Selectable* Neighbour(const Selectable& from, Vec2 direction) const;
+    /// A hovered control is lit only while nothing has the focus, so each control looks again once that has changed.
+    void ShowHighlights() const;
 
     Handle<Selectable> m_current;
     std::vector<Handle<Selectable>> m_controls;

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/rooms/room_client.h"
 #include "engine/scene/component.h"
+#include "game/battle/bases/reset_base_capturer.h"
 #include "game/contracts/battle/base_capture_messages.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_battle_controller.h"
@@ -16,10 +17,10 @@ namespace Orv {
 BaseChecker::BaseChecker(IUnitBehaviour& unit, IBaseDispatcher& bases, IBattleController& battleController, ILogger& logger)
     : m_unit(unit), m_bases(bases), m_battleController(battleController), m_logger(logger) {
     unit.AddSubscriber(*this);
-    Dispatcher::Subscribe(EventId::ResetBaseCapturer, *this, [this](const EventInfo_II& hit) {
-        if (!Rooms().IsMaster() || !m_unit || m_unit->PlayerID() != hit.int1) return;
+    Dispatcher::Subscribe(EventId::ResetBaseCapturer, *this, [this](const ResetBaseCapturer& hit) {
+        if (!Rooms().IsMaster() || !m_unit || m_unit->PlayerID() != hit.victimId) return;
         m_logger.Verbose(*this, "Get reset base capture");
-        OnHit(0, hit.int2);
+        OnHit(0, hit.attackerId);
     });
 }
 
@@ -64,7 +65,8 @@ void BaseChecker::OnHit(int loss, int attackerId) {
     m_timer = 0;
     if (Rooms().IsMaster()) return;
     m_logger.Verbose(*this, "Send reset base capture to master, attaker id {}", attackerId);
-    Dispatcher::Send(EventId::ResetBaseCapturer, EventInfo_II(m_unit->PlayerID(), attackerId), EventTargetType::ToMaster);
+    Dispatcher::Send(EventId::ResetBaseCapturer, ResetBaseCapturer{.victimId = m_unit->PlayerID(), .attackerId = attackerId},
+                     EventTargetType::ToMaster);
 }
 
 float BaseChecker::Share() const {

@@ -6,6 +6,7 @@
 #include "engine/rooms/room_client.h"
 #include "game/battle/flow/battle_ending.h"
 #include "game/battle/flow/hit_events.h"
+#include "game/battle/flow/tank_out_of_time.h"
 #include "game/battle/flow/wiring.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/contracts/battle/i_battle_statistics.h"
@@ -26,6 +27,7 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/contracts/vehicles/tank_left_the_game.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/foundation/i_console.h"
 #include "game/foundation/logging/i_logger.h"
@@ -73,7 +75,8 @@ void BattleController::OnCreated() {
     SendTo<IUI, IStatistics, IMainData, IMusicDispatcher, IBuffDispatcher, IInput>(*this, *m_services);
     ListenTo<IUI, IConsole, IInput>(*this, *m_services);
     Dispatcher::Subscribe(EventId::TroubleDisconnect, *this, &BattleController::OnTroubleDisconnect);
-    Dispatcher::Subscribe(EventId::TankLeftTheGame, *this, [this](const EventInfo_I& player) { ForgetPlayer(player.int1); });
+    Dispatcher::Subscribe(EventId::TankLeftTheGame, *this,
+                          [this](const TankLeftTheGame& leaver) { ForgetPlayer(leaver.playerId); });
     Dispatcher::Subscribe(EventId::MainTankAppeared, *this, &BattleController::OnMainTankAppeared);
     Dispatcher::Subscribe(EventId::BattleStart, *this, [this] {
         m_logger->Log("OnBattleStart");
@@ -202,7 +205,7 @@ void BattleController::EndBattle(EndBattleCause cause, bool layoutRequest) {
     m_battleStatistics->BattleStats().Set("PhotonDisconnect", m_normalDisconnect ? 0 : 1);
 
     if (const SharedPlayer me = m_playerListInfo->MyPlayer(); me && TellsTheOthers(cause)) {
-        Dispatcher::Send(EventId::TankOutOfTime, EventInfo_I(me->ID()), EventTargetType::ToAll);
+        Dispatcher::Send(EventId::TankOutOfTime, TankOutOfTime{.playerId = me->ID()}, EventTargetType::ToAll);
     }
     Dispatcher::Send(EventId::BattleEnd, EventInfo_I(static_cast<int>(cause)));
     m_battleStatistics->SetOtherBattleStats(*this);

@@ -24,6 +24,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/realtime/connection/now_im_master.h"
 #include "game/realtime/master/master_controller.h"
 #include "game/realtime/matchmaking/room_info_manager.h"
 #include "game/realtime/players/local_player.h"
@@ -69,7 +70,7 @@ Container& GameManager::BattleServices() const {
 
 void GameManager::OnFirstFrame() {
     Dispatcher::Subscribe(
-        EventId::NowImMaster, *this, [this](const EventInfo_B& created) { m_isRoomCreator = created.bool1; }, 2);
+        EventId::NowImMaster, *this, [this](const NowImMaster& role) { m_isRoomCreator = role.isRoomCreator; }, 2);
     Rooms().AddListener(*this);
     AddSubscriber(*m_ui);
     AddSubscriber(Container::Project().Get<IMusicDispatcher>());

@@ -16,6 +16,7 @@
 #include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/realtime/players/player_controller.h"
+#include "game/realtime/players/player_team_changed.h"
 
 namespace Orv {
 namespace {
@@ -59,8 +60,9 @@ void SpawnPoints::OnCreated() {
 
 void SpawnPoints::OnFirstFrame() {
     m_teamManager->AddSubscriber(*this);
-    Dispatcher::Subscribe(EventId::PlayerTeamChanged, *this,
-                          [this](const EventInfo_IIII& change) { MirrorReservation(change.int2, change.int1, change.int4); });
+    Dispatcher::Subscribe(EventId::PlayerTeamChanged, *this, [this](const PlayerTeamChanged& change) {
+        MirrorReservation(change.newTeam, change.playerId, change.spawnPoint);
+    });
 }
 
 void SpawnPoints::CollectPoints() {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
+#include "game/battle/flow/tank_out_of_time.h"
 #include "game/battle/statistics/battle_records.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/battle_result.h"
@@ -11,6 +12,7 @@
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/realtime/room_keys.h"
+#include "game/contracts/soldiers/my_tank_shots.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
@@ -72,8 +74,8 @@ void BattleStatisticsManager::Inject(Container& services) {
 }
 
 void BattleStatisticsManager::OnCreated() {
-    Dispatcher::Subscribe(EventId::MyTankShots, *this, [this](const EventInfo_I& shot) {
-        if (shot.int1 == static_cast<int>(ShellType::Usual)) ++m_battle["Shoots"];
+    Dispatcher::Subscribe(EventId::MyTankShots, *this, [this](const MyTankShots& shot) {
+        if (shot.shellType == ShellType::Usual) ++m_battle["Shoots"];
     });
     Dispatcher::Subscribe(EventId::UnitTakesDamage, *this, [this](const EventInfo_U& info) {
         if (const auto* hit = ShellHitOf(info)) OnDamage(*hit);
@@ -81,8 +83,8 @@ void BattleStatisticsManager::OnCreated() {
     Dispatcher::Subscribe(EventId::UnitKilled, *this, [this](const EventInfo_U& info) {
         if (const auto* hit = ShellHitOf(info)) OnKill(*hit);
     });
-    Dispatcher::Subscribe(EventId::TankOutOfTime, *this, [this](const EventInfo_I& player) {
-        if (player.int1 == MyId()) MarkProperEnd();
+    Dispatcher::Subscribe(EventId::TankOutOfTime, *this, [this](const TankOutOfTime& ended) {
+        if (ended.playerId == MyId()) MarkProperEnd();
     });
     Dispatcher::Subscribe(EventId::TroubleDisconnect, *this, &BattleStatisticsManager::MarkProperEnd);
     Dispatcher::Subscribe(EventId::MainTankAppeared, *this,

@@ -5,12 +5,14 @@
 #include "engine/rooms/room_client.h"
 #include "engine/scene/world.h"
 #include "game/battle/flow/hit_events.h"
+#include "game/battle/teams/team_score_changed.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/team_scores_message.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/soldiers/unit_joined_battle.h"
 
 namespace Orv {
 
@@ -36,9 +38,10 @@ void ScoreCounter::Inject(Container& services) {
 void ScoreCounter::OnFirstFrame() {
     SubscribeToHit(EventId::UnitTakesDamage, *this, &ScoreCounter::OnUnitTakesDamage);
     Dispatcher::Subscribe(EventId::TeamScoreChanged, *this,
-                          [this](const EventInfo_II& totals) { TeamScoreUpdate({totals.int1, totals.int2}); });
-    Dispatcher::Subscribe(EventId::UnitJoinedBattle, *this, [this](const EventInfo_I& player) {
-        if (const SharedPlayer me = m_playerListInfo->MyPlayer(); me && me->ID() == player.int1) TeamScoreUpdate(m_scoreByTeams);
+                          [this](const TeamScoreChanged& totals) { TeamScoreUpdate({totals.firstTeam, totals.secondTeam}); });
+    Dispatcher::Subscribe(EventId::UnitJoinedBattle, *this, [this](const UnitJoinedBattle& joined) {
+        if (const SharedPlayer me = m_playerListInfo->MyPlayer(); me && me->ID() == joined.playerId)
+            TeamScoreUpdate(m_scoreByTeams);
     });
 }
 
@@ -58,7 +61,8 @@ void ScoreCounter::RecalcTeamScore(int teamId, int delta) {
     if (!IsTeam(teamId)) return Log::Error("[ScoreCounter] teamID: {}", teamId);
     int& score = m_scoreByTeams[teamId];
     score = ToInt(static_cast<double>(score) + delta);
-    Dispatcher::Send(EventId::TeamScoreChanged, EventInfo_II(m_scoreByTeams[0], m_scoreByTeams[1]), EventTargetType::ToOthers);
+    Dispatcher::Send(EventId::TeamScoreChanged, TeamScoreChanged{.firstTeam = m_scoreByTeams[0], .secondTeam = m_scoreByTeams[1]},
+                     EventTargetType::ToOthers);
     TeamScoreUpdate(m_scoreByTeams);
 }
 

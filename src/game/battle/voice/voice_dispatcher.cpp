@@ -5,8 +5,11 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/bots/target_aimed_event.h"
 #include "game/contracts/effects/voice_event_key.h"
+#include "game/contracts/effects/voice_required.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/voice_request_message.h"
+#include "game/contracts/social/battle_chat_buttons.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/effects/sound/voice/voice_manager.h"
@@ -16,13 +19,6 @@
 
 namespace Orv {
 namespace {
-
-/// What the voices read of a chat's key: the key, the chat's phrase, and the voice that goes with it.
-struct VoiceCue {
-    ButtonKey key{};
-    std::optional<std::string> text;
-    VoiceEventKey voice{};
-};
 
 constexpr EventId kHandledEvents[] = {EventId::ShellHit, EventId::VoiceRequired, EventId::UnitTakesDamage, EventId::TargetAimed};
 
@@ -51,15 +47,13 @@ void VoiceDispatcher::OnDestroyed() {
 }
 
 void VoiceDispatcher::Reaction(Message message, const Parameters& parameters) {
-    if (message == Message::Button || message == Message::ChatMessage) {
-        const auto cue = Unpack<VoiceCue>(parameters);
-        if (message == Message::Button && cue.key == ButtonKey::Chat) {
-            if (!cue.text || cue.text->empty()) return;
-            Log::Warning("'{}' reaction on '{}'; Parameters: {}", Description(), EnumName(message), parameters.ToFullString());
-            Request(cue.voice);
-        } else if (message == Message::ChatMessage && cue.key == ButtonKey::BattleChat) {
-            Request(cue.voice);
-        }
+    if (message == Message::Button && ButtonMessage::FromParameters(parameters).key == ButtonKey::Chat) {
+        const auto phrase = Unpack<BattleChatPhrase>(parameters);
+        if (phrase.text.empty()) return;
+        Log::Warning("'{}' reaction on '{}'; Parameters: {}", Description(), EnumName(message), parameters.ToFullString());
+        Request(phrase.voice);
+    } else if (message == Message::ChatMessage) {
+        if (const auto cue = Unpack<BattleChatVoiceCue>(parameters); cue.key == ButtonKey::BattleChat) Request(cue.voice);
     } else if (message == Message::VoiceRequest) {
         // The shells' misses and the battle's end are asked for on the global container, which the manager does not hear.
         const VoiceEventKey key = Unpack<VoiceRequestMessage>(parameters).key;
@@ -81,8 +75,8 @@ void VoiceDispatcher::OnShellHit(const EventInfo_U& info) {
     if (hit && hit->victimId == LocalPlayerId()) Request(VoiceEventKey::ShellHit);
 }
 
-void VoiceDispatcher::OnVoiceRequired(const EventInfo_I& info) {
-    Request(static_cast<VoiceEventKey>(info.int1));
+void VoiceDispatcher::OnVoiceRequired(const VoiceRequired& required) {
+    Request(required.key);
 }
 
 void VoiceDispatcher::OnUnitTakesDamage(const EventInfo_U& info) {

@@ -8,7 +8,7 @@ namespace Orv {
 class IInput;
 class IMainData;
 class StaticContainer;
-struct EventInfo_I;
+struct VoiceRequired;
 struct EventInfo_U;
 
 /// Turns what happens to the player's unit, chat commands and the end of a battle into requests for the crew's voice.
@@ -24,7 +24,7 @@ private:
     int LocalPlayerId() const;
     void Request(VoiceEventKey key);
     void OnShellHit(const EventInfo_U& info);
-    void OnVoiceRequired(const EventInfo_I& info);
+    void OnVoiceRequired(const VoiceRequired& required);
     void OnUnitTakesDamage(const EventInfo_U& info);
     void OnTargetAimed(const EventInfo_U& info);
 

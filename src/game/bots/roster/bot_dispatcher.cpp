@@ -19,6 +19,7 @@
 #include "game/contracts/realtime/i_match_maker.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/realtime/room_keys.h"
+#include "game/contracts/vehicles/tank_left_the_game.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/helpers/random_helpers.h"
 #include "game/foundation/logging/i_logger.h"
@@ -60,7 +61,8 @@ void BotDispatcher::OnCreated() {
 void BotDispatcher::OnFirstFrame() {
     m_aiManager->PrepareMap();
     m_playerList->AddSubscriber(*this);
-    Dispatcher::Subscribe(EventId::TankLeftTheGame, *this, [this](const EventInfo_I& leaver) { m_allBots.Erase(leaver.int1); });
+    Dispatcher::Subscribe(EventId::TankLeftTheGame, *this,
+                          [this](const TankLeftTheGame& leaver) { m_allBots.Erase(leaver.playerId); });
     Dispatcher::Subscribe(EventId::BattleStart, *this, [this] { m_battleStarted = true; });
     Dispatcher::Subscribe(EventId::StartUnitsSpawn, *this, [this] {
         m_isSpawnDue = true;

@@ -11,6 +11,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/profile/consumables.h"
+#include "game/contracts/soldiers/player_died.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/soldiers/animation/soldier_model_controller.h"
 
@@ -34,7 +35,7 @@ SoldierAIContext::SoldierAIContext(Container& services, SoldierBotController& co
       m_physics(services.Get<Physics>()),
       m_smokeScreens(services.Get<SmokeScreens>()),
       m_hitLayerMask(battleController.HitMask() & ~LayerMask::OfLayer(bot.OwnLayer())) {
-    Dispatcher::Subscribe(EventId::PlayerDied, *this, [this](const EventInfo_I& died) { OnUnitDied(died.int1); });
+    Dispatcher::Subscribe(EventId::PlayerDied, *this, [this](const PlayerDied& died) { OnUnitDied(died.playerId); });
 }
 
 void SoldierAIContext::Update() {

@@ -10,6 +10,7 @@
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/bots/i_bot_settings.h"
+#include "game/contracts/vehicles/tank_left_the_game.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/vehicles/vehicle_controller.h"
 
@@ -46,7 +47,8 @@ void BotBehaviour::RegisterConsumables() {
 void BotBehaviour::Subscribe() {
     Dispatcher::Subscribe(EventId::UnitTakesDamage, *this, &BotBehaviour::OnUnitTakesDamage);
     Dispatcher::Subscribe(
-        EventId::TankLeftTheGame, *this, [this](const EventInfo_I& info) { OnVehicleLeftTheGame(info.int1); }, kDispatcherOrder);
+        EventId::TankLeftTheGame, *this, [this](const TankLeftTheGame& leaver) { OnVehicleLeftTheGame(leaver.playerId); },
+        kDispatcherOrder);
     Dispatcher::Subscribe(EventId::BattleStart, *this, [this] { OnBattleStart(); });
     Dispatcher::Subscribe(EventId::NowImMaster, *this, [this] { NowImMaster(); }, kDispatcherOrder);
     Dispatcher::Subscribe(EventId::UnitKilled, *this, &BotBehaviour::OnUnitKilled);

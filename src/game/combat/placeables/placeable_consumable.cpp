@@ -14,6 +14,9 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/contracts/realtime/player_disconnected.h"
+#include "game/contracts/soldiers/player_died.h"
+#include "game/contracts/soldiers/throwable_events.h"
 #include "game/contracts/vehicles/i_turret_controller.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
@@ -60,8 +63,9 @@ void PlaceableConsumable::Inject(Container& services) {
 void PlaceableConsumable::OnCreated() {
     m_impactDefault = std::make_shared<NoImpact>();
     m_impact = m_impactDefault;
-    Dispatcher::Subscribe(EventId::PlayerDisconnected, *this, &PlaceableConsumable::OnPlayerGone);
-    Dispatcher::Subscribe(EventId::PlayerDied, *this, &PlaceableConsumable::OnPlayerGone);
+    Dispatcher::Subscribe(EventId::PlayerDisconnected, *this,
+                          [this](const PlayerDisconnected& gone) { OnPlayerGone(gone.actor); });
+    Dispatcher::Subscribe(EventId::PlayerDied, *this, [this](const PlayerDied& died) { OnPlayerGone(died.playerId); });
     Dispatcher::Subscribe(EventId::BattleEnd, *this, [this] {
         if (m_emplaced) ToRemove();
     });
@@ -74,12 +78,12 @@ void PlaceableConsumable::OnDestroyed() {
     if (m_emplaced) ResetConsumable();
 }
 
-void PlaceableConsumable::OnPlayerGone(const EventInfo_I& info) {
-    if (m_emplaced && info.int1 == m_sourcePlayerId) ToRemove();
+void PlaceableConsumable::OnPlayerGone(int playerId) {
+    if (m_emplaced && playerId == m_sourcePlayerId) ToRemove();
 }
 
-void PlaceableConsumable::OnThrowableMode(const EventInfo_BBI& info) {
-    if (m_emplaced && info.int1 == m_sourcePlayerId && !info.bool1) ToRemove();
+void PlaceableConsumable::OnThrowableMode(const ThrowableMode& mode) {
+    if (m_emplaced && mode.playerId == m_sourcePlayerId && !mode.isOn) ToRemove();
 }
 
 IUnitBehaviour* PlaceableConsumable::SourceUnit() const {

@@ -21,6 +21,7 @@ class ILogger;
 class IMainData;
 class PlaceableConsumableModel;
 class PlaceableConsumableNetwork;
+struct ThrowableMode;
 class PlaceableConsumablePool;
 class PlaceableModelPools;
 
@@ -85,8 +86,8 @@ private:
     void OnCreated() override;
     void OnFrame() override;
     void OnDestroyed() override;
-    void OnPlayerGone(const EventInfo_I& info);
-    void OnThrowableMode(const EventInfo_BBI& info);
+    void OnPlayerGone(int playerId);
+    void OnThrowableMode(const ThrowableMode& mode);
     void MainConsumableRemoved(int battleId);
     void MainConsumableActivated(int battleId);
     /// The owner's client says where it laid the device; every copy stands there.

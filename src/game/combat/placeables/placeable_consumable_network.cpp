@@ -61,12 +61,13 @@ void PlaceableConsumableNetwork::ToEmplace(const PlaceableConsumable& device) {
 
 void PlaceableConsumableNetwork::ToActivate(const PlaceableConsumable& device) {
     if (IsConnected() && Rooms().IsMaster())
-        Dispatcher::Send(EventId::ConsumalbeActivate, EventInfo_I(device.BattleID()), EventTargetType::ToOthers);
+        Dispatcher::Send(EventId::ConsumalbeActivate, PlaceableActivated{.battleId = device.BattleID()},
+                         EventTargetType::ToOthers);
 }
 
 void PlaceableConsumableNetwork::ToRemove(const PlaceableConsumable& device) {
     if (IsConnected() && Rooms().IsMaster())
-        Dispatcher::Send(EventId::ConsumalbeRemove, EventInfo_I(device.BattleID()), EventTargetType::ToOthers);
+        Dispatcher::Send(EventId::ConsumalbeRemove, PlaceableRemoved{.battleId = device.BattleID()}, EventTargetType::ToOthers);
 }
 
 void PlaceableConsumableNetwork::OnEmplaced(const EventInfo_U& info) {
@@ -82,14 +83,14 @@ std::optional<Vec3> PlaceableConsumableNetwork::AnnouncedPosition(int battleId) 
     return known != m_positions.end() ? std::optional(known->second) : std::nullopt;
 }
 
-void PlaceableConsumableNetwork::OnActivated(const EventInfo_I& info) {
-    Activated.Emit(info.int1);
+void PlaceableConsumableNetwork::OnActivated(const PlaceableActivated& notice) {
+    Activated.Emit(notice.battleId);
 }
 
-void PlaceableConsumableNetwork::OnRemoved(const EventInfo_I& info) {
-    m_timeEmplace.erase(info.int1);
-    m_positions.erase(info.int1);
-    Removed.Emit(info.int1);
+void PlaceableConsumableNetwork::OnRemoved(const PlaceableRemoved& notice) {
+    m_timeEmplace.erase(notice.battleId);
+    m_positions.erase(notice.battleId);
+    Removed.Emit(notice.battleId);
 }
 
 }  // namespace Orv

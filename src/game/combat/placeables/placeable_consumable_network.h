@@ -4,6 +4,7 @@
 
 #include "engine/core/signal.h"
 #include "game/combat/placeables/placeable_emplaced.h"
+#include "game/combat/placeables/placeable_notices.h"
 
 namespace Orv {
 
@@ -43,8 +44,8 @@ public:
 
 private:
     void OnEmplaced(const EventInfo_U& info);
-    void OnActivated(const EventInfo_I& info);
-    void OnRemoved(const EventInfo_I& info);
+    void OnActivated(const PlaceableActivated& notice);
+    void OnRemoved(const PlaceableRemoved& notice);
     void Unsubscribes();
     static bool IsConnected();
 

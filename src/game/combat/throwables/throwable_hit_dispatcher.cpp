@@ -3,6 +3,7 @@
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "game/combat/hits/i_hp_system.h"
+#include "game/combat/throwables/throwable_hit.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -80,8 +81,11 @@ void ThrowableHitDispatcher::SyncHits() {
             if (!victim) continue;
             for (const auto& [type, record] : records) {
                 Dispatcher::Send(EventId::ThrowableHit,
-                                 EventInfo_IIIIV(static_cast<int>(victimId), record.damage, static_cast<int>(attacker),
-                                                 static_cast<int>(type), record.lastHitPosition),
+                                 ThrowableHit{.victimId = static_cast<int>(victimId),
+                                              .damage = record.damage,
+                                              .attackerId = static_cast<int>(attacker),
+                                              .type = type,
+                                              .position = record.lastHitPosition},
                                  victim->IsBot() ? EventTargetType::ToMaster : EventTargetType::ToSpecific,
                                  static_cast<int>(victimId));
             }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "game/combat/throwables/throwable_type.h"
 #include "game/foundation/prelude.h"
 
 namespace Engine {
@@ -14,9 +15,6 @@ namespace Orv {
 
 class IBattleController;
 class IUnitBehaviour;
-
-/// The kinds of thrown things.
-ENUM(ThrowableType, None = 0, HEGrenade = 1, Molotov = 2, Sticky = 3, DroneTurret = 4, DroneSuicide = 5);
 
 /// Sums the damage that thrown things do, per attacker, victim and kind, and sends it once a period to whoever owns the victim
 /// as `ThrowableHit`. A battle scene has one.

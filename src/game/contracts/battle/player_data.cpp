@@ -1,6 +1,7 @@
 #include "game/contracts/battle/player_data.h"
 
 #include "engine/rooms/room_client.h"
+#include "game/contracts/battle/unit_selected.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
@@ -53,7 +54,7 @@ void PlayerData::SetChosen(const IUnitHangar& unit) {
 
 void PlayerData::SetUnitData(const IUnitHangar& unit) {
     SetChosen(unit);
-    Dispatcher::Send(EventId::UnitSelected, EventInfo_II(ID(), unit.ID()), EventTargetType::ToOthers);
+    Dispatcher::Send(EventId::UnitSelected, UnitSelected{.playerId = ID(), .unitId = unit.ID()}, EventTargetType::ToOthers);
 }
 
 void PlayerData::SetUnitBehavior(Handle<IUnitBehaviour> unit) {

@@ -2,11 +2,6 @@
 
 namespace Orv {
 
-Parameters ButtonMessage::ToParameters() const {
-    if (sender == InputSender::None) return {key, mode};
-    return {key, mode, sender};
-}
-
 Parameters AxisMessage::ToParameters() const {
     return Pack(*this);
 }

@@ -5,15 +5,22 @@
 
 namespace Orv {
 
-/// A button as `Message::Button` carries it: the key, its moment and who pressed it.
+/// A button as `Message::Button` and `KelEvent::Button` carry a press: the key, its moment and who pressed it. Every kind
+/// of button begins with its key, so a reader that wants only the key reads this.
 struct ButtonMessage {
     ButtonKey key{};
     ButtonMode mode{};
-    InputSender sender{};
+    std::optional<InputSender> sender;  ///< None where a screen pressed it.
 
-    /// The bag [key, mode, sender]; a sender that is `None` is left out.
-    Parameters ToParameters() const;
+    /// The bag [key, mode, sender].
+    Parameters ToParameters() const { return Pack(*this); }
     static ButtonMessage FromParameters(const Parameters& parameters) { return Unpack<ButtonMessage>(parameters); }
+};
+
+/// A key alone, as a screen's button sends it with `KelEvent::Button` (the players' table, a zoom, the settings) and the
+/// screens' input with `KelEvent::Input`; read as a `ButtonMessage`, its moment is `Down`.
+struct ScreenKeyMessage {
+    ButtonKey key{};
 };
 
 /// An axis as `Message::Axis` carries it: the axis, its value and who moved it.

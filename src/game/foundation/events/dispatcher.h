@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/foundation/events/event_info.h"
+#include "game/foundation/events/event_record.h"
 #include "game/foundation/events/i_event_transport.h"
 
 namespace Orv {
@@ -11,7 +12,8 @@ namespace Orv {
 /// Delivers events to handlers by priority, here or at other players of the room. The running world has one.
 ///
 /// A handler is a member function of its owner or a lambda, and ends with its owner. It takes nothing, its payload
-/// (`const EventInfo_II&`), or the id and then its payload. An event with a payload of another class is logged as an error.
+/// (`const EventInfo_II&`) or its payload's record (`EventRecord`), or the id and then either. An event with a payload of another
+/// class is logged as an error.
 class Dispatcher {
 public:
     static constexpr int kMaxPriority = 5;  ///< Runs last.
@@ -39,6 +41,10 @@ public:
     /// `specificId` is the actor that `ToSpecific` reaches and `ToAllBut` leaves out.
     static void Send(EventId id, const EventInfo& info = EventInfo_SimpleEvent(), EventTargetType target = EventTargetType::Local,
                      int specificId = 0);
+    template <EventRecord Record>
+    static void Send(EventId id, const Record& record, EventTargetType target = EventTargetType::Local, int specificId = 0) {
+        Send(id, ToPayload(record), target, specificId);
+    }
     static void SendLocalEvent(EventId id, const EventInfo& info);
 
     /// Without a transport the client counts as outside any room.
@@ -82,11 +88,20 @@ private:
     static Callback Adapt(std::function<void()> handler);
     template <class Payload>
     static Callback Adapt(std::function<void(const Payload&)> handler) {
-        return [handler = std::move(handler)](EventId, const EventInfo& info) { handler(info.As<Payload>()); };
+        return [handler = std::move(handler)](EventId, const EventInfo& info) { handler(Read<Payload>(info)); };
     }
     template <class Payload>
     static Callback Adapt(std::function<void(EventId, const Payload&)> handler) {
-        return [handler = std::move(handler)](EventId id, const EventInfo& info) { handler(id, info.As<Payload>()); };
+        return [handler = std::move(handler)](EventId id, const EventInfo& info) { handler(id, Read<Payload>(info)); };
+    }
+    /// The payload, or the record of one; throws when the payload is of another class.
+    template <class Payload>
+    static decltype(auto) Read(const EventInfo& info) {
+        if constexpr (EventRecord<Payload>) {
+            return FromPayload<Payload>(info.As<typename Payload::Payload>());
+        } else {
+            return info.As<Payload>();
+        }
     }
 
     static void Add(EventId id, Entry entry, int order);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/core/bytes.h"
 #include "engine/core/value.h"
@@ -13,7 +14,8 @@ namespace Orv {
 struct WireLayout;
 
 /// What an event of the dispatcher carries. The classes are named by their fields: Integer, Boolean, Double, Vector, String,
-/// Untyped.
+/// Untyped. A class of fixed fields gives them in the order of its constructor as `Fields()`, which `FromPayload` and
+/// `ToPayload` read and write by name.
 class EventInfo {
 public:
     virtual ~EventInfo() = default;
@@ -51,6 +53,7 @@ struct EventInfo_SimpleEvent final : EventInfo {
 struct EventInfo_I final : EventInfo {
     explicit EventInfo_I(int int1 = 0) : int1(int1) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(int1); }
 
     int int1;
 };
@@ -59,6 +62,7 @@ struct EventInfo_I final : EventInfo {
 struct EventInfo_II final : EventInfo {
     explicit EventInfo_II(int int1 = 0, int int2 = 0) : int1(int1), int2(int2) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(int1, int2); }
 
     int int1, int2;
 };
@@ -67,6 +71,7 @@ struct EventInfo_II final : EventInfo {
 struct EventInfo_III final : EventInfo {
     explicit EventInfo_III(int int1 = 0, int int2 = 0, int int3 = 0) : int1(int1), int2(int2), int3(int3) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(int1, int2, int3); }
 
     int int1, int2, int3;
 };
@@ -76,6 +81,7 @@ struct EventInfo_IIII final : EventInfo {
     explicit EventInfo_IIII(int int1 = 0, int int2 = 0, int int3 = 0, int int4 = 0)
         : int1(int1), int2(int2), int3(int3), int4(int4) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(int1, int2, int3, int4); }
 
     int int1, int2, int3, int4;
 };
@@ -84,6 +90,7 @@ struct EventInfo_IIII final : EventInfo {
 struct EventInfo_B final : EventInfo {
     explicit EventInfo_B(bool bool1 = false) : bool1(bool1) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(bool1); }
 
     bool bool1;
 };
@@ -92,6 +99,7 @@ struct EventInfo_B final : EventInfo {
 struct EventInfo_BB final : EventInfo {
     explicit EventInfo_BB(bool bool1 = false, bool bool2 = false) : bool1(bool1), bool2(bool2) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(bool1, bool2); }
 
     bool bool1, bool2;
 };
@@ -100,6 +108,7 @@ struct EventInfo_BB final : EventInfo {
 struct EventInfo_BBI final : EventInfo {
     explicit EventInfo_BBI(bool bool1 = false, bool bool2 = false, int int1 = 0) : bool1(bool1), bool2(bool2), int1(int1) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(bool1, bool2, int1); }
 
     bool bool1, bool2;
     int int1;
@@ -109,6 +118,7 @@ struct EventInfo_BBI final : EventInfo {
 struct EventInfo_IB final : EventInfo {
     explicit EventInfo_IB(int int1 = 0, bool bool1 = false) : int1(int1), bool1(bool1) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(int1, bool1); }
 
     int int1;
     bool bool1;
@@ -118,6 +128,7 @@ struct EventInfo_IB final : EventInfo {
 struct EventInfo_IIB final : EventInfo {
     explicit EventInfo_IIB(int int1 = 0, int int2 = 0, bool bool1 = false) : int1(int1), int2(int2), bool1(bool1) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(int1, int2, bool1); }
 
     int int1, int2;
     bool bool1;
@@ -127,6 +138,7 @@ struct EventInfo_IIB final : EventInfo {
 struct EventInfo_IID final : EventInfo {
     explicit EventInfo_IID(int int1 = 0, int int2 = 0, double dbl1 = 0) : int1(int1), int2(int2), dbl1(dbl1) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(int1, int2, dbl1); }
 
     int int1, int2;
     double dbl1;  ///< In the event's own unit.
@@ -137,6 +149,7 @@ struct EventInfo_BIIII final : EventInfo {
     explicit EventInfo_BIIII(bool bool1 = false, int int1 = 0, int int2 = 0, int int3 = 0, int int4 = 0)
         : bool1(bool1), int1(int1), int2(int2), int3(int3), int4(int4) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(bool1, int1, int2, int3, int4); }
 
     bool bool1;
     int int1, int2, int3, int4;
@@ -146,6 +159,7 @@ struct EventInfo_BIIII final : EventInfo {
 struct EventInfo_IV final : EventInfo {
     explicit EventInfo_IV(int int1 = 0, Vec3 vector = {}) : int1(int1), vector(vector) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(int1, vector); }
 
     int int1;
     Vec3 vector;
@@ -155,6 +169,7 @@ struct EventInfo_IV final : EventInfo {
 struct EventInfo_IIV final : EventInfo {
     explicit EventInfo_IIV(int int1 = 0, int int2 = 0, Vec3 vector = {}) : int1(int1), int2(int2), vector(vector) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(int1, int2, vector); }
 
     int int1, int2;
     Vec3 vector;
@@ -165,6 +180,7 @@ struct EventInfo_IIIV final : EventInfo {
     explicit EventInfo_IIIV(int int1 = 0, int int2 = 0, int int3 = 0, Vec3 vector = {})
         : int1(int1), int2(int2), int3(int3), vector(vector) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(int1, int2, int3, vector); }
 
     int int1, int2, int3;
     Vec3 vector;
@@ -175,6 +191,7 @@ struct EventInfo_IIIIV final : EventInfo {
     explicit EventInfo_IIIIV(int int1 = 0, int int2 = 0, int int3 = 0, int int4 = 0, Vec3 vector = {})
         : int1(int1), int2(int2), int3(int3), int4(int4), vector(vector) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(int1, int2, int3, int4, vector); }
 
     int int1, int2, int3, int4;
     Vec3 vector;
@@ -184,6 +201,7 @@ struct EventInfo_IIIIV final : EventInfo {
 struct EventInfo_S final : EventInfo {
     explicit EventInfo_S(std::string str1 = {}) : str1(std::move(str1)) {}
     WireLayout Layout() override;
+    auto Fields() { return std::tie(str1); }
 
     std::string str1;
 };

@@ -74,6 +74,10 @@ private:
     void StartInit();
     Routine WarnWhenSettingsAreNotKept();
     Routine TellOfFilesSetAside();
+    /// What the box of damaged files tells, empty when nothing was damaged, and its title.
+    std::pair<std::string, std::string> DamageTold() const;
+    /// After a damaged settings file, takes back the soldier whom the embedded server knows as this machine's.
+    void FindLastGuest();
     Routine ReceiveServerData();
     /// Null, after its message box, when it cannot be made.
     std::shared_ptr<Http::Request> MakeOptionsRequest() const;
@@ -95,6 +99,8 @@ private:
     Game m_currentGame = Game::Undefined;
     bool m_isReceiving = false;
     bool m_importantUpdate = false;
+    bool m_isGuestFoundAgain = false;
+    std::string m_recordRecovery;  ///< How the server brought back a record of the player that it could not read.
     std::string m_marketURL;
 
     LaunchSettings* m_launch = nullptr;

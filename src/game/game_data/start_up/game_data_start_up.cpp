@@ -29,6 +29,10 @@ namespace {
 constexpr auto kServerDataError = "UI_MB_ServerDataError";
 constexpr auto kClockError = "UI_MB_NTPConnectionError";
 constexpr int kBadGateway = 502;
+/// The options' member by which the server tells that the player's record could not be read, and the ways it came back.
+constexpr auto kRecordRecoveryKey = "profileRecovery";
+constexpr std::pair<std::string_view, const char*> kRecordRecoveryTexts[] = {{"copy", "UI_MB_RecordFromCopy"},
+                                                                             {"new", "UI_MB_RecordAsNew"}};
 
 /// How a refusal of the options is logged and shown.
 struct RefusalTexts {
@@ -63,10 +67,26 @@ void GameData::StartInit() {
     Start(ReceiveServerData());
 }
 
-Routine GameData::TellOfFilesSetAside() {
+std::pair<std::string, std::string> GameData::DamageTold() const {
+    std::vector<std::string> told;
     const std::string& storeDamage = m_store->DamageSetAside();
-    const bool isProfileAside = !m_launch->areProfileFilesUnusable && !m_launch->profileFileProblem.empty();
-    if (storeDamage.empty() && !isProfileAside) co_return;
+    if (!m_launch->areProfileFilesUnusable && !m_launch->profileFileProblem.empty()) {
+        told.push_back(Format(m_localization->Localize("UI_MB_ProfileSetAside"), m_launch->profileFile.string(),
+                              m_launch->profileFileProblem));
+    } else if (!storeDamage.empty()) {
+        const char* key = m_isGuestFoundAgain ? "UI_MB_SettingsSetAsideGuestFound" : "UI_MB_SettingsSetAside";
+        told.push_back(Format(m_localization->Localize(key), m_store->File().string(), storeDamage));
+    }
+    const bool isAnyFileAside = !told.empty();
+    for (const auto& [way, key] : kRecordRecoveryTexts) {
+        if (m_recordRecovery == way) told.push_back(m_localization->Localize(key));
+    }
+    return {Join(told, "\n\n"), isAnyFileAside ? "UI_MB_FileSetAside_Title" : "UI_MB_RecordDamaged_Title"};
+}
+
+Routine GameData::TellOfFilesSetAside() {
+    const auto [text, title] = DamageTold();
+    if (text.empty()) co_return;
     // The first screen of the start, or the hangar, carries the box.
     co_await Until([] {
         const auto isUp = [](KelWindow window) { return KelGUI::WindowExists(window); };
@@ -74,11 +94,16 @@ Routine GameData::TellOfFilesSetAside() {
                std::ranges::any_of(
                    std::array{KelWindow::License, KelWindow::Login, KelWindow::FactionSelection, KelWindow::Hangar}, isUp);
     });
-    const std::string text =
-        isProfileAside ? Format(m_localization->Localize("UI_MB_ProfileSetAside"), m_launch->profileFile.string(),
-                                m_launch->profileFileProblem)
-                       : Format(m_localization->Localize("UI_MB_SettingsSetAside"), m_store->File().string(), storeDamage);
-    m_ui->Reaction(Message::MessageBox, {MessageBoxType::Notification, "UI_MB_FileSetAside_Title", text, "UI_Ok"});
+    m_ui->Reaction(Message::MessageBox, {MessageBoxType::Notification, title, text, "UI_Ok"});
+}
+
+void GameData::FindLastGuest() {
+    if (m_store->DamageSetAside().empty() || !m_launch->findLastGuest || !m_profile->AppGUID().empty()) return;
+    const std::string device = m_launch->findLastGuest();
+    if (device.empty()) return;
+    m_logger->Log("The settings file was damaged; the embedded server's last guest plays on");
+    m_profile->SetAppGUID(device);
+    m_isGuestFoundAgain = true;
 }
 
 Routine GameData::WarnWhenSettingsAreNotKept() {
@@ -96,6 +121,7 @@ Routine GameData::ReceiveServerData() {
     if (std::exchange(m_isReceiving, true))
         co_return m_logger->Warning("Server data already started! Break double start coroutine!");
     co_await While([this] { return m_http->server.empty(); });
+    FindLastGuest();
     const auto request = MakeOptionsRequest();
     if (!request) co_return;
     co_await Http::Manager::StartAsyncRequest(request, nullptr, nullptr, 1);
@@ -179,6 +205,7 @@ std::optional<std::string> GameData::ReadAnswer(const Json& answer) {
     m_profile->SetPlayerLicense(ExtractOrDefault(answer, "eula", false));
     m_http->sessionToken = ExtractOrDefault(answer, "token", "");
     Rooms().Settings().ticket = ExtractOrDefault(answer, "roomTicket", "");
+    m_recordRecovery = ExtractOrDefault(answer, kRecordRecoveryKey, "");
     return LoadServerOptions(answer["options"]) ? std::nullopt : std::optional("'options' load error");
 }
 

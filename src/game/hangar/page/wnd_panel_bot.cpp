@@ -258,6 +258,9 @@ void WndPanelBot::OnTabClicked() {
     UpdateSlots();
     AutopickSlot(true);
     AutopickItem();
+    // A page with nothing to pick, as the clan's supplies of a player without a clan, picks nothing, so that the thing of the
+    // last page is not shown as this page's.
+    if (m_items.empty()) KelGUI::Event(KelEvent::BottomItemClicked, {kNone});
 }
 
 void WndPanelBot::UpdateSlots() {

@@ -12,6 +12,7 @@
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/messages/tank_tree_preview_message.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hangar/page/destinations.h"
 #include "game/server_link/http/data_key.h"
@@ -45,8 +46,7 @@ constexpr float kVipGap = 20;
 constexpr float kVipShownY = -30;
 constexpr float kVipHiddenY = 100;
 
-/// Two units, so that the week just bought does not read as six days a second later ("6d 23h").
-constexpr int kVipTimeUnits = 2;
+constexpr int kVipTimeUnits = 1;
 
 std::string VIPTime(const IProfile& profile) {
     return KelTools::GetTimeString(profile.VIPTime(), kVipTimeUnits, true);
@@ -199,7 +199,7 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
         return KelGUI::Event(KelEvent::MessageBox,
                              {MessageBoxType::Notification, "UI_MB_Experience_Title", "UI_MB_Experience_Text", "UI_OK"});
     case TopButton::kPlatoon: return Log::Info("Information for Platoon");
-    case TopButton::kSupport: return KelGUI::Event(KelEvent::Button, {ButtonKey::Support});
+    case TopButton::kSupport: return KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Support}));
     default: return;
     }
 }

@@ -10,6 +10,7 @@
 #include "game/contracts/battle/i_check_point.h"
 #include "game/contracts/battle/player_data.h"
 #include "game/contracts/effects/voice_event_key.h"
+#include "game/contracts/effects/voice_required.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
@@ -236,7 +237,7 @@ void BattleTutorial::TurnArrow(const Vec3& target) {
 namespace Orv {
 
 Routine BattleTutorial::GreetingsComander() {
-    Dispatcher::Send(EventId::VoiceRequired, EventInfo_I(static_cast<int>(VoiceEventKey::GreetingsComander)));
+    Dispatcher::Send(EventId::VoiceRequired, VoiceRequired{.key = VoiceEventKey::GreetingsComander});
     co_await Seconds(kGreetingVoice);
     Accomplished(BattleLessons::Greetings);
     co_await HideTutorMessage();

@@ -1,7 +1,8 @@
 #include "game/hud/chat/item_battle_chat_buttons.h"
 
 #include "engine/assets/fields.h"
-#include "game/contracts/effects/voice_event_key.h"
+#include "game/contracts/social/battle_chat_buttons.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -13,7 +14,7 @@ void ItemChatBattle::Describe(Fields& fields) {
 }
 
 void ItemChatBattle::Post() const {
-    KelGUI::Event(KelEvent::Button, {ButtonKey::Chat, ButtonMode::Up, VoiceEventKey::ChatCommandBattle, m_kind, m_text});
+    KelGUI::Event(KelEvent::Button, PackEvent(BattleChatPhrase{.kind = m_kind, .text = m_text}));
 }
 
 void ItemBattleChatButtons::OnChildMouseDown(const KelViewEventArgs& e) {

@@ -5,12 +5,12 @@
 #include "engine/canvas/image.h"
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/events/button_event.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -35,7 +35,7 @@ void WndBattleChat::Inject(Container& services) {
 void WndBattleChat::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e != KelEvent::Input) return;
-    const ButtonKey key = UnpackEvent<ButtonEvent>(param).key;
+    const ButtonKey key = UnpackEvent<ScreenKeyMessage>(param).key;
     if ((key == ButtonKey::Esc && Opened()) || (key == ButtonKey::BattleChat && !m_inputPanel->View().IsEnabled()))
         ShowHideButtons();
 }

@@ -7,11 +7,11 @@
 #include "engine/inject/container.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/social/battle_chat_buttons.h"
 #include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/social/chat_message.h"
 #include "game/foundation/components/i_routine_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_layer/events/button_event.h"
 
 namespace Orv {
 
@@ -53,7 +53,7 @@ bool WndBattleLog::IsForMe(const KelParams& entry) const {
     const BattleChatLine line = UnpackEvent<BattleChatLine>(entry);
     if (IsForOwnTeam(line.kind)) return line.team == m_mainData->PlayerListInfo()->MyTeam();
     // The input panel's cue for the voice comes as the same event.
-    return UnpackEvent<ButtonEvent>(entry).key != ButtonKey::BattleChat;
+    return UnpackEvent<BattleChatVoiceCue>(entry).key != ButtonKey::BattleChat;
 }
 
 bool WndBattleLog::IsNextDue() const {

@@ -7,6 +7,7 @@
 #include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -14,7 +15,6 @@
 #include "game/hud/equipment/active_ammo_slot.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/events/button_event.h"
 
 namespace Orv {
 namespace {
@@ -87,7 +87,8 @@ IUIEntity* WndBattleAmmunition::GetForSlot(int slotID) const {
 void WndBattleAmmunition::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::EquipmentBattle) return;
     RememberActiveSlot(*m_store, e.Index(), GetForSlot(e.Index()));
-    KelGUI::Event(KelEvent::Button, {ButtonMode::Down, e.Index() == 0 ? ButtonKey::Slot_1 : ButtonKey::Slot_2});
+    KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = e.Index() == 0 ? ButtonKey::Slot_1 : ButtonKey::Slot_2,
+                                                            .mode = ButtonMode::Down}));
 }
 
 void WndBattleAmmunition::KelEventHandler(KelEvent e, const KelParams& param) {
@@ -95,7 +96,7 @@ void WndBattleAmmunition::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e == KelEvent::UnitBattleCreated && OwnUnitIn(param)) Initialize(*OwnUnitIn(param));
     if (e == KelEvent::SettingsChanged) PlacePanel();
     if (e != KelEvent::Input) return;
-    const ButtonKey key = UnpackEvent<ButtonEvent>(param).key;
+    const ButtonKey key = UnpackEvent<ScreenKeyMessage>(param).key;
     if (key == ButtonKey::Slot_1) RememberActiveSlot(*m_store, 0, GetForSlot(0));
     if (key == ButtonKey::Slot_2) RememberActiveSlot(*m_store, 1, GetForSlot(1));
 }

@@ -6,10 +6,12 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 
@@ -85,7 +87,9 @@ void BattleConsumablesClass::Reaction(Message message, const Parameters& paramet
 void BattleConsumablesClass::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     const bool hasKey = e.Index() >= 0 && e.Index() < std::ssize(kConsumableSlotKeys);
-    KelGUI::Event(KelEvent::Button, hasKey ? KelParams{kConsumableSlotKeys[e.Index()], ButtonMode::Down} : KelParams());
+    KelGUI::Event(
+        KelEvent::Button,
+        hasKey ? PackEvent(ButtonMessage{.key = kConsumableSlotKeys[e.Index()], .mode = ButtonMode::Down}) : KelParams());
 }
 
 void BattleConsumablesClass::StepAsideUnless(bool isChosenForm) const {

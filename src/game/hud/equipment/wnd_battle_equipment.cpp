@@ -12,8 +12,10 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/consumable_used_message.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/soldiers/throwable_events.h"
 #include "game/contracts/soldiers/unit_context.h"
 #include "game/contracts/soldiers/unit_signals.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -24,7 +26,6 @@
 #include "game/hud/equipment/active_ammo_slot.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/events/button_event.h"
 
 namespace Orv {
 namespace {
@@ -79,8 +80,8 @@ void WndBattleEquipment::Inject(Container& services) {
 
 void WndBattleEquipment::Init() {
     Dispatcher::Subscribe(EventId::ThrowableMode, *this, &WndBattleEquipment::OnThrowableMode);
-    Dispatcher::Subscribe(EventId::ThrowableActivation, *this, [this](const EventInfo_BBI& info) {
-        if (info.bool1) SetMode(m_modePrev);
+    Dispatcher::Subscribe(EventId::ThrowableActivation, *this, [this](const ThrowableActivation& activation) {
+        if (activation.isActivated) SetMode(m_modePrev);
     });
     ShowFireButtons(!m_options->AutoShooting());
     for (const auto& item : m_itemsWeapons) item->View().Open();
@@ -151,7 +152,7 @@ void WndBattleEquipment::KelEventHandler(KelEvent e, const KelParams& param) {
             UpdateEquipment(false, kEveryConsumable);
         return;
     case KelEvent::ToHangar: return Unsubscribe();
-    case KelEvent::Input: return OnSlotKey(UnpackEvent<ButtonEvent>(param).key);
+    case KelEvent::Input: return OnSlotKey(UnpackEvent<ScreenKeyMessage>(param).key);
     case KelEvent::CloseCombat: return m_btnMelee->View().EnableIf(param.Bool());
     default: return;
     }
@@ -177,18 +178,20 @@ void WndBattleEquipment::OnChildMouseDown(const KelViewEventArgs& e) {
 
 void WndBattleEquipment::OnButtonDown(KelView& button) {
     if (button.index == kGrenadeToggle) return ToggleGrenade();
-    const KelParams pressed;
+    KelParams pressed;
     if (button.index == kZoomButton) {
         button.Select(true);
-        pressed.Add(ButtonKey::Zoom);
+        pressed = PackEvent(ScreenKeyMessage{.key = ButtonKey::Zoom});
     }
-    for (const auto& [index, key] : kKeysOfButtons) pressed.AddIf(index == button.index, key, ButtonMode::Down);
+    for (const auto& [index, key] : kKeysOfButtons)
+        if (index == button.index) pressed = PackEvent(ButtonMessage{.key = key, .mode = ButtonMode::Down});
     KelGUI::Event(KelEvent::Button, pressed);
 }
 
 void WndBattleEquipment::OnChildMouseUp(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button || (e.Index() != kFireButton && e.Index() != kPunchButton)) return;
-    KelGUI::Event(KelEvent::Button, {e.Index() == kFireButton ? ButtonKey::Fire1 : ButtonKey::Punch, ButtonMode::Up});
+    KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = e.Index() == kFireButton ? ButtonKey::Fire1 : ButtonKey::Punch,
+                                                            .mode = ButtonMode::Up}));
 }
 
 void WndBattleEquipment::ShowFireButtons(bool areShown) const {
@@ -207,10 +210,8 @@ void WndBattleEquipment::SetMode(Mode mode) {
     }
 }
 
-void WndBattleEquipment::OnThrowableMode(const EventInfo_BBI& info) {
-    const bool isOn = info.bool1;
-    const bool isMine = info.bool2;
-    if (isMine) SetMode(isOn ? Mode::Throwable : m_modePrev);
+void WndBattleEquipment::OnThrowableMode(const ThrowableMode& mode) {
+    if (mode.isMine) SetMode(mode.isOn ? Mode::Throwable : m_modePrev);
 }
 
 IUIEntity* WndBattleEquipment::GetForSlot(int slot) const {

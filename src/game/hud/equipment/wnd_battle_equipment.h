@@ -13,7 +13,7 @@ namespace Orv {
 
 class Clamper;
 class IUIUnit;
-struct EventInfo_BBI;
+struct ThrowableMode;
 
 /// The soldier's control panel: health, weapons, rounds, equipment and, on a touch device, the buttons.
 class WndBattleEquipment final : public HudController, public virtual ISubscriber {
@@ -42,7 +42,7 @@ private:
     void ShowHealth(const Clamper& health) const;
     void ShowFireButtons(bool areShown) const;
     void SetMode(Mode mode);
-    void OnThrowableMode(const EventInfo_BBI& info);
+    void OnThrowableMode(const ThrowableMode& mode);
     void OnButtonDown(KelView& button);
     void OnSlotKey(ButtonKey key) const;
 

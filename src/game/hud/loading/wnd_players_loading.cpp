@@ -7,6 +7,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/realtime/i_master.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/realtime/room_keys.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -65,8 +66,10 @@ void WndPlayersLoading::UpdateEventHandler(KelUpdateType type) {
 }
 
 void WndPlayersLoading::ShowWaitingTime() {
+    // The count of seconds stops at 1 when the room closes, and the bots then take their seats.
+    const bool isClosed = Rooms().RoomProperty(RoomKey::kStage) == Value(static_cast<int>(Stage::Battle));
     const Value left = Rooms().RoomProperty(RoomKey::kCloseTime);
-    const int seconds = left.Is<int>() ? left.Get<int>() : 0;
+    const int seconds = left.Is<int>() && !isClosed ? left.Get<int>() : 0;
     SetWidget("Waiting",
               seconds > 0 ? KelGUI::Localize("UI_WaitingForPlayersFor", seconds) : KelGUI::Localize("UI_BattleStarting"));
 }

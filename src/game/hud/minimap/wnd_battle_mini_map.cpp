@@ -11,9 +11,11 @@
 #include "engine/scene/world.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_layer/events/indicator_event.h"
@@ -243,7 +245,7 @@ void WndBattleMiniMap::KelEventHandler(KelEvent e, const KelParams& param) {
 void WndBattleMiniMap::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::Map) KelGUI::Event(KelEvent::MiniMapClick, {KelWindow::BattleTasks});
     if (e.Item() != KelItem::Button) return;
-    if (e.Index() == kSettingsButton) KelGUI::Event(KelEvent::Button, {ButtonKey::Settings});
+    if (e.Index() == kSettingsButton) KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Settings}));
     if (e.Index() == kTasksButton) KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::BattleTasks});
 }
 

@@ -10,6 +10,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
@@ -64,13 +65,15 @@ void WndUnitSelection::OnSetup(const KelParams& param) {
     m_cause = m_statics->unitSelectionCause = setup.cause;
     if (IsChoosing() && setup.seconds) m_remaining = m_total = static_cast<float>(*setup.seconds);
     m_isUnitAlreadySelected = false;
-    KelGUI::Event(KelEvent::Button, {ButtonKey::Fire1, ButtonMode::Up});
+    KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Fire1, .mode = ButtonMode::Up}));
     SetWidget("Id", "ID " + m_options->PlayerID());
 }
 
 void WndUnitSelection::Init() {
     BKGUETools::PlaySound(sound);
     EnableWidget("Line2", IsChoosing());
+    // The room's clock, which the battle is measured on, runs from its opening, before the first soldier is chosen.
+    EnableWidget("ClockNote", m_cause == WindowShowCause::UnitSelectionFirst);
     LayOutForCause();
     CreateSets();
     UpdatePlayers();

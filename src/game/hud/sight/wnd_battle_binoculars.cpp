@@ -1,10 +1,12 @@
 #include "game/hud/sight/wnd_battle_binoculars.h"
 
 #include "engine/assets/fields.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/setting_change.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -40,7 +42,8 @@ void WndBattleBinoculars::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void WndBattleBinoculars::OnChildMouseDown(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button && e.Index() == 0) KelGUI::Event(KelEvent::Button, {ButtonKey::Zoom});
+    if (e.Item() == KelItem::Button && e.Index() == 0)
+        KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Zoom}));
 }
 
 void WndBattleBinoculars::OnChangeZoomState(bool isZoomed) const {

@@ -8,6 +8,7 @@
 #include "game/contracts/messages/on_spectate_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/soldiers/i_main_camera.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/vehicles/i_indicator.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -77,8 +78,10 @@ void WndBattleSpectator::Reaction(Message message, const Parameters& parameters)
 
 void WndBattleSpectator::OnChildClick(const KelViewEventArgs& e) {
     HudController::OnChildClick(e);
-    if (e.Index() == kZoomButton) KelGUI::Event(KelEvent::Button, {ButtonMode::Down, ButtonKey::Zoom});
-    if (e.Index() == kFireButton) KelGUI::Event(KelEvent::Button, {ButtonMode::Down, ButtonKey::Fire1});
+    if (e.Index() == kZoomButton)
+        KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Zoom, .mode = ButtonMode::Down}));
+    if (e.Index() == kFireButton)
+        KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Fire1, .mode = ButtonMode::Down}));
 }
 
 void WndBattleSpectator::Refresh() {

@@ -1,12 +1,15 @@
 #include "game/hud/teams/wnd_top_indicator.h"
 
+#include "game/contracts/ui_layer/control_messages.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
 
 void WndTopIndicator::OnChildMouseDown(const KelViewEventArgs& e) {
     constexpr int kPlayersButton = 100;
-    if (e.Item() == KelItem::Button && e.Index() == kPlayersButton) KelGUI::Event(KelEvent::Button, {ButtonKey::Tab});
+    if (e.Item() == KelItem::Button && e.Index() == kPlayersButton)
+        KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Tab}));
 }
 
 }  // namespace Orv

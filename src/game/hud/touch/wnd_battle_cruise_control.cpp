@@ -2,12 +2,14 @@
 
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/setting_change.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -59,7 +61,7 @@ void WndBattleCruiseControl::OnChangeState(bool isCruising) {
 
 void WndBattleCruiseControl::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::Button && e.Index() == 0)
-        KelGUI::Event(KelEvent::Button, {ButtonKey::CruiseControl, ButtonMode::Down});
+        KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::CruiseControl, .mode = ButtonMode::Down}));
 }
 
 void WndBattleCruiseControl::KelEventHandler(KelEvent e, const KelParams& param) {

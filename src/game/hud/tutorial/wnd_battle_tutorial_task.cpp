@@ -11,6 +11,7 @@
 #include "game/contracts/battle/player_data.h"
 #include "game/contracts/hud/tutorial_task_message.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -66,7 +67,8 @@ void WndBattleTutorialTask::KelEventHandler(KelEvent e, const KelParams& param) 
 }
 
 void WndBattleTutorialTask::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Index() == kSkipButton) KelGUI::Event(KelEvent::Button, {ButtonKey::SkipTutor, ButtonMode::Down});
+    if (e.Index() == kSkipButton)
+        KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::SkipTutor, .mode = ButtonMode::Down}));
 }
 
 void WndBattleTutorialTask::ActivateTask(const TutorialTaskMessage& task) {

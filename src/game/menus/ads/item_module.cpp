@@ -11,6 +11,7 @@
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
+#include "game/menus/ads/ads_card_press.h"
 #include "game/profile/vehicle_module.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -171,12 +172,12 @@ void ItemModule::OnChildClick(const KelViewEventArgs& e) {
     BKController::OnChildClick(e);
     if (e.Item() != KelItem::Button) return;
     if (e.Index() == kTakeButton) {
-        KelGUI::Event(KelEvent::Button, {ButtonKey::Down, View().index, false});
+        KelGUI::Event(KelEvent::Button, PackEvent(AdsCardPress{.card = View().index}));
         View().Disable();
         m_btnAct->SetWidget("Text", KelGUI::Localize("UI_Advertising_TextAct_Get"));
         KelGUI::Event(KelEvent::AdvertisingSendData, {Box(m_rData), CurrenTankInDropdown()});
     } else if (e.Index() == kVideoButton) {
-        KelGUI::Event(KelEvent::Button, {ButtonKey::Down, View().index, true});
+        KelGUI::Event(KelEvent::Button, PackEvent(AdsCardPress{.card = View().index, .isVideo = true}));
         KelGUI::Event(KelEvent::AdvertisingShow, {true, View().index, Box(m_rData)});
         m_advertisingController->Event(Message::LockUI, {true});
     }

@@ -9,6 +9,7 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/social/i_advertising_controller.h"
+#include "game/menus/ads/ads_card_press.h"
 #include "game/menus/ads/item_module.h"
 #include "game/social/ads/ads_news.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -17,13 +18,6 @@
 
 namespace Orv {
 namespace {
-
-/// A press on an ad's card, as its `KelEvent::Button` carries it.
-struct AdsCardPress {
-    ButtonKey key{};
-    std::optional<int> card;  ///< The card's place; none for another button.
-    bool isVideo = false;     ///< The card's button is a video's.
-};
 
 constexpr int kBackButton = 10;
 
@@ -121,20 +115,12 @@ void WndAdvertisingModule::OnShowStat(AdvertisingSwowStatus status) {
 
 void WndAdvertisingModule::RefreshAdsWatches(int count) {
     m_data->SetWidget("date_t", Counter(count));
-    MarkTakenCard();
+    m_taking = -1;
     if (count > 0) return;
     for (const auto& card : m_items) {
         card->VideoButton().View().Disable();
         card->TakeButton().View().Disable();
     }
-}
-
-void WndAdvertisingModule::MarkTakenCard() {
-    if (m_taking < 0 || m_taking >= static_cast<int>(m_items.size())) return;
-    m_taken.push_back(m_taking);
-    ItemModule& card = *m_items[static_cast<std::size_t>(std::exchange(m_taking, -1))];
-    card.View().Disable();
-    card.TakeButton().SetWidget("Text", KelGUI::Localize("UI_Advertising_TextAct_Taken"));
 }
 
 void WndAdvertisingModule::GiveBackRefusedCard() {
@@ -146,9 +132,7 @@ void WndAdvertisingModule::GiveBackRefusedCard() {
 
 void WndAdvertisingModule::RecolourItems(bool flag) {
     for (int index = 0; const auto& card : m_items) {
-        const bool isTaken = std::ranges::count(m_taken, index) > 0;
         const bool isReady = std::ranges::count(m_id, index++) > 0;
-        if (isTaken) continue;
         if (!isReady)
             Colour(*card, "red");
         else if (flag)
@@ -172,7 +156,6 @@ void WndAdvertisingModule::OnChildClick(const KelViewEventArgs& e) {
 
 void WndAdvertisingModule::Teardown() {
     m_id.clear();
-    m_taken.clear();
     m_taking = -1;
     BKController::Teardown();
 }

@@ -2,7 +2,9 @@
 
 #include "engine/assets/fields.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -35,7 +37,7 @@ void WndSettings::Init() {
     ChangePanel(0);
     for (const auto& panel : m_panels) panel->Setup({*m_options});
     // A trigger that is held as the window opens would stay down.
-    KelGUI::Event(KelEvent::Button, {ButtonKey::Fire1, ButtonMode::Up});
+    KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Fire1, .mode = ButtonMode::Up}));
     BKGUETools::PlaySound(sound);
 }
 
@@ -71,7 +73,7 @@ void WndSettings::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     if (e.Index() == kQuitButton) Quit();
     if (e.Index() == kAcceptButton) {
-        KelGUI::Event(KelEvent::Button, {ButtonKey::OptionsAccept});
+        KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::OptionsAccept}));
         BKGUEManager::NavigateBack();
     }
 }
@@ -79,7 +81,7 @@ void WndSettings::OnChildClick(const KelViewEventArgs& e) {
 void WndSettings::Quit() const {
     if (!BKGUEManager::IsBattle()) return WndMessageBox::MB_QuitTheGame();
     if (m_profile->BattleTutorialCompleted()) return WndMessageBox::MB_QuitToHangar();
-    KelGUI::Event(KelEvent::Button, {ButtonKey::SkipTutor, ButtonMode::Down});
+    KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::SkipTutor, .mode = ButtonMode::Down}));
 }
 
 }  // namespace Orv

@@ -6,12 +6,15 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/social_button_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_social_settings.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/server_link/http/manager.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -201,13 +204,15 @@ void WndSocial::OnChildClick(const KelViewEventArgs& e) {
         if (group < groups.size()) Http::Manager::OpenDirectURL(groups[group].url);
         return;
     }
-    if (index == kRewardButton) return KelGUI::Event(KelEvent::Button, {ButtonKey::SocialAward});
+    if (index == kRewardButton)
+        return KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::SocialAward}));
     if (index == kBackButton) return BKGUEManager::NavigateBack();
     // An index that names no line is ignored.
     const auto platform = PlatformAt(index);
     if (!platform) return;
     const bool link = std::ranges::count(m_linked, *platform) == 0;
-    KelGUI::Event(KelEvent::Button, {ButtonKey::SocialLogin, *platform, link});
+    KelGUI::Event(KelEvent::Button,
+                  PackEvent(SocialButtonMessage{.key = ButtonKey::SocialLogin, .platform = *platform, .isOn = link}));
 }
 
 void WndSocialCapWebGL::Describe(Fields& fields) {

@@ -4,8 +4,10 @@
 #include "engine/canvas/sprite.h"
 #include "engine/scene/world.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -79,7 +81,7 @@ void WndTutorial::OnViewAnimationCompleted(KelController& controller, KelAnimati
 }
 
 void WndTutorial::OnChildClick(const KelViewEventArgs&) {
-    KelGUI::Event(KelEvent::Button, {ButtonKey::SkipTutor, ButtonMode::Down});
+    KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::SkipTutor, .mode = ButtonMode::Down}));
 }
 
 }  // namespace Orv

@@ -3,7 +3,9 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/world.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/window_statics.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -72,7 +74,7 @@ void WndTutorialClans::PlaceCoach() {
 
 void WndTutorialClans::OnChildClick(const KelViewEventArgs&) {
     Clear();
-    KelGUI::Event(KelEvent::Button, {ButtonKey::SkipTutor, ButtonMode::Down});
+    KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::SkipTutor, .mode = ButtonMode::Down}));
 }
 
 }  // namespace Orv

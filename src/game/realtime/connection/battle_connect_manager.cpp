@@ -13,10 +13,12 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_match_maker.h"
 #include "game/contracts/realtime/master_chooser_by_score.h"
+#include "game/contracts/realtime/player_disconnected.h"
 #include "game/contracts/realtime/room_keys.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/realtime/connection/now_im_master.h"
 #include "game/realtime/connection/photon_controller.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_battle_server.h"
@@ -90,7 +92,7 @@ void BattleConnectManager::OnRoomListChanged(std::span<const RoomInfo>) {
 }
 
 void BattleConnectManager::OnCreatedRoom() {
-    Dispatcher::Send(EventId::NowImMaster, EventInfo_B(true));
+    Dispatcher::Send(EventId::NowImMaster, NowImMaster{.isRoomCreator = true});
     Rooms().SetRoomProperty(RoomKey::kLastMaster, Rooms().LocalActor());
 }
 
@@ -105,7 +107,8 @@ void BattleConnectManager::OnJoinRoomFailed(EntryRefusal) {
 }
 
 void BattleConnectManager::OnPlayerLeft(const RoomPlayer& player) {
-    if (player.actor != Rooms().LocalActor()) Dispatcher::Send(EventId::PlayerDisconnected, EventInfo_I(player.actor));
+    if (player.actor != Rooms().LocalActor())
+        Dispatcher::Send(EventId::PlayerDisconnected, PlayerDisconnected{.actor = player.actor});
 }
 
 void BattleConnectManager::OnDisconnected(DisconnectCause cause) {

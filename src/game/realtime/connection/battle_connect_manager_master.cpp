@@ -5,6 +5,7 @@
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/realtime/connection/battle_connect_manager.h"
+#include "game/realtime/connection/now_im_master.h"
 #include "game/realtime/players/player_controller.h"
 
 namespace Orv {
@@ -36,7 +37,7 @@ void BattleConnectManager::TakeMaster(int previousMaster) {
     m_hasGivenMaster = false;
     Rooms().SetRoomProperty(RoomKey::kPreviousMaster, previousMaster);
     Rooms().SetRoomProperty(RoomKey::kLastMaster, Rooms().LocalActor());
-    Dispatcher::Send(EventId::NowImMaster, EventInfo_B(false));
+    Dispatcher::Send(EventId::NowImMaster, NowImMaster{.isRoomCreator = false});
     m_logger->Log("Мне мастера передали, я его принял");
     AnnounceMaster("taked master", true);
 }

@@ -15,6 +15,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/realtime/connection/now_im_master.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -45,7 +46,7 @@ void MasterController::OnFirstFrame() {
     AddSubscriber(*m_input);
     m_battleController->RegisterMaster(this);
     Dispatcher::Subscribe(EventId::BattleStart, *this, [this] { EnableControls(true); });
-    Dispatcher::Subscribe(EventId::NowImMaster, *this, [this](const EventInfo_B& created) { OnBecameMaster(created.bool1); });
+    Dispatcher::Subscribe(EventId::NowImMaster, *this, [this](const NowImMaster& role) { OnBecameMaster(role.isRoomCreator); });
     m_timeToCloseRoom = m_mainData->State().timeToCloseRoom;
 
     SetStageNet(Rooms().IsMaster() ? static_cast<int>(m_stage) : Rooms().RoomProperty(RoomKey::kStage).Get<int>());

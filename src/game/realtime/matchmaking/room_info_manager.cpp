@@ -7,6 +7,7 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/foundation/events/dispatcher.h"
+#include "game/server_link/assets/map_selection_appeared.h"
 
 namespace Orv {
 namespace {
@@ -45,7 +46,7 @@ void RoomInfoManager::OnCreated() {
     ForgetRooms();
     Rooms().AddListener(*this);
     Dispatcher::Subscribe(EventId::MapSelectionAppeared, *this,
-                          [this](const EventInfo_B& shown) { OnMapSelectionAppeared(shown.bool1); });
+                          [this](const MapSelectionAppeared& selection) { OnMapSelectionAppeared(selection.isShown); });
     Dispatcher::Subscribe(EventId::GameModeChanged, *this, &RoomInfoManager::CheckSelectedUnit);
 }
 

@@ -17,6 +17,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/unit_battle_selected_message.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/realtime/player_disconnected.h"
 #include "game/contracts/realtime/player_left_message.h"
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -25,6 +26,7 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/realtime/players/local_player.h"
 #include "game/realtime/players/player_controller.h"
+#include "game/realtime/players/player_team_changed.h"
 #include "game/realtime/players/team_choice.h"
 #include "game/server_link/http/manager.h"
 
@@ -56,7 +58,8 @@ void PlayerListController::OnFirstFrame() {
         sender->AddSubscriber(*this);
     }
     Dispatcher::Subscribe(EventId::PlayerTeamChanged, *this, &PlayerListController::OnPlayerTeamChanged);
-    Dispatcher::Subscribe(EventId::PlayerDisconnected, *this, [this](const EventInfo_I& actor) { RemovePlayer(actor.int1); });
+    Dispatcher::Subscribe(EventId::PlayerDisconnected, *this,
+                          [this](const PlayerDisconnected& gone) { RemovePlayer(gone.actor); });
     Dispatcher::Subscribe(EventId::RoomClose, *this, [this] { m_roomClose = true; });
     // The own record is streamed, and the others work out the final places from it.
     Dispatcher::Subscribe(EventId::UnitTakesDamage, *this, &PlayerListController::RefreshMyStat, Dispatcher::kMaxPriority);
@@ -138,8 +141,10 @@ void PlayerListController::AddPlayer(PlayerController& player) {
         Assign(*record, -1, ChooseTeam(*record));
         StartReadinessLoop();
     } else if (record->Team() >= 0 && !record->IsMe()) {
-        Dispatcher::Send(EventId::PlayerTeamChanged,
-                         EventInfo_IIII(record->ID(), record->Team(), -1, player.ReservedSpawnPoint()));
+        Dispatcher::Send(
+            EventId::PlayerTeamChanged,
+            PlayerTeamChanged{
+                .playerId = record->ID(), .newTeam = record->Team(), .oldTeam = -1, .spawnPoint = player.ReservedSpawnPoint()});
     }
     if (record->CurrentUnitID() > 0) OnUnitSelected(record->ID(), record->CurrentUnitID());
 

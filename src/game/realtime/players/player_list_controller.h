@@ -25,7 +25,7 @@ class ISpawnPoints;
 class IStatistics;
 class ITeamManager;
 class IUI;
-struct EventInfo_IIII;
+struct PlayerTeamChanged;
 struct TeamChoice;
 
 /// Keeps the room's players on every client. On the master it also deals them into teams and starts the battle.
@@ -69,7 +69,7 @@ private:
     void Assign(const PlayerData& player, int oldTeam, const TeamChoice& choice);
     /// Reserves a spawn point, and tells the others unless the player is a bot, whose stream does that.
     void ChangeTeam(const PlayerData& player, int newTeam, int oldTeam);
-    void OnPlayerTeamChanged(const EventInfo_IIII& change);
+    void OnPlayerTeamChanged(const PlayerTeamChanged& change);
     Routine CheckOnTeamBalance();
 
     // The start of the battle.

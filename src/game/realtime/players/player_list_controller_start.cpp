@@ -3,6 +3,7 @@
 #include "engine/rooms/room_client.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_manager.h"
+#include "game/contracts/battle/unit_selected.h"
 #include "game/contracts/bots/i_bot_dispatcher.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -31,7 +32,7 @@ bool HasSpawnedOrLeft(const SharedPlayer& player) {
 
 void PlayerListController::SubscribeToStart() {
     Dispatcher::Subscribe(EventId::UnitSelected, *this,
-                          [this](const EventInfo_II& choice) { OnUnitSelected(choice.int1, choice.int2); });
+                          [this](const UnitSelected& choice) { OnUnitSelected(choice.playerId, choice.unitId); });
     Dispatcher::Subscribe(EventId::StartUnitsSpawn, *this, &PlayerListController::OnStartUnitsSpawn);
     Dispatcher::Subscribe(EventId::BattleStart, *this, [this] {
         m_battleStarted = true;

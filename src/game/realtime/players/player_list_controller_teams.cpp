@@ -6,6 +6,7 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/realtime/players/player_controller.h"
 #include "game/realtime/players/player_list_controller.h"
+#include "game/realtime/players/player_team_changed.h"
 #include "game/realtime/players/team_choice.h"
 
 namespace Orv {
@@ -30,17 +31,20 @@ void PlayerListController::Assign(const PlayerData& player, int oldTeam, const T
 void PlayerListController::ChangeTeam(const PlayerData& player, int newTeam, int oldTeam) {
     if (newTeam == oldTeam) return;
     m_logger->Verbose("ChangeTeam {} {} {}", player.Name(), newTeam, oldTeam);
-    const EventInfo_IIII change(player.ID(), newTeam, oldTeam, m_spawnPoints->GetRandomIndex(newTeam, player.ID(), true));
+    const PlayerTeamChanged change{.playerId = player.ID(),
+                                   .newTeam = newTeam,
+                                   .oldTeam = oldTeam,
+                                   .spawnPoint = m_spawnPoints->GetRandomIndex(newTeam, player.ID(), true)};
     Dispatcher::Send(EventId::PlayerTeamChanged, change, player.IsBot() ? EventTargetType::Local : EventTargetType::ToAll);
 }
 
-void PlayerListController::OnPlayerTeamChanged(const EventInfo_IIII& change) {
-    PlayerController* controller = GetPlayerController(change.int1);
-    const int oldTeam = change.int3;
-    const int spawnPoint = change.int4;
-    if (!controller || change.int2 == oldTeam) return;
-    if (!IsTeam(change.int2)) m_logger->Error("Team '{}' does not exist!", change.int2);
-    const int newTeam = IsTeam(change.int2) ? change.int2 : 0;
+void PlayerListController::OnPlayerTeamChanged(const PlayerTeamChanged& change) {
+    PlayerController* controller = GetPlayerController(change.playerId);
+    const int oldTeam = change.oldTeam;
+    const int spawnPoint = change.spawnPoint;
+    if (!controller || change.newTeam == oldTeam) return;
+    if (!IsTeam(change.newTeam)) m_logger->Error("Team '{}' does not exist!", change.newTeam);
+    const int newTeam = IsTeam(change.newTeam) ? change.newTeam : 0;
 
     const SharedPlayer player = controller->PlayerInfo();
     for (PlayerList& team : m_playerListInfo->Teams()) std::erase(team, player);

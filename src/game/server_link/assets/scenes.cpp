@@ -20,6 +20,7 @@
 #include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/server_link/assets/map_selection_appeared.h"
 #include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/core/kel_window_events.h"
 
@@ -133,7 +134,7 @@ Routine Scenes::LoadMap() {
 }
 
 void Scenes::EnterBattle() {
-    Dispatcher::Send(EventId::MapSelectionAppeared, EventInfo_B(false));
+    Dispatcher::Send(EventId::MapSelectionAppeared, MapSelectionAppeared{.isShown = false});
     Rooms().SetOfflineMode(!m_profile->BattleTutorialCompleted());
     m_battleStatistics->ResetBattleStats();
     m_ads->Show(AdsShowingMode::BeforeBattle, WhileAlive(*this, [this] { GoToLoadingScene(); }));

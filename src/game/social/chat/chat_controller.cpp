@@ -11,7 +11,9 @@
 #include "game/contracts/battle/unit_destroyed_message.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/contracts/social/battle_chat_buttons.h"
 #include "game/contracts/social/battle_chat_line.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -32,14 +34,6 @@ constexpr int kChatMessage = static_cast<int>(Message::ChatMessage);
 std::string PlayerNameOf(const IUnitBehaviour* unit) {
     return unit && unit->PlayerData() ? unit->PlayerData()->Name() : "";
 }
-
-/// What the battle chat reads of a `Message::Button`: the key, then the chat's phrase, or a mark on the minimap.
-struct ChatButtonPress {
-    ButtonKey key = ButtonKey::None;
-    std::optional<Vec2> position;  ///< The mark's place on the minimap.
-    std::string text;              ///< The chat's phrase, or the key of the mark's text.
-    std::string addition;          ///< What follows the mark's text.
-};
 
 /// A player who came or went, as `Message::Connected` and `Message::Disconnected` carry it.
 struct RoomNotice {
@@ -113,11 +107,14 @@ void ChatController::Reaction(Message message, const Parameters& parameters) {
 }
 
 void ChatController::OnButton(const Parameters& parameters) {
-    const auto press = Unpack<ChatButtonPress>(parameters);
-    // The key that enlarges the minimap has the same name, and no position.
-    if (press.key == ButtonKey::MiniMap && press.position) SendMiniMapRPC(*press.position, press.text, press.addition);
-    if (press.key != ButtonKey::Chat) return;
-    if (!press.text.empty()) SendText(press.text, m_players->MyTeam(), ChatMessage::TextMessage);
+    const ButtonKey key = ButtonMessage::FromParameters(parameters).key;
+    if (key == ButtonKey::MiniMap) {
+        const auto mark = Unpack<MiniMapMarkPress>(parameters);
+        if (mark.position) SendMiniMapRPC(*mark.position, mark.text, mark.addition);
+    }
+    if (key != ButtonKey::Chat) return;
+    if (const auto phrase = Unpack<BattleChatPhrase>(parameters); !phrase.text.empty())
+        SendText(phrase.text, m_players->MyTeam(), ChatMessage::TextMessage);
 }
 
 void ChatController::OnNotice(Message message, const Parameters& parameters) {

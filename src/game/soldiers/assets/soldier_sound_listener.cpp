@@ -10,6 +10,7 @@
 #include "game/contracts/game_data/settings.h"
 #include "game/contracts/soldiers/i_soldier_move_controller.h"
 #include "game/contracts/soldiers/unit_context.h"
+#include "game/contracts/soldiers/unit_joined_battle.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
@@ -33,8 +34,8 @@ void SoldierSoundListener::Initialize(IBattleController& battleController, IUnit
     m_currentSoldier = soldier;
     const Clamper* reach = soldier.Settings().Find(Setting::Radius);
     m_reach = soldier.IsMine() && reach ? 1 + std::max(0.0, static_cast<double>(reach->Current())) : 1;
-    Dispatcher::Subscribe(EventId::UnitJoinedBattle, *this, [this](const EventInfo_I& joined) {
-        IUnitBehaviour* unit = m_battleController->GetUnitByPlayerID(joined.int1);
+    Dispatcher::Subscribe(EventId::UnitJoinedBattle, *this, [this](const UnitJoinedBattle& joined) {
+        IUnitBehaviour* unit = m_battleController->GetUnitByPlayerID(joined.playerId);
         if (unit && unit->UnitContext() && !unit->IsMainsFriend()) ListenTo(*unit);
     });
 }

@@ -16,6 +16,7 @@ struct RaycastHit;
 namespace Orv {
 
 class EventInfo;
+struct ThrowableHit;
 class IBaseDispatcher;
 class IBattleController;
 class IBuffDispatcher;
@@ -231,7 +232,7 @@ private:
     // soldier_controller_damage.cpp
     void OnUnitGotHit(const EventInfo& info);
     /// A throwable's blast, which comes in a stream of its own.
-    void OnThrowableHit(const EventInfo& info);
+    void OnThrowableHit(const ThrowableHit& blast);
     void OnDamageEvent(const EventInfo& info);
     void OnHitPointsChanged(const Parameters& change);
     void OnBuffDamage(const BuffDamageSignal& tick);

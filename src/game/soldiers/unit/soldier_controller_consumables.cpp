@@ -9,6 +9,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/appmetrica_event.h"
+#include "game/contracts/soldiers/throwable_events.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/game_data/weapons/weapon_parameters.h"
@@ -89,7 +90,7 @@ void SoldierController::ChooseConsumableAndUse(int consumableId, int slot, int v
 
 void SoldierController::OnThrowableSelected(int consumableId) {
     ConsumableUse(consumableId);
-    Dispatcher::Send(EventId::ThrowableMode, EventInfo_BBI(true, IsMine(), PlayerID()));
+    Dispatcher::Send(EventId::ThrowableMode, ThrowableMode{.isOn = true, .isMine = IsMine(), .playerId = PlayerID()});
     if (!m_throwing.IsRunning()) m_throwing = Start(ThrowRoutine(consumableId));
 }
 

@@ -3,6 +3,7 @@
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_dispatcher.h"
 #include "game/combat/hits/shell_hit_info.h"
+#include "game/combat/throwables/throwable_hit.h"
 #include "game/combat/throwables/throwable_hit_dispatcher.h"
 #include "game/combat/zones/i_damage_zone_controller.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
@@ -36,14 +37,13 @@ ShellType ShellTypeOfThrowable(ThrowableType type) {
 
 }  // namespace
 
-void SoldierController::OnThrowableHit(const EventInfo& info) {
-    const auto* blast = dynamic_cast<const EventInfo_IIIIV*>(&info);
-    if (!blast || blast->int1 != PlayerID()) return;
-    const ShellHitInfo hit{.victimId = blast->int1,
-                           .attackerId = blast->int3,
-                           .damage = blast->int2,
-                           .shellType = ShellTypeOfThrowable(static_cast<ThrowableType>(blast->int4)),
-                           .lastHitPosition = Owner().InverseTransformPoint(blast->vector)};
+void SoldierController::OnThrowableHit(const ThrowableHit& blast) {
+    if (blast.victimId != PlayerID()) return;
+    const ShellHitInfo hit{.victimId = blast.victimId,
+                           .attackerId = blast.attackerId,
+                           .damage = blast.damage,
+                           .shellType = ShellTypeOfThrowable(blast.type),
+                           .lastHitPosition = Owner().InverseTransformPoint(blast.position)};
     OnUnitGotHit(EventInfo_U{Box(hit)});
 }
 

@@ -16,6 +16,7 @@
 #include "game/contracts/effects/i_global_sound_system.h"
 #include "game/contracts/effects/i_shoot_trail_system.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/contracts/soldiers/my_tank_shots.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/game_data/weapons/weapon_parameters.h"
 #include "game/soldiers/unit/handling_factors.h"
@@ -88,7 +89,7 @@ void SoldierController::ShootRaycast() {
     if (!IsMine()) return;
     ReportShot(damage);
     // The battle's figures count the player's shots, as they count his hits, for his accuracy.
-    Dispatcher::Send(EventId::MyTankShots, EventInfo_I(static_cast<int>(ShellTypeOf(*m_currentWeapon))));
+    Dispatcher::Send(EventId::MyTankShots, MyTankShots{.shellType = ShellTypeOf(*m_currentWeapon)});
 }
 
 Ray SoldierController::SpreadShot() {

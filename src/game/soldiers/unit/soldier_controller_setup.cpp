@@ -7,6 +7,7 @@
 #include "game/combat/hits/hit_points_system.h"
 #include "game/combat/hits/i_colliders_container.h"
 #include "game/combat/hits/i_damage_processor.h"
+#include "game/combat/throwables/throwable_hit.h"
 #include "game/combat/weapons/modular_weapon.h"
 #include "game/combat/zones/i_damage_zone_controller.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
@@ -23,6 +24,8 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/contracts/soldiers/player_died.h"
+#include "game/contracts/soldiers/unit_joined_battle.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
@@ -157,7 +160,7 @@ void SoldierController::EnterBattle() {
         for (const auto& consumable : UnitBattle()->InstalledConsumables().GetBattleList()) consumable->Reset();
         InitConsumables(UnitBattle()->InstalledConsumables());
     }
-    Dispatcher::Send(EventId::UnitJoinedBattle, EventInfo_I(PlayerID()));
+    Dispatcher::Send(EventId::UnitJoinedBattle, UnitJoinedBattle{.playerId = PlayerID()});
     if (IsMine()) Dispatcher::Send(EventId::MainTankAppeared);
 }
 
@@ -231,7 +234,7 @@ void SoldierController::Unsubscribes() {
 
 void SoldierController::OnDestroyed() {
     Event(Message::UnitBattleDestroyed, {*this});
-    Dispatcher::Send(EventId::PlayerDied, EventInfo_I(PlayerID()));
+    Dispatcher::Send(EventId::PlayerDied, PlayerDied{.playerId = PlayerID()});
     Unsubscribes();
     if (m_visualEffectsSystem) m_visualEffectsSystem->Dispose();
     if (m_buffController) m_buffController->Dispose();

@@ -14,9 +14,11 @@
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/messages/level_loaded_message.h"
 #include "game/contracts/messages/message_box_message.h"
+#include "game/contracts/messages/social_button_message.h"
 #include "game/contracts/messages/unit_battle_created_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/social_platform.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
@@ -28,7 +30,6 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
-#include "game/ui_layer/events/button_event.h"
 #include "game/ui_layer/events/window_activated_alpha_event.h"
 #include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -255,8 +256,7 @@ void BKGUEManager::OnUnitDestroyed(int playerID) {
 }
 
 void BKGUEManager::OnKey(const KelParams& param) {
-    const auto button = UnpackEvent<ButtonEvent>(param);
-    const ButtonKey key = button.key;
+    const ButtonKey key = UnpackEvent<ButtonMessage>(param).key;
     if (m_isBattle && !m_isEndBattle && (m_isBattleUIInited || IsTutorial())) {
         BattleInput(key);
     } else if (key == ButtonKey::Esc) {
@@ -266,7 +266,8 @@ void BKGUEManager::OnKey(const KelParams& param) {
     }
     if (key == ButtonKey::Settings) Layout(BKPage::Settings);
     if (key == ButtonKey::SkipTutor) m_lockedWindows.clear();
-    if (key == ButtonKey::SocialLogin && button.platform == SocialPlatform::Mail) Layout(BKPage::Mail);
+    if (key == ButtonKey::SocialLogin && UnpackEvent<SocialButtonMessage>(param).platform == SocialPlatform::Mail)
+        Layout(BKPage::Mail);
     if (key == ButtonKey::Spectator) BattleLayout(BattleLayoutMode::Spectator);
 }
 

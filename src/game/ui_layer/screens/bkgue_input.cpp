@@ -121,7 +121,7 @@ void BKGUEInput::Reaction(Message message, const Parameters& parameters) {
     const bool isBlocked = KelGUI::BlockingAnimationExists(m_world->Get<Tweener>());
     KelDebug::Log(Source::BKGUEInput, "<color=magenta>INPUT {0}{1} </color>", isBlocked ? "BLOCKED; " : "", key);
     if (isBlocked) return;
-    KelGUI::Event(KelEvent::Input, {key});
+    KelGUI::Event(KelEvent::Input, PackEvent(ScreenKeyMessage{.key = key}));
     BKGUEManager::IsBattle() ? JoyInputBattle(key) : JoyInputHangar(key);
 }
 

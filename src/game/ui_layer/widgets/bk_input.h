@@ -17,12 +17,16 @@ public:
     /// Puts the caret in the field, as the device in use does it.
     void Focus();
     void DeactivateInput();
+    void KelEventHandler(KelEvent e, const KelParams& param) override;
 
 protected:
     void OnSetup(const KelParams& param) override;
     void Init() override;
 
 private:
+    /// Whether the field takes pointer and touch at once, as it does unless a gamepad steps into it first.
+    bool TakesPointer() const;
+
     Handle<InputField> m_field;
     bool m_isInputActive = false;
 };

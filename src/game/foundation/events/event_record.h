@@ -1,0 +1,72 @@
+#pragma once
+
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "game/foundation/bus/message_fields.h"
+#include "game/foundation/events/event_info.h"
+
+namespace Orv {
+
+/// A dispatcher's payload read by name: a record that names its payload class and whose fields follow that class's
+/// fields in order, one for one and of the same types (an enumeration stands for an integer):
+///
+///     struct UnitBlasted { using Payload = EventInfo_IV; int victimId = 0; Vec3 position{0}; };
+///     Dispatcher::Send(EventId::UnitBlasted, UnitBlasted{.victimId = 3, .position = at});
+///     Dispatcher::Subscribe(EventId::UnitBlasted, *this, [this](const UnitBlasted& blast) { Hit(blast.victimId); });
+template <class Record>
+concept EventRecord = requires { typename Record::Payload; } && std::is_base_of_v<EventInfo, typename Record::Payload>;
+
+namespace event_record {
+
+template <class RecordField, class PayloadField>
+consteval bool Fits() {
+    using Field = std::remove_cvref_t<RecordField>;
+    using Slot = std::remove_cvref_t<PayloadField>;
+    if constexpr (std::is_enum_v<Field>) {
+        return std::is_same_v<Slot, int>;
+    } else {
+        return std::is_same_v<Field, Slot>;
+    }
+}
+
+/// Calls `copy(recordField, payloadField)` for each pair of fields, once their count and types are seen to match.
+template <class Record, class Payload, class Copy>
+void Pair(Record& record, Payload& payload, Copy copy) {
+    auto recordFields = message_fields::Tie(record);
+    auto payloadFields = payload.Fields();
+    using RecordFields = decltype(recordFields);
+    using PayloadFields = decltype(payloadFields);
+    static_assert(std::tuple_size_v<RecordFields> == std::tuple_size_v<PayloadFields>,
+                  "A payload's record has one field for each of the payload's fields");
+    [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        static_assert((Fits<std::tuple_element_t<Index, RecordFields>, std::tuple_element_t<Index, PayloadFields>>() && ...),
+                      "A payload's record has the payload's field types in the payload's order");
+        (copy(std::get<Index>(recordFields), std::get<Index>(payloadFields)), ...);
+    }(std::make_index_sequence<std::tuple_size_v<RecordFields>>{});
+}
+
+}  // namespace event_record
+
+/// The record of a payload.
+template <EventRecord Record>
+Record FromPayload(const typename Record::Payload& payload) {
+    Record record{};
+    auto copy = payload;
+    event_record::Pair(record, copy,
+                       [](auto& field, const auto& slot) { field = static_cast<std::remove_cvref_t<decltype(field)>>(slot); });
+    return record;
+}
+
+/// The payload of a record.
+template <EventRecord Record>
+typename Record::Payload ToPayload(const Record& record) {
+    typename Record::Payload payload;
+    auto copy = record;
+    event_record::Pair(copy, payload,
+                       [](const auto& field, auto& slot) { slot = static_cast<std::remove_cvref_t<decltype(slot)>>(field); });
+    return payload;
+}
+
+}  // namespace Orv

@@ -1,0 +1,117 @@
+// Who is paid for a kill, tried as hostile players tried it in a shared room: a player who only claims hits, and a victim who
+// names somebody else as his killer, take no kill from the player who made it.
+#include <fmt/format.h>
+
+#include "support/backend_watched_battles.h"
+
+namespace Backend {
+namespace {
+
+constexpr int kBotsOfARoom = 9;
+constexpr std::int32_t kUnitTakesDamage = 1501;
+
+std::string Figures(const Pay& pay) {
+    return fmt::format("{} silver, {} experience, {} rating", pay.silver, pay.experience, pay.rating);
+}
+
+class KillCredit : public WatchedBattles {
+protected:
+    /// The client that runs `victim` tells the room of the damage that it took from `attacker`, as the game does for each hit.
+    void Damaged(const RoomPeer& from, int victim, int attacker) { Raise(from, 1, Killed(victim, attacker, kUnitTakesDamage)); }
+
+    TestClient host{server};
+    TestClient second{server};
+};
+
+TEST_F(KillCredit, APlayerWhoOnlyClaimsHitsIsPaidNoKillThatTheMasterSawAnotherMake) {
+    // An honest master and an honest player fight the master's bots for 70 s, and one of them kills a bot every six seconds;
+    // the master's client tells the room of the damage that each blow did, as the game does. Beside them a player does
+    // nothing but tell the room, each second and after their blows, that his shot hit every bot, and reports their kills, a
+    // victory and damage at the cap. He was paid all 11 kills, 4,370 silver and 42 rating, more than the master who fought.
+    TestClient honest(server);
+    const RoomPeer master = Enter(host);
+    const RoomPeer fighter = Enter(honest, master.room);
+    const RoomPeer rider = Enter(client, master.room);
+    for (int bot = 0; bot < kBotsOfARoom; ++bot) SpawnBot(master);
+    const std::string ids[] = {Start(host, master), Start(honest, fighter), Start(client, rider)};
+    Json::ItemList fought[2];
+    for (int second = 1; second <= 70; ++second) {
+        now += 1;
+        const bool isKill = second % 6 == 0;
+        const bool isFighters = second % 12 == 0;
+        const RoomPeer& killer = isFighters ? fighter : master;
+        const int bot = kFirstBot + (second / 6) % kBotsOfARoom;
+        if (isKill && isFighters) Hit(fighter, bot);
+        if (isKill) Damaged(master, bot, killer.actor);
+        for (int each = 0; each < kBotsOfARoom; ++each) Hit(rider, kFirstBot + each);
+        if (!isKill) continue;
+        Kill(master, bot, killer.actor);
+        SpawnBot(master);
+        fought[isFighters ? 1 : 0].push_back(kClaimedKill);
+    }
+    EndOwnBattle(master);
+    Json::ItemList claimed(11, kClaimedKill);
+    claimed.insert(claimed.end(), 100, Deed(2, 10'000));
+    const Pay paidRider = Pay::Of(End(client, ids[2], kClaimedVictory, std::move(claimed), 70));
+    const Pay paidMaster = Pay::Of(End(host, ids[0], kClaimedVictory, std::move(fought[0]), 70));
+    const Pay paidFighter = Pay::Of(End(honest, ids[1], kClaimedVictory, std::move(fought[1]), 70));
+    fmt::print("the rider takes {}, the master who fought {}, the player beside him {}\n", Figures(paidRider),
+               Figures(paidMaster), Figures(paidFighter));
+    EXPECT_EQ(paidRider.rating, 20) << "the victory of his side, and no kill";
+    EXPECT_EQ(paidMaster.rating, 20 + 2 * 6);
+    EXPECT_EQ(paidFighter.rating, 20 + 2 * 5);
+}
+
+TEST_F(KillCredit, AVictimWhoNamesAnotherKillerTakesNoKillFromThePlayerWhoseHitsKilledHim) {
+    // The honest player kills the cheater's soldier six times in 40 s. The cheater's client names the honest player, as an
+    // honest client does, or his second account, which has fired at him in that life too, or nobody, or himself. The honest
+    // player was paid 1,036 silver under an honest victim, 436 under the others, and the second account 1,036.
+    enum class Named { Killer, SecondThatFires, Second, Nobody, Himself };
+    const auto battle = [&](Named named) {
+        const RoomPeer honest = Enter(host);
+        const RoomPeer cheat = Enter(client, honest.room);
+        const RoomPeer accomplice = Enter(second, honest.room);
+        const std::string ids[] = {Start(host, honest), Start(client, cheat), Start(second, accomplice)};
+        for (int life = 0; life < 6; ++life) {
+            now += 1;
+            if (named == Named::SecondThatFires) Hit(accomplice, cheat.actor);
+            now += 5;
+            Hit(honest, cheat.actor);
+            const int killer = named == Named::Killer                                      ? honest.actor
+                               : named == Named::Second || named == Named::SecondThatFires ? accomplice.actor
+                               : named == Named::Nobody                                    ? -1
+                                                                                           : cheat.actor;
+            Kill(cheat, cheat.actor, killer);
+        }
+        now += 4;
+        EndOwnBattle(honest);
+        Json::ItemList deeds(6, kClaimedKill);
+        deeds.insert(deeds.end(), 6, Deed(2, 100));
+        const Pay killer = Pay::Of(End(host, ids[0], kClaimedDefeat, deeds, 40));
+        const Pay paidNamed = Pay::Of(End(second, ids[2], kClaimedDefeat, deeds, 40));
+        for (const RoomPeer& each : {honest, cheat, accomplice}) Leave(each);
+        return std::pair(killer, paidNamed);
+    };
+    const Pay underHonest = battle(Named::Killer).first;
+    EXPECT_EQ(underHonest.rating, 3 + 2 * 6);
+    const struct {
+        Named named;
+        const char* lie;
+    } cases[] = {
+        {Named::SecondThatFires, "his second account, which has fired at him"},
+        {Named::Second, "his second account"},
+        {Named::Nobody, "nobody"},
+        {Named::Himself, "himself"},
+    };
+    for (const auto& [named, lie] : cases) {
+        const auto [killer, accomplice] = battle(named);
+        fmt::print("named {}, the killer earns {}, and {} under an honest victim; the second account takes {}\n", lie,
+                   Figures(killer), Figures(underHonest), Figures(accomplice));
+        EXPECT_EQ(killer.silver, underHonest.silver) << lie;
+        EXPECT_EQ(killer.rating, underHonest.rating) << lie;
+        EXPECT_EQ(accomplice.rating, 3) << lie << ": a defeat and his hits, and no kill";
+    }
+}
+
+}  // namespace
+}  // namespace Backend
