@@ -1,6 +1,5 @@
 #include "game/clans/clan_controller.h"
 
-#include "engine/core/text.h"
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clans.h"
 #include "game/contracts/game_data/i_data_container.h"

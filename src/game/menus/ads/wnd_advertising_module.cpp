@@ -141,7 +141,7 @@ void WndAdvertisingModule::RecolourItems(bool flag) {
 }
 
 void WndAdvertisingModule::Colour(ItemModule& item, const std::string& state) {
-    item.SetStateAroundElemnts(state);
+    item.ShowState(state);
     item.SetWidget("lightTop", state == "red" ? m_red : m_green);
     item.SetWidget("lightBot", state == "red" ? m_red : m_green);
 }
