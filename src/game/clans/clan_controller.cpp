@@ -10,14 +10,17 @@
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/clan_action_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/server_link/http/i_web_page_manager.h"
 #include "game/server_link/http/refusals.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 
@@ -28,7 +31,8 @@ constexpr int kUpkeepWarningSeconds = 4 * 86'400;
 constexpr int kTournamentTab = 0;
 
 void ShowClanBox(MessageBoxType type, const std::string& text, const char* button = "UI_OK") {
-    KelGUI::Event(KelEvent::MessageBox, {type, "UI_MB_Clan_Title", text, button});
+    KelGUI::Event(KelEvent::MessageBox,
+                  PackEvent(MessageBoxMessage{.type = type, .title = "UI_MB_Clan_Title", .text = text, .accept = button}));
 }
 
 std::string PricesText(const std::vector<CurrencyValue>& prices) {
@@ -131,7 +135,10 @@ void ClanController::OpenClans() {
         if (settings && m_profile->LevelCalculator().Level() < settings->minLevelCreator) {
             const std::string rule = Format(KelGUI::Localize("UI_MB_ClanRules_Text"), settings->minLevelCreator,
                                             KelTools::CurrencyFormat(settings->createPrice.Amount()));
-            return KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_Clan_Title", rule, "UI_OK"});
+            return KelGUI::Event(
+                KelEvent::MessageBox,
+                PackEvent(MessageBoxMessage{
+                    .type = MessageBoxType::Notification, .title = "UI_MB_Clan_Title", .text = rule, .accept = "UI_OK"}));
         }
         KelGUI::Event(KelEvent::MessageBox,
                       {MessageBoxType::ClanGet, "UI_MB_Clan_Title", "UI_MB_ClanCreateOrJoin_Text", "UI_Create", "UI_Join"});
@@ -167,8 +174,10 @@ void ClanController::OnAnswer(const DataOutcome& answer, const Parameters& respo
         return;
     case DataKey::ClanActionIncrease:
         if (ErrorOf(response) != Http::Error::SHOP_NOT_ENOUGH_MONEY) return;
-        return m_ui->Reaction(Message::MessageBox, {MessageBoxType::NotEnoughMoneyNotification, "UI_MB_No_Money_Title",
-                                                    "UI_MB_No_Money_Text", "UI_Ok"});
+        return m_ui->Reaction(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::NotEnoughMoneyNotification,
+                                                                          .title = "UI_MB_No_Money_Title",
+                                                                          .text = "UI_MB_No_Money_Text",
+                                                                          .accept = "UI_Ok"}));
     case DataKey::ClanActionLeave:
         if (KelGUI::WindowExists(KelWindow::Clans)) m_ui->NavigateBack();
         return;
