@@ -73,14 +73,18 @@ void ClanController::Reaction(Message message, const Parameters& parameters) {
 
 void ClanController::OnClanAction(const ClanActionMessage& request) {
     m_logger->Verbose(*this, "{} {}", Message::ClanAction, request.action);
-    const std::string number = std::to_string(request.number);
-    const std::string fee = fmt::to_string(request.fee);
+    const std::string number = std::to_string(request.number.value_or(0));
+    const std::string fee = fmt::to_string(request.fee.value_or(0));
     switch (request.action) {
     case ClanAction::Leave: return Request(DataKey::ClanActionLeave);
     case ClanAction::Increase: return Request(DataKey::ClanActionIncrease);
     case ClanAction::Decrease: return Request(DataKey::ClanActionDecrease);
-    case ClanAction::Exclude: return Request(DataKey::ClanActionExclude, {{"playerId", Json::ArrayOf(request.playerIds).Dump()}});
-    case ClanAction::Contribute: return Request(DataKey::ClanActionContribute, {{"prices", PricesText(request.prices)}});
+    case ClanAction::Exclude:
+        return Request(DataKey::ClanActionExclude,
+                       {{"playerId", Json::ArrayOf(request.playerIds.value_or(std::vector<int>{})).Dump()}});
+    case ClanAction::Contribute:
+        return Request(DataKey::ClanActionContribute,
+                       {{"prices", PricesText(request.prices.value_or(std::vector<CurrencyValue>{}))}});
     case ClanAction::PaymentStandard: return Request(DataKey::ClanActionProlongMaintenace, {{"maintenancePremium", "False"}});
     case ClanAction::PaymentPremium: return Request(DataKey::ClanActionProlongMaintenace, {{"maintenancePremium", "True"}});
     case ClanAction::CommonFee: return Request(DataKey::ClanAtionCommonFee, {{"fee", fee}});
@@ -88,7 +92,7 @@ void ClanController::OnClanAction(const ClanActionMessage& request) {
     case ClanAction::AcceptMember: return Request(DataKey::ClanActionAcceptMember, {{"playerId", number}});
     case ClanAction::RefuseMember: return Request(DataKey::ClanActionRefuseMember, {{"playerId", number}});
     case ClanAction::TabChanged:
-        if (request.number == kTournamentTab) Request(DataKey::ClanActionTournament);
+        if (request.number.value_or(0) == kTournamentTab) Request(DataKey::ClanActionTournament);
         return;
     case ClanAction::ClanDetails:
         Event(Message::LockUI, {true});
@@ -97,14 +101,14 @@ void ClanController::OnClanAction(const ClanActionMessage& request) {
     case ClanAction::ToAccount:
     case ClanAction::IconManagement: return m_webPageManager->OpenPage(Page::ClanInfo);
     case ClanAction::BuyGift: return m_webPageManager->OpenPage(Page::Shop);
-    case ClanAction::CheckNotificationClan: return ShowNotices(request.notices);
+    case ClanAction::CheckNotificationClan: return ShowNotices(request.notices.value_or(Json()));
     case ClanAction::CheckMaintenanceEndsClan: return CheckMaintenanceEnds();
     default: return;
     }
 }
 
 void ClanController::OnPlayerAction(const PlayerActionMessage& request) {
-    const std::string number = std::to_string(request.id);
+    const std::string number = std::to_string(request.id.value_or(0));
     switch (request.action) {
     case PlayerActionRequest::JoinClan: return m_webPageManager->OpenClansWebPage();
     case PlayerActionRequest::InviteToClan: return Request(DataKey::ClanActionSendInvite, {{"playerId", number}});
@@ -114,7 +118,8 @@ void ClanController::OnPlayerAction(const PlayerActionMessage& request) {
     case PlayerActionRequest::RefuseClan:
     case PlayerActionRequest::AcceptClan:
     case PlayerActionRequest::ClanAwardReceive:
-        return Request(DataKey::ClanActionNotification, {{"id", request.noticeId}, {"action", EnumName(request.action)}});
+        return Request(DataKey::ClanActionNotification,
+                       {{"id", request.noticeId.value_or("")}, {"action", EnumName(request.action)}});
     default: return;
     }
 }

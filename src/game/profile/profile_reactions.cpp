@@ -167,10 +167,10 @@ void Profile::OnRankUpClosed() {
 
 void Profile::OnClanAction(const Parameters& parameters) {
     const auto request = Unpack<ClanActionMessage>(parameters);
-    const Value item = Box(IntFields{{"id", request.number}});
+    const Value item = Box(IntFields{{"id", request.number.value_or(0)}});
     if (request.action == ClanAction::ReplaceBonus) Request(DataKey::ClanActionBuffSelect, item);
     if (request.action == ClanAction::Upgrade)
-        Request(request.isBonus ? DataKey::ClanActionBuffLevelUp : DataKey::ClanActionConsumableLevelUp, item);
+        Request(request.isBonus.value_or(false) ? DataKey::ClanActionBuffLevelUp : DataKey::ClanActionConsumableLevelUp, item);
 }
 
 void Profile::OnRateGame(const Parameters& parameters) {

@@ -12,6 +12,7 @@
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/profile/i_profile.h"
@@ -243,7 +244,9 @@ void WndChat::AnswerApplication(bool accept) {
     } else {
         InviteClose();
     }
-    KelGUI::Event(KelEvent::ClanAction, {accept ? ClanAction::AcceptMember : ClanAction::RefuseMember, id});
+    KelGUI::Event(
+        KelEvent::ClanAction,
+        PackEvent(ClanActionMessage{.action = accept ? ClanAction::AcceptMember : ClanAction::RefuseMember, .number = id}));
 }
 
 void WndChat::AddOffers(const std::vector<ClanMember>& members) {

@@ -73,7 +73,7 @@ void FriendsManager::OnFirstFrame() {
 void FriendsManager::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::PlayerActionRequest) {
         const auto request = Unpack<PlayerActionMessage>(parameters);
-        PlayerAction(request.action, request.id);
+        PlayerAction(request.action, request.id.value_or(0));
     }
     if (message == Message::DataResponse) OnAnswer(parameters);
 }
