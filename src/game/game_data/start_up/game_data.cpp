@@ -16,6 +16,7 @@
 #include "game/contracts/social/i_third_party_ads.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/i_development_data.h"
@@ -102,8 +103,17 @@ void GameData::OfferAlternativeControls() const {
     if (m_store->GetInt(kOfferedKey) != 0) return;
     const bool isOn = Options().stateAlterMobileControl;
     m_logger->Log("The server's choice of alternative controls: {}", isOn);
-    KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Controls, GameSettingsParameter::AlterMobileControl, isOn});
-    if (isOn) KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Controls, GameSettingsParameter::CompactConsumables, true});
+    KelGUI::Event(KelEvent::SettingsChanged,
+                  KelParams(SettingChange{
+                      .tab = SettingsTabs::Controls, .setting = GameSettingsParameter::AlterMobileControl, .value = isOn}
+                                .ToParameters()
+                                .Values()));
+    if (isOn)
+        KelGUI::Event(KelEvent::SettingsChanged,
+                      KelParams(SettingChange{
+                          .tab = SettingsTabs::Controls, .setting = GameSettingsParameter::CompactConsumables, .value = true}
+                                    .ToParameters()
+                                    .Values()));
     m_store->SetInt(kOfferedKey, 1);
 }
 
