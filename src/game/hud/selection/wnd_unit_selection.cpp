@@ -72,6 +72,8 @@ void WndUnitSelection::OnSetup(const KelParams& param) {
 void WndUnitSelection::Init() {
     BKGUETools::PlaySound(sound);
     EnableWidget("Line2", IsChoosing());
+    // The room's clock, which the battle is measured on, runs from its opening, before the first soldier is chosen.
+    EnableWidget("ClockNote", m_cause == WindowShowCause::UnitSelectionFirst);
     LayOutForCause();
     CreateSets();
     UpdatePlayers();

@@ -87,10 +87,9 @@ void EMail::OnRegistered(bool success) {
 void EMail::OnLoggedIn(bool success) {
     if (!success) {
         Log::Info("E-mail login failed");
-        return Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Notification,
-                                                                 .title = "UI_Email_Login",
-                                                                 .text = "UI_MB_LoginFailed",
-                                                                 .accept = "UI_OK"}));
+        return Event(Message::MessageBox,
+                     Pack(MessageBoxMessage{
+                         .type = MessageBoxType::Notification, .title = "Warning", .text = "Email or password incorret!"}));
     }
     m_socialSettings->SetAfterWebPlatformDefinedSended(true);
     Dispatcher::Send(EventId::AfterWebPlatformDefined);
