@@ -26,8 +26,8 @@ constexpr std::size_t kLongestEvent = 512;
 /// Seconds from a room's opening to the start report of a player in it: the room waits for players, then the players choose
 /// their units and spawn. More than it takes, so that a whole battle is paid in full.
 constexpr int kStartReportLatency = 30;
-/// Seconds of fighting that the quickest honest battle lasts at the least: the room's wait is over by then, the units have
-/// spawned and crossed to each other. A battle of less pays as one that was left at once.
+/// Seconds with an opponent in the room that the shortest honest battle lasts at the least: the units spawn, cross the map to
+/// each other and fight. A battle of less pays as one that was left at once.
 constexpr int kShortestPaidBattle = 30;
 
 /// A battle as one player reported it.

@@ -85,6 +85,13 @@ TEST_F(AdsWindowTest, ATakenRewardKeepsItsCardGreenAndIsPaidOnce) {
     EXPECT_TRUE(isGreen(Card(0)));
     EXPECT_FALSE(isGreen(Card(1))) << "the other card asks for its own video";
     EXPECT_EQ(Card(0).TakeButton().View().GetWidget("Text")->Text(), "Taking...");
+    // Another card's video ends: it turns green, and the card taken stays as it is.
+    KelGUI::Event(KelEvent::Button, {ButtonKey::Down, 1, true});
+    KelGUI::Event(KelEvent::AdvertisingShowStat, {AdvertisingSwowStatus::ShowFinised});
+    RunSeconds(0.5f);
+    EXPECT_TRUE(isGreen(Card(1)));
+    EXPECT_TRUE(isGreen(Card(0)));
+    EXPECT_EQ(Card(0).TakeButton().View().GetWidget("Text")->Text(), "Taking...");
 
     // Taken again from a window opened anew, the reward is refused; the player reads the server's words, never a code.
     screens.events.clear();
