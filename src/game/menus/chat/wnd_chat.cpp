@@ -208,8 +208,10 @@ void WndChat::OutgoingMessage(const std::string& text) {
         return KelDebug::Log(KelDebug::Source::Temp, "EMPTY MESSAGE OR DUPLICATE IGNORED");
     }
     if (m_currentPanel && !m_currentPanel->Chat()->ErrorMessage().empty()) {
-        return KelGUI::Event(KelEvent::MessageBox,
-                             {MessageBoxType::Notification, "UI_MB_Chat_Title", m_currentPanel->Chat()->ErrorMessage(), "UI_OK"});
+        return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                               .title = "UI_MB_Chat_Title",
+                                                                               .text = m_currentPanel->Chat()->ErrorMessage(),
+                                                                               .accept = "UI_OK"}));
     }
     BKGUETools::PlaySound(sound);
     m_input->Field().SetContent("");

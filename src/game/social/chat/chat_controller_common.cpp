@@ -141,7 +141,7 @@ void ChatControllerCommon::Send(ChatTab tab, const std::string& text) {
     if (const auto* model = m_chat.Find(tab); model && (*model)->FirstReseived()) lastId["lastMessageId"] = (*model)->LastID();
     const DataKey key = tab == ChatTab::Clan ? DataKey::SetClanChatMessage : DataKey::SetChatMessage;
     Event(Message::DataRequest,
-          {DataType::Server, key, Box(TextFields{{"room", RoomName(tab)}, {"message", text}}), Box(lastId)});
+          Pack(DataRequestMessage{.key = key, .ints = lastId, .texts = TextFields{{"room", RoomName(tab)}, {"message", text}}}));
     m_inProcess = true;
 }
 
@@ -192,7 +192,8 @@ void ChatControllerCommon::BuyKit(int position) {
     const SmileKit& kit = *m_smileKits[position];
     const Currency& balance = m_profile->Balance();
     if (!balance.HasEnough(kit.Price())) return m_store->NotEnoughMoney(balance.Shortfall(kit.Price()));
-    Event(Message::DataRequest, {DataType::Server, DataKey::BuySmileKit, Box(TextFields{{"productCode", kit.Name()}})});
+    Event(Message::DataRequest,
+          Pack(DataRequestMessage{.key = DataKey::BuySmileKit, .texts = TextFields{{"productCode", kit.Name()}}}));
 }
 
 }  // namespace Orv
