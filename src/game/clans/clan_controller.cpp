@@ -1,8 +1,6 @@
 #include "game/clans/clan_controller.h"
 
-#include "engine/core/text.h"
 #include "engine/inject/container.h"
-#include "game/contracts/clans/clan_settings.h"
 #include "game/contracts/clans/clans.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_game_data.h"
@@ -126,13 +124,6 @@ void ClanController::OpenClans() {
         m_needWindowClans = false;
         Event(Message::LockUI, {false});
         if (m_profile->Clan()) return m_ui->Layout(BKPage::Clan);
-        // Below the level that clans ask for, the pages of founding and joining would only refuse: the rule is told here.
-        const auto& settings = IGameData::Options().clanSettings;
-        if (settings && m_profile->LevelCalculator().Level() < settings->minLevelCreator) {
-            const std::string rule = Format(KelGUI::Localize("UI_MB_ClanRules_Text"), settings->minLevelCreator,
-                                            KelTools::CurrencyFormat(settings->createPrice.Amount()));
-            return KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_Clan_Title", rule, "UI_OK"});
-        }
         KelGUI::Event(KelEvent::MessageBox,
                       {MessageBoxType::ClanGet, "UI_MB_Clan_Title", "UI_MB_ClanCreateOrJoin_Text", "UI_Create", "UI_Join"});
     }));

@@ -115,20 +115,12 @@ void WndAdvertisingModule::OnShowStat(AdvertisingSwowStatus status) {
 
 void WndAdvertisingModule::RefreshAdsWatches(int count) {
     m_data->SetWidget("date_t", Counter(count));
-    MarkTakenCard();
+    m_taking = -1;
     if (count > 0) return;
     for (const auto& card : m_items) {
         card->VideoButton().View().Disable();
         card->TakeButton().View().Disable();
     }
-}
-
-void WndAdvertisingModule::MarkTakenCard() {
-    if (m_taking < 0 || m_taking >= static_cast<int>(m_items.size())) return;
-    m_taken.push_back(m_taking);
-    ItemModule& card = *m_items[static_cast<std::size_t>(std::exchange(m_taking, -1))];
-    card.View().Disable();
-    card.TakeButton().SetWidget("Text", KelGUI::Localize("UI_Advertising_TextAct_Taken"));
 }
 
 void WndAdvertisingModule::GiveBackRefusedCard() {
@@ -140,9 +132,7 @@ void WndAdvertisingModule::GiveBackRefusedCard() {
 
 void WndAdvertisingModule::RecolourItems(bool flag) {
     for (int index = 0; const auto& card : m_items) {
-        const bool isTaken = std::ranges::count(m_taken, index) > 0;
         const bool isReady = std::ranges::count(m_id, index++) > 0;
-        if (isTaken) continue;
         if (!isReady)
             Colour(*card, "red");
         else if (flag)
@@ -151,7 +141,7 @@ void WndAdvertisingModule::RecolourItems(bool flag) {
 }
 
 void WndAdvertisingModule::Colour(ItemModule& item, const std::string& state) {
-    item.SetStateAroundElemnts(state);
+    item.ShowState(state);
     item.SetWidget("lightTop", state == "red" ? m_red : m_green);
     item.SetWidget("lightBot", state == "red" ? m_red : m_green);
 }
@@ -166,7 +156,6 @@ void WndAdvertisingModule::OnChildClick(const KelViewEventArgs& e) {
 
 void WndAdvertisingModule::Teardown() {
     m_id.clear();
-    m_taken.clear();
     m_taking = -1;
     BKController::Teardown();
 }

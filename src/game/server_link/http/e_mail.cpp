@@ -79,7 +79,7 @@ void EMail::OnRegistered(bool success) {
 void EMail::OnLoggedIn(bool success) {
     if (!success) {
         Log::Info("E-mail login failed");
-        return Event(Message::MessageBox, {MessageBoxType::Notification, "UI_Email_Login", "UI_MB_LoginFailed", "UI_OK"});
+        return Event(Message::MessageBox, {MessageBoxType::Notification, "Warning", "Email or password incorret!"});
     }
     m_socialSettings->SetAfterWebPlatformDefinedSended(true);
     Dispatcher::Send(EventId::AfterWebPlatformDefined);
