@@ -17,6 +17,7 @@
 #include "game/foundation/bus/static_container.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
@@ -130,7 +131,8 @@ void UnitHangar::Research() {
         const IUnitHangar* unit = m_mainData->GetUnitHangar(next->id);
         if (unit && unit->Status() == Status::Locked) lockedIds.Push(next->id);
     }
-    Event(Message::DataRequest, {DataType::Server, DataKey::UnlockVehicle, ValueMap{{"unitId", lockedIds}}});
+    Event(Message::DataRequest,
+          Pack(DataRequestMessage{.key = DataKey::UnlockVehicle, .objects = ValueMap{{"unitId", lockedIds}}}));
     AnnounceToAll(StoreActionType::SuccessExamine);
     RemoveSubscriber(*m_dataHandler);
 }

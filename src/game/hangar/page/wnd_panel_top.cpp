@@ -8,6 +8,7 @@
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/messages/level_loaded_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/module_type_selected_message.h"
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/messages/tank_tree_preview_message.h"
@@ -196,8 +197,10 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
         if (KelGUI::WindowExists(KelWindow::Shop)) return BKGUEManager::NavigateBack();
         return BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI});
     case TopButton::kExperience:
-        return KelGUI::Event(KelEvent::MessageBox,
-                             {MessageBoxType::Notification, "UI_MB_Experience_Title", "UI_MB_Experience_Text", "UI_OK"});
+        return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                               .title = "UI_MB_Experience_Title",
+                                                                               .text = "UI_MB_Experience_Text",
+                                                                               .accept = "UI_OK"}));
     case TopButton::kPlatoon: return Log::Info("Information for Platoon");
     case TopButton::kSupport: return KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Support}));
     default: return;
