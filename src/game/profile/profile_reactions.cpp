@@ -8,16 +8,19 @@
 #include "game/contracts/hangar/i_clan_tutorial.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/clan_action_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/social/i_universal_analitic_module.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/social/rate_game_request.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/game_data/catalogue/slots_message.h"
 #include "game/profile/profile.h"
 #include "game/profile/profile_data_message.h"
+#include "game/profile/profile_request.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_web_page_manager.h"
 #include "game/ui_framework/core/kel_window.h"
@@ -36,14 +39,6 @@ template <class Enum>
 bool Names(const Parameters& parameters, Enum wanted) {
     return parameters.Has<Enum>() && parameters.Get<Enum>() == wanted;
 }
-
-/// A `DataRequest` of the UI's that the profile answers: [DataType::UI, key, the new nickname or the side chosen].
-struct ProfileRequest {
-    DataType type = DataType::UI;
-    DataKey key = DataKey::None;
-    std::string nick;
-    GameFaction faction{};
-};
 
 /// `Message::ClanTutorialComplete` [the clan window's tab whose tutorial the player went through].
 struct ClanTutorialCompleteMessage {
@@ -119,9 +114,9 @@ void Profile::OnUIRequest(DataKey key, const Parameters& parameters) {
     if (key == DataKey::SkipNickName) {
         Request(key);
     } else if (key == DataKey::ChangeNickName) {
-        Request(key, Box(TextFields{{"nick", request.nick}}));
+        Request(key, Box(TextFields{{"nick", request.nick.value_or("")}}));
     } else if (key == DataKey::FactionSelected) {
-        m_state.blocId = static_cast<int>(request.faction);
+        m_state.blocId = static_cast<int>(request.faction.value_or(GameFaction{}));
         Request(key, Box(IntFields{{"blocId", m_state.blocId}}));
     }
 }
@@ -134,8 +129,10 @@ void Profile::OnServerAnswer(DataKey key, const Parameters& parameters) {
         LogReaction(Message::DataResponse, parameters);
         if (!success) {
             m_logger->Error("Some error on server! May be incorrect nick name?");
-            return Event(Message::MessageBox,
-                         {MessageBoxType::Notification, "UI_MB_IncorrectNickTitle", "UI_MB_IncorrectNickText", "UI_Ok"});
+            return Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                     .title = "UI_MB_IncorrectNickTitle",
+                                                                     .text = "UI_MB_IncorrectNickText",
+                                                                     .accept = "UI_Ok"}));
         }
         SetPlayerName(response.fields.texts.value_or(TextFields()).ValueOr("nick", PlayerName()));
         return CheckBloc();
@@ -174,10 +171,10 @@ void Profile::OnRankUpClosed() {
 
 void Profile::OnClanAction(const Parameters& parameters) {
     const auto request = Unpack<ClanActionMessage>(parameters);
-    const Value item = Box(IntFields{{"id", request.number}});
+    const Value item = Box(IntFields{{"id", request.number.value_or(0)}});
     if (request.action == ClanAction::ReplaceBonus) Request(DataKey::ClanActionBuffSelect, item);
     if (request.action == ClanAction::Upgrade)
-        Request(request.isBonus ? DataKey::ClanActionBuffLevelUp : DataKey::ClanActionConsumableLevelUp, item);
+        Request(request.isBonus.value_or(false) ? DataKey::ClanActionBuffLevelUp : DataKey::ClanActionConsumableLevelUp, item);
 }
 
 void Profile::OnRateGame(const Parameters& parameters) {

@@ -4,9 +4,11 @@
 #include "engine/window/window.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_third_party_ads.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/i_development_data.h"
 #include "game/foundation/launch_settings.h"
@@ -94,7 +96,9 @@ Routine GameData::TellOfFilesSetAside() {
                std::ranges::any_of(
                    std::array{KelWindow::License, KelWindow::Login, KelWindow::FactionSelection, KelWindow::Hangar}, isUp);
     });
-    m_ui->Reaction(Message::MessageBox, {MessageBoxType::Notification, title, text, "UI_Ok"});
+    m_ui->Reaction(
+        Message::MessageBox,
+        Pack(MessageBoxMessage{.type = MessageBoxType::Notification, .title = title, .text = text, .accept = "UI_Ok"}));
 }
 
 void GameData::FindLastGuest() {
@@ -112,9 +116,12 @@ Routine GameData::WarnWhenSettingsAreNotKept() {
         return m_store->IsFailing() && KelGUI::ManagerExists() && KelGUI::WindowExists(KelWindow::Hangar) &&
                !KelGUI::WindowExists(KelWindow::MessageBox);
     });
-    m_ui->Reaction(Message::MessageBox,
-                   {MessageBoxType::Notification, "UI_MB_CriticalError",
-                    m_localization->Localize("UI_MB_SettingsNotKept", m_launch->dataFolder.string()), "UI_Ok"});
+    m_ui->Reaction(
+        Message::MessageBox,
+        Pack(MessageBoxMessage{.type = MessageBoxType::Notification,
+                               .title = "UI_MB_CriticalError",
+                               .text = m_localization->Localize("UI_MB_SettingsNotKept", m_launch->dataFolder.string()),
+                               .accept = "UI_Ok"}));
 }
 
 Routine GameData::ReceiveServerData() {
@@ -161,8 +168,11 @@ bool GameData::CheckAnswer(const Http::Response& response) {
     if (response.IsNetworkError()) {
         m_httpLogger->Error(response.Error());
         m_isReceiving = false;
-        m_ui->Reaction(Message::MessageBox,
-                       {MessageBoxType::Reconnect, "UI_MB_CriticalError", "UI_MB_RetryConnectQuestion", "UI_Yes", "UI_No"});
+        m_ui->Reaction(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Reconnect,
+                                                                   .title = "UI_MB_CriticalError",
+                                                                   .text = "UI_MB_RetryConnectQuestion",
+                                                                   .accept = "UI_Yes",
+                                                                   .cancel = "UI_No"}));
     } else if (response.HaveErrors()) {
         const RefusalTexts texts = TextsOf(response, *m_localization);
         m_logger->Warning("Error from server {}", response.ServerError());

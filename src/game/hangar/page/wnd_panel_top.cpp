@@ -8,6 +8,7 @@
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/messages/level_loaded_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/module_type_selected_message.h"
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/messages/tank_tree_preview_message.h"
@@ -28,8 +29,6 @@
 
 namespace Orv {
 namespace {
-
-using enum KelAnimationEvent;
 
 /// The top panel's buttons, by their index in its layout.
 namespace TopButton {
@@ -87,6 +86,7 @@ void WndPanelTop::Inject(Container& services) {
 }
 
 void WndPanelTop::Init() {
+    using enum KelAnimationEvent;
     EnableUpdate();
     HideUnoffered(*this, kTopPanelDestinations);
     m_panelResources->View().PlayAnimation(Actuate);
@@ -96,6 +96,7 @@ void WndPanelTop::Init() {
 }
 
 void WndPanelTop::InitBankButtons() {
+    using enum KelAnimationEvent;
     if (m_bank->IsInitializedProgress()) OnBankInited();
     if (m_bank->Empty()) {
         m_btnDonate->View().Disable();
@@ -108,6 +109,7 @@ void WndPanelTop::InitBankButtons() {
 }
 
 void WndPanelTop::OnBankInited() {
+    using enum KelAnimationEvent;
     m_btnDonate->EnableWidget("ImageInited");
     m_btnDonate->EnableWidget("Image", false);
     m_bank->Empty() ? m_btnDonate->View().Disable() : m_btnDonate->View().PlayAnimation(Custom1);
@@ -121,6 +123,7 @@ void WndPanelTop::UpdateBalance() {
 }
 
 void WndPanelTop::PlaceVIP() {
+    using enum KelAnimationEvent;
     const float x = -kVipGap - m_panelResources->Rect().Width();
     m_vip->SetPositionSimple({x, m_vip->Rect().AnchoredPosition().y});
     m_vip->View().SetAnimationValue(Enable, KelAnimation::Type::Move, {x, kVipShownY, 0, 0});
@@ -128,6 +131,7 @@ void WndPanelTop::PlaceVIP() {
 }
 
 void WndPanelTop::UpdateVIP() {
+    using enum KelAnimationEvent;
     const bool isVip = m_profile->IsVip();
     m_vip->SetWidget("Text", isVip ? EnlargeVIPTime(VIPTime(*m_profile)) : "UI_Buy");
     m_vip->SetWidget("Icon", BKGUETools::LoadSprite(isVip ? "icon_premium" : "icon_premium_disable"));
@@ -144,6 +148,7 @@ void WndPanelTop::UpdateEventHandler(KelUpdateType type) {
 }
 
 void WndPanelTop::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
+    using enum KelAnimationEvent;
     if (m_btnDonate == &controller && (e == Custom1 || e == Custom2)) {
         controller.View().PlayAnimation(e == Custom1 ? Custom2 : Custom1);
     }
@@ -196,8 +201,10 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
         if (KelGUI::WindowExists(KelWindow::Shop)) return BKGUEManager::NavigateBack();
         return BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI});
     case TopButton::kExperience:
-        return KelGUI::Event(KelEvent::MessageBox,
-                             {MessageBoxType::Notification, "UI_MB_Experience_Title", "UI_MB_Experience_Text", "UI_OK"});
+        return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                               .title = "UI_MB_Experience_Title",
+                                                                               .text = "UI_MB_Experience_Text",
+                                                                               .accept = "UI_OK"}));
     case TopButton::kPlatoon: return Log::Info("Information for Platoon");
     case TopButton::kSupport: return KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Support}));
     default: return;

@@ -27,6 +27,7 @@
 #include "game/hangar/view/hangar_controller.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_window_events.h"
+#include "game/ui_layer/events/window_activated_alpha_event.h"
 
 namespace Orv {
 namespace {
@@ -92,8 +93,10 @@ void BattleTutorial::OnFirstFrame() {
 
 void BattleTutorial::OnDestroyed() {
     if (!m_inited) return;
-    for (const Axis axis : m_denyAxises) Event(Message::EnableAxis, {axis, true});
-    for (const ButtonKey key : m_denyButtons) Event(Message::EnableButton, {key, true});
+    for (const Axis axis : m_denyAxises)
+        Event(Message::EnableAxis, EnableAxisMessage{.axis = axis, .isEnabled = true}.ToParameters());
+    for (const ButtonKey key : m_denyButtons)
+        Event(Message::EnableButton, EnableButtonMessage{.key = key, .isEnabled = true}.ToParameters());
 }
 
 bool BattleTutorial::IsCompleted() const {
@@ -152,8 +155,10 @@ void BattleTutorial::Init() {
     }
     m_inited = true;
     std::erase(m_profile->AccomplishedTutorials(), kBattleTutorialId);
-    for (const Axis axis : m_denyAxises) Event(Message::EnableAxis, {axis, false});
-    for (const ButtonKey key : m_denyButtons) Event(Message::EnableButton, {key, false});
+    for (const Axis axis : m_denyAxises)
+        Event(Message::EnableAxis, EnableAxisMessage{.axis = axis, .isEnabled = false}.ToParameters());
+    for (const ButtonKey key : m_denyButtons)
+        Event(Message::EnableButton, EnableButtonMessage{.key = key, .isEnabled = false}.ToParameters());
     Start(GreetingsComander());
     Start(FireLesson());
     NextStep();
@@ -257,10 +262,14 @@ void BattleTutorial::AdditionalActions(const TutorStep& step) {
         if (const auto target = m_tutorialTargets.ValueOr(id, nullptr)) target->SetActive(false);
     }
     for (const TutorUIElemetnActivater& element : step.enableElements) {
-        if (element.forMobile == m_input->IsMobile()) Event(Message::WndActivatedAlpha, {element.window, element.enabled});
+        if (element.forMobile == m_input->IsMobile())
+            Event(Message::WndActivatedAlpha,
+                  Pack(WndActivatedAlphaEvent{.isActive = element.enabled, .window = element.window}));
     }
-    for (const Axis axis : step.allowAxises) Event(Message::EnableAxis, {axis, true});
-    for (const ButtonKey key : step.allowButtons) Event(Message::EnableButton, {key, true});
+    for (const Axis axis : step.allowAxises)
+        Event(Message::EnableAxis, EnableAxisMessage{.axis = axis, .isEnabled = true}.ToParameters());
+    for (const ButtonKey key : step.allowButtons)
+        Event(Message::EnableButton, EnableButtonMessage{.key = key, .isEnabled = true}.ToParameters());
 }
 
 void BattleTutorial::SendTutorial(const TutorStep& step) {

@@ -94,7 +94,10 @@ void WndAdvertisingModule::OnButton(const KelParams& param) {
 void WndAdvertisingModule::OnShowStat(AdvertisingSwowStatus status) {
     using enum AdvertisingSwowStatus;
     const auto box = [](const char* text) {
-        KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Disconnect, "UI_MB_ApplicationErrorTitle", text, "UI_Quit"});
+        KelGUI::Event(
+            KelEvent::MessageBox,
+            PackEvent(MessageBoxMessage{
+                .type = MessageBoxType::Disconnect, .title = "UI_MB_ApplicationErrorTitle", .text = text, .accept = "UI_Quit"}));
     };
     switch (status) {
     case ShowStarting: Log::Info("AdsStatus: {}", status); return;

@@ -12,6 +12,8 @@
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/clan_action_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/page.h"
@@ -162,7 +164,10 @@ void WndChat::OnChildClick(const KelViewEventArgs& e) {
         return KelGUI::Event(KelEvent::LayoutRequest,
                              {KelWindow::SmileGroup, DataKey::SetChatMessage, KelWindow::Chat, m_currentTab, true});
     case kClanInfoButton:
-        return KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_Clan", "UI_ComingSoon", "UI_Ok"});
+        return KelGUI::Event(
+            KelEvent::MessageBox,
+            PackEvent(MessageBoxMessage{
+                .type = MessageBoxType::Notification, .title = "UI_Clan", .text = "UI_ComingSoon", .accept = "UI_Ok"}));
     case kCloseQuoteButton: return m_quoteRect->View().Close();
     case kPreviousApplication:
         if (!m_offers.empty()) InviteShow(m_inviteCurrent == 0 ? std::ssize(m_offers) - 1 : m_inviteCurrent - 1);
@@ -203,8 +208,10 @@ void WndChat::OutgoingMessage(const std::string& text) {
         return KelDebug::Log(KelDebug::Source::Temp, "EMPTY MESSAGE OR DUPLICATE IGNORED");
     }
     if (m_currentPanel && !m_currentPanel->Chat()->ErrorMessage().empty()) {
-        return KelGUI::Event(KelEvent::MessageBox,
-                             {MessageBoxType::Notification, "UI_MB_Chat_Title", m_currentPanel->Chat()->ErrorMessage(), "UI_OK"});
+        return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                               .title = "UI_MB_Chat_Title",
+                                                                               .text = m_currentPanel->Chat()->ErrorMessage(),
+                                                                               .accept = "UI_OK"}));
     }
     BKGUETools::PlaySound(sound);
     m_input->Field().SetContent("");
@@ -239,7 +246,9 @@ void WndChat::AnswerApplication(bool accept) {
     } else {
         InviteClose();
     }
-    KelGUI::Event(KelEvent::ClanAction, {accept ? ClanAction::AcceptMember : ClanAction::RefuseMember, id});
+    KelGUI::Event(
+        KelEvent::ClanAction,
+        PackEvent(ClanActionMessage{.action = accept ? ClanAction::AcceptMember : ClanAction::RefuseMember, .number = id}));
 }
 
 void WndChat::AddOffers(const std::vector<ClanMember>& members) {
