@@ -58,7 +58,8 @@ void UnitHangar::Inject(Container& services) {
 }
 
 void UnitHangar::AnnounceToAll(StoreActionType action) {
-    m_world->Get<StaticContainer>().Event(Message::StoreCallBack, {action, StoreItemType::Vehicle, m_id});
+    m_world->Get<StaticContainer>().Event(
+        Message::StoreCallBack, Pack(StoreCallBackMessage{.action = action, .itemType = StoreItemType::Vehicle, .unitId = m_id}));
 }
 
 void UnitHangar::Init() {
@@ -176,7 +177,7 @@ void UnitHangar::OnStoreCallBack(const Parameters& parameters) {
     } else if (itemType == StoreItemType::Module && action == StoreActionType::SuccessBuy) {
         Event(Message::ModuleBought, parameters);
     } else if (itemType == StoreItemType::Module && action == StoreActionType::SuccessBoost) {
-        VehicleModule& module = m_modules[callBack.module];
+        VehicleModule& module = m_modules[callBack.module.value_or(ModuleType::None)];
         m_logger->Log("SuccessBoost: {}, lvl: {}", module.Type(), module.CurrentLevel().ToString());
         module.Boost();
     }

@@ -10,6 +10,7 @@
 #include "game/contracts/messages/buy_unit_message.h"
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/store_action_message.h"
+#include "game/contracts/messages/store_call_back_message.h"
 #include "game/contracts/messages/units_order_update_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
@@ -191,7 +192,9 @@ void StoreVehicles::OnResearched(IUnitHangar& unit) {
 void StoreVehicles::OnBought(IUnitHangar& unit) {
     if (std::ranges::count(Order(), unit.ID()) == 0) Order().push_back(unit.ID());
     unit.ChangeStatus(Status::Bought);
-    m_store->Event(Message::StoreCallBack, {StoreActionType::SuccessBuy, StoreItemType::Vehicle, unit.ID()});
+    m_store->Event(Message::StoreCallBack,
+                   Pack(StoreCallBackMessage{
+                       .action = StoreActionType::SuccessBuy, .itemType = StoreItemType::Vehicle, .unitId = unit.ID()}));
     m_store->Event(Message::UnitBought, {unit, true});
     m_bank->Reaction(Message::UnitBought, {unit});
     unit.Init();

@@ -30,8 +30,6 @@
 namespace Orv {
 namespace {
 
-using enum KelAnimationEvent;
-
 /// The top panel's buttons, by their index in its layout.
 namespace TopButton {
 enum Index { kBack, kSettings, kPlayerCard, kVip, kExperience, kGold, kSilver, kBank, kPlatoon, kChat, kSupport, kPremium };
@@ -88,6 +86,7 @@ void WndPanelTop::Inject(Container& services) {
 }
 
 void WndPanelTop::Init() {
+    using enum KelAnimationEvent;
     EnableUpdate();
     HideUnoffered(*this, kTopPanelDestinations);
     m_panelResources->View().PlayAnimation(Actuate);
@@ -97,6 +96,7 @@ void WndPanelTop::Init() {
 }
 
 void WndPanelTop::InitBankButtons() {
+    using enum KelAnimationEvent;
     if (m_bank->IsInitializedProgress()) OnBankInited();
     if (m_bank->Empty()) {
         m_btnDonate->View().Disable();
@@ -109,6 +109,7 @@ void WndPanelTop::InitBankButtons() {
 }
 
 void WndPanelTop::OnBankInited() {
+    using enum KelAnimationEvent;
     m_btnDonate->EnableWidget("ImageInited");
     m_btnDonate->EnableWidget("Image", false);
     m_bank->Empty() ? m_btnDonate->View().Disable() : m_btnDonate->View().PlayAnimation(Custom1);
@@ -122,6 +123,7 @@ void WndPanelTop::UpdateBalance() {
 }
 
 void WndPanelTop::PlaceVIP() {
+    using enum KelAnimationEvent;
     const float x = -kVipGap - m_panelResources->Rect().Width();
     m_vip->SetPositionSimple({x, m_vip->Rect().AnchoredPosition().y});
     m_vip->View().SetAnimationValue(Enable, KelAnimation::Type::Move, {x, kVipShownY, 0, 0});
@@ -129,6 +131,7 @@ void WndPanelTop::PlaceVIP() {
 }
 
 void WndPanelTop::UpdateVIP() {
+    using enum KelAnimationEvent;
     const bool isVip = m_profile->IsVip();
     m_vip->SetWidget("Text", isVip ? EnlargeVIPTime(VIPTime(*m_profile)) : "UI_Buy");
     m_vip->SetWidget("Icon", BKGUETools::LoadSprite(isVip ? "icon_premium" : "icon_premium_disable"));
@@ -145,6 +148,7 @@ void WndPanelTop::UpdateEventHandler(KelUpdateType type) {
 }
 
 void WndPanelTop::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
+    using enum KelAnimationEvent;
     if (m_btnDonate == &controller && (e == Custom1 || e == Custom2)) {
         controller.View().PlayAnimation(e == Custom1 ? Custom2 : Custom1);
     }

@@ -7,8 +7,6 @@
 
 namespace Orv {
 
-using enum KelAnimationEvent;
-
 void WndLoader::Describe(Fields& fields) {
     BKDissolveController::Describe(fields);
     fields.Required("spinner", m_spinner);
@@ -35,6 +33,7 @@ void WndLoader::OnWindowOpened(KelWindow window) {
 }
 
 void WndLoader::ShowProgress(float progress, const std::string& status) {
+    using enum KelAnimationEvent;
     SetWidget("Loader", progress);
     SetWidget("Value", fmt::format("{}%", static_cast<int>(progress * 100)));
     SetWidget("Type", status.empty() ? "" : '[' + KelGUI::Localize(status) + ']');
@@ -47,6 +46,7 @@ void WndLoader::ShowProgress(float progress, const std::string& status) {
 }
 
 void WndLoader::Count(bool& signal) {
+    using enum KelAnimationEvent;
     if (std::exchange(signal, true) || !IsReady()) return;
     m_spinner->View().Close();
     m_prompt->SetWidget("Text", m_input->IsMobile() ? "UI_PressAnyKey_Mobile" : "UI_PressAnyKey");
@@ -55,6 +55,7 @@ void WndLoader::Count(bool& signal) {
 }
 
 void WndLoader::Tap() {
+    using enum KelAnimationEvent;
     if (!IsReady() || std::exchange(m_isDone, true)) return;
     m_prompt->View().StopCyclicAnimations();
     m_prompt->View().Close();
@@ -62,6 +63,7 @@ void WndLoader::Tap() {
 }
 
 void WndLoader::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
+    using enum KelAnimationEvent;
     if (e != Custom1) return;
     if (&controller == this) KelGUI::Event(KelEvent::AnyKeyPressed);
     if (m_prompt == &controller && !m_isDone) m_prompt->View().PlayAnimation(Custom1);

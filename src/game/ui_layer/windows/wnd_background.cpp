@@ -7,14 +7,13 @@
 namespace Orv {
 namespace {
 
-using enum KelAnimationEvent;
-
 constexpr int kBelowAllWindows = 2;
 constexpr int kShadeStep = 1;
 
 }  // namespace
 
 void WndBackground::Init() {
+    using enum KelAnimationEvent;
     if (KelGUI::WindowExists(KelWindow::FactionSelection)) View().PlayAnimation(Custom3);
     if (BKGUEManager::IsBattle() && KelGUI::WindowExists(KelWindow::Settings)) {
         Owner().SetSiblingIndex(KelGUI::GetWindowSiblingIndex(KelWindow::Settings));
@@ -29,6 +28,7 @@ void WndBackground::Init() {
 }
 
 void WndBackground::KelEventHandler(KelEvent e, const KelParams& param) {
+    using enum KelAnimationEvent;
     BKController::KelEventHandler(e, param);
     if (e == KelEvent::Preview) View().PlayAnimation(param.Bool() ? Custom1 : Custom2);
     if (e == KelEvent::TankTreePreview) View().PlayAnimation(param.Bool() ? Custom4 : Custom5);

@@ -18,8 +18,6 @@
 namespace Orv {
 namespace {
 
-using enum MessageBoxType;
-
 constexpr int kSellSound = 20;
 constexpr float kTwoPricesShift = -108;  ///< Brings the pair to the middle.
 
@@ -42,14 +40,17 @@ void Ask(MessageBoxType type, const char* title, const char* text) {
 }  // namespace
 
 void WndMessageBox::MB_QuitToHangar() {
+    using enum MessageBoxType;
     Ask(QuitToHangar, "UI_MB_ToHangar_Title", "UI_MB_ToHangar_Text");
 }
 
 void WndMessageBox::MB_QuitTheGame() {
+    using enum MessageBoxType;
     Ask(Quit, "UI_QuitTheGame", "UI_MB_QuitConfirmation_Text");
 }
 
 void WndMessageBox::MB_ConfirmQuit() {
+    using enum MessageBoxType;
     Ask(Quit, "UI_MB_QuitConfirmation_Title", "UI_MB_QuitConfirmation_Text");
 }
 
@@ -97,6 +98,7 @@ void WndMessageBox::ShowPrices(const MessageBoxMessage& box) {
 }
 
 void WndMessageBox::ShowPrice(int slot, const CurrencyValue& price) {
+    using enum MessageBoxType;
     m_cost = price;
     KelWidget& icon = *m_main->GetWidget(fmt::format("PriceType_{}", slot));
     KelWidget& value = *m_main->GetWidget(fmt::format("PriceValue_{}", slot));
@@ -107,6 +109,7 @@ void WndMessageBox::ShowPrice(int slot, const CurrencyValue& price) {
 }
 
 void WndMessageBox::ShowParticulars(const KelParams& param) {
+    using enum MessageBoxType;
     switch (m_type) {
     case NotEnoughMoney: return BKGUETools::PlaySound(m_notEnoughMoneySound);
     case UnitSell: m_accept->sound = kSellSound; return MakeRoomForUnit();
@@ -129,6 +132,7 @@ void WndMessageBox::MakeRoomForUnit() {
 }
 
 void WndMessageBox::OnFrame() {
+    using enum MessageBoxType;
     // A start that cannot go on stops before the screens' keyboard navigation exists, and Quit is its only answer.
     if (m_type != ServerDataError || BKGUEInput::Instance() || !m_keys->WentDown(Key::Enter)) return;
     if (m_accept->View().IsOpened() && m_accept->View().IsEnabled()) m_accept->View().Click();
@@ -140,10 +144,12 @@ void WndMessageBox::OnViewAnimationCompleted(KelController& controller, KelAnima
 }
 
 void WndMessageBox::OnViewClick(const KelViewEventArgs&) {
+    using enum MessageBoxType;
     if (m_type == ClanGet) KelGUI::Hide(KelWindow::MessageBox);
 }
 
 void WndMessageBox::OnChildClick(const KelViewEventArgs& e) {
+    using enum MessageBoxType;
     if (e.IsFrom(m_accept)) {
         Accept();
     } else if (e.IsFrom(m_cancel) && m_type != LeavePlatoon) {
@@ -154,6 +160,7 @@ void WndMessageBox::OnChildClick(const KelViewEventArgs& e) {
 }
 
 void WndMessageBox::Accept() {
+    using enum MessageBoxType;
     MessageBoxAnswer answer{.type = m_type, .isAccepted = true};
     if (m_type == NotEnoughMoney) {
         // The bank sells no experience.
