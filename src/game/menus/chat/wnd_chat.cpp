@@ -24,6 +24,7 @@
 #include "game/menus/rating/popup_type.h"
 #include "game/server_link/http/data_key.h"
 #include "game/social/chat/i_chat_controller_common.h"
+#include "game/social/chat/new_event_notice.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -113,7 +114,7 @@ void WndChat::KelEventHandler(KelEvent e, const KelParams& param) {
         if (!me || static_cast<int>(me->rank) > 2) return;
         return AddOffers(UnpackEvent<ClanMemberOfferEvent>(param).members);
     }
-    case KelEvent::NotificationNewEventInHangar: return NotificationNevMessagesClanChat(param.Int());
+    case KelEvent::NotificationNewEventInHangar: return NotificationNevMessagesClanChat(UnpackEvent<NewEventNotice>(param).count);
     case KelEvent::TabClicked: {
         const int position = param.Int();
         if (position < 0 || position >= std::ssize(m_tabs) || m_tabs[position] == m_currentTab) return;

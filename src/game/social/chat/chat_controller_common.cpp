@@ -14,6 +14,7 @@
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/social/chat/chat.h"
+#include "game/social/chat/new_event_notice.h"
 #include "game/social/chat/smile_kit.h"
 #include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -160,7 +161,7 @@ Routine ChatControllerCommon::CheckForNewMessages() {
 
 void ChatControllerCommon::SetCountNewClanMessages(int count) {
     m_countNewClanMessages = count;
-    Event(Message::NotificationNewEventInHangar, {count, KelWindow::Chat});
+    Event(Message::NotificationNewEventInHangar, Pack(NewEventNotice{.count = count, .window = KelWindow::Chat}));
 }
 
 int ChatControllerCommon::IdLastChatClanMessage() const {
