@@ -101,6 +101,7 @@ void Focus::Step(bool isBackwards) {
     }
     if (order.empty()) return;
     std::vector<std::pair<Selectable*, std::vector<const SceneObject*>>> stops;
+    stops.reserve(order.size());
     for (Selectable* control : order) stops.emplace_back(control, Lineage(control->Owner()));
     std::stable_sort(stops.begin(), stops.end(),
                      [](const auto& a, const auto& b) { return IsBeforeInReading(a.second, b.second); });
