@@ -49,9 +49,7 @@ void Clock::SetScale(float scale) {
 }
 
 double Clock::Real() {
-    // Were each read to move a virtual clock on, a read that one build makes and another does not would change the battle.
-    if (m_isVirtual) return m_unscaled;
-    m_lastReal = std::max(Elapsed(), m_lastReal + kSmallestTick);
+    m_lastReal = std::max(m_isVirtual ? m_unscaled : Elapsed(), m_lastReal + kSmallestTick);
     return m_lastReal;
 }
 

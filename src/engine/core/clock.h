@@ -34,8 +34,7 @@ public:
     float Scale() const { return m_scale; }
     void SetScale(float scale);
 
-    /// Seconds since the start: on a virtual clock the same for a whole frame, like `Unscaled`; else strictly rising between
-    /// reads.
+    /// Seconds since the start, strictly rising between reads.
     double Real();
 
     /// Unix seconds. Any thread may read it.

@@ -53,7 +53,9 @@ RoomClient& Rooms() {
 }
 
 RoomClient::RoomClient(World& world)
-    : m_clock([&clock = world.GetClock()] { return clock.Real(); }),
+    // On a virtual clock the service time is the frame's, so that how often anything reads the real time in a frame never
+    // moves a battle's timings.
+    : m_clock([&clock = world.GetClock()] { return clock.IsVirtual() ? clock.Unscaled() : clock.Real(); }),
       m_openLink(LocalLinksTo(std::make_shared<RoomHost>(m_clock))),
       m_objects(std::make_unique<NetworkObjects>(*this)) {
     world.On(Phase::Requests).Subscribe(*this, [this] { Update(); });

@@ -394,6 +394,16 @@ TEST_P(RoomService, BloatedRoomsDoNotShutOthersOutOfTheLobby) {
     EXPECT_EQ(ann.listed.size(), kRooms);
 }
 
+// The same seed gives the same battle whatever else reads the time: on a virtual clock the service time is the frame's.
+TEST_P(RoomService, TellsTheFramesServiceTimeHoweverOftenTheClockIsRead) {
+    RoomClient& client = Connect().client;
+    const double before = client.ServiceSeconds();
+    for (int read = 0; read < 1000; ++read) static_cast<void>(Time::Real());
+    EXPECT_EQ(client.ServiceSeconds(), before);
+    world.RunFrame();
+    EXPECT_NEAR(client.ServiceSeconds() - before, Clock::kVirtualStep, 1e-3);
+}
+
 TEST_P(RoomService, PingsItsRegionsPassAfterPass) {
     RoomClient& client = players.emplace_back(std::make_unique<Player>(world, Links()))->client;
     client.ConnectToNameServer();

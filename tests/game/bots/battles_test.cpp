@@ -184,7 +184,7 @@ private:
     void Count(const ShellHitInfo& hit) {
         if (hit.victimId != m_play.Get<IPlayerListInfo>().MyPlayer()->ID()) return;
         ++deaths;
-        deathsSoonAfterSpawn += Time::Now() - m_spawnedAt < kShieldSeconds;
+        deathsSoonAfterSpawn += Time::Now() - m_spawnedAt < kShieldSeconds + 1;
         ++causes[hit.shellType];
     }
 
