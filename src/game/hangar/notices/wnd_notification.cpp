@@ -5,6 +5,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
 #include "engine/core/text.h"
+#include "game/social/mail/notification_result_message.h"
 #include "game/social/mail/ui_notification.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -86,7 +87,8 @@ Routine WndNotification::FitMessage(std::string message) {
 void WndNotification::OnChildClick(const KelViewEventArgs& e) {
     if (!m_content || e.Item() != KelItem::Button) return;
     if (m_content->Buttons().size() <= 1 && e.Index() != kAccept) return;
-    KelGUI::Event(KelEvent::NotificationResult, {e.Index(), m_content});
+    KelGUI::Event(KelEvent::NotificationResult,
+                  PackEvent(NotificationResultMessage{.notification = m_content.get(), .answer = e.Index()}));
     KelGUI::Hide({KelWindow::Notification});
 }
 

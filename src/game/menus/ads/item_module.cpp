@@ -7,6 +7,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/messages/advertising_send_data_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -179,7 +180,8 @@ void ItemModule::OnChildClick(const KelViewEventArgs& e) {
         KelGUI::Event(KelEvent::Button, PackEvent(AdsCardPress{.card = View().index}));
         View().Disable();
         m_btnAct->SetWidget("Text", KelGUI::Localize("UI_Advertising_TextAct_Get"));
-        KelGUI::Event(KelEvent::AdvertisingSendData, {Box(m_rData), CurrenTankInDropdown()});
+        KelGUI::Event(KelEvent::AdvertisingSendData,
+                      PackEvent(AdvertisingSendDataMessage{.reward = m_rData, .unitId = CurrenTankInDropdown()}));
     } else if (e.Index() == kVideoButton) {
         KelGUI::Event(KelEvent::Button, PackEvent(AdsCardPress{.card = View().index, .isVideo = true}));
         KelGUI::Event(KelEvent::AdvertisingShow, {true, View().index, Box(m_rData)});

@@ -11,6 +11,7 @@
 #include "game/foundation/bus/message_fields.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/social/chat/chat.h"
+#include "game/social/chat/incoming_chat_lines.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -19,12 +20,6 @@
 
 namespace Orv {
 namespace {
-
-/// The lines that came for a chat's tab, as `Message::IncomingChatMessage` carries them.
-struct IncomingChatLines {
-    ChatTab tab = ChatTab::Unspecified;
-    ChatItems lines;
-};
 
 constexpr float kFollowBelow = 0.05f;  ///< Of the scroll position: closer than this to the newest line, the view keeps up.
 
