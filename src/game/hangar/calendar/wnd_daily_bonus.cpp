@@ -34,7 +34,7 @@ void WndDailyBonus::OnViewAnimationCompleted(KelController& controller, KelAnima
 }
 
 void WndDailyBonus::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button) BKGUEManager::NavigateBack();
+    if (e.Item() == KelItem::Button) m_pages->NavigateBack();
 }
 
 }  // namespace Orv

@@ -90,7 +90,7 @@ void WndHangar::UpdateTasks() {
         row.Owner().SetActive(i < tasks.size());
         if (i >= tasks.size()) continue;
         const Task& task = *tasks[i];
-        row.SetWidget("Icon", BKGUETools::LoadResourceSprite(task.Icon()));
+        row.SetWidget("Icon", m_tools->LoadResourceSprite(task.Icon()));
         row.SetWidget("Title", task.Name());
         row.SetWidget("Value", Format("{0} / {1}", task.Progress().Current(), task.Progress().Max()));
         row.SetWidget("Bar", task.Progress().Percent());

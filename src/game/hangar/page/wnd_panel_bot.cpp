@@ -283,7 +283,7 @@ void WndPanelBot::UpdateSlots() {
             }
         } else {
             slot.EntitySpriteReset();
-            slot.SetWidget("Image", BKGUETools::EmptySprite());
+            slot.SetWidget("Image", m_tools->EmptySprite());
         }
     }
     for (int j = count; j < std::ssize(m_itemsSlots); ++j) m_itemsSlots[j]->Owner().SetActive(false);

@@ -54,7 +54,7 @@ void WndBattleChat::ShowHideButtons() {
         m_inputPanel->View().Disable();
         std::exchange(m_buttonsParent, {})->View().Close();
     } else {
-        BKGUETools::PlaySound(sound);
+        m_tools->PlaySound(sound);
         m_buttonsParent = AddChild(KelItem::BattleChatButtons);
         m_buttonsParent->Owner().SetSiblingIndex(0);
         BringToFront();

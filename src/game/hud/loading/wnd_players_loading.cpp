@@ -150,7 +150,7 @@ void WndPlayersLoading::SetupItem(Seat& seat, const SharedPlayer& player) {
     item.SetWidget("Rank", SmallChevron(player->PlayerLevel()));
     item.EnableWidget("ClanName", player->HasClan());
     ShowLiteral(item, "ClanName", player->ClanName());
-    item.SetWidget("ClanRank", BKGUETools::LoadSprite(player->ClanRankImage(), false));
+    item.SetWidget("ClanRank", m_tools->LoadSprite(player->ClanRankImage(), false));
     item.EnableWidget("Waiting", false);
     seat.unitWatch = player->ReactiveCurrentUnitID().Subscribe([this, item = seat.item, isMe = player->IsMe()](int chosen) {
         // The picture shows itself when it arrives; until a soldier is chosen the card keeps its outline.

@@ -82,7 +82,7 @@ void PanelResultPersonal::Init() {
     if (!m_stat) return;
     m_normal.Show(m_stat->normal, !m_stat->isVip);
     m_vip.Show(m_stat->premium, m_stat->isVip);
-    if (!m_stat->isVip && BKGUEManager::IsOffered(BKPage::Donation)) m_btnAction->View().Open();
+    if (!m_stat->isVip && m_pages->IsOffered(BKPage::Donation)) m_btnAction->View().Open();
     if (std::ranges::none_of(m_stat->players, &PlayerData::IsMe)) return Log::Error("me == NULL");
     StartBar();
 }
@@ -97,7 +97,7 @@ void PanelResultPersonal::StartBar() {
     KelDebug::Log(KelDebug::Source::Temp, "EXP {0}->{1}; {2}->{3} {4}", m_previousExp, current, m_startStep, m_endStep,
                   m_profile->IsMaxLevel());
     if (m_profile->IsMaxLevel() && m_startStep == m_endStep) m_bar->Owner().SetActive(false);
-    m_bar->SetWidget("Gain", KelGUI::Localize("UI_ExperienceGained", BKGUETools::CurrencyFormat(current - m_previousExp)));
+    m_bar->SetWidget("Gain", KelGUI::Localize("UI_ExperienceGained", m_tools->CurrencyFormat(current - m_previousExp)));
     m_bar->EnableWidget("Animated", current != m_previousExp);
     if (m_anim) m_anim->Enable(true);
     BeginStep();
@@ -112,7 +112,7 @@ void PanelResultPersonal::BeginStep() {
     SetBarDelta(held);
     if (m_step != m_startStep) return FillStep();
     DelayedAction(kFirstPause, [this] {
-        BKGUETools::PlaySound(m_soundLong);
+        m_tools->PlaySound(m_soundLong);
         FillStep();
     });
 }
@@ -130,7 +130,7 @@ void PanelResultPersonal::FillStep() {
 void PanelResultPersonal::OnStepFilled() {
     if (m_step >= m_endStep) return m_bar->View().PlayAnimation(KelAnimationEvent::Custom2);
     ++m_step;
-    BKGUETools::PlaySound(m_soundShort);
+    m_tools->PlaySound(m_soundShort);
     BeginStep();
 }
 

@@ -95,16 +95,16 @@ void WndBattleResult::OnChildMouseDown(const KelViewEventArgs& e) {
 }
 
 void WndBattleResult::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Toggle) return BKGUEManager::Layout(BKPage::Ranks, {m_stat ? m_stat->Level() : 0});
+    if (e.Item() == KelItem::Toggle) return m_pages->Layout(BKPage::Ranks, {m_stat ? m_stat->Level() : 0});
     if (e.Item() != KelItem::Button) return;
     m_clanInfo->Close();
     switch (e.Index()) {
     case kCloseButton:
         // A task card's button has the same index, and collecting a task keeps the result on the screen.
         if (!e.IsFrom(*m_buttonClose)) return;
-        return BKGUEManager::Layout(BKPage::Hangar);
+        return m_pages->Layout(BKPage::Hangar);
     case kShareButton: return KelGUI::Event(KelEvent::PlatformScreenshotPost, {KelWindow::Stat});
-    case kVipButton: return BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI, DonationType::Premium, true});
+    case kVipButton: return m_tools->DataRequest({DataKey::GetBankItems, DataType::UI, DonationType::Premium, true});
     default: return;
     }
 }

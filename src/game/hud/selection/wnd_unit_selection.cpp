@@ -70,7 +70,7 @@ void WndUnitSelection::OnSetup(const KelParams& param) {
 }
 
 void WndUnitSelection::Init() {
-    BKGUETools::PlaySound(sound);
+    m_tools->PlaySound(sound);
     EnableWidget("Line2", IsChoosing());
     // The room's clock, which the battle is measured on, runs from its opening, before the first soldier is chosen.
     EnableWidget("ClockNote", m_cause == WindowShowCause::UnitSelectionFirst);
@@ -158,7 +158,7 @@ void WndUnitSelection::OnChildClick(const KelViewEventArgs& e) {
 }
 
 void WndUnitSelection::OnButtonClick(int index) {
-    if (index == kBackButton) BKGUEManager::NavigateBack();
+    if (index == kBackButton) m_pages->NavigateBack();
     if (index == kQuitButton || index == kCornerButton) WndMessageBox::MB_QuitToHangar();
     if (index == kChooseButton && m_unitSelectController->AllUnitsHasLife()) UnitSelected();
 }

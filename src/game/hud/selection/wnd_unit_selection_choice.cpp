@@ -69,7 +69,7 @@ void WndUnitSelection::CountDown() {
     if (m_remaining < 0) return;
     ShowCountdown(ToInt(std::ceil(m_remaining)));
     if (m_remaining == 0) return UnitSelected();
-    if (m_remaining <= kAudibleSeconds) BKGUETools::PlaySound(m_soundOfTimeCountdown);
+    if (m_remaining <= kAudibleSeconds) m_tools->PlaySound(m_soundOfTimeCountdown);
 }
 
 void WndUnitSelection::UnitSelected() {
@@ -81,7 +81,7 @@ void WndUnitSelection::UnitSelected() {
     m_unitSelectController->SelectUnit(unit);
     KelGUI::Event(KelEvent::UnitBattleSelected, {unit->ID()});
     OnUnitSelect();
-    BKGUETools::PlaySound(m_soundSelectedVehicle);
+    m_tools->PlaySound(m_soundSelectedVehicle);
 }
 
 void WndUnitSelection::OnUnitSelect() {

@@ -152,7 +152,7 @@ void WndBattleCenter::ShowKillstreak(const Killstreak& killstreak) const {
     const std::string key = killstreak.text.empty() ? fmt::format("UI_Killstreak_{0}", killstreak.uiNumber) : killstreak.text;
     ShowMessage(KelGUI::Localize(key), killstreak.icon);
     const int step = killstreak.uiNumber - 1;
-    if (step >= 0 && step < std::ssize(m_killstreakDoneSound)) BKGUETools::PlaySound(m_killstreakDoneSound[step]);
+    if (step >= 0 && step < std::ssize(m_killstreakDoneSound)) m_tools->PlaySound(m_killstreakDoneSound[step]);
 }
 
 void WndBattleCenter::ShowMessage(const std::string& text, const SharedSprite& icon) const {
@@ -164,7 +164,7 @@ void WndBattleCenter::ShowMessage(const std::string& text, const SharedSprite& i
 void WndBattleCenter::ShowBigMessage(const char* key, int soundId) const {
     SetWidget("CentralMessageTextBig", key);
     View().PlayAnimation(KelAnimationEvent::Custom2);
-    BKGUETools::PlaySound(soundId);
+    m_tools->PlaySound(soundId);
 }
 
 }  // namespace Orv

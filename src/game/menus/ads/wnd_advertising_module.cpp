@@ -161,7 +161,7 @@ void WndAdvertisingModule::LockUI(bool isLocked) {
 }
 
 void WndAdvertisingModule::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button && e.Index() == kBackButton) BKGUEManager::Layout(BKPage::Hangar);
+    if (e.Item() == KelItem::Button && e.Index() == kBackButton) m_pages->Layout(BKPage::Hangar);
 }
 
 void WndAdvertisingModule::Teardown() {

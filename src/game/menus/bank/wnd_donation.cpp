@@ -175,7 +175,7 @@ void WndDonation::PressCard(int index) {
     m_currentIndex = index;
     const PurchasableItem& product = *m_list[index];
     if (!product.ContainsInfo()) return;
-    if (product.type == Kit) return BKGUEManager::Layout(BKPage::Kit, {m_list[index]});
+    if (product.type == Kit) return m_pages->Layout(BKPage::Kit, {m_list[index]});
     OpenInfo(product);
 }
 
@@ -256,7 +256,7 @@ void WndDonation::KelEventHandler(KelEvent e, const KelParams& param) {
         return;
     case KelEvent::BankItemsChanged: return UpdateItems();
     case KelEvent::DiscountExpired:
-        if (ui && ui->SaleMinTime() < 1) BKGUEManager::NavigateBack();
+        if (ui && ui->SaleMinTime() < 1) m_pages->NavigateBack();
         return;
     default: return;
     }

@@ -56,9 +56,9 @@ void WndFullScreenSale::Init() {
     if (!m_content) return;
     const DiscountOffer& offer = *m_content;
     const SharedSprite background = offer.Sprite();
-    SetWidget("Background", background ? background : BKGUETools::LoadResourceSprite("FSS_Common"));
+    SetWidget("Background", background ? background : m_tools->LoadResourceSprite("FSS_Common"));
     const SharedSprite front = offer.SpriteFront();
-    View().SetWidget("Front", front ? front : BKGUETools::LoadSprite("Empty"), true);
+    View().SetWidget("Front", front ? front : m_tools->LoadSprite("Empty"), true);
     DrawPrice(offer);
     m_time = offer.Time();
     m_isCurrencyPack = dynamic_cast<const BankOffers*>(&offer) != nullptr;
@@ -83,9 +83,9 @@ void WndFullScreenSale::DrawPrice(const DiscountOffer& offer) {
     if (old.Type() == CurrencyType::None || offer.ID() == 0) return;
     button.ShowWidget("VOld", true);
     const std::string iconName = "Icon_" + old.StringCurrency();
-    const bool hasIcon = BKGUETools::HasSprite(iconName);
+    const bool hasIcon = m_tools->HasSprite(iconName);
     button.SetWidget("ValueOld", PriceDigits(old.Amount()) + (hasIcon ? "" : " " + old.StringCurrency()));
-    button.SetWidget("OldIcon", hasIcon ? BKGUETools::LoadSprite(iconName) : BKGUETools::EmptySprite());
+    button.SetWidget("OldIcon", hasIcon ? m_tools->LoadSprite(iconName) : m_tools->EmptySprite());
 }
 
 void WndFullScreenSale::DrawContent(const DiscountOffer& offer) {
@@ -95,7 +95,7 @@ void WndFullScreenSale::DrawContent(const DiscountOffer& offer) {
     view.ShowWidgetWithChildren("GroupVLeft", m_isCurrencyPack);
     for (const char* name : {"RemainingRight", "IconRight", "TimeRight"}) view.ShowWidgetWithChildren(name, !m_isCurrencyPack);
     if (m_isCurrencyPack) {
-        SetWidget("TitleIcon", BKGUETools::LoadSprite("Icon_" + EnumName(offer.contentCount.Type())));
+        SetWidget("TitleIcon", m_tools->LoadSprite("Icon_" + EnumName(offer.contentCount.Type())));
         SetWidget("TitleMain", offer.oldContentCount.Amount().ToString());
         SetWidget("TitleDiscountValue", offer.contentCount.Amount().ToString());
         SetWidget("TimeLeft", time);

@@ -254,8 +254,7 @@ void ItemKit::OnSetup(const KelParams& param) {
         return;
     case Camouflage:
     case Decal:
-        SetWidget("Image",
-                  BKGUETools::LoadSprite(fmt::format("{}{}", m_type == Camouflage ? "Arm_cam_" : "Sticker_", m_intValue)));
+        SetWidget("Image", m_tools->LoadSprite(fmt::format("{}{}", m_type == Camouflage ? "Arm_cam_" : "Sticker_", m_intValue)));
         if (image) {
             image->SetPosY(70);
             image->SetSize({210, 111});
@@ -269,7 +268,7 @@ void ItemKit::OnSetup(const KelParams& param) {
         const bool isGold = m_type == Gold;
         const int index =
             isGold ? PackIndex(kGoldMax, m_currency.Amount().ToInt64()) : PackIndex(kSilverMax, m_currency.Amount().ToInt64());
-        SetWidget("Image", BKGUETools::LoadResourceSprite(fmt::format("{}_package_{}", isGold ? "gold" : "silver", index)));
+        SetWidget("Image", m_tools->LoadResourceSprite(fmt::format("{}_package_{}", isGold ? "gold" : "silver", index)));
         return;
     }
     default: return;
@@ -279,16 +278,16 @@ void ItemKit::OnSetup(const KelParams& param) {
 void ItemKit::DrawVip(int vipSeconds) {
     const std::string days = DaysText(vipSeconds);
     if (KelWidget* image = GetWidget("Image")) image->SetPos({0, 50});
-    SetWidget("Image", BKGUETools::LoadSprite("VIP"));
+    SetWidget("Image", m_tools->LoadSprite("VIP"));
     for (const char* name : {"Digit1", "VIPDescription1", "VIPDescription2"}) View().ShowWidget(name, true);
     if (days.size() >= 2) {
-        SetWidget("Digit1", BKGUETools::LoadSprite(fmt::format("prem_{}", days[0])));
-        SetWidget("Digit2", BKGUETools::LoadSprite(fmt::format("prem_{}", days[1])));
+        SetWidget("Digit1", m_tools->LoadSprite(fmt::format("prem_{}", days[0])));
+        SetWidget("Digit2", m_tools->LoadSprite(fmt::format("prem_{}", days[1])));
         GetWidget("Digit1")->SetPosX(-25);
         GetWidget("Digit2")->SetPosX(25);
         View().ShowWidget("Digit2", true);
     } else {
-        SetWidget("Digit1", BKGUETools::LoadSprite("prem_" + days));
+        SetWidget("Digit1", m_tools->LoadSprite("prem_" + days));
     }
 }
 

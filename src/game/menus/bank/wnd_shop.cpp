@@ -168,7 +168,7 @@ void WndShop::ShopItemClick(const KelController& card, int index) {
     const auto& product = m_list[index];
     if (!product->ContainsInfo()) return;
     if (product->type == Kit) {
-        if (BKGUEManager::IsOffered(BKPage::Kit)) KelGUI::Show(KelWindow::Kit, {product});
+        if (m_pages->IsOffered(BKPage::Kit)) KelGUI::Show(KelWindow::Kit, {product});
         return;
     }
     ShowInfo(*product);
@@ -208,7 +208,7 @@ void WndShop::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::UnitBought:
     case KelEvent::BankItemsChanged: return UpdateItems();
     case KelEvent::DiscountExpired:
-        if (ui && ui->SaleMinTime() < 1) BKGUEManager::NavigateBack();
+        if (ui && ui->SaleMinTime() < 1) m_pages->NavigateBack();
         return;
     default: return;
     }

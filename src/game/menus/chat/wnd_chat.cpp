@@ -206,11 +206,11 @@ void WndChat::OutgoingMessage(const std::string& text) {
         return KelGUI::Event(KelEvent::MessageBox,
                              {MessageBoxType::Notification, "UI_MB_Chat_Title", m_currentPanel->Chat()->ErrorMessage(), "UI_OK"});
     }
-    BKGUETools::PlaySound(sound);
+    m_tools->PlaySound(sound);
     m_input->Field().SetContent("");
     // A line that names a picture would be shown as a sticker.
-    if (BKGUETools::HasSprite(text)) return;
-    BKGUETools::DataRequest({DataType::UI, DataKey::SetChatMessage, m_currentTab, text});
+    if (m_tools->HasSprite(text)) return;
+    m_tools->DataRequest({DataType::UI, DataKey::SetChatMessage, m_currentTab, text});
     m_lastSended = text;
     m_input->ActivateInput();
 }
@@ -263,8 +263,8 @@ void WndChat::InviteShow(int position) {
     title = Replace(title, "{2}", "</color>");
     title = Replace(title, "{0}", "<color=#DCDCDCFF>" + EscapeMarkup(member.name));
     m_invite->GetWidget("Title")->SetTextFinal(title);
-    m_invite->SetWidget("Value1", BKGUETools::CurrencyFormat(member.battleRatingPrev));
-    m_invite->SetWidget("Value2", BKGUETools::CurrencyFormat(member.battleRating));
+    m_invite->SetWidget("Value1", m_tools->CurrencyFormat(member.battleRatingPrev));
+    m_invite->SetWidget("Value2", m_tools->CurrencyFormat(member.battleRating));
     m_inviteCurrent = position;
     KelDebug::Log(KelDebug::Source::Temp, "show {0}", position);
 }

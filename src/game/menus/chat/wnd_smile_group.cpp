@@ -93,7 +93,7 @@ void WndSmileGroup::SendSticker(const KelController& item) {
         return KelGUI::Event(KelEvent::MessageBox,
                              {MessageBoxType::Notification, "UI_MB_Chat_Title", m_currentPanel->ErrorMessage(), "UI_OK"});
     }
-    BKGUETools::DataRequest({DataType::UI, m_dataKey, m_currentTab, item.Owner().Tag(), item.View().index});
+    m_tools->DataRequest({DataType::UI, m_dataKey, m_currentTab, item.Owner().Tag(), item.View().index});
     KelGUI::Event(KelEvent::OutgoingChatMessage, {KelWindow::SmileGroup});
     KelGUI::Hide({KelWindow::SmileGroup});
 }
@@ -113,11 +113,11 @@ void WndSmileGroup::ChangeTabKit(int position) {
         m_kitButton->View().Disable();
     } else {
         SharedSprite icon;
-        const bool hasIcon = BKGUETools::TryGetSprite("Icon_" + kit.Price().StringCurrency(), icon, false);
-        std::string value = BKGUETools::CurrencyFormat(kit.Price().Amount());
+        const bool hasIcon = m_tools->TryGetSprite("Icon_" + kit.Price().StringCurrency(), icon, false);
+        std::string value = m_tools->CurrencyFormat(kit.Price().Amount());
         if (!hasIcon) value += " " + kit.Price().StringCurrency();
         m_kitButton->SetWidget("Value", value);
-        m_kitButton->SetWidget("Icon", hasIcon ? icon : BKGUETools::EmptySprite());
+        m_kitButton->SetWidget("Icon", hasIcon ? icon : m_tools->EmptySprite());
         m_kitButton->View().Enable();
     }
     SetWidget("Title", kit.Name());

@@ -59,7 +59,7 @@ void WndInvitation::Init() {
     SetWidget("SlotsValue",
               Replace(KelGUI::Localize("UI_Clans_FreeSlots_Formatted", capacity - static_cast<int>(clan.FreeSlots().Current())),
                       "{1}", std::to_string(capacity)));
-    SetWidget("ScoreValue", BKGUETools::CurrencyFormat(clan.Score()));
+    SetWidget("ScoreValue", m_tools->CurrencyFormat(clan.Score()));
     SetWidget("FeesValue", fmt::format("{}%", clan.CommonFee()));
 }
 
@@ -91,7 +91,7 @@ void WndClanAward::Init() {
     m_itemAward->SetWidget("Place", m_content->place);
     KelWidget* icon = m_itemAward->GetWidget("Icon2");
     KelWidget* value = m_itemAward->GetWidget("Value2");
-    if (m_content->victory && icon && value) BKGUETools::ShowPriceInfo(*icon, *value, m_content->award);
+    if (m_content->victory && icon && value) m_tools->ShowPriceInfo(*icon, *value, m_content->award);
     if (!m_content->victory) {
         m_itemAward->EnableWidget("Icon2", false);
         m_itemAward->EnableWidget("Value2", false);

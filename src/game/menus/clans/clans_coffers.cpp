@@ -153,7 +153,7 @@ void ClansCoffers::SetTableTab(TableTab tab) {
         row.View().index = i;
         row.SetWidget("Place", i + 1);
         ShowLiteral(row, "Name", transfer.contributor);
-        row.SetWidget("Score", BKGUETools::UnixToDate(transfer.date));
+        row.SetWidget("Score", m_tools->UnixToDate(transfer.date));
         row.EnableWidget("Level", dated);
         row.EnableWidget("CurrencyGroup", true);
         row.SetWidget("CurrencyValue", Amount(transfer.value));
@@ -173,7 +173,7 @@ void ClansCoffers::SetupPaymentPanel(bool enough, bool premium) {
     popup.SetWidget(
         "Text1",
         enough ? " " + KelGUI::Localize(premium ? "UI_Payment_ExplainAction_Premium" : "UI_Payment_ExplainAction_Standard") +
-                     " <color=#FF8F33FF>" + BKGUETools::UnixToDate(m_clan->NextPaymentExpiration()) + "</color>"
+                     " <color=#FF8F33FF>" + m_tools->UnixToDate(m_clan->NextPaymentExpiration()) + "</color>"
                : "UI_Payment_NotEnough");
     popup.SetWidget("Text2", premium ? "UI_Payment_Description_Premium" : "UI_Payment_Description_Standard");
     popup.SetWidget("Text3", KelGUI::Localize("UI_Payment_PricePerPlace"));
@@ -187,7 +187,7 @@ void ClansCoffers::SetupPaymentPanel(bool enough, bool premium) {
     KelWidget* icon = m_paymentButton1->GetWidget("Icon");
     KelWidget* value = m_paymentButton1->GetWidget("Value");
     if (enough && total && icon && value) {
-        BKGUETools::ShowPriceInfo(*icon, *value, *total);
+        m_tools->ShowPriceInfo(*icon, *value, *total);
         m_paymentButton1->View().Open();
     } else {
         m_paymentButton1->View().Close();

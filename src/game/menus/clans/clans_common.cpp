@@ -83,10 +83,10 @@ void ClanExcludeMemberLine::OnSetup(const KelParams& param) {
     View().index = position;
     m_toggle->View().index = position;
     SetWidget("Place", position + 1);
-    SetWidget("Icon", BKGUETools::LoadSprite(fmt::format("ClanRank_{}", static_cast<int>(m_content.rank))));
+    SetWidget("Icon", m_tools->LoadSprite(fmt::format("ClanRank_{}", static_cast<int>(m_content.rank))));
     ShowLiteral(*this, "Name", m_content.name);
     SetWidget("Level", m_content.level);
-    SetWidget("Rating", BKGUETools::CurrencyFormat(m_content.battleRating));
+    SetWidget("Rating", m_tools->CurrencyFormat(m_content.battleRating));
 }
 
 void ClanExcludeMemberLine::Deselect() {
@@ -174,16 +174,16 @@ void ClansCommon::SetTableTab(TableTab tab) {
     const bool lastWeek = tab == TableTab::RatingLastWeek || tab == TableTab::ContributionLastWeek;
     m_panelRight->EnableWidget("PrizeIcon", lastWeek);
     if (!m_membersItems.Empty())
-        m_panelRight->SetWidget("PrizeIcon", BKGUETools::LoadSprite("Icon_" + EnumName(m_clan->PrizeCurrencyType())));
+        m_panelRight->SetWidget("PrizeIcon", m_tools->LoadSprite("Icon_" + EnumName(m_clan->PrizeCurrencyType())));
     const KelController::List& rows = m_membersItems.Rows();
     for (int i = 0; i < std::ssize(rows) && i < std::ssize(m_clanMembers); ++i) {
         const KelController& row = *rows[i];
         const ClanMember& member = m_clanMembers[i];
-        row.SetWidget("Score", BKGUETools::CurrencyFormat(TabValue(member, tab)));
+        row.SetWidget("Score", m_tools->CurrencyFormat(TabValue(member, tab)));
         row.EnableWidget("Reward", false);
         row.EnableWidget("CurrencyGroup", true);
-        row.SetWidget("CurrencyValue", BKGUETools::CurrencyFormat(member.prize.Amount()));
-        row.SetWidget("CurrencyIcon", BKGUETools::LoadSprite(CurrencyIconPath(member.prize)));
+        row.SetWidget("CurrencyValue", m_tools->CurrencyFormat(member.prize.Amount()));
+        row.SetWidget("CurrencyIcon", m_tools->LoadSprite(CurrencyIconPath(member.prize)));
     }
     m_currentTab = tab;
 }
@@ -197,12 +197,12 @@ void ClansCommon::ShowClan(const Clan& clan) {
     m_panelLeft->SetWidget("SlotsValue", Formatted("UI_Clans_FreeSlots_Formatted",
                                                    {std::to_string(capacity - static_cast<int>(clan.FreeSlots().Current())),
                                                     std::to_string(capacity)}));
-    m_panelLeft->SetWidget("ScoreValue", BKGUETools::CurrencyFormat(clan.Score()));
+    m_panelLeft->SetWidget("ScoreValue", m_tools->CurrencyFormat(clan.Score()));
     m_panelLeft->SetWidget("FeesValue", std::to_string(clan.CommonFee()) + "%");
     ShowLiteral(*m_panelLeft, "Slogan", clan.Slogan());
     const KelController::List& rows = m_membersItems.Show(*this, m_content->Owner(), m_clanMembers);
     for (int i = 0; i < std::ssize(rows); ++i)
-        rows[i]->SetWidget("Rating", BKGUETools::CurrencyFormat(m_clanMembers[i].battleRating));
+        rows[i]->SetWidget("Rating", m_tools->CurrencyFormat(m_clanMembers[i].battleRating));
 }
 
 void ClansCommon::SetupIncreaseSizePanel() {
@@ -329,7 +329,7 @@ void ClansCommon::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e != KelEvent::ClanRefresh || !Owner().IsActive()) return;
     if (m_profile->Clan()) return UpdateUI();
     // Leaving by the way back returns to the hangar; a window hidden in place would leave an empty screen.
-    if (KelGUI::WindowExists(KelWindow::Clans)) BKGUEManager::NavigateBack();
+    if (KelGUI::WindowExists(KelWindow::Clans)) m_pages->NavigateBack();
 }
 
 }  // namespace Orv

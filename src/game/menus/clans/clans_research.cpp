@@ -45,7 +45,7 @@ void ClanItem::OnSetup(const KelParams& param) {
 void ClanItem::UpdateUI() {
     if (!m_content) {
         SetWidget("Title", "UI_ClanBonus_None");
-        SetWidget("Image", BKGUETools::EmptySprite());
+        SetWidget("Image", m_tools->EmptySprite());
         SetWidget("Level", "");
         EnableWidget("GradientLevel", false);
         EnableWidget("Label", false);
@@ -53,7 +53,7 @@ void ClanItem::UpdateUI() {
     }
     if (m_content->ComingSoon()) {
         SetWidget("Title", m_content->Name());
-        SetWidget("Image", BKGUETools::LoadSprite("ComingSoon"));
+        SetWidget("Image", m_tools->LoadSprite("ComingSoon"));
         SetWidget("Level", "");
         EnableWidget("GradientLevel", false);
         EnableWidget("Label", false);
@@ -211,7 +211,7 @@ void ClansResearch::ShowCosts(const IUIClanItem* item, bool shown, bool atMax) {
     for (int k = 1; k <= 3; ++k) {
         const CurrencyType type = kCostOrder[k - 1];
         m_panelLeft->SetWidget(fmt::format("Value{}", k), KelTools::CurrencyFormat(price[type].Amount()));
-        m_panelLeft->SetWidget(fmt::format("Icon{}", k), BKGUETools::LoadSprite("Icon_" + EnumName(type)));
+        m_panelLeft->SetWidget(fmt::format("Icon{}", k), m_tools->LoadSprite("Icon_" + EnumName(type)));
     }
 }
 

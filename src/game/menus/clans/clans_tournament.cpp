@@ -72,10 +72,10 @@ void ClanRatingLine::UpdateUI() {
     const bool hasAward = m_awardCurrencyValue.Amount() > 0;
     if (hasAward) SetWidget("Award", AmountText(m_awardCurrencyValue));
     EnableWidget("Award", hasAward);
-    SetWidget("Money", BKGUETools::GetPriceIcon(m_awardCurrencyValue.Type()));
+    SetWidget("Money", m_tools->GetPriceIcon(m_awardCurrencyValue.Type()));
     EnableWidget("Money", hasAward);
     ShowLiteral(*this, "Name", m_content->Name());
-    SetWidget("Score", BKGUETools::CurrencyFormat(m_content->Score()));
+    SetWidget("Score", m_tools->CurrencyFormat(m_content->Score()));
     SetWidget("Icon", m_content->Sprite());
     if (auto* flags = Owner().GetComponent<ClanStateVisualizer>()) {
         const bool isOwn = m_profile->Clan() && m_profile->Clan()->ID() == m_content->ID();
@@ -94,7 +94,7 @@ void ClanRatingLeague::OnSetup(const KelParams& param) {
     const auto& awards = m_league.awards;
     const auto show = [this](int slot, const CurrencyValue& award) {
         SetWidget(fmt::format("Value{}", slot), AmountText(award));
-        SetWidget(fmt::format("Money{}", slot), BKGUETools::GetPriceIcon(award.Type()));
+        SetWidget(fmt::format("Money{}", slot), m_tools->GetPriceIcon(award.Type()));
     };
     if (awards.size() > 2) show(1, awards[2]);
     if (!awards.empty()) show(2, awards[0]);
@@ -191,7 +191,7 @@ void ClansTournament::ShowClan(const Clan& clan) {
         Replace(KelGUI::Localize("UI_Clans_FreeSlots_Formatted", capacity - static_cast<int>(clan.FreeSlots().Current())), "{1}",
                 std::to_string(capacity));
     m_panelRight->SetWidget("SlotsValue", slots);
-    m_panelRight->SetWidget("ScoreValue", BKGUETools::CurrencyFormat(clan.Score()));
+    m_panelRight->SetWidget("ScoreValue", m_tools->CurrencyFormat(clan.Score()));
     ShowLiteral(*m_panelRight, "Slogan", clan.Slogan());
     if (m_buttonRequestClan) {
         // The clan rules come with the server's options, which the game data keeps for the whole run behind its statics.
@@ -206,7 +206,7 @@ void ClansTournament::ShowClan(const Clan& clan) {
         KelController& row = *rows[i];
         const ClanMember& member = m_clanMembers[i];
         row.EnableWidget("Reward", false);
-        row.SetWidget("Score", BKGUETools::CurrencyFormat(member.battleRating));
+        row.SetWidget("Score", m_tools->CurrencyFormat(member.battleRating));
         if (auto* flags = row.Owner().GetComponent<PlayerStateVisualizer>()) {
             const bool isSelf = member.id == m_profile->ID();
             flags->SetState(

@@ -63,7 +63,7 @@ void WndClans::Init() {
 
 void WndClans::UpdateUI() {
     if (!m_clan) return;
-    m_top->SetWidget("League", BKGUETools::LoadSprite(fmt::format("League_{}", static_cast<int>(m_clan->LeagueType()))));
+    m_top->SetWidget("League", m_tools->LoadSprite(fmt::format("League_{}", static_cast<int>(m_clan->LeagueType()))));
     m_top->SetWidget("Text3", m_clan->LeagueName());
     const int upkeep = m_clan->MaintenanceEnds();
     const bool ended = upkeep < 0;
@@ -93,7 +93,7 @@ void WndClans::OnChildClick(const KelViewEventArgs& e) {
     case KelItem::Tab:
     case KelItem::TabClans: return ChangeTab(e.Index());
     case KelItem::Button:
-        if (e.Index() == kBackButton) BKGUEManager::NavigateBack();
+        if (e.Index() == kBackButton) m_pages->NavigateBack();
         return;
     default: return;
     }

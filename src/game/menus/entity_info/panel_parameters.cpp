@@ -161,7 +161,7 @@ void PanelParameters::DrawRow(int index, const UIParameter& parameter) {
     RectTransform& loss = row.GetWidget("BarDeltaNegative")->Rect();
     if (delta < 0) loss.SetAnchorMax({percent, loss.AnchorMax().y});
     row.SetWidget("BarDeltaNegative", delta < 0 && value.Current() != 0 ? -delta / value.Current() : 0.0f);
-    row.SetWidget("Icon", BKGUETools::LoadSprite("Param_" + name));
+    row.SetWidget("Icon", m_tools->LoadSprite("Param_" + name));
     RectTransform& thumb = row.GetWidget("Thumb")->Rect();
     const float at = Clamp01(percent);
     thumb.SetAnchorMin({at, thumb.AnchorMin().y});
@@ -203,8 +203,8 @@ void PanelCompare::UpdateButton() {
     m_button->View().SetAnimationValue(KelAnimationEvent::Open, KelAnimation::Type::Alpha, Vec4(alpha));
     m_button->SetAlpha(alpha);
     m_button->SetWidget("Text", text);
-    m_button->SetWidget("Value", BKGUETools::CurrencyFormat(price.Amount()));
-    m_button->SetWidget("Icon", BKGUETools::LoadSprite("Icon_" + EnumName(price.Type())));
+    m_button->SetWidget("Value", m_tools->CurrencyFormat(price.Amount()));
+    m_button->SetWidget("Icon", m_tools->LoadSprite("Icon_" + EnumName(price.Type())));
 }
 
 void PanelCompare::OnChildMouseDown(const KelViewEventArgs&) {

@@ -251,7 +251,7 @@ void WndEntityInfo::UpdateButtons(IUIEntity& entity, EntityType type, Status sta
 
     if (IsPurchasable(status)) {
         const bool premiumOnly = entity.IsVip() && !m_profile->IsVip();
-        BKGUETools::ShowPriceInfo(*m_btnBuy->GetWidget("Icon"), *m_btnBuy->GetWidget("Value"), entity.CurrentPrice());
+        m_tools->ShowPriceInfo(*m_btnBuy->GetWidget("Icon"), *m_btnBuy->GetWidget("Value"), entity.CurrentPrice());
         m_btnBuy->EnableWidget("Premium", premiumOnly);
         m_btnBuy->EnableWidget("Value", !premiumOnly);
         m_btnBuy->EnableWidget("Icon", !premiumOnly && entity.CurrentPrice().Amount() != 0);
@@ -259,12 +259,12 @@ void WndEntityInfo::UpdateButtons(IUIEntity& entity, EntityType type, Status sta
         if (!premiumOnly && item) {
             m_btnBuy->EnableWidget("Cross", true);
             m_btnBuy->EnableWidget("HGroupDiscount", true);
-            BKGUETools::ShowPriceInfo(*m_btnBuy->GetWidget("IconDiscount"), *m_btnBuy->GetWidget("ValueDiscount"), item->price);
+            m_tools->ShowPriceInfo(*m_btnBuy->GetWidget("IconDiscount"), *m_btnBuy->GetWidget("ValueDiscount"), item->price);
         }
     } else if (status == Status::Bought) {
         const CurrencyValue price = entity.SellPrice();
         const char* plain = type == EntityType::Provision ? "UI_Uninstall" : "UI_Sell";
-        m_btnSell->SetValue(m_sellPlain ? Value(plain) : Value(BKGUETools::CurrencyFormat(price.Amount())));
+        m_btnSell->SetValue(m_sellPlain ? Value(plain) : Value(m_tools->CurrencyFormat(price.Amount())));
         m_btnSell->SetIcon(price.Type());
         m_btnSell->EnableWidget("Premium", false);
         m_btnSell->EnableWidget("Value", true);
@@ -285,19 +285,19 @@ void WndEntityInfo::UpdateModuleInfo() {
         buy.SetWidget("Time", "");
         buy.SetText("UI_Buy");
         buy.EnableWidget("Icon", true);
-        BKGUETools::ShowPriceInfo(*buy.GetWidget("Icon"), *buy.GetWidget("Value"), module->CurrentPrice());
+        m_tools->ShowPriceInfo(*buy.GetWidget("Icon"), *buy.GetWidget("Value"), module->CurrentPrice());
         break;
     case Status::Installed:
         buy.SetText("");
         buy.SetWidget("Time", "");
         buy.EnableWidget("Icon", false);
-        BKGUETools::ShowPriceInfo(*buy.GetWidget("Icon"), *buy.GetWidget("Value"), BKGUETools::EmptySprite(), "UI_UpgradedMax");
+        m_tools->ShowPriceInfo(*buy.GetWidget("Icon"), *buy.GetWidget("Value"), m_tools->EmptySprite(), "UI_UpgradedMax");
         buy.View().Disable();
         break;
     case Status::InProgress:
         buy.View().Enable();
         buy.SetText("UI_Delivery");
-        buy.SetValue(KelGUI::Localize("UI_Quicken") + "\n" + BKGUETools::CurrencyFormat(module->CurrentPrice().Amount()));
+        buy.SetValue(KelGUI::Localize("UI_Quicken") + "\n" + m_tools->CurrencyFormat(module->CurrentPrice().Amount()));
         buy.SetIcon(module->CurrentPrice().Type());
         buy.EnableWidget("Icon", true);
         break;

@@ -92,12 +92,12 @@ void WndEntityInfo::SliderChange(bool read) {
     const bool isDisabled = !active.View().IsEnabled();
     if (cost != 0 || isDisabled) {
         // Money that a sale brings shows as a gain.
-        const std::string amount = BKGUETools::CurrencyFormat(Decimal(cost < 0 ? -cost : cost));
+        const std::string amount = m_tools->CurrencyFormat(Decimal(cost < 0 ? -cost : cost));
         active.SetValue(cost < 0 ? "+" + amount : amount);
     } else {
         active.SetValue(&active == &*m_btnSell ? "UI_NoProfit" : "UI_Free");
     }
-    active.SetWidget("Icon", BKGUETools::LoadSprite("Icon_" + EnumName(entity->CurrentPrice().Type())));
+    active.SetWidget("Icon", m_tools->LoadSprite("Icon_" + EnumName(entity->CurrentPrice().Type())));
     active.EnableWidget("Icon", !(cost == 0 && !isDisabled));
 }
 

@@ -150,7 +150,7 @@ void ItemAmmoLine::ShowPrice(int packs) {
         std::ranges::replace(amount, '-', '+');
         button.GetWidget("Value")->SetTextFinal(amount);
     }
-    button.SetWidget("Icon", BKGUETools::GetPriceIcon(price.Type()));
+    button.SetWidget("Icon", m_tools->GetPriceIcon(price.Type()));
     button.EnableWidget("Value", true);
     button.EnableWidget("Icon", !isFree);
 }
@@ -187,7 +187,7 @@ void ItemAmmoLine::OnChildMouseDown(const KelViewEventArgs& e) {
     const BuyConsumableMessage press{
         .unitId = m_coUnitID, .consumableId = m_ammo->ID(), .slotId = SlotID(), .count = packs, .kind = EntityType::Ammunition};
     KelGUI::Event(KelEvent::BuyConsumable, KelParams(press.ToParameters().Values()));
-    BKGUETools::PlaySound(packs > 0 ? m_soundBuy : m_soundSell);
+    m_tools->PlaySound(packs > 0 ? m_soundBuy : m_soundSell);
 }
 
 void ItemAmmoLine::OnChildSelect(const KelViewEventArgs& e, bool selected) {

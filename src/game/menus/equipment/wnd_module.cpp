@@ -78,7 +78,7 @@ void WndModule::UpdateUI() {
     if (!m_module) return;
     if (m_module->LevelsAmount() != m_lastBarsCount) ReInitBars();
     m_panel->SetWidget("Title", "UI_ModuleName_" + m_module->Name());
-    m_panel->SetWidget("Image", BKGUETools::LoadSprite("Module_" + m_module->Name()));
+    m_panel->SetWidget("Image", m_tools->LoadSprite("Module_" + m_module->Name()));
     ColourBars();
     UpdateButton();
 }
@@ -119,12 +119,12 @@ void WndModule::UpdateButton() {
     case Status::Unlocked:
         button.Enable();
         button.SetWidget("Text", "UI_Buy");
-        if (icon && value) BKGUETools::ShowPriceInfo(*icon, *value, price);
+        if (icon && value) m_tools->ShowPriceInfo(*icon, *value, price);
         break;
     case Status::Installed:
         button.SetWidget("Text", std::string());
         button.SetWidget("Time", std::string());
-        button.SetWidget("Icon", BKGUETools::EmptySprite());
+        button.SetWidget("Icon", m_tools->EmptySprite());
         button.SetWidget("Value", "UI_UpgradedMax");
         button.Disable();
         for (const int step : kPriceSteps) button.SetAnimationValue(KelAnimationEvent::Open, step, Vec4(0));
@@ -133,7 +133,7 @@ void WndModule::UpdateButton() {
         button.Enable();
         button.SetWidget("Text", "UI_Delivery");
         if (value) value->SetTextFinal(KelGUI::Localize("UI_Quicken") + ' ' + KelTools::CurrencyFormat(price.Amount()));
-        button.SetWidget("Icon", BKGUETools::GetPriceIcon(price.Type()));
+        button.SetWidget("Icon", m_tools->GetPriceIcon(price.Type()));
         break;
     default: break;
     }

@@ -64,7 +64,7 @@ void WndGlobalMessageBox::Fill() {
         const KelWidget* amount = m_center->View().GetWidget("TextPrice" + currency);
         const bool isPaid = amount && !amount->Text().empty();
         m_center->EnableWidget(currency + "Icon", isPaid);
-        if (isPaid) m_center->SetWidget(currency + "Icon", BKGUETools::LoadSprite("Icon_" + currency));
+        if (isPaid) m_center->SetWidget(currency + "Icon", m_tools->LoadSprite("Icon_" + currency));
     }
     const std::string& action = m_productData->GetTextActionButton();
     const std::string& cancel = m_productData->GetTextCancelButton();

@@ -67,8 +67,8 @@ void WndRanks::ShowRank(const RankInfo& rank) {
         KelController& line = *m_parameters->AddChild(m_linePrefab);
         line.SetPositionSimple({0, m_firstLineY - kLineHeight * m_lines.size()});
         line.SetWidget("Text", "UI_" + award.StringCurrency());
-        line.SetWidget("Value", BKGUETools::CurrencyFormat(award.Amount()));
-        line.SetWidget("Icon", BKGUETools::GetPriceIcon(award.Type()));
+        line.SetWidget("Value", m_tools->CurrencyFormat(award.Amount()));
+        line.SetWidget("Icon", m_tools->GetPriceIcon(award.Type()));
         m_lines.emplace_back(line);
     }
 }

@@ -38,8 +38,8 @@ void WndRateGame::Describe(Fields& fields) {
 
 void WndRateGame::Init() {
     if (m_content && m_content->Full()) {
-        m_main->SetWidget("Value", BKGUETools::CurrencyFormat(m_content->reward->Amount()));
-        m_main->SetWidget("Icon", BKGUETools::GetPriceIcon(m_content->reward->Type()));
+        m_main->SetWidget("Value", m_tools->CurrencyFormat(m_content->reward->Amount()));
+        m_main->SetWidget("Icon", m_tools->GetPriceIcon(m_content->reward->Type()));
     } else {
         for (const char* widget : {"Message2", "Value", "Icon"}) m_main->EnableWidget(widget, false);
         if (KelWidget* message = m_main->GetWidget("Message1")) {
@@ -109,8 +109,8 @@ void WndTorneioAward::Init() {
         card.View().index = i;
         card.SetWidget("Title", award.name);
         card.SetWidget("Place", award.place);
-        card.SetWidget("Value2", BKGUETools::CurrencyFormat(award.award.Amount()));
-        card.SetWidget("Icon2", BKGUETools::LoadSprite("Icon_" + award.award.StringCurrency()));
+        card.SetWidget("Value2", m_tools->CurrencyFormat(award.award.Amount()));
+        card.SetWidget("Icon2", m_tools->LoadSprite("Icon_" + award.award.StringCurrency()));
         const int slot = SlotOf(i, count);
         const int pairs = count / 2;
         const float x = count % 2 == 1 ? kCardWidth * slot - kCardWidth * pairs

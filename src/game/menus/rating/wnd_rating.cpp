@@ -109,7 +109,7 @@ void WndRating::Init() {
     m_tabs1->Set({TabsOf<RatingArea>(), "RatingArea", std::vector<int>{}, static_cast<int>(automatic)});
     m_tabs1->Setup({places, shifts});
     if (m_tabs2) m_tabs2->Set({TabsOf<RatingPeriod>(), "RatingPeriod"});
-    if (!BKGUEManager::IsGamepad()) {
+    if (!m_pages->IsGamepad()) {
         if (KelWidget* frame = m_scrollBar->GetWidget("JoyFrame")) frame->Owner().SetLocalScale(Vec3(0));
     }
     if (m_doAnimate) ShowList();
@@ -164,14 +164,14 @@ void WndRating::ChangeTab1(int index) {
 }
 
 void WndRating::ButtonBack() {
-    if (m_type == RequestScoresType::EndBattle || !m_isListData) return BKGUEManager::NavigateBack();
+    if (m_type == RequestScoresType::EndBattle || !m_isListData) return m_pages->NavigateBack();
     m_isListData = false;
     HideList();
 }
 
 void WndRating::ShowList() {
     m_isListData = true;
-    BKGUETools::PlaySound(sound);
+    m_tools->PlaySound(sound);
     m_listCont->Owner().SetActive(true);
     m_listCont->View().Open();
     m_listCont->View().Enable();
@@ -235,8 +235,8 @@ void WndRating::UpdateUI() {
         const Rating* entry = index < std::ssize(board) ? board[index].get() : nullptr;
         const bool hasAward = entry && entry->award;
         if (hasAward) {
-            m_top->View().SetWidget("Money" + position, BKGUETools::LoadSprite("Icon_" + entry->award->StringCurrency()), true);
-            m_top->SetWidget("Award" + position + "_Value", BKGUETools::CurrencyFormat(entry->award->Amount()));
+            m_top->View().SetWidget("Money" + position, m_tools->LoadSprite("Icon_" + entry->award->StringCurrency()), true);
+            m_top->SetWidget("Award" + position + "_Value", m_tools->CurrencyFormat(entry->award->Amount()));
         }
         m_top->EnableWidget("Medal" + position, hasAward);
         m_top->EnableWidget("Money" + position, hasAward);
@@ -262,15 +262,15 @@ void WndRating::UpdateUI() {
 }
 
 void WndRating::SetupPlace(KelController& panel, const Rating& entry) const {
-    panel.SetWidget("Portrait", entry.Sprite() ? Value(entry.Sprite()) : Value(BKGUETools::EmptySprite()));
+    panel.SetWidget("Portrait", entry.Sprite() ? Value(entry.Sprite()) : Value(m_tools->EmptySprite()));
     ShowLiteral(panel, "Name", entry.Name());
-    panel.SetWidget("Exp_Value", BKGUETools::CurrencyFormat(entry.score));
-    panel.SetWidget("Flag", BKGUETools::LoadSprite(entry.Country() + "@1x", false));
+    panel.SetWidget("Exp_Value", m_tools->CurrencyFormat(entry.score));
+    panel.SetWidget("Flag", m_tools->LoadSprite(entry.Country() + "@1x", false));
     panel.SetWidget("Chevron", SmallChevron(entry.Chevron()));
     const bool showsAward = m_currentTab1 != RatingArea::Friends && entry.award;
     if (showsAward) {
-        panel.SetWidget("Money", BKGUETools::LoadSprite("Icon_" + entry.award->StringCurrency()));
-        panel.SetWidget("Award_Value", BKGUETools::CurrencyFormat(entry.award->Amount()));
+        panel.SetWidget("Money", m_tools->LoadSprite("Icon_" + entry.award->StringCurrency()));
+        panel.SetWidget("Award_Value", m_tools->CurrencyFormat(entry.award->Amount()));
     }
     panel.EnableWidget("Money", showsAward);
     panel.EnableWidget("Award_Value", showsAward);
@@ -279,8 +279,8 @@ void WndRating::SetupPlace(KelController& panel, const Rating& entry) const {
 void WndRating::SetupPlaceInList(KelController& panel, const Rating& entry) const {
     if (!entry.award) return panel.View().Disable();
     panel.View().Enable();
-    panel.SetWidget("Icon", BKGUETools::LoadSprite("Icon_" + entry.award->StringCurrency()));
-    panel.SetWidget("Value", BKGUETools::CurrencyFormat(entry.award->Amount()));
+    panel.SetWidget("Icon", m_tools->LoadSprite("Icon_" + entry.award->StringCurrency()));
+    panel.SetWidget("Value", m_tools->CurrencyFormat(entry.award->Amount()));
 }
 
 void WndRating::UpdateList() {
@@ -343,11 +343,11 @@ void WndRating::FillRow(KelController& line, const Rating& entry, int place) con
     line.EnableWidget("AwardValue", entry.award.has_value());
     line.EnableWidget("AwardIcon", entry.award.has_value());
     if (entry.award) {
-        line.SetWidget("AwardValue", BKGUETools::CurrencyFormat(entry.award->Amount()));
-        line.SetWidget("AwardIcon", BKGUETools::GetPriceIcon(entry.award->Type()));
+        line.SetWidget("AwardValue", m_tools->CurrencyFormat(entry.award->Amount()));
+        line.SetWidget("AwardIcon", m_tools->GetPriceIcon(entry.award->Type()));
     }
-    line.SetWidget("ScoreValue", BKGUETools::CurrencyFormat(entry.score));
-    line.SetWidget("Flag", BKGUETools::LoadSprite(entry.Country() + "@1x", false));
+    line.SetWidget("ScoreValue", m_tools->CurrencyFormat(entry.score));
+    line.SetWidget("Flag", m_tools->LoadSprite(entry.Country() + "@1x", false));
     line.SetWidget("Chevron", SmallChevron(entry.Chevron()));
     if (entry.IsMe()) {
         line.SetWidget("Name", kOwnName);

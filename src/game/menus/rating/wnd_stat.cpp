@@ -129,7 +129,7 @@ void WndStat::Init() {
     const SocialNetworkInfo* network = service ? service->SocialNetworkInfo() : nullptr;
     if (m_content->me && m_buttonPost) {
         const bool hasNetwork = network && network->platform != SocialPlatform::Facebook;
-        if (hasNetwork) m_buttonPost->SetWidget("Icon", BKGUETools::LoadSprite("Icon_Social_" + network->name));
+        if (hasNetwork) m_buttonPost->SetWidget("Icon", m_tools->LoadSprite("Icon_Social_" + network->name));
         if (KelWidget* text = m_buttonPost->GetWidget("Text")) text->Rect().SetAnchoredPosition({hasNetwork ? 30.0f : 0.0f, 4});
     }
 
@@ -169,7 +169,7 @@ void WndStat::InitNonSteam() {
 }
 
 void WndStat::InitPerson() {
-    SetWidget("Portrait", m_content->sprite ? Value(m_content->sprite) : Value(BKGUETools::EmptySprite()));
+    SetWidget("Portrait", m_content->sprite ? Value(m_content->sprite) : Value(m_tools->EmptySprite()));
     ShowLiteral(*this, "Name", m_content->name);
     SetWidget("Status", m_content->isOnline ? "UI_Online" : "UI_Offline");
     const int chevron = m_content->Chevron();
@@ -193,7 +193,7 @@ void WndStat::AddStatLines() {
         KelController& line = AddChild(KelItem::StatLine, m_statParent->Owner(), fmt::format("Stat{}", i));
         line.View().index = static_cast<int>(i);
         const std::string parameter = EnumName(stat.Parameter());
-        line.View().SetWidget("Icon", BKGUETools::LoadSprite("Stat_" + parameter), true);
+        line.View().SetWidget("Icon", m_tools->LoadSprite("Stat_" + parameter), true);
         switch (stat.Parameter()) {
         case StatisticParameter::Kills: kills = stat.Value(); break;
         case StatisticParameter::Victories: victories = stat.Value(); break;
@@ -280,8 +280,8 @@ void WndStat::ShowInvitation() {
     m_invite->View().Open();
     m_invite->View().Enable();
     ShowLiteral(*m_invite, "Name", m_content->name);
-    m_invite->SetWidget("Portrait", m_content->sprite ? Value(m_content->sprite) : Value(BKGUETools::EmptySprite()));
-    m_invite->SetWidget("Exp", BKGUETools::CurrencyFormat(static_cast<std::int64_t>(m_content->exp.Current())));
+    m_invite->SetWidget("Portrait", m_content->sprite ? Value(m_content->sprite) : Value(m_tools->EmptySprite()));
+    m_invite->SetWidget("Exp", m_tools->CurrencyFormat(static_cast<std::int64_t>(m_content->exp.Current())));
     m_buttonInvite->View().Disable();
 }
 

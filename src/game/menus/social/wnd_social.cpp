@@ -59,8 +59,8 @@ void WndSocial::Inject(Container& services) {
 }
 
 void WndSocial::LoadButtons() {
-    m_redButton = BKGUETools::LoadSprite("Button_Orange");
-    m_greenButton = BKGUETools::LoadSprite("Button_Green");
+    m_redButton = m_tools->LoadSprite("Button_Orange");
+    m_greenButton = m_tools->LoadSprite("Button_Green");
 }
 
 void WndSocial::Init() {
@@ -74,8 +74,8 @@ void WndSocial::Init() {
     UpdateUI();
     if (m_socialSettings->SocialAwarded()) return;
     if (const auto& reward = m_mainData->State().rewardConnectSocialNet) {
-        m_connectCont->SetWidget("Value", BKGUETools::CurrencyFormat(reward->Amount()));
-        m_connectCont->SetWidget("Icon", BKGUETools::GetPriceIcon(reward->Type()));
+        m_connectCont->SetWidget("Value", m_tools->CurrencyFormat(reward->Amount()));
+        m_connectCont->SetWidget("Icon", m_tools->GetPriceIcon(reward->Type()));
     }
     if (m_socialSettings->SocialJoined()) m_btnReceive->View().Enable();
 }
@@ -121,7 +121,7 @@ void WndSocial::UpdateUI() {
         line.SetPositionSimple({0, y});
         line.SetWidget("Text", groups[i].linkText);
         if (KelWidget* image = line.GetWidget("Image")) image->SetAlpha(0);
-        line.SetWidget("Icon", BKGUETools::LoadSprite("Icon_Social_" + groups[i].name));
+        line.SetWidget("Icon", m_tools->LoadSprite("Icon_Social_" + groups[i].name));
         line.View().index = kFirstGroupLink + static_cast<int>(i);
         m_items.emplace_back(line);
         if (KelController* button = line.GetChild(KelItem::Button)) {
@@ -147,7 +147,7 @@ void WndSocial::UpdateUI() {
         const std::string name = EnumName(platform);
         line.SetWidget("Text", name);
         if (KelWidget* image = line.GetWidget("Image")) image->SetAlpha(0);
-        line.SetWidget("Icon", BKGUETools::LoadSprite("Icon_Social_" + name));
+        line.SetWidget("Icon", m_tools->LoadSprite("Icon_Social_" + name));
         line.View().index = static_cast<int>(i);
         m_items.emplace_back(line);
         const bool isLinked = std::ranges::count(m_linked, platform) > 0;
@@ -206,7 +206,7 @@ void WndSocial::OnChildClick(const KelViewEventArgs& e) {
     }
     if (index == kRewardButton)
         return KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::SocialAward}));
-    if (index == kBackButton) return BKGUEManager::NavigateBack();
+    if (index == kBackButton) return m_pages->NavigateBack();
     // An index that names no line is ignored.
     const auto platform = PlatformAt(index);
     if (!platform) return;

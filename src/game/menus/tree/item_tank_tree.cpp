@@ -63,7 +63,7 @@ void ItemTankTree::UpdateUI(bool messageBox) {
     EnableWidget("Name");
     EnableWidget("Image");
     View().SetWidget("Image", unit.Sprite(), true);
-    View().SetWidget("Type", BKGUETools::LoadSprite(fmt::format("TankType_{}{}", unit.UnitClass(), isPremium ? "_Premium" : "")),
+    View().SetWidget("Type", m_tools->LoadSprite(fmt::format("TankType_{}{}", unit.UnitClass(), isPremium ? "_Premium" : "")),
                      true);
     SetWidget("Level", std::to_string(unit.LevelRequirement()));
     EnableWidget("GradientTank");
@@ -75,7 +75,7 @@ void ItemTankTree::UpdateUI(bool messageBox) {
     }
     View().SetAnimationValue(KelAnimationEvent::Deselect, KelAnimation::Type::Color, {frame.r, frame.g, frame.b, frame.a});
 
-    SetWidget("PriceIcon", BKGUETools::LoadSprite("Icon_" + EnumName(unit.CurrentPrice().Type())));
+    SetWidget("PriceIcon", m_tools->LoadSprite("Icon_" + EnumName(unit.CurrentPrice().Type())));
     SetWidget("PriceValue", std::string());
     const Status status = unit.Status();
     EnableWidget("GradientPrice", status != Status::Bought || messageBox);

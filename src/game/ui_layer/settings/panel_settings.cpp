@@ -118,7 +118,7 @@ void PanelSettings::FillPicker(const SettingsLine& line, int selected, std::vect
 
 void PanelSettings::Button(GameSettingsParameter type) {
     if (type == GameSettingsParameter::Server) return KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::PickServer, true});
-    if (type == GameSettingsParameter::Social) return BKGUEManager::Layout(BKPage::Social);
+    if (type == GameSettingsParameter::Social) return m_pages->Layout(BKPage::Social);
     Raise(type);
 }
 

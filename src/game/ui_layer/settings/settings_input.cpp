@@ -39,7 +39,7 @@ void SettingsInput::OnSetup(const KelParams& param) {
 
 void SettingsInput::Init() {
     BKInput::Init();
-    if (!BKGUEManager::IsBattle()) return;
+    if (!m_pages->IsBattle()) return;
     Field().SetIsInteractable(false);
     m_button->View().Disable();
 }

@@ -16,7 +16,7 @@ constexpr int kShadeStep = 1;
 
 void WndBackground::Init() {
     if (KelGUI::WindowExists(KelWindow::FactionSelection)) View().PlayAnimation(Custom3);
-    if (BKGUEManager::IsBattle() && KelGUI::WindowExists(KelWindow::Settings)) {
+    if (m_pages->IsBattle() && KelGUI::WindowExists(KelWindow::Settings)) {
         Owner().SetSiblingIndex(KelGUI::GetWindowSiblingIndex(KelWindow::Settings));
         GetWidget("Gradient1")->SetPos({0, 0});
     } else {

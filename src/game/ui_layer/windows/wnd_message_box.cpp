@@ -76,7 +76,7 @@ void WndMessageBox::ShowOneButton() {
     m_cancel->Owner().SetActive(false);
     Aim(*m_accept, kPlaceStep, {0, 70});
     m_accept->View().PlayAnimation(KelAnimationEvent::Custom1);
-    m_accept->SetWidget("Background", BKGUETools::LoadSprite("Button_Basic"));
+    m_accept->SetWidget("Background", m_tools->LoadSprite("Button_Basic"));
     m_accept->gamePadHotKeys.push_back(ButtonKey::Esc);
     BKGUEInput::AddController(*m_accept);
 }
@@ -101,12 +101,12 @@ void WndMessageBox::ShowPrice(int slot, const CurrencyValue& price) {
     icon.Owner().SetActive(price.Amount() != 0);
     value.Owner().SetActive(true);
     const bool isIncome = m_type == UnitSell || m_type == UnitMax || m_type == Loyalty;
-    BKGUETools::ShowPriceInfo(icon, value, price, isIncome ? "+" : "");
+    m_tools->ShowPriceInfo(icon, value, price, isIncome ? "+" : "");
 }
 
 void WndMessageBox::ShowParticulars(const KelParams& param) {
     switch (m_type) {
-    case NotEnoughMoney: return BKGUETools::PlaySound(m_notEnoughMoneySound);
+    case NotEnoughMoney: return m_tools->PlaySound(m_notEnoughMoneySound);
     case UnitSell: m_accept->sound = kSellSound; return MakeRoomForUnit();
     case Loyalty:
         m_main->View().SetWidget("Image", param.Sprite(), true);
