@@ -130,7 +130,7 @@ void PageManager::HangarLayout() {
     HideAllBut(Hangar);
     Open(PanelTop);
     Open(Hangar);
-    BKGUETools::EnableCursor(true);
+    m_tools->EnableCursor(true);
 }
 
 void PageManager::SettingsLayout() {

@@ -73,7 +73,7 @@ void PageManager::Describe(Fields& fields) {
 
 void PageManager::Inject(Container& services) {
     KelManager::Inject(services);
-    services.Fill(m_scenes, m_input, m_mainData, m_profile, m_developmentData, m_statics, m_keys, m_world);
+    services.Fill(m_scenes, m_input, m_tools, m_mainData, m_profile, m_developmentData, m_statics, m_keys, m_world);
     m_canvas = &m_world->Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
     m_bank = services.TryGet<IBank>();
 }
@@ -280,7 +280,7 @@ void PageManager::OnMessageBoxResult(const KelParams& result) {
     if (type == MessageBoxType::Quit) IGameData::QuitGame();
     if (type == MessageBoxType::QuitToHangar) Hide({KelWindow::Settings, KelWindow::UnitSelection});
     if (type == MessageBoxType::NotEnoughMoney) {
-        BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI, answer.donation.value_or(DonationType{})});
+        m_tools->DataRequest({DataKey::GetBankItems, DataType::UI, answer.donation.value_or(DonationType{})});
     }
 }
 

@@ -24,6 +24,7 @@ class IMainData;
 class IMapEntity;
 struct WindowStatics;
 class IProfile;
+class IScreenTools;
 class ISceneManager;
 enum class MapType : int;
 
@@ -116,6 +117,7 @@ private:
 
     ISceneManager* m_scenes = nullptr;
     IInput* m_input = nullptr;
+    IScreenTools* m_tools = nullptr;
     IMainData* m_mainData = nullptr;
     IBank* m_bank = nullptr;
     IProfile* m_profile = nullptr;

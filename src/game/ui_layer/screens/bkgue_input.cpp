@@ -60,9 +60,9 @@ bool AreHoldersEnabled(const KelController& control) {
     return true;
 }
 
-bool IsKeyAllowed(ButtonKey key) {
-    if (BKGUEManager::IsTutorial()) return key == ButtonKey::Esc && BKGUEManager::IsBattle();
-    return !BKGUEManager::IsBattle() || BKGUEManager::BattleUIInited();
+bool IsKeyAllowed(ButtonKey key, const IPageManager& pages) {
+    if (pages.IsTutorial()) return key == ButtonKey::Esc && pages.IsBattle();
+    return !pages.IsBattle() || pages.BattleUIInited();
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void BKGUEInput::RemoveControllers(const Controls& controls, bool clearing) {
 }
 
 void BKGUEInput::Inject(Container& services) {
-    services.Fill(m_input, m_keys, m_world);
+    services.Fill(m_input, m_keys, m_world, m_tools, m_pages);
     m_canvas = &m_world->Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
 }
 
@@ -116,14 +116,14 @@ void BKGUEInput::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::Button) return;
     const auto button = ButtonMessage::FromParameters(parameters);
     const ButtonKey key = button.key;
-    if (button.mode == ButtonMode::Up && key == ButtonKey::Tab) return BKGUEManager::ReleasePlayersTable();
+    if (button.mode == ButtonMode::Up && key == ButtonKey::Tab) return m_pages->ReleasePlayersTable();
     if (button.mode != ButtonMode::Down) return;
-    if (!IsKeyAllowed(key)) return;
+    if (!IsKeyAllowed(key, *m_pages)) return;
     const bool isBlocked = KelGUI::BlockingAnimationExists(m_world->Get<Tweener>());
     KelDebug::Log(Source::BKGUEInput, "<color=magenta>INPUT {0}{1} </color>", isBlocked ? "BLOCKED; " : "", key);
     if (isBlocked) return;
     KelGUI::Event(KelEvent::Input, PackEvent(ScreenKeyMessage{.key = key}));
-    BKGUEManager::IsBattle() ? JoyInputBattle(key) : JoyInputHangar(key);
+    m_pages->IsBattle() ? JoyInputBattle(key) : JoyInputHangar(key);
 }
 
 void BKGUEInput::JoyInputHangar(ButtonKey key) {
@@ -217,21 +217,21 @@ void BKGUEInput::KelEventHandler(KelEvent e, const KelParams& param) {
 
 void BKGUEInput::OnInputTypeChanged(bool isGamepad) {
     if (!isGamepad) {
-        if (BKGUETools::NeedsCursor()) BKGUETools::EnableCursor(true);
+        if (m_tools->NeedsCursor()) m_tools->EnableCursor(true);
         Clear();
         return;
     }
     for (const KelWindow window : EnumValues<KelWindow>()) {
         if (!KelGUI::WindowExists(window)) continue;
         ProceedWindow(*KelGUI::GetWindowController(window));
-        if (!BKGUEManager::IsBattle() && !m_input->NavigatesByKeys()) BKGUETools::EnableCursor(false);
+        if (!m_pages->IsBattle() && !m_input->NavigatesByKeys()) m_tools->EnableCursor(false);
     }
 }
 
 void BKGUEInput::ProceedWindow(const KelController& window) {
     Controls targets = GamepadTargetsOf(window);
     AddControllers(targets);
-    if (!BKGUEManager::IsGamepad()) return FocusMainAction(targets);
+    if (!m_pages->IsGamepad()) return FocusMainAction(targets);
     std::erase_if(targets, [](const auto& control) { return !control->GamepadSelectable(); });
     m_lastWindowControllers = targets;
     const auto main =
@@ -256,7 +256,7 @@ void BKGUEInput::FocusMainAction(const Controls& targets) {
 void BKGUEInput::Add(BKController& control) {
     const bool isActionable = control.GamePadHotKey() || control.focusFirst || control.monopolist;
     if (isActionable && !Holds(m_actionable, &control)) m_actionable.emplace_back(control);
-    if (!BKGUEManager::IsGamepad() || !control.GamepadSelectable() || Holds(m_selectable, &control)) return;
+    if (!m_pages->IsGamepad() || !control.GamepadSelectable() || Holds(m_selectable, &control)) return;
     control.AddSelectable();
     m_selectable.emplace_back(control);
     const auto listen = [this](Signal<BKController&>& signal, void (BKGUEInput::*handler)(BKController&)) {
@@ -280,7 +280,7 @@ void BKGUEInput::Add(BKController& control) {
 
 void BKGUEInput::Remove(BKController& control, bool clearing, bool choosesAnew) {
     std::erase(m_actionable, &control);
-    if ((!clearing && !BKGUEManager::IsGamepad()) || !Holds(m_selectable, &control)) return;
+    if ((!clearing && !m_pages->IsGamepad()) || !Holds(m_selectable, &control)) return;
     std::erase(m_selectable, &control);
     std::erase(m_lastWindowControllers, &control);
     if (m_current != &control) return;
@@ -343,7 +343,7 @@ void BKGUEInput::SetPriorityMode(bool isOn) {
 }
 
 void BKGUEInput::OnContEnabled(BKController& control) {
-    if (!BKGUEManager::IsGamepad()) return;
+    if (!m_pages->IsGamepad()) return;
     if (!Holds(m_selectable, &control)) m_selectable.emplace_back(control);
     if (!control.monopolist) return;
     if (!m_isPriorityMode) SelectNew();

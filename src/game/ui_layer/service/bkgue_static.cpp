@@ -68,7 +68,7 @@ void BKGUEStatic::Describe(Fields& fields) {
 }
 
 void BKGUEStatic::Inject(Container& services) {
-    services.Fill(m_mainData, m_options, m_bank, m_prefs, m_audio);
+    services.Fill(m_mainData, m_options, m_bank, m_prefs, m_audio, m_pages);
     m_screen = &services.Get<World>().Get<CanvasSystem>();
 }
 
@@ -90,12 +90,12 @@ void BKGUEStatic::OnFirstFrame() {
 }
 
 void BKGUEStatic::Layout(BKPage page, const Parameters& parameters) {
-    if (page == BKPage::Donation && !BKGUEManager::IsOffered(page)) return;
-    BKGUEManager::Layout(page, KelParams(parameters.Values()));
+    if (page == BKPage::Donation && !m_pages->IsOffered(page)) return;
+    m_pages->Layout(page, KelParams(parameters.Values()));
 }
 
 void BKGUEStatic::NavigateBack() {
-    BKGUEManager::NavigateBack();
+    m_pages->NavigateBack();
 }
 
 void BKGUEStatic::Reaction(Message message, const Parameters& parameters) {
