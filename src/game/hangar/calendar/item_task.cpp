@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_task_manager.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/theme.h"
@@ -157,7 +158,7 @@ void ItemTask::UpdateActionButton() const {
         button.SetWidget("Icon", m_tools->GetPriceIcon(price->Type()));
     } else {
         const Clamper free = m_taskManager->FreeReplace();
-        button.SetWidget("Caption2", Format(KelGUI::Localize("UI_Task_FreeReplace"), free.Whole(), ToInt(free.Max())));
+        button.SetWidget("Caption2", Format(m_localization->Localize("UI_Task_FreeReplace"), free.Whole(), ToInt(free.Max())));
     }
 }
 

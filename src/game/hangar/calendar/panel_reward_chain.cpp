@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/drop_down.h"
 #include "engine/inject/container.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -61,7 +62,7 @@ void PanelRewardChain::FillUnits() {
     for (IUIUnit* unit : m_ui->OwnedUnits()) {
         if (unit->Status() != Status::Bought) continue;
         m_unitIds.push_back(unit->ID());
-        names.push_back(KelGUI::Localize(unit->Name()));
+        names.push_back(m_localization->Localize(unit->Name()));
     }
     m_units->SetOptions(std::move(names));
 }
@@ -87,15 +88,15 @@ void PanelRewardChain::Refresh() {
     const RewardChainsData::Awards& awards = *m_chain->GetActualDictOfRewardOrNull();
     const int today = place->currentDay;
     const bool taken = place->isCreditedToday;
-    SetWidget("Title", KelGUI::Localize(chain.clientNameKey));
-    SetWidget("DayOf", Format(KelGUI::Localize("UI_RewardChain_DayOf"), today + 1, static_cast<int>(awards.size())));
+    SetWidget("Title", m_localization->Localize(chain.clientNameKey));
+    SetWidget("DayOf", Format(m_localization->Localize("UI_RewardChain_DayOf"), today + 1, static_cast<int>(awards.size())));
     // A video that would pay no more than taking the reward as it is (a VIP's reward often does) is not offered.
     const RewardChains::IRewardChainsItem* take = OfDay(awards, today);
     const RewardChains::IRewardChainsItem* video = OfDay(chain.adsAwards, today);
     const bool videoPaysMore = video && (!take || RewardChains::WorthMore(*video, *take));
-    SetWidget("Status", KelGUI::Localize(taken           ? "UI_RewardChain_TakenToday"
-                                         : videoPaysMore ? "UI_RewardChain_Today"
-                                                         : "UI_RewardChain_TodayTake"));
+    SetWidget("Status", m_localization->Localize(taken           ? "UI_RewardChain_TakenToday"
+                                                 : videoPaysMore ? "UI_RewardChain_Today"
+                                                                 : "UI_RewardChain_TodayTake"));
 
     for (int day = 0; const auto& [index, item] : awards) {
         const std::string_view state = index < today    ? ItemChainDay::kPast

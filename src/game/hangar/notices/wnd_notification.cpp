@@ -5,6 +5,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
 #include "engine/core/text.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/social/mail/ui_notification.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -52,7 +53,7 @@ void WndNotification::Init() {
     if (!m_content) return;
     m_main->SetWidget("Title", m_content->Title());
     if (m_content->Sprite()) m_main->SetWidget("Image", m_content->Sprite());
-    const std::string message = KelGUI::Localize(m_content->Message());
+    const std::string message = m_localization->Localize(m_content->Message());
     m_main->SetWidget("Message1", message);
     Start(FitMessage(message));
 

@@ -1,6 +1,7 @@
 #include "game/hangar/start_up/wnd_loader.h"
 
 #include "engine/assets/fields.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -37,7 +38,7 @@ void WndLoader::OnWindowOpened(KelWindow window) {
 void WndLoader::ShowProgress(float progress, const std::string& status) {
     SetWidget("Loader", progress);
     SetWidget("Value", fmt::format("{}%", static_cast<int>(progress * 100)));
-    SetWidget("Type", status.empty() ? "" : '[' + KelGUI::Localize(status) + ']');
+    SetWidget("Type", status.empty() ? "" : '[' + m_localization->Localize(status) + ']');
     if (progress != 1) {
         if (!std::exchange(m_isBarShown, true)) View().PlayAnimation(Custom2);
     } else if (!m_isPreloaded) {

@@ -6,6 +6,7 @@
 #include "engine/inject/container.h"
 #include "engine/storage/key_value_store.h"
 #include "game/battle/statistics/statistics_summary.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/hud/results/wnd_battle_result.h"
@@ -97,7 +98,7 @@ void PanelResultPersonal::StartBar() {
     KelDebug::Log(KelDebug::Source::Temp, "EXP {0}->{1}; {2}->{3} {4}", m_previousExp, current, m_startStep, m_endStep,
                   m_profile->IsMaxLevel());
     if (m_profile->IsMaxLevel() && m_startStep == m_endStep) m_bar->Owner().SetActive(false);
-    m_bar->SetWidget("Gain", KelGUI::Localize("UI_ExperienceGained", m_tools->CurrencyFormat(current - m_previousExp)));
+    m_bar->SetWidget("Gain", m_localization->Localize("UI_ExperienceGained", m_tools->CurrencyFormat(current - m_previousExp)));
     m_bar->EnableWidget("Animated", current != m_previousExp);
     if (m_anim) m_anim->Enable(true);
     BeginStep();

@@ -2,6 +2,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/clock.h"
 #include "game/battle/flow/unit_select_controller.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -46,10 +47,11 @@ void WndUnitSelection::CreateSets() {
 void WndUnitSelection::ShowSet(int set) {
     m_currentSet = set;
     m_slots.FillUnitSlots(UnitOfSet(set), *ui, *m_mainData);
-    m_chooseTitle->SetContent(KelGUI::Localize(m_unitSelectController->AllUnitsHasLife() ? "UI_Choose" : "UI_SpectatorMode"));
+    m_chooseTitle->SetContent(
+        m_localization->Localize(m_unitSelectController->AllUnitsHasLife() ? "UI_Choose" : "UI_SpectatorMode"));
     const int lives = m_unitSelectController->GetUnitLifes(UnitOfSet(set));
-    m_subtitle->SetContent(
-        fmt::format("{} {} - {}: {}", KelGUI::Localize("UI_LoadoutSet"), set + 1, KelGUI::Localize("UI_Revivals"), lives));
+    m_subtitle->SetContent(fmt::format("{} {} - {}: {}", m_localization->Localize("UI_LoadoutSet"), set + 1,
+                                       m_localization->Localize("UI_Revivals"), lives));
     m_iconDeadUnit->SetActive(lives < 1);
 }
 
@@ -61,7 +63,7 @@ void WndUnitSelection::OnFrame() {
 
 void WndUnitSelection::ShowCountdown(int seconds) const {
     const std::string time = KelTools::GetDigitTimeString(seconds, 2, true, true);
-    m_panelUnitSelection->SetWidget("Title", KelGUI::Localize("UI_BattleStartsIn") + ' ' + time);
+    m_panelUnitSelection->SetWidget("Title", m_localization->Localize("UI_BattleStartsIn") + ' ' + time);
 }
 
 void WndUnitSelection::CountDown() {

@@ -6,6 +6,7 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/social/i_advertising_controller.h"
@@ -47,7 +48,7 @@ void WndAdvertisingModule::OnSetup(const KelParams& param) {
 }
 
 void WndAdvertisingModule::Build(bool collectable) {
-    SetWidget("Title", KelGUI::Localize("UI_Advertising_Title"));
+    SetWidget("Title", m_localization->Localize("UI_Advertising_Title"));
     const auto& offer = m_advertisingController->advertisingData;
     m_data->SetWidget("date_t", Counter(offer ? offer->adsWatches : 0));
     if (!offer) return;
@@ -59,7 +60,8 @@ void WndAdvertisingModule::Build(bool collectable) {
 }
 
 std::string WndAdvertisingModule::Counter(int count) const {
-    return fmt::format("{} {}/{}", KelGUI::Localize("UI_Advertising_Intelligence"), count, IGameData::Options().maxAdsWatches);
+    return fmt::format("{} {}/{}", m_localization->Localize("UI_Advertising_Intelligence"), count,
+                       IGameData::Options().maxAdsWatches);
 }
 
 void WndAdvertisingModule::KelEventHandler(KelEvent e, const KelParams& param) {
@@ -128,13 +130,13 @@ void WndAdvertisingModule::MarkTakenCard() {
     m_taken.push_back(m_taking);
     ItemModule& card = *m_items[static_cast<std::size_t>(std::exchange(m_taking, -1))];
     card.View().Disable();
-    card.TakeButton().SetWidget("Text", KelGUI::Localize("UI_Advertising_TextAct_Taken"));
+    card.TakeButton().SetWidget("Text", m_localization->Localize("UI_Advertising_TextAct_Taken"));
 }
 
 void WndAdvertisingModule::GiveBackRefusedCard() {
     if (m_taking < 0 || m_taking >= static_cast<int>(m_items.size())) return;
     ItemModule& card = *m_items[static_cast<std::size_t>(std::exchange(m_taking, -1))];
-    card.TakeButton().SetWidget("Text", KelGUI::Localize("UI_Advertising_TextAct"));
+    card.TakeButton().SetWidget("Text", m_localization->Localize("UI_Advertising_TextAct"));
     card.View().Enable();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -165,7 +166,7 @@ void ProductCard::SetRibbon(const std::string& text, const std::string& value, c
 
 void ProductCard::SetLimited(const std::string& key, const std::string& value) {
     if (value.empty()) return;
-    SetWidget("LimitedText", KelGUI::Localize(key) + ": " + value);
+    SetWidget("LimitedText", m_localization->Localize(key) + ": " + value);
     View().ShowWidget("Limited", true);
 }
 
@@ -208,9 +209,9 @@ void ProductCard::DrawKit() {
     }
     button.ShowWidget("TextLimit", true);
     button.ShowWidget("TimeLimit", true);
-    button.SetWidget("TextLimit", KelGUI::Localize("UI_Limited"));
+    button.SetWidget("TextLimit", m_localization->Localize("UI_Limited"));
     button.SetWidget("TimeLimit", fmt::format("{} {}", item.buyOfTimes,
-                                              KelGUI::Localize(fmt::format("UI_SpecOffer_Time_{}", item.timeToReset))));
+                                              m_localization->Localize(fmt::format("UI_SpecOffer_Time_{}", item.timeToReset))));
     StartCountdown();
 }
 
@@ -327,7 +328,7 @@ void ItemShop::DrawPicture() {
 
 void ItemShop::DrawUnitOffer() {
     const PurchasableItem& item = *m_content;
-    SetWidget("RibbonText", KelGUI::Localize("UI_Discount"));
+    SetWidget("RibbonText", m_localization->Localize("UI_Discount"));
     const std::optional<int> percent = UnitDiscountPercent(item.price.Amount().ToFloat(), item.ribbonContent.Amount().ToInt());
     if (percent) {
         SetWidget("RibbonValue", fmt::format("{}%", *percent));

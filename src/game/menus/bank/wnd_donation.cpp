@@ -7,6 +7,7 @@
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/bank/product_card.h"
@@ -187,7 +188,7 @@ void WndDonation::OpenInfo(const PurchasableItem& product) {
     for (const std::string& entry : product.InfoDescription()) {
         KelController* line = m_parameters->AddChild(m_linePrefab);
         if (!line) continue;
-        line->SetWidget("Text", KelGUI::Localize(entry));
+        line->SetWidget("Text", m_localization->Localize(entry));
         line->SetPositionSimple({line->Rect().AnchoredPosition().x, kLineTop - kLineHeight * static_cast<float>(linesBefore)});
         m_world->Get<CanvasSystem>().Layout();
         if (const KelWidget* text = line->GetWidget("Text")) linesBefore += std::max(1, text->GetTextLineCount());
@@ -225,7 +226,7 @@ KelView* WndDonation::ActionsView() {
 void WndDonation::UpdateEventHandler(KelUpdateType type) {
     if (type != KelUpdateType::Sec1) return;
     if (m_profile->IsVip())
-        SetWidget("VIP", KelGUI::Localize("UI_VIP_EndsIn") + " " + KelTools::GetTimeString(m_profile->VIPTime(), 4));
+        SetWidget("VIP", m_localization->Localize("UI_VIP_EndsIn") + " " + KelTools::GetTimeString(m_profile->VIPTime(), 4));
     // Without a tab of offers there is no countdown to show.
     KelView* actions = ActionsView();
     if (!actions) return;

@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/sprite.h"
 #include "game/contracts/game_data/i_co_unit.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/economy/bank/purchasable_item.h"
@@ -127,9 +128,9 @@ void WndKit::Init() {
     m_profit->View().EnableIf(kit.hasRibbon);
     if (kit.hasRibbon) m_profit->SetWidget("Value", KelTools::CurrencyFormat(kit.ribbonContent.Amount()) + "%");
     const bool isLimited = kit.buyOfTimes >= 1;
-    m_profit->SetWidget(
-        "Limited",
-        isLimited ? KelGUI::Localize("UI_Left") + ": " + KelTools::CurrencyFormat(kit.buyOfTimes - kit.alreadyBuyOfTimes) : "");
+    m_profit->SetWidget("Limited", isLimited ? m_localization->Localize("UI_Left") + ": " +
+                                                   KelTools::CurrencyFormat(kit.buyOfTimes - kit.alreadyBuyOfTimes)
+                                             : "");
     ShowTimer();
     m_button->SetWidget("ValueMain", PriceWithCurrency(kit.price, kit.priceString));
     if (!kit.fakeInnap.empty()) {

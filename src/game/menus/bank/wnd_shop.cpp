@@ -8,6 +8,7 @@
 #include "engine/canvas/text.h"
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_bank.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/bank/price_label.h"
 #include "game/menus/bank/product_card.h"
@@ -71,7 +72,7 @@ void WndShop::BuildMenu() {
 
     std::vector<std::string> labels;
     labels.reserve(m_types.size());
-    for (const DonationType type : m_types) labels.push_back(KelGUI::Localize(MenuKey(type)));
+    for (const DonationType type : m_types) labels.push_back(m_localization->Localize(MenuKey(type)));
     for (int i = 0; i < std::ssize(m_types); ++i) {
         auto& entry = AddChild(KelItem::ShopMenu, {m_menuParent}, fmt::format("ItemMenu_{}", i));
         entry.View().index = i;
@@ -181,7 +182,7 @@ void WndShop::ShowInfo(const PurchasableItem& product) {
     for (const std::string& entry : product.InfoDescription()) {
         KelController* line = AddChild(m_linePrefab, {m_linesParent});
         if (!line) continue;
-        line->SetWidget("Text", KelGUI::Localize(entry));
+        line->SetWidget("Text", m_localization->Localize(entry));
         m_lines.emplace_back(*line);
     }
     const PriceLabel price = PriceLabel::Of(product.price, product.priceString);
@@ -220,7 +221,7 @@ void ItemShopMenu::OnSetup(const KelParams& param) {
     const ShopMenuEntry entry = ShopMenuEntry::FromParams(param);
     SetGolden(entry.isGolden);
     m_type = entry.type;
-    if (const auto description = KelGUI::TryLocalize(MenuKey(m_type) + "_Description")) {
+    if (const auto description = m_localization->TryLocalize(MenuKey(m_type) + "_Description")) {
         SetWidget("Description", *description);
     } else {
         View().HideWidget("Description", true);

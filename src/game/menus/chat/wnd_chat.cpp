@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/profile/i_profile.h"
@@ -258,7 +259,7 @@ void WndChat::AddOffers(const std::vector<ClanMember>& members) {
 void WndChat::InviteShow(int position) {
     const ClanMember& member = m_offers.at(position);
     // The name is the applicant's own, so it goes in as it stands.
-    std::string title = KelGUI::Localize("UI_Clans_MembershipOffer");
+    std::string title = m_localization->Localize("UI_Clans_MembershipOffer");
     title = Replace(title, "{1}", std::to_string(member.level));
     title = Replace(title, "{2}", "</color>");
     title = Replace(title, "{0}", "<color=#DCDCDCFF>" + EscapeMarkup(member.name));

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/text.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -54,11 +55,11 @@ void WndInvitation::Init() {
     SetWidget("Icon", clan.Sprite());
     ShowLiteral(*this, "Title", clan.Name());
     SetWidget("League", clan.LeagueName());
-    SetWidget("Level", KelGUI::Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
+    SetWidget("Level", m_localization->Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
     const int capacity = static_cast<int>(clan.FreeSlots().Max());
-    SetWidget("SlotsValue",
-              Replace(KelGUI::Localize("UI_Clans_FreeSlots_Formatted", capacity - static_cast<int>(clan.FreeSlots().Current())),
-                      "{1}", std::to_string(capacity)));
+    SetWidget("SlotsValue", Replace(m_localization->Localize("UI_Clans_FreeSlots_Formatted",
+                                                             capacity - static_cast<int>(clan.FreeSlots().Current())),
+                                    "{1}", std::to_string(capacity)));
     SetWidget("ScoreValue", m_tools->CurrencyFormat(clan.Score()));
     SetWidget("FeesValue", fmt::format("{}%", clan.CommonFee()));
 }

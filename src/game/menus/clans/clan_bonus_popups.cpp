@@ -4,6 +4,7 @@
 #include "engine/canvas/layout/layout_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/foundation/helpers/rich_text.h"
 #include "game/menus/clans/clans_research.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -75,8 +76,8 @@ void ClanUpgrade::UpdateUI() {
     ClearItemList();
     if (!m_item || !m_clan) return;
     const IUIClanItem& item = *m_item;
-    SetWidget("Title", KelGUI::Localize(item.IsFake() ? "UI_Clans_ResearchTitle" : "UI_Clans_UpgradeTitle") + " " +
-                           ExtensionMethods::ToHexTag(ThemeColor("gold")) + KelGUI::Localize(item.Name()) + "</color>");
+    SetWidget("Title", m_localization->Localize(item.IsFake() ? "UI_Clans_ResearchTitle" : "UI_Clans_UpgradeTitle") + " " +
+                           ExtensionMethods::ToHexTag(ThemeColor("gold")) + m_localization->Localize(item.Name()) + "</color>");
     const LevelInfo* next = item.NextLevel();
     const Currency price = next ? next->unlockCost : Currency();
     for (int row = 0; row < std::ssize(kPriceRows); ++row) {
@@ -92,7 +93,7 @@ void ClanUpgrade::UpdateUI() {
             m_items.emplace_back(line);
             line.SetWidget("Descr1", LevelCaption(levels[j].level));
             line.SetWidget("Descr2", LevelText(item, j, false));
-            line.SetWidget("Descr3", KelGUI::Localize(LevelText(item, j, true)) + " (VIP)");
+            line.SetWidget("Descr3", m_localization->Localize(LevelText(item, j, true)) + " (VIP)");
             const bool isLast = j + 1 == std::ssize(levels);
             line.EnableWidget("Arrow1", !isLast);
             line.EnableWidget("Arrow2", !isLast);
@@ -155,7 +156,7 @@ void ClansReplace::ShowItem(int index) {
     SetWidget("Text2", bonus.Description());
     SetWidget("Descr1", LevelCaption(bonus.Level()));
     SetWidget("Descr2", LevelText(bonus, bonus.Level(), false));
-    SetWidget("Descr3", KelGUI::Localize(LevelText(bonus, bonus.Level(), true)) + " (VIP)");
+    SetWidget("Descr3", m_localization->Localize(LevelText(bonus, bonus.Level(), true)) + " (VIP)");
 }
 
 void ClansReplace::OnChildClick(const KelViewEventArgs& e) {

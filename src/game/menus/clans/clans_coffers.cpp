@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hud/teams/literal_text.h"
@@ -170,15 +171,15 @@ void ClansCoffers::SetupPaymentPanel(bool enough, bool premium) {
     const auto& perSlot = premium ? m_clan->MaintenancePricePerSlotGold() : m_clan->MaintenancePricePerSlot();
     const auto& total = premium ? m_clan->MaintenancePriceTotalPremium() : m_clan->MaintenancePriceTotal();
     popup.SetWidget("Title", premium ? "UI_Payment_Title_Premium" : "UI_Payment_Title_Standard");
-    popup.SetWidget(
-        "Text1",
-        enough ? " " + KelGUI::Localize(premium ? "UI_Payment_ExplainAction_Premium" : "UI_Payment_ExplainAction_Standard") +
-                     " <color=#FF8F33FF>" + m_tools->UnixToDate(m_clan->NextPaymentExpiration()) + "</color>"
-               : "UI_Payment_NotEnough");
+    popup.SetWidget("Text1", enough ? " " +
+                                          m_localization->Localize(premium ? "UI_Payment_ExplainAction_Premium"
+                                                                           : "UI_Payment_ExplainAction_Standard") +
+                                          " <color=#FF8F33FF>" + m_tools->UnixToDate(m_clan->NextPaymentExpiration()) + "</color>"
+                                    : "UI_Payment_NotEnough");
     popup.SetWidget("Text2", premium ? "UI_Payment_Description_Premium" : "UI_Payment_Description_Standard");
-    popup.SetWidget("Text3", KelGUI::Localize("UI_Payment_PricePerPlace"));
+    popup.SetWidget("Text3", m_localization->Localize("UI_Payment_PricePerPlace"));
     ShowPrice(popup, "Value3", "Icon3", perSlot);
-    popup.SetWidget("Text4", KelGUI::Localize("UI_Payment_Total"));
+    popup.SetWidget("Text4", m_localization->Localize("UI_Payment_Total"));
     if (total) popup.SetWidget("Value4", Amount(*total));
     m_hGroup2->SetActive(!enough);
     if (total && !enough) popup.SetWidget("Icon4", CurrencyIcon(*total));

@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/helpers/rich_text.h"
@@ -192,7 +193,8 @@ void ClansCommon::ShowClan(const Clan& clan) {
     m_clanName = clan.Name();
     ShowLiteral(*m_panelLeft, "Title", clan.Name());
     m_panelLeft->SetWidget("Icon", clan.Sprite());
-    m_panelLeft->SetWidget("Level", KelGUI::Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
+    m_panelLeft->SetWidget("Level",
+                           m_localization->Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
     const int capacity = static_cast<int>(clan.FreeSlots().Max());
     m_panelLeft->SetWidget("SlotsValue", Formatted("UI_Clans_FreeSlots_Formatted",
                                                    {std::to_string(capacity - static_cast<int>(clan.FreeSlots().Current())),
@@ -210,10 +212,10 @@ void ClansCommon::SetupIncreaseSizePanel() {
     if (static_cast<int>(m_clan->Level().Max()) == level) return;
     const auto [now, next] = Capacities(m_clan->SizeValues(), level);
     const std::string tag = ExtensionMethods::ToHexTag(Color::White());
-    m_increase->SetWidget("Text1", KelGUI::Localize("UI_Clans_Level_Formatted", level));
-    m_increase->SetWidget("Text3", KelGUI::Localize("UI_Clans_Level_Formatted", level + 1));
-    m_increase->SetWidget("Text2", KelGUI::Localize("UI_Clans_Slots_Formatted", tag + std::to_string(now) + "</color>"));
-    m_increase->SetWidget("Text4", KelGUI::Localize("UI_Clans_Slots_Formatted", tag + std::to_string(next) + "</color>"));
+    m_increase->SetWidget("Text1", m_localization->Localize("UI_Clans_Level_Formatted", level));
+    m_increase->SetWidget("Text3", m_localization->Localize("UI_Clans_Level_Formatted", level + 1));
+    m_increase->SetWidget("Text2", m_localization->Localize("UI_Clans_Slots_Formatted", tag + std::to_string(now) + "</color>"));
+    m_increase->SetWidget("Text4", m_localization->Localize("UI_Clans_Slots_Formatted", tag + std::to_string(next) + "</color>"));
     const std::vector<CurrencyValue> prices = m_clan->UpgradePrices();
     if (level >= 0 && level < std::ssize(prices)) {
         ShowPrice(*m_increase, "Value", "Icon", prices[level]);

@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/slider.h"
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/clans/member_popup.h"
@@ -95,8 +96,8 @@ void ClansFees::SetupFeePanel(bool common) {
     m_slider->SetRange(static_cast<float>(min), static_cast<float>(max));
     m_slider->SetValue(static_cast<float>(StartingFee()), false);
     m_sliderCont->SetWidget("Text", fmt::format("{}", m_slider->Value()));
-    m_change->SetWidget("Label1", fmt::format("{} {}%", KelGUI::Localize("UI_Min"), min));
-    m_change->SetWidget("Label2", fmt::format("{} {}%", KelGUI::Localize("UI_Max"), max));
+    m_change->SetWidget("Label1", fmt::format("{} {}%", m_localization->Localize("UI_Min"), min));
+    m_change->SetWidget("Label2", fmt::format("{} {}%", m_localization->Localize("UI_Max"), max));
     m_change->SetWidget("Value3", Percent(static_cast<float>(StartingFee())));
     m_change->SetWidget("Value4", Percent(static_cast<float>(StartingFee())));
     m_change->SetWidget("Title", common ? "UI_Clans_ChangeFeeTitle_Common" : "UI_Clans_ChangeFeeTitle_Personal");

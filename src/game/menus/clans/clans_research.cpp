@@ -5,6 +5,7 @@
 #include "engine/canvas/sprite.h"
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/helpers/rich_text.h"
@@ -188,12 +189,12 @@ void ClansResearch::ShowEffect(const IUIClanItem& item) {
     const std::string label = m_bt ? "C4B8A1" : "88A5AA";
     const auto line = [&](bool isPremium, const char* title) {
         const std::string alpha = premium == isPremium ? "FF" : "50";
-        return "<color=#DCDCDC" + alpha + ">" + KelGUI::Localize(LevelText(item, level, isPremium)) + "</color> <color=#" +
-               label + alpha + ">(" + KelGUI::Localize(title) + ")</color>";
+        return "<color=#DCDCDC" + alpha + ">" + m_localization->Localize(LevelText(item, level, isPremium)) +
+               "</color> <color=#" + label + alpha + ">(" + m_localization->Localize(title) + ")</color>";
     };
-    std::string text = KelGUI::Localize(item.Description());
+    std::string text = m_localization->Localize(item.Description());
     if (item.SlotType() != EntityType::Provision) {
-        text += "\r\n\r\n" + KelGUI::Localize("UI_Bonus") + "\r\n" + line(false, "UI_Payment_Title_Standard") + "\r\n" +
+        text += "\r\n\r\n" + m_localization->Localize("UI_Bonus") + "\r\n" + line(false, "UI_Payment_Title_Standard") + "\r\n" +
                 line(true, "UI_Payment_Title_Premium");
     }
     m_panelRight->SetWidget("Text", text);
@@ -249,7 +250,8 @@ void ClansResearch::ShowItem(const std::shared_ptr<IUIClanItem>& shown, bool bon
             m_buttonUpgrade->View().Open();
             costsShown = true;
         }
-        SetWidget("Level", item.IsFake() ? "" : KelGUI::Localize("UI_ClanBonus_Level") + " " + std::to_string(item.Level()));
+        SetWidget("Level",
+                  item.IsFake() ? "" : m_localization->Localize("UI_ClanBonus_Level") + " " + std::to_string(item.Level()));
         SetWidget("Label", item.IsFake() ? "UI_ClanBonus_Research" : "UI_ClanBonus_Progress");
         EnableWidget("LabelMax", atMax);
     }
@@ -315,7 +317,7 @@ void ClansResearch::OnChildClick(const KelViewEventArgs& e) {
             m_replaceScroll->View().Enable();
         } else {
             OpenPopup(*m_replaceInfo);
-            m_replaceInfo->SetWidget("Text2", KelGUI::Localize("UI_Clans_BonusReplacement2", kReplacementDays));
+            m_replaceInfo->SetWidget("Text2", m_localization->Localize("UI_Clans_BonusReplacement2", kReplacementDays));
         }
         return KelGUI::Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
     case kUpgradeConfirm:

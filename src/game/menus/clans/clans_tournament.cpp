@@ -6,6 +6,7 @@
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/clans/clan_settings.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/literal_text.h"
@@ -185,11 +186,12 @@ void ClansTournament::ShowClan(const Clan& clan) {
     ShowLiteral(*m_panelRight, "Title", clan.Name());
     m_panelRight->SetWidget("Icon", clan.Sprite());
     m_panelRight->SetWidget("League", clan.LeagueName());
-    m_panelRight->SetWidget("Level", KelGUI::Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
+    m_panelRight->SetWidget("Level",
+                            m_localization->Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
     const int capacity = static_cast<int>(clan.FreeSlots().Max());
     const std::string slots =
-        Replace(KelGUI::Localize("UI_Clans_FreeSlots_Formatted", capacity - static_cast<int>(clan.FreeSlots().Current())), "{1}",
-                std::to_string(capacity));
+        Replace(m_localization->Localize("UI_Clans_FreeSlots_Formatted", capacity - static_cast<int>(clan.FreeSlots().Current())),
+                "{1}", std::to_string(capacity));
     m_panelRight->SetWidget("SlotsValue", slots);
     m_panelRight->SetWidget("ScoreValue", m_tools->CurrencyFormat(clan.Score()));
     ShowLiteral(*m_panelRight, "Slogan", clan.Slogan());

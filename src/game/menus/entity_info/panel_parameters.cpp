@@ -4,6 +4,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/tank_tree_preview_message.h"
 #include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/profile/i_unit.h"
@@ -139,7 +140,7 @@ void PanelParameters::DrawRow(int index, const UIParameter& parameter) {
     row.SetAnimationIBDDelay(KelAnimationEvent::Open, m_firstSet ? kRowStagger : 0);
 
     const std::string name = EnumName(parameter.parameterName);
-    row.GetWidget("Text")->SetTextFinal(FitName(row, KelGUI::Localize("UI_Parameter_" + name)));
+    row.GetWidget("Text")->SetTextFinal(FitName(row, m_localization->Localize("UI_Parameter_" + name)));
     const Clamper& value = parameter.value;
     const float scale = m_percent ? 100.0f : 1.0f;
     const std::string digits = m_floatDigitals == 2 ? "#0.00" : "#0.0";

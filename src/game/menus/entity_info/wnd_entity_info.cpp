@@ -9,6 +9,7 @@
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_data_container.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
@@ -179,7 +180,7 @@ void WndEntityInfo::UpdateUI() {
     KelDebug::Log(Source::Temp, "UpdateUI {0} {1}", type, status);
 
     if (!levelAllows) {
-        m_panelParameterInfo->SetWidget("Text", Format(KelGUI::Localize("UI_LevelLocked"), entity->LevelRequirement()));
+        m_panelParameterInfo->SetWidget("Text", Format(m_localization->Localize("UI_LevelLocked"), entity->LevelRequirement()));
         ShowIf(*m_panelParameterInfo, true);
     } else {
         ShowIf(*m_panelParameterInfo, false);
@@ -297,7 +298,7 @@ void WndEntityInfo::UpdateModuleInfo() {
     case Status::InProgress:
         buy.View().Enable();
         buy.SetText("UI_Delivery");
-        buy.SetValue(KelGUI::Localize("UI_Quicken") + "\n" + m_tools->CurrencyFormat(module->CurrentPrice().Amount()));
+        buy.SetValue(m_localization->Localize("UI_Quicken") + "\n" + m_tools->CurrencyFormat(module->CurrentPrice().Amount()));
         buy.SetIcon(module->CurrentPrice().Type());
         buy.EnableWidget("Icon", true);
         break;
@@ -305,9 +306,9 @@ void WndEntityInfo::UpdateModuleInfo() {
     }
     const bool inProgress = module->Status() == Status::InProgress;
     const std::string text =
-        inProgress ? Format(KelGUI::Localize("UI_UnitModule_Progress"),
+        inProgress ? Format(m_localization->Localize("UI_UnitModule_Progress"),
                             KelTools::GetTimeString(module->ProgressTime().Whole(), 2, true, true, false, true, false))
-                   : Format(KelGUI::Localize("UI_UnitModule_{0}_Description"), EnumName(module->Type()));
+                   : Format(m_localization->Localize("UI_UnitModule_{0}_Description"), EnumName(module->Type()));
     m_panelParameterInfo->SetWidget("Text", text);
     buy.SetWidget("Background", inProgress ? 1 - module->ProgressTime().Percent() : 1.0f);
 }

@@ -5,6 +5,7 @@
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_data_container.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -56,7 +57,7 @@ std::string WndEntityInfo::ParseDescription() {
         },
         .numbersColor = m_numbersColor,
     };
-    return ParseDescriptionText(KelGUI::Localize(entity->Description()), sources);
+    return ParseDescriptionText(m_localization->Localize(entity->Description()), sources);
 }
 
 void WndEntityInfo::AdjustSlider(bool reset) {

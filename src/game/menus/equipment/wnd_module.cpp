@@ -5,6 +5,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/inject/container.h"
 #include "engine/scene/template.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/profile/vehicle_module.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -132,7 +133,7 @@ void WndModule::UpdateButton() {
     case Status::InProgress:
         button.Enable();
         button.SetWidget("Text", "UI_Delivery");
-        if (value) value->SetTextFinal(KelGUI::Localize("UI_Quicken") + ' ' + KelTools::CurrencyFormat(price.Amount()));
+        if (value) value->SetTextFinal(m_localization->Localize("UI_Quicken") + ' ' + KelTools::CurrencyFormat(price.Amount()));
         button.SetWidget("Icon", m_tools->GetPriceIcon(price.Type()));
         break;
     default: break;

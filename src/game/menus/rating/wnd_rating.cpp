@@ -8,6 +8,7 @@
 #include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "game/contracts/battle/i_statistics.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/foundation/i_development_data.h"
@@ -200,7 +201,7 @@ void WndRating::Clear() {
 }
 
 void WndRating::UpdateUI() {
-    m_top->SetWidget("Text", KelGUI::Localize("UI_Back"));
+    m_top->SetWidget("Text", m_localization->Localize("UI_Back"));
     if (m_currentTab1 == RatingArea::Clan) {
         Clear();
         EnableWidget("Text", false);
@@ -219,7 +220,7 @@ void WndRating::UpdateUI() {
         return Clear();
     }
     if (std::exchange(m_cleared, false)) View().PlayAnimation(KelAnimationEvent::Custom2);
-    m_top->SetWidget("Tab", ToUpper(KelGUI::Localize(m_ratings->name)));
+    m_top->SetWidget("Tab", ToUpper(m_localization->Localize(m_ratings->name)));
     m_top->SetWidget("Time", KelTools::GetTimeString(std::max(0, m_ratings->duration), 2, true));
     UpdateList();
 

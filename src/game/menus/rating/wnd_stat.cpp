@@ -10,6 +10,7 @@
 #include "engine/inject/container.h"
 #include "game/contracts/battle/statistic_item.h"
 #include "game/contracts/clans/clan.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/ranks.h"
@@ -211,7 +212,7 @@ void WndStat::AddStatLines() {
         const float valueWidth = valueText ? valueText->PreferredWidth() : 0;
         const float room = label->Rect().ParentRect() ? label->Rect().ParentRect()->Width() - valueWidth : 0;
         const auto width = [labelText](const std::string& text) { return labelText ? labelText->PreferredWidth(text) : 0; };
-        label->SetTextFinal(DotLeaders(KelGUI::Localize("Stat_" + parameter), room, width));
+        label->SetTextFinal(DotLeaders(m_localization->Localize("Stat_" + parameter), room, width));
     }
     const auto ratio = [](std::optional<float> a, std::optional<float> b) {
         return a && b ? fmt::format("{:.1f}", *a / *b) : std::string("_");

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -83,7 +84,7 @@ void ItemTankTree::UpdateUI(bool messageBox) {
     EnableWidget("Bought", status == Status::Bought);
     EnableWidget("Ribbon", unit.SaleExists());
 
-    SetWidget("Name", ShortName(KelGUI::Localize(unit.Name())));
+    SetWidget("Name", ShortName(m_localization->Localize(unit.Name())));
     SetWidget("Name", isPremium ? kPremiumName : kOrdinaryName);
     SetWidget("Background", status == Status::Bought ? kBoughtBackground : kBackground);
 }
