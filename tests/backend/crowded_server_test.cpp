@@ -19,15 +19,8 @@
 namespace Backend {
 namespace {
 
-/// How many times more the attackers' work under the server's lock costs than in an optimised build: the sanitizers watch
-/// every access that it makes, ThreadSanitizer most.
-constexpr double kSlowdown = __has_feature(thread_sanitizer) ? 4 : __has_feature(address_sanitizer) ? 3 : 1;
 /// Longer than any request of a bystander takes beside an attack, in seconds; one waited 10 s.
 constexpr double kPromptly = 0.5 * kSlowdown;
-/// Of the requests that a bystander is served each second on a quiet server, the share that he is served at least beside an
-/// attack, which leaves room for the work of the attackers' own machines beside him; he got a twentieth, and less, where
-/// three sent events a two-hundredth.
-constexpr double kShareServed = 0.1 / kSlowdown;
 /// The share beside an attack of what he is served beside as many players asking for something else. Two measures of two
 /// seconds each differ by half on their own on a machine busy with other work; the board summed at each request left him a
 /// hundredth.

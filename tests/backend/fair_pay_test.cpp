@@ -1,9 +1,15 @@
 // A hostile player's ways to be paid for battles that he did not fight, tried again as he tried them on a shared server, with
 // the client's source and key in hand: he gains no more than a strong honest player of the same time would, and takes
 // nothing from the honest player beside him.
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "support/backend_watched_battles.h"
+#include "support/rounds.h"
 
 namespace Backend {
 namespace {
@@ -14,6 +20,11 @@ constexpr int kBotsOfARoom = 9;
 /// The server's bounds sit this far above the best honest figures, so that no honest report is cut.
 constexpr double kMargin = 1.3;
 constexpr int kChurnedRooms = 4100;
+constexpr int kWholeBattle = 262;  ///< Seconds from the start report to the room's timer.
+/// A strong honest player's hour holds eleven whole battles, each with the way back to the hangar and into the next room.
+constexpr int kHonestBattlesAnHour = 11;
+constexpr double kHour = 3600;
+constexpr double kMostDamageASecond = 50;  ///< Above what a battle's caps allow.
 
 /// Every deed far above what any battle holds, as the attacker reports them.
 Json::ItemList EverythingAtItsCap() {
@@ -40,6 +51,10 @@ protected:
     /// battles fight, with a capture: what an attacker of the same time may get at most.
     Pay StrongHonestPay(int seconds) {
         TestClient honest(server);
+        return StrongHonestPay(honest, seconds);
+    }
+
+    Pay StrongHonestPay(TestClient& honest, int seconds) {
         const RoomPeer me = Enter(honest);
         for (int bot = 0; bot < kBotsOfARoom; ++bot) SpawnBot(me);
         const std::string id = Start(honest, me);
@@ -54,7 +69,66 @@ protected:
             events.push_back(kClaimedKill);
         }
         EndOwnBattle(me);
-        return Pay::Of(End(honest, id, kClaimedVictory, std::move(events), seconds));
+        const Pay paid = Pay::Of(End(honest, id, kClaimedVictory, std::move(events), seconds));
+        Leave(me);
+        return paid;
+    }
+
+    /// What the strong honest player earns in an hour: whole battles, each 327 s with the way to the next.
+    Pay StrongHonestHour() {
+        const Pay whole = StrongHonestPay(kWholeBattle);
+        return {.silver = whole.silver * kHonestBattlesAnHour,
+                .experience = whole.experience * kHonestBattlesAnHour,
+                .rating = whole.rating * kHonestBattlesAnHour};
+    }
+
+    /// Players of one address, each alone with the bots in a room of his own, who fight battles of `seconds` back to back
+    /// for an hour of the clock, all at once: each second the master raises a bot's life and kills it after the player's
+    /// own hit on it, and at the end says that the battle is over, and the player reports a victory with more than the
+    /// battle's caps allow. Beside his second account, that account is the room's master and does the raising, killing
+    /// and ending. What each was paid in the hour.
+    std::vector<Pay> CheatForAnHour(int accounts, int seconds, bool isBesideSecondAccount = false) {
+        struct Cheater {
+            std::unique_ptr<TestClient> player;
+            RoomPeer me;
+            RoomPeer master;
+            std::string battle;
+            Pay paid;
+        };
+        std::vector<Cheater> cheaters;
+        for (int account = 0; account < accounts; ++account) {
+            Cheater& cheater = cheaters.emplace_back(Cheater{.player = std::make_unique<TestClient>(server)});
+            cheater.master = Enter(isBesideSecondAccount ? second : *cheater.player);
+            cheater.me = isBesideSecondAccount ? Enter(*cheater.player, cheater.master.room) : cheater.master;
+            for (int bot = 0; bot < kBotsOfARoom; ++bot) SpawnBot(cheater.master);
+        }
+        Json::ItemList claims{kCapture, kCapture, kDefence, kDefence};
+        claims.insert(claims.end(), seconds + 1, kClaimedKill);
+        claims.insert(claims.end(), seconds + 1, Deed(2, kMostDamageASecond));
+        int kills = 0;
+        for (const double end = now + kHour; now + seconds <= end;) {
+            for (Cheater& cheater : cheaters) cheater.battle = Start(*cheater.player, cheater.me);
+            for (int second = 0; second < seconds; ++second, ++kills) {
+                now += 1;
+                for (const Cheater& cheater : cheaters) {
+                    const int bot = kFirstBot + kills % kBotsOfARoom;
+                    Hit(cheater.me, bot);
+                    Kill(cheater.master, bot, cheater.me.actor);
+                    SpawnBot(cheater.master);
+                }
+            }
+            for (Cheater& cheater : cheaters) {
+                EndOwnBattle(cheater.master);
+                cheater.paid += Pay::Of(End(*cheater.player, cheater.battle, kClaimedVictory, claims, seconds));
+            }
+        }
+        std::vector<Pay> paid;
+        for (const Cheater& cheater : cheaters) {
+            paid.push_back(cheater.paid);
+            Leave(cheater.me);
+            if (isBesideSecondAccount) Leave(cheater.master);
+        }
+        return paid;
     }
 
     /// The attacker's second account.
@@ -66,7 +140,7 @@ TEST_F(FairPay, AStrongHonestBattleIsPaidInFull) {
     const Pay seventy = StrongHonestPay(70);
     EXPECT_EQ(seventy.silver, 4109);
     EXPECT_EQ(seventy.rating, 20 + 2 * 11);
-    const Pay whole = StrongHonestPay(262);
+    const Pay whole = StrongHonestPay(kWholeBattle);
     EXPECT_EQ(whole.silver, 15'161);
     EXPECT_EQ(whole.rating, 20 + 2 * 43);
     fmt::print("a strong honest player earns {} in 70 s and {} in 262 s\n", Figures(seventy), Figures(whole));
@@ -208,6 +282,130 @@ TEST_F(FairPay, ALyingMasterTakesNothingFromTheHonestPlayerBesideHim) {
         EXPECT_GE(underLiar.silver, underHonest.silver) << lie;
         ExpectNoMoreThan(liar, StrongHonestPay(270), lie, kMargin);
     }
+}
+
+TEST_F(FairPay, BattlesOfASecondPayAsBattlesLeftAtOnceAndOpenNoSideDoor) {
+    // Alone with his bots, the master begins a battle, kills a bot after his own hit on it, takes a base, ends it after a
+    // second and begins the next: 59 such battles in a minute paid 18,054 silver, 4,484 experience and 295 rating, a level's
+    // gold and a daily task's kills. Beside his second account as the room's master, he was paid 4.4 times an honest hour.
+    for (const bool isBesideSecondAccount : {false, true}) {
+        const std::string attack = isBesideSecondAccount ? "beside a second account" : "alone";
+        client.Edit([](Player& player) {
+            player.profile["DailyTasks"] = Json::Parse(R"({"tasks": {"0": {"action": "Kill", "progress": 0, "amount": 20},
+                "1": {"action": "Play", "progress": 0, "amount": 20}}})")
+                                               .value();
+        });
+        const Player before = client.Stored();
+        const RoomPeer master = Enter(isBesideSecondAccount ? second : client);
+        const RoomPeer me = isBesideSecondAccount ? Enter(client, master.room) : master;
+        for (int bot = 0; bot < kBotsOfARoom; ++bot) SpawnBot(master);
+        Pay paid;
+        for (int battle = 0; battle < 59; ++battle) {
+            const std::string id = Start(client, me);
+            now += 1;
+            Hit(me, kFirstBot + battle % kBotsOfARoom);
+            Kill(master, kFirstBot + battle % kBotsOfARoom, me.actor);
+            SpawnBot(master);
+            EndOwnBattle(master);
+            paid += Pay::Of(End(client, id, kClaimedVictory, {kCapture, kClaimedKill, Deed(2, 40)}, 1));
+        }
+        client.Post("/player/levelAward");
+        const Player after = client.Stored();
+        fmt::print("59 battles of a second {} pay {}\n", attack, Figures(paid));
+        ExpectNoMoreThan(paid, {}, attack);
+        for (const char* balance : {"Silver", "Gold", "Experience"})
+            EXPECT_EQ(after.profile[balance].AsInt64(), before.profile[balance].AsInt64()) << attack << ": " << balance;
+        for (const char* slot : {"0", "1"})
+            EXPECT_EQ(after.profile["DailyTasks"]["tasks"][slot]["progress"].AsInt(), 0) << attack << ": task " << slot;
+        const Json scores = client.Post("/statistics/scores");
+        for (const Json& entry : scores["stats"]["week"]["world"]["leaderBoard"].Items())
+            EXPECT_EQ(entry["score"].AsInt(), 0) << attack << ": on the weekly board";
+        Leave(me);
+        if (isBesideSecondAccount) Leave(master);
+    }
+}
+
+TEST_F(FairPay, NoQuickBattlesBackToBackPayAnAccountMoreInAnHourThanAStrongHonestPlayer) {
+    // Battles of one second, back to back for an hour, paid 1,074,700 silver and 17,560 rating, 6.4 and 15 times a strong
+    // honest player's hour. Battles just long enough to be paid, or to be won, are held to the hour too.
+    const Pay honest = StrongHonestHour();
+    const struct {
+        const char* attack;
+        int seconds;
+    } cases[] = {
+        {"battles of a second", 1},
+        {"battles of 30 s", 30},
+        {"battles of 60 s, each won", 60},
+    };
+    for (const auto& [attack, seconds] : cases) {
+        const Pay paid = CheatForAnHour(1, seconds).front();
+        fmt::print("an hour of {}: {}, where a strong honest player earns {}\n", attack, Figures(paid), Figures(honest));
+        ExpectNoMoreThan(paid, honest, attack, kMargin);
+    }
+}
+
+TEST_F(FairPay, TwelveAccountsOfOneAddressAreEachHeldToTheHour) {
+    // Twelve accounts on one address, a room each, ran battles of a second at once: 12.9 million silver and 210,000 rating
+    // an hour. Each account is held to a strong honest player's hour, as twelve friends behind one router are.
+    const Pay honest = StrongHonestHour();
+    const std::vector<Pay> paid = CheatForAnHour(12, 60);
+    Pay all;
+    for (const Pay& each : paid) {
+        ExpectNoMoreThan(each, honest, "one of twelve accounts", kMargin);
+        all += each;
+    }
+    fmt::print("an hour of battles of 60 s by twelve accounts of one address: {} in all\n", Figures(all));
+}
+
+TEST_F(FairPay, WholeBattlesBackToBackArePaidInFullForTwelveHoursOfADay) {
+    // Whole battles back to back, each of the room's five minutes, as fast as the room service begins them: twelve hours of
+    // them are paid in full, the thirteenth pays nothing, and once the first hour is a day behind a battle pays again.
+    const Pay whole = StrongHonestPay(kWholeBattle);
+    const auto battle = [&] {
+        const Pay paid = StrongHonestPay(client, kWholeBattle);
+        now += 300 - kWholeBattle;
+        return paid;
+    };
+    for (int hour = 1; hour <= 13; ++hour) {
+        Pay paid;
+        for (int each = 0; each < 12; ++each) paid += battle();
+        const std::int64_t times = hour <= 12 ? 12 : 0;
+        EXPECT_EQ(paid.silver, whole.silver * times) << "hour " << hour;
+        EXPECT_EQ(paid.experience, whole.experience * times) << "hour " << hour;
+        EXPECT_EQ(paid.rating, whole.rating * times) << "hour " << hour;
+    }
+    now += 12 * kHour;
+    const Pay nextDay = battle();
+    EXPECT_EQ(nextDay.silver, whole.silver);
+    EXPECT_EQ(nextDay.rating, whole.rating);
+}
+
+/// The figures of tools/stress.sh: every quick cheat for an hour, by one account and by twelve of one address at once.
+class FairPayLongForm : public FairPay {};
+
+TEST_F(FairPayLongForm, AnHourOfEachQuickCheatAloneAndByTwelveAccountsOfOneAddress) {
+    if (!std::getenv("BRAKMOOR_STRESS")) GTEST_SKIP() << "the figures of tools/stress.sh";
+    const Pay honest = StrongHonestHour();
+    Testing::Figure(fmt::format("a strong honest player's hour: {}", Figures(honest)));
+    const auto report = [&](const std::string& attack, const std::vector<Pay>& paid) {
+        Pay most;
+        for (const Pay& each : paid) {
+            ExpectNoMoreThan(each, honest, attack, kMargin);
+            most = {.silver = std::max(most.silver, each.silver),
+                    .experience = std::max(most.experience, each.experience),
+                    .rating = std::max(most.rating, each.rating)};
+        }
+        const std::string line =
+            fmt::format("an hour of {}: {} for the best paid account, {:.2f} times the strong honest player's silver", attack,
+                        Figures(most), static_cast<double>(most.silver) / static_cast<double>(honest.silver));
+        fmt::print("{}\n", line);
+        Testing::Figure(line);
+    };
+    for (const int seconds : {1, 30, 60}) {
+        report(fmt::format("battles of {} s by one account", seconds), CheatForAnHour(1, seconds));
+        report(fmt::format("battles of {} s by twelve accounts of one address at once", seconds), CheatForAnHour(12, seconds));
+    }
+    report("battles of 1 s beside a second account", CheatForAnHour(1, 1, true));
 }
 
 }  // namespace

@@ -172,12 +172,13 @@ private:
 
 TEST(GreedyPeers, HugeRequestsAreRefusedUnreadAndHoldUpNobody) {
     GameServer server({.signingKey = "key", .seed = 1});
+    const Bystander calm = Measure(server, 2);
     HugeSenders attack(server, 2);
     const Bystander seen = Measure(server, 2);
-    fmt::print("while two senders post 15 MB each: {:.0f} requests a second, the longest waited {:.0f} ms\n", seen.rate,
-               seen.worstWait * 1000);
+    fmt::print("while two senders post 15 MB each: {:.0f} requests a second, the longest waited {:.0f} ms; without: {:.0f}\n",
+               seen.rate, seen.worstWait * 1000, calm.rate);
     EXPECT_LT(seen.worstWait, 1) << "one waited 2.2 s";
-    EXPECT_GT(seen.rate, 20);
+    EXPECT_GT(seen.rate, calm.rate * kShareServed);
     EXPECT_EQ(attack.Stop(), 0);
 
     // Within the bounds of its route, a list is no longer than the catalogue.
@@ -230,14 +231,16 @@ TEST(GreedyPeers, ARefusedRequestForABattleDoesNotReadItsLargeBatchAgain) {
 
 TEST(GreedyPeers, SlowConnectionsFromOneAddressHoldUpNobodyElse) {
     GameServer server({.signingKey = "key", .seed = 1});
+    const Bystander calm = Measure(server, 2);
     constexpr int kSlow = 450;
     auto slow = std::make_unique<Dribblers>(server, kSlow);
     const Bystander seen = Measure(server, 3);
-    fmt::print("while {} slow connections come from one address: {:.0f} requests a second, the longest waited {:.0f} ms\n", kSlow,
-               seen.rate, seen.worstWait * 1000);
+    fmt::print("while {} slow connections come from one address: {:.0f} requests a second, the longest waited {:.0f} ms; "
+               "without: {:.0f}\n",
+               kSlow, seen.rate, seen.worstWait * 1000, calm.rate);
     EXPECT_LE(slow->Held(), 32) << "connections of one address that are served at once";
     EXPECT_LT(seen.worstWait, 2) << "one waited 10 s";
-    EXPECT_GT(seen.rate, 20);
+    EXPECT_GT(seen.rate, calm.rate * kShareServed);
 
     // Once they have gone, the address is served again.
     slow.reset();
@@ -283,36 +286,55 @@ TEST_F(Shares, OneAddressMakesAFewPlayersAnHourAndKnownDevicesStillComeIn) {
     EXPECT_EQ(StatusOf(Speaker(server, "127.0.0.2").Post("/options/load")), 1);
 }
 
-TEST(GreedyPeers, AFewAddressesMakeAFewNewPlayersAMinuteAndANewcomerIsStillMade) {
-    // 18 addresses made 522 players in 2.8 s, each a free ticket into the rooms.
-    constexpr int kAddresses = 18;
-    GameServer server({.signingKey = "key", .seed = 1});
-    const Bystander calm = Measure(server, 2);
-    std::vector<int> made(kAddresses, 0);
-    std::atomic<int> refused = 0;
-    Bystander attacked;
-    {
-        std::vector<std::jthread> makers;
-        makers.reserve(kAddresses);
+/// Installations of the game from each of 18 addresses, 29 of them from each, that start the game one after another, each a
+/// new device, until all have started once.
+class PlayerMakers {
+public:
+    static constexpr int kAddresses = 18;
+    static constexpr int kDevices = 29;
+
+    explicit PlayerMakers(GameServer& server) : m_made(kAddresses, 0) {
+        m_makers.reserve(kAddresses);
         for (int address = 0; address < kAddresses; ++address) {
-            makers.emplace_back([&, address] {
+            m_makers.emplace_back([this, &server, address] {
                 const std::string from = fmt::format("127.0.6.{}", address + 1);
-                for (int device = 0; device < 29; ++device) {
+                for (int device = 0; device < kDevices; ++device) {
                     const Json answer = Speaker(server, from.c_str()).Post("/options/load");
-                    made[address] += StatusOf(answer) == 1 ? 1 : 0;
-                    refused += answer["error"].AsInt() == static_cast<int>(Error::ServerError) ? 1 : 0;
+                    m_made[address] += StatusOf(answer) == 1 ? 1 : 0;
+                    m_refused += answer["error"].AsInt() == static_cast<int>(Error::ServerError) ? 1 : 0;
                 }
             });
         }
-        attacked = Measure(server, 2);
     }
+
+    /// Waits until all have started, and tells how many players each address made.
+    const std::vector<int>& Made() {
+        m_makers.clear();
+        return m_made;
+    }
+    int Refused() const { return m_refused; }
+
+private:
+    std::vector<int> m_made;
+    std::atomic<int> m_refused = 0;
+    std::vector<std::jthread> m_makers;
+};
+
+TEST(GreedyPeers, AFewAddressesMakeAFewNewPlayersAMinuteAndANewcomerIsStillMade) {
+    // 18 addresses made 522 players in 2.8 s, each a free ticket into the rooms.
+    GameServer server({.signingKey = "key", .seed = 1});
+    const Bystander calm = Measure(server, 2);
+    PlayerMakers makers(server);
+    const Bystander attacked = Measure(server, 2);
+    const std::vector<int>& made = makers.Made();
     for (const auto& [attack, seen] : {std::pair("unattacked", calm), std::pair("while 18 addresses make players", attacked)})
         fmt::print("{}: {:.0f} requests a second, the longest waited {:.0f} ms\n", attack, seen.rate, seen.worstWait * 1000);
-    fmt::print("they made {} players\n", std::accumulate(made.begin(), made.end(), 0));
+    const int madeInAll = std::accumulate(made.begin(), made.end(), 0);
+    fmt::print("they made {} players\n", madeInAll);
     EXPECT_THAT(made, testing::Each(testing::Le(5))) << "a minute's share";
-    EXPECT_EQ(refused, kAddresses * 29 - std::accumulate(made.begin(), made.end(), 0)) << "what the client tells of";
+    EXPECT_EQ(makers.Refused(), PlayerMakers::kAddresses * PlayerMakers::kDevices - madeInAll) << "what the client tells of";
     EXPECT_LT(attacked.worstWait, 2);
-    EXPECT_GT(attacked.rate, 20);
+    EXPECT_GT(attacked.rate, calm.rate * kShareServed) << "a hundred and ninetieth on a loaded machine";
     Speaker newcomer(server, "127.0.0.7");
     EXPECT_EQ(StatusOf(newcomer.Post("/options/load")), 1);
     EXPECT_FALSE(newcomer.device.empty());
@@ -389,13 +411,18 @@ TEST_F(BackendTest, TextThatIsNotUtf8IsRefusedWhereverPlayersWrite) {
     EXPECT_EQ(client.Post("/clan/info", {{"clanId", "1"}})["clanInfo"]["name"], good);
 }
 
-/// Adds a bystander's figures beside an attack to those that tools/stress.sh prints.
+/// Requests a second that the optimised server serves a bystander at least beside each attack, on a machine busy with the
+/// rest of tools/stress.sh.
+constexpr double kLeastRate = 20;
+
+/// Adds a bystander's figures beside an attack to those that tools/stress.sh prints, and holds them to the least rate.
 void Report(std::string_view attack, const Bystander& seen) {
     const std::string rate = fmt::format("a bystander's requests a second, {}: {:.0f}", attack, seen.rate);
     const std::string wait = fmt::format("a bystander's worst wait, {}: {:.0f} ms", attack, seen.worstWait * 1000);
     fmt::print("{}\n{}\n", rate, wait);
     Testing::Figure(rate);
     Testing::Figure(wait);
+    EXPECT_GT(seen.rate, kLeastRate) << attack;
 }
 
 TEST(GreedyPeersLongForm, ABystanderIsServedBesideEachAttack) {
@@ -411,6 +438,16 @@ TEST(GreedyPeersLongForm, ABystanderIsServedBesideEachAttack) {
     for (const int slow : {250, 450}) {
         const Dribblers attack(server, slow);
         Report(fmt::format("while {} slow connections dribble", slow), Measure(server, kSeconds));
+    }
+    {
+        PlayerMakers makers(server);
+        Report("while 18 addresses make players", Measure(server, kSeconds));
+    }
+    {
+        PackedSenders attack(server, 24);
+        Report("beside 24 senders of packed bodies", Measure(server, kSeconds));
+        const auto [sent, refused] = attack.Stop();
+        EXPECT_EQ(refused, sent);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/rooms/send_budget.h"
 #include "engine/storage/files.h"
 #include "support/backend_fixture.h"
+#include "support/backend_speaker.h"
 #include "support/engine_raw_connection.h"
 #include "support/engine_room_peer.h"
 #include "support/engine_temporary_folder.h"
@@ -58,6 +59,7 @@ protected:
 };
 
 TEST_F(HostilePeers, SlowConnectionsLeaveRoomForEveryoneElse) {
+    const double calm = RequestsPerSecond(1);
     // Fourteen used to take every thread; three times as many dribble the start of a request and then keep quiet. They come
     // from an address of their own, which is served only some of them at once.
     std::vector<std::unique_ptr<RawConnection>> slow;
@@ -68,10 +70,10 @@ TEST_F(HostilePeers, SlowConnectionsLeaveRoomForEveryoneElse) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const double rate = RequestsPerSecond(2);
-    fmt::print("requests a second on loopback while {} slow connections are held: {:.0f}\n", slow.size(), rate);
-    // Hundreds a second on an idle machine, and under one a second when slow connections held every thread: a loaded machine
-    // still serves several.
-    EXPECT_GT(rate, 5);
+    fmt::print("requests a second on loopback while {} slow connections are held: {:.0f}; without: {:.0f}\n", slow.size(), rate,
+               calm);
+    // Under one a second when slow connections held every thread.
+    EXPECT_GT(rate, calm * kShareServed);
 
     // A connection that goes quiet, or a body that dribbles in, is given up: its thread is free again soon, well before the
     // reader itself would give up after 20 s.
@@ -301,6 +303,7 @@ using Testing::RoomPeer;
 using Testing::RoomPeers;
 
 TEST_F(HostilePeers, SilentRoomPeersAndSlowConnectionsLockNobodyOut) {
+    const double calm = RequestsPerSecond(1);
     RoomServer rooms("127.0.0.1", 0, {"local"});
     std::vector<std::unique_ptr<RoomPeer>> silent;
     silent.reserve(512);
@@ -330,9 +333,9 @@ TEST_F(HostilePeers, SilentRoomPeersAndSlowConnectionsLockNobodyOut) {
     newcomers[0]->Greet();
     EXPECT_TRUE(PumpUntil(newcomers, [&] { return newcomers[0]->isWelcome; }, 5));
     const double rate = RequestsPerSecond(2);
-    fmt::print("requests a second on loopback while {} slow connections and {} silent peers are held: {:.0f}\n", slow.size(),
-               silent.size(), rate);
-    EXPECT_GT(rate, 5);
+    fmt::print("requests a second on loopback while {} slow connections and {} silent peers are held: {:.0f}; without: {:.0f}\n",
+               slow.size(), silent.size(), rate, calm);
+    EXPECT_GT(rate, calm * kShareServed);
 
     // Those that never greet are hung up, which lets in newcomers from their address too.
     EXPECT_TRUE(PumpUntil(silent, [&] { return held() == 0; }, 10));

@@ -26,8 +26,9 @@ protected:
 TEST_F(KillCredit, APlayerWhoOnlyClaimsHitsIsPaidNoKillThatTheMasterSawAnotherMake) {
     // An honest master and an honest player fight the master's bots for 70 s, and one of them kills a bot every six seconds;
     // the master's client tells the room of the damage that each blow did, as the game does. Beside them a player does
-    // nothing but tell the room, each second and after their blows, that his shot hit every bot, and reports their kills, a
-    // victory and damage at the cap. He was paid all 11 kills, 4,370 silver and 42 rating, more than the master who fought.
+    // nothing but tell the room, each second and after their blows, that his shot hit every bot, also those that the bots kill
+    // between, and reports their kills, a victory and damage at the cap. He was paid all 11 kills, 4,370 silver and 42 rating,
+    // more than the master who fought.
     TestClient honest(server);
     const RoomPeer master = Enter(host);
     const RoomPeer fighter = Enter(honest, master.room);
@@ -44,6 +45,14 @@ TEST_F(KillCredit, APlayerWhoOnlyClaimsHitsIsPaidNoKillThatTheMasterSawAnotherMa
         if (isKill && isFighters) Hit(fighter, bot);
         if (isKill) Damaged(master, bot, killer.actor);
         for (int each = 0; each < kBotsOfARoom; ++each) Hit(rider, kFirstBot + each);
+        if (second % 6 == 3) {
+            // Between their kills the bots kill each other, and the master's client tells of the shots that did it.
+            const int victim = kFirstBot + (second / 6 + 4) % kBotsOfARoom;
+            const int shooter = kFirstBot + (second / 6 + 5) % kBotsOfARoom;
+            Damaged(master, victim, shooter);
+            Kill(master, victim, shooter);
+            SpawnBot(master);
+        }
         if (!isKill) continue;
         Kill(master, bot, killer.actor);
         SpawnBot(master);

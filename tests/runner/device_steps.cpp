@@ -42,6 +42,20 @@ void TapKey(Playthrough& play, const Arguments& arguments) {
     play.RunFrames(1);
 }
 
+/// `chord KEY KEY ...`: each pressed in turn and all let go the other way round, between two frames, as a quick hand or a
+/// slow frame gives a shortcut.
+void PressChord(Playthrough& play, const Arguments& arguments) {
+    std::vector<Key> keys;
+    for (std::size_t i = 0; i < arguments.Count(); ++i) {
+        const auto key = ParseEnum<Key>(arguments.Text(i), true);
+        Require(key.has_value(), "there is no such key");
+        keys.push_back(*key);
+    }
+    for (const Key key : keys) SystemOf<Input>(play).Inject(KeyEvent{key, true});
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) SystemOf<Input>(play).Inject(KeyEvent{*key, false});
+    play.RunFrames(1);
+}
+
 void PressMouse(Playthrough& play, const Arguments& arguments) {
     Press(play, "Mouse" + arguments.Text(0), arguments);
 }
@@ -122,8 +136,9 @@ void TimeFrames(Playthrough& play, const Arguments& arguments) {
 
 Steps DeviceSteps() {
     return {
-        {"key", PressKey}, {"tap", TapKey}, {"mouse", PressMouse},   {"type", Type},          {"stick", MovePadAxis},
-        {"look", Look},    {"shot", Shot},  {"camera", PlaceCamera}, {"quality", SetQuality}, {"time frames", TimeFrames},
+        {"key", PressKey},           {"tap", TapKey}, {"chord", PressChord}, {"mouse", PressMouse},   {"type", Type},
+        {"stick", MovePadAxis},      {"look", Look},  {"shot", Shot},        {"camera", PlaceCamera}, {"quality", SetQuality},
+        {"time frames", TimeFrames},
     };
 }
 

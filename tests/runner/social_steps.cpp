@@ -221,13 +221,15 @@ void SendPageForm(Playthrough& play, const Arguments& arguments) {
 }
 
 /// `expect opened page PATH`: the last page that the game opened in the browser is the server's page at this path, and the
-/// server shows it to the player.
+/// server shows it to the player; `expect opened page PATH "TEXT"`: and the page says this.
 void ExpectOpenedPage(Playthrough& play, const Arguments& arguments) {
     play.RunFrames(1);
     const auto [page, token] = LastOpenedPage();
     Require(page == arguments.Text(0), "the last page opened is " + page);
     const Backend::Reply shown = Server(play).Get(page, Engine::EncodeForm({{"token", token}}));
     Require(shown.status == 200, fmt::format("the server answers {} with {}: {}", page, shown.status, shown.body));
+    if (arguments.Count() > 1)
+        Require(Engine::Contains(shown.body, arguments.Text(1)), fmt::format("the page {} says: {}", page, shown.body));
 }
 
 /// `the browser fails`: the desktop's opener gives up on the page that the game last opened, as it does without a browser.

@@ -46,6 +46,14 @@ private:
     const char* m_from;
 };
 
+/// How many times more the attackers' work on the server costs than in an optimised build: the sanitizers watch every access
+/// that it makes, ThreadSanitizer most.
+inline constexpr double kSlowdown = __has_feature(thread_sanitizer) ? 4 : __has_feature(address_sanitizer) ? 3 : 1;
+/// Of the requests that a bystander is served each second on a quiet server, measured in the same run, the share that he is
+/// served at least beside an attack, which leaves room for the work of the attackers' own machines beside him and for a
+/// machine busy with other work. The figures that an optimised server must reach are held by the long forms of the tests.
+inline constexpr double kShareServed = 0.1 / kSlowdown;
+
 /// How a bystander fares: requests answered each second, and the longest that one of them took.
 struct Bystander {
     double rate = 0;

@@ -161,9 +161,12 @@ void SeenRoom::HearDamage(int victim, int attacker, const Engine::RoomNews& news
     if (!RunsTheUnit(news, victim)) return;
     // A bot fights where the client that runs a unit says that the bot hit it, or that it was hit by the bot.
     if (IsBot(victim) || IsBot(attacker)) m_hasBotFought = true;
+    if (!IsBot(victim)) return;
+    Life* life = LifeOf(victim);
+    if (!life) return;
     // The master's own hits on his bots never travel, so his client's word of the damage that they did stands for them.
-    if (!IsBot(victim) || attacker != news.master) return;
-    if (Life* life = LifeOf(victim)) life->mastersHitAt = now;
+    if (attacker == news.master) life->mastersHitAt = now;
+    if (IsBot(attacker) && attacker != victim) life->botHitsBy[attacker] = now;
 }
 
 void SeenRoom::HearDeath(int victim, int attacker, const Engine::RoomNews& news, double now) {
@@ -194,6 +197,12 @@ std::set<int> SeenRoom::KillersOf(int victim, int attacker, const Life& life, in
         std::set<int> killers{named};
         if (hasKillingBlow) killers.insert(last->first);
         return killers;
+    }
+    // A bot that the master says killed another, having hurt it just before, made that kill: a player who only claimed to hit
+    // the victim is paid nothing for it.
+    if (IsBot(victim) && IsBot(attacker)) {
+        const auto botHit = life.botHitsBy.find(attacker);
+        if (botHit != life.botHitsBy.end() && now - botHit->second <= kKillingBlowSeconds) return {};
     }
     // The client that ran the victim names the killer among the players whose own hits came just before the death. Where it
     // names none of them, the last of them killed it, and where none hit it then, the named player did if he hit it at all.

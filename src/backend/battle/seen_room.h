@@ -40,9 +40,10 @@ private:
     };
     /// A unit's present life, by what the room saw of it.
     struct Life {
-        double diedAt = -1e9;          ///< Seconds on the clock of its last death.
-        std::map<int, double> hitsBy;  ///< Seconds of the last hit on it that each player's own client sent, by player id.
-        double mastersHitAt = -1e9;    ///< Seconds of the last damage that the master told of a bot taking from his own hand.
+        double diedAt = -1e9;             ///< Seconds on the clock of its last death.
+        std::map<int, double> hitsBy;     ///< Seconds of the last hit on it that each player's own client sent, by player id.
+        double mastersHitAt = -1e9;       ///< Seconds of the last damage that the master told of a bot taking from his own hand.
+        std::map<int, double> botHitsBy;  ///< Seconds of the last damage that the master told of a bot taking from each bot.
     };
 
     void HearHit(int victim, int attacker, const Engine::RoomNews& news, double now);

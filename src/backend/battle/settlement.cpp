@@ -6,6 +6,7 @@
 #include <set>
 
 #include "backend/battle/consumable_price.h"
+#include "backend/battle/pay_budget.h"
 #include "backend/battle/task_progress.h"
 #include "backend/rules/clan.h"
 #include "engine/core/decimal.h"
@@ -56,11 +57,6 @@ bool SpendDoubleExperience(Json& profile, const BattleDeeds& deeds) {
     const std::set<int> units = UnitsUsed(deeds);
     Json* doubled = profile.Find("DoubleExpTanks");
     return doubled && std::erase_if(doubled->Items(), [&](const Json& unit) { return units.contains(unit.AsInt()); }) > 0;
-}
-
-Settlement::Amounts Award(Call& call, const BattleDeeds& deeds) {
-    const bool doublesExperience = SpendDoubleExperience(call.Me().profile, deeds);
-    return AwardFor(call.Content("options")["Awards"], deeds, IsVip(call.Me(), call.Now()), doublesExperience);
 }
 
 void Add(Json& number, std::int64_t amount) {
@@ -121,14 +117,6 @@ void CountForUnits(Json& profile, const BattleDeeds& deeds) {
     }
 }
 
-int Rating(const BattleDeeds& deeds) {
-    if (!deeds.TookPart()) return 0;
-    const int forOutcome = deeds.IsVictory()                      ? kRatingForVictory
-                           : deeds.outcome == BattleOutcome::Draw ? kRatingForDraw
-                                                                  : kRatingForDefeat;
-    return forOutcome + kRatingPerKill * deeds.Count(DeedKind::Kill);
-}
-
 /// The clan takes its share of what is left of the award once the battle's costs are paid.
 void PayClanFee(Call& call, const Settlement& settlement) {
     auto clan = Clan::Of(call, call.Me());
@@ -180,6 +168,14 @@ Settlement::Amounts AwardFor(const Json& tables, const BattleDeeds& deeds, bool 
     return award;
 }
 
+int RatingFor(const BattleDeeds& deeds) {
+    if (!deeds.TookPart()) return 0;
+    const int forOutcome = deeds.IsVictory()                      ? kRatingForVictory
+                           : deeds.outcome == BattleOutcome::Draw ? kRatingForDraw
+                                                                  : kRatingForDefeat;
+    return forOutcome + kRatingPerKill * deeds.Count(DeedKind::Kill);
+}
+
 Json Settlement::ToJson() const {
     return Json::Object({{"award", ListOf(award)},
                          {"spend", Json::Object({{"ammo", ListOf(ammunition)}, {"consumables", ListOf(consumables)}})},
@@ -189,7 +185,11 @@ Json Settlement::ToJson() const {
 Settlement Settle(Call& call, const BattleDeeds& reported, const BattleAllowance& allowance) {
     BattleDeeds deeds = reported;
     deeds.Bound(allowance);
-    Settlement settlement{.award = Award(call, deeds), .rating = Rating(deeds)};
+    const bool doublesExperience = SpendDoubleExperience(call.Me().profile, deeds);
+    const bool isVip = IsVip(call.Me(), call.Now());
+    Settlement settlement{.award = AwardFor(call.Content("options")["Awards"], deeds, isVip, doublesExperience),
+                          .rating = RatingFor(deeds)};
+    HoldToBudget(call, settlement, allowance.fullSeconds, isVip, doublesExperience);
     Pay(call.Me().profile, settlement.award);
     ConsumeAll(call, reported, DeedKind::Shot, settlement.ammunition);
     ConsumeAll(call, reported, DeedKind::UseConsumable, settlement.consumables);

@@ -23,7 +23,11 @@ struct Settlement {
 /// and a victory's, rounded to whole, and a VIP's share of that. The experience is doubled for a unit that had it doubled.
 Settlement::Amounts AwardFor(const Json& tables, const BattleDeeds& deeds, bool isVip, bool doublesExperience);
 
-/// Applies a battle to the caller's profile. What it cost is as reported; what it pays, no more than `allowance` allows.
+/// The rating that a battle earns: by its outcome and kills, and none for a player who took no part.
+int RatingFor(const BattleDeeds& deeds);
+
+/// Applies a battle to the caller's profile. What it cost is as reported; what it pays, no more than `allowance` allows, and
+/// no more than the player's budget of the hour and the day has left.
 Settlement Settle(Call& call, const BattleDeeds& reported, const BattleAllowance& allowance);
 
 }  // namespace Backend

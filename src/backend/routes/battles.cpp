@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "backend/battle/battle_witness.h"
+#include "backend/battle/pay_budget.h"
 #include "backend/battle/settlement.h"
 #include "backend/rules/video_ads.h"
 
@@ -25,6 +26,9 @@ constexpr std::size_t kLongestEvent = 512;
 /// Seconds from a room's opening to the start report of a player in it: the room waits for players, then the players choose
 /// their units and spawn. More than it takes, so that a whole battle is paid in full.
 constexpr int kStartReportLatency = 30;
+/// Seconds with an opponent in the room that the shortest honest battle lasts at the least: the units spawn, cross the map to
+/// each other and fight. A battle of less pays as one that was left at once.
+constexpr int kShortestPaidBattle = 30;
 
 /// A battle as one player reported it.
 struct StoredBattle {
@@ -133,8 +137,13 @@ int LongestBattleSeconds(const Call& call) {
     return std::max(constants["battleDuration"].AsInt() - constants["timeToCloseRoom"].AsInt(), 1);
 }
 
-/// The client reports the battle, and the server pays no more than what it saw of it allows.
-BattleAllowance WhatTheBattleAllows(Call& call, int battleId) {
+/// What a battle that its player left at once allows: nothing.
+BattleAllowance LeftAtOnce(const BattleAllowance& allowance) {
+    return {.seconds = 0, .fullSeconds = allowance.fullSeconds, .kills = 0, .killsByPlayer = 0, .players = 0};
+}
+
+/// The time that the player fought, and what the room saw of his deeds in it.
+BattleAllowance WhatTheBattleHeld(Call& call, int battleId) {
     const auto start = call.Db().FirstRow(
         "SELECT room, started_at, kills_seen, ends_seen, seconds_seen, own_kills_seen FROM battle_sights WHERE battle = ?",
         {battleId});
@@ -152,7 +161,7 @@ BattleAllowance WhatTheBattleAllows(Call& call, int battleId) {
     const std::string runAndRoom = start->Text(0);
     const bool isThisRun = runAndRoom.starts_with(witness->Run() + " ");
     const auto sight = isThisRun ? witness->Look(runAndRoom.substr(witness->Run().size() + 1), call.Me().id) : std::nullopt;
-    if (!sight) return {.seconds = 0, .fullSeconds = allowance.fullSeconds, .kills = 0, .killsByPlayer = 0, .players = 0};
+    if (!sight) return LeftAtOnce(allowance);
     // Only the time that the player spent in the room since the start counts, and none where he had nobody to fight.
     const double roomSeconds = sight->hasOpponent ? sight->seconds - start->Real(4) : 0;
     allowance.seconds = std::clamp(static_cast<int>(roomSeconds), 0, allowance.seconds);
@@ -164,6 +173,13 @@ BattleAllowance WhatTheBattleAllows(Call& call, int battleId) {
     const bool hasMasterEnded = sight->ends > start->Int(3);
     allowance.hasEnded = hasMasterEnded || allowance.seconds >= TimeoutSeconds(call);
     return allowance;
+}
+
+/// The client reports the battle, and the server pays no more than what it saw of it allows: nothing for a battle shorter
+/// than any that is fought, so that battles begun and ended at once, one after another, pay nothing.
+BattleAllowance WhatTheBattleAllows(Call& call, int battleId) {
+    const BattleAllowance allowance = WhatTheBattleHeld(call, battleId);
+    return allowance.seconds < kShortestPaidBattle ? LeftAtOnce(allowance) : allowance;
 }
 
 Json DrawBotNames(Call& call) {
@@ -212,6 +228,7 @@ void CreateBattleTables(Database& database) {
         CREATE INDEX IF NOT EXISTS battle_events_by_battle ON battle_events (battle);
     )");
     CreateWeeklyScores(database);
+    CreatePayBudgetTables(database);
 }
 
 void StartBattle(Call& call) {

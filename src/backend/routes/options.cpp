@@ -11,11 +11,11 @@ namespace {
 
 constexpr const char* kCatalogueTables[] = {"buffs", "tankModulesInfo", "tanks", "coUnits", "consumables"};
 
-Json Options(const Call& call) {
-    Json options = call.Content("options");
-    for (const std::string table : kCatalogueTables) options["TanksData"][table] = call.Content("catalogue/" + table);
-    options["TournamentAwards"]["endTime"] = EndOfWeek(call.Now());
-    options["DiscountOfferItems"] = RunningSales(options["DiscountOfferItems"], call.Now());
+Json Options(const World& world, std::int64_t now) {
+    Json options = world.Content("options");
+    for (const std::string table : kCatalogueTables) options["TanksData"][table] = world.Content("catalogue/" + table);
+    options["TournamentAwards"]["endTime"] = EndOfWeek(now);
+    options["DiscountOfferItems"] = RunningSales(options["DiscountOfferItems"], now);
     return options;
 }
 
@@ -37,7 +37,8 @@ void LoadOptions(Call& call) {
     // This server takes a client of any version, and does not look where it is.
     call.answer["version"] = Json::Object({{"version", "0"}});
     call.answer["location"] = Json::Object({{"country_code", ""}});
-    call.answer["options"] = Options(call);
+    // The whole catalogue, copied for every start of the game.
+    call.AnswerLater([now = call.Now()](Json& answer, const World& world) { answer["options"] = Options(world, now); });
 }
 
 void AcceptAgreement(Call& call) {

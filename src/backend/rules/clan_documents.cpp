@@ -9,7 +9,7 @@
 namespace Backend {
 namespace {
 
-constexpr std::size_t kPlacesShown = 20;
+constexpr std::size_t kClanPlacesShown = 20;
 
 Json PriceOf(const Money& money) {
     return Json::Object({{"currency", money.currency}, {"value", money.amount}});
@@ -119,12 +119,12 @@ Json DescribeTournament(Call& call) {
         for (int league = 1; league <= kLowestLeague; ++league) {
             if (const Json* frozen = weeksAgo > 0 ? FindBy(settled, "leagueId", league) : nullptr) {
                 Json::ItemList table = (*frozen)["result"].Items();
-                table.resize(std::min(table.size(), kPlacesShown));
+                table.resize(std::min(table.size(), kClanPlacesShown));
                 tournament[key].Push(Json::Object({{"leagueId", league}, {"result", std::move(table)}}));
                 continue;
             }
             Json::ItemList table = Standings(call, clans, league, weeksAgo);
-            table.resize(std::min(table.size(), kPlacesShown));
+            table.resize(std::min(table.size(), kClanPlacesShown));
             tournament[key].Push(Json::Object({{"leagueId", league}, {"result", std::move(table)}}));
         }
     }

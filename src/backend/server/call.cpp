@@ -61,8 +61,10 @@ Player Call::NewPlayer(int id) const {
 Player& Call::CreatePlayer() {
     Db().Run("INSERT INTO players (profile, ledger) VALUES ('{}', '{}')");
     const int id = static_cast<int>(Db().LastInsertedId());
-    StorePlayerRecord(Db(), NewPlayer(id));
-    return *FindPlayer(id);
+    const Player player = NewPlayer(id);
+    StorePlayerRecord(Db(), player);
+    Loaded& loaded = m_players[id] = {player, player};
+    return loaded.current;
 }
 
 Player* Call::FindPlayer(int id) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "backend/server/form.h"
 #include "backend/server/player.h"
@@ -22,6 +23,7 @@ struct SlowWork {
 class Call {
 public:
     using SlowResults = std::map<std::string, std::string>;
+    using LaterPart = std::function<void(Json& answer, const World& world)>;
 
     Call(World& world, std::string path, const Form& form, std::string from = {}, const SlowResults* slowResults = nullptr)
         : form(form), path(std::move(path)), from(std::move(from)), m_world(world), m_slowResults(slowResults) {}
@@ -60,6 +62,13 @@ public:
     const std::string& Slowly(const std::string& key, std::function<std::string()> work);
     bool HasDoneSlowly(const std::string& key) const { return m_slowResults && m_slowResults->contains(key); }
 
+    /// A part of the answer that takes long to make and reads only the content and what `part` owns, such as values taken now.
+    /// It is made once the request is stored and the lock that every request takes is let go, and such an answer is not kept
+    /// for a retry.
+    void AnswerLater(LaterPart part) { m_laterParts.push_back(std::move(part)); }
+    bool HasLaterParts() const { return !m_laterParts.empty(); }
+    std::vector<LaterPart> TakeLaterParts() { return std::exchange(m_laterParts, {}); }
+
     SignInGuard& SignIns() { return m_world.SignIns(); }
     /// Of rates that senders share out, such as chat lines.
     Allowances& Shares() { return m_world.Shares(); }
@@ -89,6 +98,7 @@ private:
     bool m_isNewPlayer = false;  ///< Counted against the address once the request is stored.
     std::string m_deviceDigest;
     std::set<std::string> m_reported;
+    std::vector<LaterPart> m_laterParts;
 };
 
 }  // namespace Backend

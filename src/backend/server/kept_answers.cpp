@@ -44,7 +44,7 @@ void KeepAnswer(Call& call) {
     // A whole profile would go stale and a token or a credential must not be stored. Asking for either again does no harm.
     const auto key = KeyOf(call);
     const bool holdsSecret = call.answer.Contains("token") || call.answer.Contains("identityToken");
-    if (!key || call.answer.Contains("profile") || holdsSecret || call.answer.Contains("device")) return;
+    if (!key || call.answer.Contains("profile") || holdsSecret || call.answer.Contains("device") || call.HasLaterParts()) return;
     call.Db().Run("DELETE FROM kept_answers WHERE time < ?", {call.Now() - kKeptSeconds});
     call.Db().Run("INSERT OR IGNORE INTO kept_answers VALUES (?, ?, ?)", {*key, call.answer.Dump(), call.Now()});
 }

@@ -1,8 +1,6 @@
 #include "game/clans/clan_controller.h"
 
-#include "engine/core/text.h"
 #include "engine/inject/container.h"
-#include "game/contracts/clans/clan_settings.h"
 #include "game/contracts/clans/clans.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_game_data.h"
@@ -10,14 +8,17 @@
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/clan_action_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/server_link/http/i_web_page_manager.h"
 #include "game/server_link/http/refusals.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 
@@ -28,7 +29,8 @@ constexpr int kUpkeepWarningSeconds = 4 * 86'400;
 constexpr int kTournamentTab = 0;
 
 void ShowClanBox(MessageBoxType type, const std::string& text, const char* button = "UI_OK") {
-    KelGUI::Event(KelEvent::MessageBox, {type, "UI_MB_Clan_Title", text, button});
+    KelGUI::Event(KelEvent::MessageBox,
+                  PackEvent(MessageBoxMessage{.type = type, .title = "UI_MB_Clan_Title", .text = text, .accept = button}));
 }
 
 std::string PricesText(const std::vector<CurrencyValue>& prices) {
@@ -69,14 +71,18 @@ void ClanController::Reaction(Message message, const Parameters& parameters) {
 
 void ClanController::OnClanAction(const ClanActionMessage& request) {
     m_logger->Verbose(*this, "{} {}", Message::ClanAction, request.action);
-    const std::string number = std::to_string(request.number);
-    const std::string fee = fmt::to_string(request.fee);
+    const std::string number = std::to_string(request.number.value_or(0));
+    const std::string fee = fmt::to_string(request.fee.value_or(0));
     switch (request.action) {
     case ClanAction::Leave: return Request(DataKey::ClanActionLeave);
     case ClanAction::Increase: return Request(DataKey::ClanActionIncrease);
     case ClanAction::Decrease: return Request(DataKey::ClanActionDecrease);
-    case ClanAction::Exclude: return Request(DataKey::ClanActionExclude, {{"playerId", Json::ArrayOf(request.playerIds).Dump()}});
-    case ClanAction::Contribute: return Request(DataKey::ClanActionContribute, {{"prices", PricesText(request.prices)}});
+    case ClanAction::Exclude:
+        return Request(DataKey::ClanActionExclude,
+                       {{"playerId", Json::ArrayOf(request.playerIds.value_or(std::vector<int>{})).Dump()}});
+    case ClanAction::Contribute:
+        return Request(DataKey::ClanActionContribute,
+                       {{"prices", PricesText(request.prices.value_or(std::vector<CurrencyValue>{}))}});
     case ClanAction::PaymentStandard: return Request(DataKey::ClanActionProlongMaintenace, {{"maintenancePremium", "False"}});
     case ClanAction::PaymentPremium: return Request(DataKey::ClanActionProlongMaintenace, {{"maintenancePremium", "True"}});
     case ClanAction::CommonFee: return Request(DataKey::ClanAtionCommonFee, {{"fee", fee}});
@@ -84,7 +90,7 @@ void ClanController::OnClanAction(const ClanActionMessage& request) {
     case ClanAction::AcceptMember: return Request(DataKey::ClanActionAcceptMember, {{"playerId", number}});
     case ClanAction::RefuseMember: return Request(DataKey::ClanActionRefuseMember, {{"playerId", number}});
     case ClanAction::TabChanged:
-        if (request.number == kTournamentTab) Request(DataKey::ClanActionTournament);
+        if (request.number.value_or(0) == kTournamentTab) Request(DataKey::ClanActionTournament);
         return;
     case ClanAction::ClanDetails:
         Event(Message::LockUI, {true});
@@ -93,14 +99,14 @@ void ClanController::OnClanAction(const ClanActionMessage& request) {
     case ClanAction::ToAccount:
     case ClanAction::IconManagement: return m_webPageManager->OpenPage(Page::ClanInfo);
     case ClanAction::BuyGift: return m_webPageManager->OpenPage(Page::Shop);
-    case ClanAction::CheckNotificationClan: return ShowNotices(request.notices);
+    case ClanAction::CheckNotificationClan: return ShowNotices(request.notices.value_or(Json()));
     case ClanAction::CheckMaintenanceEndsClan: return CheckMaintenanceEnds();
     default: return;
     }
 }
 
 void ClanController::OnPlayerAction(const PlayerActionMessage& request) {
-    const std::string number = std::to_string(request.id);
+    const std::string number = std::to_string(request.id.value_or(0));
     switch (request.action) {
     case PlayerActionRequest::JoinClan: return m_webPageManager->OpenClansWebPage();
     case PlayerActionRequest::InviteToClan: return Request(DataKey::ClanActionSendInvite, {{"playerId", number}});
@@ -110,7 +116,8 @@ void ClanController::OnPlayerAction(const PlayerActionMessage& request) {
     case PlayerActionRequest::RefuseClan:
     case PlayerActionRequest::AcceptClan:
     case PlayerActionRequest::ClanAwardReceive:
-        return Request(DataKey::ClanActionNotification, {{"id", request.noticeId}, {"action", EnumName(request.action)}});
+        return Request(DataKey::ClanActionNotification,
+                       {{"id", request.noticeId.value_or("")}, {"action", EnumName(request.action)}});
     default: return;
     }
 }
@@ -126,15 +133,11 @@ void ClanController::OpenClans() {
         m_needWindowClans = false;
         Event(Message::LockUI, {false});
         if (m_profile->Clan()) return m_ui->Layout(BKPage::Clan);
-        // Below the level that clans ask for, the pages of founding and joining would only refuse: the rule is told here.
-        const auto& settings = IGameData::Options().clanSettings;
-        if (settings && m_profile->LevelCalculator().Level() < settings->minLevelCreator) {
-            const std::string rule = Format(KelGUI::Localize("UI_MB_ClanRules_Text"), settings->minLevelCreator,
-                                            KelTools::CurrencyFormat(settings->createPrice.Amount()));
-            return KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_Clan_Title", rule, "UI_OK"});
-        }
-        KelGUI::Event(KelEvent::MessageBox,
-                      {MessageBoxType::ClanGet, "UI_MB_Clan_Title", "UI_MB_ClanCreateOrJoin_Text", "UI_Create", "UI_Join"});
+        KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::ClanGet,
+                                                                        .title = "UI_MB_Clan_Title",
+                                                                        .text = "UI_MB_ClanCreateOrJoin_Text",
+                                                                        .accept = "UI_Create",
+                                                                        .cancel = "UI_Join"}));
     }));
 }
 
@@ -167,8 +170,10 @@ void ClanController::OnAnswer(const DataOutcome& answer, const Parameters& respo
         return;
     case DataKey::ClanActionIncrease:
         if (ErrorOf(response) != Http::Error::SHOP_NOT_ENOUGH_MONEY) return;
-        return m_ui->Reaction(Message::MessageBox, {MessageBoxType::NotEnoughMoneyNotification, "UI_MB_No_Money_Title",
-                                                    "UI_MB_No_Money_Text", "UI_Ok"});
+        return m_ui->Reaction(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::NotEnoughMoneyNotification,
+                                                                          .title = "UI_MB_No_Money_Title",
+                                                                          .text = "UI_MB_No_Money_Text",
+                                                                          .accept = "UI_Ok"}));
     case DataKey::ClanActionLeave:
         if (KelGUI::WindowExists(KelWindow::Clans)) m_ui->NavigateBack();
         return;

@@ -18,6 +18,7 @@
 #include "game/game_data/catalogue/slots_message.h"
 #include "game/profile/profile.h"
 #include "game/profile/profile_data_message.h"
+#include "game/profile/profile_request.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_web_page_manager.h"
 #include "game/ui_framework/core/kel_window.h"
@@ -36,14 +37,6 @@ template <class Enum>
 bool Names(const Parameters& parameters, Enum wanted) {
     return parameters.Has<Enum>() && parameters.Get<Enum>() == wanted;
 }
-
-/// A `DataRequest` of the UI's that the profile answers: [DataType::UI, key, the new nickname or the side chosen].
-struct ProfileRequest {
-    DataType type = DataType::UI;
-    DataKey key = DataKey::None;
-    std::string nick;
-    GameFaction faction{};
-};
 
 /// `Message::ClanTutorialComplete` [the clan window's tab whose tutorial the player went through].
 struct ClanTutorialCompleteMessage {
@@ -119,9 +112,9 @@ void Profile::OnUIRequest(DataKey key, const Parameters& parameters) {
     if (key == DataKey::SkipNickName) {
         Request(key);
     } else if (key == DataKey::ChangeNickName) {
-        Request(key, Box(TextFields{{"nick", request.nick}}));
+        Request(key, Box(TextFields{{"nick", request.nick.value_or("")}}));
     } else if (key == DataKey::FactionSelected) {
-        m_state.blocId = static_cast<int>(request.faction);
+        m_state.blocId = static_cast<int>(request.faction.value_or(GameFaction{}));
         Request(key, Box(IntFields{{"blocId", m_state.blocId}}));
     }
 }
@@ -174,10 +167,10 @@ void Profile::OnRankUpClosed() {
 
 void Profile::OnClanAction(const Parameters& parameters) {
     const auto request = Unpack<ClanActionMessage>(parameters);
-    const Value item = Box(IntFields{{"id", request.number}});
+    const Value item = Box(IntFields{{"id", request.number.value_or(0)}});
     if (request.action == ClanAction::ReplaceBonus) Request(DataKey::ClanActionBuffSelect, item);
     if (request.action == ClanAction::Upgrade)
-        Request(request.isBonus ? DataKey::ClanActionBuffLevelUp : DataKey::ClanActionConsumableLevelUp, item);
+        Request(request.isBonus.value_or(false) ? DataKey::ClanActionBuffLevelUp : DataKey::ClanActionConsumableLevelUp, item);
 }
 
 void Profile::OnRateGame(const Parameters& parameters) {

@@ -4,6 +4,7 @@
 #include "game/contracts/economy/i_offers_controller.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/contracts/profile/ranks.h"
 #include "game/contracts/social/i_mail_box.h"
@@ -55,7 +56,8 @@ void Profile::EnterHangar() {
     CheckRankUps();
     m_bank->SendEventuiFullScreenSaleBankOffers(true);
     m_mailBox->CheckNotifications();
-    Event(Message::ClanAction, {ClanAction::CheckNotificationClan, m_clanNotification});
+    Event(Message::ClanAction,
+          Pack(ClanActionMessage{.action = ClanAction::CheckNotificationClan, .notices = m_clanNotification}));
     if (!m_tournamentAwards.empty()) NextWindow({KelWindow::TorneioAward, m_tournamentAwards});
     m_offersController->CheckShowOffers(m_bank->SaleItems());
 }

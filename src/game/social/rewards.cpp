@@ -9,6 +9,7 @@
 #include "game/contracts/social/i_apps_flyer_impl.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/profile/profile_data_message.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/ui_framework/core/kel_window.h"
 
@@ -57,7 +58,7 @@ void Rewards::OnServerData(const Parameters& parameters) {
 void Rewards::Claim() {
     if (!m_sendRequestOnCloseWindow) return;
     if (auto* attribution = m_services->TryGet<IAppsFlyerImpl>()) attribution->TrackDailyBonus(m_services->Get<IProfile>().ID());
-    Event(Message::DataRequest, {DataType::Server, DataKey::GetDaily});
+    Event(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::GetDaily}));
 }
 
 }  // namespace Orv

@@ -19,6 +19,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/vehicles/drive_changes.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/vehicles/tank_controller_bk.h"
@@ -195,18 +196,23 @@ void TankControllerBK::CheckPhysEffects(bool xAxis, float newSpeed, float oldSpe
     if (xAxis) {
         if (!wasIdle && isIdle) {
             const Clamper* moving = Settings().Find(Setting::MovingSpeed);
-            Event(Message::SteerStateChange, {0, moving ? moving->Percent() : 0.0f});
+            Event(Message::SteerStateChange,
+                  SteerChange{.direction = 0, .speedShare = moving ? moving->Percent() : 0.0f}.ToParameters());
         } else if ((wasIdle && !isIdle) || flipped) {
             const Clamper* moving = Settings().Find(Setting::MovingSpeed);
-            Event(Message::SteerStateChange, {static_cast<int>(Sign(newSpeed)), moving ? moving->Percent() : 0.0f});
+            Event(Message::SteerStateChange,
+                  SteerChange{.direction = static_cast<int>(Sign(newSpeed)), .speedShare = moving ? moving->Percent() : 0.0f}
+                      .ToParameters());
         }
         return;
     }
     (void)before;
     if (!wasIdle && isIdle)
-        Event(Message::MoveStateChange, {-static_cast<int>(Sign(oldSpeed)), true});
+        Event(Message::MoveStateChange,
+              MoveChange{.direction = -static_cast<int>(Sign(oldSpeed)), .isBraking = true}.ToParameters());
     else if ((wasIdle && !isIdle) || flipped)
-        Event(Message::MoveStateChange, {static_cast<int>(Sign(newSpeed)), false});
+        Event(Message::MoveStateChange,
+              MoveChange{.direction = static_cast<int>(Sign(newSpeed)), .isBraking = false}.ToParameters());
 }
 
 }  // namespace Orv

@@ -280,6 +280,52 @@ TEST_F(CanvasTest, TabGoesInReadingOrderRoundTheEndsAndTakesAFieldInItsItemAsOne
     EXPECT_TRUE(Get<Button>("Last").IsFocused());
 }
 
+// A list is walked through before the panel beside it, a card before the button on it, and a sheet that is faded out is
+// no stop at all, although row by row the cards' buttons would come first.
+TEST_F(CanvasTest, TabWalksAGroupThroughBeforeTheNextAndPassesOverAFadedSheet) {
+    Show(R"({"name": "Menu", "components": {"Rect": {"size": [200, 300], "pos": [-400, 0]}}, "children": [
+              {"name": "Top", "components": {"Rect": {"size": [200, 50], "pos": [0, 100]}, "Button": {}}},
+              {"name": "Bottom", "components": {"Rect": {"size": [200, 50], "pos": [0, -100]}, "Button": {}}}]},
+            {"name": "Cards", "components": {"Rect": {"size": [600, 300], "pos": [100, 0]}}, "children": [
+              {"name": "Left", "components": {"Rect": {"size": [250, 300], "pos": [-150, 0]}, "Button": {}}, "children": [
+                {"name": "LeftInfo", "components": {"Rect": {"size": [40, 40], "pos": [80, 120]}, "Button": {}}}]},
+              {"name": "Right", "components": {"Rect": {"size": [250, 300], "pos": [150, 0]}, "Button": {}}, "children": [
+                {"name": "RightInfo", "components": {"Rect": {"size": [40, 40], "pos": [80, 120]}, "Button": {}}}]}]},
+            {"name": "Sheet", "components": {"Rect": {"size": [300, 300], "pos": [600, 0]}, "Group": {"alpha": 0}}, "children": [
+              {"name": "Close", "components": {"Rect": {"size": [50, 50]}, "Button": {}}}]})");
+    Get<Button>("Top").Select();
+    std::vector<std::string> order;
+    for (int step = 0; step < 6; ++step) {
+        Tap(Key::Tab);
+        for (const char* name : {"Top", "Bottom", "Left", "LeftInfo", "Right", "RightInfo", "Close"}) {
+            if (Get<Selectable>(name).IsFocused()) order.push_back(name);
+        }
+    }
+    EXPECT_THAT(order, ElementsAre("Bottom", "Left", "LeftInfo", "Right", "RightInfo", "Top"));
+}
+
+// Only one control wears the ring: the one that the keys hold, and a hovered one only while the keys hold none.
+TEST_F(CanvasTest, TheRingShowsWhereTheKeysActAndOnHoverOnlyWithoutAFocus) {
+    const std::string ring = R"("children": [{"name": "Ring", "active": false}])";
+    Show(
+        R"({"name": "Held", "components": {"Rect": {"size": [100, 50]}, "Button": {"highlight": "Ring"}, "Image": {"hit": true}}, )" +
+        ring + R"(},
+            {"name": "Hovered", "components": {"Rect": {"size": [100, 50], "pos": [300, 0]}, "Button": {"highlight": "Ring"}, "Image": {"hit": true}},
+             )" +
+        ring + "}");
+    const auto isLit = [&](const std::string& name) { return root->FindDescendant(name)->Child(0).IsActive(); };
+    Send(PointerEvent{Get<RectTransform>("Hovered").ScreenRect().Center()});
+    RunFrames(4);
+    EXPECT_TRUE(isLit("Hovered"));
+    Get<Button>("Held").Select();
+    RunFrames(1);
+    EXPECT_TRUE(isLit("Held"));
+    EXPECT_FALSE(isLit("Hovered"));
+    Get<Button>("Held").Deselect();
+    RunFrames(1);
+    EXPECT_TRUE(isLit("Hovered"));
+}
+
 TEST_F(CanvasTest, AShortcutWithControlTypesNothingIntoAField) {
     Show(R"({"name": "Field", "base": "UI/InputField"})");
     InputField& field = Get<InputField>("Field");
@@ -293,6 +339,19 @@ TEST_F(CanvasTest, AShortcutWithControlTypesNothingIntoAField) {
     EXPECT_EQ(field.SelectedText(), "Fox");
     Send(TextEvent{"y"});
     EXPECT_EQ(field.Content(), "y");
+}
+
+// A quick hand, or a slow frame, lets go of both keys of a shortcut before the frame is handled.
+TEST_F(CanvasTest, AShortcutLetGoWithinOneFrameStillActs) {
+    Show(R"({"name": "Field", "base": "UI/InputField"})");
+    InputField& field = Get<InputField>("Field");
+    field.Select();
+    Send(TextEvent{"Fox"});
+    for (const auto& [key, isDown] :
+         {std::pair{Key::LeftControl, true}, {Key::A, true}, {Key::A, false}, {Key::LeftControl, false}})
+        world.Get<Input>().Inject(KeyEvent{key, isDown});
+    RunFrames(1);
+    EXPECT_EQ(field.SelectedText(), "Fox");
 }
 
 TEST_F(CanvasTest, AKeyConfirmsOnlyWhatHadTheFocusWhenItWentDown) {

@@ -54,7 +54,8 @@ TEST_F(CourseTest, ALonePlayerFightsTwoBattlesAmongBots) {
 
         Hurt(Players().GetTeams()[1].front()->ID(), Me(), 40);
         Kill(Me(), Players().GetTeams()[1].front()->ID());
-        RunSeconds(1);
+        // A battle of less than half a minute pays as one left at once.
+        RunSeconds(31);
         QuitBattle();
         const auto end = AwaitEnd();
         ASSERT_TRUE(end);

@@ -62,6 +62,22 @@ TEST_F(StatisticsTest, WithoutAnAnswerTheAwardIsReckonedFromTheRatios) {
     }
 }
 
+TEST_F(StatisticsTest, TheEstimateCountsOnlyTheDeedsOfAKnownUnit) {
+    constexpr int kWarden = 40;
+    const AwardTables rules{*Json::Parse(R"({"awardParameters": [
+        {"parameter": 6, "awardForStats": [{"currency": "Silver", "value": 100}]},
+        {"parameter": 10, "awardForStats": [{"currency": "Silver", "value": 500}]},
+        {"parameter": 11, "awardForStats": [{"currency": "Silver", "value": 50}]}]})")};
+    const StatisticItems deeds{{StatisticParameter::Battles, 1, StatisticItemType::Empty},
+                               {StatisticParameter::Kills, 1, StatisticItemType::Self, kWarden},
+                               {StatisticParameter::Victories, 1, StatisticItemType::Empty},
+                               {StatisticParameter::Kills, 1, StatisticItemType::Self, 41}};
+    const AwardTables::UnitTerms warden;
+    const auto points = rules.BasePoints({Silver}, deeds, [&](int id) { return id == kWarden ? &warden : nullptr; });
+    ASSERT_EQ(points.size(), 1U);
+    EXPECT_EQ(points[0].Amount().ToInt64(), 100);
+}
+
 TEST_F(StatisticsTest, TheServersAwardIsShownWithAndWithoutVip) {
     const ServerAwards server{.award = {{{Silver, 600}, {Silver, 400}}}};
     for (const auto [isVip, normal, premium] : {std::tuple{true, 666, 1000}, {false, 1000, 1500}}) {

@@ -15,6 +15,23 @@ namespace Orv {
     Log::Exception(std::runtime_error("a null handle"));
 }
 
+}  // namespace Orv
+
+namespace Http {
+
+/// The server link's own namespace, whose frames are ours too.
+[[gnu::noinline]] void FailARequest() {
+    Engine::Log::Error("no answer");
+}
+
+/// A writer whose frame the compiler names with a qualifier after its parameters.
+struct Link {
+    [[gnu::noinline]] void Fail() const { Engine::Log::Error("no answer"); }
+};
+
+}  // namespace Http
+
+namespace Orv {
 namespace {
 
 using testing::HasSubstr;
@@ -59,6 +76,25 @@ TEST_F(LogFileTest, HoldsOneTimedLineAnEntryAndTheWholeCallStackOnlyAfterAnExcep
     }
     EXPECT_THAT(lines[4], Not(HasSubstr("RealtimeDebug"))) << "the trace begins where the line was written";
     EXPECT_TRUE(namesThisTest) << lines[4];
+    errors.clear();
+}
+
+TEST_F(LogFileTest, AnErrorNamesTheFunctionThatWroteItInAnyOfOurNamespacesAndOfAnyQualifier) {
+    const std::pair<void (*)(), const char*> cases[] = {
+        {Http::FailARequest, "Http::FailARequest"},
+        {[] { Http::Link().Fail(); }, "Http::Link::Fail"},
+    };
+    for (const auto& [write, writer] : cases) {
+        const auto file = std::filesystem::temp_directory_path() / fmt::format("log-file-writer-{}.txt", ::getpid());
+        {
+            const RealtimeDebug debug(file);
+            write();
+        }
+        const std::vector<std::string> lines = LinesOf(file);
+        std::filesystem::remove(file);
+        ASSERT_EQ(lines.size(), 1u) << writer;
+        EXPECT_THAT(lines[0], testing::EndsWith(fmt::format("[error] no answer (at {})", writer)));
+    }
     errors.clear();
 }
 

@@ -132,6 +132,16 @@ TEST_F(Catalogue, OptionsKeepTheFirstOfRivalEntriesAndSkipTheWrongKinds) {
     EXPECT_EQ(Data().GetSlotTypeBySlotId(120), EntityType::WeaponAdditional);
 }
 
+TEST_F(Catalogue, ASocialLinkReadsAsItsNameIconAddressAndText) {
+    LaunchWithOptions([](Json& options) {
+        options["SocialPlatforms"] = Parsed(R"([{"name": "Forum", "icon": "forum", "url": "https://brakmoor.example/forum",
+                                                 "localizationKey": "UI_Social_Forum"}, {"name": "Radio"}])");
+    });
+    std::vector<std::string> links;
+    for (const SocialPlatformSettings& link : IGameData::Options().socialPlatforms) links.push_back(link.ToString());
+    EXPECT_EQ(links, (std::vector<std::string>{"Forum: forum https://brakmoor.example/forum UI_Social_Forum", "Radio:   "}));
+}
+
 TEST_F(Catalogue, MissingSlotsAndAmmunitionCountAsNone) {
     LaunchWithOptions([](Json& options) {
         options["TanksSlots"].Erase("slots");

@@ -1,5 +1,6 @@
 #include "engine/canvas/controls/input_field.h"
 #include "game/contracts/game_data/i_co_unit.h"
+#include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/profile/co_units_inventory.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_unit.h"
@@ -56,6 +57,14 @@ TEST_F(HangarPage, BackEndsAPreviewBeforeItLeavesThePage) {
     Play("click Hangar/Battle\nwait 0.6");
     Raise(KelEvent::TankTreePreview, {true, 3});
     Play("click PanelTop/Back\nexpect no window Hangar 0.6\nclick PanelTop/Back\nwait window Hangar");
+}
+
+TEST_F(HangarPage, TheVipBadgeCountsItsTimeInItsLargestUnitAlone) {
+    constexpr int kWeekLessAMinute = 7 * 86'400 - 60;
+    const auto expiry = static_cast<std::int64_t>(IGameData::CorrectedCurrentTimeStamp()) + kWeekLessAMinute;
+    Get<IProfile>().ApplyProfileChanges(Json::Object({{"VipExpiration", expiry}}));
+    RunSeconds(1.5f);
+    EXPECT_EQ(ViewOf(KelWindow::PanelTop, "Vip").GetWidget("Text")->Text(), "6d");
 }
 
 TEST(VipTime, OnlyItsNumberIsEnlarged) {

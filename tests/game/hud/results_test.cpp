@@ -107,12 +107,13 @@ TEST_F(Results, MoneyAndExperienceRiseByWhatTheWindowShows) {
     Play("click Continue\n wait no window BattleResult");
 }
 
-TEST_F(Results, ContinueStaysLitOnEveryTab) {
+TEST_F(Results, ContinueIsDarkOnlyOnTheTasksTab) {
     ShowResult(0, 0);
     const KelView& proceed = *WindowOf(KelWindow::BattleResult).Owner().Find("Continue")->GetComponent<KelView>();
-    for (const int tab : {3, 0, 3, 4}) {
+    const std::pair<int, bool> cases[] = {{3, false}, {0, true}, {3, false}, {4, true}, {3, false}, {7, true}, {1, true}};
+    for (const auto& [tab, isLit] : cases) {
         ShowTab(tab);
-        EXPECT_TRUE(proceed.IsEnabled()) << tab;
+        EXPECT_EQ(proceed.IsEnabled(), isLit) << tab;
     }
 }
 

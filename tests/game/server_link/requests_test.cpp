@@ -164,7 +164,11 @@ TEST_F(RequestsTest, AnAddressRegistersOnceAndAWrongPasswordIsTold) {
     EXPECT_EQ(outcome(Message::PlatformRegister, TypeExternalPlatform::Mail, "long enough").back(),
               Message::SentConfirmationRequestByEmail);
     outcome(Message::PlatformLogin, TypeExternalPlatform::Mail, "not that one");
-    EXPECT_EQ(heard.Of(Message::MessageBox).at(0).Get<std::string>(1), "UI_MB_LoginFailed");
+    const Parameters box = heard.Of(Message::MessageBox).at(0);
+    EXPECT_EQ(box.Get<MessageBoxType>(), MessageBoxType::Notification);
+    EXPECT_EQ(box.Get<std::string>(0), "Warning");
+    EXPECT_EQ(box.Get<std::string>(1), "Email or password incorret!");
+    EXPECT_FALSE(box.Has<std::string>(2)) << "the box names no button";
     ExpectFailureLogged();
 }
 

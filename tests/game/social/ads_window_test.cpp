@@ -65,8 +65,9 @@ TEST_F(AdsWindowTest, ARefusedTakeGivesTheCardBack) {
     log.TakeErrors("/ads/reward");
 }
 
-TEST_F(AdsWindowTest, ARewardIsPaidOnceAndItsCardStaysTaken) {
-    constexpr std::string_view kOffer = R"([{"id": 8, "type": "Money", "entity": "Silver", "value": 100}])";
+TEST_F(AdsWindowTest, ATakenRewardKeepsItsCardGreenAndIsPaidOnce) {
+    constexpr std::string_view kOffer = R"([{"id": 8, "type": "Money", "entity": "Silver", "value": 100},
+                                            {"id": 9, "type": "Money", "entity": "Gold", "value": 5}])";
     EditMe([&](Backend::Player& player) {
         Json& ads = player.ledger["videoAds"];
         ads["offer"] = Parsed(kOffer);
@@ -75,17 +76,29 @@ TEST_F(AdsWindowTest, ARewardIsPaidOnceAndItsCardStaysTaken) {
     });
     OpenOffer(kOffer);
     const std::int64_t silver = Me().Balance().Silver();
-    ItemModule& card = Card(0);
-    card.TakeButton().View().Click();
+    const auto isGreen = [](ItemModule& card) {
+        return card.TakeButton().Owner().IsActive() && !card.VideoButton().Owner().IsActive();
+    };
+    Card(0).TakeButton().View().Click();
     RunSeconds(2);
     EXPECT_EQ(Me().Balance().Silver(), silver + 100);
-    EXPECT_FALSE(card.View().IsEnabled());
-    EXPECT_EQ(card.TakeButton().View().GetWidget("Text")->Text(), "Taken");
+    EXPECT_TRUE(isGreen(Card(0)));
+    EXPECT_FALSE(isGreen(Card(1))) << "the other card asks for its own video";
+    EXPECT_EQ(Card(0).TakeButton().View().GetWidget("Text")->Text(), "Taking...");
+    // Another card's video ends: it turns green, and the card taken stays as it is.
+    KelGUI::Event(KelEvent::Button, {ButtonKey::Down, 1, true});
+    KelGUI::Event(KelEvent::AdvertisingShowStat, {AdvertisingSwowStatus::ShowFinised});
+    RunSeconds(0.5f);
+    EXPECT_TRUE(isGreen(Card(1)));
+    EXPECT_TRUE(isGreen(Card(0)));
+    EXPECT_EQ(Card(0).TakeButton().View().GetWidget("Text")->Text(), "Taking...");
 
-    // Asked again, as a second window would, the server refuses; the player reads the ads' own words, never a code.
+    // Taken again from a window opened anew, the reward is refused; the player reads the server's words, never a code.
     screens.events.clear();
-    card.View().Enable();
-    card.TakeButton().View().Click();
+    KelGUI::Kill({KelWindow::AdvertisingModule});
+    RunSeconds(1);
+    OpenOffer(kOffer);
+    Card(0).TakeButton().View().Click();
     RunSeconds(2);
     EXPECT_EQ(Me().Balance().Silver(), silver + 100);
     std::vector<std::string> boxes;

@@ -14,6 +14,9 @@ constexpr int kHoverFrames = 4;  ///< How often a resting mouse looks at what ha
 constexpr float kStickThreshold = 0.6f;
 constexpr float kStickRepeat = 0.25f;  ///< Seconds.
 
+constexpr Key kModifiers[] = {Key::LeftControl,  Key::LeftShift,  Key::LeftAlt, Key::LeftSystem,
+                              Key::RightControl, Key::RightShift, Key::RightAlt};
+
 constexpr std::pair<Key, EditKey> kEditKeys[] = {
     {Key::Left, EditKey::Left}, {Key::Right, EditKey::Right},         {Key::Home, EditKey::Home},
     {Key::End, EditKey::End},   {Key::Backspace, EditKey::Backspace}, {Key::Delete, EditKey::Delete},
@@ -91,6 +94,7 @@ void CanvasInput::Apply(const TouchEvent& event) {
 
 void CanvasInput::Apply(const FocusEvent& event) {
     if (event.hasFocus) return;
+    m_heldModifiers.clear();
     m_mouse.reset();
     m_pointers.Remove(kMouse);
     for (int finger : std::exchange(m_fingers, {})) m_pointers.Remove(finger);
@@ -98,32 +102,34 @@ void CanvasInput::Apply(const FocusEvent& event) {
 
 void CanvasInput::Apply(const TextEvent& event) {
     // Some desktops send the letter of a shortcut as text too; Control with Alt is AltGr, which does type.
-    const Input& input = m_world.Get<Input>();
-    const bool isShortcut = input.IsControlHeld() && !input.IsHeld(Key::LeftAlt) && !input.IsHeld(Key::RightAlt);
+    const bool isShortcut = IsControlHeld() && !IsHeld(Key::LeftAlt) && !IsHeld(Key::RightAlt);
     if (isShortcut) return;
     if (InputField* field = FocusedField()) field->Type(event.text);
 }
 
 void CanvasInput::Apply(const KeyEvent& event) {
     if (event.key == Key::MouseLeft) return ApplyMouseButton(event.isDown);
+    if (std::ranges::find(kModifiers, event.key) != std::end(kModifiers)) {
+        std::erase(m_heldModifiers, event.key);
+        if (event.isDown) m_heldModifiers.push_back(event.key);
+    }
     if (!event.isDown) return;
     if (InputField* field = FocusedField(); !field || !Edit(*field, event.key)) Navigate(event.key);
 }
 
 bool CanvasInput::Edit(InputField& field, Key key) {
-    const Input& input = m_world.Get<Input>();
     if (const auto* edit = std::ranges::find(kEditKeys, key, &std::pair<Key, EditKey>::first); edit != std::end(kEditKeys)) {
-        field.Press(edit->second, input.IsShiftHeld(), input.IsControlHeld());
+        field.Press(edit->second, IsShiftHeld(), IsControlHeld());
         return true;
     }
     if (key == Key::Escape && !m_hasFocusMoved) field.Deselect();
     if (key == Key::Tab) {
-        m_canvases.Focus().Step(input.IsShiftHeld());
+        m_canvases.Focus().Step(IsShiftHeld());
         return true;
     }
 
     Window* window = m_world.Find<Window>();
-    if (!input.IsControlHeld() || !window) return false;
+    if (!IsControlHeld() || !window) return false;
     if (key == Key::A) field.SelectAll();
     if (key == Key::V) field.Type(window->Clipboard());
     if ((key == Key::C || key == Key::X) && !field.SelectedText().empty()) {
@@ -135,7 +141,7 @@ bool CanvasInput::Edit(InputField& field, Key key) {
 
 void CanvasInput::Navigate(Key key) {
     if (const Vec2 direction = DirectionOf(key); direction != Vec2(0)) m_canvases.Focus().Move(direction);
-    if (key == Key::Tab && !FocusedField()) m_canvases.Focus().Step(m_world.Get<Input>().IsShiftHeld());
+    if (key == Key::Tab && !FocusedField()) m_canvases.Focus().Step(IsShiftHeld());
     const bool confirms = key == Key::Enter || ((key == Key::PadSouth || key == Key::Space) && !FocusedField());
     // A key confirms what had the focus when it went down, not a control that the same key has just brought up.
     const bool isSameFocus = m_canvases.Focus().Current() == m_focusedBefore.Get();

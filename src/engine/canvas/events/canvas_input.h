@@ -33,6 +33,10 @@ private:
     void Navigate(Key key);
     void NavigateByStick();
     InputField* FocusedField() const;
+    /// Modifiers as they stood when the event being handled came: a quick chord may have let go of them by the frame's end.
+    bool IsHeld(Key key) const { return std::ranges::find(m_heldModifiers, key) != m_heldModifiers.end(); }
+    bool IsControlHeld() const { return IsHeld(Key::LeftControl) || IsHeld(Key::RightControl); }
+    bool IsShiftHeld() const { return IsHeld(Key::LeftShift) || IsHeld(Key::RightShift); }
 
     World& m_world;
     CanvasSystem& m_canvases;
@@ -41,6 +45,7 @@ private:
     Handle<Selectable> m_focusedBefore;  ///< At the end of the last frame.
     bool m_hasFocusMoved = false;        ///< In this frame, before its events came to the canvas.
     std::vector<int> m_fingers;
+    std::vector<Key> m_heldModifiers;
     float m_stickRest = 0;  ///< Seconds until a held stick moves the focus again.
     bool m_isTyping = false;
 };

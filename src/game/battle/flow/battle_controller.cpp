@@ -19,6 +19,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_connector.h"
@@ -191,7 +192,10 @@ void BattleController::OnMainTankAppeared() {
 }
 
 void BattleController::OnTroubleDisconnect() {
-    Event(Message::MessageBox, {MessageBoxType::Disconnect, "UI_MB_ApplicationErrorTitle", "UI_MB_PhotonDisconnect", "UI_Quit"});
+    Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Disconnect,
+                                                      .title = "UI_MB_ApplicationErrorTitle",
+                                                      .text = "UI_MB_PhotonDisconnect",
+                                                      .accept = "UI_Quit"}));
     m_logger->Log("OnFailureQuit");
     m_isEnoughPlayers = true;
 }

@@ -4,7 +4,9 @@
 #include "engine/rooms/room_client.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 
@@ -60,7 +62,10 @@ void HighPingDetector::UpdateAlert(int check, int failures) {
 void HighPingDetector::GiveUp() {
     // A slow master holds up everybody, so it does not wait for its player's answer.
     if (Rooms().IsMaster()) return Rooms().Disconnect();
-    m_ui->Reaction(Message::MessageBox, {MessageBoxType::Disconnect, "UI_MB_ApplicationErrorTitle", "UI_MB_HighPing", "UI_Quit"});
+    m_ui->Reaction(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Disconnect,
+                                                               .title = "UI_MB_ApplicationErrorTitle",
+                                                               .text = "UI_MB_HighPing",
+                                                               .accept = "UI_Quit"}));
 }
 
 }  // namespace Orv

@@ -6,6 +6,7 @@ namespace {
 using Values = BattleAccount::Values;
 
 constexpr CurrencyType kShownCurrencies[] = {CurrencyType::Silver, CurrencyType::Gold};
+constexpr int kNoUnit = -1;
 
 OrderedMap<CurrencyType, float> ReadCurrencyRatios(const Json& rows) {
     OrderedMap<CurrencyType, float> ratios;
@@ -39,13 +40,10 @@ BattleAccount::Values AwardTables::BasePoints(const std::vector<CurrencyType>& c
                                               const FindUnit& findUnit) const {
     Values points;
     for (const CurrencyType type : currencies) points.emplace_back(type, 0);
-    // The battle's own deeds, its end and its outcome, belong to no unit: they pay by the general rules, as the server pays
-    // them.
-    const UnitTerms battle;
     OrderedMap<int, const UnitTerms*> units;
     for (const StatisticItem& deed : deeds) {
-        if (deed.UnitID() == 0 || deed.UnitID() < -1) continue;
-        if (!units.Contains(deed.UnitID())) units[deed.UnitID()] = deed.UnitID() == -1 ? &battle : findUnit(deed.UnitID());
+        if (deed.UnitID() == kNoUnit) continue;
+        if (!units.Contains(deed.UnitID())) units[deed.UnitID()] = findUnit(deed.UnitID());
         const UnitTerms* unit = units[deed.UnitID()];
         if (!unit) continue;
         const AwardParameter* rule = (unit->rules.empty() ? m_awards : unit->rules).Find(deed.Parameter());

@@ -24,8 +24,8 @@ public:
     };
     /// Finds the unit of a deed, once for each unit; null for none.
     using FindUnit = std::function<const UnitTerms*(int unitId)>;
-    /// What the deeds pay in each of the currencies, before any ratio. A deed of a unit that `findUnit` does not know pays
-    /// nothing; one of no unit (-1), the battle's own, pays by the general rules.
+    /// What the deeds pay in each of the currencies, before any ratio. A deed of no unit (-1), the battle's own, and one of
+    /// a unit that `findUnit` does not know pay nothing.
     BattleAccount::Values BasePoints(const std::vector<CurrencyType>& currencies, const StatisticItems& deeds,
                                      const FindUnit& findUnit) const;
 

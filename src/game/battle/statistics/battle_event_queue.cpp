@@ -95,7 +95,7 @@ Routine BattleEventQueue::SendNowAndThen() {
         const TextFields batch{{"battleId", std::to_string(m_battleServer->BattleID())},
                                {"roomName", m_battleServer->RoomName()},
                                {"json", GetDataEvents(false).Dump()}};
-        Event(Message::DataRequest, {DataType::Server, DataKey::BattleEvents, Box(batch)});
+        Event(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::BattleEvents, .texts = batch}));
     }
 }
 

@@ -32,6 +32,8 @@ struct SocialPlatformSettings {
     std::string icon;
     std::string url;
     std::string linkText;  ///< A text key.
+
+    std::string ToString() const { return name + ": " + icon + " " + url + " " + linkText; }
 };
 
 /// One provider of rewarded videos.

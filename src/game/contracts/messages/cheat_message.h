@@ -10,7 +10,7 @@ namespace Orv {
 /// A console command for a service, as `Message::Cheat` carries it: the cheat, its number, its word and the whole line.
 struct CheatMessage {
     Cheat cheat = Cheat::None;
-    int number = 0;
+    float number = 0;  ///< The number after the command; 0 without one.
     std::string text;
     std::string line;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/json.h"
@@ -13,12 +14,12 @@ namespace Orv {
 /// int, float, bool, ids, prices, notices], each action with only the values that it needs.
 struct ClanActionMessage {
     ClanAction action = ClanAction::Leave;
-    int number = 0;                     ///< The player, clan, tab or clan item that the action is about.
-    float fee = 0;                      ///< A fee's new share, in percent of what a member earns.
-    bool isBonus = false;               ///< For an upgrade: a clan bonus, else a clan supply.
-    std::vector<int> playerIds;         ///< The members to exclude.
-    std::vector<CurrencyValue> prices;  ///< What a member gives to the coffers.
-    Json notices;                       ///< The server's clan notices to show, as it sent them.
+    std::optional<int> number;                         ///< The player, clan, tab or clan item that the action is about.
+    std::optional<float> fee;                          ///< A fee's new share, in percent of what a member earns.
+    std::optional<bool> isBonus;                       ///< For an upgrade: a clan bonus, else a clan supply.
+    std::optional<std::vector<int>> playerIds;         ///< The members to exclude.
+    std::optional<std::vector<CurrencyValue>> prices;  ///< What a member gives to the coffers.
+    std::optional<Json> notices;                       ///< The server's clan notices to show, as it sent them.
 };
 
 }  // namespace Orv

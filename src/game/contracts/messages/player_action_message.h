@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/contracts/social/player_action_request.h"
@@ -12,8 +13,8 @@ namespace Orv {
 /// bag of its own (`RateGameRequest`).
 struct PlayerActionMessage {
     PlayerActionRequest action = PlayerActionRequest::None;
-    int id = 0;            ///< The player or clan that the action is about.
-    std::string noticeId;  ///< The clan notice that the player answers.
+    std::optional<int> id;                ///< The player or clan that the action is about.
+    std::optional<std::string> noticeId;  ///< The clan notice that the player answers.
 };
 
 }  // namespace Orv

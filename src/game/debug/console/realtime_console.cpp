@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/window/device_info.h"
 #include "engine/window/window.h"
+#include "game/contracts/messages/cheat_message.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/debug/console/debug_line_message.h"
@@ -123,7 +124,7 @@ void RealtimeConsole::RunCommand(const std::string& line) {
     const auto number = ParseFloat(argument);
     const std::string text = number ? "" : argument;
     if (m_debug) Log::Info("Use cheat [{}]! Parameters [float:{}; string:{}]", *cheat, number.value_or(0), text);
-    Event(Message::Cheat, {*cheat, number.value_or(0), text, line});
+    Event(Message::Cheat, Pack(CheatMessage{.cheat = *cheat, .number = number.value_or(0), .text = text, .line = line}));
 }
 
 void RealtimeConsole::Draw(DebugGui& gui) {

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log_context.h"
+#include "engine/core/text.h"
 #include "engine/scene/component.h"
 #include "game/debug/console/debug_line_message.h"
 
@@ -16,13 +17,15 @@ namespace {
 constexpr const char* kLevelTags[] = {"", "[warning] ", "[error] ", "[exception] "};
 constexpr int kKeptRuns = 3;  ///< Logs of earlier runs beside the new one.
 
-constexpr std::string_view kOwnNamespaces[] = {"Orv::", "Engine::", "Backend::", "Tamric::"};
+constexpr std::string_view kOwnNamespaces[] = {"Orv::", "Engine::", "Backend::", "Tamric::", "Http::"};
 /// Frames of the log's own machinery, which every trace would begin with.
-constexpr std::string_view kLoggingFrames[] = {"Orv::RealtimeDebug", "Orv::ChainedLogHandler", "Engine::Log", "Engine::CallStack",
-                                               "Tamric::Logger"};
+constexpr std::string_view kLoggingFrames[] = {"Orv::RealtimeDebug", "Orv::ChainedLogHandler", "Orv::ILogger",
+                                               "Engine::Log",        "Engine::CallStack",      "Tamric::Logger"};
+/// What may follow a member function's name: "Orv::Foo::Run() const".
+constexpr std::string_view kQualifiers[] = {"const", "volatile", "&", "&&", "noexcept"};
 
-/// "void Orv::Foo<Orv::Bar>::Run(int) const" reads "Orv::Foo::Run": the name without its result, template arguments and
-/// parameters.
+/// "void Orv::Foo<Orv::Bar>::Run(int) const" reads "Orv::Foo::Run": the name without its result, template arguments,
+/// parameters, qualifiers and the compiler's notes such as "[clone .resume]", which a routine's frames carry.
 std::string ShortName(std::string_view frame) {
     std::string name;
     int depth = 0;
@@ -32,17 +35,19 @@ std::string ShortName(std::string_view frame) {
         } else if (frame.substr(at).starts_with("operator()")) {
             if (depth == 0) name += "operator()";
             at += std::string_view("operator()").size() - 1;
-        } else if (frame[at] == '<' || frame[at] == '(') {
+        } else if (frame[at] == '<' || frame[at] == '(' || frame[at] == '[') {
             ++depth;
-        } else if (frame[at] == '>' || frame[at] == ')') {
+        } else if (frame[at] == '>' || frame[at] == ')' || frame[at] == ']') {
             depth = std::max(0, depth - 1);
         } else if (depth == 0) {
             name += frame[at];
         }
     }
-    name = Trim(name);
-    const auto space = name.rfind(' ');
-    return space == std::string::npos ? name : name.substr(space + 1);
+    std::vector<std::string> words = Split(name, ' ');
+    std::erase_if(words, [](const std::string& word) {
+        return word.empty() || std::ranges::find(kQualifiers, std::string_view(word)) != std::end(kQualifiers);
+    });
+    return words.empty() ? std::string() : words.back();
 }
 
 bool StartsWithAny(std::string_view name, std::span<const std::string_view> prefixes) {

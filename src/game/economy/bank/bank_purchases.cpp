@@ -2,13 +2,16 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/buy_unit_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
 #include "game/contracts/social/i_universal_analitic_module.h"
 #include "game/economy/bank/bank_controller.h"
 #include "game/economy/bank/local_store_sdk.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/server_link/http/data_exchange.h"
 
 namespace Orv {
 
@@ -23,14 +26,17 @@ void BankController::Buy(const std::string& productId) {
         return Event(Message::BuyUnit, Pack(BuyUnitMessage{.unitId = item->unitID, .opensPage = true}));
     m_logger->Log("Buying '{}' for {}", productId, item->price.ToString());
     const TextFields fields{{"productCode", productId}, {"price", item->price.Amount().ToString()}};
-    Event(Message::DataRequest, {DataType::Server, DataKey::BuyVip, Box(fields)});
+    Event(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::BuyVip, .texts = fields}));
 }
 
 void BankController::BuyProductId(const std::string& productId) {
     if (!IsInitialized()) {
         m_logger->Log("The store has not started");
-        return Event(Message::MessageBox, {MessageBoxType::BankStoreReconnect, "UI_MB_StoreOffline_Title",
-                                           "UI_MB_StoreOffline_Text", "UI_Ok", "UI_Cancel"});
+        return Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::BankStoreReconnect,
+                                                                 .title = "UI_MB_StoreOffline_Title",
+                                                                 .text = "UI_MB_StoreOffline_Text",
+                                                                 .accept = "UI_Ok",
+                                                                 .cancel = "UI_Cancel"}));
     }
     const StoreProduct* product = m_sdk->Find(productId);
     if (!product || !product->isAvailable) {

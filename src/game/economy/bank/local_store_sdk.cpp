@@ -5,8 +5,10 @@
 #include "engine/inject/container.h"
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/bus/message_fields.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/server_link/http/manager.h"
 #include "game/server_link/http/refusals.h"
@@ -48,8 +50,11 @@ const StoreProduct* LocalStoreSdk::Find(std::string_view id) const {
 void LocalStoreSdk::InitiatePurchase(const StoreProduct& product) {
     if (m_pending) return OnPurchaseFailed.Emit(product, "ExistingPurchasePending");
     m_pending = StorePurchase{product, {}};
-    Event(Message::MessageBox, {MessageBoxType::LocalStorePurchase, "UI_MB_LocalStore_Title",
-                                KelGUI::Localize("UI_MB_LocalStore_Text", product.priceString), "UI_MB_Buy", "UI_Cancel"});
+    Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::LocalStorePurchase,
+                                                      .title = "UI_MB_LocalStore_Title",
+                                                      .text = KelGUI::Localize("UI_MB_LocalStore_Text", product.priceString),
+                                                      .accept = "UI_MB_Buy",
+                                                      .cancel = "UI_Cancel"}));
 }
 
 void LocalStoreSdk::Reaction(Message message, const Parameters& parameters) {
@@ -71,7 +76,7 @@ void LocalStoreSdk::OnConfirmation(bool isAccepted) {
         if (!m_pending) return;
         m_pending->receipt = answer.Data()["receipt"].AsString();
         const TextFields fields{{"productCode", m_pending->product.id}, {"receipt", m_pending->receipt}};
-        Event(Message::DataRequest, {DataType::Server, DataKey::BuyProductForCashFake, Box(fields)});
+        Event(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::BuyProductForCashFake, .texts = fields}));
     };
     const auto onFailure = [this](const Http::Response& answer) {
         if (!m_pending) return;

@@ -7,6 +7,7 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/server_data_received_message.h"
 #include "game/contracts/messages/start_showing_ads_message.h"
 #include "game/contracts/profile/i_profile.h"
@@ -15,6 +16,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -142,14 +144,16 @@ void RewardChainsManager::RequestReward(bool afterVideo) {
     Event(Message::LockUI, {true});
     TextFields fields{{"data", Json::Object({{"tankId", m_vehID}}).Dump()}};
     if (afterVideo) fields.Set("isAds", "true");
-    Event(Message::DataRequest, {DataType::Server, DataKey::RewardChainsGetReward, Box(std::move(fields))});
+    Event(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::RewardChainsGetReward, .texts = std::move(fields)}));
 }
 
 void RewardChainsManager::WatchVideoFirst() {
     if (m_advertisingStartedSeeing) return;
     if (IGameData::Options().adsVideoSettings.empty()) {
-        KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::None, Upper(m_localization->Localize("UI_Task_No_Ads")),
-                                             WithLineBreaks(Upper(m_localization->Localize("UI_Task_No_Ads_Try_Later")))});
+        KelGUI::Event(
+            KelEvent::MessageBox,
+            PackEvent(MessageBoxMessage{.title = Upper(m_localization->Localize("UI_Task_No_Ads")),
+                                        .text = WithLineBreaks(Upper(m_localization->Localize("UI_Task_No_Ads_Try_Later")))}));
         return;
     }
     m_advertisingStartedSeeing = true;

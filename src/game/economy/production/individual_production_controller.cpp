@@ -6,8 +6,11 @@
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/server_link/http/refusals.h"
 
@@ -71,7 +74,7 @@ void IndividualProductionController::Request(const ProductionOrder& order) {
     if (kind == None) Log::Error("Отправлен пустой тип");
     if (kind != None) fields.Set("id", order.productionId);
     if (kind == buyingConsumable || kind == buyingAmmunition) fields.Set("tankId", order.unitId.value_or(0));
-    Event(Message::DataRequest, {DataType::Server, order.key, Box(fields)});
+    Event(Message::DataRequest, Pack(DataRequestMessage{.key = order.key, .ints = fields}));
     Event(Message::LockUI, {true});
 }
 
@@ -115,7 +118,9 @@ void IndividualProductionController::ShowNewMines() {
 }
 
 void IndividualProductionController::ShowBox(const char* text) {
-    Event(Message::MessageBox, {MessageBoxType::Notification, "UI_MB_IndividProduct_Title", text, "UI_Ok"});
+    Event(Message::MessageBox,
+          Pack(MessageBoxMessage{
+              .type = MessageBoxType::Notification, .title = "UI_MB_IndividProduct_Title", .text = text, .accept = "UI_Ok"}));
 }
 
 }  // namespace Orv

@@ -15,6 +15,8 @@
 #include "game/economy/stores/sub_store.h"
 #include "game/foundation/bus/static_container.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/profile/profile_request.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
@@ -107,12 +109,12 @@ void Store::OfferSlot() {
 
 void Store::BuySlot() {
     if (!Afford(m_profile->HangarSlotPrice())) return m_logger->Warning("Slot buying failed: not enough money!");
-    Event(Message::DataRequest, {DataType::Server, DataKey::BuyHangarSlot});
+    Event(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::BuyHangarSlot}));
 }
 
 void Store::ChangeNick(const CurrencyValue& price, const std::string& nick) {
     if (!Afford(price)) return m_logger->Warning("Nickname changing failed: not enough money!");
-    Event(Message::DataRequest, {DataType::UI, DataKey::ChangeNickName, nick});
+    Event(Message::DataRequest, Pack(ProfileRequest{.key = DataKey::ChangeNickName, .nick = nick}));
 }
 
 void Store::OnBoxResult(const Parameters& result) {

@@ -8,6 +8,7 @@
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/buy_co_unit_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/universal_params.h"
 #include "game/contracts/social/appmetrica_event.h"
@@ -47,8 +48,12 @@ void StoreCoUnits::OfferSale(ICoUnit& coUnit) {
     if (std::ranges::count_if(m_mainData->CoUnits(), isOwnedPeer) == 1)
         return Notify("UI_MB_LastCoUnitSell_Title", "UI_MB_LastCoUnitSell_Text");
     m_coUnitForSale = &coUnit;
-    m_store->Event(Message::MessageBox, {MessageBoxType::CoUnitSell, "UI_CoUnit_Sell_Title", "UI_CoUnit_Sell_Message",
-                                         "UI_MB_Sell", "UI_MB_Cancel", Box(coUnit.FullSellPrice())});
+    m_store->Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::CoUnitSell,
+                                                               .title = "UI_CoUnit_Sell_Title",
+                                                               .text = "UI_CoUnit_Sell_Message",
+                                                               .accept = "UI_MB_Sell",
+                                                               .cancel = "UI_MB_Cancel",
+                                                               .prices = coUnit.FullSellPrice()}));
 }
 
 void StoreCoUnits::Trade(DataKey key, const ICoUnit& coUnit) const {

@@ -3,6 +3,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/module_upgraded_message.h"
 #include "game/contracts/messages/store_action_message.h"
 #include "game/contracts/profile/i_profile.h"
@@ -103,8 +104,12 @@ void StoreModules::OfferBoost(IUnitHangar& unit) {
     const ModuleType waiting = unit.WaitingModuleType();
     const std::string text =
         KelGUI::Localize("UI_MB_ModuleBoost_Text") + " \n" + KelGUI::Localize("UI_ModuleName_" + EnumName(waiting));
-    m_store->Event(Message::MessageBox, {MessageBoxType::ModuleBoost, "UI_MB_ModuleBoost_Title", text, "UI_MB_ModuleBoost",
-                                         "UI_Cancel", Box(unit.Modules()[waiting].CurrentPrice())});
+    m_store->Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::ModuleBoost,
+                                                               .title = "UI_MB_ModuleBoost_Title",
+                                                               .text = text,
+                                                               .accept = "UI_MB_ModuleBoost",
+                                                               .cancel = "UI_Cancel",
+                                                               .price = unit.Modules()[waiting].CurrentPrice()}));
 }
 
 void StoreModules::OnAnswer(const DataResponse& response) {

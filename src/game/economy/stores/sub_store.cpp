@@ -4,7 +4,9 @@
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/events/event_info.h"
 #include "game/foundation/logging/i_logger.h"
@@ -29,7 +31,9 @@ void SubStore::Request(DataKey key, const RequestFields& fields) const {
 }
 
 void SubStore::Notify(const char* title, const char* text) const {
-    m_store->Event(Message::MessageBox, {MessageBoxType::Notification, title, text, "UI_Ok"});
+    m_store->Event(
+        Message::MessageBox,
+        Pack(MessageBoxMessage{.type = MessageBoxType::Notification, .title = title, .text = text, .accept = "UI_Ok"}));
 }
 
 void SubStore::Track(const ValueList& event) {

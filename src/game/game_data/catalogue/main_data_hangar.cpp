@@ -19,6 +19,7 @@
 #include "game/game_data/catalogue/rewards_data_message.h"
 #include "game/game_data/catalogue/slots_message.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
@@ -72,7 +73,7 @@ void MainData::Reaction(Message message, const Parameters& parameters) {
     case Message::PrepareToEndBattle: return OnReturnFromBattle();
     case Message::DataRequest: return AnswerRequest(parameters);
     case Message::ServerDataReceived: return OnServerData(parameters);
-    case Message::LicenseAccepted: return Event(Message::DataRequest, {DataType::Server, DataKey::Eula});
+    case Message::LicenseAccepted: return Event(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::Eula}));
     default: break;
     }
 }

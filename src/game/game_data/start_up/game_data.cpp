@@ -10,11 +10,14 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/room_country_info.h"
 #include "game/contracts/social/i_third_party_ads.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/setting_change.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/i_development_data.h"
 #include "game/foundation/launch_settings.h"
@@ -83,7 +86,10 @@ void GameData::NoFullscreenForGameroom() {
 }
 
 void GameData::ShowCriticalError(const std::string& text) {
-    m_ui->Reaction(Message::MessageBox, {MessageBoxType::ServerDataError, "UI_MB_CriticalError", text, "UI_Quit"});
+    m_ui->Reaction(
+        Message::MessageBox,
+        Pack(MessageBoxMessage{
+            .type = MessageBoxType::ServerDataError, .title = "UI_MB_CriticalError", .text = text, .accept = "UI_Quit"}));
 }
 
 void GameData::Reaction(Message message, const Parameters& parameters) {
@@ -97,8 +103,17 @@ void GameData::OfferAlternativeControls() const {
     if (m_store->GetInt(kOfferedKey) != 0) return;
     const bool isOn = Options().stateAlterMobileControl;
     m_logger->Log("The server's choice of alternative controls: {}", isOn);
-    KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Controls, GameSettingsParameter::AlterMobileControl, isOn});
-    if (isOn) KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Controls, GameSettingsParameter::CompactConsumables, true});
+    KelGUI::Event(KelEvent::SettingsChanged,
+                  KelParams(SettingChange{
+                      .tab = SettingsTabs::Controls, .setting = GameSettingsParameter::AlterMobileControl, .value = isOn}
+                                .ToParameters()
+                                .Values()));
+    if (isOn)
+        KelGUI::Event(KelEvent::SettingsChanged,
+                      KelParams(SettingChange{
+                          .tab = SettingsTabs::Controls, .setting = GameSettingsParameter::CompactConsumables, .value = true}
+                                    .ToParameters()
+                                    .Values()));
     m_store->SetInt(kOfferedKey, 1);
 }
 

@@ -4,9 +4,11 @@
 #include "engine/window/window.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_third_party_ads.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/i_development_data.h"
 #include "game/foundation/launch_settings.h"
@@ -94,7 +96,9 @@ Routine GameData::TellOfFilesSetAside() {
                std::ranges::any_of(
                    std::array{KelWindow::License, KelWindow::Login, KelWindow::FactionSelection, KelWindow::Hangar}, isUp);
     });
-    m_ui->Reaction(Message::MessageBox, {MessageBoxType::Notification, title, text, "UI_Ok"});
+    m_ui->Reaction(
+        Message::MessageBox,
+        Pack(MessageBoxMessage{.type = MessageBoxType::Notification, .title = title, .text = text, .accept = "UI_Ok"}));
 }
 
 void GameData::FindLastGuest() {

@@ -155,8 +155,9 @@ void OptionsReader::ReadSocialSettings(const Json& section) {
 
 void OptionsReader::ReadSocialPlatforms(const Json& section) {
     for (const Json& link : Records(section)) {
-        m_options.socialPlatforms.push_back(
-            {Text(link, "name"), Text(link, "icon"), Text(link, "url"), Text(link, "localizationKey")});
+        const SocialPlatformSettings& added = m_options.socialPlatforms.emplace_back(
+            Text(link, "name"), Text(link, "icon"), Text(link, "url"), Text(link, "localizationKey"));
+        m_logger.Verbose("Social link {}", added.ToString());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/player_action_request.h"
@@ -95,7 +96,8 @@ constexpr float kBlinkPause = 10;  ///< Seconds.
 const Vec2 kRatingLinkWithoutClans{-440, -260};
 
 void ShowBox(MessageBoxType type, const std::string& title, const std::string& text, const std::string& button) {
-    KelGUI::Event(KelEvent::MessageBox, {type, title, text, button});
+    KelGUI::Event(KelEvent::MessageBox,
+                  PackEvent(MessageBoxMessage{.type = type, .title = title, .text = text, .accept = button}));
 }
 
 }  // namespace

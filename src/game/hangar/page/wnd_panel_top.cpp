@@ -47,8 +47,7 @@ constexpr float kVipGap = 20;
 constexpr float kVipShownY = -30;
 constexpr float kVipHiddenY = 100;
 
-/// Two units, so that the week just bought does not read as six days a second later ("6d 23h").
-constexpr int kVipTimeUnits = 2;
+constexpr int kVipTimeUnits = 1;
 
 std::string VIPTime(const IProfile& profile) {
     return KelTools::GetTimeString(profile.VIPTime(), kVipTimeUnits, true);

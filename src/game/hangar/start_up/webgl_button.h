@@ -3,6 +3,7 @@
 #include "engine/canvas/events/handlers.h"
 #include "engine/scene/component.h"
 #include "game/contracts/ui_layer/game_settings.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -11,7 +12,10 @@ namespace Orv {
 class WEBGLButton final : public Component, public IPointerHandler {
 public:
     void OnPointerDown(const PointerState&) override {
-        KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Graphics, GameSettingsParameter::FullScreen});
+        KelGUI::Event(KelEvent::SettingsChanged,
+                      KelParams(SettingChange{.tab = SettingsTabs::Graphics, .setting = GameSettingsParameter::FullScreen}
+                                    .ToParameters()
+                                    .Values()));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/profile/profile_request.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -58,7 +59,7 @@ void WndFaction::OnChildClick(const KelViewEventArgs& e) {
     if (e.Index() == kBackButton) GoBack();
     if (e.Index() == kConfirmButton) {
         KelGUI::Hide(KelWindow::FactionSelection);
-        m_tools->DataRequest({DataKey::FactionSelected, DataType::UI, m_faction});
+        m_tools->DataRequest(Pack(ProfileRequest{.key = DataKey::FactionSelected, .faction = m_faction}));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/profile/profile_request.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -149,7 +150,7 @@ void WndLogin::Confirm() {
 
 void WndLogin::Postpone() const {
     if (m_isMailMode) return m_mail.RecoverPassword();
-    m_tools->DataRequest({DataKey::SkipNickName, DataType::UI, m_guestName});
+    m_tools->DataRequest(Pack(ProfileRequest{.key = DataKey::SkipNickName, .nick = m_guestName}));
 }
 
 void ItemSocial::Describe(Fields& fields) {

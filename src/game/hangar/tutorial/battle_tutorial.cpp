@@ -92,8 +92,10 @@ void BattleTutorial::OnFirstFrame() {
 
 void BattleTutorial::OnDestroyed() {
     if (!m_inited) return;
-    for (const Axis axis : m_denyAxises) Event(Message::EnableAxis, {axis, true});
-    for (const ButtonKey key : m_denyButtons) Event(Message::EnableButton, {key, true});
+    for (const Axis axis : m_denyAxises)
+        Event(Message::EnableAxis, EnableAxisMessage{.axis = axis, .isEnabled = true}.ToParameters());
+    for (const ButtonKey key : m_denyButtons)
+        Event(Message::EnableButton, EnableButtonMessage{.key = key, .isEnabled = true}.ToParameters());
 }
 
 bool BattleTutorial::IsCompleted() const {
@@ -152,8 +154,10 @@ void BattleTutorial::Init() {
     }
     m_inited = true;
     std::erase(m_profile->AccomplishedTutorials(), kBattleTutorialId);
-    for (const Axis axis : m_denyAxises) Event(Message::EnableAxis, {axis, false});
-    for (const ButtonKey key : m_denyButtons) Event(Message::EnableButton, {key, false});
+    for (const Axis axis : m_denyAxises)
+        Event(Message::EnableAxis, EnableAxisMessage{.axis = axis, .isEnabled = false}.ToParameters());
+    for (const ButtonKey key : m_denyButtons)
+        Event(Message::EnableButton, EnableButtonMessage{.key = key, .isEnabled = false}.ToParameters());
     Start(GreetingsComander());
     Start(FireLesson());
     NextStep();
@@ -259,8 +263,10 @@ void BattleTutorial::AdditionalActions(const TutorStep& step) {
     for (const TutorUIElemetnActivater& element : step.enableElements) {
         if (element.forMobile == m_input->IsMobile()) Event(Message::WndActivatedAlpha, {element.window, element.enabled});
     }
-    for (const Axis axis : step.allowAxises) Event(Message::EnableAxis, {axis, true});
-    for (const ButtonKey key : step.allowButtons) Event(Message::EnableButton, {key, true});
+    for (const Axis axis : step.allowAxises)
+        Event(Message::EnableAxis, EnableAxisMessage{.axis = axis, .isEnabled = true}.ToParameters());
+    for (const ButtonKey key : step.allowButtons)
+        Event(Message::EnableButton, EnableButtonMessage{.key = key, .isEnabled = true}.ToParameters());
 }
 
 void BattleTutorial::SendTutorial(const TutorStep& step) {

@@ -42,8 +42,8 @@ void ClanTutorial::Reaction(Message message, const Parameters& parameters) {
         return;
     case Message::ClanAction: {
         const auto clan = Unpack<ClanActionMessage>(parameters);
-        if (clan.action == ClanAction::ForceTutorial) Begin(clan.number, true);
-        if (clan.action == ClanAction::TabChanged) Begin(clan.number, false);
+        if (clan.action == ClanAction::ForceTutorial) Begin(clan.number.value_or(0), true);
+        if (clan.action == ClanAction::TabChanged) Begin(clan.number.value_or(0), false);
         return;
     }
     case Message::TutorialStepComplete:

@@ -4,6 +4,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/team_tables.h"
@@ -67,7 +68,8 @@ void PanelResultTeam::OnChildClick(const KelViewEventArgs& e) {
     } else if (e.Item() != KelItem::Button) {
         m_clanInfo->Close();
     } else if (m_clickedPlayer && !m_clickedPlayer->IsBot()) {
-        KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::InviteToClan, m_clickedPlayer->Details().innerID});
+        KelGUI::Event(KelEvent::PlayerRequest, PackEvent(PlayerActionMessage{.action = PlayerActionRequest::InviteToClan,
+                                                                             .id = m_clickedPlayer->Details().innerID}));
     }
 }
 

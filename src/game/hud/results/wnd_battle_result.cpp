@@ -75,8 +75,12 @@ void WndBattleResult::RaiseCloseButton() const {
 void WndBattleResult::ChangeTab(int tab) {
     m_clanInfo->Close();
     if (tab >= 0 && tab < std::ssize(m_panels)) m_tab = static_cast<ResultTab>(tab);
-    // Continue goes on from every tab, the tasks' too: nothing there leads on in its place.
-    m_buttonClose->View().Enable();
+    if (tab == static_cast<int>(ResultTab::Tasks)) {
+        m_buttonClose->View().Disable();
+    } else {
+        m_buttonClose->View().Enable();
+        if (m_socialSettings->Platform() == SocialPlatform::Facebook) RaiseCloseButton();
+    }
     for (const auto& panel : m_panels) panel->Owner().SetActive(panel == &Panel(m_tab));
 }
 

@@ -122,6 +122,10 @@ void ItemModule::SetStateAroundElemnts(const std::string& state) {
     m_btnAct->SetWidget("Text", m_localization->Localize("UI_Advertising_TextAct"));
     m_btnVideo->SetWidget("Text", m_localization->Localize("UI_Advertising_TextVideo_1"));
     m_btnVideo->SetWidget("Text2", m_localization->Localize("UI_Advertising_TextVideo_2"));
+    ShowState(state);
+}
+
+void ItemModule::ShowState(const std::string& state) {
     const bool isRed = state == "red";
     SetWidget("lightTop", isRed ? m_red : m_green);
     SetWidget("lightBot", isRed ? m_red : m_green);

@@ -20,8 +20,10 @@ public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
 
-    /// Paints the lights, the frame and the buttons for "red" or "green".
+    /// Writes the card's texts and shows its state.
     void SetStateAroundElemnts(const std::string& state);
+    /// Paints the lights, the frame and the buttons for "red" or "green", and leaves the texts as they are.
+    void ShowState(const std::string& state);
     BKController& VideoButton() const { return *m_btnVideo; }
     BKController& TakeButton() const { return *m_btnAct; }
     /// The soldiers in the list, by option; a soldier appears once for each reason that it can take the reward.

@@ -96,7 +96,10 @@ void WndAdvertisingModule::OnButton(const KelParams& param) {
 void WndAdvertisingModule::OnShowStat(AdvertisingSwowStatus status) {
     using enum AdvertisingSwowStatus;
     const auto box = [](const char* text) {
-        KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Disconnect, "UI_MB_ApplicationErrorTitle", text, "UI_Quit"});
+        KelGUI::Event(
+            KelEvent::MessageBox,
+            PackEvent(MessageBoxMessage{
+                .type = MessageBoxType::Disconnect, .title = "UI_MB_ApplicationErrorTitle", .text = text, .accept = "UI_Quit"}));
     };
     switch (status) {
     case ShowStarting: Log::Info("AdsStatus: {}", status); return;
@@ -117,20 +120,12 @@ void WndAdvertisingModule::OnShowStat(AdvertisingSwowStatus status) {
 
 void WndAdvertisingModule::RefreshAdsWatches(int count) {
     m_data->SetWidget("date_t", Counter(count));
-    MarkTakenCard();
+    m_taking = -1;
     if (count > 0) return;
     for (const auto& card : m_items) {
         card->VideoButton().View().Disable();
         card->TakeButton().View().Disable();
     }
-}
-
-void WndAdvertisingModule::MarkTakenCard() {
-    if (m_taking < 0 || m_taking >= static_cast<int>(m_items.size())) return;
-    m_taken.push_back(m_taking);
-    ItemModule& card = *m_items[static_cast<std::size_t>(std::exchange(m_taking, -1))];
-    card.View().Disable();
-    card.TakeButton().SetWidget("Text", m_localization->Localize("UI_Advertising_TextAct_Taken"));
 }
 
 void WndAdvertisingModule::GiveBackRefusedCard() {
@@ -142,9 +137,7 @@ void WndAdvertisingModule::GiveBackRefusedCard() {
 
 void WndAdvertisingModule::RecolourItems(bool flag) {
     for (int index = 0; const auto& card : m_items) {
-        const bool isTaken = std::ranges::count(m_taken, index) > 0;
         const bool isReady = std::ranges::count(m_id, index++) > 0;
-        if (isTaken) continue;
         if (!isReady)
             Colour(*card, "red");
         else if (flag)
@@ -153,7 +146,7 @@ void WndAdvertisingModule::RecolourItems(bool flag) {
 }
 
 void WndAdvertisingModule::Colour(ItemModule& item, const std::string& state) {
-    item.SetStateAroundElemnts(state);
+    item.ShowState(state);
     item.SetWidget("lightTop", state == "red" ? m_red : m_green);
     item.SetWidget("lightBot", state == "red" ? m_red : m_green);
 }
@@ -168,7 +161,6 @@ void WndAdvertisingModule::OnChildClick(const KelViewEventArgs& e) {
 
 void WndAdvertisingModule::Teardown() {
     m_id.clear();
-    m_taken.clear();
     m_taking = -1;
     BKController::Teardown();
 }

@@ -11,8 +11,8 @@ class IGameData;
 class ItemModule;
 
 /// The rewards for watched videos: a card for each reward that the server offers, the videos left, and the way back. A card
-/// turns green when its video has been watched, and the others turn red again when a reward is taken. A reward is paid once:
-/// its card stays taken.
+/// turns green when its video has been watched, and the others turn red again when a reward is taken; the card taken stays
+/// green.
 class WndAdvertisingModule final : public BKController {
 public:
     void Describe(Fields& fields) override;
@@ -29,8 +29,6 @@ private:
     void OnButton(const KelParams& param);
     void OnShowStat(AdvertisingSwowStatus status);
     void RefreshAdsWatches(int count);
-    /// The card whose reward was just paid says so and offers nothing more.
-    void MarkTakenCard();
     /// A take that the ads service refused gives its card back, so that the player may choose again.
     void GiveBackRefusedCard();
     void RecolourItems(bool flag);
@@ -47,10 +45,9 @@ private:
     std::vector<Handle<ItemModule>> m_items;
     std::vector<int> m_id;  ///< Cards whose reward is ready to take.
     Vec2 m_screen{0.5f, 0.5f};
-    bool m_can = false;        ///< The last card button pressed was a video button.
-    int m_element = 0;         ///< The card whose button was pressed last.
-    int m_taking = -1;         ///< The card whose reward the server is paying, or -1.
-    std::vector<int> m_taken;  ///< Cards whose reward has been paid.
+    bool m_can = false;  ///< The last card button pressed was a video button.
+    int m_element = 0;   ///< The card whose button was pressed last.
+    int m_taking = -1;   ///< The card whose reward the server is paying, or -1.
     IAdvertisingController* m_advertisingController = nullptr;
     IGameData* m_gameData = nullptr;
 };

@@ -126,7 +126,7 @@ void ChatPanel::KelEventHandler(KelEvent e, const KelParams& param) {
     const auto response = UnpackEvent<PlayerActionMessage>(param);
     if (response.action != PlayerActionRequest::BlackList) return;
     if (m_tab == ChatTab::Unspecified || !m_chat) return;
-    const int removed = m_chat->RemoveItemsOf(response.id);
+    const int removed = m_chat->RemoveItemsOf(response.id.value_or(0));
     KelDebug::Log(KelDebug::Source::Temp, "Removed {0} {1}", removed, m_chat->Items().size());
     for (const auto& item : std::exchange(m_items, {})) {
         if (item) item->View().Kill();

@@ -13,6 +13,8 @@
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/clan_action_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/page.h"
@@ -163,7 +165,10 @@ void WndChat::OnChildClick(const KelViewEventArgs& e) {
         return KelGUI::Event(KelEvent::LayoutRequest,
                              {KelWindow::SmileGroup, DataKey::SetChatMessage, KelWindow::Chat, m_currentTab, true});
     case kClanInfoButton:
-        return KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_Clan", "UI_ComingSoon", "UI_Ok"});
+        return KelGUI::Event(
+            KelEvent::MessageBox,
+            PackEvent(MessageBoxMessage{
+                .type = MessageBoxType::Notification, .title = "UI_Clan", .text = "UI_ComingSoon", .accept = "UI_Ok"}));
     case kCloseQuoteButton: return m_quoteRect->View().Close();
     case kPreviousApplication:
         if (!m_offers.empty()) InviteShow(m_inviteCurrent == 0 ? std::ssize(m_offers) - 1 : m_inviteCurrent - 1);
@@ -240,7 +245,9 @@ void WndChat::AnswerApplication(bool accept) {
     } else {
         InviteClose();
     }
-    KelGUI::Event(KelEvent::ClanAction, {accept ? ClanAction::AcceptMember : ClanAction::RefuseMember, id});
+    KelGUI::Event(
+        KelEvent::ClanAction,
+        PackEvent(ClanActionMessage{.action = accept ? ClanAction::AcceptMember : ClanAction::RefuseMember, .number = id}));
 }
 
 void WndChat::AddOffers(const std::vector<ClanMember>& members) {

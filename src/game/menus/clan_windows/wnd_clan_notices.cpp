@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/core/text.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -70,7 +71,7 @@ void WndInvitation::OnChildClick(const KelViewEventArgs& e) {
                                        : e.Index() == kPostpone ? PlayerActionRequest::PostponeClan
                                        : e.Index() == kRefuse   ? PlayerActionRequest::RefuseClan
                                                                 : PlayerActionRequest::None;
-    KelGUI::Event(KelEvent::PlayerRequest, {action, m_id});
+    KelGUI::Event(KelEvent::PlayerRequest, PackEvent(PlayerActionMessage{.action = action, .noticeId = m_id}));
     KelGUI::Hide({KelWindow::Invitation});
 }
 
@@ -101,7 +102,8 @@ void WndClanAward::Init() {
 
 void WndClanAward::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
-    KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::ClanAwardReceive, m_id});
+    KelGUI::Event(KelEvent::PlayerRequest,
+                  PackEvent(PlayerActionMessage{.action = PlayerActionRequest::ClanAwardReceive, .noticeId = m_id}));
     KelGUI::Hide({KelWindow::ClanAward});
 }
 

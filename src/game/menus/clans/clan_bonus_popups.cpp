@@ -5,6 +5,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/clan_action_message.h"
 #include "game/foundation/helpers/rich_text.h"
 #include "game/menus/clans/clans_research.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -111,7 +112,9 @@ void ClanUpgrade::OnViewDeactivate() {
 
 void ClanUpgrade::OnChildClick(const KelViewEventArgs& e) {
     if (e.Index() == kCancel) return ClearItemList();
-    if (e.Index() == kConfirm && m_item) KelGUI::Event(KelEvent::ClanAction, {ClanAction::Upgrade, m_isBonus, m_item->ID()});
+    if (e.Index() == kConfirm && m_item)
+        KelGUI::Event(KelEvent::ClanAction,
+                      PackEvent(ClanActionMessage{.action = ClanAction::Upgrade, .number = m_item->ID(), .isBonus = m_isBonus}));
 }
 
 void ClansReplace::Describe(Fields& fields) {

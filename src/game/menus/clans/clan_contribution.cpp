@@ -9,7 +9,9 @@
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/text.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
@@ -184,7 +186,7 @@ void ClanContribution::Send() {
         side->field->SetContent("0", false);
         ShowAmount(*side, 0);
     }
-    KelGUI::Event(KelEvent::ClanAction, {ClanAction::Contribute, gifts});
+    KelGUI::Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::Contribute, .prices = gifts}));
 }
 
 void ClanContribution::SoundPlay(const BKController& button) {

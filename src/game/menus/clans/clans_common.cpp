@@ -5,6 +5,7 @@
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/helpers/rich_text.h"
@@ -304,7 +305,7 @@ void ClansCommon::OnButton(int index) {
             for (const auto& line : m_excludeMembersItems) {
                 if (line && line->View().IsSelected()) ids.push_back(line->Content().id);
             }
-            KelGUI::Event(KelEvent::ClanAction, {ClanAction::Exclude, ids});
+            KelGUI::Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::Exclude, .playerIds = ids}));
         } else if (m_popupPanel == m_leave) {
             KelGUI::Event(KelEvent::ClanAction, {ClanAction::Leave});
         } else if (m_popupPanel == m_increase) {

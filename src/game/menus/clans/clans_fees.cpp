@@ -5,10 +5,12 @@
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/clans/member_popup.h"
 #include "game/social/friends/i_friends_manager.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -144,7 +146,9 @@ void ClansFees::OnChildClick(const KelViewEventArgs& e) {
         return KelGUI::Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
     case kConfirm:
         KelGUI::Event(KelEvent::ClanAction, {ClanAction::PopupClosed});
-        KelGUI::Event(KelEvent::ClanAction, {m_commonFee ? ClanAction::CommonFee : ClanAction::PersonalFee, m_slider->Value()});
+        KelGUI::Event(KelEvent::ClanAction,
+                      PackEvent(ClanActionMessage{.action = m_commonFee ? ClanAction::CommonFee : ClanAction::PersonalFee,
+                                                  .fee = m_slider->Value()}));
         return m_change->View().Disable();
     case kCancel: KelGUI::Event(KelEvent::ClanAction, {ClanAction::PopupClosed}); return m_change->View().Disable();
     default: return;

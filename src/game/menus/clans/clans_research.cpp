@@ -6,6 +6,7 @@
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/helpers/rich_text.h"
@@ -325,7 +326,9 @@ void ClansResearch::OnChildClick(const KelViewEventArgs& e) {
     case kInfoClose: PopupClosed(); return m_replaceInfo->View().Disable();
     case kReplaceConfirm:
         PopupClosed();
-        if (m_replace->NewBonus()) KelGUI::Event(KelEvent::ClanAction, {ClanAction::ReplaceBonus, m_replace->NewBonus()->ID()});
+        if (m_replace->NewBonus())
+            KelGUI::Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::ReplaceBonus,
+                                                                            .number = m_replace->NewBonus()->ID()}));
         return m_replace->View().Disable();
     case kReplaceCancel: PopupClosed(); return m_replace->View().Disable();
     default: return;

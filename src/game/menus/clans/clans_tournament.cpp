@@ -7,6 +7,8 @@
 #include "game/contracts/clans/clan_settings.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/clan_action_message.h"
+#include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/literal_text.h"
@@ -227,7 +229,8 @@ void ClansTournament::ActivateLeague(const ClanRatingLeague& block) {
 
 void ClansTournament::ChooseLine(ClanRatingLine& line) {
     if (!line.Content()) return;
-    KelGUI::Event(KelEvent::ClanAction, {ClanAction::ClanDetails, line.Content()->ID()});
+    KelGUI::Event(KelEvent::ClanAction,
+                  PackEvent(ClanActionMessage{.action = ClanAction::ClanDetails, .number = line.Content()->ID()}));
     for (const auto& block : m_leagueItems) {
         if (block && block->IsParentOf(line)) ActivateLeague(*block);
     }
@@ -253,7 +256,8 @@ void ClansTournament::OnChildClick(const KelViewEventArgs& e) {
     }
     if (e.Item() == KelItem::Button && e.Index() == kJoinButton) {
         if (m_selectClanId < 0) return;
-        return KelGUI::Event(KelEvent::PlayerRequest, {m_selectClanId, PlayerActionRequest::JoinClanRequest});
+        return KelGUI::Event(KelEvent::PlayerRequest, PackEvent(PlayerActionMessage{
+                                                          .action = PlayerActionRequest::JoinClanRequest, .id = m_selectClanId}));
     }
     if (e.Index() == kPreviousTable || e.Index() == kNextTable) {
         SetTableTab(m_currentTab == ClanTableTab::CurrentWeek ? ClanTableTab::NextWeek : ClanTableTab::CurrentWeek);

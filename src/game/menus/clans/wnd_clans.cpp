@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -86,7 +87,8 @@ void WndClans::OnChildClick(const KelViewEventArgs& e) {
         const KelController* tab = e.controller ? e.controller->Parent() : nullptr;
         if (!tab || tab->View().index != m_currentTab) return;
         if (m_currentTab != kResearchTab || (m_clan && m_clan->IsMaintenanceActive()))
-            return KelGUI::Event(KelEvent::ClanAction, {ClanAction::ForceTutorial, m_currentTab});
+            return KelGUI::Event(KelEvent::ClanAction,
+                                 PackEvent(ClanActionMessage{.action = ClanAction::ForceTutorial, .number = m_currentTab}));
         if (m_panelResearch) m_panelResearch->View().PlayAnimation(KelAnimationEvent::Custom1);
         return;
     }
@@ -109,7 +111,7 @@ void WndClans::ChangeTab(int index) {
         if (index == kResearchTab && std::ssize(items) > kResearchTab && items[kResearchTab])
             items[kResearchTab]->tutorialID = kResearchTutorialId;
     }
-    KelGUI::Event(KelEvent::ClanAction, {ClanAction::TabChanged, index});
+    KelGUI::Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::TabChanged, .number = index}));
     for (const auto& panel : m_panels) {
         if (panel && panel != m_currentPanel) panel->View().Disable();
     }

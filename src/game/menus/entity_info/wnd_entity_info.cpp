@@ -171,8 +171,7 @@ void WndEntityInfo::UpdateUI() {
     const int level = m_profile->LevelCalculator().Level();
     const bool levelAllows = level >= entity->LevelRequirement();
 
-    // The clan issues its supplies for nothing, so giving one back is no sale.
-    m_sellPlain = type == EntityType::Provision;
+    m_sellPlain = false;
     ShowParameters(*entity, type, status);
     // A soldier's module has a page of its own, with neither prices nor buttons.
     if (type == EntityType::UnitModule) return;
@@ -264,8 +263,7 @@ void WndEntityInfo::UpdateButtons(IUIEntity& entity, EntityType type, Status sta
         }
     } else if (status == Status::Bought) {
         const CurrencyValue price = entity.SellPrice();
-        const char* plain = type == EntityType::Provision ? "UI_Uninstall" : "UI_Sell";
-        m_btnSell->SetValue(m_sellPlain ? Value(plain) : Value(m_tools->CurrencyFormat(price.Amount())));
+        m_btnSell->SetValue(m_sellPlain ? Value("UI_Sell") : Value(m_tools->CurrencyFormat(price.Amount())));
         m_btnSell->SetIcon(price.Type());
         m_btnSell->EnableWidget("Premium", false);
         m_btnSell->EnableWidget("Value", true);

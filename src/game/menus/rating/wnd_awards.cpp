@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
 #include "game/contracts/social/player_action_request.h"
+#include "game/contracts/social/rate_game_request.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -62,7 +63,7 @@ void WndRateGame::OnSliderValueChanged(float value) {
 
 void WndRateGame::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
-    KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::RateGame, e.Index(), m_starNumber});
+    KelGUI::Event(KelEvent::PlayerRequest, PackEvent(RateGameBag{.button = e.Index(), .stars = m_starNumber}));
     KelGUI::Hide({KelWindow::RateGame});
 }
 

@@ -8,6 +8,7 @@
 #include "engine/window/window.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/clans/clan_settings.h"
+#include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/item_battle_player.h"
@@ -153,17 +154,27 @@ void WndPopupPlayer::OnChildClick(const KelViewEventArgs& e) {
     case PopupButton::Info: return m_tools->DataRequest({DataType::UI, DataKey::PlayerStat, id});
     case PopupButton::Friend:
         return KelGUI::Event(KelEvent::PlayerRequest,
-                             {id, m_playerInfo->IsFriend() ? PlayerActionRequest::RemoveFriend : PlayerActionRequest::AddFriend});
+                             PackEvent(PlayerActionMessage{.action = m_playerInfo->IsFriend() ? PlayerActionRequest::RemoveFriend
+                                                                                              : PlayerActionRequest::AddFriend,
+                                                           .id = id}));
     case PopupButton::Clan: {
         if (HasOwnClan() && static_cast<int>(OwnRank()) < 3) {
             const bool isMember = m_profile->Clan()->HasMember(id);
-            return KelGUI::Event(KelEvent::PlayerRequest,
-                                 {id, isMember ? PlayerActionRequest::RemoveFromClan : PlayerActionRequest::InviteToClan});
+            return KelGUI::Event(
+                KelEvent::PlayerRequest,
+                PackEvent(PlayerActionMessage{
+                    .action = isMember ? PlayerActionRequest::RemoveFromClan : PlayerActionRequest::InviteToClan, .id = id}));
         }
-        return KelGUI::Event(KelEvent::PlayerRequest, {m_playerInfo->clanID, PlayerActionRequest::JoinClanRequest});
+        return KelGUI::Event(
+            KelEvent::PlayerRequest,
+            PackEvent(PlayerActionMessage{.action = PlayerActionRequest::JoinClanRequest, .id = m_playerInfo->clanID}));
     }
-    case PopupButton::BlackList: return KelGUI::Event(KelEvent::PlayerRequest, {id, PlayerActionRequest::BlackList});
-    case PopupButton::Ban: return KelGUI::Event(KelEvent::PlayerRequest, {id, PlayerActionRequest::Ban});
+    case PopupButton::BlackList:
+        return KelGUI::Event(KelEvent::PlayerRequest,
+                             PackEvent(PlayerActionMessage{.action = PlayerActionRequest::BlackList, .id = id}));
+    case PopupButton::Ban:
+        return KelGUI::Event(KelEvent::PlayerRequest,
+                             PackEvent(PlayerActionMessage{.action = PlayerActionRequest::Ban, .id = id}));
     }
 }
 

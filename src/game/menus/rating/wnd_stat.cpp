@@ -227,7 +227,7 @@ void WndStat::KelEventHandler(KelEvent e, const KelParams& param) {
     const auto response = UnpackEvent<PlayerActionMessage>(param);
     const PlayerActionRequest action = response.action;
     const bool isFriendship = action == PlayerActionRequest::AddFriend || action == PlayerActionRequest::RemoveFriend;
-    if (isFriendship && response.id == m_content->id) m_content->isFriend = action == PlayerActionRequest::AddFriend;
+    if (isFriendship && response.id.value_or(0) == m_content->id) m_content->isFriend = action == PlayerActionRequest::AddFriend;
     UpdateFriendButton();
 }
 
@@ -255,9 +255,13 @@ void WndStat::OnChildClick(const KelViewEventArgs& e) {
     case kLeaderboardButton: return KelGUI::Event(KelEvent::PlatformShowMyLeaderboard);
     case kAchievementsButton: return KelGUI::Event(KelEvent::PlatformShowMyAchievments);
     case kFriendButton:
+        return KelGUI::Event(
+            KelEvent::PlayerRequest,
+            PackEvent(PlayerActionMessage{
+                .action = m_content->isFriend ? PlayerActionRequest::RemoveFriend : PlayerActionRequest::AddFriend, .id = id}));
+    case kInviteButton:
         return KelGUI::Event(KelEvent::PlayerRequest,
-                             {id, m_content->isFriend ? PlayerActionRequest::RemoveFriend : PlayerActionRequest::AddFriend});
-    case kInviteButton: return KelGUI::Event(KelEvent::PlayerRequest, {id, PlayerActionRequest::InviteToClan});
+                             PackEvent(PlayerActionMessage{.action = PlayerActionRequest::InviteToClan, .id = id}));
     case kPostButton: return KelGUI::Event(KelEvent::PlatformScreenshotPost, {KelWindow::Stat});
     case kDismissInvitation:
         m_buttonInvite->View().Enable();

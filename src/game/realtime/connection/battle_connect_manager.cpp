@@ -10,12 +10,14 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_match_maker.h"
 #include "game/contracts/realtime/master_chooser_by_score.h"
 #include "game/contracts/realtime/player_disconnected.h"
 #include "game/contracts/realtime/room_keys.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/realtime/connection/now_im_master.h"
@@ -140,7 +142,9 @@ void BattleConnectManager::RecordFailure(DisconnectCause cause) {
 }
 
 void BattleConnectManager::ToHangar(const std::string& cause) {
-    Event(Message::MessageBox, {MessageBoxType::Disconnect, "UI_MB_ApplicationErrorTitle", cause, "UI_OK"});
+    Event(Message::MessageBox,
+          Pack(MessageBoxMessage{
+              .type = MessageBoxType::Disconnect, .title = "UI_MB_ApplicationErrorTitle", .text = cause, .accept = "UI_OK"}));
     m_battleStatistics->BattleStats().Set("ConnectionFailed", 1);
     m_battleServer->EndBattle(cause, [](bool) {});
     Dispatcher::Send(EventId::PhotonDisconnectWithCause, EventInfo_S(cause));

@@ -10,6 +10,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/realtime/room_keys.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -101,9 +102,10 @@ void MasterController::CloseRoom() {
 void MasterController::EnableControls(bool isOn) {
     using enum ButtonKey;
     m_logger->Log("EnableControls: {}", Value(isOn));
-    for (Axis axis : {Axis::Horizontal, Axis::Vertical}) Event(Message::EnableAxis, {axis, isOn});
+    for (Axis axis : {Axis::Horizontal, Axis::Vertical})
+        Event(Message::EnableAxis, EnableAxisMessage{.axis = axis, .isEnabled = isOn}.ToParameters());
     for (ButtonKey key : {Fire1, CruiseControl, Slot_1, Slot_2, Slot_3, Slot_4, Slot_5})
-        Event(Message::EnableButton, {key, isOn});
+        Event(Message::EnableButton, EnableButtonMessage{.key = key, .isEnabled = isOn}.ToParameters());
 }
 
 void MasterController::OnBecameMaster(bool hasCreatedRoom) {

@@ -8,6 +8,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/game_data/vehicle_upgrades.h"
+#include "game/contracts/messages/load_map_request_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/room_keys.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -76,7 +77,7 @@ Routine MatchMaker::Search() {
     }
     const int mapId = found ? *found : MapByClock();
     if (m_debug) m_logger->Log("{} - Load Map: {}", Owner().Name(), mapId);
-    Event(Message::LoadMapRequest, {MapType::Battle, mapId});
+    Event(Message::LoadMapRequest, Pack(LoadMapRequestMessage{.type = MapType::Battle, .mapId = mapId}));
     Rooms().Disconnect();
 }
 

@@ -19,6 +19,19 @@ struct RequestFields {
     std::optional<ValueMap> objects;  ///< Each is sent as its text.
 };
 
+/// A request as `Message::DataRequest` carries it: its side and key, then what the game server's request sends, its form's
+/// maps (boxed) or one field given as a name and a text or a number.
+struct DataRequestMessage {
+    DataType type = DataType::Server;
+    DataKey key = DataKey::None;
+    std::optional<ValueMap> objects;
+    std::optional<IntFields> ints;
+    std::optional<TextFields> texts;
+    std::optional<std::string> name;  ///< The one field's name; none when the request carries maps.
+    std::optional<std::string> text;  ///< The one field's text; none when it is a number.
+    std::optional<int> number;
+};
+
 /// Where a `DataRequest` or `DataResponse` goes and what it is about: the two values that lead each of them.
 struct DataAddress {
     DataType type = DataType::Server;  ///< A bag that names no side reads as the server's.

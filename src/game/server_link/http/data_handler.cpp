@@ -9,17 +9,6 @@
 namespace Orv {
 namespace {
 
-/// What a `DataRequest` for the server may carry after its address: the form's maps, or one field given as a name and a
-/// text or a number.
-struct DataRequestFields {
-    std::optional<ValueMap> objects;
-    std::optional<IntFields> ints;
-    std::optional<TextFields> texts;
-    std::string name;  ///< The one field's name; empty when the request carries maps.
-    std::string text;  ///< The one field's text; empty when it is a number.
-    int number = 0;
-};
-
 /// `Message::ServerApproved` [the game server's address].
 struct ServerApprovedMessage {
     std::string url;
@@ -96,11 +85,11 @@ void DataHandler::Send(DataKey key, const Parameters& parameters) {
 }
 
 RequestFields DataHandler::ReadFields(DataKey key, const Parameters& parameters) const {
-    auto request = Unpack<DataRequestFields>(parameters);
+    auto request = Unpack<DataRequestMessage>(parameters);
     RequestFields fields{.objects = std::move(request.objects)};
-    const std::string& name = request.name;
-    const std::string& text = request.text;
-    const int number = request.number;
+    const std::string name = request.name.value_or("");
+    const std::string text = request.text.value_or("");
+    const int number = request.number.value_or(0);
     if (name.empty()) {
         fields.ints = std::move(request.ints);
         fields.texts = std::move(request.texts);

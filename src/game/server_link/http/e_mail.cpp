@@ -4,11 +4,13 @@
 #include "game/contracts/hangar/i_screen_locker.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/hangar/type_external_platform.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/platform_login_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
@@ -60,26 +62,34 @@ void EMail::SendCredentials(DataKey key, const Parameters& parameters) {
     const auto login = Unpack<PlatformLoginMessage>(parameters);
     if (login.platform != TypeExternalPlatform::Mail) return;
     const TextFields fields = {{"email", login.email}, {"password", login.password}};
-    Event(Message::DataRequest, {DataType::Server, key, Box(fields)});
+    Event(Message::DataRequest, Pack(DataRequestMessage{.key = key, .texts = fields}));
 }
 
 void EMail::RecoverPassword(const std::string& address) {
     Event(Message::DataRequest, {DataType::Server, DataKey::RecoverPassForEmail, Box(TextFields{{"email", address}})});
-    Event(Message::MessageBox, {MessageBoxType::Notification, "UI_Email_Registration", "UI_MB_ForgotPassword", "UI_OK"});
+    Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                      .title = "UI_Email_Registration",
+                                                      .text = "UI_MB_ForgotPassword",
+                                                      .accept = "UI_OK"}));
 }
 
 void EMail::OnRegistered(bool success) {
     Log::Info("E-mail registration {}; the profile has '{}', confirmed: {}", success ? "succeeded" : "failed",
               m_profile->PlayerEmail(), m_profile->PlayerEmailConfirmed());
     if (!success) return Event(Message::RegistrationByEmailRejected);
-    Event(Message::MessageBox, {MessageBoxType::Notification, "UI_Email_Registration", "UI_RegConfirmationSended", "UI_OK"});
+    Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                      .title = "UI_Email_Registration",
+                                                      .text = "UI_RegConfirmationSended",
+                                                      .accept = "UI_OK"}));
     Event(Message::SentConfirmationRequestByEmail);
 }
 
 void EMail::OnLoggedIn(bool success) {
     if (!success) {
         Log::Info("E-mail login failed");
-        return Event(Message::MessageBox, {MessageBoxType::Notification, "UI_Email_Login", "UI_MB_LoginFailed", "UI_OK"});
+        return Event(Message::MessageBox,
+                     Pack(MessageBoxMessage{
+                         .type = MessageBoxType::Notification, .title = "Warning", .text = "Email or password incorret!"}));
     }
     m_socialSettings->SetAfterWebPlatformDefinedSended(true);
     Dispatcher::Send(EventId::AfterWebPlatformDefined);

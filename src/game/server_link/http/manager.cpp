@@ -5,9 +5,11 @@
 #include "engine/window/window.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/foundation/launch_settings.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/http/credentials.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Http {
@@ -80,8 +82,11 @@ void Manager::ShowNotOpened(const std::string& address) const {
     Log::Warning("Cannot open '{}' in the browser", shown);
     // A session token stays off the screen, but the page needs it, so the whole address goes to the clipboard.
     if (Window* window = m_world->Find<Window>()) window->SetClipboard(address);
-    KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_LinkNotOpened_Title",
-                                         Format(KelGUI::Localize("UI_MB_LinkNotOpened"), shown), "UI_OK"});
+    KelGUI::Event(KelEvent::MessageBox,
+                  PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                              .title = "UI_MB_LinkNotOpened_Title",
+                                              .text = Format(KelGUI::Localize("UI_MB_LinkNotOpened"), shown),
+                                              .accept = "UI_OK"}));
 }
 
 void Manager::OpenURL(std::string_view path) {

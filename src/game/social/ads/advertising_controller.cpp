@@ -5,9 +5,12 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/advertising_send_data_message.h"
 #include "game/contracts/messages/advertising_show_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/start_showing_ads_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/server_link/http/refusals.h"
 #include "game/social/ads/ads_news.h"
@@ -183,7 +186,7 @@ void AdvertisingController::Claim(const Parameters& parameters) {
 }
 
 void AdvertisingController::Request(DataKey key, IntFields fields) {
-    Event(Message::DataRequest, {DataType::Server, key, Box(std::move(fields))});
+    Event(Message::DataRequest, Pack(DataRequestMessage{.key = key, .ints = std::move(fields)}));
 }
 
 void AdvertisingController::OnAnswer(DataKey key, const Parameters& response) {
@@ -207,7 +210,9 @@ void AdvertisingController::OnAnswer(DataKey key, const Parameters& response) {
 }
 
 void AdvertisingController::ShowBox(const std::string& text) {
-    Event(Message::MessageBox, {MessageBoxType::Notification, "UI_MB_Advertising_Title", text, "UI_Ok"});
+    Event(Message::MessageBox,
+          Pack(MessageBoxMessage{
+              .type = MessageBoxType::Notification, .title = "UI_MB_Advertising_Title", .text = text, .accept = "UI_Ok"}));
 }
 
 }  // namespace Orv

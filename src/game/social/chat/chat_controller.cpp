@@ -23,6 +23,7 @@
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_battle_server.h"
 #include "game/server_link/http/i_data_handler.h"
+#include "game/social/chat/battle_chat_request.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 
@@ -40,11 +41,6 @@ struct RoomNotice {
     std::string nick;
     int team = 0;
     int playerId = 0;
-};
-
-/// A line for the battle's chat, as a `Message::DataRequest` for `SendBattleChatMessage` carries it after its address.
-struct BattleChatRequest {
-    std::string text;
 };
 
 }  // namespace

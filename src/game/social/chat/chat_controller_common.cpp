@@ -11,6 +11,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/social/chat/chat.h"
 #include "game/social/chat/smile_kit.h"
@@ -131,7 +132,7 @@ void ChatControllerCommon::Poll() {
         KelDebug::Warning(KelDebug::Source::Logic, "{0} Get LastID - {1}:{2}", Owner().Name(), tab, model->LastID());
     }
     const DataKey key = m_currentChatTab == ChatTab::Clan ? DataKey::GetClanChatMessages : DataKey::GetChatMessages;
-    Event(Message::DataRequest, {DataType::Server, key, Box(lastIds)});
+    Event(Message::DataRequest, Pack(DataRequestMessage{.key = key, .ints = lastIds}));
     m_inProcess = true;
 }
 
@@ -152,7 +153,7 @@ Routine ChatControllerCommon::CheckForNewMessages() {
             if (m_countNewClanMessages > 0) SetCountNewClanMessages(0);
         } else if (!IsOpen() || m_currentChatTab != ChatTab::Clan) {
             const IntFields lastId{{"lastMessageId", IdLastChatClanMessage()}};
-            Event(Message::DataRequest, {DataType::Server, DataKey::CheckForNewMessagesChat, Box(lastId)});
+            Event(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::CheckForNewMessagesChat, .ints = lastId}));
         }
     }
 }

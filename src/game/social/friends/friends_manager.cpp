@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_social_settings.h"
@@ -10,9 +11,11 @@
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/server_link/http/manager.h"
 #include "game/server_link/http/refusals.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -35,7 +38,9 @@ void ShowBanOutcome(Http::Error error) {
     if (error != Http::Error::NO_ERROR && error != Http::Error::INTERNAL_SERVER_ERROR)
         return ShowRefusal(DataKey::ChatBan, error);
     const auto text = KelGUI::Localize(error == Http::Error::NO_ERROR ? "UI_MB_Chat_Ban" : "UI_MB_ApplicationErrorTitle");
-    KelGUI::Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_Chat_Title", text, "UI_OK"});
+    KelGUI::Event(KelEvent::MessageBox,
+                  PackEvent(MessageBoxMessage{
+                      .type = MessageBoxType::Notification, .title = "UI_MB_Chat_Title", .text = text, .accept = "UI_OK"}));
 }
 
 }  // namespace
@@ -68,7 +73,7 @@ void FriendsManager::OnFirstFrame() {
 void FriendsManager::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::PlayerActionRequest) {
         const auto request = Unpack<PlayerActionMessage>(parameters);
-        PlayerAction(request.action, request.id);
+        PlayerAction(request.action, request.id.value_or(0));
     }
     if (message == Message::DataResponse) OnAnswer(parameters);
 }
@@ -83,7 +88,7 @@ Routine FriendsManager::KeepReloading() {
 Routine FriendsManager::KeepPolling() {
     while (true) {
         if (m_profile->Inited() && !m_sceneManager->InBattle() && !m_profile->Presets().PresetsList().empty())
-            Event(Message::DataRequest, {DataType::Server, DataKey::GetFriends});
+            Event(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::GetFriends}));
         co_await Seconds(m_friendsRequestInterval);
     }
 }

@@ -7,6 +7,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/components/i_routine_manager.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/social/mail/notification_result_message.h"
 #include "game/social/mail/ui_notification.h"
@@ -69,7 +70,7 @@ void MailBox::CheckNotifications() {
 
 void MailBox::Answer(const UINotification& notification, int button) {
     const TextFields fields{{"id", std::to_string(notification.ID())}, {"button", EnumName(notification.Button(button))}};
-    Event(Message::DataRequest, {DataType::Server, DataKey::NotificationCallback, Box(fields)});
+    Event(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::NotificationCallback, .texts = fields}));
 }
 
 }  // namespace Orv

@@ -14,10 +14,10 @@ namespace Orv {
 /// opens takes the same values as its set-up.
 struct LayoutRequestEvent {
     std::optional<BKPage> page;
-    std::optional<KelWindow> window;  ///< A request names a window or, without one, a page.
-    bool isImmediate = false;         ///< Laid out at once, not after the requests that wait.
-    WindowShowCause cause{};          ///< Why the unit selection is asked for.
-    IUIStatistics* card = nullptr;    ///< The player card that the statistics page shows.
+    std::optional<KelWindow> window;       ///< A request names a window or, without one, a page.
+    bool isImmediate = false;              ///< Laid out at once, not after the requests that wait.
+    std::optional<WindowShowCause> cause;  ///< Why the unit selection is asked for.
+    IUIStatistics* card = nullptr;         ///< The player card that the statistics page shows.
 };
 
 }  // namespace Orv

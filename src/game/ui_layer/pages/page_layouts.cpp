@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_ui_statistics.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -80,12 +81,20 @@ void PageManager::Layout(const KelParams& request) {
     UnpackEvent<LayoutRequestEvent>(request).window ? SetWindow(request) : SetPage(request);
 }
 
+namespace {
+
+/// The box that the crew's page shows in its place.
+KelParams CrewNotice() {
+    return PackEvent(MessageBoxMessage{
+        .type = MessageBoxType::Notification, .title = "UI_MB_Crew_Title", .text = "UI_MB_Crew_Text", .accept = "UI_OK"});
+}
+
+}  // namespace
+
 void PageManager::SetPage(const KelParams& request) {
     using enum KelWindow;
     const auto page = UnpackEvent<LayoutRequestEvent>(request).page.value_or(BKPage{});
-    if (page == BKPage::Crew) {
-        return Event(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_Crew_Title", "UI_MB_Crew_Text", "UI_OK"});
-    }
+    if (page == BKPage::Crew) return Event(KelEvent::MessageBox, CrewNotice());
     const BKPage previous = m_page;
     Event(KelEvent::Page, request.Add(previous));
     m_page = page;

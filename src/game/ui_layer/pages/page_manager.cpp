@@ -30,6 +30,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/events/window_activated_alpha_event.h"
 #include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -105,7 +106,8 @@ void PageManager::ReadDeveloperKeys() {
     if (m_canvas->IsTyping()) return;
     const Input& input = *m_keys;
     if (input.WasPressed(Key::Digit9)) ui->Reaction(Message::LayoutRequest, {KelWindow::ClanAward});
-    if (input.WasPressed(Key::Digit8)) ui->Reaction(Message::LayoutRequest, {KelWindow::TorneioAward, true});
+    if (input.WasPressed(Key::Digit8))
+        ui->Reaction(Message::LayoutRequest, Pack(LayoutRequestEvent{.window = KelWindow::TorneioAward, .isImmediate = true}));
 }
 
 void PageManager::UpdateEventHandler(KelUpdateType type) {

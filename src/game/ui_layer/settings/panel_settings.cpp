@@ -6,6 +6,7 @@
 #include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/settings/control_setups.h"
 
@@ -117,7 +118,9 @@ void PanelSettings::FillPicker(const SettingsLine& line, int selected, std::vect
 }
 
 void PanelSettings::Button(GameSettingsParameter type) {
-    if (type == GameSettingsParameter::Server) return KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::PickServer, true});
+    if (type == GameSettingsParameter::Server)
+        return KelGUI::Event(KelEvent::LayoutRequest,
+                             PackEvent(LayoutRequestEvent{.window = KelWindow::PickServer, .isImmediate = true}));
     if (type == GameSettingsParameter::Social) return m_pages->Layout(BKPage::Social);
     Raise(type);
 }

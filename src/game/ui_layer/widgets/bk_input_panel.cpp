@@ -13,6 +13,7 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/social/battle_chat_buttons.h"
 #include "game/contracts/ui_layer/i_input.h"
+#include "game/social/chat/battle_chat_request.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -142,7 +143,7 @@ void BKInputPanel::OutgoingMessage(std::string text) {
 
     if (isBattle) {
         CoolDownButton(*m_buttonSend, kBattleCooldown);
-        m_input->Event(Message::DataRequest, {DataType::UI, DataKey::SendBattleChatMessage, text});
+        m_input->Event(Message::DataRequest, Pack(BattleChatRequest{.text = text}));
         m_input->Event(Message::ChatMessage, Pack(BattleChatVoiceCue{.key = ButtonKey::BattleChat}));
     } else {
         KelGUI::Event(KelEvent::OutgoingChatMessage, {m_window});

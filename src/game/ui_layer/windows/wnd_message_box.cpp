@@ -34,7 +34,9 @@ void Aim(const BKController& part, int step, Vec2 value) {
 }
 
 void Ask(MessageBoxType type, const char* title, const char* text) {
-    KelGUI::Event(KelEvent::MessageBox, {type, title, text, "UI_OK", "UI_Cancel"});
+    KelGUI::Event(
+        KelEvent::MessageBox,
+        PackEvent(MessageBoxMessage{.type = type, .title = title, .text = text, .accept = "UI_OK", .cancel = "UI_Cancel"}));
 }
 
 }  // namespace
