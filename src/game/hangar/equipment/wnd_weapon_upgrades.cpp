@@ -199,7 +199,7 @@ void WndWeaponUpgrades::OnFrame() {
 }
 
 void WndWeaponUpgrades::MakeRoom() {
-    const float x = KelGUI::WindowExists(KelWindow::EntityInfo) ? -m_sideRoom / 2 : 0;
+    const float x = m_pages->WindowExists(KelWindow::EntityInfo) ? -m_sideRoom / 2 : 0;
     for (const auto& row : {m_itemsParentTop, m_itemsParentBot}) {
         const Vec2 at = row->Rect().AnchoredPosition();
         if (at.x != x) row->Rect().SetAnchoredPosition({x, at.y});

@@ -9,6 +9,7 @@
 #include "game/social/mail/ui_notification.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -88,7 +89,7 @@ void WndNotification::OnChildClick(const KelViewEventArgs& e) {
     if (!m_content || e.Item() != KelItem::Button) return;
     if (m_content->Buttons().size() <= 1 && e.Index() != kAccept) return;
     KelGUI::Event(KelEvent::NotificationResult, {e.Index(), m_content});
-    KelGUI::Hide({KelWindow::Notification});
+    m_pages->Hide({KelWindow::Notification});
 }
 
 }  // namespace Orv

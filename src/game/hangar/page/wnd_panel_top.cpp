@@ -194,7 +194,7 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
     case TopButton::kGold: return RequestBankTab(DonationType::Gold);
     case TopButton::kSilver: return RequestBankTab(DonationType::Silver);
     case TopButton::kBank:
-        if (KelGUI::WindowExists(KelWindow::Shop)) return m_pages->NavigateBack();
+        if (m_pages->WindowExists(KelWindow::Shop)) return m_pages->NavigateBack();
         return m_tools->DataRequest({DataKey::GetBankItems, DataType::UI});
     case TopButton::kExperience:
         return KelGUI::Event(KelEvent::MessageBox,
@@ -208,14 +208,14 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
 void WndPanelTop::GoBack() {
     if (std::exchange(m_isPreviewTank, false))
         return KelGUI::Event(KelEvent::TankTreePreview, PackEvent(TankTreePreviewMessage{}));
-    if (KelGUI::WindowExists(KelWindow::SmileGroup)) return KelGUI::Hide(KelWindow::SmileGroup);
-    if (KelGUI::WindowExists(KelWindow::BattleResult)) return m_pages->Layout(BKPage::Hangar);
+    if (m_pages->WindowExists(KelWindow::SmileGroup)) return m_pages->Hide(KelWindow::SmileGroup);
+    if (m_pages->WindowExists(KelWindow::BattleResult)) return m_pages->Layout(BKPage::Hangar);
     m_pages->NavigateBack();
 }
 
 void WndPanelTop::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Tab) return;
-    if (!KelGUI::WindowExists(KelWindow::Settings) && !KelGUI::WindowExists(KelWindow::BattleResult)) FilterByTab(e.Index());
+    if (!m_pages->WindowExists(KelWindow::Settings) && !m_pages->WindowExists(KelWindow::BattleResult)) FilterByTab(e.Index());
     KelGUI::Event(KelEvent::TabClicked, {e.Index()});
 }
 

@@ -58,7 +58,7 @@ void WndFaction::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     if (e.Index() == kBackButton) GoBack();
     if (e.Index() == kConfirmButton) {
-        KelGUI::Hide(KelWindow::FactionSelection);
+        m_pages->Hide(KelWindow::FactionSelection);
         m_tools->DataRequest(Pack(ProfileRequest{.key = DataKey::FactionSelected, .faction = m_faction}));
     }
 }
@@ -66,7 +66,7 @@ void WndFaction::OnChildClick(const KelViewEventArgs& e) {
 /// From the hangar this is a change of side that can be called off; at the first start it leads back to the name form.
 void WndFaction::GoBack() {
     if (m_profile->HasSide()) return m_pages->Layout(BKPage::Hangar);
-    if (m_profile->ReturnToLogin()) return KelGUI::Hide(KelWindow::FactionSelection);
+    if (m_profile->ReturnToLogin()) return m_pages->Hide(KelWindow::FactionSelection);
     WndMessageBox::MB_ConfirmQuit();
 }
 

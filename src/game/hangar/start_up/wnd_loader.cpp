@@ -5,6 +5,7 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 
@@ -32,7 +33,7 @@ void WndLoader::KelEventHandler(KelEvent e, const KelParams& param) {
 
 void WndLoader::OnWindowOpened(KelWindow window) {
     // A box that asks whether to try again has to be answered before the loader can go on.
-    if (!KelGUI::WindowExists(KelWindow::MessageBox)) BringToFront();
+    if (!m_pages->WindowExists(KelWindow::MessageBox)) BringToFront();
 }
 
 void WndLoader::ShowProgress(float progress, const std::string& status) {

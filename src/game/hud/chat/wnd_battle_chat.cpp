@@ -12,6 +12,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -58,7 +59,7 @@ void WndBattleChat::ShowHideButtons() {
         m_buttonsParent = AddChild(KelItem::BattleChatButtons);
         m_buttonsParent->Owner().SetSiblingIndex(0);
         BringToFront();
-        KelGUI::SetWindowSiblingIndex(KelWindow::BattleCenter, Owner().SiblingIndex() - 1);
+        m_pages->SetWindowSiblingIndex(KelWindow::BattleCenter, Owner().SiblingIndex() - 1);
     }
     m_statics->isBattleChatOpened = Opened();
     // Else a click on a phrase would also be a shot.

@@ -59,9 +59,9 @@ void WndBattleResult::ShowTopStrip(int battleId) const {
 void WndBattleResult::Init() {
     ChangeTab(static_cast<int>(ResultTab::Personal));
     // Over the hangar's own window, and just under its top bar.
-    const int topBar = KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop);
+    const int topBar = m_pages->GetWindowSiblingIndex(KelWindow::PanelTop);
     if (topBar >= 0 && topBar < Owner().SiblingIndex())
-        KelGUI::SetWindowSiblingIndex(KelWindow::PanelTop, Owner().SiblingIndex());
+        m_pages->SetWindowSiblingIndex(KelWindow::PanelTop, Owner().SiblingIndex());
 }
 
 void WndBattleResult::InitNonSteam() {

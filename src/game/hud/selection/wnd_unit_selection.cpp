@@ -109,7 +109,7 @@ void WndUnitSelection::ScaleTeamPanels(float scale) const {
 
 void WndUnitSelection::ShowTopIndicators() const {
     for (const KelWindow window : {KelWindow::BattleScoreOfCommand, KelWindow::BattleTeams}) {
-        KelGUI::SetWindowSiblingIndex(window, Owner().SiblingIndex() + 1);
+        m_pages->SetWindowSiblingIndex(window, Owner().SiblingIndex() + 1);
     }
 }
 
@@ -140,7 +140,7 @@ void WndUnitSelection::UpdateEventHandler(KelUpdateType type) {
 void WndUnitSelection::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e == KelEvent::ToHangar) EnableUpdate(false);
-    if (e == KelEvent::PrepareToEndBattle) KelGUI::Hide(KelWindow::UnitSelection);
+    if (e == KelEvent::PrepareToEndBattle) m_pages->Hide(KelWindow::UnitSelection);
     if (e != KelEvent::PlayerDisconnected) return;
     if (const ItemBattlePlayer* row = m_tables.RowOf(param.Int())) row->View().Disable();
 }

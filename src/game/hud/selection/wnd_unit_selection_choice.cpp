@@ -11,6 +11,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -89,7 +90,7 @@ void WndUnitSelection::UnitSelected() {
 void WndUnitSelection::OnUnitSelect() {
     m_panelUnitSelection->View().Disable();
     // When the battle is on already, the choice has brought its layout, and nothing would close the loading window.
-    if (m_cause != WindowShowCause::UnitSelectionFirst || !KelGUI::WindowExists(KelWindow::UnitSelection)) return;
+    if (m_cause != WindowShowCause::UnitSelectionFirst || !m_pages->WindowExists(KelWindow::UnitSelection)) return;
     ShowTablesOnly();
     ShowTopIndicators();
     SetWidget("Title", "UI_WaitingForPlayers");

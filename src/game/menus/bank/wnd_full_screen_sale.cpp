@@ -14,6 +14,7 @@
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_framework/tools/kel_random.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -138,7 +139,7 @@ void WndFullScreenSale::OnChildClick(const KelViewEventArgs& e) {
 
 void WndFullScreenSale::Hide() {
     EnableUpdate(false);
-    KelGUI::Hide({KelWindow::FullScreenSale});
+    m_pages->Hide({KelWindow::FullScreenSale});
 }
 
 }  // namespace Orv

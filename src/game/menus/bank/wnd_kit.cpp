@@ -17,6 +17,7 @@
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/dissolve_effect.h"
 #include "game/ui_layer/widgets/scroll_to_card.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -226,7 +227,7 @@ void WndKit::OnChildClick(const KelViewEventArgs& e) {
 }
 
 void WndKit::Hide() {
-    KelGUI::Hide({KelWindow::Kit});
+    m_pages->Hide({KelWindow::Kit});
 }
 
 // One reward.

@@ -107,7 +107,7 @@ void WndShop::OnSetup(const KelParams& param) {
 }
 
 void WndShop::Init() {
-    if (KelGUI::WindowExists(KelWindow::PanelTop)) Owner().SetSiblingIndex(KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop));
+    if (m_pages->WindowExists(KelWindow::PanelTop)) Owner().SetSiblingIndex(m_pages->GetWindowSiblingIndex(KelWindow::PanelTop));
 }
 
 PurchasableItems WndShop::GetTabList(DonationType type) const {

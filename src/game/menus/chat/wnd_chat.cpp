@@ -30,6 +30,7 @@
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/bk_input_panel.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -118,8 +119,8 @@ void WndChat::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::TabClicked: {
         const int position = param.Int();
         if (position < 0 || position >= std::ssize(m_tabs) || m_tabs[position] == m_currentTab) return;
-        if (m_wasEnabledSmile) KelGUI::Hide({KelWindow::SmileGroup});
-        if (m_wasEnabledPopup) KelGUI::Hide({KelWindow::PopupPlayer});
+        if (m_wasEnabledSmile) m_pages->Hide({KelWindow::SmileGroup});
+        if (m_wasEnabledPopup) m_pages->Hide({KelWindow::PopupPlayer});
         return TabClicked(position);
     }
     case KelEvent::ChatQuote: {

@@ -12,6 +12,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -95,7 +96,7 @@ void WndSmileGroup::SendSticker(const KelController& item) {
     }
     m_tools->DataRequest({DataType::UI, m_dataKey, m_currentTab, item.Owner().Tag(), item.View().index});
     KelGUI::Event(KelEvent::OutgoingChatMessage, {KelWindow::SmileGroup});
-    KelGUI::Hide({KelWindow::SmileGroup});
+    m_pages->Hide({KelWindow::SmileGroup});
 }
 
 void WndSmileGroup::Clear() {

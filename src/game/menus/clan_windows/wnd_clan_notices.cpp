@@ -10,6 +10,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -72,7 +73,7 @@ void WndInvitation::OnChildClick(const KelViewEventArgs& e) {
                                        : e.Index() == kRefuse   ? PlayerActionRequest::RefuseClan
                                                                 : PlayerActionRequest::None;
     KelGUI::Event(KelEvent::PlayerRequest, PackEvent(PlayerActionMessage{.action = action, .noticeId = m_id}));
-    KelGUI::Hide({KelWindow::Invitation});
+    m_pages->Hide({KelWindow::Invitation});
 }
 
 void WndClanAward::Describe(Fields& fields) {
@@ -104,7 +105,7 @@ void WndClanAward::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     KelGUI::Event(KelEvent::PlayerRequest,
                   PackEvent(PlayerActionMessage{.action = PlayerActionRequest::ClanAwardReceive, .noticeId = m_id}));
-    KelGUI::Hide({KelWindow::ClanAward});
+    m_pages->Hide({KelWindow::ClanAward});
 }
 
 }  // namespace Orv

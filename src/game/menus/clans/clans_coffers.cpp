@@ -13,6 +13,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -206,7 +207,7 @@ void ClansCoffers::OpenPopup(BKController& popup) const {
 }
 
 void ClansCoffers::OnChildClick(const KelViewEventArgs& e) {
-    if (KelGUI::WindowExists(KelWindow::TutorialClans) || !m_clan) return;
+    if (m_pages->WindowExists(KelWindow::TutorialClans) || !m_clan) return;
     if (e.Item() == KelItem::ClanMemberCoffers) {
         if (e.Index() < 0 || e.Index() >= std::ssize(m_list)) return;
         for (const ClanMember& member : m_clan->Members()) {

@@ -275,7 +275,7 @@ void ClansCommon::ClosePopup() {
 }
 
 void ClansCommon::OnChildClick(const KelViewEventArgs& e) {
-    if (KelGUI::WindowExists(KelWindow::TutorialClans) || !m_clan) return;
+    if (m_pages->WindowExists(KelWindow::TutorialClans) || !m_clan) return;
     if (e.Item() == KelItem::ClanMemberRating) {
         if (e.Index() >= 0 && e.Index() < std::ssize(m_clanMembers))
             OpenMemberPopup(m_clanMembers[e.Index()], m_profile->ID(), m_friendsManager);
@@ -332,7 +332,7 @@ void ClansCommon::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e != KelEvent::ClanRefresh || !Owner().IsActive()) return;
     if (m_profile->Clan()) return UpdateUI();
     // Leaving by the way back returns to the hangar; a window hidden in place would leave an empty screen.
-    if (KelGUI::WindowExists(KelWindow::Clans)) m_pages->NavigateBack();
+    if (m_pages->WindowExists(KelWindow::Clans)) m_pages->NavigateBack();
 }
 
 }  // namespace Orv

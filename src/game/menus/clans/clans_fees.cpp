@@ -12,6 +12,7 @@
 #include "game/social/friends/i_friends_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -129,7 +130,7 @@ void ClansFees::OnChildMouseHold(const KelViewEventArgs& e) {
 }
 
 void ClansFees::OnChildClick(const KelViewEventArgs& e) {
-    if (KelGUI::WindowExists(KelWindow::TutorialClans) || !m_clan) return;
+    if (m_pages->WindowExists(KelWindow::TutorialClans) || !m_clan) return;
     if (e.Item() == KelItem::ClanMemberRating) {
         if (e.Index() >= 0 && e.Index() < std::ssize(m_clanMembers))
             OpenMemberPopup(m_clanMembers[e.Index()], m_profile->ID(), m_friendsManager);

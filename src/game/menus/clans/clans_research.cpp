@@ -15,6 +15,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -303,7 +304,7 @@ void ClansResearch::OnChildClick(const KelViewEventArgs& e) {
         if (auto* tile = dynamic_cast<ClanItem*>(e.controller.Get()); tile && !m_replace->IsParentOf(*tile)) Choose(*tile);
         return;
     }
-    if (KelGUI::WindowExists(KelWindow::TutorialClans) || e.Item() != KelItem::Button) return;
+    if (m_pages->WindowExists(KelWindow::TutorialClans) || e.Item() != KelItem::Button) return;
     switch (e.Index()) {
     case kUpgradeButton:
         if (!m_currentItem) return;

@@ -19,6 +19,7 @@
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/state_visualizer.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -244,7 +245,7 @@ void ClansTournament::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void ClansTournament::OnChildClick(const KelViewEventArgs& e) {
-    if (KelGUI::WindowExists(KelWindow::TutorialClans)) return;
+    if (m_pages->WindowExists(KelWindow::TutorialClans)) return;
     if (e.Item() == KelItem::ClanRatingLine) {
         if (auto* line = dynamic_cast<ClanRatingLine*>(e.controller.Get())) ChooseLine(*line);
         return;

@@ -58,8 +58,8 @@ void WndClans::Init() {
     ChangeTab(0);
     m_top->SetWidget("Text3", m_clan->LeagueName());
     UpdateUI();
-    if (KelGUI::WindowExists(KelWindow::PanelTop))
-        Owner().SetSiblingIndex(std::max(0, KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop) - 1));
+    if (m_pages->WindowExists(KelWindow::PanelTop))
+        Owner().SetSiblingIndex(std::max(0, m_pages->GetWindowSiblingIndex(KelWindow::PanelTop) - 1));
 }
 
 void WndClans::UpdateUI() {
@@ -81,7 +81,7 @@ void WndClans::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void WndClans::OnChildClick(const KelViewEventArgs& e) {
-    if (KelGUI::WindowExists(KelWindow::TutorialClans)) return;
+    if (m_pages->WindowExists(KelWindow::TutorialClans)) return;
     switch (e.Item()) {
     case KelItem::CheckBox: {
         const KelController* tab = e.controller ? e.controller->Parent() : nullptr;

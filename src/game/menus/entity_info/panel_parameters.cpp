@@ -17,6 +17,7 @@
 #include "game/ui_framework/core/kel_widget.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -67,7 +68,7 @@ void PanelParameters::OnSetup(const KelParams& param) {
 }
 
 bool PanelParameters::TreeIsOpen() const {
-    return KelGUI::WindowExists(KelWindow::TanksTree);
+    return m_pages->WindowExists(KelWindow::TanksTree);
 }
 
 void PanelParameters::KelEventHandler(KelEvent e, const KelParams& param) {

@@ -51,7 +51,7 @@ void WndRankUp::OnViewClick(const KelViewEventArgs&) {
 }
 
 void WndRankUp::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button) KelGUI::Hide(KelWindow::RankUp);
+    if (e.Item() == KelItem::Button) m_pages->Hide(KelWindow::RankUp);
 }
 
 }  // namespace Orv

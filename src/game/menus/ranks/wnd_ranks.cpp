@@ -8,6 +8,7 @@
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -28,7 +29,7 @@ void WndRanks::Describe(Fields& fields) {
 }
 
 void WndRanks::Init() {
-    if (KelGUI::WindowExists(KelWindow::PanelTop)) Owner().SetSiblingIndex(KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop));
+    if (m_pages->WindowExists(KelWindow::PanelTop)) Owner().SetSiblingIndex(m_pages->GetWindowSiblingIndex(KelWindow::PanelTop));
     m_info = m_mainData->RanksInfo();
     for (int i = 0; i < std::ssize(m_info.items); ++i) AddRank(i);
     if (m_current < 0 || m_current >= std::ssize(m_info.items)) return;

@@ -12,6 +12,7 @@
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_random.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -64,7 +65,7 @@ void WndRateGame::OnSliderValueChanged(float value) {
 void WndRateGame::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     KelGUI::Event(KelEvent::PlayerRequest, PackEvent(RateGameBag{.button = e.Index(), .stars = m_starNumber}));
-    KelGUI::Hide({KelWindow::RateGame});
+    m_pages->Hide({KelWindow::RateGame});
 }
 
 std::vector<TournamentAward> WndTorneioAward::DemoTorneioAwards(bool three) {
@@ -124,11 +125,11 @@ void WndTorneioAward::Init() {
 
 void WndTorneioAward::OnViewClick(const KelViewEventArgs& e) {
     BKController::OnViewClick(e);
-    KelGUI::Hide({KelWindow::TorneioAward});
+    m_pages->Hide({KelWindow::TorneioAward});
 }
 
 void WndTorneioAward::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button) KelGUI::Hide({KelWindow::TorneioAward});
+    if (e.Item() == KelItem::Button) m_pages->Hide({KelWindow::TorneioAward});
 }
 
 void WndScreenController::Describe(Fields& fields) {

@@ -86,8 +86,8 @@ void WndRating::OnSetup(const KelParams& param) {
 }
 
 void WndRating::Init() {
-    if (KelGUI::WindowExists(KelWindow::PanelTop))
-        Owner().SetSiblingIndex(std::max(0, KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop) - 1));
+    if (m_pages->WindowExists(KelWindow::PanelTop))
+        Owner().SetSiblingIndex(std::max(0, m_pages->GetWindowSiblingIndex(KelWindow::PanelTop) - 1));
     if (m_type != RequestScoresType::EndBattle) m_btnMore->View().Enable();
 
     std::vector<int> places;

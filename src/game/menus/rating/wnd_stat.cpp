@@ -24,6 +24,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -117,8 +118,8 @@ void WndStat::Init() {
         background->Rect().SetSize(0, KelGUI::ResolutionParameters().ActiveWidth() * kPersonShareOfScreen);
     }
     DelayedAction(kTopPanelDelay, [this] {
-        if (KelGUI::WindowExists(KelWindow::PanelTop))
-            KelGUI::SetWindowSiblingIndex(KelWindow::PanelTop, Owner().SiblingIndex() + 1);
+        if (m_pages->WindowExists(KelWindow::PanelTop))
+            m_pages->SetWindowSiblingIndex(KelWindow::PanelTop, Owner().SiblingIndex() + 1);
     });
     m_user->EnableWidget("TextID", false);
     m_user->SetWidget("TextID", fmt::format("ID {}", m_content->id));

@@ -97,7 +97,7 @@ void Options::OnFirstFrame() {
     // The settings window has a button that ends the game without closing it.
     // The world's quitting signal is the only way to hear the game end.
     m_world->quitting.Subscribe(*this, [this] {
-        if (KelGUI::ManagerExists() && KelGUI::WindowExists(KelWindow::Settings)) SaveSettings();
+        if (KelGUI::ManagerExists() && m_pages->WindowExists(KelWindow::Settings)) SaveSettings();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "game/contracts/ui_layer/page.h"
 #include "game/ui_framework/core/kel_params.h"
 #include "game/ui_framework/core/kel_window.h"
+#include "game/ui_framework/core/kel_window_stack.h"
 
 namespace Orv {
 
@@ -25,6 +26,12 @@ public:
     virtual void NavigateBack() = 0;
     /// The players' table that Tab opened in battle shows only while the key is held.
     virtual void ReleasePlayersTable() = 0;
+
+    virtual bool WindowExists(KelWindow window) const = 0;
+    virtual void Hide(const KelWindows& windows) = 0;
+    /// Its place among the canvas's windows; -1 for one that is not there.
+    virtual int GetWindowSiblingIndex(KelWindow window) const = 0;
+    virtual void SetWindowSiblingIndex(KelWindow window, int index) = 0;
 };
 
 }  // namespace Orv

@@ -45,6 +45,10 @@ public:
     void Layout(BKPage page, const KelParams& param = {}) override;
     void NavigateBack() override;
     void ReleasePlayersTable() override;
+    bool WindowExists(KelWindow window) const override { return KelManager::WindowExists(window); }
+    void Hide(const KelWindows& windows) override { KelManager::Hide(windows); }
+    int GetWindowSiblingIndex(KelWindow window) const override { return KelManager::GetWindowSiblingIndex(window); }
+    void SetWindowSiblingIndex(KelWindow window, int index) override { KelManager::SetWindowSiblingIndex(window, index); }
 
     BKPage CurrentPage() const { return m_page; }
     void Layout(const KelParams& request);

@@ -155,13 +155,13 @@ void BKGUEInput::JoyInputBattle(ButtonKey key) {
         CheckForHotkey(key);
     } else if (key == ButtonKey::UIFocus && HoldsFocus(m_current)) {
         m_current->View().Click();
-    } else if (key == ButtonKey::BattleChat && KelGUI::WindowExists(KelWindow::BattleChat)) {
+    } else if (key == ButtonKey::BattleChat && m_pages->WindowExists(KelWindow::BattleChat)) {
         ProceedWindow(*KelGUI::GetWindowController(KelWindow::BattleChat));
     }
 }
 
 BKController* BKGUEInput::NewestWith(ButtonKey key) const {
-    if (KelGUI::WindowExists(KelWindow::Locker)) return nullptr;
+    if (m_pages->WindowExists(KelWindow::Locker)) return nullptr;
     const auto newest = std::find_if(m_actionable.rbegin(), m_actionable.rend(), [key](const Handle<BKController>& control) {
         return control && std::ranges::count(control->gamePadHotKeys, key) > 0 && control->View().IsOpened() &&
                control->View().IsEnabled() && control->Owner().IsActiveInHierarchy() && AreHoldersEnabled(*control);
@@ -176,7 +176,7 @@ BKController* BKGUEInput::ObviousButton() const {
     int bestLayer = -1;
     for (const auto& control : m_actionable) {
         if (!IsShown(control) || !control->View().IsOpened() || (!isMain(*control) && !control->monopolist)) continue;
-        const int layer = KelGUI::GetWindowSiblingIndex(KelGUI::GetWindow(*control));
+        const int layer = m_pages->GetWindowSiblingIndex(KelGUI::GetWindow(*control));
         if (layer > bestLayer || (layer == bestLayer && isMain(*control))) {
             best = control.Get();
             bestLayer = layer;
@@ -187,7 +187,7 @@ BKController* BKGUEInput::ObviousButton() const {
 
 void BKGUEInput::PressObviousButton() {
     // Space and the gamepad confirm only what has the focus; Enter also presses the screen's main action.
-    if (!m_keys->WentDown(Engine::Key::Enter) || KelGUI::WindowExists(KelWindow::Locker)) return;
+    if (!m_keys->WentDown(Engine::Key::Enter) || m_pages->WindowExists(KelWindow::Locker)) return;
     if (BKController* button = ObviousButton()) button->View().Click();
 }
 
@@ -222,7 +222,7 @@ void BKGUEInput::OnInputTypeChanged(bool isGamepad) {
         return;
     }
     for (const KelWindow window : EnumValues<KelWindow>()) {
-        if (!KelGUI::WindowExists(window)) continue;
+        if (!m_pages->WindowExists(window)) continue;
         ProceedWindow(*KelGUI::GetWindowController(window));
         if (!m_pages->IsBattle() && !m_input->NavigatesByKeys()) m_tools->EnableCursor(false);
     }

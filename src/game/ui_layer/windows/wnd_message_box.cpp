@@ -14,6 +14,7 @@
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -140,7 +141,7 @@ void WndMessageBox::OnViewAnimationCompleted(KelController& controller, KelAnima
 }
 
 void WndMessageBox::OnViewClick(const KelViewEventArgs&) {
-    if (m_type == ClanGet) KelGUI::Hide(KelWindow::MessageBox);
+    if (m_type == ClanGet) m_pages->Hide(KelWindow::MessageBox);
 }
 
 void WndMessageBox::OnChildClick(const KelViewEventArgs& e) {
@@ -149,7 +150,7 @@ void WndMessageBox::OnChildClick(const KelViewEventArgs& e) {
     } else if (e.IsFrom(m_cancel) && m_type != LeavePlatoon) {
         KelGUI::Event(KelEvent::MessageBoxResult, KelParams(MessageBoxAnswer{.type = m_type}.ToParameters().Values()));
     } else if (e.IsFrom(m_close)) {
-        KelGUI::Hide(KelWindow::MessageBox);
+        m_pages->Hide(KelWindow::MessageBox);
     }
 }
 
