@@ -43,6 +43,8 @@ std::string PricesText(const std::vector<CurrencyValue>& prices) {
 }  // namespace
 
 void ClanController::Inject(Container& services) {
+    m_serverClock = &services.Get<ServerClock>();
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_dataHandler, m_dataContainer, m_mainData, m_ui, m_profile, m_webPageManager);
     m_logger = &services.Get<ILogger>("clan");
 }
@@ -178,7 +180,7 @@ void ClanController::OnAnswer(const DataOutcome& answer, const Parameters& respo
         if (KelGUI::WindowExists(KelWindow::Clans)) m_ui->NavigateBack();
         return;
     case DataKey::ClanActionTournament:
-        if (const auto& leagues = IGameData::Options().clans) leagues->SetLeagueData(AnswerOf(response).Value("tournament"));
+        if (const auto& leagues = m_serverOptions->clans) leagues->SetLeagueData(AnswerOf(response).Value("tournament"));
         return Event(Message::ClanRefresh, {m_profile->Clan()});
     case DataKey::ClanActionClanInfoTop:
         Event(Message::LockUI, {false});
@@ -198,7 +200,7 @@ void ClanController::ShowJoinOutcome(DataKey key, const Parameters& response) co
     case Http::Error::CLAN_BAN_ON_ENTRY: {
         const int banEnd = key == DataKey::ClanActionAddRequest ? m_profile->EndBanTimeForJoinClan()
                                                                 : AnswerOf(response).ValueInt("EndBanTimeForJoinClan");
-        const int seconds = static_cast<int>(banEnd - IGameData::CorrectedCurrentTimeStamp());
+        const int seconds = static_cast<int>(banEnd - m_serverClock->CorrectedCurrentTimeStamp());
         return ShowClanBox(MessageBoxType::ClanExitBan,
                            KelGUI::Localize("UI_MB_Ban_Clan") + " \n" + KelTools::GetTimeString(seconds, 5));
     }

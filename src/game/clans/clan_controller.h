@@ -7,6 +7,10 @@
 
 namespace Orv {
 
+class ServerClock;
+
+struct ServerOptions;
+
 struct ClanActionMessage;
 struct PlayerActionMessage;
 class IDataContainer;
@@ -48,6 +52,8 @@ private:
     ILogger* m_logger = nullptr;
 
     bool m_needWindowClans = false;  ///< The way to the clan page waits for a fresh profile.
+    const ServerOptions* m_serverOptions = nullptr;
+    const ServerClock* m_serverClock = nullptr;
 };
 
 }  // namespace Orv

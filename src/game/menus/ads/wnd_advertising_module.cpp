@@ -35,6 +35,7 @@ void WndAdvertisingModule::Describe(Fields& fields) {
 }
 
 void WndAdvertisingModule::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     BKController::Inject(services);
     services.Fill(m_advertisingController, m_gameData);
 }
@@ -61,7 +62,7 @@ void WndAdvertisingModule::Build(bool collectable) {
 
 std::string WndAdvertisingModule::Counter(int count) const {
     return fmt::format("{} {}/{}", m_localization->Localize("UI_Advertising_Intelligence"), count,
-                       IGameData::Options().maxAdsWatches);
+                       m_serverOptions->maxAdsWatches);
 }
 
 void WndAdvertisingModule::KelEventHandler(KelEvent e, const KelParams& param) {

@@ -17,9 +17,9 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/state_visualizer.h"
-#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -149,12 +149,13 @@ void ClansTournament::Describe(Fields& fields) {
 }
 
 void ClansTournament::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     BKController::Inject(services);
     m_friendsManager = services.TryGet<IFriendsManager>();
 }
 
 void ClansTournament::Init() {
-    m_clans = IGameData::Options().clans;
+    m_clans = m_serverOptions->clans;
     SetTableTab(m_currentTab);
     // There is no clan to ask to join until one is shown.
     if (m_buttonRequestClan) m_buttonRequestClan->View().Disable();

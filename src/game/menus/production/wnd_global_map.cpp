@@ -28,6 +28,7 @@ void WndGlobalMap::Describe(Fields& fields) {
 }
 
 void WndGlobalMap::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     BKController::Inject(services);
     services.Fill(m_ui, m_bank);
 }
@@ -35,7 +36,7 @@ void WndGlobalMap::Inject(Container& services) {
 void WndGlobalMap::Init() {
     SetWidget("Title", m_localization->Localize("UI_ItemProduction_Title"));
     float delay = 0.1f;
-    for (const auto& [id, production] : IGameData::Options().individualProduction) {
+    for (const auto& [id, production] : m_serverOptions->individualProduction) {
         delay += 0.1f;
         AddCard(production, delay);
     }

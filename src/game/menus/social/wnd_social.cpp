@@ -54,6 +54,7 @@ void WndSocial::Describe(Fields& fields) {
 }
 
 void WndSocial::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     BKController::Inject(services);
     services.Fill(m_socialSettings);
 }
@@ -114,7 +115,7 @@ void WndSocial::UpdateUI() {
         if (line) line->View().Kill();
     }
     float y = kFirstY;
-    const auto& groups = IGameData::Options().socialPlatforms;
+    const auto& groups = m_serverOptions->socialPlatforms;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         y -= kLineStep;
         KelController& line = *AddChild(m_linePrefab, m_content ? &m_content->Owner() : &Owner());
@@ -198,7 +199,7 @@ void WndSocial::OnWindowClosed(KelWindow window) {
 void WndSocial::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     const int index = e.Index();
-    const auto& groups = IGameData::Options().socialPlatforms;
+    const auto& groups = m_serverOptions->socialPlatforms;
     if (index >= kFirstGroupLink && index < kFirstGroupLink + kGroupLinks) {
         const std::size_t group = index - kFirstGroupLink;
         if (group < groups.size()) Http::Manager::OpenDirectURL(groups[group].url);

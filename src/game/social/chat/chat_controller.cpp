@@ -56,6 +56,7 @@ void ChatController::Describe(Fields& fields) {
 }
 
 void ChatController::Inject(Container& services) {
+    m_serverClock = &services.Get<ServerClock>();
     m_services = &services;
     services.Fill(m_players, m_battleServer, m_battleController);
     m_logger = &services.Get<ILogger>("chat");
@@ -142,7 +143,7 @@ void ChatController::AskServer(const std::string& text) {
 }
 
 void ChatController::OnServerAnswer(const JsonPrefs& answer) {
-    if (const int banned = ToInt(answer.ValueDouble("ban") - IGameData::CorrectedCurrentTimeStamp()); banned > 0) {
+    if (const int banned = ToInt(answer.ValueDouble("ban") - m_serverClock->CorrectedCurrentTimeStamp()); banned > 0) {
         const std::string text =
             KelGUI::Localize("UI_MB_Ban_Text") + ' ' + KelTools::GetTimeString(banned, 4, false, false, true);
         Event(Message::LayoutRequest, {KelWindow::MessageBox, "UI_MB_BannedMsg", text, "UI_OK"});

@@ -5,6 +5,8 @@
 
 namespace Orv {
 
+class ServerClock;
+
 class IBattleController;
 class IBattleServer;
 class ILogger;
@@ -80,6 +82,7 @@ private:
 
     float m_lastSended = 0;  ///< Game time.
     int m_lastTimeMess = 0;  ///< The server's time of the last line that it stored.
+    const ServerClock* m_serverClock = nullptr;
 };
 
 }  // namespace Orv
