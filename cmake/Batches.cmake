@@ -58,7 +58,8 @@ function(_brakmoor_write_batches target)
     set_property(TARGET ${target} PROPERTY SOURCES ${batches} ${alone})
 endfunction()
 
-# The objects name the checkout's files relative to it, so that the cache can hand one checkout's objects to another.
+# The objects name the checkout's files relative to it, in their debug information and in `__FILE__` alike, so that the cache
+# can hand one checkout's objects to another and a failing test still names a file of the checkout that runs it.
 if(BRAKMOOR_BATCH_SIZE GREATER 1)
-    add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
+    add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
 endif()

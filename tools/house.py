@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Holds the house's conventions to figures that may only fall: reads of a message or bag by position, reads of an argument
-list by a literal index, calls of global accessors, source files over 400 lines, and floating-point constants and fields
-whose comment gives no unit. tools/house_figures.json keeps each figure as the tree had it.
+list by a literal index, calls of global accessors, source files over 400 lines, floating-point constants and fields
+whose comment gives no unit, messages sent as a braced list of several values written by hand in place of their record,
+and fields of a dispatcher's payload read by their place (`int1`, `bool2`) in place of the payload's record. tools/house_figures.json keeps each figure as the tree had it.
 
 A figure above its kept one fails: the change adds what the house wants gone (`--show NAME` lists each place). A figure
 below it fails too, so that the change that lowers it lowers the kept figure with it. `--update` writes the tree's figures
 into the kept ones, as after a merge.
 
-    tools/house.py [--update] [--show positional|literal|accessors|long_files|units]
+    tools/house.py [--update] [--show positional|literal|accessors|long_files|units|hand_sends|place_fields]
 """
 
 import argparse
@@ -32,6 +33,33 @@ NOT_A_BAG = re.compile(r"(?:m_)?(?:services|world|value|container|scene)|GetWorl
 LITERAL = re.compile(r"\b(?:info|args|values|params|parameters|bag)\[[0-9]+\]")
 ACCESSORS = [re.compile(r"\b[A-Z][A-Za-z0-9_]*::(?:Instance|GetInstance|Current|Main|Active)\(\)"),
              re.compile(r"\bSystem<[A-Za-z_:]+>\(\)"), re.compile(r"\bStaticContainer::(?:Get|Set)\b")]
+# A send whose values are a braced list of several, over as many lines as it takes: `Event(Message::X, {a, b})`.
+SEND = re.compile(r"\b(?:Event|Send|Reaction|Call)\(\s*(?:Message|EventId|KelEvent)::\w+,\s*\{")
+PLACE_FIELD = re.compile(r"(?:\.|->)(?:int|bool|float|dbl|double|str|string|vector)[0-9]\b")
+
+
+def braced_values(text, start):
+    """The number of values in the braced list that opens at `start`, and where it ends."""
+    depth, values, index, quote = 0, 1, start, None
+    while index < len(text):
+        char = text[index]
+        if quote:
+            if char == "\\":
+                index += 1
+            elif char == quote:
+                quote = None
+        elif char in "\"'":
+            quote = char
+        elif char in "([{":
+            depth += 1
+        elif char in ")]}":
+            depth -= 1
+            if depth == 0:
+                return values, index + 1
+        elif char == "," and depth == 1:
+            values += 1
+        index += 1
+    return values, index
 
 
 def texts():
@@ -46,9 +74,19 @@ def texts():
 
 def places():
     """Each figure's places, as "file:line: text"."""
-    found = {"positional": [], "literal": [], "accessors": [], "long_files": [], "units": []}
+    found = {"positional": [], "literal": [], "accessors": [], "long_files": [], "units": [], "hand_sends": [],
+             "place_fields": []}
     for path, lines in texts():
         name = path.relative_to(ROOT).as_posix()
+        text = "\n".join(lines)
+        for match in SEND.finditer(text):
+            values, end = braced_values(text, match.end() - 1)
+            if values > 1:
+                line = text.count("\n", 0, match.start()) + 1
+                found["hand_sends"].append(f"{name}:{line}: {' '.join(text[match.start():end].split())}")
+        if name.startswith("src/game/") and not name.startswith("src/game/foundation/events/event_info"):
+            found["place_fields"] += [f"{name}:{number}: {match}" for number, line in enumerate(lines, 1)
+                                      for match in PLACE_FIELD.findall(line)]
         for number, line in enumerate(lines, 1):
             for match in POSITIONAL.findall(line):
                 if not NOT_A_BAG.fullmatch(RECEIVER.sub("", match)):

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,9 +16,13 @@ namespace Backend {
 class RoomServer {
 public:
     /// Port 0 takes any free one. Throws when the address cannot be bound.
-    /// A non-empty `ticketKey` lets into rooms only the players to whom the game server issued tickets under it.
+    /// A non-empty `ticketKey` lets into rooms only the players to whom the game server issued tickets under it. `clock` gives
+    /// the rooms steadily rising seconds; tests may move it.
     RoomServer(const std::string& address, int port, std::vector<std::string> regions,
-               std::shared_ptr<BattleWitness> witness = nullptr, std::string ticketKey = {});
+               std::shared_ptr<BattleWitness> witness = nullptr, std::string ticketKey = {},
+               std::function<double()> clock = SteadySeconds);
+
+    static double SteadySeconds();
 
     int Port() const { return m_listener.Port(); }
 

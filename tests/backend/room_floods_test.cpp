@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/room_server.h"
+#include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_ticket.h"
 #include "engine/rooms/send_budget.h"
 #include "support/engine_room_peer.h"
@@ -41,9 +42,9 @@ Protocol::JoinRoom Joining(const std::string& room, int player) {
     return {.name = room, .player = {.nickname = "q"}, .ticket = TicketOf(player)};
 }
 
-/// An event of `bytes` for the others in the room.
-Protocol::Raise Said(std::size_t bytes) {
-    return {.event = {.sender = Engine::kNoActor, .code = 1, .content = Engine::Packet(bytes, 'x')},
+/// An event of `bytes` for the others in the room; by default one of the game's own, which spawns and moves no unit.
+Protocol::Raise Said(std::size_t bytes, std::uint8_t code = 1) {
+    return {.event = {.sender = Engine::kNoActor, .code = code, .content = Engine::Packet(bytes, 'x')},
             .receivers = Engine::Receivers::Others,
             .actors = {},
             .caching = Engine::Caching::None,
@@ -76,11 +77,12 @@ private:
     std::jthread m_thread;  ///< Last, so that it stops before the peers go.
 };
 
-/// Six players from addresses of their own in one room, the first its master, who each say a little ten times a second.
-Served::Step HonestRoom(int port) {
-    return [port, steps = 0](RoomPeers& peers) mutable {
+/// Players from addresses of their own in one room, the first its master, who each say a little ten times a second: events
+/// of `code`.
+Served::Step HonestRoom(int port, int players = 6, std::uint8_t code = 1) {
+    return [port, players, code, steps = 0](RoomPeers& peers) mutable {
         if (peers.empty()) {
-            for (int each = 0; each < 6; ++each)
+            for (int each = 0; each < players; ++each)
                 peers.push_back(std::make_unique<RoomPeer>(fmt::format("127.0.3.{}", each + 1).c_str(), port));
         }
         const bool isTalking = ++steps % 50 == 0;
@@ -92,7 +94,7 @@ Served::Step HonestRoom(int port) {
                 peer.Say(each == 0 ? Protocol::Request(NewRoom(1)) : Joining(peers[0]->room, static_cast<int>(each) + 1));
                 peer.asked = 1;
             }
-            if (isTalking && !peer.room.empty()) peer.Say(Said(300));
+            if (isTalking && !peer.room.empty()) peer.Say(Said(300, code));
         }
     };
 }
@@ -121,17 +123,25 @@ void ReportTimeToARoom(std::string_view attack, std::optional<double> seconds) {
                seconds ? fmt::format("{:.0f} ms", *seconds * 1000) : std::string("none within 10 s"));
 }
 
+/// Whether all of an honest room's players are in it.
+bool AllIn(const RoomPeers& peers, std::size_t players) {
+    return peers.size() == players && !peers[0]->room.empty() &&
+           std::ranges::all_of(peers, [&](const auto& peer) { return peer->room == peers[0]->room; });
+}
+
+/// Waits up to ten seconds for all of an honest room's players to be in it.
+bool AllCameIn(Served& honest, std::size_t players) {
+    const auto allIn = [players](const RoomPeers& peers) { return AllIn(peers, players); };
+    for (const auto start = Clock::now(); !honest.Read(allIn) && SecondsFrom(start) < 10;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return honest.Read(allIn);
+}
+
 TEST(RoomFloods, MembersWhoFloodTheirRoomCutOffOnlyThemselves) {
     RoomServer rooms("127.0.0.1", 0, {"local"}, nullptr, kRoomsKey);
     const int port = rooms.Port();
     Served honest(HonestRoom(port));
-    const auto allIn = [](const RoomPeers& peers) {
-        return peers.size() == 6 && std::ranges::all_of(peers, [&](const auto& peer) { return peer->room == peers[0]->room; }) &&
-               !peers[0]->room.empty();
-    };
-    for (const auto start = Clock::now(); !honest.Read(allIn) && SecondsFrom(start) < 10;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(honest.Read(allIn));
+    ASSERT_TRUE(AllCameIn(honest, 6));
     const std::string room = honest.Read([](const RoomPeers& peers) { return peers[0]->room; });
     const auto calm = SecondsToARoom(port, "127.0.0.9", 100);
     ReportTimeToARoom("unattacked", calm);
@@ -194,15 +204,14 @@ TEST(RoomFloods, MembersWhoFloodTheirRoomCutOffOnlyThemselves) {
     });
 }
 
-/// Players from eighteen addresses, twenty-nine from each, who open a room each or, refused, join one of their address, and
-/// say a little every second so that they are never idle. A player who is hung up comes again as a new one.
-Served::Step RoomHolders(int port, std::atomic<int>& nextPlayer) {
-    return [port, &nextPlayer](RoomPeers& peers) {
-        constexpr int kAddresses = 18;
-        constexpr int kPlayersEach = 29;
-        const auto from = [](std::size_t index) { return fmt::format("127.0.5.{}", index / kPlayersEach + 1); };
+/// Players from a number of addresses, each with as many, who open a room each or, refused, join one of their address, and
+/// say a little every second so that they are never idle, but spawn and move nothing. A player who is hung up comes again as
+/// a new one.
+Served::Step RoomHolders(int port, std::atomic<int>& nextPlayer, std::size_t addresses, std::size_t playersEach) {
+    return [port, &nextPlayer, addresses, playersEach](RoomPeers& peers) {
+        const auto from = [&](std::size_t index) { return fmt::format("127.0.5.{}", index / playersEach + 1); };
         if (peers.empty()) {
-            for (std::size_t index = 0; index < kAddresses * kPlayersEach; ++index)
+            for (std::size_t index = 0; index < addresses * playersEach; ++index)
                 peers.push_back(std::make_unique<RoomPeer>(from(index).c_str(), port));
         }
         for (std::size_t index = 0; index < peers.size(); ++index) {
@@ -214,13 +223,25 @@ Served::Step RoomHolders(int port, std::atomic<int>& nextPlayer) {
                 peer->Say(NewRoom(++nextPlayer));
             }
             if (peer->refusal && peer->room.empty() && peer->asked == 0) {
-                const std::size_t first = index - index % kPlayersEach;
+                const std::size_t first = index - index % playersEach;
                 peer->Say(Joining(peers[first]->room, ++nextPlayer));
                 peer->asked = 1;
             }
             if (!peer->room.empty() && ++peer->asked % 500 == 0) peer->Say(Said(10));
         }
     };
+}
+
+/// The rooms that the peers hold, and their places in rooms.
+std::pair<std::size_t, int> Holdings(const RoomPeers& peers) {
+    std::set<std::string> rooms;
+    int inRooms = 0;
+    for (const auto& peer : peers) {
+        if (peer->room.empty() || peer->isHungUp) continue;
+        rooms.insert(peer->room);
+        ++inRooms;
+    }
+    return {rooms.size(), inRooms};
 }
 
 TEST(RoomFloods, PlayersOfAFewAddressesLeaveANewcomerARoomAndAPlace) {
@@ -232,26 +253,54 @@ TEST(RoomFloods, PlayersOfAFewAddressesLeaveANewcomerARoomAndAPlace) {
 
     // 16 addresses used to hold all 256 rooms, and 18 all 512 places.
     std::atomic<int> nextPlayer = 1000;
-    Served holders(RoomHolders(port, nextPlayer));
+    Served holders(RoomHolders(port, nextPlayer, 18, 29));
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const auto attacked = SecondsToARoom(port, "127.0.0.10", 3);
     ReportTimeToARoom("while 18 addresses hold what rooms and places they may", attacked);
     EXPECT_TRUE(attacked.has_value());
 
-    const auto [held, places] = holders.Read([](const RoomPeers& peers) {
-        std::set<std::string> rooms;
-        int inRooms = 0;
-        for (const auto& peer : peers) {
-            if (peer->room.empty() || peer->isHungUp) continue;
-            rooms.insert(peer->room);
-            ++inRooms;
-        }
-        return std::pair(rooms.size(), inRooms);
-    });
+    const auto [held, places] = holders.Read(Holdings);
     fmt::print("they hold {} rooms and {} places in rooms, having been {} players\n", held, places, nextPlayer - 1000);
     EXPECT_LE(held, 18u * 12);
     EXPECT_LE(places, 18 * 16);
     EXPECT_GT(places, 18 * 8) << "each address holds what it may";
+}
+
+TEST(RoomFloods, RoomsAndPlacesWhereNoBattleIsPlayedMakeWayForANewcomer) {
+    std::atomic<double> skipped = 0;
+    RoomServer rooms("127.0.0.1", 0, {"local"}, nullptr, kRoomsKey, [&] { return RoomServer::SteadySeconds() + skipped; });
+    const int port = rooms.Port();
+    // Two players whose units move, and whose clients stream them as the game does.
+    Served battle(HonestRoom(port, 2, Engine::NetworkObjects::kStreams));
+    ASSERT_TRUE(AllCameIn(battle, 2));
+    const std::string room = battle.Read([](const RoomPeers& peers) { return peers[0]->room; });
+
+    // 22 addresses with 12 players each held all 256 rooms, and 33 with 16 all 512 places, each player sending his room
+    // something every five minutes: a newcomer was refused a room, or could not connect.
+    constexpr int kAddresses = 33;
+    std::atomic<int> nextPlayer = 1000;
+    Served holders(RoomHolders(port, nextPlayer, kAddresses, 16));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const auto [held, places] = holders.Read(Holdings);
+    fmt::print("{} addresses hold {} rooms and {} places in rooms\n", kAddresses, held, places);
+    EXPECT_EQ(held, 255u) << "all but the battle's";
+
+    // A minute on, their rooms and places hold no battle.
+    skipped = 61;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto newcomer = SecondsToARoom(port, "127.0.0.10", 3);
+    ReportTimeToARoom(fmt::format("while {} addresses hold what rooms and places they may", kAddresses), newcomer);
+    EXPECT_TRUE(newcomer.has_value());
+    fmt::print("they have been {} players\n", nextPlayer - 1000);
+
+    battle.Read([&](const RoomPeers& peers) {
+        for (const auto& peer : peers) {
+            EXPECT_FALSE(peer->isHungUp);
+            EXPECT_EQ(peer->room, room);
+            EXPECT_EQ(peer->lefts, 0);
+        }
+        return 0;
+    });
 }
 
 }  // namespace

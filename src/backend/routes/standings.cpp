@@ -10,7 +10,7 @@
 namespace Backend {
 namespace {
 
-constexpr int kPlacesShown = 50;
+constexpr int kBoardPlacesShown = 50;
 constexpr std::pair<const char*, const char*> kAreaTitles[] = {
     {"world", "UI_RatingArea_World"}, {"country", "UI_RatingArea_Country"}, {"region", "UI_RatingArea_Region"}};
 
@@ -34,7 +34,7 @@ Json WeeklyBoard(Call& call) {
     Json board = Json::Array();
     bool isMineShown = false;
     const auto first = call.Db().Rows(
-        "SELECT player, score FROM weekly_scores WHERE week = ? ORDER BY score DESC, player LIMIT ?", {week, kPlacesShown});
+        "SELECT player, score FROM weekly_scores WHERE week = ? ORDER BY score DESC, player LIMIT ?", {week, kBoardPlacesShown});
     for (int place = 1; const SqlRow& row : first) {
         const int id = static_cast<int>(row.Int(0));
         isMineShown = isMineShown || id == call.Me().id;

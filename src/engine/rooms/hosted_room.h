@@ -55,6 +55,10 @@ public:
     int ActorOf(PeerId peer) const;
     /// Gives the role to another member, whom everybody is told of.
     void MakeMaster(PeerId peer);
+    /// A battle goes on in the room: a unit spawned or moved.
+    void NotePlay() { m_playedAt = m_clock(); }
+    /// Seconds on the clock when the room last saw its battle go on, or when it was made.
+    double PlayedAt() const { return m_playedAt; }
 
 private:
     static constexpr std::size_t kMaxCachedBytes = 4 * 1024 * 1024;
@@ -93,6 +97,7 @@ private:
     int m_formerMaster = kNoActor;
     double m_formerMasterUntil = 0;  ///< Seconds on the clock.
     std::function<double()> m_clock;
+    double m_playedAt = m_clock();  ///< Seconds on the clock.
 };
 
 }  // namespace Engine

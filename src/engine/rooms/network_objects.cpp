@@ -12,7 +12,7 @@
 namespace Engine {
 namespace {
 
-enum Code : std::uint8_t { kCreate = RoomClient::kFirstReservedCode, kDestroy, kCall, kStreams };
+static_assert(NetworkObjects::kCreate == RoomClient::kFirstReservedCode);
 
 // Every actor has a range of ids for itself and one for the room, so a new master cannot repeat an id of the old one.
 constexpr int kIdsPerRange = NetworkObjects::kFixedIdLimit;

@@ -23,6 +23,8 @@ enum class ViewOwner { Player, Room };
 class NetworkObjects {
 public:
     static constexpr int kFixedIdLimit = 1'000'000;
+    /// The codes of the events that carry the objects and their traffic, among the engine's own.
+    enum Code : std::uint8_t { kCreate = 200, kDestroy, kCall, kStreams };
 
     /// Makes an injected copy of a template.
     using Maker = std::function<SceneObject&(const std::string& path, const Vec3& position, const Quat& rotation)>;

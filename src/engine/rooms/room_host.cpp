@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_ticket.h"
 
 namespace Engine {
@@ -59,7 +60,10 @@ bool IsModest(const Protocol::PlayerCard& player) {
 }  // namespace
 
 RoomHost::RoomHost(std::function<double()> clock, std::vector<std::string> regions)
-    : m_clock(std::move(clock)), m_startedAt(m_clock()), m_regions(std::move(regions)) {}
+    : m_clock(std::move(clock)),
+      m_startedAt(m_clock()),
+      m_regions(std::move(regions)),
+      m_playCodes{NetworkObjects::kCreate, NetworkObjects::kStreams} {}
 
 PeerId RoomHost::Connect(Outbox outbox, std::string address) {
     const PeerId id = m_nextPeer++;
@@ -68,6 +72,7 @@ PeerId RoomHost::Connect(Outbox outbox, std::string address) {
     peer.outbox = std::move(outbox);
     peer.address = std::move(address);
     peer.outsideSince = m_clock();
+    peer.playedAt = peer.outsideSince;
     // A budget that has filled up again is as good as new; the others outlast their peers, so that one who comes again
     // finds his where he left it.
     if (m_budgets.size() > kMostBudgets)
@@ -188,7 +193,7 @@ bool RoomHost::Serve(Peer& peer, Protocol::CreateRoom request) {
     if (!Admits(peer, request.ticket)) return true;
     const auto isMine = [&](const auto& creator) { return creator.second == peer.address; };
     const bool isAddressFull = !peer.address.empty() && std::ranges::count_if(m_creators, isMine) >= kMaxRoomsPerAddress;
-    if (m_rooms.size() >= kMaxRooms || isAddressFull) {
+    if (isAddressFull || (m_rooms.size() >= kMaxRooms && !CloseIdlestRoom(peer))) {
         Tell(peer, Protocol::Refused{EntryRefusal::TooManyRooms});
         return true;
     }
@@ -251,6 +256,10 @@ bool RoomHost::Serve(Peer& peer, Protocol::Raise raise) {
         Log::Warning("Player {} of the room {} is not its master: its event {} for the room's life is dropped", peer.nickname,
                      room->Name(), raise.event.code);
         return true;
+    }
+    if (IsPlay(raise)) {
+        peer.playedAt = m_clock();
+        room->NotePlay();
     }
     Report(peer, RoomNews::Kind::Relayed, &raise);
     return room->Relay(peer.id, std::move(raise));

@@ -55,6 +55,11 @@ public:
     /// its room nothing for far longer than a battle keeps quiet. Its link should hang up, so that idle peers cannot fill it.
     bool IsIdle(PeerId peer) const;
     bool IsInRoom(PeerId peer) const;
+    /// Events of this code also show that a battle goes on in a room, as the objects' creation and streams do: a unit's spawn.
+    void CountAsPlay(std::uint8_t code) { m_playCodes.push_back(code); }
+    /// The peer that has gone longest without spawning or moving a unit, if that is long enough for its place to make way for
+    /// a newcomer from `address` on a full host, and its address holds at least two places more than his.
+    std::optional<PeerId> PlaceToFree(const std::string& address) const;
 
     std::size_t RoomCount() const { return m_rooms.size(); }
 
@@ -74,6 +79,7 @@ private:
         std::string holder;        ///< Of the ticket that let it into its room.
         double outsideSince = 0;   ///< Seconds on the clock since it is outside any room.
         double heardInRoomAt = 0;  ///< Seconds on the clock when it entered its room or last sent it something.
+        double playedAt = 0;       ///< Seconds on the clock when it last spawned or moved a unit in a room, or connected.
         bool isSilent = false;
     };
 
@@ -97,6 +103,12 @@ private:
     bool Serve(Peer& peer, Protocol::MasterChange change);
     bool Serve(Peer& peer, Protocol::Raise raise);
     bool Serve(Peer& peer, Protocol::Uncache request);
+    /// Whether the event shows that the battle of its room goes on.
+    bool IsPlay(const Protocol::Raise& raise) const;
+    /// Sends everybody out of the room that has gone longest without a unit that spawned or moved, if that is long enough and
+    /// its creator's address made at least two rooms more than the newcomer's, so that he finds a room on a full host. False
+    /// when every such room holds a battle.
+    bool CloseIdlestRoom(const Peer& newcomer);
 
     /// Checks the ticket of a peer that asks to enter a room, and tells it when it does not do. A holder who is in a room on
     /// another connection leaves it.
@@ -124,6 +136,7 @@ private:
     std::map<std::string, std::string> m_creators;  ///< The address that created each room, by its name.
     std::map<std::string, Opening> m_openings;      ///< By room name.
     std::map<std::string, SendBudget> m_budgets;    ///< Of what is sent into the rooms, by player and by address.
+    std::vector<std::uint8_t> m_playCodes;
     PeerId m_nextPeer = 1;
     std::uint64_t m_nextRoom = 1;
 };

@@ -19,6 +19,9 @@ namespace {
 /// One channel carries everything, so that a stream never overtakes the creation of its object.
 constexpr std::size_t kChannels = 1;
 constexpr std::size_t kMaxPeers = 512;
+/// Slots beyond the places, so that a newcomer is heard when every place is taken, and the place of a peer that plays no
+/// battle can make way for him.
+constexpr std::size_t kSpareSlots = 16;
 /// Milliseconds of silence after which a peer is given up: long enough to sit out the loading of a map.
 constexpr enet_uint32 kShortestTimeout = 10'000;
 constexpr enet_uint32 kLongestTimeout = 15'000;
@@ -215,8 +218,9 @@ private:
         ENetPeer& peer = *event.peer;
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             const enet_uint32 address = peer.address.host;
-            if (PeersFrom(address) >= kMaxPeersPerAddress || OutsidersFrom(address) >= kMaxOutsidersPerAddress)
-                return enet_peer_disconnect_now(&peer, kGoodbye);
+            const bool isAddressFull =
+                PeersFrom(address) >= kMaxPeersPerAddress || OutsidersFrom(address) >= kMaxOutsidersPerAddress;
+            if (isAddressFull || !HasPlaceFor(AddressText(peer.address))) return enet_peer_disconnect_now(&peer, kGoodbye);
             Tune(peer);
             Slot& slot = SlotOf(peer);
             slot = {
@@ -287,6 +291,20 @@ private:
         }
     }
 
+    /// True when a place is free for a newcomer from `address`, or the peer that has played least lately has made way.
+    bool HasPlaceFor(const std::string& address) {
+        if (std::ranges::count_if(m_slots, [](const Slot& slot) { return slot.id != 0; }) <
+            static_cast<std::ptrdiff_t>(kMaxPeers))
+            return true;
+        const auto idlest = m_rooms.PlaceToFree(address);
+        const auto slot = idlest ? std::ranges::find(m_slots, *idlest, &Slot::id) : m_slots.end();
+        if (slot == m_slots.end()) return false;
+        Log::Warning(
+            "The room service is full: a peer at {}, which has spawned or moved no unit for long, makes way for a newcomer",
+            AddressText(m_host->peers[slot - m_slots.begin()].address));
+        HangUp(m_host->peers[slot - m_slots.begin()]);
+        return true;
+    }
     std::size_t PeersFrom(enet_uint32 address) const {
         return static_cast<std::size_t>(
             std::ranges::count_if(m_slots, [&](const Slot& slot) { return slot.id && slot.address == address; }));
@@ -333,7 +351,7 @@ private:
 
 UdpListener::UdpListener(RoomHost& host, const std::string& address, std::uint16_t port) {
     const auto resolved = Resolve(address, port);
-    HostPointer socket = resolved ? OpenHost(&*resolved, kMaxPeers, Protocol::kMaxPacketBytes) : nullptr;
+    HostPointer socket = resolved ? OpenHost(&*resolved, kMaxPeers + kSpareSlots, Protocol::kMaxPacketBytes) : nullptr;
     if (!socket) throw std::runtime_error(fmt::format("The room service cannot listen on {}, UDP port {}", address, port));
     m_socket = std::make_unique<Socket>(host, std::move(socket));
 }

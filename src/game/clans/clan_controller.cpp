@@ -125,7 +125,7 @@ void ClanController::OnPlayerAction(const PlayerActionMessage& request) {
 }
 
 void ClanController::Request(DataKey key, const TextFields& body) {
-    Event(Message::DataRequest, body.empty() ? Parameters{DataType::Server, key} : Parameters{DataType::Server, key, Box(body)});
+    Event(Message::DataRequest, Pack(DataRequestMessage{.key = key, .texts = body.empty() ? std::nullopt : std::optional(body)}));
 }
 
 void ClanController::OpenClans() {

@@ -9,6 +9,7 @@
 #include "game/contracts/social/i_mail_box.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/foundation/json/json_prefs.h"
 #include "game/foundation/logging/logs_manager.h"
 #include "game/foundation/logging/user_info_provider.h"
@@ -206,7 +207,9 @@ void Profile::ApplyLanguage(const Json& document) {
     if (language == languages.end()) language = std::ranges::find(languages, current);
     const int index = static_cast<int>(language - languages.begin());
     if (language == languages.end() || index == m_options->LanguageIndex()) return;
-    m_options->Reaction(Message::UISettingChange, {SettingsTabs::Main, GameSettingsParameter::Language, index});
+    m_options->Reaction(
+        Message::UISettingChange,
+        SettingChange{.tab = SettingsTabs::Main, .setting = GameSettingsParameter::Language, .value = index}.ToParameters());
 }
 
 void Profile::ApplyClan(const Json& clanInfo) {

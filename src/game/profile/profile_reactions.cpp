@@ -8,12 +8,14 @@
 #include "game/contracts/hangar/i_clan_tutorial.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/clan_action_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/social/i_universal_analitic_module.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/social/rate_game_request.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/game_data/catalogue/slots_message.h"
 #include "game/profile/profile.h"
@@ -127,8 +129,10 @@ void Profile::OnServerAnswer(DataKey key, const Parameters& parameters) {
         LogReaction(Message::DataResponse, parameters);
         if (!success) {
             m_logger->Error("Some error on server! May be incorrect nick name?");
-            return Event(Message::MessageBox,
-                         {MessageBoxType::Notification, "UI_MB_IncorrectNickTitle", "UI_MB_IncorrectNickText", "UI_Ok"});
+            return Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                     .title = "UI_MB_IncorrectNickTitle",
+                                                                     .text = "UI_MB_IncorrectNickText",
+                                                                     .accept = "UI_Ok"}));
         }
         SetPlayerName(response.fields.texts.value_or(TextFields()).ValueOr("nick", PlayerName()));
         return CheckBloc();

@@ -1,5 +1,6 @@
 #include "game/contracts/economy/store_action.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/store_action_message.h"
 #include "game/contracts/profile/co_units_inventory.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_unit.h"
@@ -99,7 +100,9 @@ void Profile::EquipUnit(IUnitHangar& unit) {
 
 void Profile::AskForPreset(const IUnitHangar& unit) {
     if (m_unitsAskedForPreset.insert(unit.ID()).second)
-        return Event(Message::StoreAction, {StoreActionType::PresetCreate, StoreItemType::Preset, unit.ID()});
+        return Event(Message::StoreAction,
+                     Pack(StoreActionMessage{
+                         .action = StoreActionType::PresetCreate, .itemType = StoreItemType::Preset, .id = unit.ID()}));
     m_logger->Warning("The server still has no preset for unit {}, and is not asked again", unit.ID());
 }
 

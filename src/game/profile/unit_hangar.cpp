@@ -17,6 +17,7 @@
 #include "game/foundation/bus/static_container.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
@@ -57,7 +58,8 @@ void UnitHangar::Inject(Container& services) {
 }
 
 void UnitHangar::AnnounceToAll(StoreActionType action) {
-    m_world->Get<StaticContainer>().Event(Message::StoreCallBack, {action, StoreItemType::Vehicle, m_id});
+    m_world->Get<StaticContainer>().Event(
+        Message::StoreCallBack, Pack(StoreCallBackMessage{.action = action, .itemType = StoreItemType::Vehicle, .unitId = m_id}));
 }
 
 void UnitHangar::Init() {
@@ -130,7 +132,8 @@ void UnitHangar::Research() {
         const IUnitHangar* unit = m_mainData->GetUnitHangar(next->id);
         if (unit && unit->Status() == Status::Locked) lockedIds.Push(next->id);
     }
-    Event(Message::DataRequest, {DataType::Server, DataKey::UnlockVehicle, ValueMap{{"unitId", lockedIds}}});
+    Event(Message::DataRequest,
+          Pack(DataRequestMessage{.key = DataKey::UnlockVehicle, .objects = ValueMap{{"unitId", lockedIds}}}));
     AnnounceToAll(StoreActionType::SuccessExamine);
     RemoveSubscriber(*m_dataHandler);
 }
@@ -174,7 +177,7 @@ void UnitHangar::OnStoreCallBack(const Parameters& parameters) {
     } else if (itemType == StoreItemType::Module && action == StoreActionType::SuccessBuy) {
         Event(Message::ModuleBought, parameters);
     } else if (itemType == StoreItemType::Module && action == StoreActionType::SuccessBoost) {
-        VehicleModule& module = m_modules[callBack.module];
+        VehicleModule& module = m_modules[callBack.module.value_or(ModuleType::None)];
         m_logger->Log("SuccessBoost: {}, lvl: {}", module.Type(), module.CurrentLevel().ToString());
         module.Boost();
     }

@@ -3,6 +3,7 @@
 #include "game/contracts/profile/consumable_line.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/profile/unit_hangar.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
@@ -213,7 +214,7 @@ void UnitHangar::SetAutoBuy(Orv::EntityType type, bool value, int slotID, int co
         Json::Array({Json::Object({{"slotType", static_cast<int>(type)}, {"autoRefill", value}, {"slotId", slotID}})}).Dump());
 
     SetAutoBuyResponse(type, value, kNoSlot);
-    const auto request = [&] { return Parameters{DataType::Server, DataKey::AutoRefill, Box(body)}; };
+    const auto request = [&] { return Pack(DataRequestMessage{.key = DataKey::AutoRefill, .texts = body}); };
     Event(Message::DataRequest, request());
     m_dataHandler->Reaction(Message::DataRequest, request());
 }

@@ -8,7 +8,9 @@
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/zones/crit_zone_controller.h"
+#include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/effects/unit_fx.h"
+#include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/foundation/logging/i_logger.h"
@@ -121,7 +123,52 @@ std::vector<Vec3> VehicleController::GabaritPointsMove() const {
 }
 
 float VehicleController::Size(const Vec3& axis) const {
-    return std::abs(glm::dot(m_bodyMeshBounds.Size(), axis));
+    const std::vector<Vec3> outline = GabaritPoints();
+    const auto span = [&](std::size_t from, std::size_t to) {
+        return to < outline.size() ? Distance(outline[from], outline[to]) : 0.0f;
+    };
+    if (axis.x > 0) return span(0, 2);
+    if (axis.z > 0) return span(0, 3);
+    Log::Error("Метод получения размера юнита по заданной оси не дописан. Осторожно!");
+    return 0;
+}
+
+bool VehicleController::IsDetected() const {
+    return const_cast<VehicleController*>(this)->Settings()[Setting::Detectability].Current() > 0;
+}
+
+void VehicleController::SetIsDetected(bool isDetected) {
+    Clamper& detectability = Settings()[Setting::Detectability];
+    if (detectability.Current() > 1) return;
+    detectability.SetCurrent(isDetected ? 1.0f : 0.0f);
+}
+
+std::string VehicleController::Nick() const {
+    return m_playerData ? m_playerData->Name() : std::string();
+}
+
+float VehicleController::Percent() const {
+    return const_cast<VehicleController*>(this)->Settings()[Setting::HP].Percent();
+}
+
+bool VehicleController::IsAlly() const {
+    return Team() == m_mainData->PlayerListInfo()->MyTeam();
+}
+
+Vec3 VehicleController::IndicatorPointPosition() const {
+    return m_indicatorPoint ? m_indicatorPoint->Position() : Vec3(0);
+}
+
+std::string VehicleController::ModelTank() const {
+    return UnitBattle() ? UnitBattle()->Name() : std::string();
+}
+
+int VehicleController::Level() const {
+    return UnitBattle() ? UnitBattle()->LevelRequirement() : 0;
+}
+
+TypeMapIndicator VehicleController::CurrentTypeMapIndicator() const {
+    return IsMine() ? TypeMapIndicator::MineUnit : TypeMapIndicator::AnyUnit;
 }
 
 float VehicleController::ROF() const {

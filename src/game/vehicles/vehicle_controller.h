@@ -7,6 +7,7 @@
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/soldiers/unit_context.h"
 #include "game/contracts/vehicles/i_collider.h"
+#include "game/contracts/vehicles/i_indicator.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/bus/mono_sender_base.h"
 #include "game/game_data/weapons/weapon_parameters.h"
@@ -56,6 +57,7 @@ class VehicleController : public MonoSenderBase,
                           public virtual IUnitBehaviour,
                           public virtual ICollider,
                           public virtual IMovable,
+                          public virtual IUnitIndicator,
                           public NetworkCreationListener {
 public:
     /// Seconds a vehicle may stay in water before the drowning buff stays on it.
@@ -82,8 +84,9 @@ public:
     bool IsMainsFriend() const override;
     bool IsDead() const override { return m_isDead; }
     void SetIsDead(bool isDead) override;
-    bool IsDetected() const override { return m_isDetected; }
-    void SetIsDetected(bool isDetected) override { m_isDetected = isDetected; }
+    /// Its `Detectability` setting: above 0 is seen by the enemy, and above 1 stays so whatever the flag says.
+    bool IsDetected() const override;
+    void SetIsDetected(bool isDetected) override;
     void SetMarkedStatus(bool marked, bool byMe) override;
     Orv::Settings& Settings() override;
     SceneObject& Transform() const override { return Owner(); }
@@ -117,7 +120,7 @@ public:
     Orv::UnitContext* UnitContext() const override { return &m_unitContext; }
     IUnitOptions* UnitOptions() const override { return nullptr; }
     IUnitPreloader* Preloader() const override { return nullptr; }
-    IUnitIndicator* Indicator() const override { return nullptr; }
+    IUnitIndicator* Indicator() const override { return const_cast<VehicleController*>(this); }
     IHPSystem* HPSystem() const override { return m_hpSystem.Get(); }
     IBuffController* BuffController() const override { return m_buffController.get(); }
     IDamageZoneController* DamageZoneController() const override { return nullptr; }
@@ -137,7 +140,23 @@ public:
     std::vector<Vec3> GabaritPoints() const override;
     std::vector<Vec3> GabaritPointsMove() const override;
     IObstacle* ObstacleOuter() const override;
+    /// Along an axis with a positive x or else z, from its outline; any other axis is an error and 0.
     float Size(const Vec3& axis) const override;
+
+    // IUnitIndicator
+    std::string Nick() const override;
+    float Percent() const override;
+    bool IsMarked() const override { return m_isMarked; }
+    bool IsAlly() const override;
+    bool IsBot() const override { return IUnitBehaviour::IsBot(); }
+    bool IsMyClanMember() const override { return false; }
+    std::string ClanName() const override { return IUnitBehaviour::ClanName(); }
+    Vec3 IndicatorPointPosition() const override;
+    std::string ModelTank() const override;
+    int Level() const override;
+    TypeMapIndicator CurrentTypeMapIndicator() const override;
+    bool IsHidden() const override { return m_isDead; }
+    Vec3 Position() const override { return Owner().Position(); }
 
     // IVehicleLogic
     bool BackInverse() const override { return m_backInverse; }
@@ -159,7 +178,6 @@ public:
     bool CruiseControl() const { return m_cruiseControl; }
     void SetCruiseControl(bool isOn);
     bool InWater() const { return m_inWater; }
-    bool IsMarked() const { return m_isMarked; }
     LayerMask HitMask() const { return m_hitMask; }
     LayerMask OthersLayerMask() const { return m_othersLayerMask; }
     const std::vector<const BuffData*>& BlockedBuffs() const { return m_blockedBuffs; }
@@ -236,6 +254,7 @@ protected:
     Handle<Orv::TurretController> m_turretController;
     Handle<SceneObject> m_body;
     Handle<SceneObject> m_bumper;
+    Handle<SceneObject> m_indicatorPoint;  ///< Where its name plate hangs.
     bool m_isDead = false;
     bool m_burst = false;
     bool m_fireButtonPressed = false;
@@ -331,7 +350,6 @@ private:
     Consumables m_installedBattleConsumables;
     std::vector<const BuffData*> m_blockedBuffs;
     bool m_isSetUp = false;
-    bool m_isDetected = false;
     bool m_isMarked = false;
     bool m_inWater = false;
     bool m_debuffWater = false;

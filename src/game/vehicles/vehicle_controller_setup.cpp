@@ -148,6 +148,7 @@ void VehicleController::InitComponents(bool force) {
     m_turretController->Init();
     m_body = FindChild(Owner(), {"Body/Mesh_Body", "Mesh_Body", "Body"});
     m_bumper = Owner().Find("Body/Bumper");
+    m_indicatorPoint = Owner().Find("IndicatorPoint");
     m_aimingBehaviour = GetComponent<IAimingBehaviour>();
     if (!m_aimingBehaviour) m_aimingBehaviour = &Owner().AddComponent<DummyAimingBehaviour>();
     m_vehicleMarker = Owner().GetComponentInChildren<VehicleMarker>();

@@ -1,6 +1,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/log_context.h"
+#include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "game/debug/console/realtime_debug.h"
 #include "support/engine_world.h"
@@ -8,10 +10,13 @@
 namespace Orv {
 
 /// A named frame of our own for the trace to show; the test's body has no name that a trace can read.
-[[gnu::noinline]] void WriteALogLineAndAnError() {
-    Log::Info("<color=#5BCB6B>Loaded</color>\nthe map");
-    Log::Warning("slow frame");
-    Log::Error("lost the <b>link</b>");
+[[gnu::noinline]] void WriteALogLineAndAnError(const Object& crate) {
+    Log::Info("<color=#5BCB6B>Loaded</color> the map");
+    {
+        const LogContext about(&crate);
+        Log::Warning("slow frame");
+    }
+    Log::Error("lost the link");
     Log::Exception(std::runtime_error("a null handle"));
 }
 
@@ -40,42 +45,46 @@ using testing::StartsWith;
 
 class LogFileTest : public Testing::WorldTest {};
 
-std::vector<std::string> LinesOf(const std::filesystem::path& file) {
+/// The file's entries, each the lines up to an empty one.
+std::vector<std::vector<std::string>> EntriesOf(const std::filesystem::path& file) {
     std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    std::vector<std::vector<std::string>> entries(1);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) {
+            entries.emplace_back();
+        } else {
+            entries.back().push_back(line);
+        }
+    }
+    if (entries.back().empty()) entries.pop_back();
+    return entries;
 }
 
-TEST_F(LogFileTest, HoldsOneTimedLineAnEntryAndTheWholeCallStackOnlyAfterAnException) {
+TEST_F(LogFileTest, HoldsEachLineAsWrittenWithItsContextAndTheWholeCallStackButNoException) {
     const auto file = std::filesystem::temp_directory_path() / fmt::format("log-file-test-{}.txt", ::getpid());
     {
         const RealtimeDebug debug(file);
-        WriteALogLineAndAnError();
+        WriteALogLineAndAnError(world.CreateObject("Crate"));
     }
-    std::vector<std::string> lines = LinesOf(file);
+    const std::vector<std::vector<std::string>> entries = EntriesOf(file);
     std::filesystem::remove(file);
 
-    ASSERT_GE(lines.size(), 5u);
-    // Each entry begins with its time of day, to the millisecond.
-    for (std::size_t index = 0; index < 4; ++index) {
-        EXPECT_THAT(lines[index], testing::MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} .*")) << index;
-        lines[index] = lines[index].substr(std::string_view("00:00:00.000 ").size());
+    ASSERT_EQ(entries.size(), 3u) << "an exception writes nothing";
+    const std::string lines[] = {"<color=#5BCB6B>Loaded</color> the map", "slow frame from Crate", "lost the link"};
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const std::vector<std::string>& entry = entries[index];
+        ASSERT_GE(entry.size(), 2u) << index;
+        EXPECT_EQ(entry[0], lines[index]);
+        EXPECT_THAT(entry[1], Not(HasSubstr("RealtimeDebug"))) << "the trace begins where the line was written";
+        bool namesTheWriter = false;
+        for (std::size_t at = 1; at < entry.size(); ++at) {
+            EXPECT_THAT(entry[at], StartsWith("    at "));
+            EXPECT_THAT(entry[at], testing::AnyOf(HasSubstr("Orv::"), HasSubstr("Engine::"))) << "not our own frame";
+            EXPECT_THAT(entry[at], Not(testing::AnyOf(HasSubstr("_ZN"), HasSubstr("<"), HasSubstr("(anonymous"))));
+            namesTheWriter |= entry[at].find("Orv::WriteALogLineAndAnError") != std::string::npos;
+        }
+        EXPECT_TRUE(namesTheWriter) << index;
     }
-    EXPECT_EQ(lines[0], "Loaded the map");
-    EXPECT_EQ(lines[1], "[warning] slow frame");
-    // An error names where it was written, on its own line.
-    EXPECT_EQ(lines[2], "[error] lost the link (at Orv::WriteALogLineAndAnError)");
-    EXPECT_THAT(lines[3], StartsWith("[exception] "));
-    bool namesThisTest = false;
-    for (std::size_t index = 4; index < lines.size(); ++index) {
-        EXPECT_THAT(lines[index], StartsWith("    at "));
-        EXPECT_THAT(lines[index], testing::AnyOf(HasSubstr("Orv::"), HasSubstr("Engine::"))) << "not our own frame";
-        EXPECT_THAT(lines[index], Not(testing::AnyOf(HasSubstr("_ZN"), HasSubstr("<"), HasSubstr("(anonymous"))));
-        namesThisTest |= lines[index].find("Orv::WriteALogLineAndAnError") != std::string::npos;
-    }
-    EXPECT_THAT(lines[4], Not(HasSubstr("RealtimeDebug"))) << "the trace begins where the line was written";
-    EXPECT_TRUE(namesThisTest) << lines[4];
     errors.clear();
 }
 
@@ -90,31 +99,27 @@ TEST_F(LogFileTest, AnErrorNamesTheFunctionThatWroteItInAnyOfOurNamespacesAndOfA
             const RealtimeDebug debug(file);
             write();
         }
-        const std::vector<std::string> lines = LinesOf(file);
+        const std::vector<std::vector<std::string>> entries = EntriesOf(file);
         std::filesystem::remove(file);
-        ASSERT_EQ(lines.size(), 1u) << writer;
-        EXPECT_THAT(lines[0], testing::EndsWith(fmt::format("[error] no answer (at {})", writer)));
+        ASSERT_EQ(entries.size(), 1u) << writer;
+        ASSERT_GE(entries[0].size(), 2u) << writer;
+        EXPECT_EQ(entries[0][0], "no answer");
+        EXPECT_EQ(entries[0][1], fmt::format("    at {}", writer)) << "the trace begins where the line was written";
     }
     errors.clear();
 }
 
-TEST_F(LogFileTest, KeepsTheLogsOfTheLastThreeRunsBesideTheNewOne) {
+TEST_F(LogFileTest, ARunWritesTheFileAnewFromItsStart) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("log-file-runs-{}", ::getpid());
     std::filesystem::create_directories(folder);
-    for (const char* run : {"first run", "second run", "third run", "fourth run", "fifth run"}) {
+    for (const char* run : {"a first run that wrote a long line", "second run"}) {
         const RealtimeDebug debug(folder / "Brakmoor.log");
         Log::Info("{}", run);
     }
-    const auto textOf = [&](const char* name) {
-        const std::vector<std::string> lines = LinesOf(folder / name);
-        return lines.size() == 1 ? lines[0].substr(std::string_view("00:00:00.000 ").size())
-                                 : fmt::format("{} lines", lines.size());
-    };
-    EXPECT_EQ(textOf("Brakmoor.log"), "fifth run");
-    EXPECT_EQ(textOf("Brakmoor-previous.log"), "fourth run");
-    EXPECT_EQ(textOf("Brakmoor-previous-2.log"), "third run");
-    EXPECT_EQ(textOf("Brakmoor-previous-3.log"), "second run");
-    EXPECT_FALSE(std::filesystem::exists(folder / "Brakmoor-previous-4.log"));
+    const std::vector<std::vector<std::string>> entries = EntriesOf(folder / "Brakmoor.log");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].at(0), "second run");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
     std::filesystem::remove_all(folder);
 }
 

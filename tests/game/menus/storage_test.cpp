@@ -242,7 +242,7 @@ TEST_F(Storage, TheComparisonPanelOffersWhatCanBeDoneWithItsUnitAndAsksTheStoreO
     EXPECT_EQ(asked[0].Get<int>(), kKestrel);
 }
 
-TEST_F(Storage, TheParameterListDropsTheAbsorptionRowAndWritesItsNumbersToOneDecimal) {
+TEST_F(Storage, TheParameterListDropsTheAbsorptionRowAndWritesItsNumbersToTwoDecimals) {
     Play("click Weapon/WeaponCard\nwait window EntityInfo\nwait 1");
     auto& panel = *Part(KelWindow::PanelBot, "Parameters").GetComponent<PanelParameters>();
     const std::vector<UIParameter> list{
@@ -255,9 +255,9 @@ TEST_F(Storage, TheParameterListDropsTheAbsorptionRowAndWritesItsNumbersToOneDec
     RunSeconds(0.5f);
     ASSERT_EQ(panel.Rows().size(), 3U);
     const auto text = [&](int row, const char* widget) { return panel.Rows()[row]->View().GetWidget(widget)->Text(); };
-    // Changes below 0.1, losses among them, keep two decimals.
+    // The list beside a weapon gives every number to two decimals, as the weapon's own panel does, losses among them.
     const std::tuple<int, const char*, const char*, const char*> rows[] = {
-        {0, "Health", "3.3", "+0.05"}, {1, "Armour", "2.0", "+0.3"}, {2, "Speed", "4.0 m/s", "-1.00"}};
+        {0, "Health", "3.27", "+0.05"}, {1, "Armour", "2.00", "+0.30"}, {2, "Speed", "4.00 m/s", "-1.00"}};
     for (const auto& [row, name, value, change] : rows) {
         EXPECT_EQ(text(row, "Text"), name);
         EXPECT_EQ(text(row, "Value"), value) << name;

@@ -13,7 +13,9 @@
 #include "game/combat/zones/crit_zone_controller.h"
 #include "game/contracts/battle/destroyed_vehicles_info.h"
 #include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/buff_data.h"
+#include "game/contracts/profile/i_unit.h"
 #include "game/effects/materials/mega_camouflage.h"
 #include "game/effects/physics/physic_effects.h"
 #include "game/foundation/events/dispatcher.h"
@@ -161,6 +163,49 @@ TEST_F(Vehicle, ADeviceLaidBesideItTakesItsCandidatePointsFromItsOutline) {
     EXPECT_GT(inside[2].z, at.z + 1) << "the front third";
 
     for (const Vec3& point : model.GetOutsidePoints(enemy.Get())) EXPECT_EQ(point, kUp) << "a soldier has no outline";
+}
+
+TEST_F(Vehicle, IsSeenWhileItsDetectabilityIsAboveNoneAndAFlagLeavesALastingOneAlone) {
+    Clamper& detectability = tank->Settings()[Setting::Detectability];
+    // Each step: the value before it, or none to keep it; the flag set; the value after; whether it is seen.
+    const std::tuple<std::optional<float>, bool, float, bool> steps[] = {{0.0f, true, 1, true},
+                                                                         {std::nullopt, false, 0, false},
+                                                                         {2.0f, false, 2, true},
+                                                                         {std::nullopt, true, 2, true},
+                                                                         {0.5f, false, 0, false}};
+    for (const auto& [before, flag, after, seen] : steps) {
+        if (before) detectability.SetCurrent(*before);
+        tank->SetIsDetected(flag);
+        EXPECT_EQ(detectability.Current(), after) << flag;
+        EXPECT_EQ(tank->IsDetected(), seen) << after;
+    }
+}
+
+TEST_F(Vehicle, MeasuresItselfAlongItsOutlineAndIsItsOwnIndicator) {
+    // Its outline runs front right, front left, back left, back right, the back mirroring the front through the root.
+    const Bounds body = tank->BodyMeshBounds();
+    const Vec2 frontRight{body.center.x + body.extents.x * 1.3f, body.center.z + body.extents.z * 1.3f};
+    const Vec2 frontLeft{body.center.x - body.extents.x * 1.3f, frontRight.y};
+    EXPECT_NEAR(tank->Size(kRight), 2 * Length(frontRight), 0.01f) << "front right to back left";
+    EXPECT_NEAR(tank->Size(kForward), Length(frontRight + frontLeft), 0.01f) << "front right to back right";
+    EXPECT_EQ(tank->Size(kUp), 0);
+    EXPECT_TRUE(log.TakeErrors("Метод получения размера юнита по заданной оси не дописан. Осторожно!"));
+
+    IUnitIndicator* indicator = tank->Indicator();
+    ASSERT_EQ(indicator, static_cast<IUnitIndicator*>(tank.Get()));
+    EXPECT_EQ(indicator->Percent(), 1);
+    Hit(kHitPoints / 4, {1.6f, 0.8f, 0});
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(indicator->Percent(), 0.75f);
+    EXPECT_EQ(indicator->CurrentTypeMapIndicator(), TypeMapIndicator::MineUnit);
+    EXPECT_TRUE(indicator->IsAlly());
+    EXPECT_FALSE(indicator->IsMyClanMember());
+    EXPECT_FALSE(indicator->IsHidden());
+    EXPECT_EQ(indicator->Nick(), Get<IPlayerListInfo>().MyPlayer()->Name());
+    EXPECT_EQ(indicator->ModelTank(), tank->UnitBattle()->Name());
+    EXPECT_EQ(indicator->Level(), tank->UnitBattle()->LevelRequirement());
+    EXPECT_LT(Distance(indicator->IndicatorPointPosition(), tank->Transform().TransformPoint({0, 3.2f, 0})), 0.01f);
+    EXPECT_EQ(indicator->Position(), tank->Transform().Position());
 }
 
 TEST_F(Vehicle, SwitchingPhysicsHandsTheBodyToTheRockingEffectsAndBack) {

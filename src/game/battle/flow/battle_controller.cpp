@@ -34,6 +34,7 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_battle_server.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -49,8 +50,10 @@ bool TellsTheOthers(EndBattleCause cause) {
 }
 
 void TellOfLostReport() {
-    KelGUI::Event(KelEvent::MessageBox,
-                  {MessageBoxType::Notification, "UI_MB_ApplicationErrorTitle", "UI_MB_BattleReportFailed", "UI_Ok"});
+    KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                    .title = "UI_MB_ApplicationErrorTitle",
+                                                                    .text = "UI_MB_BattleReportFailed",
+                                                                    .accept = "UI_Ok"}));
 }
 
 }  // namespace

@@ -16,12 +16,14 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_match_maker.h"
 #include "game/contracts/realtime/room_keys.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/realtime/connection/now_im_master.h"
@@ -186,8 +188,10 @@ void GameManager::StartBattleReport(bool roomWasFulled) {
 void GameManager::OnStartAnswered(bool isAccepted) {
     m_battleOptionsReceived = isAccepted;
     if (!isAccepted) {
-        m_ui->Reaction(Message::MessageBox,
-                       {MessageBoxType::Disconnect, "UI_MB_ApplicationErrorTitle", "UI_MB_StartBattleFailed", "UI_Quit"});
+        m_ui->Reaction(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Disconnect,
+                                                                   .title = "UI_MB_ApplicationErrorTitle",
+                                                                   .text = "UI_MB_StartBattleFailed",
+                                                                   .accept = "UI_Quit"}));
         return m_ownFirstSpawnRoutine.Stop();
     }
     auto* master = m_world->FindComponent<MasterController>();

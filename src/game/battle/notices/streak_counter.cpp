@@ -6,24 +6,40 @@
 namespace Orv {
 namespace {
 
-using enum KillstreaksNames;
-
 /// One step of a series of quick kills.
 struct SeriesStep {
     KillstreaksNames name;
     double withinSeconds;
 };
 
-const OrderedMap<int, SeriesStep> kBySeries{{2, {DoubleKill, 5}}, {3, {TripleKill, 8}}, {4, {UltraKill, 8}}, {5, {Riot, 8}}};
-const OrderedMap<int, KillstreaksNames> kByKills{
-    {1, FirstBlood}, {10, Ferocious}, {15, Merciless}, {20, Rampage}, {25, Superior}};
-const OrderedMap<int, KillstreaksNames> kByHeadshots{{1, Sniper}, {2, Cutthroat}, {3, Hunter}, {4, Predator}, {5, Skullmouth}};
-const OrderedMap<int, KillstreaksNames> kByBuff{{214, EMP}, {3, Molotova}};
-const OrderedMap<ShellType, KillstreaksNames> kByShell{
-    {ShellType::Knife, FromTheBack},       {ShellType::ThrownKnife, ThroughFabric}, {ShellType::Mine, Bombardier},
-    {ShellType::Grenade, Bomber},          {ShellType::StickyGrenade, Sticky},      {ShellType::Turret, Turret},
-    {ShellType::DroneKiller, DroneKiller}, {ShellType::SuicideDrone, SuicideDrone},
+/// The streaks that a kill can earn, by what earns each.
+struct StreakTables {
+    OrderedMap<int, SeriesStep> bySeries;             ///< By kills in a quick series.
+    OrderedMap<int, KillstreaksNames> byKills;        ///< By kills in one life.
+    OrderedMap<int, KillstreaksNames> byHeadshots;    ///< By headshots in a row.
+    OrderedMap<int, KillstreaksNames> byBuff;         ///< By the shell's universal id.
+    OrderedMap<ShellType, KillstreaksNames> byShell;  ///< By the kind of shell.
 };
+
+const StreakTables& Tables() {
+    using enum KillstreaksNames;
+    static const StreakTables tables{
+        .bySeries = {{2, {DoubleKill, 5}}, {3, {TripleKill, 8}}, {4, {UltraKill, 8}}, {5, {Riot, 8}}},
+        .byKills = {{1, FirstBlood}, {10, Ferocious}, {15, Merciless}, {20, Rampage}, {25, Superior}},
+        .byHeadshots = {{1, Sniper}, {2, Cutthroat}, {3, Hunter}, {4, Predator}, {5, Skullmouth}},
+        .byBuff = {{214, EMP}, {3, Molotova}},
+        .byShell = {
+            {ShellType::Knife, FromTheBack},
+            {ShellType::ThrownKnife, ThroughFabric},
+            {ShellType::Mine, Bombardier},
+            {ShellType::Grenade, Bomber},
+            {ShellType::StickyGrenade, Sticky},
+            {ShellType::Turret, Turret},
+            {ShellType::DroneKiller, DroneKiller},
+            {ShellType::SuicideDrone, SuicideDrone},
+        }};
+    return tables;
+}
 
 }  // namespace
 
@@ -38,16 +54,16 @@ std::vector<KillstreaksNames> StreakCounter::Count(const ShellHitInfo& kill, dou
     m_headshotsInRow = kill.hitDamageZone == CritZoneType::Head ? m_headshotsInRow + 1 : 0;
 
     CheckTimeKills(time - std::exchange(m_previousKillTime, time), earned);
-    earn(kByKills.Find(++m_killsCountPerLife));
-    earn(kByHeadshots.Find(m_headshotsInRow));
-    earnOnce(kByBuff.Find(kill.universalID));
-    if (isRevenge) earned.push_back(Revenge);
-    earnOnce(kByShell.Find(kill.shellType));
+    earn(Tables().byKills.Find(++m_killsCountPerLife));
+    earn(Tables().byHeadshots.Find(m_headshotsInRow));
+    earnOnce(Tables().byBuff.Find(kill.universalID));
+    if (isRevenge) earned.push_back(KillstreaksNames::Revenge);
+    earnOnce(Tables().byShell.Find(kill.shellType));
     return earned;
 }
 
 void StreakCounter::CheckTimeKills(double sincePreviousKill, Earned& earned) {
-    const SeriesStep* step = kBySeries.Find(++m_killsCountInStreak);
+    const SeriesStep* step = Tables().bySeries.Find(++m_killsCountInStreak);
     if (!step || sincePreviousKill >= step->withinSeconds) {
         m_killsCountInStreak = 1;
         return;

@@ -48,7 +48,8 @@ void Statistics::OnStandingsRequest(const Parameters& request) {
     const auto asked = Unpack<StandingsRequest>(request);
     if (asked.key == DataKey::PlayerStat) {
         m_requestPlayerId = asked.playerId;
-        Event(Message::DataRequest, {DataType::Server, DataKey::PlayerStat, Box(IntFields{{"playerId", m_requestPlayerId}})});
+        Event(Message::DataRequest,
+              Pack(DataRequestMessage{.key = DataKey::PlayerStat, .ints = IntFields{{"playerId", m_requestPlayerId}}}));
     } else if (asked.key == DataKey::GetScore) {
         RequestScores(asked.scores);
     }
@@ -58,7 +59,8 @@ void Statistics::RequestScores(RequestScoresType cause) {
     if (!m_profile->HangarTutorialCompleted()) return;
     m_requestScoresType = cause == RequestScoresType::None ? RequestScoresType::User : cause;
     m_places = nullptr;
-    Event(Message::DataRequest, {DataType::Server, DataKey::GetScore, Box(TextFields{{"nickName", m_profile->PlayerName()}})});
+    Event(Message::DataRequest,
+          Pack(DataRequestMessage{.key = DataKey::GetScore, .texts = TextFields{{"nickName", m_profile->PlayerName()}}}));
 }
 
 void Statistics::ShowCard(const Parameters& response) const {

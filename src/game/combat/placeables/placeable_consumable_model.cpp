@@ -11,12 +11,16 @@
 #include "game/contracts/vehicles/i_movable.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/effects/progress/progress_effects.h"
+#include "game/foundation/geometry/areas.h"
+#include "game/foundation/geometry/plane_vectors.h"
 
 namespace Orv {
 namespace {
 
 constexpr float kCandidateRise = 1;    ///< Metres.
 constexpr float kModelSinking = 0.1f;  ///< Metres.
+/// Along world x, a footprint's corners run clockwise from its left front.
+constexpr Vec2 kFootprintAxis{1, 0};
 
 Vec3 Centroid(Vec3 a, Vec3 b, Vec3 c) {
     return (a + b + c) / 3.0f;
@@ -96,13 +100,10 @@ bool AsSquarePlaceable::PrepareForEmplace(Vec3 point, bool checkFromCenter, Vec3
     m_attempt.canEmplace = false;
     point += Owner().LocalPosition();
     if (checkFromCenter && IsExistsObstacleNear(point, center)) return false;
-    const float half = m_sizeSquare / 2;
-    const std::array<Vec3, 4> corners{
-        Vec3(point.x - half, point.y, point.z + half), Vec3(point.x + half, point.y, point.z + half),
-        Vec3(point.x + half, point.y, point.z - half), Vec3(point.x - half, point.y, point.z - half)};
+    const Square footprint(To2D(point), kFootprintAxis, m_sizeSquare);
     std::array<Vec3, 4> ground{};
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const auto hit = Ground(corners[i]);
+    for (std::size_t i = 0; i < ground.size(); ++i) {
+        const auto hit = Ground(To3D(footprint.Corners()[i], point.y));
         if (!hit) return false;
         ground[i] = *hit;
     }

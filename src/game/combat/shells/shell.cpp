@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "game/combat/shells/shell_pool.h"
+#include "game/contracts/effects/effect_request.h"
 #include "game/contracts/effects/i_effects.h"
 #include "game/contracts/effects/unit_fx.h"
 #include "game/contracts/effects/voice_event_key.h"
@@ -109,7 +110,8 @@ void Shell::OnSwitchedOff() {
 }
 
 void Shell::PlayHitSound() const {
-    if (auto* sounds = GetComponent<ISoundSettings>()) sounds->Reaction(Message::EffectRequest, {EffectTarget::Hit, true, false});
+    if (auto* sounds = GetComponent<ISoundSettings>())
+        sounds->Reaction(Message::EffectRequest, EffectRequest{.target = EffectTarget::Hit, .play = true}.ToParameters());
 }
 
 void IRCM::Describe(Fields& fields) {

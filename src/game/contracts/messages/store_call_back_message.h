@@ -17,7 +17,7 @@ struct StoreCallBackMessage {
     StoreItemType itemType = StoreItemType::Vehicle;
     std::optional<int> unitId;                          ///< The unit whose item it was; left out for a consumable.
     std::optional<std::vector<UniversalParams>> lines;  ///< The consumables bought, each with its count.
-    ModuleType module = ModuleType::None;               ///< The module bought or boosted.
+    std::optional<ModuleType> module;                   ///< The module bought or boosted.
 };
 
 }  // namespace Orv

@@ -13,7 +13,7 @@ struct DebugLineMessage {
     Engine::LogLevel level = Engine::LogLevel::Info;
     std::string text;
     std::string context;             ///< The name of the log's context, or nothing.
-    std::vector<std::string> stack;  ///< The game's own frames of the call, for an error.
+    std::vector<std::string> stack;  ///< The game's own frames of the call.
 };
 
 }  // namespace Orv

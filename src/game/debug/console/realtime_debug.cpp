@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/canvas/text/markup.h"
-#include "engine/core/clock.h"
-#include "engine/core/date_time.h"
 #include "engine/core/log_context.h"
 #include "engine/core/text.h"
 #include "engine/scene/component.h"
@@ -13,9 +10,6 @@
 
 namespace Orv {
 namespace {
-
-constexpr const char* kLevelTags[] = {"", "[warning] ", "[error] ", "[exception] "};
-constexpr int kKeptRuns = 3;  ///< Logs of earlier runs beside the new one.
 
 constexpr std::string_view kOwnNamespaces[] = {"Orv::", "Engine::", "Backend::", "Tamric::", "Http::"};
 /// Frames of the log's own machinery, which every trace would begin with.
@@ -66,22 +60,6 @@ std::vector<std::string> OwnFrames(const std::vector<std::string>& stack) {
     return frames;
 }
 
-/// The logs of the last runs are kept beside the new one, the latest as "NAME-previous.log", the older as "NAME-previous-2.log"
-/// and "NAME-previous-3.log"; the oldest goes.
-std::filesystem::path SetAsideLastRuns(const std::filesystem::path& file) {
-    const auto kept = [&](int age) {
-        const std::string suffix = age == 1 ? "-previous" : fmt::format("-previous-{}", age);
-        return file.parent_path() / (file.stem().string() + suffix + file.extension().string());
-    };
-    std::error_code error;
-    std::filesystem::remove(kept(kKeptRuns), error);
-    for (int age = kKeptRuns - 1; age >= 1; --age) {
-        if (std::filesystem::exists(kept(age), error)) std::filesystem::rename(kept(age), kept(age + 1), error);
-    }
-    if (std::filesystem::exists(file, error)) std::filesystem::rename(file, kept(1), error);
-    return file;
-}
-
 std::string NameOf(const Object* context) {
     if (const auto* component = dynamic_cast<const Component*>(context)) return component->Owner().Name();
     if (const auto* object = dynamic_cast<const SceneObject*>(context)) return object->Name();
@@ -91,25 +69,19 @@ std::string NameOf(const Object* context) {
 }  // namespace
 
 RealtimeDebug::RealtimeDebug(const std::filesystem::path& file)
-    : m_file(SetAsideLastRuns(file)), m_handler([this](LogLevel level, std::string_view text) { OnLine(level, text); }) {}
+    : m_file(file), m_handler([this](LogLevel level, std::string_view text) { OnLine(level, text); }) {}
 
-/// One line an entry after the time of day, without the markup that colours it in the console. An error names the function
-/// that wrote it on its line, and only an exception, which nobody expected, brings the whole way it was called.
+/// Every line is announced with the way it was called, and written to the file so; an exception is only announced.
 void RealtimeDebug::OnLine(LogLevel level, std::string_view text) {
     // The object that writes a line is the caller's, set around the call itself and known to no container.
     const std::string context = NameOf(LogContext::Current());
-    const bool isError = level == LogLevel::Error || level == LogLevel::Exception;
-    const std::vector<std::string> stack = isError ? OwnFrames(CallStack()) : std::vector<std::string>();
-    std::string line = StripMarkup(text);
-    std::ranges::replace(line, '\n', ' ');
-    m_file << DateTime::Local(Time::Wall()).ToString("HH:mm:ss.fff") << ' ' << kLevelTags[static_cast<int>(level)] << line
-           << (context.empty() ? "" : " (from " + context + ")");
-    if (level == LogLevel::Error && !stack.empty()) m_file << " (at " << stack.front() << ')';
-    m_file << '\n';
-    if (level == LogLevel::Exception) {
+    const std::vector<std::string> stack = OwnFrames(CallStack());
+    if (level != LogLevel::Exception) {
+        m_file << text << (context.empty() ? "" : " from " + context) << '\n';
         for (const std::string& frame : stack) m_file << "    at " << frame << '\n';
+        m_file << '\n';
+        m_file.flush();
     }
-    m_file.flush();
     {
         const std::scoped_lock lock(m_mutex);
         m_waiting.push_back(

@@ -14,6 +14,7 @@
 #include "game/contracts/social/i_ads_video.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -187,13 +188,17 @@ void RewardChainsManager::OnRewardAnswer(const Parameters& response) {
             m_rewardChainDataForPlayer->isCreditedToday = answer.ValueBool("status");
         refunded = answer.Contains("reward_status") && answer.ValueInt("reward_status") == kRefunded;
         if (refunded)
-            Event(Message::MessageBox,
-                  {MessageBoxType::Notification, "UI_MB_Reward_Refund_Title", "UI_MB_Reward_REWARD_REFUNDED", "UI_Ok"});
+            Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                              .title = "UI_MB_Reward_Refund_Title",
+                                                              .text = "UI_MB_Reward_REWARD_REFUNDED",
+                                                              .accept = "UI_Ok"}));
     }
     Event(Message::LockUI, {false});
     if (success && !refunded)
-        Event(Message::MessageBox,
-              {MessageBoxType::Notification, "UI_MB_RewardChain_Title", "UI_MB_RewardChain_Received", "UI_Ok"});
+        Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                          .title = "UI_MB_RewardChain_Title",
+                                                          .text = "UI_MB_RewardChain_Received",
+                                                          .accept = "UI_Ok"}));
     if (hasReader) KelGUI::Event(KelEvent::RewardResponse, KelParams(response.Values()));
 }
 

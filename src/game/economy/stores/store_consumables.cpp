@@ -8,6 +8,7 @@
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/store_action_message.h"
+#include "game/contracts/messages/store_call_back_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -176,7 +177,8 @@ CurrencyValue StoreConsumables::CostOf(int unitId, const ConsumableLine& line, E
 
 void StoreConsumables::ReportNothingToTrade(const CurrencyValue& cost) {
     ISender& sender = Afford(cost) ? static_cast<ISender&>(*m_store) : static_cast<ISender&>(*m_everybody);
-    sender.Event(Message::StoreCallBack, {StoreActionType::BuyFail, StoreItemType::Consumable});
+    sender.Event(Message::StoreCallBack,
+                 Pack(StoreCallBackMessage{.action = StoreActionType::BuyFail, .itemType = StoreItemType::Consumable}));
 }
 
 void StoreConsumables::Install(int unitId, const Lines& lines, EntityType kind) const {
@@ -192,7 +194,9 @@ void StoreConsumables::OnAnswer(const DataResponse& response) {
     const Bags bags = response.fields.objects.value_or(ValueMap{})["consumables"].Get<Bags>();
     if (isTrade) MarkWeaponModules(LinesOf(bags));
     m_store->Event(Message::StoreCallBack,
-                   {isTrade ? StoreActionType::SuccessBuy : StoreActionType::Install, StoreItemType::Consumable, bags});
+                   Pack(StoreCallBackMessage{.action = isTrade ? StoreActionType::SuccessBuy : StoreActionType::Install,
+                                             .itemType = StoreItemType::Consumable,
+                                             .lines = bags}));
 }
 
 void StoreConsumables::MarkWeaponModules(const Lines& traded) const {

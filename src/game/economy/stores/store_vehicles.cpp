@@ -8,7 +8,9 @@
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/buy_unit_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/store_action_message.h"
+#include "game/contracts/messages/store_call_back_message.h"
 #include "game/contracts/messages/units_order_update_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
@@ -19,6 +21,7 @@
 #include "game/contracts/ui_layer/page.h"
 #include "game/economy/bank/purchasable_item.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -109,8 +112,10 @@ void StoreVehicles::Buy(IUnitHangar& unit) {
     if (IsBusy("BuyVehicle")) return;
     if (!m_profile->HasFreeHangarSlot()) {
         if (m_profile->HasMaxSlots()) {
-            return KelGUI::Event(KelEvent::MessageBox,
-                                 {MessageBoxType::Notification, "UI_MB_Max_Slots_Title", "UI_MB_Max_Slots_Text", "UI_OK"});
+            return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                                   .title = "UI_MB_Max_Slots_Title",
+                                                                                   .text = "UI_MB_Max_Slots_Text",
+                                                                                   .accept = "UI_OK"}));
         }
         return m_store->Event(Message::MessageBox,
                               {MessageBoxType::BuySlot, "UI_MB_No_Hangar_Slots_Title", "UI_MB_BuySlot_Message", "UI_MB_Buy",
@@ -187,7 +192,9 @@ void StoreVehicles::OnResearched(IUnitHangar& unit) {
 void StoreVehicles::OnBought(IUnitHangar& unit) {
     if (std::ranges::count(Order(), unit.ID()) == 0) Order().push_back(unit.ID());
     unit.ChangeStatus(Status::Bought);
-    m_store->Event(Message::StoreCallBack, {StoreActionType::SuccessBuy, StoreItemType::Vehicle, unit.ID()});
+    m_store->Event(Message::StoreCallBack,
+                   Pack(StoreCallBackMessage{
+                       .action = StoreActionType::SuccessBuy, .itemType = StoreItemType::Vehicle, .unitId = unit.ID()}));
     m_store->Event(Message::UnitBought, {unit, true});
     m_bank->Reaction(Message::UnitBought, {unit});
     unit.Init();

@@ -12,6 +12,7 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/effects/sound/sets/sound_assets.h"
 #include "game/effects/sound/surfaces/global_sound_system.h"
+#include "game/foundation/helpers/audio_source_extensions.h"
 #include "game/game_data/entities/entity_configs.h"
 #include "game/game_data/weapons/weapon_parameters.h"
 
@@ -83,9 +84,9 @@ void SoldierSoundSystem::OnWeaponDrawn(IUnitWeapon* weapon) {
     m_weaponSounds = sounds && sounds->IsComplete(weapon->IsMelee()) ? sounds : nullptr;
     if (!m_weaponSounds) return;
     if (auto* source = weapon->AudioSource()) {
-        const auto ownFilter = source->output.lowPass;
-        source->output = sounds->shotSounds.settings->output;
-        if (!source->output.lowPass) source->output.lowPass = ownFilter;
+        const AudioOutput& shot = sounds->shotSounds.settings->output;
+        AudioSourceExtensions::CopyPropertiesToAudioSource(*source, shot);
+        if (shot.lowPass) AudioSourceExtensions::CopyPropertiesToFilter(*source, shot);
     }
     PlayStateSound(WeaponStateOperation::DrawWeapon);
 }

@@ -116,9 +116,12 @@ Routine GameData::WarnWhenSettingsAreNotKept() {
         return m_store->IsFailing() && KelGUI::ManagerExists() && KelGUI::WindowExists(KelWindow::Hangar) &&
                !KelGUI::WindowExists(KelWindow::MessageBox);
     });
-    m_ui->Reaction(Message::MessageBox,
-                   {MessageBoxType::Notification, "UI_MB_CriticalError",
-                    m_localization->Localize("UI_MB_SettingsNotKept", m_launch->dataFolder.string()), "UI_Ok"});
+    m_ui->Reaction(
+        Message::MessageBox,
+        Pack(MessageBoxMessage{.type = MessageBoxType::Notification,
+                               .title = "UI_MB_CriticalError",
+                               .text = m_localization->Localize("UI_MB_SettingsNotKept", m_launch->dataFolder.string()),
+                               .accept = "UI_Ok"}));
 }
 
 Routine GameData::ReceiveServerData() {
@@ -165,8 +168,11 @@ bool GameData::CheckAnswer(const Http::Response& response) {
     if (response.IsNetworkError()) {
         m_httpLogger->Error(response.Error());
         m_isReceiving = false;
-        m_ui->Reaction(Message::MessageBox,
-                       {MessageBoxType::Reconnect, "UI_MB_CriticalError", "UI_MB_RetryConnectQuestion", "UI_Yes", "UI_No"});
+        m_ui->Reaction(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Reconnect,
+                                                                   .title = "UI_MB_CriticalError",
+                                                                   .text = "UI_MB_RetryConnectQuestion",
+                                                                   .accept = "UI_Yes",
+                                                                   .cancel = "UI_No"}));
     } else if (response.HaveErrors()) {
         const RefusalTexts texts = TextsOf(response, *m_localization);
         m_logger->Warning("Error from server {}", response.ServerError());

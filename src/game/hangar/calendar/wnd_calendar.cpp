@@ -11,8 +11,8 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
-#include "game/ui_layer/widgets/scroll_to_card.h"
 #include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/widgets/scroll_to_card.h"
 
 namespace Orv {
 

@@ -9,6 +9,7 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/messages/level_loaded_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/module_type_selected_message.h"
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/messages/tank_tree_preview_message.h"
@@ -29,8 +30,6 @@
 
 namespace Orv {
 namespace {
-
-using enum KelAnimationEvent;
 
 /// The top panel's buttons, by their index in its layout.
 namespace TopButton {
@@ -88,6 +87,7 @@ void WndPanelTop::Inject(Container& services) {
 }
 
 void WndPanelTop::Init() {
+    using enum KelAnimationEvent;
     EnableUpdate();
     HideUnoffered(*this, kTopPanelDestinations);
     m_panelResources->View().PlayAnimation(Actuate);
@@ -97,6 +97,7 @@ void WndPanelTop::Init() {
 }
 
 void WndPanelTop::InitBankButtons() {
+    using enum KelAnimationEvent;
     if (m_bank->IsInitializedProgress()) OnBankInited();
     if (m_bank->Empty()) {
         m_btnDonate->View().Disable();
@@ -109,6 +110,7 @@ void WndPanelTop::InitBankButtons() {
 }
 
 void WndPanelTop::OnBankInited() {
+    using enum KelAnimationEvent;
     m_btnDonate->EnableWidget("ImageInited");
     m_btnDonate->EnableWidget("Image", false);
     m_bank->Empty() ? m_btnDonate->View().Disable() : m_btnDonate->View().PlayAnimation(Custom1);
@@ -122,6 +124,7 @@ void WndPanelTop::UpdateBalance() {
 }
 
 void WndPanelTop::PlaceVIP() {
+    using enum KelAnimationEvent;
     const float x = -kVipGap - m_panelResources->Rect().Width();
     m_vip->SetPositionSimple({x, m_vip->Rect().AnchoredPosition().y});
     m_vip->View().SetAnimationValue(Enable, KelAnimation::Type::Move, {x, kVipShownY, 0, 0});
@@ -129,6 +132,7 @@ void WndPanelTop::PlaceVIP() {
 }
 
 void WndPanelTop::UpdateVIP() {
+    using enum KelAnimationEvent;
     const bool isVip = m_profile->IsVip();
     m_vip->SetWidget("Text", isVip ? EnlargeVIPTime(VIPTime(*m_profile)) : "UI_Buy");
     m_vip->SetWidget("Icon", m_tools->LoadSprite(isVip ? "icon_premium" : "icon_premium_disable"));
@@ -145,6 +149,7 @@ void WndPanelTop::UpdateEventHandler(KelUpdateType type) {
 }
 
 void WndPanelTop::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
+    using enum KelAnimationEvent;
     if (m_btnDonate == &controller && (e == Custom1 || e == Custom2)) {
         controller.View().PlayAnimation(e == Custom1 ? Custom2 : Custom1);
     }
@@ -197,8 +202,10 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
         if (m_pages->WindowExists(KelWindow::Shop)) return m_pages->NavigateBack();
         return m_tools->DataRequest({DataKey::GetBankItems, DataType::UI});
     case TopButton::kExperience:
-        return KelGUI::Event(KelEvent::MessageBox,
-                             {MessageBoxType::Notification, "UI_MB_Experience_Title", "UI_MB_Experience_Text", "UI_OK"});
+        return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                               .title = "UI_MB_Experience_Title",
+                                                                               .text = "UI_MB_Experience_Text",
+                                                                               .accept = "UI_OK"}));
     case TopButton::kPlatoon: return Log::Info("Information for Platoon");
     case TopButton::kSupport: return KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Support}));
     default: return;

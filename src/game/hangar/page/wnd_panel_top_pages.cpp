@@ -28,7 +28,6 @@ struct TopPanelLayout {
     BKPage page{};  ///< The page that asks; the bank's lowers the resources.
 };
 
-using enum KelAnimationEvent;
 using KelGUI::WindowExists;
 
 constexpr float kResourcesLoweredY = -30;
@@ -63,6 +62,7 @@ void WndPanelTop::OnPage(BKPage page, BKPage left) {
 }
 
 void WndPanelTop::DressForHangar() {
+    using enum KelAnimationEvent;
     m_vip->View().Enable();
     m_panelButtons->View().Enable();
     ShowResources(kResourcesLoweredY);
@@ -71,6 +71,7 @@ void WndPanelTop::DressForHangar() {
 }
 
 void WndPanelTop::DressForPage(BKPage page) {
+    using enum KelAnimationEvent;
     m_group->View().Enable();
     m_panelButtons->View().Disable();
     KelView& back = m_btnBack->View();
@@ -148,6 +149,7 @@ KelParams WndPanelTop::MainWeaponTabs() const {
 }
 
 void WndPanelTop::AfterWindowOpened(KelWindow window) {
+    using enum KelAnimationEvent;
     switch (window) {
     case KelWindow::Rating:
         SwitchButtonsOff();
@@ -216,6 +218,7 @@ void WndPanelTop::SwitchButtonsOff() {
 }
 
 void WndPanelTop::ShowResources(float y) {
+    using enum KelAnimationEvent;
     KelView& resources = m_panelResources->View();
     resources.SetAnimationValue(Actuate, KelAnimation::Type::Move, {0, y, 0, 0});
     resources.Enable();
@@ -246,6 +249,7 @@ void WndPanelTop::ChangeTextProcess(BKPage page) {
 }
 
 void WndPanelTop::ChangeTextProcess(const std::string& key) {
+    using enum KelAnimationEvent;
     m_btnBack->SetWidget("Text", key);
     RectTransform& back = m_btnBack->Rect();
     RectTransform& tabs = m_mainTabs->Rect();

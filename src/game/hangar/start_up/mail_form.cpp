@@ -5,6 +5,8 @@
 #include "engine/core/text.h"
 #include "game/contracts/hangar/type_external_platform.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/server_link/http/pass_recovery_request.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -58,7 +60,8 @@ void MailForm::Submit() const {
 }
 
 void MailForm::RecoverPassword() const {
-    KelGUI::Event(KelEvent::RequestPassRecoveryFromEmail, {TypeExternalPlatform::Mail, Trim(Address())});
+    KelGUI::Event(KelEvent::RequestPassRecoveryFromEmail,
+                  PackEvent(PassRecoveryRequest{.platform = TypeExternalPlatform::Mail, .email = Trim(Address())}));
 }
 
 std::string MailForm::Address() const {

@@ -9,8 +9,6 @@
 
 namespace Orv {
 
-using enum KelAnimationEvent;
-
 void WndLoader::Describe(Fields& fields) {
     BKDissolveController::Describe(fields);
     fields.Required("spinner", m_spinner);
@@ -37,6 +35,7 @@ void WndLoader::OnWindowOpened(KelWindow window) {
 }
 
 void WndLoader::ShowProgress(float progress, const std::string& status) {
+    using enum KelAnimationEvent;
     SetWidget("Loader", progress);
     SetWidget("Value", fmt::format("{}%", static_cast<int>(progress * 100)));
     SetWidget("Type", status.empty() ? "" : '[' + m_localization->Localize(status) + ']');
@@ -49,6 +48,7 @@ void WndLoader::ShowProgress(float progress, const std::string& status) {
 }
 
 void WndLoader::Count(bool& signal) {
+    using enum KelAnimationEvent;
     if (std::exchange(signal, true) || !IsReady()) return;
     m_spinner->View().Close();
     m_prompt->SetWidget("Text", m_input->IsMobile() ? "UI_PressAnyKey_Mobile" : "UI_PressAnyKey");
@@ -57,6 +57,7 @@ void WndLoader::Count(bool& signal) {
 }
 
 void WndLoader::Tap() {
+    using enum KelAnimationEvent;
     if (!IsReady() || std::exchange(m_isDone, true)) return;
     m_prompt->View().StopCyclicAnimations();
     m_prompt->View().Close();
@@ -64,6 +65,7 @@ void WndLoader::Tap() {
 }
 
 void WndLoader::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
+    using enum KelAnimationEvent;
     if (e != Custom1) return;
     if (&controller == this) KelGUI::Event(KelEvent::AnyKeyPressed);
     if (m_prompt == &controller && !m_isDone) m_prompt->View().PlayAnimation(Custom1);

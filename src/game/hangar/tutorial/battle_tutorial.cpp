@@ -27,6 +27,7 @@
 #include "game/hangar/view/hangar_controller.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_window_events.h"
+#include "game/ui_layer/events/window_activated_alpha_event.h"
 
 namespace Orv {
 namespace {
@@ -261,7 +262,9 @@ void BattleTutorial::AdditionalActions(const TutorStep& step) {
         if (const auto target = m_tutorialTargets.ValueOr(id, nullptr)) target->SetActive(false);
     }
     for (const TutorUIElemetnActivater& element : step.enableElements) {
-        if (element.forMobile == m_input->IsMobile()) Event(Message::WndActivatedAlpha, {element.window, element.enabled});
+        if (element.forMobile == m_input->IsMobile())
+            Event(Message::WndActivatedAlpha,
+                  Pack(WndActivatedAlphaEvent{.isActive = element.enabled, .window = element.window}));
     }
     for (const Axis axis : step.allowAxises)
         Event(Message::EnableAxis, EnableAxisMessage{.axis = axis, .isEnabled = true}.ToParameters());

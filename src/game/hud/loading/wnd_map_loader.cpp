@@ -10,8 +10,6 @@
 
 namespace Orv {
 
-using enum KelAnimationEvent;
-
 void WndMapLoader::Describe(Fields& fields) {
     BKController::Describe(fields);
     fields.Required("tipsCount", m_tipsCount);
@@ -26,18 +24,21 @@ void WndMapLoader::OnSetup(const KelParams& param) {
 }
 
 void WndMapLoader::Init() {
+    using enum KelAnimationEvent;
     BringToFront();
     if (const KelController* spinner = GetChild(0)) spinner->View().PlayAnimation(Custom1);
     SetWidget("Tip", fmt::format("UI_Tip_{}", KelTools::GetRandom(m_tipsCount)));
 }
 
 void WndMapLoader::OnViewOpen() {
+    using enum KelAnimationEvent;
     SteadyOneDecoration();
     if (KelTools::GetRandom(3) == 0) SteadyOneDecoration();
     for (const auto set : {Custom1, Custom2, Custom3, Custom4, Custom5}) m_decoration->View().PlayAnimation(set);
 }
 
 void WndMapLoader::SteadyOneDecoration() {
+    using enum KelAnimationEvent;
     const auto chosen = KelTools::GetRnd<KelAnimationEvent>({Custom2, Custom3, Custom4});
     if (KelAnimation* set = m_decoration->View().GetSet(chosen)) set->SetRndTimeForItem(1, 0);
 }

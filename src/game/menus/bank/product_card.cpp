@@ -20,8 +20,6 @@
 namespace Orv {
 namespace {
 
-using enum DonationType;
-
 constexpr float kRibbonCaptionSize = 45;  ///< Canvas units.
 constexpr float kShownCountdownY = 125;
 
@@ -55,6 +53,7 @@ void ProductCard::Describe(Fields& fields) {
 }
 
 void ProductCard::OnSetup(const KelParams& param) {
+    using enum DonationType;
     auto product = UnpackEvent<ProductCardSetup>(param).product;
     if (!product) return;
     m_button->View().index = View().index;
@@ -102,6 +101,7 @@ void ProductCard::StartCountdown() {
 }
 
 void ProductCard::DrawRibbonOrDiscount() {
+    using enum DonationType;
     const PurchasableItem& item = *m_content;
     const std::string plus = IsShop() ? "+" : "";
     if (item.hasRibbon) {
@@ -216,6 +216,7 @@ void ProductCard::DrawKit() {
 }
 
 void ProductCard::DrawStorePrice() {
+    using enum DonationType;
     const PurchasableItem& item = *m_content;
     KelView& button = m_button->View();
     if (item.fakeInnap.empty()) {
@@ -257,6 +258,7 @@ void ItemDonation::Describe(Fields& fields) {
 }
 
 void ItemDonation::DrawAnimated() {
+    using enum DonationType;
     static const OrderedMap<DonationType, std::string> kBackgrounds = {{Premium, "prem_package_background_anim"},
                                                                        {Silver, "silver_package_background_anim"},
                                                                        {Gold, "gold_package_background_anim"}};
@@ -272,6 +274,7 @@ void ItemDonation::PlaceDigits(KelWidget& first, bool isPair) {
 }
 
 void ItemDonation::DrawPicture() {
+    using enum DonationType;
     const bool isPremium = m_content->type == Premium;
     if (m_arss) m_arss->Enable(isPremium && m_content->animated);
     if (!isPremium) SetWidget("Image", m_content->Sprite());
@@ -285,6 +288,7 @@ void ItemDonation::DrawUnitOffer() {
 }
 
 void ItemDonation::DrawPrice() {
+    using enum DonationType;
     KelView& button = m_button->View();
     if (m_content->type == Actions) {
         button.SetWidget("Text", "");
@@ -310,6 +314,7 @@ void ItemDonation::DrawLabel() {
 }
 
 void ItemDonation::OnPress(const KelViewEventArgs& e) {
+    using enum DonationType;
     // The info button, and any button of a kit, stand for the card: the window opens the info panel or the kit.
     if (e.Sender().index == kInfoButton || e.IsFrom(*m_btnInfo) || m_content->type == Kit) return View().Click();
     if (m_content->type == Actions) return KelGUI::Event(KelEvent::BankSpecialTransition, {Contains(m_content->image, "Decal")});
@@ -319,6 +324,7 @@ void ItemDonation::OnPress(const KelViewEventArgs& e) {
 // The shop's card.
 
 void ItemShop::DrawPicture() {
+    using enum DonationType;
     switch (m_content->type) {
     case Premium: return;
     case Units: LoadEntitySpriteAsync(View(), "Image", EntityType::Unit, m_content->unitID, "Empty"); return;
@@ -344,6 +350,7 @@ void ItemShop::DrawUnitOffer() {
 }
 
 void ItemShop::DrawPrice() {
+    using enum DonationType;
     KelView& button = m_button->View();
     if (m_content->type == Actions) {
         button.SetWidget("Text", "");
@@ -363,6 +370,7 @@ void ItemShop::DrawLabel() {
 }
 
 void ItemShop::OnPress(const KelViewEventArgs& e) {
+    using enum DonationType;
     // A kit's buttons and the info button open the card's window or panel, and never buy by themselves.
     const bool isInfo = e.Sender().index == kInfoButton || e.IsFrom(*m_btnInfo);
     if (isInfo || m_content->type == Kit) return View().Click();

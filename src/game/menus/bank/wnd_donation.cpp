@@ -24,8 +24,6 @@
 namespace Orv {
 namespace {
 
-using enum DonationType;
-
 constexpr float kLineTop = -130;
 constexpr float kLineHeight = 60;        ///< Canvas units.
 constexpr float kReferenceWidth = 1920;  ///< Canvas units.
@@ -59,6 +57,7 @@ void WndDonation::Inject(Container& services) {
 }
 
 PurchasableItems WndDonation::GetTabList(DonationType type) const {
+    using enum DonationType;
     PurchasableItems list;
     if (type == Kit) return list;
     if (type == Actions) {
@@ -91,6 +90,7 @@ void WndDonation::OnSetup(const KelParams& param) {
 }
 
 void WndDonation::Init() {
+    using enum DonationType;
     m_types = EnumValues<DonationType>();
     std::erase_if(m_types, [this](DonationType type) { return GetTabList(type).empty(); });
     if (m_types.empty()) {
@@ -116,6 +116,7 @@ void WndDonation::Init() {
 }
 
 void WndDonation::ChangeTab(DonationType tab, bool force) {
+    using enum DonationType;
     if (m_profile->IsVip()) View().PlayAnimation(tab == Premium ? KelAnimationEvent::Custom1 : KelAnimationEvent::Custom2);
     if (tab != Premium) {
         CloseInfo(false);
@@ -167,6 +168,7 @@ void WndDonation::OnChildSelect(const KelViewEventArgs& e, bool selected) {
 }
 
 void WndDonation::PressCard(int index) {
+    using enum DonationType;
     if (index < 0 || index >= std::ssize(m_list)) return;
     if (index == m_currentIndex && m_parameters->View().IsOpened()) return;
     ScrollToCard(*m_scrollRect, m_items[index]->Rect());
@@ -215,6 +217,7 @@ void WndDonation::ClampScroll() {
 }
 
 KelView* WndDonation::ActionsView() {
+    using enum DonationType;
     if (!m_actionsView) {
         const int index = TabIndex(Actions);
         if (index == kNone || index >= std::ssize(m_title->Items())) return nullptr;
@@ -244,6 +247,7 @@ void WndDonation::OnViewAnimationCompleted(KelController& controller, KelAnimati
 }
 
 void WndDonation::KelEventHandler(KelEvent e, const KelParams& param) {
+    using enum DonationType;
     BKController::KelEventHandler(e, param);
     if (m_types.empty()) return;
     switch (e) {

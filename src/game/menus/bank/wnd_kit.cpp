@@ -14,10 +14,10 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/dissolve_effect.h"
 #include "game/ui_layer/widgets/scroll_to_card.h"
-#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {

@@ -21,8 +21,6 @@
 namespace Orv {
 namespace {
 
-using enum DonationType;
-
 std::string MenuKey(DonationType type) {
     return "UI_ShopMenu_" + EnumName(type);
 }
@@ -64,6 +62,7 @@ void WndShop::OnStart() {
 }
 
 void WndShop::BuildMenu() {
+    using enum DonationType;
     const BankItems sale = m_bank->SaleItems();
     if (sale.empty()) std::erase(m_types, Actions);
     const bool isWeaponOnSale =
@@ -111,6 +110,7 @@ void WndShop::Init() {
 }
 
 PurchasableItems WndShop::GetTabList(DonationType type) const {
+    using enum DonationType;
     PurchasableItems list;
     if (type == Actions) {
         for (const auto& item : m_bank->SaleItems()) {
@@ -160,6 +160,7 @@ void WndShop::OnMenuPress(int index) {
 }
 
 void WndShop::ShopItemClick(const KelController& card, int index) {
+    using enum DonationType;
     if (index < 0 || index >= std::ssize(m_list)) return;
     ScrollToCard(*m_scrollRect, card.Rect());
     for (const auto& line : std::exchange(m_lines, {})) {

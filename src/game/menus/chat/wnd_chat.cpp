@@ -25,12 +25,13 @@
 #include "game/menus/rating/popup_type.h"
 #include "game/server_link/http/data_key.h"
 #include "game/social/chat/i_chat_controller_common.h"
+#include "game/social/chat/new_event_notice.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/bk_input_panel.h"
-#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -115,7 +116,7 @@ void WndChat::KelEventHandler(KelEvent e, const KelParams& param) {
         if (!me || static_cast<int>(me->rank) > 2) return;
         return AddOffers(UnpackEvent<ClanMemberOfferEvent>(param).members);
     }
-    case KelEvent::NotificationNewEventInHangar: return NotificationNevMessagesClanChat(param.Int());
+    case KelEvent::NotificationNewEventInHangar: return NotificationNevMessagesClanChat(UnpackEvent<NewEventNotice>(param).count);
     case KelEvent::TabClicked: {
         const int position = param.Int();
         if (position < 0 || position >= std::ssize(m_tabs) || m_tabs[position] == m_currentTab) return;
@@ -210,8 +211,10 @@ void WndChat::OutgoingMessage(const std::string& text) {
         return KelDebug::Log(KelDebug::Source::Temp, "EMPTY MESSAGE OR DUPLICATE IGNORED");
     }
     if (m_currentPanel && !m_currentPanel->Chat()->ErrorMessage().empty()) {
-        return KelGUI::Event(KelEvent::MessageBox,
-                             {MessageBoxType::Notification, "UI_MB_Chat_Title", m_currentPanel->Chat()->ErrorMessage(), "UI_OK"});
+        return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                               .title = "UI_MB_Chat_Title",
+                                                                               .text = m_currentPanel->Chat()->ErrorMessage(),
+                                                                               .accept = "UI_OK"}));
     }
     m_tools->PlaySound(sound);
     m_input->Field().SetContent("");

@@ -6,13 +6,14 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/social/chat/i_chat_controller_common.h"
 #include "game/social/chat/smile_kit.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
 namespace {
@@ -91,8 +92,10 @@ void WndSmileGroup::OnChildClick(const KelViewEventArgs& e) {
 
 void WndSmileGroup::SendSticker(const KelController& item) {
     if (!m_currentPanel->ErrorMessage().empty()) {
-        return KelGUI::Event(KelEvent::MessageBox,
-                             {MessageBoxType::Notification, "UI_MB_Chat_Title", m_currentPanel->ErrorMessage(), "UI_OK"});
+        return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                               .title = "UI_MB_Chat_Title",
+                                                                               .text = m_currentPanel->ErrorMessage(),
+                                                                               .accept = "UI_OK"}));
     }
     m_tools->DataRequest({DataType::UI, m_dataKey, m_currentTab, item.Owner().Tag(), item.View().index});
     KelGUI::Event(KelEvent::OutgoingChatMessage, {KelWindow::SmileGroup});

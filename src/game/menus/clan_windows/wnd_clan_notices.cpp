@@ -9,8 +9,8 @@
 #include "game/hud/teams/literal_text.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
 namespace {

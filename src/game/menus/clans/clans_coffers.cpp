@@ -12,8 +12,8 @@
 #include "game/social/friends/i_friends_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
 namespace {

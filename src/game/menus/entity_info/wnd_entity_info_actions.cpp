@@ -3,6 +3,7 @@
 #include "game/contracts/economy/donation_type.h"
 #include "game/contracts/economy/install_weapon_module_message.h"
 #include "game/contracts/game_data/i_co_unit.h"
+#include "game/contracts/messages/buy_co_unit_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -11,6 +12,7 @@
 #include "game/menus/entity_info/wnd_entity_info.h"
 #include "game/profile/vehicle_module.h"
 #include "game/server_link/http/data_key.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -85,7 +87,8 @@ void WndEntityInfo::OnTrade(IUIEntity& entity, EntityType type, bool isBuy) {
     case EntityType::Unit: return KelGUI::Event(KelEvent::BuyUnit, {entity.ID()});
     case EntityType::WeaponMain:
     case EntityType::WeaponAdditional:
-    case EntityType::WeaponMelee: return KelGUI::Event(KelEvent::BuyCoUnit, {entity.ID(), isBuy});
+    case EntityType::WeaponMelee:
+        return KelGUI::Event(KelEvent::BuyCoUnit, PackEvent(BuyCoUnitMessage{.coUnitId = entity.ID(), .isBuy = isBuy}));
     default: {
         if (!unit) return;
         // The slider's change counts only for countable items; the store buys or sells one of any other by its status.

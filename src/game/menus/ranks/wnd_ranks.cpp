@@ -7,8 +7,8 @@
 #include "game/menus/ranks/rank_looks.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
 namespace {

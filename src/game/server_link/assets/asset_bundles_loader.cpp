@@ -6,7 +6,9 @@
 #include "engine/scene/world.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/launch_settings.h"
 #include "game/server_link/assets/asset_manager.h"
 #include "game/server_link/http/i_server_list.h"
@@ -68,8 +70,10 @@ Routine AssetBundlesLoader::DownloadStartBundlesAsync() {
         Log::Warning("[AssetBundleLoader] {}", download.Error());
         co_await Seconds(kRetrySeconds);
     }
-    m_ui->Reaction(Message::MessageBox,
-                   {MessageBoxType::ServerDataError, "UI_MB_CriticalError", "UI_MB_NTPConnectionError", "UI_Quit"});
+    m_ui->Reaction(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::ServerDataError,
+                                                               .title = "UI_MB_CriticalError",
+                                                               .text = "UI_MB_NTPConnectionError",
+                                                               .accept = "UI_Quit"}));
     Log::Error("Can't load bundles!");
 }
 

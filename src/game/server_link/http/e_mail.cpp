@@ -14,17 +14,9 @@
 #include "game/foundation/events/dispatcher.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
+#include "game/server_link/http/pass_recovery_request.h"
 
 namespace Orv {
-namespace {
-
-/// `Message::RequestPassRecoveryFromEmail` [the platform, the account's e-mail address].
-struct PassRecoveryRequest {
-    TypeExternalPlatform platform{};
-    std::string email;
-};
-
-}  // namespace
 
 void EMail::Inject(Container& services) {
     services.Fill(m_profile, m_dataHandler, m_socialSettings, m_ui);
@@ -66,7 +58,8 @@ void EMail::SendCredentials(DataKey key, const Parameters& parameters) {
 }
 
 void EMail::RecoverPassword(const std::string& address) {
-    Event(Message::DataRequest, {DataType::Server, DataKey::RecoverPassForEmail, Box(TextFields{{"email", address}})});
+    Event(Message::DataRequest,
+          Pack(DataRequestMessage{.key = DataKey::RecoverPassForEmail, .texts = TextFields{{"email", address}}}));
     Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Notification,
                                                       .title = "UI_Email_Registration",
                                                       .text = "UI_MB_ForgotPassword",

@@ -139,7 +139,8 @@ void ChatController::AskServer(const std::string& text) {
     IntFields numbers{{"team", m_players->MyTeam()}, {"battleId", m_battleServer->BattleID()}};
     if (m_lastTimeMess != 0) numbers.Set("createTime", m_lastTimeMess);
     Event(Message::DataRequest,
-          {DataType::Server, DataKey::SendBattleChatMessage, Box(numbers), Box(TextFields{{"message", text}})});
+          Pack(DataRequestMessage{
+              .key = DataKey::SendBattleChatMessage, .ints = std::move(numbers), .texts = TextFields{{"message", text}}}));
 }
 
 void ChatController::OnServerAnswer(const JsonPrefs& answer) {

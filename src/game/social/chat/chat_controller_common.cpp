@@ -14,6 +14,7 @@
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/social/chat/chat.h"
+#include "game/social/chat/new_event_notice.h"
 #include "game/social/chat/smile_kit.h"
 #include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -142,7 +143,7 @@ void ChatControllerCommon::Send(ChatTab tab, const std::string& text) {
     if (const auto* model = m_chat.Find(tab); model && (*model)->FirstReseived()) lastId["lastMessageId"] = (*model)->LastID();
     const DataKey key = tab == ChatTab::Clan ? DataKey::SetClanChatMessage : DataKey::SetChatMessage;
     Event(Message::DataRequest,
-          {DataType::Server, key, Box(TextFields{{"room", RoomName(tab)}, {"message", text}}), Box(lastId)});
+          Pack(DataRequestMessage{.key = key, .ints = lastId, .texts = TextFields{{"room", RoomName(tab)}, {"message", text}}}));
     m_inProcess = true;
 }
 
@@ -161,7 +162,7 @@ Routine ChatControllerCommon::CheckForNewMessages() {
 
 void ChatControllerCommon::SetCountNewClanMessages(int count) {
     m_countNewClanMessages = count;
-    Event(Message::NotificationNewEventInHangar, {count, KelWindow::Chat});
+    Event(Message::NotificationNewEventInHangar, Pack(NewEventNotice{.count = count, .window = KelWindow::Chat}));
 }
 
 int ChatControllerCommon::IdLastChatClanMessage() const {
@@ -193,7 +194,8 @@ void ChatControllerCommon::BuyKit(int position) {
     const SmileKit& kit = *m_smileKits[position];
     const Currency& balance = m_profile->Balance();
     if (!balance.HasEnough(kit.Price())) return m_store->NotEnoughMoney(balance.Shortfall(kit.Price()));
-    Event(Message::DataRequest, {DataType::Server, DataKey::BuySmileKit, Box(TextFields{{"productCode", kit.Name()}})});
+    Event(Message::DataRequest,
+          Pack(DataRequestMessage{.key = DataKey::BuySmileKit, .texts = TextFields{{"productCode", kit.Name()}}}));
 }
 
 }  // namespace Orv

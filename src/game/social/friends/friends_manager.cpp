@@ -130,7 +130,7 @@ void FriendsManager::PlayerAction(PlayerActionRequest action, int playerId) {
     const auto* route = std::ranges::find(kActionRoutes, action, &ActionRoute::action);
     if (route == std::end(kActionRoutes)) return;
     Event(Message::LockUI, {true});
-    Event(Message::DataRequest, {DataType::Server, route->key, Box(IntFields{{"playerId", playerId}})});
+    Event(Message::DataRequest, Pack(DataRequestMessage{.key = route->key, .ints = IntFields{{"playerId", playerId}}}));
 }
 
 void FriendsManager::OnAnswer(const Parameters& response) {
@@ -146,7 +146,7 @@ void FriendsManager::TakeEffect(PlayerActionRequest action, int playerId) {
     if (action == PlayerActionRequest::AddFriend && !m_friendsIds.insert(playerId).second)
         return m_logger->Error("Allready: {}", playerId);
     if (action == PlayerActionRequest::RemoveFriend) m_friendsIds.erase(playerId);
-    Event(Message::PlayerResponse, {action, playerId});
+    Event(Message::PlayerResponse, Pack(PlayerActionMessage{.action = action, .id = playerId}));
 }
 
 }  // namespace Orv

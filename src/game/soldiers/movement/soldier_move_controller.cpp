@@ -13,8 +13,6 @@
 
 namespace Orv {
 
-using enum SoldierMoveState;
-
 void SoldierMoveController::Describe(Fields& fields) {
     fields.Required("terrainLayer", m_terrainLayer);
     fields.Optional("slipCooldown", m_slipCooldown);
@@ -39,7 +37,7 @@ void SoldierMoveController::Init(Engine::CharacterController& character, Soldier
         for (const auto& behaviour : entry.motionBehaviours) behaviour->Init(*this, broker);
     }
     MoveEye(0);
-    UpdateMoveState(Run);
+    UpdateMoveState(SoldierMoveState::Run);
 }
 
 void SoldierMoveController::Subscribe(Broker& broker) {
@@ -57,6 +55,7 @@ void SoldierMoveController::Subscribe(Broker& broker) {
 }
 
 void SoldierMoveController::OnMoveAxis(Vec2 axis) {
+    using enum SoldierMoveState;
     m_moveAxis = axis;
     if (Sprinting() || m_currentState == Sit) return;
     if (axis != Vec2(0)) return ActiveState().Run();
@@ -64,6 +63,7 @@ void SoldierMoveController::OnMoveAxis(Vec2 axis) {
 }
 
 void SoldierMoveController::OnSprintButton(ButtonMode mode) {
+    using enum SoldierMoveState;
     if (mode != ButtonMode::Up && IsForwardDominant()) return ActiveState().Sprint();
     UpdateMoveState(Run);
 }
@@ -73,10 +73,12 @@ bool SoldierMoveController::IsForwardDominant() const {
 }
 
 bool SoldierMoveController::Running() const {
+    using enum SoldierMoveState;
     return m_currentState == Run && m_moveAxis != Vec2(0);
 }
 
 bool SoldierMoveController::Sprinting() const {
+    using enum SoldierMoveState;
     return m_currentState == Sprint && IsForwardDominant();
 }
 

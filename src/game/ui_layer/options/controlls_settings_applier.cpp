@@ -1,5 +1,7 @@
 #include "game/ui_layer/options/controlls_settings_applier.h"
 
+#include <array>
+
 #include "engine/assets/fields.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/ui_layer/i_input.h"
@@ -7,19 +9,11 @@
 namespace Orv {
 namespace {
 
-/// The controls' settings by how they start.
-namespace ControlSettings {
-
-using enum GameSettingsParameter;
-
-constexpr GameSettingsParameter kFractions[] = {MouseSensitivityX, MouseSensitivityY, MouseSensitivityOnZoom, SmoothingCamera};
-constexpr GameSettingsParameter kPlainAmounts[] = {JoystickSensX, JoystickSensY, JoystickSensOnZoom, SensitivityAutolock};
-constexpr GameSettingsParameter kOnAtFirst[] = {AutoAim, AutoShooting, HipFire, Acceleration, JoystickMode, ControlsSimpleMode};
-constexpr GameSettingsParameter kOffAtFirst[] = {LeftHanded,        SecondShootButton,  DoubleTapShot,
-                                                 BackingReverse,    CameraLock,         CameraVerticalControl,
-                                                 AlternativeCamera, CompactConsumables, AlterMobileControl};
-
-}  // namespace ControlSettings
+/// The settings that the slider sets as a share of its range.
+constexpr auto kFractions = [] {
+    using enum GameSettingsParameter;
+    return std::array{MouseSensitivityX, MouseSensitivityY, MouseSensitivityOnZoom, SmoothingCamera};
+}();
 
 constexpr float kAmountAtFirst = 0.5f;
 
@@ -30,10 +24,17 @@ std::string ControlsKey(GameSettingsParameter setting) {
 }  // namespace
 
 ControllsSettingsApplier::ControllsSettingsApplier() {
-    for (const auto setting : ControlSettings::kFractions) m_amounts[setting] = kAmountAtFirst;
-    for (const auto setting : ControlSettings::kPlainAmounts) m_amounts[setting] = kAmountAtFirst;
-    for (const auto setting : ControlSettings::kOnAtFirst) m_switches[setting] = true;
-    for (const auto setting : ControlSettings::kOffAtFirst) m_switches[setting] = false;
+    using enum GameSettingsParameter;
+    constexpr GameSettingsParameter kPlainAmounts[] = {JoystickSensX, JoystickSensY, JoystickSensOnZoom, SensitivityAutolock};
+    constexpr GameSettingsParameter kOnAtFirst[] = {AutoAim,      AutoShooting, HipFire,
+                                                    Acceleration, JoystickMode, ControlsSimpleMode};
+    constexpr GameSettingsParameter kOffAtFirst[] = {LeftHanded,        SecondShootButton,  DoubleTapShot,
+                                                     BackingReverse,    CameraLock,         CameraVerticalControl,
+                                                     AlternativeCamera, CompactConsumables, AlterMobileControl};
+    for (const auto setting : kFractions) m_amounts[setting] = kAmountAtFirst;
+    for (const auto setting : kPlainAmounts) m_amounts[setting] = kAmountAtFirst;
+    for (const auto setting : kOnAtFirst) m_switches[setting] = true;
+    for (const auto setting : kOffAtFirst) m_switches[setting] = false;
 }
 
 void ControllsSettingsApplier::Describe(Fields& fields) {
@@ -57,7 +58,7 @@ void ControllsSettingsApplier::Apply(const SettingChange& change) {
 }
 
 void ControllsSettingsApplier::SetAmount(GameSettingsParameter setting, float value) {
-    if (std::ranges::count(ControlSettings::kFractions, setting) > 0) value /= kSliderRange;
+    if (std::ranges::count(kFractions, setting) > 0) value /= kSliderRange;
     m_amounts[setting] = value;
     m_options->Event(Message::SettingsChanged, SettingAnnouncement{.setting = setting, .value = value}.ToParameters());
 }

@@ -15,17 +15,30 @@ namespace {
 /// The windows that each battle layout shows or hides.
 namespace BattleWindowSets {
 
-using enum KelWindow;
+KelWindows FightingWindows() {
+    using enum KelWindow;
+    return {BattleIndicators, BattleCenter,         BattleLog,  BattleJoystick,     BattleJoystickTurret, BattleTeams,
+            BattleEquipment,  BattleScoreOfCommand, BattleChat, BattleCaptureBases, BattleAmmunition,     BattleMiniMap,
+            BattleDebuff};
+}
 
-const KelWindows kFightingWindows{
-    BattleIndicators,     BattleCenter, BattleLog,          BattleJoystick,   BattleJoystickTurret, BattleTeams, BattleEquipment,
-    BattleScoreOfCommand, BattleChat,   BattleCaptureBases, BattleAmmunition, BattleMiniMap,        BattleDebuff};
-const KelWindows kSpectatingWindows{BattleIndicators, BattleCaptureBases, BattleScoreOfCommand, BattleTeams,
-                                    BattleLog,        BattleSpectator,    BattleCenter,         BattleJoystickTurret};
-const KelWindows kUnitWindows{BattleEquipment,      BattleAmmunition, BattleControls,  BattleJoystick,
-                              BattleJoystickTurret, BattleDebuff,     BattleBinoculars};
-const KelWindows kFieldWindows{BattleIndicators, BattleCaptureBases, BattleScoreOfCommand, BattleTeams,
-                               BattleMiniMap,    BattleLog,          BattleSpectator,      BattleCenter};
+KelWindows SpectatingWindows() {
+    using enum KelWindow;
+    return {BattleIndicators, BattleCaptureBases, BattleScoreOfCommand, BattleTeams,
+            BattleLog,        BattleSpectator,    BattleCenter,         BattleJoystickTurret};
+}
+
+KelWindows UnitWindows() {
+    using enum KelWindow;
+    return {BattleEquipment,      BattleAmmunition, BattleControls,  BattleJoystick,
+            BattleJoystickTurret, BattleDebuff,     BattleBinoculars};
+}
+
+KelWindows FieldWindows() {
+    using enum KelWindow;
+    return {BattleIndicators, BattleCaptureBases, BattleScoreOfCommand, BattleTeams,
+            BattleMiniMap,    BattleLog,          BattleSpectator,      BattleCenter};
+}
 
 }  // namespace BattleWindowSets
 }  // namespace
@@ -44,7 +57,7 @@ void PageManager::BattleLayout(BattleLayoutMode mode) {
     if (!players || !players->MyPlayer() || !players->MyPlayer()->CurrentUnit()) return;
     KelDebug::Log(KelDebug::Source::Temp, "BattleLayout {0}", mode);
     Hide({KelWindow::Settings, Background, UnitSelection, PlayersLoading});
-    EnableOrShowAll(BattleWindowSets::kFightingWindows);
+    EnableOrShowAll(BattleWindowSets::FightingWindows());
     Event(KelEvent::BattleUIInited);
     ui->Event(Message::BattleUnitControl, SwitchMessage{.isOn = true}.ToParameters());
 }
@@ -53,9 +66,9 @@ void PageManager::HideBattleLayout() {
     using enum KelWindow;
     const bool isSpectating = m_battleLayoutMode == BattleLayoutMode::Spectator;
     if (isSpectating) Hide({KelWindow::Settings, Background, UnitSelection});
-    DisableWindows(BattleWindowSets::kUnitWindows);
+    DisableWindows(BattleWindowSets::UnitWindows());
     Hide(BattleChat);
-    isSpectating ? EnableOrShowAll(BattleWindowSets::kSpectatingWindows) : DisableWindows(BattleWindowSets::kFieldWindows);
+    isSpectating ? EnableOrShowAll(BattleWindowSets::SpectatingWindows()) : DisableWindows(BattleWindowSets::FieldWindows());
 }
 
 void PageManager::EnableOrShow(KelWindow window) {

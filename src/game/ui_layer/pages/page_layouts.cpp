@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/scene/world.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/message_box_message.h"
@@ -16,53 +18,54 @@ namespace {
 /// The windows that each page shows and hides.
 namespace PageTable {
 
-using enum KelWindow;
-
 /// What a page shows and hides.
 struct PageLayout {
     BKPage page;
     std::optional<KelWindows> hidesAllBut;  ///< Without it nothing is hidden.
     KelWindows shows;                       ///< In this order.
-    KelWindow main = None;                  ///< The one that the page is about.
+    KelWindow main = KelWindow::None;       ///< The one that the page is about.
     bool passesRequest = false;             ///< The request's values set that one up.
 };
 
 const KelWindows kNothing;
 
 // Pages with only a main window have their own function; those that are missing show nothing.
-const PageLayout kPages[] = {
-    {BKPage::Hangar, {}, {}, Hangar},
-    {BKPage::Settings, {}, {}, KelWindow::Settings},
-    {BKPage::Donation, {}, {}, Shop},
-    {BKPage::Stat, {}, {}, Stat},
-    {BKPage::BattleLoader, {}, {MapLoader}, MapLoader, true},
-    {BKPage::Tree, {{TanksTree, Background}}, {TanksTree, Background}, TanksTree, true},
-    {BKPage::MatchMaker, kNothing, {MatchMaker, Background}, MatchMaker},
-    {BKPage::Calendar, kNothing, {Calendar}, Calendar},
-    {BKPage::Kit, {}, {Kit}, Kit, true},
-    {BKPage::Rating, {{PanelTop, Rating}}, {Rating}, Rating, true},
-    {BKPage::DailyBonus, kNothing, {Background, KelWindow::DailyBonus}, KelWindow::DailyBonus, true},
-    {BKPage::Chat, PanelTop, {Background, Chat}, Chat},
-    {BKPage::Clan, {{PanelTop, KelWindow::Clans}}, {KelWindow::Clans}, KelWindow::Clans},
-    {BKPage::OurGames, kNothing, {Background, OurGames}, OurGames, true},
-    {BKPage::Ranks, {{Stat, StatPlayer, Background, Chat}}, {Background, Ranks}, Ranks, true},
-    {BKPage::Map, kNothing, {Background, GlobalMap}, GlobalMap, true},
-    {BKPage::Social, {}, {Background, Social}, Social},
-    {BKPage::Mail, {}, {Mail}, Mail},
-    {BKPage::CapWebGL, kNothing, {Background, CapWebGL}, CapWebGL},
-    {BKPage::SocialCapWebGL, {}, {SocialCapWebGL}, SocialCapWebGL},
-    {BKPage::SelectPlatformCapWebGL, {}, {SelectPlatformCapWebGL}, SelectPlatformCapWebGL},
-    {BKPage::Platoon, kNothing, {Platoon}, Platoon, true},
-    {BKPage::Loadout, PanelTop, {Loadout}, Loadout},
-    {BKPage::WeaponModules, EntityInfo, {WeaponModules}, WeaponModules},
-    {BKPage::Storage, {{EntityInfo, PanelBot}}, {EntityInfo, PanelBot}, PanelBot, true},
-    {BKPage::Ammo, PanelBot, {Ammunition}, Ammunition, true},
-    {BKPage::GameMode, kNothing, {GameModeSelection}, GameModeSelection},
-};
+const auto kPages = [] {
+    using enum KelWindow;
+    return std::to_array<PageLayout>({
+        {BKPage::Hangar, {}, {}, Hangar},
+        {BKPage::Settings, {}, {}, KelWindow::Settings},
+        {BKPage::Donation, {}, {}, Shop},
+        {BKPage::Stat, {}, {}, Stat},
+        {BKPage::BattleLoader, {}, {MapLoader}, MapLoader, true},
+        {BKPage::Tree, {{TanksTree, Background}}, {TanksTree, Background}, TanksTree, true},
+        {BKPage::MatchMaker, kNothing, {MatchMaker, Background}, MatchMaker},
+        {BKPage::Calendar, kNothing, {Calendar}, Calendar},
+        {BKPage::Kit, {}, {Kit}, Kit, true},
+        {BKPage::Rating, {{PanelTop, Rating}}, {Rating}, Rating, true},
+        {BKPage::DailyBonus, kNothing, {Background, KelWindow::DailyBonus}, KelWindow::DailyBonus, true},
+        {BKPage::Chat, PanelTop, {Background, Chat}, Chat},
+        {BKPage::Clan, {{PanelTop, KelWindow::Clans}}, {KelWindow::Clans}, KelWindow::Clans},
+        {BKPage::OurGames, kNothing, {Background, OurGames}, OurGames, true},
+        {BKPage::Ranks, {{Stat, StatPlayer, Background, Chat}}, {Background, Ranks}, Ranks, true},
+        {BKPage::Map, kNothing, {Background, GlobalMap}, GlobalMap, true},
+        {BKPage::Social, {}, {Background, Social}, Social},
+        {BKPage::Mail, {}, {Mail}, Mail},
+        {BKPage::CapWebGL, kNothing, {Background, CapWebGL}, CapWebGL},
+        {BKPage::SocialCapWebGL, {}, {SocialCapWebGL}, SocialCapWebGL},
+        {BKPage::SelectPlatformCapWebGL, {}, {SelectPlatformCapWebGL}, SelectPlatformCapWebGL},
+        {BKPage::Platoon, kNothing, {Platoon}, Platoon, true},
+        {BKPage::Loadout, PanelTop, {Loadout}, Loadout},
+        {BKPage::WeaponModules, EntityInfo, {WeaponModules}, WeaponModules},
+        {BKPage::Storage, {{EntityInfo, PanelBot}}, {EntityInfo, PanelBot}, PanelBot, true},
+        {BKPage::Ammo, PanelBot, {Ammunition}, Ammunition, true},
+        {BKPage::GameMode, kNothing, {GameModeSelection}, GameModeSelection},
+    });
+}();
 
 const PageLayout* LayoutOf(BKPage page) {
-    const auto* layout = std::ranges::find(kPages, page, &PageLayout::page);
-    return layout != std::end(kPages) ? layout : nullptr;
+    const auto layout = std::ranges::find(kPages, page, &PageLayout::page);
+    return layout != kPages.end() ? &*layout : nullptr;
 }
 
 }  // namespace PageTable

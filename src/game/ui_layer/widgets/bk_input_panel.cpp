@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/effects/voice_event_key.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/social/battle_chat_buttons.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/social/chat/battle_chat_request.h"
@@ -133,8 +134,10 @@ void BKInputPanel::OutgoingMessage(std::string text) {
         return KelDebug::Log(KelDebug::Source::Temp, "EMPTY MESSAGE OR DUPLICATE IGNORED");
     const bool isBattle = m_window == KelWindow::BattleChat;
     if (!isBattle && m_currentPanel && !m_currentPanel->ErrorMessage().empty()) {
-        return KelGUI::Event(KelEvent::MessageBox,
-                             {MessageBoxType::Notification, "UI_MB_Chat_Title", m_currentPanel->ErrorMessage(), "UI_OK"});
+        return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                               .title = "UI_MB_Chat_Title",
+                                                                               .text = m_currentPanel->ErrorMessage(),
+                                                                               .accept = "UI_OK"}));
     }
     m_tools->PlaySound(sound);
     Field().SetContent("");

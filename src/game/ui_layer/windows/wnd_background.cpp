@@ -7,14 +7,13 @@
 namespace Orv {
 namespace {
 
-using enum KelAnimationEvent;
-
 constexpr int kBelowAllWindows = 2;
 constexpr int kShadeStep = 1;
 
 }  // namespace
 
 void WndBackground::Init() {
+    using enum KelAnimationEvent;
     if (m_pages->WindowExists(KelWindow::FactionSelection)) View().PlayAnimation(Custom3);
     if (m_pages->IsBattle() && m_pages->WindowExists(KelWindow::Settings)) {
         Owner().SetSiblingIndex(m_pages->GetWindowSiblingIndex(KelWindow::Settings));
@@ -29,6 +28,7 @@ void WndBackground::Init() {
 }
 
 void WndBackground::KelEventHandler(KelEvent e, const KelParams& param) {
+    using enum KelAnimationEvent;
     BKController::KelEventHandler(e, param);
     if (e == KelEvent::Preview) View().PlayAnimation(param.Bool() ? Custom1 : Custom2);
     if (e == KelEvent::TankTreePreview) View().PlayAnimation(param.Bool() ? Custom4 : Custom5);

@@ -12,14 +12,12 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
-#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
-
-using enum MessageBoxType;
 
 constexpr int kSellSound = 20;
 constexpr float kTwoPricesShift = -108;  ///< Brings the pair to the middle.
@@ -43,14 +41,17 @@ void Ask(MessageBoxType type, const char* title, const char* text) {
 }  // namespace
 
 void WndMessageBox::MB_QuitToHangar() {
+    using enum MessageBoxType;
     Ask(QuitToHangar, "UI_MB_ToHangar_Title", "UI_MB_ToHangar_Text");
 }
 
 void WndMessageBox::MB_QuitTheGame() {
+    using enum MessageBoxType;
     Ask(Quit, "UI_QuitTheGame", "UI_MB_QuitConfirmation_Text");
 }
 
 void WndMessageBox::MB_ConfirmQuit() {
+    using enum MessageBoxType;
     Ask(Quit, "UI_MB_QuitConfirmation_Title", "UI_MB_QuitConfirmation_Text");
 }
 
@@ -98,6 +99,7 @@ void WndMessageBox::ShowPrices(const MessageBoxMessage& box) {
 }
 
 void WndMessageBox::ShowPrice(int slot, const CurrencyValue& price) {
+    using enum MessageBoxType;
     m_cost = price;
     KelWidget& icon = *m_main->GetWidget(fmt::format("PriceType_{}", slot));
     KelWidget& value = *m_main->GetWidget(fmt::format("PriceValue_{}", slot));
@@ -108,6 +110,7 @@ void WndMessageBox::ShowPrice(int slot, const CurrencyValue& price) {
 }
 
 void WndMessageBox::ShowParticulars(const KelParams& param) {
+    using enum MessageBoxType;
     switch (m_type) {
     case NotEnoughMoney: return m_tools->PlaySound(m_notEnoughMoneySound);
     case UnitSell: m_accept->sound = kSellSound; return MakeRoomForUnit();
@@ -130,6 +133,7 @@ void WndMessageBox::MakeRoomForUnit() {
 }
 
 void WndMessageBox::OnFrame() {
+    using enum MessageBoxType;
     // A start that cannot go on stops before the screens' keyboard navigation exists, and Quit is its only answer.
     if (m_type != ServerDataError || BKGUEInput::Instance() || !m_keys->WentDown(Key::Enter)) return;
     if (m_accept->View().IsOpened() && m_accept->View().IsEnabled()) m_accept->View().Click();
@@ -141,10 +145,12 @@ void WndMessageBox::OnViewAnimationCompleted(KelController& controller, KelAnima
 }
 
 void WndMessageBox::OnViewClick(const KelViewEventArgs&) {
+    using enum MessageBoxType;
     if (m_type == ClanGet) m_pages->Hide(KelWindow::MessageBox);
 }
 
 void WndMessageBox::OnChildClick(const KelViewEventArgs& e) {
+    using enum MessageBoxType;
     if (e.IsFrom(m_accept)) {
         Accept();
     } else if (e.IsFrom(m_cancel) && m_type != LeavePlatoon) {
@@ -155,6 +161,7 @@ void WndMessageBox::OnChildClick(const KelViewEventArgs& e) {
 }
 
 void WndMessageBox::Accept() {
+    using enum MessageBoxType;
     MessageBoxAnswer answer{.type = m_type, .isAccepted = true};
     if (m_type == NotEnoughMoney) {
         // The bank sells no experience.

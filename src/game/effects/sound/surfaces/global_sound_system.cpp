@@ -2,6 +2,7 @@
 
 #include "engine/inject/container.h"
 #include "game/contracts/soldiers/i_main_camera.h"
+#include "game/foundation/helpers/audio_source_extensions.h"
 #include "game/foundation/logging/i_logger.h"
 
 namespace Orv {
@@ -83,11 +84,15 @@ void GlobalSoundSystem::Play(const std::shared_ptr<AudioClip>& clip, const Sound
     AudioSource& source = TakeSoundObject(clip);
     source.pitch = voicing.pitch;
     source.volume = voicing.volume;
-    source.output = settings->output;
+    // Copied for each play, not once for a new object: a panned play leaves its object unplaced and unfiltered, and the
+    // clip's next play may come from a set of other settings.
+    AudioSourceExtensions::CopyPropertiesToAudioSource(source, settings->output);
     if (voicing.pan) {
         source.output.spatialBlend = 0;
         source.output.pan = *voicing.pan;
         source.output.lowPass.reset();
+    } else {
+        AudioSourceExtensions::CopyPropertiesToFilter(source, settings->output);
     }
     if (place.parent) source.Owner().SetParent(place.parent, Keep::LocalPose);
     source.Owner().SetPosition(place.position);
