@@ -7,6 +7,8 @@
 
 namespace Orv {
 
+class ILocalization;
+
 class ServerClock;
 
 struct ServerOptions;
@@ -54,6 +56,7 @@ private:
     bool m_needWindowClans = false;  ///< The way to the clan page waits for a fresh profile.
     const ServerOptions* m_serverOptions = nullptr;
     const ServerClock* m_serverClock = nullptr;
+    ILocalization* m_localization = nullptr;
 };
 
 }  // namespace Orv

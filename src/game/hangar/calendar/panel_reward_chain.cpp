@@ -17,14 +17,13 @@ namespace Orv {
 namespace {
 
 /// A short text of what a reward pays, for a button.
-std::string Worth(const RewardChains::IRewardChainsItem* item) {
+std::string Worth(const ILocalization& texts, const RewardChains::IRewardChainsItem* item) {
     if (!item) return {};
     if (const auto* money = dynamic_cast<const RewardChains::RewardChainsItemMoney*>(item))
-        return fmt::format(
-            "{} {}", KelTools::CurrencyFormat(money->value),
-            KelGUI::Localize(money->currencyType == CurrencyType::Gold ? "UI_Donation_Gold" : "UI_Donation_Silver"));
+        return fmt::format("{} {}", KelTools::CurrencyFormat(money->value),
+                           texts.Localize(money->currencyType == CurrencyType::Gold ? "UI_Donation_Gold" : "UI_Donation_Silver"));
     if (const auto* vip = dynamic_cast<const RewardChains::RewardChainsItemVip*>(item))
-        return fmt::format("{} {}", vip->GetTimeString().value_or(""), KelGUI::Localize("UI_Donation_Premium"));
+        return fmt::format("{} {}", vip->GetTimeString().value_or(""), texts.Localize("UI_Donation_Premium"));
     if (const auto* consumable = dynamic_cast<const RewardChains::RewardChainsItemConsumable*>(item))
         return fmt::format("x{}", consumable->amount);
     return item->GetValue().value_or("");
@@ -116,9 +115,9 @@ void PanelRewardChain::Refresh() {
     m_btnVip->Owner().SetActive(!taken && !isVip);
     m_units->Owner().SetActive(!taken);
     EnableWidget("ForUnit", !taken);
-    m_btnTake->SetWidget("Value", Worth(take));
-    m_btnVideo->SetWidget("Value", Worth(video));
-    m_btnVip->SetWidget("Value", Worth(OfDay(chain.vipAwards, today)));
+    m_btnTake->SetWidget("Value", Worth(*m_localization, take));
+    m_btnVideo->SetWidget("Value", Worth(*m_localization, video));
+    m_btnVip->SetWidget("Value", Worth(*m_localization, OfDay(chain.vipAwards, today)));
 }
 
 void PanelRewardChain::OnChildClick(const KelViewEventArgs& e) {

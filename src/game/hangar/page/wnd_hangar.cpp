@@ -167,10 +167,11 @@ void WndHangar::InitOffers() {
 
 void WndHangar::InitLinks() {
     for (const HangarButtonRow& row : kHangarButtons) {
-        if (row.page != BKPage::None) HideUnoffered(*this, {row.index, row.page});
+        if (row.page != BKPage::None) HideUnoffered(*m_pages, *this, {row.index, row.page});
     }
-    MuteUnoffered(*m_user, BKPage::Stat);
-    for (const auto& card : FilterChildren(KelItem::Button, HangarButton::kWeaponCard)) MuteUnoffered(*card, BKPage::Storage);
+    MuteUnoffered(*m_pages, *m_user, BKPage::Stat);
+    for (const auto& card : FilterChildren(KelItem::Button, HangarButton::kWeaponCard))
+        MuteUnoffered(*m_pages, *card, BKPage::Storage);
     if (!m_clansLink->View().puppet) m_ratingLink->SetPosition(kRatingLinkWithoutClans);
     if (m_statistics->RatingsAvailable()) m_ratingLink->View().puppet = true;
     if (m_btnRating->Owner().IsActive()) m_btnRating->View().PlayAnimation(KelAnimationEvent::Custom1);
@@ -234,12 +235,12 @@ void WndHangar::OnButton(int index) {
     case HangarButton::kOffers:
         return m_tools->DataRequest(
             {DataKey::GetBankItems, DataType::UI, DonationType::Actions, true, m_offersController->CurrentID()});
-    case HangarButton::kPremium: return RequestBankTab(DonationType::Premium);
+    case HangarButton::kPremium: return RequestBankTab(*m_tools, DonationType::Premium);
     case HangarButton::kClan: return KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::OpenClans});
     case HangarButton::kRatings: return m_tools->DataRequest({DataKey::GetScore, DataType::UI});
     case HangarButton::kPlatoon:
         return ShowBox(MessageBoxType::Notification, "UI_Platoon_Title", "UI_Platoon_ComingSoon", "UI_Ok");
-    case HangarButton::kPlayerCard: return RequestPlayerCard(m_profile->ID());
+    case HangarButton::kPlayerCard: return RequestPlayerCard(*m_tools, m_profile->ID());
     case HangarButton::kFaction: return KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::FactionSelection});
     case HangarButton::kAttachments:
         m_statics->isWeaponModulesFromHangar = true;

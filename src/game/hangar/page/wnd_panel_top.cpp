@@ -89,7 +89,7 @@ void WndPanelTop::Inject(Container& services) {
 void WndPanelTop::Init() {
     using enum KelAnimationEvent;
     EnableUpdate();
-    HideUnoffered(*this, kTopPanelDestinations);
+    HideUnoffered(*m_pages, *this, kTopPanelDestinations);
     m_panelResources->View().PlayAnimation(Actuate);
     InitBankButtons();
     UpdateBalance();
@@ -106,7 +106,7 @@ void WndPanelTop::InitBankButtons() {
     const bool hasShop = m_pages->IsOffered(BKPage::Donation);
     m_silver->EnableWidget("Button", hasShop && m_bank->TypeExists(DonationType::Silver));
     m_gold->EnableWidget("Button", hasShop && m_bank->TypeExists(DonationType::Gold));
-    for (const auto& item : {m_silver, m_gold, m_vip}) MuteUnoffered(*item, BKPage::Donation);
+    for (const auto& item : {m_silver, m_gold, m_vip}) MuteUnoffered(*m_pages, *item, BKPage::Donation);
 }
 
 void WndPanelTop::OnBankInited() {
@@ -193,11 +193,11 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
         UpdatePanelStructure(ChatTabs(*chat));
         return m_pages->Layout(BKPage::Chat);
     }
-    case TopButton::kPlayerCard: return RequestPlayerCard(m_profile->ID());
+    case TopButton::kPlayerCard: return RequestPlayerCard(*m_tools, m_profile->ID());
     case TopButton::kVip:
-    case TopButton::kPremium: return RequestBankTab(DonationType::Premium);
-    case TopButton::kGold: return RequestBankTab(DonationType::Gold);
-    case TopButton::kSilver: return RequestBankTab(DonationType::Silver);
+    case TopButton::kPremium: return RequestBankTab(*m_tools, DonationType::Premium);
+    case TopButton::kGold: return RequestBankTab(*m_tools, DonationType::Gold);
+    case TopButton::kSilver: return RequestBankTab(*m_tools, DonationType::Silver);
     case TopButton::kBank:
         if (m_pages->WindowExists(KelWindow::Shop)) return m_pages->NavigateBack();
         return m_tools->DataRequest({DataKey::GetBankItems, DataType::UI});

@@ -38,7 +38,8 @@ void PanelResultPersonal::Column::Describe(Fields& fields, const std::string& su
     fields.Required("spent" + suffix, spent);
 }
 
-void PanelResultPersonal::Column::Show(const BattleAccount& account, bool applies) const {
+void PanelResultPersonal::Column::Show(const BattleAccount& account, bool applies, const IScreenTools& tools,
+                                       const ILocalization& texts) const {
     const std::vector<CurrencyValue>& earned = account.earned;
     if (applies) {
         checker->View().Open();
@@ -49,12 +50,12 @@ void PanelResultPersonal::Column::Show(const BattleAccount& account, bool applie
     }
     for (std::size_t i = 0; i < std::min({earned.size(), icons.size(), std::size(kLines)}); ++i) {
         const auto value = std::ranges::find(earned, kLines[i], &CurrencyValue::Type);
-        icons[i]->SetSprite(BKGUETools::GetPriceIcon(kLines[i]));
-        values[i]->SetContent(value != earned.end() ? BKGUETools::CurrencyFormat(value->Amount()) : "");
+        icons[i]->SetSprite(tools.GetPriceIcon(kLines[i]));
+        values[i]->SetContent(value != earned.end() ? tools.CurrencyFormat(value->Amount()) : "");
     }
     const auto ammunition = std::ranges::find(account.ammo, CurrencyType::Silver, &CurrencyValue::Type);
     const bool hasSpent = ammunition != account.ammo.end() && ammunition->Amount() != 0;
-    spent->SetContent(hasSpent ? KelGUI::Localize("UI_Result_AmmoSpent", BKGUETools::CurrencyFormat(ammunition->Amount().Abs()))
+    spent->SetContent(hasSpent ? texts.Localize("UI_Result_AmmoSpent", tools.CurrencyFormat(ammunition->Amount().Abs()))
                                : std::string());
     if (!applies) spent->SetAlpha(kDimmed);
 }
@@ -81,8 +82,8 @@ void PanelResultPersonal::OnSetup(const KelParams& param) {
 
 void PanelResultPersonal::Init() {
     if (!m_stat) return;
-    m_normal.Show(m_stat->normal, !m_stat->isVip);
-    m_vip.Show(m_stat->premium, m_stat->isVip);
+    m_normal.Show(m_stat->normal, !m_stat->isVip, *m_tools, *m_localization);
+    m_vip.Show(m_stat->premium, m_stat->isVip, *m_tools, *m_localization);
     if (!m_stat->isVip && m_pages->IsOffered(BKPage::Donation)) m_btnAction->View().Open();
     if (std::ranges::none_of(m_stat->players, &PlayerData::IsMe)) return Log::Error("me == NULL");
     StartBar();

@@ -151,7 +151,7 @@ void WndDonation::UpdateItems() {
 
 void WndDonation::LayOutRow() {
     const float need = kCardStep * static_cast<float>(m_items.size()) - 40;
-    const float width = static_cast<float>(KelGUI::ResolutionParameters().ActiveWidth());
+    const float width = static_cast<float>(m_pages->ResolutionParameters().ActiveWidth());
     const bool isCentred = need <= width + 40;
     m_grid->SetPivot({isCentred ? 0.5f : 0.f, 1});
     m_grid->SetAnchoredPosition({isCentred ? width / 2 : 0, 0});

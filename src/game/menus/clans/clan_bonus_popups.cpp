@@ -13,6 +13,7 @@
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_framework/tools/theme.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -25,8 +26,8 @@ Decimal Held(const std::vector<CurrencyValue>& treasury, CurrencyType type) {
     return entry != treasury.end() ? entry->Amount() : Decimal();
 }
 
-std::string LevelCaption(int level) {
-    return KelGUI::Localize("UI_ClanBonus_Level") + " " + std::to_string(level);
+std::string LevelCaption(const ILocalization& texts, int level) {
+    return texts.Localize("UI_ClanBonus_Level") + " " + std::to_string(level);
 }
 
 /// What the upgrade popup is set up with: the clan item, its clan and whether it is a bonus, else a supply.
@@ -92,7 +93,7 @@ void ClanUpgrade::UpdateUI() {
             KelController& line = AddChild(KelItem::ItemLevelUpgrade, m_content->Owner());
             line.View().index = std::ssize(m_items);
             m_items.emplace_back(line);
-            line.SetWidget("Descr1", LevelCaption(levels[j].level));
+            line.SetWidget("Descr1", LevelCaption(*m_localization, levels[j].level));
             line.SetWidget("Descr2", LevelText(item, j, false));
             line.SetWidget("Descr3", m_localization->Localize(LevelText(item, j, true)) + " (VIP)");
             const bool isLast = j + 1 == std::ssize(levels);
@@ -128,7 +129,7 @@ void ClansReplace::OnSetup(const KelParams& param) {
     auto setup = UnpackEvent<ClansReplaceSetup>(param);
     m_items = std::move(setup.items);
     m_currentID = setup.currentId.value_or(m_items.empty() ? -1 : m_items.front()->ID());
-    const int fitting = KelGUI::ResolutionParameters().ActiveWidth() / (m_itemSize + m_spacing);
+    const int fitting = m_pages->ResolutionParameters().ActiveWidth() / (m_itemSize + m_spacing);
     if (std::ssize(m_items) > fitting) {
         RectTransform& row = *m_itemsParent;
         row.SetPivot({0, 0.5f});
@@ -157,7 +158,7 @@ void ClansReplace::ShowItem(int index) {
     const IUIClanItem& bonus = *m_newBonus;
     SetWidget("Text1", bonus.Name());
     SetWidget("Text2", bonus.Description());
-    SetWidget("Descr1", LevelCaption(bonus.Level()));
+    SetWidget("Descr1", LevelCaption(*m_localization, bonus.Level()));
     SetWidget("Descr2", LevelText(bonus, bonus.Level(), false));
     SetWidget("Descr3", m_localization->Localize(LevelText(bonus, bonus.Level(), true)) + " (VIP)");
 }

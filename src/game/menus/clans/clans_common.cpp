@@ -50,8 +50,8 @@ const char* KeyOf(ClansCommon::TableTab tab) {
 }
 
 /// The localized text of `key` with {0}, {1}, ... replaced by `values`.
-std::string Formatted(const std::string& key, const std::vector<std::string>& values) {
-    std::string text = KelGUI::Localize(key);
+std::string Formatted(const ILocalization& texts, const std::string& key, const std::vector<std::string>& values) {
+    std::string text = texts.Localize(key);
     for (int i = 0; i < std::ssize(values); ++i) text = Replace(text, fmt::format("{{{}}}", i), values[i]);
     return text;
 }
@@ -60,9 +60,10 @@ std::string CurrencyIconPath(const CurrencyValue& value) {
     return "Icon_" + EnumName(value.Type());
 }
 
-void ShowPrice(const KelController& view, const char* value, const char* icon, const CurrencyValue& price) {
+void ShowPrice(const IScreenTools& tools, const KelController& view, const char* value, const char* icon,
+               const CurrencyValue& price) {
     view.SetWidget(value, KelTools::CurrencyFormat(price.Amount()));
-    view.SetWidget(icon, BKGUETools::LoadSprite(CurrencyIconPath(price)));
+    view.SetWidget(icon, tools.LoadSprite(CurrencyIconPath(price)));
 }
 
 /// What a line of the exclusion list is set up with: the member and the line's place, counted from zero.
@@ -156,8 +157,9 @@ void ClansCommon::Init() {
         m_btn1->View().Open();
     }
     SetTableTab(TableTab::RatingCurrent);
-    m_leave->SetWidget("Text", Formatted("UI_Clans_LeaveClanText", {"<color=#FF8F33FF>" + m_clan->Name() + "</color>",
-                                                                    "<size=30><color=#4CC0FFFF>", "</color></size>"}));
+    m_leave->SetWidget(
+        "Text", Formatted(*m_localization, "UI_Clans_LeaveClanText",
+                          {"<color=#FF8F33FF>" + m_clan->Name() + "</color>", "<size=30><color=#4CC0FFFF>", "</color></size>"}));
 }
 
 void ClansCommon::UpdateUI() {
@@ -197,13 +199,13 @@ void ClansCommon::ShowClan(const Clan& clan) {
     m_panelLeft->SetWidget("Level",
                            m_localization->Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
     const int capacity = static_cast<int>(clan.FreeSlots().Max());
-    m_panelLeft->SetWidget("SlotsValue", Formatted("UI_Clans_FreeSlots_Formatted",
+    m_panelLeft->SetWidget("SlotsValue", Formatted(*m_localization, "UI_Clans_FreeSlots_Formatted",
                                                    {std::to_string(capacity - static_cast<int>(clan.FreeSlots().Current())),
                                                     std::to_string(capacity)}));
     m_panelLeft->SetWidget("ScoreValue", m_tools->CurrencyFormat(clan.Score()));
     m_panelLeft->SetWidget("FeesValue", std::to_string(clan.CommonFee()) + "%");
     ShowLiteral(*m_panelLeft, "Slogan", clan.Slogan());
-    const KelController::List& rows = m_membersItems.Show(*this, m_content->Owner(), m_clanMembers);
+    const KelController::List& rows = m_membersItems.Show(*m_tools, *this, m_content->Owner(), m_clanMembers);
     for (int i = 0; i < std::ssize(rows); ++i)
         rows[i]->SetWidget("Rating", m_tools->CurrencyFormat(m_clanMembers[i].battleRating));
 }
@@ -219,10 +221,10 @@ void ClansCommon::SetupIncreaseSizePanel() {
     m_increase->SetWidget("Text4", m_localization->Localize("UI_Clans_Slots_Formatted", tag + std::to_string(next) + "</color>"));
     const std::vector<CurrencyValue> prices = m_clan->UpgradePrices();
     if (level >= 0 && level < std::ssize(prices)) {
-        ShowPrice(*m_increase, "Value", "Icon", prices[level]);
+        ShowPrice(*m_tools, *m_increase, "Value", "Icon", prices[level]);
         m_btnIncrease->SetWidget("Value", KelTools::CurrencyFormat(prices[level].Amount()));
     }
-    if (const auto& perSlot = m_clan->MaintenancePricePerSlot()) ShowPrice(*m_increase, "Value1", "Icon1", *perSlot);
+    if (const auto& perSlot = m_clan->MaintenancePricePerSlot()) ShowPrice(*m_tools, *m_increase, "Value1", "Icon1", *perSlot);
 }
 
 void ClansCommon::RebuildExcludeMemberPanel() {

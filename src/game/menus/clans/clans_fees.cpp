@@ -77,7 +77,7 @@ void ClansFees::UpdateUI() {
 }
 
 void ClansFees::SetupMembersPanel() {
-    const KelController::List& rows = m_items.Show(*this, m_content->Owner(), m_clanMembers);
+    const KelController::List& rows = m_items.Show(*m_tools, *this, m_content->Owner(), m_clanMembers);
     for (int i = 0; i < std::ssize(rows); ++i) {
         rows[i]->SetWidget("Score", fmt::format("{}%", m_clanMembers[i].fee));
         rows[i]->EnableWidget("RewardGroup", false);

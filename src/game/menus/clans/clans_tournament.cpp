@@ -170,7 +170,7 @@ void ClansTournament::SetTableTab(ClanTableTab tab) {
     m_currentTab = tab;
     if (!m_clans) return;
     const auto& leagues = tab == ClanTableTab::CurrentWeek ? m_clans->LeaguesCurrent() : m_clans->LeaguesPrevious();
-    const float width = std::floor(KelGUI::ResolutionParameters().ActiveWidth() / 2.0f) - kBlockMargin;
+    const float width = std::floor(m_pages->ResolutionParameters().ActiveWidth() / 2.0f) - kBlockMargin;
     float y = 0;
     for (const ClansLeague& league : leagues) {
         const float height = static_cast<float>(league.places.size()) * kLineHeight + kBlockChrome;
@@ -207,7 +207,7 @@ void ClansTournament::ShowClan(const Clan& clan) {
     const auto count = static_cast<int>(clan.Members().size());
     m_rightMassContent->SetSize(1, std::max(0, count - kMembersWithoutGrowth) * kMemberRowHeight + kRightSideHeight);
     m_clanMembers = SortOnRating(clan.Members());
-    const KelController::List& rows = m_membersItems.Show(*this, m_contentMembers->Owner(), m_clanMembers);
+    const KelController::List& rows = m_membersItems.Show(*m_tools, *this, m_contentMembers->Owner(), m_clanMembers);
     for (int i = 0; i < std::ssize(rows); ++i) {
         KelController& row = *rows[i];
         const ClanMember& member = m_clanMembers[i];

@@ -34,7 +34,7 @@ void ItemProduction::OnSetup(const KelParams& param) {
         View().PlayAnimation(KelAnimationEvent::Custom1);
     }
     m_production = std::move(production);
-    ShowProductionPicture(View(), "icon", m_production->Icon(), m_production->Type());
+    ShowProductionPicture(*m_tools, View(), "icon", m_production->Icon(), m_production->Type());
     SetWidget("TextTop", m_production->GetName());
     SetWidget("TextBot", m_production->GetDescription());
     RefreshButton();

@@ -57,7 +57,7 @@ void WndGlobalMessageBox::Fill() {
     m_changedDropdown = m_productData->ReturnChangedUiComponent(m_dropdown.Get());
     if (m_dropdown) m_dropdown->Owner().SetActive(m_changedDropdown != nullptr);
     m_center->SetWidget("Title", m_productData->GetName());
-    ShowProductionPicture(m_center->View(), "Icon", m_productData->Icon(), m_productData->Type());
+    ShowProductionPicture(*m_tools, m_center->View(), "Icon", m_productData->Icon(), m_productData->Type());
     m_productData->SetDescription(*m_center);
     // The model writes each currency's amount; its icon goes beside the amount that it wrote.
     for (const std::string currency : {"Silver", "Gold"}) {

@@ -115,7 +115,7 @@ void WndStat::OnSetup(const KelParams& param) {
 void WndStat::Init() {
     if (!m_content) return;
     if (KelWidget* background = m_panelInfoPerson->GetWidget("Background")) {
-        background->Rect().SetSize(0, KelGUI::ResolutionParameters().ActiveWidth() * kPersonShareOfScreen);
+        background->Rect().SetSize(0, m_pages->ResolutionParameters().ActiveWidth() * kPersonShareOfScreen);
     }
     DelayedAction(kTopPanelDelay, [this] {
         if (m_pages->WindowExists(KelWindow::PanelTop))
@@ -313,7 +313,7 @@ void WndStat::AddItem() {
 void WndStat::ScrollTo(int index) {
     if (m_items.empty()) return;
     m_current = index;
-    const float width = static_cast<float>(KelGUI::ResolutionParameters().ActiveWidth());
+    const float width = static_cast<float>(m_pages->ResolutionParameters().ActiveWidth());
     const float cell = m_grid->CellSize().y;
     const float spacing = m_grid->Spacing().y;
     const float count = static_cast<float>(m_items.size());

@@ -8,6 +8,9 @@
 
 namespace Orv {
 
+class KelController;
+struct KelResolutionParams;
+
 /// The game's pages as the screens see them: which one is up, what the game offers, and the way to another page or back.
 class IPageManager : public virtual Object {
 public:
@@ -32,6 +35,12 @@ public:
     /// Its place among the canvas's windows; -1 for one that is not there.
     virtual int GetWindowSiblingIndex(KelWindow window) const = 0;
     virtual void SetWindowSiblingIndex(KelWindow window, int index) = 0;
+    /// Null for a window that is not there.
+    virtual KelController* GetWindowController(KelWindow window) const = 0;
+    /// The screen's size as the windows are laid out for it.
+    virtual const KelResolutionParams& ResolutionParameters() const = 0;
+    /// The size that the windows were drawn for, in canvas units.
+    virtual Vec2 ReferencedResolution() const = 0;
 };
 
 }  // namespace Orv

@@ -49,6 +49,9 @@ public:
     void Hide(const KelWindows& windows) override { KelManager::Hide(windows); }
     int GetWindowSiblingIndex(KelWindow window) const override { return KelManager::GetWindowSiblingIndex(window); }
     void SetWindowSiblingIndex(KelWindow window, int index) override { KelManager::SetWindowSiblingIndex(window, index); }
+    KelController* GetWindowController(KelWindow window) const override { return KelManager::GetWindowController(window); }
+    const KelResolutionParams& ResolutionParameters() const override { return KelManager::ResolutionParameters(); }
+    Vec2 ReferencedResolution() const override { return referencedResolution; }
 
     BKPage CurrentPage() const { return m_page; }
     void Layout(const KelParams& request);

@@ -156,7 +156,7 @@ void BKGUEInput::JoyInputBattle(ButtonKey key) {
     } else if (key == ButtonKey::UIFocus && HoldsFocus(m_current)) {
         m_current->View().Click();
     } else if (key == ButtonKey::BattleChat && m_pages->WindowExists(KelWindow::BattleChat)) {
-        ProceedWindow(*KelGUI::GetWindowController(KelWindow::BattleChat));
+        ProceedWindow(*m_pages->GetWindowController(KelWindow::BattleChat));
     }
 }
 
@@ -223,7 +223,7 @@ void BKGUEInput::OnInputTypeChanged(bool isGamepad) {
     }
     for (const KelWindow window : EnumValues<KelWindow>()) {
         if (!m_pages->WindowExists(window)) continue;
-        ProceedWindow(*KelGUI::GetWindowController(window));
+        ProceedWindow(*m_pages->GetWindowController(window));
         if (!m_pages->IsBattle() && !m_input->NavigatesByKeys()) m_tools->EnableCursor(false);
     }
 }

@@ -18,7 +18,7 @@ void WndLocker::ComeToFront() {
     // A box shown before the lock came must still be answered, or a box that waits behind it, such as the question of the
     // purchase that locked the screen, would never show.
     if (!m_pages->WindowExists(KelWindow::MessageBox)) return;
-    if (auto* box = dynamic_cast<BKController*>(KelGUI::GetWindowController(KelWindow::MessageBox))) box->BringToFront();
+    if (auto* box = dynamic_cast<BKController*>(m_pages->GetWindowController(KelWindow::MessageBox))) box->BringToFront();
 }
 
 void WndLocker::KelEventHandler(KelEvent e, const KelParams& param) {
