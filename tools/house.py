@@ -2,13 +2,14 @@
 """Holds the house's conventions to figures that may only fall: reads of a message or bag by position, reads of an argument
 list by a literal index, calls of global accessors, source files over 400 lines, floating-point constants and fields
 whose comment gives no unit, messages sent as a braced list of several values written by hand in place of their record,
-and fields of a dispatcher's payload read by their place (`int1`, `bool2`) in place of the payload's record. tools/house_figures.json keeps each figure as the tree had it.
+fields of a dispatcher's payload read by their place (`int1`, `bool2`) in place of the payload's record, and calls
+through the static facades of the screens, the pages, the dispatcher and the game data. tools/house_figures.json keeps each figure as the tree had it.
 
 A figure above its kept one fails: the change adds what the house wants gone (`--show NAME` lists each place). A figure
 below it fails too, so that the change that lowers it lowers the kept figure with it. `--update` writes the tree's figures
 into the kept ones, as after a merge.
 
-    tools/house.py [--update] [--show positional|literal|accessors|long_files|units|hand_sends|place_fields]
+    tools/house.py [--update] [--show positional|literal|accessors|long_files|units|hand_sends|place_fields|facade_calls]
 """
 
 import argparse
@@ -36,6 +37,8 @@ ACCESSORS = [re.compile(r"\b[A-Z][A-Za-z0-9_]*::(?:Instance|GetInstance|Current|
 # A send whose values are a braced list of several, over as many lines as it takes: `Event(Message::X, {a, b})`.
 SEND = re.compile(r"\b(?:Event|Send|Reaction|Call)\(\s*(?:Message|EventId|KelEvent)::\w+,\s*\{")
 PLACE_FIELD = re.compile(r"(?:\.|->)(?:int|bool|float|dbl|double|str|string|vector)[0-9]\b")
+# A call through a static facade, which reaches the running world without the services that `Inject` shows.
+FACADE = re.compile(r"\b(?:KelGUI|Dispatcher|BKGUETools|BKGUEManager|IGameData)::[A-Za-z_]+\s*\(")
 
 
 def braced_values(text, start):
@@ -75,7 +78,7 @@ def texts():
 def places():
     """Each figure's places, as "file:line: text"."""
     found = {"positional": [], "literal": [], "accessors": [], "long_files": [], "units": [], "hand_sends": [],
-             "place_fields": []}
+             "place_fields": [], "facade_calls": []}
     for path, lines in texts():
         name = path.relative_to(ROOT).as_posix()
         text = "\n".join(lines)
@@ -92,6 +95,7 @@ def places():
                 if not NOT_A_BAG.fullmatch(RECEIVER.sub("", match)):
                     found["positional"].append(f"{name}:{number}: {match}")
             found["literal"] += [f"{name}:{number}: {match}" for match in LITERAL.findall(line)]
+            found["facade_calls"] += [f"{name}:{number}: {match}" for match in FACADE.findall(line)]
             for pattern in ACCESSORS:
                 found["accessors"] += [f"{name}:{number}: {match}" for match in pattern.findall(line)]
         if path.suffix in (".h", ".cpp") and len(lines) > LONGEST:
