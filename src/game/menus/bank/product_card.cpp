@@ -224,7 +224,7 @@ void ProductCard::DrawStorePrice() {
         return;
     }
     button.ShowWidget("VOld", true);
-    const PriceLabel old = PriceLabel::Of(item.fakeInnapPrice, item.fakePriceString);
+    const PriceLabel old = PriceLabel::Of(*m_tools, item.fakeInnapPrice, item.fakePriceString);
     button.SetWidget("ValueOld", old.text);
     button.ShowWidgetWithChildren("OldIcon", old.icon != nullptr);
     if (old.icon) button.SetWidget("OldIcon", old.icon);
@@ -297,7 +297,7 @@ void ItemDonation::DrawPrice() {
         button.SetWidget("Value", "UI_ProceedLower");
         return;
     }
-    const PriceLabel price = PriceLabel::Of(m_content->price, m_content->priceString);
+    const PriceLabel price = PriceLabel::Of(*m_tools, m_content->price, m_content->priceString);
     button.SetWidget("Value", price.text);
     button.SetWidget("Icon", price.icon ? price.icon : m_tools->EmptySprite());
     button.GetWidget("Value")->SetPosX(price.icon ? -32 : 0);
@@ -343,7 +343,7 @@ void ItemShop::DrawUnitOffer() {
     }
     KelView& button = m_button->View();
     button.ShowWidget("VOld", true);
-    const PriceLabel old = PriceLabel::Of(item.ribbonContent, item.fakePriceString);
+    const PriceLabel old = PriceLabel::Of(*m_tools, item.ribbonContent, item.fakePriceString);
     button.SetWidget("ValueOld", old.text);
     button.ShowWidgetWithChildren("OldIcon", old.icon != nullptr);
     if (old.icon) button.SetWidget("OldIcon", old.icon);
@@ -358,7 +358,7 @@ void ItemShop::DrawPrice() {
         button.SetWidget("ValueMain", "UI_ProceedLower");
         return;
     }
-    const PriceLabel price = PriceLabel::Of(m_content->price, m_content->priceString);
+    const PriceLabel price = PriceLabel::Of(*m_tools, m_content->price, m_content->priceString);
     button.SetWidget("ValueMain", price.text);
     button.ShowWidgetWithChildren("ValueIcon", price.icon != nullptr);
     if (price.icon) button.SetWidget("ValueIcon", price.icon);

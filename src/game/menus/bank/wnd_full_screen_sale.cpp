@@ -75,7 +75,7 @@ void WndFullScreenSale::DrawPrice(const DiscountOffer& offer) {
         button.SetWidget("Value", "NULL");
         KelDebug::Log(KelDebug::Source::Temp, "IUIFullScreenSale.Price is NULL");
     } else {
-        const PriceLabel price = PriceLabel::Of(offer.price, offer.priceString);
+        const PriceLabel price = PriceLabel::Of(*m_tools, offer.price, offer.priceString);
         button.SetWidget("ValueMain", price.text);
         button.ShowWidgetWithChildren("ValueIcon", price.icon != nullptr);
         if (price.icon) button.SetWidget("ValueIcon", price.icon);

@@ -186,7 +186,7 @@ void WndShop::ShowInfo(const PurchasableItem& product) {
         line->SetWidget("Text", m_localization->Localize(entry));
         m_lines.emplace_back(*line);
     }
-    const PriceLabel price = PriceLabel::Of(product.price, product.priceString);
+    const PriceLabel price = PriceLabel::Of(*m_tools, product.price, product.priceString);
     KelView& button = m_panelInfoButton->View();
     button.SetWidget("ValueMain", price.text);
     price.icon ? button.ShowWidget("ValueIcon", true) : button.HideWidget("ValueIcon", true);
