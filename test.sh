@@ -15,6 +15,7 @@ find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -P "$jobs" -n 64 clang-format-19 --dry-run --Werror
 tools/check_includes.py
 tools/check_comments.py
+tools/house_test.py
 tools/house.py
 
 cmake --preset sanitize --log-level=WARNING

@@ -1,15 +1,28 @@
 #!/usr/bin/env python3
-"""Holds the house's conventions to figures that may only fall: reads of a message or bag by position, reads of an argument
-list by a literal index, calls of global accessors, source files over 400 lines, floating-point constants and fields
-whose comment gives no unit, messages sent as a braced list of several values written by hand in place of their record,
-fields of a dispatcher's payload read by their place (`int1`, `bool2`) in place of the payload's record, and calls
-through the static facades of the screens, the pages, the dispatcher and the game data. tools/house_figures.json keeps each figure as the tree had it.
+"""Holds the house's conventions to figures that may only fall, counted by token over whole statements in src/ and tests/:
 
-A figure above its kept one fails: the change adds what the house wants gone (`--show NAME` lists each place). A figure
-below it fails too, so that the change that lowers it lowers the kept figure with it. `--update` writes the tree's figures
-into the kept ones, as after a merge.
+    positional       reads of a bag (`Parameters`, `KelParams`, `EventInfo`, a `ValueList`) by type and position:
+                     `bag.Get<int>(1)`, `param.Int()`; the receiver's declared type decides, and one that cannot be
+                     found counts
+    literal          reads of a bag by a literal index: `info[2]`
+    accessors        calls of global accessors: `X::Instance()`, `System<T>()`, `StaticContainer::Get`
+    hand_sends       sends of a message with several values written by hand: `Event(Message::X, {a, b})`
+    place_fields     reads of a dispatcher payload's field by its place: `info.int1`, `->float2`
+    facade_calls     calls of static facades: `KelGUI::Show(...)`
+    private_records  record types that a source file declares for itself and reads a bag into (`Unpack<Record>`)
+    long_functions   function definitions over 40 lines
+    long_files       source files over 400 lines
+    units            floating-point constants and fields whose comment gives no unit (tools/check_comments.py)
 
-    tools/house.py [--update] [--show positional|literal|accessors|long_files|units|hand_sends|place_fields|facade_calls]
+tools/house_figures.json keeps each figure as the tree had it. A figure above its kept one fails: the change adds what the
+house wants gone (`--show NAME` lists each place). A figure below it fails too, so that the change that lowers it lowers the
+kept figure with it (`--update` writes the tree's figures into the kept ones, as after a merge).
+
+Two rules allow none at all, since the checked builds compile a folder's sources in batches as one file: a `using enum`
+at file scope, and a name at file scope of a source file (a type, a constant, a `using` alias, a function of its own) that
+another source of the same batch can also define.
+
+    tools/house.py [--update] [--show NAME]
 """
 
 import argparse
@@ -20,115 +33,377 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import check_comments  # noqa: E402
+import cpp_tokens  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
-SOURCES = ROOT / "src"
+FOLDERS = [ROOT / "src", ROOT / "tests"]
 KEPT = ROOT / "tools" / "house_figures.json"
-LONGEST = 400  # Lines of a source file.
+LONGEST_FILE = 400  # Lines of a source file.
+LONGEST_FUNCTION = 40  # Lines of a function's definition, from its name to its closing brace.
+BATCH = 8  # Sources that a checked build compiles as one file (CMakePresets.json).
 
-# A read by type and position: `parameters.Get<int>(1)`, `info->Find<Vec3>()`. Receivers that are no bag but a service
-# container, a world (a component's own is `GetWorld()`), a boxed value or a scene hold things by type alone, and are left out.
-POSITIONAL = re.compile(r"[A-Za-z_]+(?:\(\))?(?:\.|->)(?:Get|Find|Has)<[^;()]*>\(")
-RECEIVER = re.compile(r"(?:\.|->)(?:Get|Find|Has)<.*", re.DOTALL)
-NOT_A_BAG = re.compile(r"(?:m_)?(?:services|world|value|container|scene)|GetWorld\(\)|Project\(\)|Current\(\)|Active\(\)")
-LITERAL = re.compile(r"\b(?:info|args|values|params|parameters|bag)\[[0-9]+\]")
-ACCESSORS = [re.compile(r"\b[A-Z][A-Za-z0-9_]*::(?:Instance|GetInstance|Current|Main|Active)\(\)"),
-             re.compile(r"\bSystem<[A-Za-z_:]+>\(\)"), re.compile(r"\bStaticContainer::(?:Get|Set)\b")]
-# A send whose values are a braced list of several, over as many lines as it takes: `Event(Message::X, {a, b})`.
-SEND = re.compile(r"\b(?:Event|Send|Reaction|Call)\(\s*(?:Message|EventId|KelEvent)::\w+,\s*\{")
-PLACE_FIELD = re.compile(r"(?:\.|->)(?:int|bool|float|dbl|double|str|string|vector)[0-9]\b")
-# A call through a static facade, which reaches the running world without the services that `Inject` shows.
-FACADE = re.compile(r"\b(?:KelGUI|Dispatcher|BKGUETools|BKGUEManager|IGameData)::[A-Za-z_]+\s*\(")
-
-
-def braced_values(text, start):
-    """The number of values in the braced list that opens at `start`, and where it ends."""
-    depth, values, index, quote = 0, 1, start, None
-    while index < len(text):
-        char = text[index]
-        if quote:
-            if char == "\\":
-                index += 1
-            elif char == quote:
-                quote = None
-        elif char in "\"'":
-            quote = char
-        elif char in "([{":
-            depth += 1
-        elif char in ")]}":
-            depth -= 1
-            if depth == 0:
-                return values, index + 1
-        elif char == "," and depth == 1:
-            values += 1
-        index += 1
-    return values, index
+BAGS = {"Parameters", "KelParams", "ValueList", "EventInfo"}  # And every `EventInfo_*`.
+BY_TYPE = {"Get", "Find", "Has"}  # `bag.Get<T>(n)`.
+BY_PLACE = {"Bool", "Int", "Float", "String", "Sprite", "Vector2", "Vector3", "Vector4", "GetAt", "GetList", "GetLast",
+            "GetTypeAt", "Contains"}  # A bag's own reads of its first value of a type.
+LITERAL_NAMES = {"info", "args", "values", "params", "parameters", "bag"}
+ACCESSOR_NAMES = {"Instance", "GetInstance", "Current", "Main", "Active"}
+SENDS = {"Event", "Send", "Reaction", "Call"}
+KINDS = {"Message", "EventId", "KelEvent"}
+FACADES = {"KelGUI", "Dispatcher", "BKGUETools", "BKGUEManager", "IGameData"}
+PLACE_FIELD = re.compile(r"(?:int|bool|float|dbl|double|str|string|vector)[0-9]")
+KEYWORDS = {"return", "const", "constexpr", "static", "inline", "mutable", "volatile", "typename", "auto", "new", "delete",
+            "case", "else", "throw", "co_return", "co_await", "co_yield", "using", "namespace", "struct", "class", "enum",
+            "operator", "sizeof", "template", "public", "private", "protected", "virtual", "override", "final", "explicit"}
+FIGURES = ["positional", "literal", "accessors", "hand_sends", "place_fields", "facade_calls", "private_records",
+           "long_functions", "long_files", "units"]
 
 
-def texts():
-    """Each file under src/ with its lines."""
-    for path in sorted(SOURCES.rglob("*")):
-        if path.is_file():
-            try:
-                yield path, path.read_text(encoding="utf-8").splitlines()
-            except UnicodeDecodeError:
-                continue
+def is_bag(type_name):
+    return type_name in BAGS or type_name.startswith("EventInfo_")
 
 
-def places():
-    """Each figure's places, as "file:line: text"."""
-    found = {"positional": [], "literal": [], "accessors": [], "long_files": [], "units": [], "hand_sends": [],
-             "place_fields": [], "facade_calls": []}
-    for path, lines in texts():
-        name = path.relative_to(ROOT).as_posix()
-        text = "\n".join(lines)
-        for match in SEND.finditer(text):
-            values, end = braced_values(text, match.end() - 1)
-            if values > 1:
-                line = text.count("\n", 0, match.start()) + 1
-                found["hand_sends"].append(f"{name}:{line}: {' '.join(text[match.start():end].split())}")
-        if name.startswith("src/game/") and not name.startswith("src/game/foundation/events/event_info"):
-            found["place_fields"] += [f"{name}:{number}: {match}" for number, line in enumerate(lines, 1)
-                                      for match in PLACE_FIELD.findall(line)]
-        for number, line in enumerate(lines, 1):
-            for match in POSITIONAL.findall(line):
-                if not NOT_A_BAG.fullmatch(RECEIVER.sub("", match)):
-                    found["positional"].append(f"{name}:{number}: {match}")
-            found["literal"] += [f"{name}:{number}: {match}" for match in LITERAL.findall(line)]
-            found["facade_calls"] += [f"{name}:{number}: {match}" for match in FACADE.findall(line)]
-            for pattern in ACCESSORS:
-                found["accessors"] += [f"{name}:{number}: {match}" for match in pattern.findall(line)]
-        if path.suffix in (".h", ".cpp") and len(lines) > LONGEST:
-            found["long_files"].append(f"{name}: {len(lines)} lines")
-    for path, number, declaration in check_comments.quantities_without_unit():
+class Source:
+    """One file: its path, lines, tokens and the types of the names that it declares."""
+
+    def __init__(self, path, text=None):
+        self.path = path
+        self.name = path.relative_to(ROOT).as_posix()
+        self.text = path.read_text(encoding="utf-8") if text is None else text
+        self.lines = self.text.splitlines()
+        self.scan = cpp_tokens.Scan.of(self.text)
+        self.items = self.scan.items
+        self.declared = declarations(self.items)
+        self.includes = re.findall(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', self.text, re.MULTILINE)
+
+    def place(self, index, what):
+        return f"{self.name}:{self.items[index].line}: {what}"
+
+
+def declared_type(items, index):
+    """The base type of a declaration whose name is at `index`, or None: `const KelParams& param` gives KelParams."""
+    at = index - 1
+    while at >= 0 and items[at].text in ("&", "*", "&&", "const"):
+        at -= 1
+    if at < 0:
+        return None
+    if items[at].text in (">", ">>"):
+        depth = 0
+        while at >= 0:
+            depth += {">": 1, ">>": 2, "<": -1}.get(items[at].text, 0)
+            if depth <= 0 and items[at].text == "<":
+                break
+            at -= 1
+        at -= 1
+    if at < 0 or items[at].kind != "name" or items[at].text in KEYWORDS - {"auto"}:
+        return None
+    if at > 0 and items[at - 1].text in (".", "->"):
+        return None
+    return items[at].text
+
+
+def declarations(items):
+    """Each declared name with its base type, in the order of the declarations."""
+    found = {}
+    for index, token in enumerate(items[1:-1], 1):
+        if token.kind != "name" or items[index + 1].text not in (";", "=", ",", ")", "{", ":", "["):
+            continue
+        if items[index - 1].kind == "name" and items[index - 1].text in ("return", "case", "goto", "using", "namespace"):
+            continue
+        if (kind := declared_type(items, index)) and kind != token.text:
+            found.setdefault(token.text, []).append((index, kind))
+    return found
+
+
+def function_types(sources):
+    """The return types of the functions that the headers declare, by name."""
+    found = {}
+    for source in sources:
+        items = source.items
+        for index, token in enumerate(items[1:-1], 1):
+            if token.kind == "name" and items[index + 1].text == "(" and (kind := declared_type(items, index)):
+                found.setdefault(token.text, set()).add(kind)
+    return found
+
+
+class Reader:
+    """Decides what a receiver is: by its declaration in the file, else in the headers."""
+
+    def __init__(self, sources):
+        headers = [source for source in sources if source.path.suffix == ".h"]
+        self.returns = function_types(headers)
+        self.headers = {}
+        for source in headers:
+            for folder in ("src", "tests"):
+                if source.name.startswith(folder + "/"):
+                    self.headers[source.name[len(folder) + 1:]] = source
+        self.members = {}
+        for source in headers:
+            for name, kinds in source.declared.items():
+                self.members.setdefault(name, set()).update(kind for _, kind in kinds)
+
+    def receiver_type(self, source, index):
+        """The types that the expression ending just before the `.` or `->` at `index` may have, or None if unknown."""
+        items = source.items
+        last = items[index - 1]
+        if last.text == ")":
+            opener = index - 2
+            depth = 1
+            while opener >= 0 and depth:
+                depth += {")": 1, "(": -1}.get(items[opener].text, 0)
+                opener -= 1
+            name = items[opener] if opener >= 0 else None
+            if name is not None and name.text in (">", ">>"):
+                # `services.Get<World>()` gives the type that it names.
+                start = opener
+                while start > 0 and items[start].text != "<":
+                    start -= 1
+                if start > 0 and items[start - 1].text in BY_TYPE and items[opener - 1].kind == "name":
+                    return {items[opener - 1].text}
+                return None
+            return self.returns.get(name.text) if name is not None and name.kind == "name" else None
+        if last.text == "]":
+            return {"Value"}  # An element of a list or a map is a boxed value, which holds one thing by its type.
+        if last.kind != "name":
+            return None
+        if last.text == "this":
+            return None
+        earlier = [kind for at, kind in source.declared.get(last.text, []) if at < index]
+        if earlier:
+            return {earlier[-1]}
+        if last.text in source.declared:
+            return {source.declared[last.text][-1][1]}
+        for included in source.includes:
+            header = self.headers.get(included)
+            if header is not None and last.text in header.declared:
+                return {kind for _, kind in header.declared[last.text]}
+        return self.members.get(last.text)
+
+
+def count(sources, with_units=True):
+    """Each figure's places, as "file:line: what"."""
+    reader = Reader(sources)
+    found = {name: [] for name in FIGURES}
+    records = set()
+    for source in sources:
+        items = source.items
+        texts = [token.text for token in items]
+        for index, token in enumerate(items):
+            text = token.text
+            if text in (".", "->") and index + 1 < len(items):
+                count_member(source, reader, index, found)
+            elif text == "[" and index > 0 and index + 2 < len(items) and items[index + 1].kind == "number" and \
+                    texts[index + 2] == "]":
+                kinds = reader.receiver_type(source, index)
+                if items[index - 1].text in LITERAL_NAMES or (kinds and any(is_bag(kind) for kind in kinds)):
+                    found["literal"].append(source.place(index - 1, f"{items[index - 1].text}[{items[index + 1].text}]"))
+            elif text == "::" and 0 < index < len(items) - 2:
+                count_qualified(source, index, found)
+            elif text == "System" and texts[index + 1:index + 2] == ["<"] and index + 1 < len(items):
+                close = cpp_tokens.matching(items, index + 1)
+                if texts[close + 1:close + 3] == ["(", ")"]:
+                    found["accessors"].append(source.place(index, "System<...>()"))
+            elif text in SENDS and texts[index + 1:index + 2] == ["("]:
+                count_send(source, index, found)
+        if source.path.suffix == ".cpp":
+            records.update(private_records(source))
+        for function in source.scan.functions:
+            if function.lines() > LONGEST_FUNCTION:
+                found["long_functions"].append(f"{source.name}:{function.first}: {function.name}, {function.lines()} lines")
+        if len(source.lines) > LONGEST_FILE:
+            found["long_files"].append(f"{source.name}: {len(source.lines)} lines")
+    found["private_records"] = sorted(records)
+    for path, number, declaration in check_comments.quantities_without_unit() if with_units else []:
         found["units"].append(f"{path.relative_to(ROOT).as_posix()}:{number}: {declaration} gives no unit")
     return found
+
+
+def count_member(source, reader, index, found):
+    """A read after `.` or `->`: by type and position, by a bag's own reads, or of a payload's field by its place."""
+    items = source.items
+    member = items[index + 1]
+    following = items[index + 2].text if index + 2 < len(items) else ""
+    if PLACE_FIELD.fullmatch(member.text):
+        found["place_fields"].append(source.place(index + 1, f"{items[index].text}{member.text}"))
+        return
+    if member.text not in BY_TYPE | BY_PLACE or following not in ("<", "("):
+        return
+    kinds = reader.receiver_type(source, index)
+    bag = kinds is not None and any(is_bag(kind) for kind in kinds)
+    if member.text in BY_TYPE and following == "<":
+        close = cpp_tokens.matching(items, index + 2)
+        if close + 1 < len(items) and items[close + 1].text == "(" and (kinds is None or bag):
+            found["positional"].append(source.place(index, f"{items[index - 1].text}{items[index].text}{member.text}<>"))
+    elif member.text in BY_PLACE and bag:
+        found["positional"].append(source.place(index, f"{items[index - 1].text}{items[index].text}{member.text}"))
+
+
+def count_qualified(source, index, found):
+    """`X::Instance()`, `StaticContainer::Get` and the static facades' calls."""
+    items = source.items
+    owner, member = items[index - 1], items[index + 1]
+    if owner.kind != "name" or member.kind != "name":
+        return
+    call = items[index + 2].text == "("
+    if member.text in ACCESSOR_NAMES and call and items[index + 3].text == ")" and owner.text[0].isupper():
+        found["accessors"].append(source.place(index, f"{owner.text}::{member.text}()"))
+    elif owner.text == "StaticContainer" and member.text in ("Get", "Set"):
+        found["accessors"].append(source.place(index, f"StaticContainer::{member.text}"))
+    if owner.text in FACADES and call:
+        found["facade_calls"].append(source.place(index, f"{owner.text}::{member.text}"))
+
+
+def count_send(source, index, found):
+    """`Event(Message::X, {a, b})`: a message kind and a braced list of several values."""
+    items = source.items
+    texts = [token.text for token in items[index:index + 6]]
+    if len(texts) < 6 or texts[2] not in KINDS or texts[3] != "::" or texts[5] != ",":
+        return
+    start = index + 6
+    if start >= len(items) or items[start].text != "{":
+        return
+    close = cpp_tokens.matching(items, start)
+    depth = 0
+    for token in items[start + 1:close]:
+        depth += {"(": 1, "{": 1, "[": 1, ")": -1, "}": -1, "]": -1}.get(token.text, 0)
+        if depth == 0 and token.text == ",":
+            found["hand_sends"].append(source.place(index, f"{texts[0]}({texts[2]}::{texts[4]}, {{...}})"))
+            return
+
+
+def private_records(source):
+    """The record types that the file declares for itself and unpacks a bag into."""
+    items = source.items
+    own = {items[index + 1].text for index, token in enumerate(items[:-1])
+           if token.text in ("struct", "class") and source.scan.at_file_scope[index] and items[index + 1].kind == "name"}
+    for index, token in enumerate(items[:-3]):
+        if token.text.startswith("Unpack") and items[index + 1].text == "<" and items[index + 2].text in own:
+            yield f"{source.name}: {items[index + 2].text}"
+
+
+def file_scope_names(source):
+    """The names that a source file defines at file scope, each with the namespace it is in, its line and, for an alias,
+    the type that it names."""
+    items = source.items
+    texts = [token.text for token in items]
+    scope = source.scan.at_file_scope
+    statement = 0
+    for index, token in enumerate(items):
+        if not scope[index]:
+            if token.text == "}" and (index + 1 == len(items) or scope[index + 1]):
+                statement = index + 1
+            continue
+        if token.text in (";", "{", "}"):
+            head = texts[statement:index]
+            where = source.scan.namespaces[index]
+            if token.text == "{" and len(head) >= 2 and head[0] in ("struct", "class", "enum", "union"):
+                names = [text for text in head[1:3] if text not in ("class", "struct") and re.fullmatch(r"\w+", text)]
+                if names and ":" not in head[:head.index(names[0]) + 1]:
+                    yield where, names[0], items[index].line, None
+            elif token.text == ";" and head[:1] == ["using"] and len(head) >= 3 and head[2] == "=":
+                # An alias may be declared again as the same type.
+                yield where, head[1], items[index].line, "".join(head[3:])
+            elif token.text in (";", "{") and head and head[0] in ("constexpr", "const", "static", "inline"):
+                equals = next((at for at, text in enumerate(head) if text in ("=", "{", "[", "(")), len(head))
+                if equals > 1 and head[equals:equals + 1] != ["("] and re.fullmatch(r"[A-Za-z_]\w*", head[equals - 1]) \
+                        and head[equals - 2] != "::":
+                    yield where, head[equals - 1], items[statement + equals - 1].line, None
+            elif token.text == "{" and (source.scan.in_anonymous[index] or head[:1] == ["static"]) and "(" in head:
+                opener = head.index("(")
+                if opener > 0 and re.fullmatch(r"[A-Za-z_]\w*", head[opener - 1]) and "::" not in head[:opener]:
+                    close = cpp_tokens.matching(items[statement:index], opener)
+                    yield where, head[opener - 1] + "(" + " ".join(head[opener + 1:close]) + ")", items[index].line, None
+            statement = index + 1
+
+
+def batches(sources):
+    """The sources that a checked build may compile as one file: a target's sources in the order of its folders, in runs."""
+    cpp = [source for source in sources if source.path.suffix == ".cpp" and source.path.name != "main.cpp"]
+    by_folder = {}
+    for source in cpp:
+        by_folder.setdefault(source.path.parent, []).append(source)
+    groups = {}
+    for source in cpp:
+        parts = source.path.relative_to(ROOT).parts
+        groups.setdefault(parts[:3] if parts[:2] == ("src", "game") else parts[:2], []).append(source)
+    floors = re.findall(r"^[a-z]+:(.*)", (ROOT / "src/game/floors.txt").read_text(), re.MULTILINE)
+    order = {folder: rank for rank, folder in enumerate(" ".join(floors).replace("+", " ").split())}
+    targets = {}
+    for key, members in groups.items():
+        target = ("src", "game", str(min(r for r, line in enumerate(floors) if key[2] in line.replace("+", " ").split()))) \
+            if key[:2] == ("src", "game") and len(key) > 2 and key[2] in order else key
+        targets.setdefault(target, []).extend(members)
+    for target, members in targets.items():
+        members.sort(key=lambda source: (order.get(source.path.relative_to(ROOT).parts[2], 0)
+                                         if target[:2] == ("src", "game") else 0, source.name))
+        yield from (members[start:start + BATCH] for start in range(len(members)))
+    yield from by_folder.values()
+
+
+def clashes(sources):
+    """Each name at file scope that two sources that may share a batch both define."""
+    names = {source.name: list(file_scope_names(source)) for source in sources if source.path.suffix == ".cpp"}
+    found = set()
+    for run in batches(sources):
+        seen = {}
+        for source in run:
+            for where, name, line, alias in names.get(source.name, []):
+                key = (where, name)
+                first = seen.setdefault(key, (source.name, line, alias))
+                if first[0] != source.name and (alias is None or alias != first[2]):
+                    found.add(f"{source.name}:{line}: {name.split('(')[0]} is also defined at file scope in "
+                              f"{first[0]}:{first[1]}, which a checked build can compile with it as one file")
+    return sorted(found)
+
+
+def file_scope_using_enum(sources):
+    for source in sources:
+        items = source.items
+        for index, token in enumerate(items[:-1]):
+            if token.text == "using" and items[index + 1].text == "enum" and source.scan.at_file_scope[index]:
+                yield source.place(index, "a `using enum` at file scope: keep it inside the functions that read it")
+
+
+def read_sources():
+    for folder in FOLDERS:
+        for path in sorted(folder.rglob("*")):
+            if path.suffix in (".h", ".cpp") and path.is_file():
+                try:
+                    yield Source(path)
+                except UnicodeDecodeError:
+                    continue
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--update", action="store_true", help="keep the tree's figures")
-    parser.add_argument("--show", metavar="NAME", help="list the places that one figure counts")
+    parser.add_argument("--show", metavar="NAME", choices=FIGURES, help="list the places that one figure counts")
     arguments = parser.parse_args()
-    found = places()
-    figures = {name: len(items) for name, items in found.items()}
+    sources = list(read_sources())
+    found = count(sources)
+    figures = {name: len(found[name]) for name in FIGURES}
     if arguments.show:
         print("\n".join(found[arguments.show]))
         return 0
+
+    failed = False
+    for message in [*file_scope_using_enum(sources), *clashes(sources)]:
+        print(f"house: {message}")
+        failed = True
     if arguments.update:
         KEPT.write_text(json.dumps(figures, indent=4) + "\n")
         print("kept: " + ", ".join(f"{name} {figure}" for name, figure in figures.items()))
-        return 0
+        return 1 if failed else 0
 
     kept = json.loads(KEPT.read_text())
-    failed = False
     for name, figure in figures.items():
-        if figure > kept[name]:
-            print(f"house: {name} now {figure}, kept {kept[name]}: the change adds what the house wants gone "
+        if figure > kept.get(name, 0):
+            print(f"house: {name} now {figure}, kept {kept.get(name, 0)}: the change adds what the house wants gone "
                   f"(tools/house.py --show {name})")
             failed = True
-        elif figure < kept[name]:
-            print(f"house: {name} now {figure}, kept {kept[name]}: lower the kept figure (tools/house.py --update)")
+        elif figure < kept.get(name, 0):
+            print(f"house: {name} now {figure}, kept {kept[name]}: the change lowers it, so lower the kept figure with it: "
+                  f"run tools/house.py --update and commit tools/house_figures.json")
             failed = True
     return 1 if failed else 0
 

@@ -22,7 +22,7 @@
 namespace Backend {
 namespace {
 
-using Clock = SteadyClock;
+using Clock = std::chrono::steady_clock;
 using Line = Testing::RawConnection;
 
 /// Players who post 15 MB of unit ids each, signed as the game signs, over and over from one address, for as long as they

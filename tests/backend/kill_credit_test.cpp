@@ -7,7 +7,7 @@
 namespace Backend {
 namespace {
 
-constexpr int kBotsOfARoom = 9;
+constexpr int kBotsInTheRoom = 9;
 constexpr std::int32_t kUnitTakesDamage = 1501;
 
 std::string Figures(const Pay& pay) {
@@ -33,7 +33,7 @@ TEST_F(KillCredit, APlayerWhoOnlyClaimsHitsIsPaidNoKillThatTheMasterSawAnotherMa
     const RoomPeer master = Enter(host);
     const RoomPeer fighter = Enter(honest, master.room);
     const RoomPeer rider = Enter(client, master.room);
-    for (int bot = 0; bot < kBotsOfARoom; ++bot) SpawnBot(master);
+    for (int bot = 0; bot < kBotsInTheRoom; ++bot) SpawnBot(master);
     const std::string ids[] = {Start(host, master), Start(honest, fighter), Start(client, rider)};
     Json::ItemList fought[2];
     for (int second = 1; second <= 70; ++second) {
@@ -41,14 +41,14 @@ TEST_F(KillCredit, APlayerWhoOnlyClaimsHitsIsPaidNoKillThatTheMasterSawAnotherMa
         const bool isKill = second % 6 == 0;
         const bool isFighters = second % 12 == 0;
         const RoomPeer& killer = isFighters ? fighter : master;
-        const int bot = kFirstBot + (second / 6) % kBotsOfARoom;
+        const int bot = kFirstBot + (second / 6) % kBotsInTheRoom;
         if (isKill && isFighters) Hit(fighter, bot);
         if (isKill) Damaged(master, bot, killer.actor);
-        for (int each = 0; each < kBotsOfARoom; ++each) Hit(rider, kFirstBot + each);
+        for (int each = 0; each < kBotsInTheRoom; ++each) Hit(rider, kFirstBot + each);
         if (second % 6 == 3) {
             // Between their kills the bots kill each other, and the master's client tells of the shots that did it.
-            const int victim = kFirstBot + (second / 6 + 4) % kBotsOfARoom;
-            const int shooter = kFirstBot + (second / 6 + 5) % kBotsOfARoom;
+            const int victim = kFirstBot + (second / 6 + 4) % kBotsInTheRoom;
+            const int shooter = kFirstBot + (second / 6 + 5) % kBotsInTheRoom;
             Damaged(master, victim, shooter);
             Kill(master, victim, shooter);
             SpawnBot(master);

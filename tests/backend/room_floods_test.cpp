@@ -77,13 +77,15 @@ private:
     std::jthread m_thread;  ///< Last, so that it stops before the peers go.
 };
 
-/// Players from addresses of their own in one room, the first its master, who each say a little ten times a second: events
-/// of `code`.
-Served::Step HonestRoom(int port, int players = 6, std::uint8_t code = 1) {
-    return [port, players, code, steps = 0](RoomPeers& peers) mutable {
+/// Players in one room, the first its master, who each say a little ten times a second: events of `code`. They come from
+/// addresses of their own, or all from `household`.
+Served::Step HonestRoom(int port, int players = 6, std::uint8_t code = 1, std::string household = {}) {
+    return [port, players, code, household, steps = 0](RoomPeers& peers) mutable {
         if (peers.empty()) {
-            for (int each = 0; each < players; ++each)
-                peers.push_back(std::make_unique<RoomPeer>(fmt::format("127.0.3.{}", each + 1).c_str(), port));
+            for (int each = 0; each < players; ++each) {
+                const std::string from = household.empty() ? fmt::format("127.0.3.{}", each + 1) : household;
+                peers.push_back(std::make_unique<RoomPeer>(from.c_str(), port));
+            }
         }
         const bool isTalking = ++steps % 50 == 0;
         for (std::size_t each = 0; each < peers.size(); ++each) {
@@ -96,6 +98,22 @@ Served::Step HonestRoom(int port, int players = 6, std::uint8_t code = 1) {
             }
             if (isTalking && !peer.room.empty()) peer.Say(Said(300, code));
         }
+    };
+}
+
+/// A player alone with his bots, who spawns a bot's life every second or so from `household`.
+Served::Step LoneBattle(int port, std::string household) {
+    return [port, household, steps = 0](RoomPeers& peers) mutable {
+        constexpr std::uint8_t kSpawnOrderCode = 50;
+        if (peers.empty()) peers.push_back(std::make_unique<RoomPeer>(household.c_str(), port));
+        RoomPeer& master = *peers[0];
+        master.Pump();
+        if (master.isConnected && !master.hasGreeted) master.Greet();
+        if (master.isWelcome && master.asked == 0) {
+            master.Say(NewRoom(50));
+            master.asked = 1;
+        }
+        if (++steps % 400 == 0 && !master.room.empty()) master.Say(Said(40, kSpawnOrderCode));
     };
 }
 
@@ -270,10 +288,15 @@ TEST(RoomFloods, RoomsAndPlacesWhereNoBattleIsPlayedMakeWayForANewcomer) {
     std::atomic<double> skipped = 0;
     RoomServer rooms("127.0.0.1", 0, {"local"}, nullptr, kRoomsKey, [&] { return RoomServer::SteadySeconds() + skipped; });
     const int port = rooms.Port();
-    // Two players whose units move, and whose clients stream them as the game does.
-    Served battle(HonestRoom(port, 2, Engine::NetworkObjects::kStreams));
+    // A household's battles, the oldest rooms of the service: two players whose clients stream their moving units, and one
+    // alone with his bots.
+    constexpr char kHousehold[] = "127.0.4.1";
+    Served battle(HonestRoom(port, 2, Engine::NetworkObjects::kStreams, kHousehold));
+    Served lone(LoneBattle(port, kHousehold));
     ASSERT_TRUE(AllCameIn(battle, 2));
-    const std::string room = battle.Read([](const RoomPeers& peers) { return peers[0]->room; });
+    ASSERT_TRUE(AllCameIn(lone, 1));
+    const auto roomOf = [](const RoomPeers& peers) { return peers[0]->room; };
+    const std::string played[] = {battle.Read(roomOf), lone.Read(roomOf)};
 
     // 22 addresses with 12 players each held all 256 rooms, and 33 with 16 all 512 places, each player sending his room
     // something every five minutes: a newcomer was refused a room, or could not connect.
@@ -283,24 +306,26 @@ TEST(RoomFloods, RoomsAndPlacesWhereNoBattleIsPlayedMakeWayForANewcomer) {
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const auto [held, places] = holders.Read(Holdings);
     fmt::print("{} addresses hold {} rooms and {} places in rooms\n", kAddresses, held, places);
-    EXPECT_EQ(held, 255u) << "all but the battle's";
+    EXPECT_EQ(held, 254u) << "all but the household's";
 
-    // A minute on, their rooms and places hold no battle.
+    // A minute on, their rooms and places hold no battle, and the household's battles have gone on.
     skipped = 61;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const auto newcomer = SecondsToARoom(port, "127.0.0.10", 3);
     ReportTimeToARoom(fmt::format("while {} addresses hold what rooms and places they may", kAddresses), newcomer);
     EXPECT_TRUE(newcomer.has_value());
     fmt::print("they have been {} players\n", nextPlayer - 1000);
 
-    battle.Read([&](const RoomPeers& peers) {
-        for (const auto& peer : peers) {
-            EXPECT_FALSE(peer->isHungUp);
-            EXPECT_EQ(peer->room, room);
-            EXPECT_EQ(peer->lefts, 0);
-        }
-        return 0;
-    });
+    for (auto [players, room] : {std::pair(&battle, played[0]), std::pair(&lone, played[1])}) {
+        players->Read([&](const RoomPeers& peers) {
+            for (const auto& peer : peers) {
+                EXPECT_FALSE(peer->isHungUp);
+                EXPECT_EQ(peer->room, room);
+                EXPECT_EQ(peer->lefts, 0);
+            }
+            return 0;
+        });
+    }
 }
 
 }  // namespace

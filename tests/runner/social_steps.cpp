@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 #include <ranges>
 
@@ -43,16 +44,24 @@ struct RivalClan {
     int level;
 };
 
-using enum Backend::ClanRank;
-
 // Names as players type them: markup, patterns and text keys are theirs, and are shown as they are.
 constexpr RivalClan kClans[] = {
     {"Salt {0} Steel", "<b>No</b> retreat", 2}, {"Iron Owls", "We hold the line", 1}, {"Nightjars", "UI_Back", 1}};
-constexpr Rival kRivals[] = {
-    {"Kestrel", 4200, 1, Commander},  {"Marla {0}", 3100, 0, Commander}, {"<i>Dusk</i>", 2600, 1, Officer},
-    {"Brannock", 1900, 2, Commander}, {"UI_OK", 1400, 0, Soldier},       {"Tamsin", 900, 1, Soldier},
-    {"Oskar_77", 640, 2, Soldier},    {"Rook", 410, -1, Soldier},        {"Vesna", 260, 0, Deputy},
-    {"Hale#Night", 120, -1, Soldier}, {"Pip", 60, 1, Soldier},           {"Ludo", 2, -1, Soldier}};
+constexpr auto kRivals = [] {
+    using enum Backend::ClanRank;
+    return std::to_array<Rival>({{"Kestrel", 4200, 1, Commander},
+                                 {"Marla {0}", 3100, 0, Commander},
+                                 {"<i>Dusk</i>", 2600, 1, Officer},
+                                 {"Brannock", 1900, 2, Commander},
+                                 {"UI_OK", 1400, 0, Soldier},
+                                 {"Tamsin", 900, 1, Soldier},
+                                 {"Oskar_77", 640, 2, Soldier},
+                                 {"Rook", 410, -1, Soldier},
+                                 {"Vesna", 260, 0, Deputy},
+                                 {"Hale#Night", 120, -1, Soldier},
+                                 {"Pip", 60, 1, Soldier},
+                                 {"Ludo", 2, -1, Soldier}});
+}();
 constexpr int kPlayersOwnRating = 1;  ///< Below every rival but the last, whom any battle passes.
 constexpr char kOldLine[] = "Good hunting last night, all";
 constexpr int kVeteransExperience = 20'000;  ///< Enough to write in the chat and to found or join a clan.
@@ -119,7 +128,9 @@ void SeedRivals(Playthrough& play, const Arguments& arguments) {
             AddBattle(call, player.id, rival.score, played);
             if (rival.clan >= 0) clans[rival.clan].members.push_back({.id = player.id, .rank = rival.rank});
         }
-        if (joinsClan) clans.front().members.push_back({.id = me, .rank = asDeputy ? Deputy : Soldier});
+        if (joinsClan)
+            clans.front().members.push_back(
+                {.id = me, .rank = asDeputy ? Backend::ClanRank::Deputy : Backend::ClanRank::Soldier});
         for (const Backend::Clan& clan : clans) clan.Store(call);
         AddBattle(call, me, kPlayersOwnRating, played);
         Backend::Player& local = *call.FindPlayer(me);

@@ -7,14 +7,14 @@
 namespace Engine {
 namespace {
 
-constexpr int kSide = 16;
+constexpr int kTextureSide = 16;
 
 /// A picture whose mipmaps all differ: a ramp each way, with a checker over it that only the largest level shows.
 Bitmap Pattern() {
-    Bitmap pixels(kSide, kSide);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            const auto at = (static_cast<std::size_t>(y) * kSide + x) * 4;
+    Bitmap pixels(kTextureSide, kTextureSide);
+    for (int y = 0; y < kTextureSide; ++y) {
+        for (int x = 0; x < kTextureSide; ++x) {
+            const auto at = (static_cast<std::size_t>(y) * kTextureSide + x) * 4;
             pixels.bytes[at] = static_cast<std::uint8_t>(x * 12 + (x + y) % 2 * 60);
             pixels.bytes[at + 1] = static_cast<std::uint8_t>(y * 15);
             pixels.bytes[at + 2] = static_cast<std::uint8_t>((x + y) % 2 * 200);
@@ -50,7 +50,7 @@ struct TextureLevels : Testing::WorldTest {
 
     PropertyBlock globals;
     Graphics graphics{world.GetResources().Files(), globals};
-    RenderTarget target{kSide, kSide, RenderTarget::Kind::Picture};
+    RenderTarget target{kTextureSide, kTextureSide, RenderTarget::Kind::Picture};
     Material unlit{"Unlit", RenderState::Flat(BlendMode::Opaque)};
 };
 

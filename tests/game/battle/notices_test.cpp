@@ -7,7 +7,6 @@
 namespace Orv {
 namespace {
 
-using enum KillstreaksNames;
 using testing::ElementsAre;
 
 /// All that one life earns with the same kill at these seconds.
@@ -19,11 +18,13 @@ std::vector<KillstreaksNames> Earn(const ShellHitInfo& kill, const std::vector<d
 }
 
 TEST(Killstreaks, QuickKillsMakeASeriesOfUpToFive) {
+    using enum KillstreaksNames;
     EXPECT_THAT(Earn({}, {1, 5.9, 13.8, 21, 28, 29}), ElementsAre(FirstBlood, DoubleKill, TripleKill, UltraKill, Riot));
     EXPECT_THAT(Earn({}, {1, 6, 7, 15, 16}), ElementsAre(FirstBlood, DoubleKill, DoubleKill));
 }
 
 TEST(Killstreaks, HeadshotsWeaponsAndTotalsHaveTheirOwnNotices) {
+    using enum KillstreaksNames;
     const std::vector<double> slowly{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110};
     EXPECT_THAT(Earn({.hitDamageZone = CritZoneType::Head}, slowly),
                 ElementsAre(FirstBlood, Sniper, Cutthroat, Hunter, Predator, Skullmouth, Ferocious));

@@ -10,8 +10,6 @@
 namespace Orv {
 namespace {
 
-using enum CurrencyType;
-
 struct StatisticsTest : Testing::GameTest {
     StatisticsTest() { Game(); }
 
@@ -52,6 +50,7 @@ TEST_F(StatisticsTest, DeedsBecomeTheServersRecords) {
 }
 
 TEST_F(StatisticsTest, WithoutAnAnswerTheAwardIsReckonedFromTheRatios) {
+    using enum CurrencyType;
     const StatisticItems deeds{
         {StatisticParameter::Kills, 1}, {StatisticParameter::Kills, 1}, {StatisticParameter::Victories, 1}};
     for (const auto [result, silver] : {std::pair{BattleResult::Victory, 225}, {BattleResult::Draw, 180}}) {
@@ -63,6 +62,7 @@ TEST_F(StatisticsTest, WithoutAnAnswerTheAwardIsReckonedFromTheRatios) {
 }
 
 TEST_F(StatisticsTest, TheEstimateCountsOnlyTheDeedsOfAKnownUnit) {
+    using enum CurrencyType;
     constexpr int kWarden = 40;
     const AwardTables rules{*Json::Parse(R"({"awardParameters": [
         {"parameter": 6, "awardForStats": [{"currency": "Silver", "value": 100}]},
@@ -79,6 +79,7 @@ TEST_F(StatisticsTest, TheEstimateCountsOnlyTheDeedsOfAKnownUnit) {
 }
 
 TEST_F(StatisticsTest, TheServersAwardIsShownWithAndWithoutVip) {
+    using enum CurrencyType;
     const ServerAwards server{.award = {{{Silver, 600}, {Silver, 400}}}};
     for (const auto [isVip, normal, premium] : {std::tuple{true, 666, 1000}, {false, 1000, 1500}}) {
         auto summary = Summary(BattleResult::Defeat, isVip);
@@ -89,6 +90,7 @@ TEST_F(StatisticsTest, TheServersAwardIsShownWithAndWithoutVip) {
 }
 
 TEST_F(StatisticsTest, CostsAndTheClansFeeComeOffTheAward) {
+    using enum CurrencyType;
     BattleAccount account{.earned = {{Silver, 1300}}};
     Settle(account, {.ammo = {{{Silver, 66}}}, .consumed = {{{Gold, 2}}}}, 10);
     EXPECT_EQ(account.ammo, (BattleAccount::Values{{Silver, -66}, {Gold, 0}}));

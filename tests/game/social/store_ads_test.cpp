@@ -7,8 +7,6 @@
 namespace Orv {
 namespace {
 
-using enum AdvertisingSwowStatus;
-
 /// The provider of the desktop store's plug-in, over this build's own plug-in, as the options set it up.
 class StoreAds : public SocialTest {
 protected:
@@ -44,6 +42,7 @@ TEST_F(StoreAds, ALoadedVideoIsReportedReadyAndItsRequestDoesNotTimeOut) {
 }
 
 TEST_F(StoreAds, AShownVideoReportsHowItEndedOnceOnTheNextFrame) {
+    using enum AdvertisingSwowStatus;
     const std::pair<bool, AdvertisingSwowStatus> cases[] = {{false, ShowFinised}, {true, ShowSkipped}};
     for (const auto& [isClosedEarly, outcome] : cases) {
         sent.Clear();
@@ -68,6 +67,7 @@ TEST_F(StoreAds, AShownVideoReportsHowItEndedOnceOnTheNextFrame) {
 }
 
 TEST_F(StoreAds, ARequestThatThePluginLeavesUnansweredEndsAsNoneOnTheFrameAfterTheMinute) {
+    using enum AdvertisingSwowStatus;
     Plugin().SetHasVideos(false);
     Provider().RequestAdByPlacement(AdsPlacementName::Rewarded2);
     RunSeconds(59.9f);
@@ -86,6 +86,7 @@ TEST_F(StoreAds, ARequestThatThePluginLeavesUnansweredEndsAsNoneOnTheFrameAfterT
 }
 
 TEST_F(StoreAds, ThePluginsErrorRecordFailsTheVideoAndAnyOtherErrorIsOnlyLogged) {
+    using enum AdvertisingSwowStatus;
     Plugin().FailNext(std::string("the overlay was slow to draw"));
     Provider().RequestAdByPlacement(AdsPlacementName::Rewarded1);
     RunSeconds(1);
@@ -104,6 +105,7 @@ TEST_F(StoreAds, ThePluginsErrorRecordFailsTheVideoAndAnyOtherErrorIsOnlyLogged)
 }
 
 TEST_F(StoreAds, WithoutOurOwnClipsAForcedViewPlaysTheStoresVideoAndTheServerHearsItsStartAndEnd) {
+    using enum AdvertisingSwowStatus;
     dynamic_cast<MorvidAds&>(Get<IAdsMorvid>()).SetHasVideos(false);
     IAdvertisingController& ads = Get<IAdvertisingController>();
     Testing::BusRecorder requests;

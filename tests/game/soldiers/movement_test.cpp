@@ -7,12 +7,12 @@
 namespace Orv {
 namespace {
 
-using enum SoldierMoveState;
 using Movement = Testing::SoldierTest;
 
 constexpr float kFullSpeed = 4.3f;
 
 TEST_F(Movement, EachGaitHasItsShareOfTheFullSpeed) {
+    using enum SoldierMoveState;
     const std::tuple<const char*, SoldierMoveState, float> gaits[] = {
         {"key W down", SoldierMoveState::Run, 1},
         {"key D down\n key LeftShift down", Sprint, 1.5f},
@@ -32,6 +32,7 @@ TEST_F(Movement, EachGaitHasItsShareOfTheFullSpeed) {
 }
 
 TEST_F(Movement, ASlideEndsByItselfAndNeedsAPause) {
+    using enum SoldierMoveState;
     Play("key W down\n key LeftShift down\n wait 1\n key C");
     EXPECT_EQ(State(), Slip);
     Play("mouse Right\n wait 0.9\n key C");
@@ -42,6 +43,7 @@ TEST_F(Movement, ASlideEndsByItselfAndNeedsAPause) {
 }
 
 TEST_F(Movement, WithoutHeadRoomACrouchGoesOnAsIfNothingWasAsked) {
+    using enum SoldierMoveState;
     Play("key C");
     SceneObject& beam = Build(R"({"components": {"BoxCollider": {"size": [9, 0.2, 9]}}})", {0, 1.4f, 0});
     const auto running = Record<RunningChanged>(Me());
@@ -56,6 +58,7 @@ TEST_F(Movement, WithoutHeadRoomACrouchGoesOnAsIfNothingWasAsked) {
 }
 
 TEST_F(Movement, VaultsAnObstacleOnlyWhenFacingIt) {
+    using enum SoldierMoveState;
     Build(R"({"components": {"BoxCollider": {"size": [9, 1.6, 0.6], "center": [0, 0.8, 0]}}, "children": [
         {"name": "Zone", "tag": "tank", "layer": "Ignore Raycast", "position": [0, 0.6, 0],
          "components": {"CapsuleCollider": {"isTrigger": true, "axis": "X", "radius": 0.6, "height": 9}}}]})",
@@ -92,6 +95,7 @@ TEST_F(Movement, ThePitchStopsAt75Degrees) {
 using Roaming = Testing::GameTest;
 
 TEST_F(Roaming, RandomInputNeverSticksInTheMapOrFallsThroughIt) {
+    using enum SoldierMoveState;
     const std::string inputs[] = {"key W down", "key W down", "key W up", "key A down", "key A up",         "key S down",
                                   "key S up",   "key S up",   "key C",    "key Space",  "key LeftShift up", "key LeftShift down"};
     Play("skip to hangar");

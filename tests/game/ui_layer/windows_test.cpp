@@ -14,7 +14,6 @@ namespace Testing {
 namespace {
 
 using namespace Orv;
-using enum MessageBoxType;
 
 class MessageBoxes : public ScreensTest {
 protected:
@@ -25,6 +24,7 @@ protected:
 };
 
 TEST_F(MessageBoxes, AnswerWithTheirTypeOnBothBuses) {
+    using enum MessageBoxType;
     for (const bool accepts : {true, false}) {
         Ask(TankBought);
         Play(accepts ? "click \"Yes\"" : "click \"No\"");
@@ -36,6 +36,7 @@ TEST_F(MessageBoxes, AnswerWithTheirTypeOnBothBuses) {
 }
 
 TEST_F(MessageBoxes, ShortMoneyLeadsToTheBankUnlessItIsExperience) {
+    using enum MessageBoxType;
     Ask(NotEnoughMoney, Box(CurrencyValue(CurrencyType::Exp, 5)));
     Play("click \"Yes\"");
     EXPECT_FALSE(Result().Bool());
@@ -49,6 +50,7 @@ TEST_F(MessageBoxes, ShortMoneyLeadsToTheBankUnlessItIsExperience) {
 }
 
 TEST_F(MessageBoxes, ShowIncomeWithAPlusAndNothingAsFree) {
+    using enum MessageBoxType;
     Currency refund;
     refund.Add(CurrencyType::Gold, 40);
     Ask(UnitSell, Box(refund));
@@ -56,6 +58,7 @@ TEST_F(MessageBoxes, ShowIncomeWithAPlusAndNothingAsFree) {
 }
 
 TEST_F(MessageBoxes, EscCancelsAQuestionAndAcceptsANotice) {
+    using enum MessageBoxType;
     EnterHangar();
     Ask(TankBought);
     input->Press(ButtonKey::Esc);
@@ -67,6 +70,7 @@ TEST_F(MessageBoxes, EscCancelsAQuestionAndAcceptsANotice) {
 }
 
 TEST_F(MessageBoxes, ThoseThatMustBeAnsweredWaitTheirTurnOnceAndOthersAreDropped) {
+    using enum MessageBoxType;
     for (const auto type : {TankBought, IncorrectVersion, ClanExitBan, IncorrectVersion}) Ask(type);
     Play("expect text \"TankBought\"\nclick \"No\"\nwait 1\nexpect text \"IncorrectVersion\"");
     Ask(IncorrectVersion);
