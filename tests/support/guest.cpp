@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/battle/spawning/spawn_order.h"
 #include "game/foundation/events/room_event_transport.h"
+#include "game/realtime/players/player_team_changed.h"
 
 namespace Testing {
 
@@ -79,9 +80,10 @@ void Guest::OnRoomEvent(const RoomEvent& event) {
     // As the game does, it spawns once before the start however many times it is told to.
     if (id == EventId::StartUnitsSpawn && unitId > 0 && !m_hasSpawned) Spawn(ID());
     if (id != EventId::PlayerTeamChanged) return;
-    EventInfo_IIII change;
-    change.Deserialize(reader.ReadBytes(reader.Remaining()));
-    if (change.int1 == ID()) std::tie(team, spawnPoint) = std::pair(change.int2, change.int4);
+    EventInfo_IIII payload;
+    payload.Deserialize(reader.ReadBytes(reader.Remaining()));
+    const auto change = FromPayload<PlayerTeamChanged>(payload);
+    if (change.playerId == ID()) std::tie(team, spawnPoint) = std::pair(change.newTeam, change.spawnPoint);
 }
 
 }  // namespace Testing

@@ -1,6 +1,7 @@
 #include "game/clans/clan_controller.h"
 
 #include "engine/inject/container.h"
+#include "game/clans/clan_notice_setups.h"
 #include "game/contracts/clans/clans.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_game_data.h"
@@ -150,9 +151,13 @@ void ClanController::ShowNotices(const Json& notices) {
         const std::string id = ExtractOrDefault(notice, "id", "");
         if (notice["Event"] == "invite" && notice["ClanInfo"].IsObject()) {
             const int mayPostpone = notice["IsShowHoldOverButton"].AsBool() ? 1 : 0;
-            Event(Message::LayoutRequest, {KelWindow::Invitation, std::make_shared<Clan>(notice["ClanInfo"]), mayPostpone, id});
+            Event(Message::LayoutRequest,
+                  LayoutOf(KelWindow::Invitation,
+                           WndInvitationSetup{
+                               .noticeId = id, .clan = std::make_shared<Clan>(notice["ClanInfo"]), .mayPostpone = mayPostpone}));
         } else if (notice["Event"] == "league") {
-            Event(Message::LayoutRequest, {KelWindow::ClanAward, Box(ClanAward(notice)), id});
+            Event(Message::LayoutRequest,
+                  LayoutOf(KelWindow::ClanAward, WndClanAwardSetup{.noticeId = id, .award = ClanAward(notice)}));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/inject/container.h"
 #include "engine/storage/key_value_store.h"
+#include "game/battle/statistics/rating_setup.h"
 #include "game/battle/statistics/statistics.h"
 #include "game/contracts/clans/clans.h"
 #include "game/contracts/game_data/i_game_data.h"
@@ -7,6 +8,7 @@
 #include "game/foundation/bus/message_fields.h"
 #include "game/profile/personal_statistics.h"
 #include "game/server_link/http/data_exchange.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
@@ -96,7 +98,7 @@ void Statistics::ShowRatings(const Parameters& response) {
     m_places = TakePlaces();
     if (m_requestScoresType != RequestScoresType::EndBattle) return m_ui->Layout(BKPage::Rating, {m_requestScoresType});
     if (std::ranges::any_of(m_places->shifts, [](const auto& shift) { return shift.second > 0; }))
-        m_ui->Reaction(Message::LayoutRequest, {KelWindow::Rating, m_requestScoresType});
+        m_ui->Reaction(Message::LayoutRequest, LayoutOf(KelWindow::Rating, WndRatingSetup{.type = m_requestScoresType}));
 }
 
 void Statistics::ReadRatings(const Json& stats) {

@@ -21,6 +21,19 @@ StatisticItems Summed(const StatisticItems& items, bool byUnit) {
     return summed;
 }
 
+/// What a record of damage carries besides its amount and its unit.
+StatisticItem::Details DamageDetails(const Parameters& values) {
+    const auto number = [&](int index) { return values.Get<int>(index); };
+    const auto list = [&](int index) { return values.Get<std::vector<int>>(index); };
+    return {.victimUnitId = number(1),
+            .victimPlayerId = number(3),
+            .consumableId = number(2),
+            .weaponId = number(4),
+            .debuffs = list(0),
+            .performerBuffs = list(1),
+            .victimBuffs = list(2)};
+}
+
 }  // namespace
 
 StatisticItem::StatisticItem(StatisticParameter parameter, float value, StatisticItemType type, int unitId)
@@ -33,13 +46,7 @@ StatisticItem::StatisticItem(StatisticParameter parameter, const Parameters& val
     switch (parameter) {
     case StatisticParameter::Damage:
         m_type = StatisticItemType::Target;
-        m_details = {.victimUnitId = number(1),
-                     .victimPlayerId = number(3),
-                     .consumableId = number(2),
-                     .weaponId = number(4),
-                     .debuffs = list(0),
-                     .performerBuffs = list(1),
-                     .victimBuffs = list(2)};
+        m_details = DamageDetails(values);
         break;
     case StatisticParameter::Kills:
         m_type = StatisticItemType::Target;

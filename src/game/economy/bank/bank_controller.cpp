@@ -79,23 +79,27 @@ void BankController::Reaction(Message message, const Parameters& parameters) {
     case Message::BankBuyProductId: return Buy(Unpack<BankBuyProductIdMessage>(parameters).productId);
     case Message::DataRequest: return OpenPage(parameters);
     case Message::DataResponse: return OnAnswer(DataResponse::FromParameters(parameters));
-    case Message::MessageBoxResult: {
-        const auto answer = Unpack<MessageBoxAnswer>(parameters);
-        if (answer.type != MessageBoxType::BankStoreReconnect) return;
-        Unlock();
-        if (!answer.isAccepted) return;
-        m_isSdkStarting = false;
-        return InitializePurchasing();
-    }
-    case Message::LoadMapComplete:
-        if (!m_vipBought) return;
-        Unlock();
-        // A battle can load before the hangar that shows the new state, whose windows it has none of: the news waits.
-        if (const IMapEntity* map = Unpack<LoadMapCompleteMessage>(parameters).map; !map || !map->IsHangar()) return;
-        m_vipBought = false;
-        return Event(Message::VIPStateChanged);
+    case Message::MessageBoxResult: return OnReconnectAnswer(Unpack<MessageBoxAnswer>(parameters));
+    case Message::LoadMapComplete: return OnMapLoaded(Unpack<LoadMapCompleteMessage>(parameters).map);
     default: return;
     }
+}
+
+void BankController::OnReconnectAnswer(const MessageBoxAnswer& answer) {
+    if (answer.type != MessageBoxType::BankStoreReconnect) return;
+    Unlock();
+    if (!answer.isAccepted) return;
+    m_isSdkStarting = false;
+    InitializePurchasing();
+}
+
+void BankController::OnMapLoaded(const IMapEntity* map) {
+    if (!m_vipBought) return;
+    Unlock();
+    // A battle can load before the hangar that shows the new state, whose windows it has none of: the news waits.
+    if (!map || !map->IsHangar()) return;
+    m_vipBought = false;
+    Event(Message::VIPStateChanged);
 }
 
 void BankController::OnAnswer(const DataResponse& response) {

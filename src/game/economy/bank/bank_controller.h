@@ -8,6 +8,7 @@
 namespace Orv {
 
 class IAppsFlyerImpl;
+class IMapEntity;
 class IDataHandler;
 class ILogger;
 class IMainData;
@@ -17,6 +18,7 @@ class ISceneManager;
 class IStore;
 class IUI;
 class IUniversalAnaliticModule;
+struct MessageBoxAnswer;
 class IUnitHangar;
 class LocalStoreSdk;
 
@@ -69,6 +71,8 @@ private:
     void OnDeclined(const StorePurchase& purchase);
     void OnPurchaseFailed(const StoreProduct& product, const std::string& reason);
     void Unlock() { Event(Message::LockUI, {false}); }
+    void OnReconnectAnswer(const MessageBoxAnswer& answer);
+    void OnMapLoaded(const IMapEntity* map);
 
     OrderedMap<int, std::shared_ptr<PurchasableItem>> m_unitItems;
     std::vector<std::shared_ptr<DiscountOffer>> m_fullScreenSales;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/social/mail/notification_setup.h"
 #include "game/ui_layer/screens/bk_dissolve_controller.h"
 
 namespace Orv {
@@ -11,11 +12,6 @@ class UINotification;
 /// The two parts of a message that is cut where its first box ends: the character at the cut is dropped only when it is a
 /// blank, so that a word broken across the boxes keeps all its letters.
 std::pair<std::string, std::string> SplitMessage(std::string_view message, int shownCharacters);
-
-/// What a notice of the server is set up with; without one it keeps the one it has.
-struct NotificationSetup {
-    std::shared_ptr<UINotification> notification;
-};
 
 /// A notice of the server: a title, a picture, a long text and one or two buttons, whose choice goes back to the server.
 class WndNotification final : public BKDissolveController {

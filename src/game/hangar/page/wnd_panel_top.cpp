@@ -42,9 +42,9 @@ constexpr Destination kTopPanelDestinations[] = {{TopButton::kSettings, BKPage::
                                                  {TopButton::kChat, BKPage::Chat}};
 
 constexpr float kSpinnerStep = -40;  ///< Degrees.
-constexpr float kVipGap = 20;
-constexpr float kVipShownY = -30;
-constexpr float kVipHiddenY = 100;
+constexpr float kVipGap = 20;        ///< Canvas units between the VIP badge and the resources.
+constexpr float kVipShownY = -30;    ///< Canvas units of the shown badge's height on the panel.
+constexpr float kVipHiddenY = 100;   ///< Canvas units of the hidden badge's height, out of sight above the panel.
 
 constexpr int kVipTimeUnits = 1;
 

@@ -30,9 +30,9 @@ struct TopPanelLayout {
 
 using KelGUI::WindowExists;
 
-constexpr float kResourcesLoweredY = -30;
-constexpr float kGap = 20;
-constexpr float kBackButtonBesideCaption = 90;
+constexpr float kResourcesLoweredY = -30;       ///< Canvas units below the resources' own place.
+constexpr float kGap = 20;                      ///< Canvas units between the panel's groups.
+constexpr float kBackButtonBesideCaption = 90;  ///< Canvas units of the back button beside its caption's width.
 constexpr float kResizeSeconds = 0.3f;
 
 KelParams ConsumableTabs(int tab) {

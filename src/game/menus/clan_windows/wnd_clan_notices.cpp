@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/text.h"
+#include "game/clans/clan_notice_setups.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/social/player_action_request.h"
@@ -16,19 +17,6 @@ namespace Orv {
 namespace {
 
 constexpr Vec4 kFadedPostpone{0.1f, 0.1f, 0.1f, 0.1f};
-
-/// What the invitation is set up with: the notice's id, the inviting clan and 1 when it may be put off.
-struct WndInvitationSetup {
-    std::string noticeId;
-    std::shared_ptr<Clan> clan;
-    int mayPostpone = 0;
-};
-
-/// What the clan award window is set up with: the notice's id and the award.
-struct WndClanAwardSetup {
-    std::string noticeId;
-    std::optional<ClanAward> award;
-};
 
 }  // namespace
 

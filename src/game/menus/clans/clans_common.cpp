@@ -299,21 +299,7 @@ void ClansCommon::OnButton(int index) {
         m_excludeButtonExclude->View().Open();
         return KelGUI::Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
     case kLeaveButton: KelGUI::Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened}); return OpenPopup(*m_leave);
-    case kConfirm:
-        if (m_popupPanel == m_exclude) {
-            m_excludeButtonExclude->View().Disable();
-            m_excludeButtonExclude->View().Close();
-            std::vector<int> ids;
-            for (const auto& line : m_excludeMembersItems) {
-                if (line && line->View().IsSelected()) ids.push_back(line->Content().id);
-            }
-            KelGUI::Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::Exclude, .playerIds = ids}));
-        } else if (m_popupPanel == m_leave) {
-            KelGUI::Event(KelEvent::ClanAction, {ClanAction::Leave});
-        } else if (m_popupPanel == m_increase) {
-            KelGUI::Event(KelEvent::ClanAction, {ClanAction::Increase});
-        }
-        return ClosePopup();
+    case kConfirm: return ConfirmPopup();
     case kCancel:
         if (m_popupPanel == m_exclude) {
             m_excludeButtonExclude->View().Disable();
@@ -327,6 +313,23 @@ void ClansCommon::OnButton(int index) {
     }
     default: return;
     }
+}
+
+void ClansCommon::ConfirmPopup() {
+    if (m_popupPanel == m_exclude) {
+        m_excludeButtonExclude->View().Disable();
+        m_excludeButtonExclude->View().Close();
+        std::vector<int> ids;
+        for (const auto& line : m_excludeMembersItems) {
+            if (line && line->View().IsSelected()) ids.push_back(line->Content().id);
+        }
+        KelGUI::Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::Exclude, .playerIds = ids}));
+    } else if (m_popupPanel == m_leave) {
+        KelGUI::Event(KelEvent::ClanAction, {ClanAction::Leave});
+    } else if (m_popupPanel == m_increase) {
+        KelGUI::Event(KelEvent::ClanAction, {ClanAction::Increase});
+    }
+    ClosePopup();
 }
 
 void ClansCommon::KelEventHandler(KelEvent e, const KelParams& param) {

@@ -64,6 +64,8 @@ private:
     void OnChildClick(const KelViewEventArgs& e) override;
 
     void OnButton(int index);
+    /// Does what the open popup asks for, and closes it.
+    void ConfirmPopup();
     void OpenPopup(BKController& popup);
     void ClosePopup();
     void SetupIncreaseSizePanel();

@@ -127,7 +127,7 @@ std::string PanelParameters::FitName(KelView& row, const std::string& name) cons
     return ToUtf8(characters.substr(0, kept)) + "...";
 }
 
-void PanelParameters::DrawRow(int index, const UIParameter& parameter) {
+KelView& PanelParameters::PlaceRow(int index) {
     const float y = static_cast<float>(m_startPos) - kRowPitch * static_cast<float>(index);
     if (index == std::ssize(m_items)) {
         KelController& row = m_itemsParent->AddChild(KelItem::Parameter, m_itemsParent->Owner());
@@ -139,7 +139,11 @@ void PanelParameters::DrawRow(int index, const UIParameter& parameter) {
     row.SetAnimationValue(KelAnimationEvent::Open, KelAnimation::Type::Move, Vec4(0, y, 0, 0));
     row.SetAnimationGlobalDelay(KelAnimationEvent::Open, m_firstSet ? m_globalDelay : 0);
     row.SetAnimationIBDDelay(KelAnimationEvent::Open, m_firstSet ? kRowStagger : 0);
+    return row;
+}
 
+void PanelParameters::DrawRow(int index, const UIParameter& parameter) {
+    KelView& row = PlaceRow(index);
     const std::string name = EnumName(parameter.parameterName);
     row.GetWidget("Text")->SetTextFinal(FitName(row, m_localization->Localize("UI_Parameter_" + name)));
     const Clamper& value = parameter.value;

@@ -23,6 +23,8 @@ private:
     void Init() override { EnableEvents(); }
     void OnSetup(const KelParams& param) override;
     void DrawRow(int index, const UIParameter& parameter);
+    /// The row of that index in its place, made the first time that it is drawn.
+    KelView& PlaceRow(int index);
     std::string FitName(KelView& row, const std::string& name) const;
     bool TreeIsOpen() const;
 

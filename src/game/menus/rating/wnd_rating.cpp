@@ -7,6 +7,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "engine/input/input.h"
+#include "game/battle/statistics/rating_setup.h"
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/player_action_message.h"
@@ -33,11 +34,6 @@ constexpr Color kOwnName{1, 0.92156863f, 0.015686275f, 1};
 constexpr float kFirstLineY = 40;
 constexpr float kListPadding = 60;
 constexpr int kPodium = 3;
-
-/// What the rating is set up with: whose scores to show.
-struct WndRatingSetup {
-    std::optional<RequestScoresType> type;
-};
 
 }  // namespace
 

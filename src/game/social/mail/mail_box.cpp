@@ -10,7 +10,9 @@
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/social/mail/notification_result_message.h"
+#include "game/social/mail/notification_setup.h"
 #include "game/social/mail/ui_notification.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
@@ -65,7 +67,7 @@ void MailBox::CheckNotifications() {
     if (m_debug) Log::Info("'{}' CheckNotifications '{}'", Owner().Name(), m_notifications.size());
     if (!m_profile->HangarTutorialCompleted()) return;
     for (const auto& notification : std::exchange(m_notifications, {}))
-        Event(Message::LayoutRequest, {KelWindow::Notification, notification});
+        Event(Message::LayoutRequest, LayoutOf(KelWindow::Notification, NotificationSetup{.notification = notification}));
 }
 
 void MailBox::Answer(const UINotification& notification, int button) {

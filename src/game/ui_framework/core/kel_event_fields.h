@@ -2,6 +2,7 @@
 
 #include "game/foundation/bus/message_fields.h"
 #include "game/ui_framework/core/kel_params.h"
+#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 
@@ -16,6 +17,15 @@ Event UnpackEvent(const KelParams& param) {
 template <class Event>
 KelParams PackEvent(const Event& event) {
     return KelParams(Pack(event).Values());
+}
+
+/// A request to lay out a window with its set-up: the window, then the set-up's fields in order.
+template <class Setup>
+Parameters LayoutOf(KelWindow window, const Setup& setup) {
+    const Parameters packed = Pack(setup);
+    ValueList values{Value(window)};
+    values.insert(values.end(), packed.Values().begin(), packed.Values().end());
+    return Parameters(std::move(values));
 }
 
 }  // namespace Orv

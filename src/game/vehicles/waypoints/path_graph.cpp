@@ -20,6 +20,17 @@ float SqrDistance(Vec3 a, Vec3 b) {
     return Dot(d, d);
 }
 
+/// Takes the first of the open nodes whose estimated cost is the lowest out of them.
+PathNode* TakeCheapest(std::vector<PathNode*>& open) {
+    auto best = open.begin();
+    for (auto it = open.begin(); it != open.end(); ++it) {
+        if ((*it)->F() < (*best)->F()) best = it;
+    }
+    PathNode* cheapest = *best;
+    open.erase(best);
+    return cheapest;
+}
+
 std::vector<std::string_view> SplitBy(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     for (std::size_t start = 0;;) {
@@ -333,12 +344,7 @@ bool PathGraph::FindPath(Vec3 start, Vec3 finish, std::vector<PathGraphNode>& pa
             }
         }
         if (open.empty()) break;
-        auto best = open.begin();
-        for (auto it = open.begin(); it != open.end(); ++it) {
-            if ((*it)->F() < (*best)->F()) best = it;
-        }
-        current = *best;
-        open.erase(best);
+        current = TakeCheapest(open);
         closed.push_back(current);
     }
     const bool isFound = current == goal;
