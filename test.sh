@@ -3,7 +3,7 @@
 # under the sanitizers, and clang-tidy.
 # Arguments go to CTest and leave clang-tidy out: ./test.sh -R Scenario. BRAKMOOR_JOBS bounds how much runs at once.
 # clang-tidy checks only what changed since it last found a source clean, or since the commit that tools/tidy_clean.json
-# names as clean, unless BRAKMOOR_TIDY_ALL is set. Scenarios take their pictures only where BRAKMOOR_SHOTS names a folder
+# names as clean, unless BRAKMOOR_TIDY_ALL is set; a clean run on a tree with no changes of its own names its commit there. Scenarios take their pictures only where BRAKMOOR_SHOTS names a folder
 # for them, since no step reads them.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -13,7 +13,8 @@ settings and clang-tidy's version, and the text of the source and of every file 
 last build lists them. The next run leaves it out while that digest holds; --all checks everything.
 
 A fresh checkout has no such record, so the tree keeps one of its own: the commit on which every source came out clean
-(tools/tidy_clean.json, written by a clean --all run on a tree with no changes of its own, and committed by hand). A source
+(tools/tidy_clean.json). A clean run on a tree with no changes of its own writes it, since every source of that commit then
+came out clean, now or on a run whose digest still holds; committed with the next change, it follows main. A source
 is left out too where nothing that its check reads differs from that commit: the same settings and flags, no file of the
 tree that it includes changed since, and the same text in every system header that it includes.
 
@@ -300,7 +301,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--group", type=int, default=24, help="sources parsed as one file")
     parser.add_argument("--all", action="store_true",
-                        help="check the sources that came out clean before too, and name the commit in the tree if all are")
+                        help="check the sources that came out clean before too")
     options = parser.parse_args()
     build = options.build.resolve()
     database = opened_batches(json.loads((build / "compile_commands.json").read_text()))
@@ -310,7 +311,7 @@ def main():
     record_file = build / "tidy" / "clean.json"
     record = {} if options.all or not record_file.exists() else json.loads(record_file.read_text())
     baseline = Baseline(digest_set) if not options.all else None
-    commit = tree_state() if options.all else None
+    commit = tree_state()
     groups, skipped, from_baseline = [], 0, []
     for flags, (directory, files) in sources(database).items():
         due = []
@@ -336,7 +337,7 @@ def main():
     checked = sum(len(group[2]) for group in groups)
     since = f", {len(from_baseline)} unchanged since {baseline.commit[:12]} was clean" if from_baseline else ""
     print(f"clang-tidy: clean, {checked} sources in {runner.counter} runs, {skipped} unchanged since they were clean{since}")
-    if options.all:
+    if commit is not None and (baseline is None or baseline.commit != commit):
         checked_entries = [entries[str(path)] for _, (_, files) in sources(database).items() for path in files]
         record_baseline(digest_set, checked_entries, commit)
     return 0

@@ -2,6 +2,7 @@
 // gains nothing, the players beside him stay in their room, and a newcomer still gets a room and a place.
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -147,12 +148,16 @@ bool AllIn(const RoomPeers& peers, std::size_t players) {
            std::ranges::all_of(peers, [&](const auto& peer) { return peer->room == peers[0]->room; });
 }
 
+/// Waits up to ten seconds for `done`, and says whether it came.
+bool WaitUntil(const std::function<bool()>& done) {
+    for (const auto start = Clock::now(); !done() && SecondsFrom(start) < 10;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
+
 /// Waits up to ten seconds for all of an honest room's players to be in it.
 bool AllCameIn(Served& honest, std::size_t players) {
-    const auto allIn = [players](const RoomPeers& peers) { return AllIn(peers, players); };
-    for (const auto start = Clock::now(); !honest.Read(allIn) && SecondsFrom(start) < 10;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return honest.Read(allIn);
+    return WaitUntil([&] { return honest.Read([players](const RoomPeers& peers) { return AllIn(peers, players); }); });
 }
 
 TEST(RoomFloods, MembersWhoFloodTheirRoomCutOffOnlyThemselves) {
@@ -163,6 +168,7 @@ TEST(RoomFloods, MembersWhoFloodTheirRoomCutOffOnlyThemselves) {
     const std::string room = honest.Read([](const RoomPeers& peers) { return peers[0]->room; });
     const auto calm = SecondsToARoom(port, "127.0.0.9", 100);
     ReportTimeToARoom("unattacked", calm);
+    ASSERT_TRUE(calm.has_value());
 
     // A member sends 2,500 events of 30 kB at once, 75 MB for the others, and again as a new player each time that he is
     // hung up. They used to cut off every other player of the room, and he became its master. Here three do, from three
@@ -194,11 +200,11 @@ TEST(RoomFloods, MembersWhoFloodTheirRoomCutOffOnlyThemselves) {
                 }
             }
         });
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        ASSERT_TRUE(WaitUntil([&] { return entries >= kFlooders; })) << "every flooder has come in and flooded";
         const auto attacked = SecondsToARoom(port, "127.0.0.10", 200);
         ReportTimeToARoom("while three members flood their room", attacked);
         ASSERT_TRUE(attacked.has_value());
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        ASSERT_TRUE(WaitUntil([&] { return hangUps >= kFlooders; })) << "every flooder has been hung up";
     }
     fmt::print("the flooders entered {} times and were hung up {} times\n", entries.load(), hangUps.load());
     EXPECT_GE(hangUps.load(), 1);
@@ -272,7 +278,7 @@ TEST(RoomFloods, PlayersOfAFewAddressesLeaveANewcomerARoomAndAPlace) {
     // 16 addresses used to hold all 256 rooms, and 18 all 512 places.
     std::atomic<int> nextPlayer = 1000;
     Served holders(RoomHolders(port, nextPlayer, 18, 29));
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    ASSERT_TRUE(WaitUntil([&] { return holders.Read(Holdings).second > 18 * 8; })) << "each address holds what it may";
     const auto attacked = SecondsToARoom(port, "127.0.0.10", 3);
     ReportTimeToARoom("while 18 addresses hold what rooms and places they may", attacked);
     EXPECT_TRUE(attacked.has_value());
