@@ -5,6 +5,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/core/date_time.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/social/player_action_request.h"
@@ -57,7 +58,7 @@ void ChatPanel::Describe(Fields& fields) {
 }
 
 void ChatPanel::Init() {
-    if (m_scrollBar && BKGUEManager::IsGamepad()) m_scrollBar->EnableWidget("JoyFrame");
+    if (m_scrollBar && m_pages->IsGamepad()) m_scrollBar->EnableWidget("JoyFrame");
 }
 
 void ChatPanel::Teardown() {
@@ -87,8 +88,8 @@ void ChatPanel::SetChat(const std::shared_ptr<IUIChat>& chat, ChatTab tab, bool 
         const auto& reward = m_mainData->State().rewardJoinToClan;
         if (reward && reward->Amount() != -1) {
             if (KelWidget* text1 = m_button->GetWidget("Text1")) text1->Rect().SetAnchoredPosition({0, 26});
-            m_button->SetWidget("Text2", KelGUI::Localize("UI_Clan2") + " " + BKGUETools::CurrencyFormat(reward->Amount()));
-            m_button->SetWidget("Icon", BKGUETools::GetPriceIcon(reward->Type()));
+            m_button->SetWidget("Text2", m_localization->Localize("UI_Clan2") + " " + m_tools->CurrencyFormat(reward->Amount()));
+            m_button->SetWidget("Icon", m_tools->GetPriceIcon(reward->Type()));
         }
         m_button->Owner().SetActive(true);
         m_button->View().Open();
