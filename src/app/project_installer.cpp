@@ -61,6 +61,8 @@
 #include "game/social/platform/apple_sign.h"
 #include "game/social/push/push_woosh.h"
 #include "game/ui_framework/animation/tween_adapter.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/windows/screen_locker.h"
 
 namespace Orv {
@@ -69,10 +71,20 @@ using namespace Engine;
 
 namespace {
 
+/// Another component of the UI's root, which the root's scene owns: the container only borrows it.
+template <class T>
+std::shared_ptr<Object> BesideTheUI(Container& services) {
+    T* service = dynamic_cast<Component&>(services.Get<IUI>()).GetComponent<T>();
+    if (!service) throw DataError(fmt::format("Entities/UI/UIRoot: no component serves {}", TypeName(typeid(T))));
+    return {std::shared_ptr<Object>(), service};
+}
+
 void BindLoggingAndScreen(Container& services) {
     LoggersInstaller::InstallBindings(services);
     services.Get<Resources>().Load<Tamric::Logger::LoggerInstaller>("Installers/LoggerInstaller")->InstallBindings(services);
     services.Bind<IUI>().ToTemplate("Entities/UI/UIRoot").AtStart();
+    services.Bind<IScreenTools>().ToMethod(&BesideTheUI<IScreenTools>);
+    services.Bind<IPageManager>().ToMethod(&BesideTheUI<IPageManager>);
     services.Bind<ILocalization>().ToTemplate("_ProjectContext/Localization").AtStart();
 }
 

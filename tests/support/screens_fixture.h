@@ -3,6 +3,7 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/page_manager.h"
 #include "support/game_fixture.h"
 
 namespace Testing {
@@ -37,7 +38,7 @@ class ScreensTest : public GameTest {
 protected:
     void SetUp() override;
 
-    static Orv::BKGUEManager& Manager() { return *Orv::BKGUEManager::Instance(); }
+    static Orv::PageManager& Manager() { return dynamic_cast<Orv::PageManager&>(*Orv::BKGUEManager::Pages()); }
     /// The names of the open windows, sorted.
     static std::string OpenWindows();
     /// Raises the event, and lets the animations end.

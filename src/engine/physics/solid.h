@@ -9,15 +9,15 @@ namespace Engine {
 
 /// An oriented box in world space.
 struct BoxSolid {
-    Vec3 center;
+    Vec3 center;  ///< Metres, in world space.
     Quat rotation;
     Vec3 halfSize;  ///< Metres.
 };
 
 /// Everything within `radius` of a segment; a sphere when the ends coincide.
 struct CapsuleSolid {
-    Vec3 from;
-    Vec3 to;
+    Vec3 from;         ///< Metres, in world space.
+    Vec3 to;           ///< Metres, in world space.
     float radius = 0;  ///< Metres.
 
     CapsuleSolid Moved(Vec3 offset) const { return {from + offset, to + offset, radius}; }
@@ -25,6 +25,7 @@ struct CapsuleSolid {
 
 /// One two-sided face of a mesh.
 struct TriangleSolid {
+    // Its corners: metres, in world space.
     Vec3 a;
     Vec3 b;
     Vec3 c;
@@ -37,7 +38,7 @@ using Solid = std::variant<BoxSolid, CapsuleSolid, TriangleSolid>;
 struct SolidTouch {
     float distance = 0;  ///< Metres travelled; for a capsule at rest its gap, negative when it overlaps.
     Vec3 point;          ///< Metres; on the solid.
-    Vec3 normal;         ///< Away from the solid.
+    Vec3 normal;         ///< A unit vector in world space, away from the solid.
 };
 
 Bounds BoundsOf(const Solid& solid);

@@ -5,6 +5,7 @@
 #include "game/contracts/clans/clans.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
@@ -44,6 +45,9 @@ std::string PricesText(const std::vector<CurrencyValue>& prices) {
 }  // namespace
 
 void ClanController::Inject(Container& services) {
+    m_localization = &services.Get<ILocalization>();
+    m_serverClock = &services.Get<ServerClock>();
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_dataHandler, m_dataContainer, m_mainData, m_ui, m_profile, m_webPageManager);
     m_logger = &services.Get<ILogger>("clan");
 }
@@ -161,9 +165,9 @@ void ClanController::ShowNotices(const Json& notices) {
 void ClanController::CheckMaintenanceEnds() const {
     const auto& clan = m_profile->Clan();
     if (!clan || !IGameData::IsFirstLaunchTodayApp() || clan->MaintenanceEnds() >= kUpkeepWarningSeconds) return;
-    ShowClanBox(MessageBoxType::ClansWarning1, clan->IsMaintenanceActive()
-                                                   ? "UI_MB_ClansWarning1"
-                                                   : KelGUI::Localize("UI_MB_ClansWarning2", clan->DaysBeforeClanRemoval()));
+    ShowClanBox(MessageBoxType::ClansWarning1,
+                clan->IsMaintenanceActive() ? "UI_MB_ClansWarning1"
+                                            : m_localization->Localize("UI_MB_ClansWarning2", clan->DaysBeforeClanRemoval()));
 }
 
 void ClanController::OnAnswer(const DataOutcome& answer, const Parameters& response) {
@@ -183,7 +187,7 @@ void ClanController::OnAnswer(const DataOutcome& answer, const Parameters& respo
         if (KelGUI::WindowExists(KelWindow::Clans)) m_ui->NavigateBack();
         return;
     case DataKey::ClanActionTournament:
-        if (const auto& leagues = IGameData::Options().clans) leagues->SetLeagueData(AnswerOf(response).Value("tournament"));
+        if (const auto& leagues = m_serverOptions->clans) leagues->SetLeagueData(AnswerOf(response).Value("tournament"));
         return Event(Message::ClanRefresh, {m_profile->Clan()});
     case DataKey::ClanActionClanInfoTop:
         Event(Message::LockUI, {false});
@@ -203,9 +207,9 @@ void ClanController::ShowJoinOutcome(DataKey key, const Parameters& response) co
     case Http::Error::CLAN_BAN_ON_ENTRY: {
         const int banEnd = key == DataKey::ClanActionAddRequest ? m_profile->EndBanTimeForJoinClan()
                                                                 : AnswerOf(response).ValueInt("EndBanTimeForJoinClan");
-        const int seconds = static_cast<int>(banEnd - IGameData::CorrectedCurrentTimeStamp());
+        const int seconds = static_cast<int>(banEnd - m_serverClock->CorrectedCurrentTimeStamp());
         return ShowClanBox(MessageBoxType::ClanExitBan,
-                           KelGUI::Localize("UI_MB_Ban_Clan") + " \n" + KelTools::GetTimeString(seconds, 5));
+                           m_localization->Localize("UI_MB_Ban_Clan") + " \n" + KelTools::GetTimeString(seconds, 5));
     }
     default: return ShowRefusal(key, error);
     }

@@ -7,6 +7,12 @@
 
 namespace Orv {
 
+class ILocalization;
+
+class ServerClock;
+
+struct ServerOptions;
+
 struct ClanActionMessage;
 struct PlayerActionMessage;
 class IDataContainer;
@@ -48,6 +54,9 @@ private:
     ILogger* m_logger = nullptr;
 
     bool m_needWindowClans = false;  ///< The way to the clan page waits for a fresh profile.
+    const ServerOptions* m_serverOptions = nullptr;
+    const ServerClock* m_serverClock = nullptr;
+    ILocalization* m_localization = nullptr;
 };
 
 }  // namespace Orv

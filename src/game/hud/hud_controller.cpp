@@ -10,6 +10,7 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -63,7 +64,7 @@ void HudController::ShowEntity(KelView& view, const std::string& widgetName, con
 }
 
 void HudController::PlaceBelowCenterWindow() const {
-    Owner().SetSiblingIndex(KelGUI::GetWindowSiblingIndex(KelWindow::BattleCenter) - 1);
+    Owner().SetSiblingIndex(m_pages->GetWindowSiblingIndex(KelWindow::BattleCenter) - 1);
 }
 
 bool IsConsumableUsedByPlayer(Message message, const Parameters& parameters) {

@@ -40,6 +40,8 @@ void Profile::Describe(Fields& fields) {
 }
 
 void Profile::Inject(Container& services) {
+    m_serverClock = &services.Get<ServerClock>();
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_offersController, m_sceneManager, m_mainData, m_dataContainer, m_dataHandler, m_socialSettings, m_bank,
                   m_serverList, m_gameData, m_store, m_battleStatistics, m_options, m_localization, m_mailBox, m_ui,
                   m_webPageManager, m_logsManager, m_userInfoFoLogger, m_appMetrica);
@@ -60,7 +62,7 @@ void Profile::OnFirstFrame() {
 
 bool Profile::IsNewbie() const {
     return std::cmp_less_equal(m_battleStatistics->OverallBattleStats().ValueOr("BattlesCount", 0),
-                               IGameData::Options().battlesAsNewbie);
+                               m_serverOptions->battlesAsNewbie);
 }
 
 std::string Profile::Region() const {
@@ -96,7 +98,7 @@ CurrencyValue Profile::HangarSlotPrice() const {
 }
 
 void Profile::ClampModuleReadyTimes() {
-    const double now = IGameData::CurrentTimeStamp();
+    const double now = m_serverClock->CurrentTimeStamp();
     for (auto& [id, record] : m_state.vehiclesUpgrades) {
         if (record.awaitedModule == ModuleType::None || std::abs(record.moduleReadyTime - now) <= MAX_TIME_INTERVAL) continue;
         record.moduleReadyTime =

@@ -17,6 +17,10 @@ class UserInfoProvider;
 
 namespace Orv {
 
+class ServerClock;
+
+struct ServerOptions;
+
 class IAppMetrica;
 struct ProfileDataMessage;
 class IBank;
@@ -176,6 +180,8 @@ private:
     IWebPageManager* m_webPageManager = nullptr;
     Engine::KeyValueStore* m_prefs = nullptr;
     Engine::World* m_world = nullptr;
+    const ServerOptions* m_serverOptions = nullptr;
+    const ServerClock* m_serverClock = nullptr;
 };
 
 }  // namespace Orv

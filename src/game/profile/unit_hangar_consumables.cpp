@@ -1,5 +1,6 @@
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/consumable_death_message.h"
 #include "game/contracts/profile/consumable_line.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/profile/unit_hangar.h"
@@ -92,7 +93,8 @@ void UnitHangar::RemoveConsumable(IConsumable& consumable, bool fromStorage) {
     RefreshParameters();
     if (!fromStorage) return;
     IConsumableEntity* entity = m_mainData->GetConsumableByID(id);
-    m_store->Event(Message::ConsumableDeath, {id, EntityList{entity ? Share(*entity) : nullptr}});
+    m_store->Event(Message::ConsumableDeath,
+                   Pack(ConsumableDeathMessage{.consumableId = id, .entities = EntityList{entity ? Share(*entity) : nullptr}}));
 }
 
 bool UnitHangar::HasConsumable(int id) const {

@@ -2,6 +2,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/combat/i_use_consumable.h"
+#include "game/contracts/messages/consumable_used_message.h"
 #include "game/contracts/profile/consumable_cooldown_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_unit.h"
@@ -140,8 +141,13 @@ void UserConsumable::PlaySound(int soundId) const {
 void UserConsumable::AnnounceUse() {
     const IUnitWeapon* weapon = m_owner->CurrentWeapon();
     m_owner->UnitBattle()->Event(Message::ConsumableUsed,
-                                 {ID(), Box(Amount()), m_activeTime.Max(), Cooldown().Max(), EntityType(), m_owner->IsBot(),
-                                  weapon ? weapon->Parameters().BaseInfo().ID() : 0});
+                                 Pack(ConsumableUsedMessage{.consumableId = ID(),
+                                                            .amount = Amount(),
+                                                            .activeTime = m_activeTime.Max(),
+                                                            .cooldown = Cooldown().Max(),
+                                                            .entityType = EntityType(),
+                                                            .isBot = m_owner->IsBot(),
+                                                            .weaponId = weapon ? weapon->Parameters().BaseInfo().ID() : 0}));
 }
 
 void UserConsumable::AnnounceCooldown() const {

@@ -5,7 +5,7 @@
 #include "game/ui_layer/input/input_controller.h"
 #include "game/ui_layer/input/screen_controller.h"
 #include "game/ui_layer/options/options.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/page_manager.h"
 #include "game/ui_layer/screens/bk_dissolve_controller.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
 #include "game/ui_layer/service/bkgue_static.h"
@@ -20,7 +20,7 @@
 #include "game/ui_layer/settings/settings_picker_cycled.h"
 #include "game/ui_layer/settings/settings_slider.h"
 #include "game/ui_layer/tools/bk_resource_sprites.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/screen_tools.h"
 #include "game/ui_layer/widgets/bk_input.h"
 #include "game/ui_layer/widgets/bk_scroll_buttons.h"
 #include "game/ui_layer/widgets/bk_slider.h"
@@ -45,10 +45,10 @@
 namespace Orv {
 
 void RegisterUILayer(ClassRegistry& classes) {
-    classes.Add<BKGUEManager>();
+    classes.Add<PageManager>();
     classes.Add<BKGUEStatic>();
     classes.Add<BKGUEHangarData>();
-    classes.Add<BKGUETools>();
+    classes.Add<ScreenTools>();
     classes.Add<BKResourceSprites>();
     classes.Add<InputController>();
     classes.Add<Tamric::ScreenControls::BaseScreenControl>();

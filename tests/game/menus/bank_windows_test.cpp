@@ -11,6 +11,7 @@
 #include "game/menus/bank/wnd_donation.h"
 #include "game/menus/bank/wnd_kit.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "support/hangar_fixture.h"
 
 namespace Orv {
@@ -31,7 +32,7 @@ TEST_F(BankWindows, APriceShowsAnIconOrNamesItsCurrencyOrFallsBack) {
         {{CurrencyType::Gold, 0}, "$4.99", true},
     };
     for (const auto& [price, text, hasIcon] : cases) {
-        const PriceLabel label = PriceLabel::Of(price, "$4.99");
+        const PriceLabel label = PriceLabel::Of(Get<IScreenTools>(), price, "$4.99");
         EXPECT_EQ(label.text, text);
         EXPECT_EQ(label.icon != nullptr, hasIcon) << text;
     }

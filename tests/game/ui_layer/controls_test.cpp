@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_layer/screens/bkgue_input.h"

@@ -9,6 +9,7 @@
 #include "game/server_link/http/data_key.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/screen_tools.h"
 #include "support/screens_fixture.h"
 
 namespace Testing {
@@ -100,7 +101,7 @@ TEST_F(UITools, AMapsPackTakesOnlyItsOwnSpritesAway) {
     WriteWholeFile(overlay / "resources/Entities/UI/Rival.json",
                    R"({"named": {"Icon_Gold": "UI/Icons/Star", "Own": "UI/Icons/Star"}})");
     const SharedSprite gold = BKGUETools::GetPriceIcon(CurrencyType::Gold);
-    Manager().GetComponent<BKGUETools>()->FillSpritesDict("Rival", true);
+    Manager().GetComponent<ScreenTools>()->FillSpritesDict("Rival", true);
     EXPECT_TRUE(log.TakeErrors("SPRITE DUPLICATE Icon_Gold"));
     EXPECT_TRUE(BKGUETools::HasSprite("Own"));
 

@@ -43,13 +43,14 @@ void TeamBaseDispatcher::Describe(Fields& fields) {
 }
 
 void TeamBaseDispatcher::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_gameController, m_battleController, m_mainData, m_playerListInfo, m_sounds, m_ui);
     m_logger = &services.Get<ILogger>("battle");
     m_world = &services.Get<World>();
 }
 
 void TeamBaseDispatcher::OnFirstFrame() {
-    m_captureTime = std::max(IGameData::Options().baseCaptureTime, 1);
+    m_captureTime = std::max(m_serverOptions->baseCaptureTime, 1);
     for (const auto& base : TeamBases()) m_capturingInfo.Set(base->BaseID(), {});
     // The master runs the bases, and only its word on them counts.
     PhotonView().AddRemoteCall(kCapturingCall, *this, &TeamBaseDispatcher::ReceiveCapturing, NetworkView::CallFrom::Runner);

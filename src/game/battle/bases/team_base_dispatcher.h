@@ -12,6 +12,8 @@ class World;
 
 namespace Orv {
 
+struct ServerOptions;
+
 class BaseChecker;
 class IBattleController;
 class IGameController;
@@ -73,6 +75,7 @@ private:
     Handle<AudioSource> m_alarmSource;
     bool m_isCaptureDone = false;
     bool m_isAlarmArmed = false;  ///< The own base was quiet at the last report.
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

@@ -58,6 +58,7 @@ void AnnounceClan(int clanId) {
 }  // namespace
 
 void GameManager::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_sceneManager, m_mainData, m_playerListInfo, m_statistics, m_matchMaker, m_profile, m_ui);
     m_logger = &services.Get<ILogger>("battle");
     m_world = &services.Get<World>();
@@ -170,7 +171,7 @@ Routine GameManager::OwnFirstSpawn() {
     }
     if (m_profile->BattleTutorialCompleted()) {
         m_logger->Log("Send start battle to server");
-        StartBattleReport(IGameData::Options().isBotsEnabled);
+        StartBattleReport(m_serverOptions->isBotsEnabled);
         co_await Until([this] { return m_battleOptionsReceived; });
     }
     if (!Rooms().InRoom()) co_return IGameData::CriticalError("UI_MB_NTPConnectionError");

@@ -10,6 +10,8 @@ class World;
 
 namespace Orv {
 
+struct ServerOptions;
+
 class ILogger;
 class IMainData;
 class IMatchMaker;
@@ -74,6 +76,7 @@ private:
     bool m_battleOptionsReceived = false;
     RoutineHandle m_ownFirstSpawnRoutine;
     RoutineHandle m_awaitRoomRoutine;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

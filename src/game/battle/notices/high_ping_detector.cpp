@@ -18,6 +18,7 @@ PingTolerance PingTolerance::For(float period, float interval) {
 }
 
 void HighPingDetector::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_ui);
     m_logger = &services.Get<ILogger>("ping");
 }
@@ -29,8 +30,8 @@ void HighPingDetector::OnCreated() {
 }
 
 Routine HighPingDetector::Detect() {
-    const float interval = IGameData::Options().pingDetectionInterval;
-    const auto [checks, maxFailures] = PingTolerance::For(IGameData::Options().pingDetectionPeriod, interval);
+    const float interval = m_serverOptions->pingDetectionInterval;
+    const auto [checks, maxFailures] = PingTolerance::For(m_serverOptions->pingDetectionPeriod, interval);
     m_logger->Log(
         "[HighPingDetector] Start detecting with parameters: detectionCount {}, maxFailureCount {}, pingDetectionInterval {}",
         checks, maxFailures, interval);

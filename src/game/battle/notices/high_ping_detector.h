@@ -5,6 +5,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 class ILogger;
 class IUI;
 
@@ -32,6 +34,7 @@ private:
     ILogger* m_logger = nullptr;
     bool m_hasStarted = false;
     bool m_isAlertOn = false;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

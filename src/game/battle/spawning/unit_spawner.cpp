@@ -38,6 +38,7 @@ bool IsOwn(const SpawnOrder& order) {
 }  // namespace
 
 void UnitSpawner::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     m_services = &services;
     services.Fill(m_gameManager, m_mainData, m_playerListController, m_buffFactory);
     m_bots = services.TryGet<IBotDispatcher>();
@@ -115,7 +116,7 @@ void UnitSpawner::AddSpawnBuffs(SoldierController& unit) const {
     unit.ApplySpawnBuffs();
     unit.BuffController()->AddBuff(m_buffFactory->CreateBuff(nullptr, kSpawnProtectionBuff, 0));
     if (!unit.Data().newbie) return;
-    for (const int id : IGameData::Options().beginnerBuffs)
+    for (const int id : m_serverOptions->beginnerBuffs)
         unit.BuffController()->AddBuff(m_buffFactory->CreateBuff(nullptr, id, 0, false));
 }
 

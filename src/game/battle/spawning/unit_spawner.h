@@ -7,6 +7,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 class BuffFactory;
 class IBotDispatcher;
 class IGameManager;
@@ -50,6 +52,7 @@ private:
 
     std::shared_ptr<UnitRagdollSystem> m_ragdolls;
     std::deque<Handle<SceneObject>> m_skilletPool;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

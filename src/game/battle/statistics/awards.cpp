@@ -34,6 +34,7 @@ void Awards::Describe(Fields& fields) {
 }
 
 void Awards::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     m_services = &services;
     services.Fill(m_profile, m_statistics, m_mainData);
 }
@@ -66,7 +67,7 @@ void Awards::ShowResult(const StatisticsCalculatedMessage& calculated) {
 }
 
 void Awards::CalculateResultParams(const StatisticItems& deeds, StatisticsSummary& summary) {
-    const AwardTables tables(IGameData::Options().awards);
+    const AwardTables tables(m_serverOptions->awards);
     const auto basePoints = CalculateBasePoints(deeds, tables);
     if (LastServer().award)
         tables.TakePaid(LastServer(), summary);

@@ -5,6 +5,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 struct StatisticsCalculatedMessage;
 
 class IMainData;
@@ -33,6 +35,7 @@ private:
     IProfile* m_profile = nullptr;
     IStatistics* m_statistics = nullptr;
     IMainData* m_mainData = nullptr;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

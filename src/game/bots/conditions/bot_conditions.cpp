@@ -83,10 +83,11 @@ const std::vector<std::shared_ptr<BotsCondition>>& BotConsumablesConditionsFromM
 }
 
 void BotConditions::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     m_data.Inject(services);
     m_sender = services.TryGet<ISender>("SenderBotConditions");
     if (!m_sender) m_sender = (m_ownSender = std::make_shared<SenderBase>()).get();
-    m_model.emplace(MakeExpressionFactories(m_data), IGameData::Options().useConsumablesBotsModel, m_data,
+    m_model.emplace(MakeExpressionFactories(m_data), m_serverOptions->useConsumablesBotsModel, m_data,
                     services.TryGet<IBattleController>(), m_sender);
 }
 

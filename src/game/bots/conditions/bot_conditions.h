@@ -8,6 +8,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IBotSettings;
 
 /// One condition of the server's, evaluated for every living bot; it tells "SenderBotConditions" each change of its truth.
@@ -83,6 +85,7 @@ private:
     std::shared_ptr<SenderBase> m_ownSender;
     ISender* m_sender = nullptr;
     std::optional<BotConsumablesConditionsFromModel> m_model;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 /// On the master, every `intervalUpdateBotConditions` seconds: samples the battle and evaluates every condition.

@@ -54,8 +54,9 @@ std::vector<int> WeightsOfChoiceConsumables::Draw(std::vector<int> ids, int coun
 }
 
 void BotChooserConsumables::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_mainData);
-    m_weights.emplace(IGameData::Options().weightsOfChoiceConsumablesBots, *m_mainData);
+    m_weights.emplace(m_serverOptions->weightsOfChoiceConsumablesBots, *m_mainData);
 }
 
 BotConsumables BotChooserConsumables::Choose(int unitId, const TypeCounts& typeCount) {
@@ -80,7 +81,7 @@ std::vector<IConsumableEntity*> BotChooserConsumables::Candidates(EntityType typ
 BotConsumables BotChooserConsumables::ChooseShells(int count) const {
     const std::vector<int> allShells = IdsOf(m_mainData->GetConsumablesBySlotType(EntityType::Ammunition));
     const bool isWeighted = m_weights->Sum(EntityType::Ammunition) > 0;
-    auto shells = Stock(isWeighted ? m_weights->Draw(allShells, count) : std::vector{IGameData::Options().shellDefaultIdForBots});
+    auto shells = Stock(isWeighted ? m_weights->Draw(allShells, count) : std::vector{m_serverOptions->shellDefaultIdForBots});
     if (!shells.empty()) return shells;
     if (!allShells.empty()) return Stock(std::span(allShells).first(1));
     Log::Error("В игре нет ни одного снаряда");

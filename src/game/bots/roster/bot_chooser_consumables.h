@@ -10,6 +10,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IConsumableBattle;
 class IConsumableEntity;
 class ILocalization;
@@ -57,6 +59,7 @@ protected:
 
     IMainData* m_mainData = nullptr;
     std::optional<WeightsOfChoiceConsumables> m_weights;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 /// The usual choice: by the server's weights.

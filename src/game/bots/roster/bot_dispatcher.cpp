@@ -47,6 +47,7 @@ void BotDispatcher::Describe(Fields& fields) {
 }
 
 void BotDispatcher::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_mainData, m_profile, m_battleServer, m_battleStatistics, m_battleController, m_playerList, m_gameManager,
                   m_matchMaker, m_spawnPoints, m_aiManager, m_physics, m_world);
     m_logger = &services.Get<ILogger>("battle");
@@ -104,10 +105,10 @@ void BotDispatcher::CheckOnStart() {
 }
 
 Routine BotDispatcher::CheckIfBotsRequired() {
-    if (m_enable && IGameData::Options().isBotsEnabled) {
+    if (m_enable && m_serverOptions->isBotsEnabled) {
         m_waitingForBotsInProgress = true;
         const int planned = m_botTest ? m_botsTestQuantity : CountMissingBots();
-        const int most = IGameData::Options().maxPlayers;
+        const int most = m_serverOptions->maxPlayers;
         for (int number = 1; number <= planned; ++number) {
             co_await Seconds(Random::Logic().Range(kLeastCreationPause, m_botSpawningInterval));
             // Another client may have been the master for a while meanwhile, and made some of them.
@@ -117,7 +118,7 @@ Routine BotDispatcher::CheckIfBotsRequired() {
         }
         if (planned == 0 && PlayerCount() % 2 != 0 && PlayerCount() < most) CreateNextBot();
         m_logger->Log("Spawn last bot! maxPlayers: {}, totalVehicles: {}, botsAlreadyInRoom: {}, new bots: {}",
-                      IGameData::Options().maxPlayers, PlayerCount(), m_allBots.size(), planned);
+                      m_serverOptions->maxPlayers, PlayerCount(), m_allBots.size(), planned);
     }
     m_botsIsSpawned = true;
     m_waitingForBotsInProgress = false;

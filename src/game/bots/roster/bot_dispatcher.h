@@ -15,6 +15,8 @@ class World;
 
 namespace Orv {
 
+struct ServerOptions;
+
 class BotAIManager;
 class IBattleController;
 class IBattleServer;
@@ -123,6 +125,7 @@ private:
     bool m_battleStarted = false;
     Vec3 m_friendsEpicenter{0};  ///< World space, metres.
     Vec3 m_enemiesEpicenter{0};  ///< World space, metres.
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

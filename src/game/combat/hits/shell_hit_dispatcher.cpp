@@ -43,6 +43,7 @@ void ShellHitDispatcher::AccumulateDamage(IUnitBehaviour& victim, int attackerId
 }
 
 void ShellHitDispatcher::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_battleController, m_world);
 }
 
@@ -67,7 +68,7 @@ void ShellHitDispatcher::OnCreated() {
 
 void ShellHitDispatcher::OnFirstFrame() {
     if (IsDoomed()) return;
-    const float interval = IGameData::Options().shellHitSyncInterval;
+    const float interval = m_serverOptions->shellHitSyncInterval;
     SyncShellHits();
     Every(*this, interval > 0 ? interval : ServerOptions().shellHitSyncInterval, [this] { SyncShellHits(); });
 }

@@ -9,6 +9,8 @@ class World;
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IBattleController;
 class IUnitBehaviour;
 
@@ -29,6 +31,7 @@ private:
 
     IBattleController* m_battleController = nullptr;
     World* m_world = nullptr;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

@@ -41,6 +41,7 @@ const ThrowableHitDispatcher::Table& ThrowableHitDispatcher::Pending(World& worl
 }
 
 void ThrowableHitDispatcher::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     m_battleController = services.TryGet<IBattleController>();
     m_world = &services.Get<World>();
 }
@@ -61,7 +62,7 @@ void ThrowableHitDispatcher::OnDestroyed() {
 
 void ThrowableHitDispatcher::OnFirstFrame() {
     if (IsDoomed()) return;
-    const float interval = IGameData::Options().shellHitSyncInterval;
+    const float interval = m_serverOptions->shellHitSyncInterval;
     SyncHits();
     // A period of nothing would spin: such a stream is flushed once a frame.
     m_isEveryFrame = interval <= 0;

@@ -13,6 +13,8 @@ class World;
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IBattleController;
 class IUnitBehaviour;
 
@@ -46,6 +48,7 @@ private:
     World* m_world = nullptr;
     bool m_isEveryFrame = false;
     RoutineHandle m_flushing;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

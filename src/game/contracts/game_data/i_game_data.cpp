@@ -12,15 +12,20 @@ namespace {
 /// What the static members read, so that each world starts clean.
 struct GameDataState {
     Handle<IGameData> instance;
-    ServerOptions options;
-    ServerClock clock;
     GameMode mode = GameMode::Unknown;
     bool serverDataReceived = false;
 };
 
+/// A part of the running world: the static face's own state, the server's options or the server's clock.
+template <class T>
+T& Part() {
+    // The game data's static face keeps its state in the running world; a container gives the options and the clock to the
+    // services that it injects.
+    return System<T>();
+}
+
 GameDataState& State() {
-    // The game data's static face keeps its state in the running world.
-    return System<GameDataState>();
+    return Part<GameDataState>();
 }
 
 }  // namespace
@@ -35,11 +40,11 @@ void IGameData::SetInstance(IGameData& instance) {
 }
 
 ServerOptions& IGameData::Options() {
-    return State().options;
+    return Part<ServerOptions>();
 }
 
 ServerClock& IGameData::Clock() {
-    return State().clock;
+    return Part<ServerClock>();
 }
 
 bool IGameData::ServerDataReceived() {

@@ -59,7 +59,7 @@ public:
     /// Server seconds since the start of 1971: the base of "timestamp" fields and of module ready times.
     static double CurrentTimeStamp() { return Clock().CurrentTimeStamp(); }
     /// Server seconds since the start of 1970: the base of all other end times.
-    static double CorrectedCurrentTimeStamp() { return CurrentTimeStamp() + ServerClock::kStampEpoch; }
+    static double CorrectedCurrentTimeStamp() { return Clock().CorrectedCurrentTimeStamp(); }
     static DateTime UnixTimeStampToDateTime(double seconds) { return DateTime::Utc(seconds); }
     static double DateTimeToUnixTimeStamp(const DateTime& moment) { return std::floor(moment.ToUnix()); }
     /// True for the first call of each day.

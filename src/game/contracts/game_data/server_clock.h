@@ -24,6 +24,8 @@ public:
     double ServerTime() const { return m_serverTime; }
     /// Seconds since the start of 1971; 0 until `InitTime`.
     double CurrentTimeStamp() const;
+    /// Seconds since the start of 1970: the base of all end times but those of "timestamp" fields and of modules.
+    double CorrectedCurrentTimeStamp() const { return CurrentTimeStamp() + kStampEpoch; }
 
 private:
     double m_serverTime = 0;  ///< Unix seconds that the server last gave.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/inject/container.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
@@ -22,6 +23,7 @@ constexpr int kReceiptTries = 2;  ///< One retry.
 }  // namespace
 
 void LocalStoreSdk::Inject(Container& services) {
+    m_localization = &services.Get<ILocalization>();
     services.Fill(m_dataHandler, m_ui);
 }
 
@@ -50,11 +52,12 @@ const StoreProduct* LocalStoreSdk::Find(std::string_view id) const {
 void LocalStoreSdk::InitiatePurchase(const StoreProduct& product) {
     if (m_pending) return OnPurchaseFailed.Emit(product, "ExistingPurchasePending");
     m_pending = StorePurchase{product, {}};
-    Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::LocalStorePurchase,
-                                                      .title = "UI_MB_LocalStore_Title",
-                                                      .text = KelGUI::Localize("UI_MB_LocalStore_Text", product.priceString),
-                                                      .accept = "UI_MB_Buy",
-                                                      .cancel = "UI_Cancel"}));
+    Event(Message::MessageBox,
+          Pack(MessageBoxMessage{.type = MessageBoxType::LocalStorePurchase,
+                                 .title = "UI_MB_LocalStore_Title",
+                                 .text = m_localization->Localize("UI_MB_LocalStore_Text", product.priceString),
+                                 .accept = "UI_MB_Buy",
+                                 .cancel = "UI_Cancel"}));
 }
 
 void LocalStoreSdk::Reaction(Message message, const Parameters& parameters) {

@@ -6,6 +6,8 @@
 
 namespace Orv {
 
+class ILocalization;
+
 class IDataHandler;
 class IUI;
 
@@ -40,6 +42,7 @@ private:
 
     IDataHandler* m_dataHandler = nullptr;
     IUI* m_ui = nullptr;
+    ILocalization* m_localization = nullptr;
 };
 
 }  // namespace Orv

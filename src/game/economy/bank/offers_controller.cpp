@@ -31,6 +31,8 @@ std::int64_t Ticks() {
 }  // namespace
 
 void OffersController::Inject(Container& services) {
+    m_serverClock = &services.Get<ServerClock>();
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_profile, m_sceneManager, m_bank, m_ui);
     m_logger = &services.Get<ILogger>("bank");
     m_saved = &services.Get<KeyValueStore>();
@@ -57,7 +59,7 @@ void OffersController::StartOrUpdateTimer(int endTime) {
 
 Routine OffersController::AwaitEnd() {
     for (bool isOver = false; !isOver;) {
-        isOver = IGameData::CorrectedCurrentTimeStamp() > *m_endTime;
+        isOver = m_serverClock->CorrectedCurrentTimeStamp() > *m_endTime;
         co_await Seconds(1);
     }
     // The timer still counts as running, so that the rebuild which follows does not start it again for the same offer.

@@ -11,6 +11,10 @@ class KeyValueStore;
 
 namespace Orv {
 
+class ServerClock;
+
+struct ServerOptions;
+
 class ILogger;
 class IProfile;
 class ISceneManager;
@@ -44,6 +48,8 @@ private:
     IUI* m_ui = nullptr;
     ILogger* m_logger = nullptr;
     Engine::KeyValueStore* m_saved = nullptr;
+    const ServerOptions* m_serverOptions = nullptr;
+    const ServerClock* m_serverClock = nullptr;
 };
 
 }  // namespace Orv

@@ -39,6 +39,7 @@ std::string WithLineBreaks(std::string text) {
 }  // namespace
 
 void RewardChainsManager::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_gameData, m_profile, m_ui, m_advertisingController, m_dataHandler, m_localization);
     m_videos = services.TryGet<IAdsMorvid>();
 }
@@ -150,7 +151,7 @@ void RewardChainsManager::RequestReward(bool afterVideo) {
 
 void RewardChainsManager::WatchVideoFirst() {
     if (m_advertisingStartedSeeing) return;
-    if (IGameData::Options().adsVideoSettings.empty()) {
+    if (m_serverOptions->adsVideoSettings.empty()) {
         KelGUI::Event(
             KelEvent::MessageBox,
             PackEvent(MessageBoxMessage{.title = Upper(m_localization->Localize("UI_Task_No_Ads")),

@@ -6,6 +6,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IAdsMorvid;
 class IAdvertisingController;
 class IDataHandler;
@@ -65,6 +67,7 @@ private:
     std::optional<OrderedMap<int, RewardChainsData>> m_rewardChainsDataDict;
     std::optional<Orv::RewardChainDataForPlayer> m_rewardChainDataForPlayer;
     std::string m_vehID;  ///< The soldier of the latest claim.
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

@@ -49,6 +49,7 @@ constexpr std::pair<Http::Error, const char*> kRefusals[] = {
 }  // namespace
 
 void IndividualProductionController::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_services.ui, m_services.bank, m_services.profile, m_dataHandler);
 }
 
@@ -94,7 +95,7 @@ void IndividualProductionController::OnAnswer(const Parameters& parameters) {
     }
 
     const int id = response.fields.ints.value_or(IntFields{}).ValueOr("id", -1);
-    const auto production = IGameData::Options().individualProduction.ValueOr(id, nullptr);
+    const auto production = m_serverOptions->individualProduction.ValueOr(id, nullptr);
     if (!production) return;
     // Goods that have been taken are no longer listed, and their card offers them again.
     UiProduction::Purchase purchase;

@@ -6,6 +6,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IDataHandler;
 
 /// Sends the workshop's requests, and turns their answers into new cards.
@@ -23,6 +25,7 @@ private:
 
     UiProduction::Services m_services;
     IDataHandler* m_dataHandler = nullptr;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

@@ -8,6 +8,8 @@
 namespace Orv {
 
 void TaskManager::Inject(Container& services) {
+    m_serverClock = &services.Get<ServerClock>();
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_profile);
 }
 
@@ -16,11 +18,12 @@ const std::vector<std::shared_ptr<ITask>>& TaskManager::ActiveTasks() const {
 }
 
 Clamper TaskManager::FreeReplace() const {
-    return {float(m_profile->FreeReplaces()), float(IGameData::Options().dailyTasksFreeReplaces)};
+    return {float(m_profile->FreeReplaces()), float(m_serverOptions->dailyTasksFreeReplaces)};
 }
 
 int TaskManager::UpdateTime() const {
-    return static_cast<int>(m_profile->NextDayTimestamp() - static_cast<std::int64_t>(IGameData::CorrectedCurrentTimeStamp()));
+    return static_cast<int>(m_profile->NextDayTimestamp() -
+                            static_cast<std::int64_t>(m_serverClock->CorrectedCurrentTimeStamp()));
 }
 
 }  // namespace Orv

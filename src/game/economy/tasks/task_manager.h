@@ -5,6 +5,10 @@
 
 namespace Orv {
 
+class ServerClock;
+
+struct ServerOptions;
+
 class IProfile;
 
 /// Shows the profile's daily tasks to the screens and the store.
@@ -18,6 +22,8 @@ public:
 
 private:
     IProfile* m_profile = nullptr;
+    const ServerOptions* m_serverOptions = nullptr;
+    const ServerClock* m_serverClock = nullptr;
 };
 
 }  // namespace Orv

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -18,7 +19,7 @@ void ItemDailyBonus::Describe(Fields& fields) {
 void ItemDailyBonus::OnSetup(const KelParams& param) {
     const auto* day = UnpackEvent<DailyBonusDaySetup>(param).day;
     if (!day) return;
-    SetWidget("Title", fmt::format("{} {}", KelGUI::Localize("UI_Day"), day->ID()));
+    SetWidget("Title", fmt::format("{} {}", m_localization->Localize("UI_Day"), day->ID()));
     SetWidget("Image", day->Sprite());
     SetWidget("Description", day->Description());
     SetWidget("AwardValue", KelTools::CurrencyFormat(day->Currency().Amount()));

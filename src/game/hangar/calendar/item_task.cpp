@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_task_manager.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/theme.h"
@@ -48,11 +49,11 @@ void ItemTask::OnSetup(const KelParams& param) {
     if (m_resultMode) m_gates->Owner().SetActive(false);
     if (isFirst || !m_gates->Owner().IsActive()) {
         Fill();
-        if (!m_resultMode && View().index == 1) BKGUETools::PlaySound(sound);
+        if (!m_resultMode && View().index == 1) m_tools->PlaySound(sound);
         return;
     }
     m_gates->PlayAnimation(kGatesClosing);
-    BKGUETools::PlaySound(soundDeselect);
+    m_tools->PlaySound(soundDeselect);
 }
 
 void ItemTask::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
@@ -62,7 +63,7 @@ void ItemTask::OnViewAnimationCompleted(KelController& controller, KelAnimationE
         m_gates->PlayAnimation(kGatesLoading);
     } else if (e == kGatesLoading) {
         View().PlayAnimation(kFlash);
-        BKGUETools::PlaySound(sound);
+        m_tools->PlaySound(sound);
         m_gates->PlayAnimation(kGatesOpening);
     }
 }
@@ -84,7 +85,7 @@ void ItemTask::OnChildClick(const KelViewEventArgs& e) {
 void ItemTask::Fill() const {
     if (!m_content) return;
     ShowHeading();
-    SetWidget("Image", BKGUETools::LoadResourceSprite(m_content->Icon()));
+    SetWidget("Image", m_tools->LoadResourceSprite(m_content->Icon()));
     const Clamper& progress = m_content->Progress();
     SetWidget("Value1", fmt::format("{}/{}", progress.Whole(), ToInt(progress.Max())));
     SetWidget("Bar", progress.Percent());
@@ -132,8 +133,8 @@ void ItemTask::ShowRewards() const {
             continue;
         }
         View().ShowWidget(amount, true);
-        SetWidget(amount, BKGUETools::CurrencyFormat(rewards[i].Amount()));
-        SetWidget(fmt::format("RewardType_{}", i), BKGUETools::GetPriceIcon(rewards[i].Type()));
+        SetWidget(amount, m_tools->CurrencyFormat(rewards[i].Amount()));
+        SetWidget(fmt::format("RewardType_{}", i), m_tools->GetPriceIcon(rewards[i].Type()));
     }
 }
 
@@ -153,11 +154,11 @@ void ItemTask::UpdateActionButton() const {
     button.EnableWidget("Value", price.has_value());
     button.EnableWidget("Icon", price.has_value());
     if (price) {
-        button.SetWidget("Value", BKGUETools::CurrencyFormat(price->Amount()));
-        button.SetWidget("Icon", BKGUETools::GetPriceIcon(price->Type()));
+        button.SetWidget("Value", m_tools->CurrencyFormat(price->Amount()));
+        button.SetWidget("Icon", m_tools->GetPriceIcon(price->Type()));
     } else {
         const Clamper free = m_taskManager->FreeReplace();
-        button.SetWidget("Caption2", Format(KelGUI::Localize("UI_Task_FreeReplace"), free.Whole(), ToInt(free.Max())));
+        button.SetWidget("Caption2", Format(m_localization->Localize("UI_Task_FreeReplace"), free.Whole(), ToInt(free.Max())));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/drop_down.h"
 #include "engine/inject/container.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -16,14 +17,13 @@ namespace Orv {
 namespace {
 
 /// A short text of what a reward pays, for a button.
-std::string Worth(const RewardChains::IRewardChainsItem* item) {
+std::string Worth(const ILocalization& texts, const RewardChains::IRewardChainsItem* item) {
     if (!item) return {};
     if (const auto* money = dynamic_cast<const RewardChains::RewardChainsItemMoney*>(item))
-        return fmt::format(
-            "{} {}", KelTools::CurrencyFormat(money->value),
-            KelGUI::Localize(money->currencyType == CurrencyType::Gold ? "UI_Donation_Gold" : "UI_Donation_Silver"));
+        return fmt::format("{} {}", KelTools::CurrencyFormat(money->value),
+                           texts.Localize(money->currencyType == CurrencyType::Gold ? "UI_Donation_Gold" : "UI_Donation_Silver"));
     if (const auto* vip = dynamic_cast<const RewardChains::RewardChainsItemVip*>(item))
-        return fmt::format("{} {}", vip->GetTimeString().value_or(""), KelGUI::Localize("UI_Donation_Premium"));
+        return fmt::format("{} {}", vip->GetTimeString().value_or(""), texts.Localize("UI_Donation_Premium"));
     if (const auto* consumable = dynamic_cast<const RewardChains::RewardChainsItemConsumable*>(item))
         return fmt::format("x{}", consumable->amount);
     return item->GetValue().value_or("");
@@ -61,7 +61,7 @@ void PanelRewardChain::FillUnits() {
     for (IUIUnit* unit : m_ui->OwnedUnits()) {
         if (unit->Status() != Status::Bought) continue;
         m_unitIds.push_back(unit->ID());
-        names.push_back(KelGUI::Localize(unit->Name()));
+        names.push_back(m_localization->Localize(unit->Name()));
     }
     m_units->SetOptions(std::move(names));
 }
@@ -87,15 +87,15 @@ void PanelRewardChain::Refresh() {
     const RewardChainsData::Awards& awards = *m_chain->GetActualDictOfRewardOrNull();
     const int today = place->currentDay;
     const bool taken = place->isCreditedToday;
-    SetWidget("Title", KelGUI::Localize(chain.clientNameKey));
-    SetWidget("DayOf", Format(KelGUI::Localize("UI_RewardChain_DayOf"), today + 1, static_cast<int>(awards.size())));
+    SetWidget("Title", m_localization->Localize(chain.clientNameKey));
+    SetWidget("DayOf", Format(m_localization->Localize("UI_RewardChain_DayOf"), today + 1, static_cast<int>(awards.size())));
     // A video that would pay no more than taking the reward as it is (a VIP's reward often does) is not offered.
     const RewardChains::IRewardChainsItem* take = OfDay(awards, today);
     const RewardChains::IRewardChainsItem* video = OfDay(chain.adsAwards, today);
     const bool videoPaysMore = video && (!take || RewardChains::WorthMore(*video, *take));
-    SetWidget("Status", KelGUI::Localize(taken           ? "UI_RewardChain_TakenToday"
-                                         : videoPaysMore ? "UI_RewardChain_Today"
-                                                         : "UI_RewardChain_TodayTake"));
+    SetWidget("Status", m_localization->Localize(taken           ? "UI_RewardChain_TakenToday"
+                                                 : videoPaysMore ? "UI_RewardChain_Today"
+                                                                 : "UI_RewardChain_TodayTake"));
 
     for (int day = 0; const auto& [index, item] : awards) {
         const std::string_view state = index < today    ? ItemChainDay::kPast
@@ -115,9 +115,9 @@ void PanelRewardChain::Refresh() {
     m_btnVip->Owner().SetActive(!taken && !isVip);
     m_units->Owner().SetActive(!taken);
     EnableWidget("ForUnit", !taken);
-    m_btnTake->SetWidget("Value", Worth(take));
-    m_btnVideo->SetWidget("Value", Worth(video));
-    m_btnVip->SetWidget("Value", Worth(OfDay(chain.vipAwards, today)));
+    m_btnTake->SetWidget("Value", Worth(*m_localization, take));
+    m_btnVideo->SetWidget("Value", Worth(*m_localization, video));
+    m_btnVip->SetWidget("Value", Worth(*m_localization, OfDay(chain.vipAwards, today)));
 }
 
 void PanelRewardChain::OnChildClick(const KelViewEventArgs& e) {

@@ -11,6 +11,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/widgets/scroll_to_card.h"
 
 namespace Orv {
@@ -36,8 +37,8 @@ void WndCalendar::Init() {
     m_contCalendar->View().SetAnimationValue(KelAnimationEvent::Cease, KelAnimation::Type::Move, {-width, 0, 0, 0});
     m_contTasks->View().SetAnimationValue(KelAnimationEvent::Close, KelAnimation::Type::Move, {width, 0, 0, 0});
     m_btnTasks->View().clickAfterOpen = true;
-    if (KelGUI::WindowExists(KelWindow::PanelTop))
-        KelGUI::SetWindowSiblingIndex(View().window, KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop));
+    if (m_pages->WindowExists(KelWindow::PanelTop))
+        m_pages->SetWindowSiblingIndex(View().window, m_pages->GetWindowSiblingIndex(KelWindow::PanelTop));
 
     AddDays();
     for (int count = 0; const auto& task : m_taskManager->ActiveTasks())

@@ -19,8 +19,8 @@ void WndDailyBonus::Describe(Fields& fields) {
 void WndDailyBonus::OnSetup(const KelParams& param) {
     const auto* awards = UnpackEvent<DailyBonusSetup>(param).awards;
     if (!awards) return;
-    if (KelGUI::WindowExists(KelWindow::PanelTop))
-        KelGUI::SetWindowSiblingIndex(View().window, KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop));
+    if (m_pages->WindowExists(KelWindow::PanelTop))
+        m_pages->SetWindowSiblingIndex(View().window, m_pages->GetWindowSiblingIndex(KelWindow::PanelTop));
 
     for (int index = 0; const auto& day : awards->Days()) {
         auto& card = dynamic_cast<ItemDailyBonus&>(AddItem(KelItem::DailyBonus, m_sRect->Content().Owner(), index++, {day}));
@@ -34,7 +34,7 @@ void WndDailyBonus::OnViewAnimationCompleted(KelController& controller, KelAnima
 }
 
 void WndDailyBonus::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button) BKGUEManager::NavigateBack();
+    if (e.Item() == KelItem::Button) m_pages->NavigateBack();
 }
 
 }  // namespace Orv

@@ -172,13 +172,13 @@ void WndWeaponUpgrades::SetCameraOffset(WeaponModuleType kind, bool reset) {
 }
 
 void WndWeaponUpgrades::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button && e.Index() == kBackButton) return BKGUEManager::NavigateBack();
+    if (e.Item() == KelItem::Button && e.Index() == kBackButton) return m_pages->NavigateBack();
     if (e.Item() != KelItem::WeaponModule) return;
     m_currentModule = static_cast<WeaponModuleType>(e.Index() + 1);
     m_ui->SetCurrentEntityType(EntityType::WeaponModule);
     m_ui->Filters().weaponModule = m_currentModule;
     SetCameraOffset(m_currentModule, false);
-    if (BKGUEManager::IsOffered(BKPage::Storage)) BKGUEManager::Layout(BKPage::Storage);
+    if (m_pages->IsOffered(BKPage::Storage)) m_pages->Layout(BKPage::Storage);
     KelGUI::Event(KelEvent::ModuleTypeSelected, {m_currentModule});
 }
 
@@ -199,7 +199,7 @@ void WndWeaponUpgrades::OnFrame() {
 }
 
 void WndWeaponUpgrades::MakeRoom() {
-    const float x = KelGUI::WindowExists(KelWindow::EntityInfo) ? -m_sideRoom / 2 : 0;
+    const float x = m_pages->WindowExists(KelWindow::EntityInfo) ? -m_sideRoom / 2 : 0;
     for (const auto& row : {m_itemsParentTop, m_itemsParentBot}) {
         const Vec2 at = row->Rect().AnchoredPosition();
         if (at.x != x) row->Rect().SetAnchoredPosition({x, at.y});

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -57,8 +58,8 @@ void WndNotificationMini::OnSetup(const KelParams& param) {
 }
 
 void WndNotificationMini::Init() {
-    if (KelGUI::WindowExists(KelWindow::Hangar))
-        KelGUI::SetWindowSiblingIndex(KelWindow::NotificationMini, KelGUI::GetWindowSiblingIndex(KelWindow::Hangar) + 1);
+    if (m_pages->WindowExists(KelWindow::Hangar))
+        m_pages->SetWindowSiblingIndex(KelWindow::NotificationMini, m_pages->GetWindowSiblingIndex(KelWindow::Hangar) + 1);
     if (!m_content) return;
     SetWidget("Text1", m_content->Text1());
     SetWidget("Text2", m_content->Text2());
@@ -86,8 +87,8 @@ void WndNotificationPointer::OnSetup(const KelParams& param) {
 }
 
 void WndNotificationPointer::Init() {
-    if (KelGUI::WindowExists(KelWindow::PanelBot))
-        KelGUI::SetWindowSiblingIndex(KelWindow::NotificationPointer, KelGUI::GetWindowSiblingIndex(KelWindow::PanelBot) + 1);
+    if (m_pages->WindowExists(KelWindow::PanelBot))
+        m_pages->SetWindowSiblingIndex(KelWindow::NotificationPointer, m_pages->GetWindowSiblingIndex(KelWindow::PanelBot) + 1);
     if (!m_content) return;
     SetWidget("Text", m_content->Text());
     KelWidget* text = GetWidget("Text");

@@ -5,9 +5,12 @@
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
 #include "engine/core/text.h"
+#include "game/contracts/game_data/i_localization.h"
+#include "game/social/mail/notification_result_message.h"
 #include "game/social/mail/ui_notification.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -52,7 +55,7 @@ void WndNotification::Init() {
     if (!m_content) return;
     m_main->SetWidget("Title", m_content->Title());
     if (m_content->Sprite()) m_main->SetWidget("Image", m_content->Sprite());
-    const std::string message = KelGUI::Localize(m_content->Message());
+    const std::string message = m_localization->Localize(m_content->Message());
     m_main->SetWidget("Message1", message);
     Start(FitMessage(message));
 
@@ -86,8 +89,9 @@ Routine WndNotification::FitMessage(std::string message) {
 void WndNotification::OnChildClick(const KelViewEventArgs& e) {
     if (!m_content || e.Item() != KelItem::Button) return;
     if (m_content->Buttons().size() <= 1 && e.Index() != kAccept) return;
-    KelGUI::Event(KelEvent::NotificationResult, {e.Index(), m_content});
-    KelGUI::Hide({KelWindow::Notification});
+    KelGUI::Event(KelEvent::NotificationResult,
+                  PackEvent(NotificationResultMessage{.notification = m_content.get(), .answer = e.Index()}));
+    m_pages->Hide({KelWindow::Notification});
 }
 
 }  // namespace Orv

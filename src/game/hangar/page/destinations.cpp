@@ -4,32 +4,32 @@
 #include "game/server_link/http/data_key.h"
 #include "game/social/chat/i_chat_controller_common.h"
 #include "game/ui_framework/core/kel_controller.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 
-void HideUnoffered(const KelController& window, Destination destination) {
-    if (BKGUEManager::IsOffered(destination.page)) return;
+void HideUnoffered(const IPageManager& pages, const KelController& window, Destination destination) {
+    if (pages.IsOffered(destination.page)) return;
     for (const auto& button : window.FilterChildren(KelItem::Button, destination.button)) button->Owner().SetActive(false);
 }
 
-void HideUnoffered(const KelController& window, std::span<const Destination> destinations) {
-    for (const Destination destination : destinations) HideUnoffered(window, destination);
+void HideUnoffered(const IPageManager& pages, const KelController& window, std::span<const Destination> destinations) {
+    for (const Destination destination : destinations) HideUnoffered(pages, window, destination);
 }
 
-void MuteUnoffered(const KelController& control, BKPage page) {
-    if (BKGUEManager::IsOffered(page)) return;
+void MuteUnoffered(const IPageManager& pages, const KelController& control, BKPage page) {
+    if (pages.IsOffered(page)) return;
     control.CanvasGroup().SetTakesPointer(false);
     control.View().SetIsEnabled(false);
 }
 
-void RequestBankTab(DonationType tab) {
-    BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI, tab, true});
+void RequestBankTab(const IScreenTools& tools, DonationType tab) {
+    tools.DataRequest({DataKey::GetBankItems, DataType::UI, tab, true});
 }
 
-void RequestPlayerCard(int playerId) {
-    BKGUETools::DataRequest({DataType::UI, DataKey::PlayerStat, playerId});
+void RequestPlayerCard(const IScreenTools& tools, int playerId) {
+    tools.DataRequest({DataType::UI, DataKey::PlayerStat, playerId});
 }
 
 KelParams ChatTabs(const IChatControllerCommon& chat) {

@@ -7,6 +7,8 @@
 namespace Orv {
 
 class IChatControllerCommon;
+class IPageManager;
+class IScreenTools;
 class KelController;
 
 /// A button of a window, by its index, and the page that it leads to.
@@ -16,14 +18,14 @@ struct Destination {
 };
 
 /// Takes away the buttons whose pages the game does not have.
-void HideUnoffered(const KelController& window, Destination destination);
-void HideUnoffered(const KelController& window, std::span<const Destination> destinations);
+void HideUnoffered(const IPageManager& pages, const KelController& window, Destination destination);
+void HideUnoffered(const IPageManager& pages, const KelController& window, std::span<const Destination> destinations);
 /// Leaves a control in sight, but deaf, when the game does not have its page.
-void MuteUnoffered(const KelController& control, BKPage page);
+void MuteUnoffered(const IPageManager& pages, const KelController& control, BKPage page);
 
 /// These ask for a page's content; the page opens with the answer.
-void RequestBankTab(DonationType tab);
-void RequestPlayerCard(int playerId);
+void RequestBankTab(const IScreenTools& tools, DonationType tab);
+void RequestPlayerCard(const IScreenTools& tools, int playerId);
 
 /// What the top panel shows over the chat.
 KelParams ChatTabs(const IChatControllerCommon& chat);

@@ -7,6 +7,7 @@
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -166,10 +167,11 @@ void WndHangar::InitOffers() {
 
 void WndHangar::InitLinks() {
     for (const HangarButtonRow& row : kHangarButtons) {
-        if (row.page != BKPage::None) HideUnoffered(*this, {row.index, row.page});
+        if (row.page != BKPage::None) HideUnoffered(*m_pages, *this, {row.index, row.page});
     }
-    MuteUnoffered(*m_user, BKPage::Stat);
-    for (const auto& card : FilterChildren(KelItem::Button, HangarButton::kWeaponCard)) MuteUnoffered(*card, BKPage::Storage);
+    MuteUnoffered(*m_pages, *m_user, BKPage::Stat);
+    for (const auto& card : FilterChildren(KelItem::Button, HangarButton::kWeaponCard))
+        MuteUnoffered(*m_pages, *card, BKPage::Storage);
     if (!m_clansLink->View().puppet) m_ratingLink->SetPosition(kRatingLinkWithoutClans);
     if (m_statistics->RatingsAvailable()) m_ratingLink->View().puppet = true;
     if (m_btnRating->Owner().IsActive()) m_btnRating->View().PlayAnimation(KelAnimationEvent::Custom1);
@@ -218,32 +220,32 @@ void WndHangar::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::Button) OnButton(e.Index());
     if (e.Item() != KelItem::AmmoSlot) return;
     m_statics->isAmmunitionFromHangar = true;
-    BKGUEManager::Layout(BKPage::Ammo);
+    m_pages->Layout(BKPage::Ammo);
 }
 
 void WndHangar::OnButton(int index) {
-    if (const HangarButtonRow* row = RowOf(index); row && row->opensItsPage) return BKGUEManager::Layout(row->page);
+    if (const HangarButtonRow* row = RowOf(index); row && row->opensItsPage) return m_pages->Layout(row->page);
     switch (index) {
     case HangarButton::kBattle:
-        if (CheckGameAvailability()) BKGUEManager::Layout(BKPage::GameMode);
+        if (CheckGameAvailability()) m_pages->Layout(BKPage::GameMode);
         return;
     case HangarButton::kChat:
         KelGUI::Event(KelEvent::UpdateTopPanel, ChatTabs(*m_chat));
-        return BKGUEManager::Layout(RowOf(index)->page);
+        return m_pages->Layout(RowOf(index)->page);
     case HangarButton::kOffers:
-        return BKGUETools::DataRequest(
+        return m_tools->DataRequest(
             {DataKey::GetBankItems, DataType::UI, DonationType::Actions, true, m_offersController->CurrentID()});
-    case HangarButton::kPremium: return RequestBankTab(DonationType::Premium);
+    case HangarButton::kPremium: return RequestBankTab(*m_tools, DonationType::Premium);
     case HangarButton::kClan: return KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::OpenClans});
-    case HangarButton::kRatings: return BKGUETools::DataRequest({DataKey::GetScore, DataType::UI});
+    case HangarButton::kRatings: return m_tools->DataRequest({DataKey::GetScore, DataType::UI});
     case HangarButton::kPlatoon:
         return ShowBox(MessageBoxType::Notification, "UI_Platoon_Title", "UI_Platoon_ComingSoon", "UI_Ok");
-    case HangarButton::kPlayerCard: return RequestPlayerCard(m_profile->ID());
+    case HangarButton::kPlayerCard: return RequestPlayerCard(*m_tools, m_profile->ID());
     case HangarButton::kFaction: return KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::FactionSelection});
     case HangarButton::kAttachments:
         m_statics->isWeaponModulesFromHangar = true;
         ui->SetCurrentEntityType(EntityType::WeaponMain);
-        return BKGUEManager::Layout(RowOf(index)->page);
+        return m_pages->Layout(RowOf(index)->page);
     case HangarButton::kWeaponCard: return OpenStorageOnWeaponSlot(*ui, *m_mainData, EntityType::WeaponMain);
     case HangarButton::kPreviousUnit:
     case HangarButton::kNextUnit: return ChangeSet(index == HangarButton::kNextUnit);

@@ -3,6 +3,7 @@
 #include "game/contracts/economy/task.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -33,10 +34,10 @@ void InviteToBuy(KelView& slot, const CurrencyValue& price, const Currency& bala
 }
 
 /// A sticker travels as the name of its picture, which the bar names as a sticker rather than shows.
-std::string ReadableChatLine(const std::string& line) {
+std::string ReadableChatLine(const IScreenTools& tools, const ILocalization& texts, const std::string& line) {
     const auto colon = line.rfind(": ");
-    if (colon == std::string::npos || !BKGUETools::HasSprite(line.substr(colon + 2))) return line;
-    return line.substr(0, colon + 2) + KelGUI::Localize("UI_Chat_StickerLine");
+    if (colon == std::string::npos || !tools.HasSprite(line.substr(colon + 2))) return line;
+    return line.substr(0, colon + 2) + texts.Localize("UI_Chat_StickerLine");
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ void WndHangar::SetAmmo() {
 KelController& WndHangar::AmmoSlot(std::size_t index) {
     if (index == m_itemsAmmo.size()) {
         m_itemsAmmo.emplace_back(m_ammoParent->AddChild(KelItem::AmmoSlot))->View().index = static_cast<int>(index);
-        MuteUnoffered(*m_itemsAmmo.back(), BKPage::Ammo);
+        MuteUnoffered(*m_pages, *m_itemsAmmo.back(), BKPage::Ammo);
     }
     return *m_itemsAmmo[index];
 }
@@ -90,7 +91,7 @@ void WndHangar::UpdateTasks() {
         row.Owner().SetActive(i < tasks.size());
         if (i >= tasks.size()) continue;
         const Task& task = *tasks[i];
-        row.SetWidget("Icon", BKGUETools::LoadResourceSprite(task.Icon()));
+        row.SetWidget("Icon", m_tools->LoadResourceSprite(task.Icon()));
         row.SetWidget("Title", task.Name());
         row.SetWidget("Value", Format("{0} / {1}", task.Progress().Current(), task.Progress().Max()));
         row.SetWidget("Bar", task.Progress().Percent());
@@ -114,7 +115,7 @@ void WndHangar::UpdateOffersNotification(const Notification* marker) {
 void WndHangar::UpdateChatMessage() {
     if (m_lastMessage == m_profile->LastChatMessage()) return;
     m_lastMessage = m_profile->LastChatMessage();
-    const std::u32string line = ToUtf32(' ' + ReadableChatLine(*m_lastMessage));
+    const std::u32string line = ToUtf32(' ' + ReadableChatLine(*m_tools, *m_localization, *m_lastMessage));
     m_chatText->SetContent(line.size() > kLongestChatLine ? ToUtf8(line.substr(0, kCutChatLine)) + ". . ." : ToUtf8(line));
     m_chatText->Rect().SetAnchoredPosition({0, m_chatText->Rect().AnchoredPosition().y});
     ClearTweens();

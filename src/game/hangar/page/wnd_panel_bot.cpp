@@ -31,6 +31,7 @@
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/events/upgrades_mode_event.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/tools/entity_kinds.h"
 
@@ -80,7 +81,7 @@ void WndPanelBot::Setup(const KelParams& param) {
 
 void WndPanelBot::Init() {
     EnableUpdate();
-    m_currentWidth = KelGUI::ResolutionParameters().ActiveWidth();
+    m_currentWidth = m_pages->ResolutionParameters().ActiveWidth();
     m_scrollRect->valueChanged.Subscribe(*this, [this](Vec2) { OnScroll(); });
     m_itemsParent->SetAnchoredPosition({0, 0});
     m_scrollRectCont->View().Open();
@@ -283,7 +284,7 @@ void WndPanelBot::UpdateSlots() {
             }
         } else {
             slot.EntitySpriteReset();
-            slot.SetWidget("Image", BKGUETools::EmptySprite());
+            slot.SetWidget("Image", m_tools->EmptySprite());
         }
     }
     for (int j = count; j < std::ssize(m_itemsSlots); ++j) m_itemsSlots[j]->Owner().SetActive(false);

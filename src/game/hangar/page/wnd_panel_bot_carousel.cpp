@@ -25,6 +25,7 @@
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/tools/entity_kinds.h"
 
@@ -82,7 +83,7 @@ void WndPanelBot::ScrollTo(int target, bool instant) {
 void WndPanelBot::OnScroll() {
     const int step = m_itemSize + m_spacing;
     m_leftVisibleItem = std::max(0, ToInt(-(m_itemsParent->AnchoredPosition().x + kScrollLead) / static_cast<float>(step)));
-    m_rightVisibleItem = m_leftVisibleItem + KelGUI::ResolutionParameters().ActiveWidth() / step + kExtraVisible;
+    m_rightVisibleItem = m_leftVisibleItem + m_pages->ResolutionParameters().ActiveWidth() / step + kExtraVisible;
     for (int i = 0; i < std::ssize(m_items); ++i) EnableItem(i, m_leftVisibleItem <= i && i <= m_rightVisibleItem);
 }
 

@@ -6,6 +6,7 @@
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/messages/level_loaded_message.h"
 #include "game/contracts/messages/message_box_message.h"
@@ -88,7 +89,7 @@ void WndPanelTop::Inject(Container& services) {
 void WndPanelTop::Init() {
     using enum KelAnimationEvent;
     EnableUpdate();
-    HideUnoffered(*this, kTopPanelDestinations);
+    HideUnoffered(*m_pages, *this, kTopPanelDestinations);
     m_panelResources->View().PlayAnimation(Actuate);
     InitBankButtons();
     UpdateBalance();
@@ -102,10 +103,10 @@ void WndPanelTop::InitBankButtons() {
         m_btnDonate->View().Disable();
         m_btnDonate->View().SetAnimationValue(Open, 0, Vec4(0.1f));
     }
-    const bool hasShop = BKGUEManager::IsOffered(BKPage::Donation);
+    const bool hasShop = m_pages->IsOffered(BKPage::Donation);
     m_silver->EnableWidget("Button", hasShop && m_bank->TypeExists(DonationType::Silver));
     m_gold->EnableWidget("Button", hasShop && m_bank->TypeExists(DonationType::Gold));
-    for (const auto& item : {m_silver, m_gold, m_vip}) MuteUnoffered(*item, BKPage::Donation);
+    for (const auto& item : {m_silver, m_gold, m_vip}) MuteUnoffered(*m_pages, *item, BKPage::Donation);
 }
 
 void WndPanelTop::OnBankInited() {
@@ -134,10 +135,10 @@ void WndPanelTop::UpdateVIP() {
     using enum KelAnimationEvent;
     const bool isVip = m_profile->IsVip();
     m_vip->SetWidget("Text", isVip ? EnlargeVIPTime(VIPTime(*m_profile)) : "UI_Buy");
-    m_vip->SetWidget("Icon", BKGUETools::LoadSprite(isVip ? "icon_premium" : "icon_premium_disable"));
+    m_vip->SetWidget("Icon", m_tools->LoadSprite(isVip ? "icon_premium" : "icon_premium_disable"));
     m_vip->View().PlayAnimation(isVip ? Actuate : Cease);
     // By its parent: every return to the hangar page switches the item itself on.
-    m_vip->Owner().Parent()->SetActive(isVip || BKGUEManager::IsOffered(BKPage::Donation));
+    m_vip->Owner().Parent()->SetActive(isVip || m_pages->IsOffered(BKPage::Donation));
 }
 
 void WndPanelTop::UpdateEventHandler(KelUpdateType type) {
@@ -184,22 +185,22 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     switch (e.Index()) {
     case TopButton::kBack: return GoBack();
-    case TopButton::kSettings: return BKGUEManager::Layout(BKPage::Settings);
+    case TopButton::kSettings: return m_pages->Layout(BKPage::Settings);
     case TopButton::kChat: {
         // The chat is the hangar's and the bar outlives it, so it is looked for when it is asked for.
         const auto* chat = Container::Active().TryGet<IChatControllerCommon>();
         if (!chat) return;
         UpdatePanelStructure(ChatTabs(*chat));
-        return BKGUEManager::Layout(BKPage::Chat);
+        return m_pages->Layout(BKPage::Chat);
     }
-    case TopButton::kPlayerCard: return RequestPlayerCard(m_profile->ID());
+    case TopButton::kPlayerCard: return RequestPlayerCard(*m_tools, m_profile->ID());
     case TopButton::kVip:
-    case TopButton::kPremium: return RequestBankTab(DonationType::Premium);
-    case TopButton::kGold: return RequestBankTab(DonationType::Gold);
-    case TopButton::kSilver: return RequestBankTab(DonationType::Silver);
+    case TopButton::kPremium: return RequestBankTab(*m_tools, DonationType::Premium);
+    case TopButton::kGold: return RequestBankTab(*m_tools, DonationType::Gold);
+    case TopButton::kSilver: return RequestBankTab(*m_tools, DonationType::Silver);
     case TopButton::kBank:
-        if (KelGUI::WindowExists(KelWindow::Shop)) return BKGUEManager::NavigateBack();
-        return BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI});
+        if (m_pages->WindowExists(KelWindow::Shop)) return m_pages->NavigateBack();
+        return m_tools->DataRequest({DataKey::GetBankItems, DataType::UI});
     case TopButton::kExperience:
         return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
                                                                                .title = "UI_MB_Experience_Title",
@@ -214,14 +215,14 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
 void WndPanelTop::GoBack() {
     if (std::exchange(m_isPreviewTank, false))
         return KelGUI::Event(KelEvent::TankTreePreview, PackEvent(TankTreePreviewMessage{}));
-    if (KelGUI::WindowExists(KelWindow::SmileGroup)) return KelGUI::Hide(KelWindow::SmileGroup);
-    if (KelGUI::WindowExists(KelWindow::BattleResult)) return BKGUEManager::Layout(BKPage::Hangar);
-    BKGUEManager::NavigateBack();
+    if (m_pages->WindowExists(KelWindow::SmileGroup)) return m_pages->Hide(KelWindow::SmileGroup);
+    if (m_pages->WindowExists(KelWindow::BattleResult)) return m_pages->Layout(BKPage::Hangar);
+    m_pages->NavigateBack();
 }
 
 void WndPanelTop::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Tab) return;
-    if (!KelGUI::WindowExists(KelWindow::Settings) && !KelGUI::WindowExists(KelWindow::BattleResult)) FilterByTab(e.Index());
+    if (!m_pages->WindowExists(KelWindow::Settings) && !m_pages->WindowExists(KelWindow::BattleResult)) FilterByTab(e.Index());
     KelGUI::Event(KelEvent::TabClicked, {e.Index()});
 }
 

@@ -45,7 +45,7 @@ void WndFaction::AddCard(GameFaction faction) {
     card.SetWidget("Title", TextKey("Title", faction));
     card.SetWidget("Subtitle", TextKey("Subtitle", faction));
     card.SetWidget("Text", TextKey("Description", faction));
-    card.SetWidget("Image", BKGUETools::LoadSprite("GameFaction_" + EnumName(faction)));
+    card.SetWidget("Image", m_tools->LoadSprite("GameFaction_" + EnumName(faction)));
     if (faction != m_faction) return;
     card.SetWidget("Image", Color::White());
     card.SetWidget("Text", Color::White());
@@ -58,15 +58,15 @@ void WndFaction::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     if (e.Index() == kBackButton) GoBack();
     if (e.Index() == kConfirmButton) {
-        KelGUI::Hide(KelWindow::FactionSelection);
-        BKGUETools::DataRequest(Pack(ProfileRequest{.key = DataKey::FactionSelected, .faction = m_faction}));
+        m_pages->Hide(KelWindow::FactionSelection);
+        m_tools->DataRequest(Pack(ProfileRequest{.key = DataKey::FactionSelected, .faction = m_faction}));
     }
 }
 
 /// From the hangar this is a change of side that can be called off; at the first start it leads back to the name form.
 void WndFaction::GoBack() {
-    if (m_profile->HasSide()) return BKGUEManager::Layout(BKPage::Hangar);
-    if (m_profile->ReturnToLogin()) return KelGUI::Hide(KelWindow::FactionSelection);
+    if (m_profile->HasSide()) return m_pages->Layout(BKPage::Hangar);
+    if (m_profile->ReturnToLogin()) return m_pages->Hide(KelWindow::FactionSelection);
     WndMessageBox::MB_ConfirmQuit();
 }
 

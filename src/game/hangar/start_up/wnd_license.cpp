@@ -7,6 +7,7 @@
 #include "game/contracts/game_data/i_localization.h"
 #include "game/server_link/http/manager.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -49,7 +50,7 @@ void WndLicense::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     if (e.Index() == kAcceptButton) KelGUI::Event(KelEvent::LicenseAccepted);
     if (e.Index() == kQuitButton) IGameData::QuitGame();
-    KelGUI::Hide(KelWindow::License);
+    m_pages->Hide(KelWindow::License);
 }
 
 }  // namespace Orv

@@ -1,9 +1,11 @@
 #include "game/hangar/start_up/wnd_loader.h"
 
 #include "engine/assets/fields.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 
@@ -29,14 +31,14 @@ void WndLoader::KelEventHandler(KelEvent e, const KelParams& param) {
 
 void WndLoader::OnWindowOpened(KelWindow window) {
     // A box that asks whether to try again has to be answered before the loader can go on.
-    if (!KelGUI::WindowExists(KelWindow::MessageBox)) BringToFront();
+    if (!m_pages->WindowExists(KelWindow::MessageBox)) BringToFront();
 }
 
 void WndLoader::ShowProgress(float progress, const std::string& status) {
     using enum KelAnimationEvent;
     SetWidget("Loader", progress);
     SetWidget("Value", fmt::format("{}%", static_cast<int>(progress * 100)));
-    SetWidget("Type", status.empty() ? "" : '[' + KelGUI::Localize(status) + ']');
+    SetWidget("Type", status.empty() ? "" : '[' + m_localization->Localize(status) + ']');
     if (progress != 1) {
         if (!std::exchange(m_isBarShown, true)) View().PlayAnimation(Custom2);
     } else if (!m_isPreloaded) {

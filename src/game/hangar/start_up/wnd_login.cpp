@@ -145,12 +145,12 @@ void WndLogin::Confirm() {
     }
     // The suggested name is kept with "Later"; the field stays open to type over it.
     if (!CanConfirmNickname(name, m_guestName)) return m_nickname->Focus();
-    BKGUETools::DataRequest({DataKey::ChangeNickName, DataType::UI, Trim(name)});
+    m_tools->DataRequest({DataKey::ChangeNickName, DataType::UI, Trim(name)});
 }
 
 void WndLogin::Postpone() const {
     if (m_isMailMode) return m_mail.RecoverPassword();
-    BKGUETools::DataRequest(Pack(ProfileRequest{.key = DataKey::SkipNickName, .nick = m_guestName}));
+    m_tools->DataRequest(Pack(ProfileRequest{.key = DataKey::SkipNickName, .nick = m_guestName}));
 }
 
 void ItemSocial::Describe(Fields& fields) {

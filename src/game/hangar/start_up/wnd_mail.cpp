@@ -44,7 +44,7 @@ void WndMail::OnChildClick(const KelViewEventArgs& e) {
 void WndMail::Confirm() {
     if (m_mail.Refuses(*this)) return;
     m_mail.Submit();
-    BKGUEManager::Layout(BKPage::Social);
+    m_pages->Layout(BKPage::Social);
 }
 
 }  // namespace Orv

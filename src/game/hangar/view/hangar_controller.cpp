@@ -31,6 +31,7 @@ void HangarController::Describe(Fields& fields) {
 }
 
 void HangarController::Inject(Container& services) {
+    m_serverClock = &services.Get<ServerClock>();
     m_profile = services.Get<IProfile>();
     m_input = &services.Get<Input>();
     m_world = &services.Get<World>();
@@ -43,8 +44,8 @@ void HangarController::OnCreated() {
 }
 
 void HangarController::OnDestroyed() {
-    if (!m_profile || !IGameData::Clock().IsValid()) return;
-    m_profile->SetLastVisit(IGameData::CurrentTimeStamp());
+    if (!m_profile || !m_serverClock->IsValid()) return;
+    m_profile->SetLastVisit(m_serverClock->CurrentTimeStamp());
     m_world->Get<HangarVisits>().isFirst = false;
 }
 

@@ -11,6 +11,8 @@ class World;
 
 namespace Orv {
 
+class ServerClock;
+
 class IProfile;
 
 /// Keeps house in the hangar: saves the profile when the player comes back to the window, and notes when the hangar is left.
@@ -37,6 +39,7 @@ private:
     World* m_world = nullptr;
     Handle<SceneObject> m_doubleExpWrapper;  ///< Optional.
     bool m_forceShadowPlaneShow = false;
+    const ServerClock* m_serverClock = nullptr;
 };
 
 }  // namespace Orv

@@ -5,8 +5,9 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
+#include "engine/inject/container.h"
 #include "game/contracts/profile/i_unit.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 
@@ -24,6 +25,10 @@ void ItemTankInTree::Describe(Fields& fields) {
     fields.Optional("unlockedColor", m_unlockedColor);
 }
 
+void ItemTankInTree::Inject(Container& services) {
+    m_tools = &services.Get<IScreenTools>();
+}
+
 void ItemTankInTree::Init(const IUIUnit& unit) {
     m_canvasGroup = Owner().GetComponent<CanvasGroup>();
     m_vehicle = &unit;
@@ -37,7 +42,7 @@ void ItemTankInTree::Init(const IUIUnit& unit) {
     if (m_classType) {
         const UnitClass kind = unit.UnitClass();
         const char* name = kind == UnitClass::Heavy ? "Heavy" : kind == UnitClass::Medium ? "Medium" : "Light";
-        if (auto sprite = BKGUETools::LoadResourceSprite(std::string("UI/Battle/Textures/TankClass/") + name))
+        if (auto sprite = m_tools->LoadResourceSprite(std::string("UI/Battle/Textures/TankClass/") + name))
             m_classType->SetSprite(sprite);
     }
     Refresh();
@@ -63,7 +68,7 @@ void ItemTankInTree::Refresh() {
     }
     if (!m_costType) return;
     m_costType->Owner().SetActive(status != Status::Bought);
-    if (auto sprite = iconName.empty() ? nullptr : BKGUETools::LoadResourceSprite("UI/Sprites/Zerez/" + iconName))
+    if (auto sprite = iconName.empty() ? nullptr : m_tools->LoadResourceSprite("UI/Sprites/Zerez/" + iconName))
         m_costType->SetSprite(sprite);
 }
 

@@ -10,6 +10,8 @@ class Text;
 }  // namespace Engine
 
 namespace Orv {
+
+class IScreenTools;
 class IUIUnit;
 }  // namespace Orv
 
@@ -21,6 +23,7 @@ public:
     static constexpr float kLockedAlpha = 0.35f;  ///< 0 to 1.
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void Init(const IUIUnit& unit);
     void Refresh();
     void Select(bool on);
@@ -39,6 +42,7 @@ private:
     Color m_unlockedColor;
     const IUIUnit* m_vehicle = nullptr;
     Handle<CanvasGroup> m_canvasGroup;
+    const IScreenTools* m_tools = nullptr;
 };
 
 }  // namespace Orv

@@ -16,7 +16,7 @@ void PanelStat::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Rating && e.Item() != KelItem::Toggle) return;
     // A panel set up without a card has no rank to show.
     if (!m_content) return;
-    BKGUEManager::Layout(BKPage::Ranks, {m_content->Chevron()});
+    m_pages->Layout(BKPage::Ranks, {m_content->Chevron()});
 }
 
 void PanelStat::OnViewClose() {

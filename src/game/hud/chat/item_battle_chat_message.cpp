@@ -18,9 +18,9 @@ bool NamesVictim(ChatMessage kind) {
     return std::ranges::count(std::array{Destroy, Stun, Burn, TurretBlock, ReloadBlock, OneShotKill, SlowDawn}, kind) > 0;
 }
 
-SharedSprite Obituary(int universalId) {
+SharedSprite Obituary(const IScreenTools& tools, int universalId) {
     const std::string name = fmt::format("Obituary_{}", universalId);
-    return BKGUETools::LoadSprite(BKGUETools::HasSprite(name) ? name : "Obituary_Other");
+    return tools.LoadSprite(tools.HasSprite(name) ? name : "Obituary_Other");
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void ItemBattleChatMessage::OnSetup(const KelParams& param) {
     } else {
         ShowLiteral(*this, "TextRight", isTyped ? line.text : WithoutPlayerId(line.text));
     }
-    View().SetWidget("Icon", Obituary(line.universalId), true);
+    View().SetWidget("Icon", Obituary(*m_tools, line.universalId), true);
     EnableWidget("Icon", !isTyped);
     EnableWidget("IconMessage", isTyped);
     SetWidget("TextLeft", isOurs ? m_colorOurTeam : m_colorOtherTeam);

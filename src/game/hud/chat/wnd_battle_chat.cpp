@@ -11,6 +11,7 @@
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -54,11 +55,11 @@ void WndBattleChat::ShowHideButtons() {
         m_inputPanel->View().Disable();
         std::exchange(m_buttonsParent, {})->View().Close();
     } else {
-        BKGUETools::PlaySound(sound);
+        m_tools->PlaySound(sound);
         m_buttonsParent = AddChild(KelItem::BattleChatButtons);
         m_buttonsParent->Owner().SetSiblingIndex(0);
         BringToFront();
-        KelGUI::SetWindowSiblingIndex(KelWindow::BattleCenter, Owner().SiblingIndex() - 1);
+        m_pages->SetWindowSiblingIndex(KelWindow::BattleCenter, Owner().SiblingIndex() - 1);
     }
     m_statics->isBattleChatOpened = Opened();
     // Else a click on a phrase would also be a shot.

@@ -24,8 +24,7 @@ void ItemConsumableBattle::OnSetup(const KelParams& param) {
     if (!m_item) return Clear();
     setup.isNewUnit ? Clear() : FollowUse();
     ShowEntity(View(), "Image", *m_item);
-    if (!m_isRadial && m_item->EntityType() == EntityType::Consumable)
-        SetWidget("Background", BKGUETools::LoadSprite("DeBuffBlue"));
+    if (!m_isRadial && m_item->EntityType() == EntityType::Consumable) SetWidget("Background", m_tools->LoadSprite("DeBuffBlue"));
 }
 
 void ItemConsumableBattle::FollowUse() {

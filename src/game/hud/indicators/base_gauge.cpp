@@ -45,7 +45,7 @@ void ItemBattleBaseIndicator::SetProgressBar(float hold) {
     BaseGauge::SetProgressBar(hold);
     if (Team() != MyTeam()) return;
     const bool isFalling = hold < kAlarmHold;
-    if (isFalling) BKGUETools::PlaySound(sound);
+    if (isFalling) m_tools->PlaySound(sound);
     if (std::exchange(m_isAlarmed, isFalling) == isFalling) return;
     if (!isFalling) View().StopCyclicAnimations();
     View().PlayAnimation(isFalling ? KelAnimationEvent::Custom1 : KelAnimationEvent::Custom2);

@@ -39,8 +39,8 @@ void ItemBattleTankIndicator::ShowUnit(const KelParams&) {
     GetWidget("TextNamePlayer")->SetTextFinal(WithoutId(m_unit->Nick()));
     if (HasClan()) {
         GetWidget("ClanName")->SetTextFinal(m_player->ClanName());
-        SetWidget("ClanRank", BKGUETools::LoadSprite(m_player->ClanRankImage(), false));
-        SetWidget("ClanIcon", BKGUETools::LoadSprite(m_player->ClanImage(), false));
+        SetWidget("ClanRank", m_tools->LoadSprite(m_player->ClanRankImage(), false));
+        SetWidget("ClanIcon", m_tools->LoadSprite(m_player->ClanImage(), false));
     }
     SetWidget("Sign", isAlly ? m_allySign : m_enemySign);
     SetWidget("Sign", SideColor());
@@ -116,7 +116,7 @@ void ItemBattleTankIndicator::Unbind() {
 void ItemBattleTankIndicator::SetDataMessageChat(const std::string& icon, const std::string& text) {
     m_displayMessage = true;
     RecalculateWidgetsPositions();
-    SetWidget("ChatImage", BKGUETools::LoadSprite(icon, false));
+    SetWidget("ChatImage", m_tools->LoadSprite(icon, false));
     GetWidget("ChatMessage")->SetTextFinal(text);
     EnableWidget("ChatMessage");
     View().PlayAnimation(KelAnimationEvent::Custom3);

@@ -35,7 +35,7 @@ void ItemBattleTankIndicatorHangar::Describe(Fields& fields) {
 void ItemBattleTankIndicatorHangar::Init() {
     if (m_isInited) return;
     if (const SharedPlayer player = m_unit ? m_mainData->PlayerListInfo()->GetPlayer(m_unit->PlayerID()) : nullptr) {
-        SetWidget("Flag", BKGUETools::LoadSprite(player->Details().country + "@1x", false));
+        SetWidget("Flag", m_tools->LoadSprite(player->Details().country + "@1x", false));
     }
     m_unitTypePosition = GetWidget("ImageTypeTank")->Position();
     m_levelPosition = GetWidget("TextLevelTank")->Position();
@@ -145,7 +145,7 @@ void ItemBattleTankIndicatorHangar::ThrowNumber(int damage, int attackerId) {
 }
 
 void ItemBattleTankIndicatorHangar::SetDataMessageChat(const std::string& text) const {
-    SetWidget("ImageMessageChat", BKGUETools::LoadSprite(text, false));
+    SetWidget("ImageMessageChat", m_tools->LoadSprite(text, false));
     GetWidget("ChatMessage")->SetTextFinal(text);
     EnableWidget("ChatMessage");
     View().PlayAnimation(KelAnimationEvent::Custom3);

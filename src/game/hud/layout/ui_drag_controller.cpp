@@ -133,7 +133,7 @@ void UIDragController::ShowLabels() const {
 
 void UIDragController::OnSliderMoved() const {
     if (m_item) ShowLabels();
-    BKGUETools::PlaySound(sound);
+    m_tools->PlaySound(sound);
 }
 
 void UIDragController::OnFrame() {

@@ -6,6 +6,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_random.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 
@@ -44,12 +45,12 @@ void WndMapLoader::SteadyOneDecoration() {
 
 void WndMapLoader::OnWindowOpened(KelWindow) {
     // The notice of a lost connection has to be answered from here.
-    if (!KelGUI::WindowExists(KelWindow::MessageBox)) BringToFront();
+    if (!m_pages->WindowExists(KelWindow::MessageBox)) BringToFront();
 }
 
 void WndMapLoader::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e == KelEvent::LayoutRequest) KelGUI::Hide(KelWindow::MapLoader);
+    if (e == KelEvent::LayoutRequest) m_pages->Hide(KelWindow::MapLoader);
 }
 
 }  // namespace Orv

@@ -5,6 +5,7 @@
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/realtime/i_master.h"
@@ -70,8 +71,8 @@ void WndPlayersLoading::ShowWaitingTime() {
     const bool isClosed = Rooms().RoomProperty(RoomKey::kStage) == Value(static_cast<int>(Stage::Battle));
     const Value left = Rooms().RoomProperty(RoomKey::kCloseTime);
     const int seconds = left.Is<int>() && !isClosed ? left.Get<int>() : 0;
-    SetWidget("Waiting",
-              seconds > 0 ? KelGUI::Localize("UI_WaitingForPlayersFor", seconds) : KelGUI::Localize("UI_BattleStarting"));
+    SetWidget("Waiting", seconds > 0 ? m_localization->Localize("UI_WaitingForPlayersFor", seconds)
+                                     : m_localization->Localize("UI_BattleStarting"));
 }
 
 void WndPlayersLoading::KelEventHandler(KelEvent e, const KelParams& param) {
@@ -150,7 +151,7 @@ void WndPlayersLoading::SetupItem(Seat& seat, const SharedPlayer& player) {
     item.SetWidget("Rank", SmallChevron(player->PlayerLevel()));
     item.EnableWidget("ClanName", player->HasClan());
     ShowLiteral(item, "ClanName", player->ClanName());
-    item.SetWidget("ClanRank", BKGUETools::LoadSprite(player->ClanRankImage(), false));
+    item.SetWidget("ClanRank", m_tools->LoadSprite(player->ClanRankImage(), false));
     item.EnableWidget("Waiting", false);
     seat.unitWatch = player->ReactiveCurrentUnitID().Subscribe([this, item = seat.item, isMe = player->IsMe()](int chosen) {
         // The picture shows itself when it arrives; until a soldier is chosen the card keeps its outline.

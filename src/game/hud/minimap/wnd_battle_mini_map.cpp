@@ -19,6 +19,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_layer/events/indicator_event.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -102,7 +103,7 @@ bool WndBattleMiniMap::TakePicture() {
 
 bool WndBattleMiniMap::Measure() {
     // In canvas units, so that the expanded map fits a screen of any number of pixels.
-    const float side = m_expandedMapSize * KelGUI::ReferencedResolution().y;
+    const float side = m_expandedMapSize * m_pages->ReferencedResolution().y;
     m_expandedTiling = side / (m_textureSize.x - 2 * m_layout.blackFields.x);
     m_map->folded.size = m_backgroundImage->Rect().Size();
     m_map->expanded.size = Vec2(side);
@@ -179,7 +180,7 @@ void WndBattleMiniMap::ToggleMapMode() {
 void WndBattleMiniMap::FitExpandedMap() {
     // The player may have made the minimap larger, and the expanded map grows with it: its side is kept a share of the screen.
     const float scale = std::max(m_panelMinimap->Rect().ParentRect()->Owner().LocalScale().x, 0.01f);
-    m_map->expanded.size = Vec2(m_expandedMapSize * KelGUI::ReferencedResolution().y / scale);
+    m_map->expanded.size = Vec2(m_expandedMapSize * m_pages->ReferencedResolution().y / scale);
     m_map->expanded.scale = ScaleAt(m_map->expanded.size, m_expandedTiling);
 }
 

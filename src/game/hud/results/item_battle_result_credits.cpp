@@ -18,8 +18,8 @@ void ItemBattleResultCredits::OnSetup(const KelParams& param) {
     SetWidget("Name", param.String());
     for (int column = 0; const CurrencyValue& value : param.GetList<CurrencyValue>()) {
         const std::string text = fmt::format("Value{}", ++column);
-        SetWidget(fmt::format("Icon{}", column), BKGUETools::GetPriceIcon(value.Type()));
-        SetWidget(text, BKGUETools::CurrencyFormat(value.Amount()));
+        SetWidget(fmt::format("Icon{}", column), m_tools->GetPriceIcon(value.Type()));
+        SetWidget(text, m_tools->CurrencyFormat(value.Amount()));
         SetWidget(text, value.Amount() < 0 ? ui->Colors().blue : ui->Colors().white);
     }
     const bool isVip = param.Bool();

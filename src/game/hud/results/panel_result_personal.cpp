@@ -6,6 +6,7 @@
 #include "engine/inject/container.h"
 #include "engine/storage/key_value_store.h"
 #include "game/battle/statistics/statistics_summary.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/hud/results/wnd_battle_result.h"
@@ -37,7 +38,8 @@ void PanelResultPersonal::Column::Describe(Fields& fields, const std::string& su
     fields.Required("spent" + suffix, spent);
 }
 
-void PanelResultPersonal::Column::Show(const BattleAccount& account, bool applies) const {
+void PanelResultPersonal::Column::Show(const BattleAccount& account, bool applies, const IScreenTools& tools,
+                                       const ILocalization& texts) const {
     const std::vector<CurrencyValue>& earned = account.earned;
     if (applies) {
         checker->View().Open();
@@ -48,12 +50,12 @@ void PanelResultPersonal::Column::Show(const BattleAccount& account, bool applie
     }
     for (std::size_t i = 0; i < std::min({earned.size(), icons.size(), std::size(kLines)}); ++i) {
         const auto value = std::ranges::find(earned, kLines[i], &CurrencyValue::Type);
-        icons[i]->SetSprite(BKGUETools::GetPriceIcon(kLines[i]));
-        values[i]->SetContent(value != earned.end() ? BKGUETools::CurrencyFormat(value->Amount()) : "");
+        icons[i]->SetSprite(tools.GetPriceIcon(kLines[i]));
+        values[i]->SetContent(value != earned.end() ? tools.CurrencyFormat(value->Amount()) : "");
     }
     const auto ammunition = std::ranges::find(account.ammo, CurrencyType::Silver, &CurrencyValue::Type);
     const bool hasSpent = ammunition != account.ammo.end() && ammunition->Amount() != 0;
-    spent->SetContent(hasSpent ? KelGUI::Localize("UI_Result_AmmoSpent", BKGUETools::CurrencyFormat(ammunition->Amount().Abs()))
+    spent->SetContent(hasSpent ? texts.Localize("UI_Result_AmmoSpent", tools.CurrencyFormat(ammunition->Amount().Abs()))
                                : std::string());
     if (!applies) spent->SetAlpha(kDimmed);
 }
@@ -80,9 +82,9 @@ void PanelResultPersonal::OnSetup(const KelParams& param) {
 
 void PanelResultPersonal::Init() {
     if (!m_stat) return;
-    m_normal.Show(m_stat->normal, !m_stat->isVip);
-    m_vip.Show(m_stat->premium, m_stat->isVip);
-    if (!m_stat->isVip && BKGUEManager::IsOffered(BKPage::Donation)) m_btnAction->View().Open();
+    m_normal.Show(m_stat->normal, !m_stat->isVip, *m_tools, *m_localization);
+    m_vip.Show(m_stat->premium, m_stat->isVip, *m_tools, *m_localization);
+    if (!m_stat->isVip && m_pages->IsOffered(BKPage::Donation)) m_btnAction->View().Open();
     if (std::ranges::none_of(m_stat->players, &PlayerData::IsMe)) return Log::Error("me == NULL");
     StartBar();
 }
@@ -97,7 +99,7 @@ void PanelResultPersonal::StartBar() {
     KelDebug::Log(KelDebug::Source::Temp, "EXP {0}->{1}; {2}->{3} {4}", m_previousExp, current, m_startStep, m_endStep,
                   m_profile->IsMaxLevel());
     if (m_profile->IsMaxLevel() && m_startStep == m_endStep) m_bar->Owner().SetActive(false);
-    m_bar->SetWidget("Gain", KelGUI::Localize("UI_ExperienceGained", BKGUETools::CurrencyFormat(current - m_previousExp)));
+    m_bar->SetWidget("Gain", m_localization->Localize("UI_ExperienceGained", m_tools->CurrencyFormat(current - m_previousExp)));
     m_bar->EnableWidget("Animated", current != m_previousExp);
     if (m_anim) m_anim->Enable(true);
     BeginStep();
@@ -112,7 +114,7 @@ void PanelResultPersonal::BeginStep() {
     SetBarDelta(held);
     if (m_step != m_startStep) return FillStep();
     DelayedAction(kFirstPause, [this] {
-        BKGUETools::PlaySound(m_soundLong);
+        m_tools->PlaySound(m_soundLong);
         FillStep();
     });
 }
@@ -130,7 +132,7 @@ void PanelResultPersonal::FillStep() {
 void PanelResultPersonal::OnStepFilled() {
     if (m_step >= m_endStep) return m_bar->View().PlayAnimation(KelAnimationEvent::Custom2);
     ++m_step;
-    BKGUETools::PlaySound(m_soundShort);
+    m_tools->PlaySound(m_soundShort);
     BeginStep();
 }
 

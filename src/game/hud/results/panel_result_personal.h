@@ -8,6 +8,8 @@
 namespace Orv {
 
 class BKSpriteSheetAnimation;
+class ILocalization;
+class IScreenTools;
 class StatisticsSummary;
 
 /// The result window's first tab: what was earned with and without VIP, and a bar that fills with the experience, level by level.
@@ -20,7 +22,7 @@ private:
     /// The earnings with or without VIP.
     struct Column {
         void Describe(Fields& fields, const std::string& suffix);
-        void Show(const BattleAccount& account, bool applies) const;
+        void Show(const BattleAccount& account, bool applies, const IScreenTools& tools, const ILocalization& texts) const;
 
         Handle<KelController> checker;
         Handle<Text> title;

@@ -57,7 +57,7 @@ void PanelResultStat::Init() {
     EnableWidget(m_stat->isVip ? "Icon_Normal" : "Icon_VIP", false);
     (m_stat->isVip ? m_titleNormal : m_titleVIP)->SetAlpha(ItemBattleResultCredits::kDimmed);
     AddStatisticLines(**me);
-    !m_stat->isVip&& BKGUEManager::IsOffered(BKPage::Donation) ? m_btnAction->View().Open() : m_btnAction->View().Kill();
+    !m_stat->isVip && m_pages->IsOffered(BKPage::Donation) ? m_btnAction->View().Open() : m_btnAction->View().Kill();
     AddCreditLines();
 }
 

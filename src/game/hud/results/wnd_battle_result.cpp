@@ -59,9 +59,9 @@ void WndBattleResult::ShowTopStrip(int battleId) const {
 void WndBattleResult::Init() {
     ChangeTab(static_cast<int>(ResultTab::Personal));
     // Over the hangar's own window, and just under its top bar.
-    const int topBar = KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop);
+    const int topBar = m_pages->GetWindowSiblingIndex(KelWindow::PanelTop);
     if (topBar >= 0 && topBar < Owner().SiblingIndex())
-        KelGUI::SetWindowSiblingIndex(KelWindow::PanelTop, Owner().SiblingIndex());
+        m_pages->SetWindowSiblingIndex(KelWindow::PanelTop, Owner().SiblingIndex());
 }
 
 void WndBattleResult::InitNonSteam() {
@@ -99,16 +99,16 @@ void WndBattleResult::OnChildMouseDown(const KelViewEventArgs& e) {
 }
 
 void WndBattleResult::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Toggle) return BKGUEManager::Layout(BKPage::Ranks, {m_stat ? m_stat->Level() : 0});
+    if (e.Item() == KelItem::Toggle) return m_pages->Layout(BKPage::Ranks, {m_stat ? m_stat->Level() : 0});
     if (e.Item() != KelItem::Button) return;
     m_clanInfo->Close();
     switch (e.Index()) {
     case kCloseButton:
         // A task card's button has the same index, and collecting a task keeps the result on the screen.
         if (!e.IsFrom(*m_buttonClose)) return;
-        return BKGUEManager::Layout(BKPage::Hangar);
+        return m_pages->Layout(BKPage::Hangar);
     case kShareButton: return KelGUI::Event(KelEvent::PlatformScreenshotPost, {KelWindow::Stat});
-    case kVipButton: return BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI, DonationType::Premium, true});
+    case kVipButton: return m_tools->DataRequest({DataKey::GetBankItems, DataType::UI, DonationType::Premium, true});
     default: return;
     }
 }

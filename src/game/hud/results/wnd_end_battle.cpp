@@ -38,8 +38,8 @@ void WndEndBattle::OnSetup(const KelParams& param) {
 
 void WndEndBattle::Init() {
     m_button->View().Disable();
-    BKGUETools::PlaySound(sound);
-    SetWidget("Image", BKGUETools::LoadResourceSprite(fmt::format("EndBattle_{}", m_stat.battleResult)));
+    m_tools->PlaySound(sound);
+    SetWidget("Image", m_tools->LoadResourceSprite(fmt::format("EndBattle_{}", m_stat.battleResult)));
     m_title->SetWidget("Title", fmt::format("UI_EndGameCondition_{}", m_stat.battleResult));
     m_title->SetWidget("Title", ColorOf(m_stat.battleResult));
     SetExp(m_stat.exp);
@@ -61,19 +61,19 @@ void WndEndBattle::SetExp(int exp) {
     const int previous = std::exchange(m_shown.exp, exp);
     if (previous == exp) return;
     SetWidget("Value1", KelTools::CurrencyFormat(std::int64_t{exp}));
-    if (previous / 100 != exp / 100) BKGUETools::PlaySound(soundDeselect);
+    if (previous / 100 != exp / 100) m_tools->PlaySound(soundDeselect);
 }
 
 void WndEndBattle::SetPlace(int place) {
     if (std::exchange(m_shown.place, place) == place) return;
     SetWidget("Value2", place == 0 ? "-" : std::to_string(place));
-    BKGUETools::PlaySound(soundDeselect);
+    m_tools->PlaySound(soundDeselect);
 }
 
 void WndEndBattle::SetKills(int kills) {
     if (std::exchange(m_shown.kills, kills) == kills) return;
     SetWidget("Value2", kills);
-    BKGUETools::PlaySound(soundDeselect);
+    m_tools->PlaySound(soundDeselect);
 }
 
 }  // namespace Orv

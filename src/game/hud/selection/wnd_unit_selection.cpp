@@ -70,7 +70,7 @@ void WndUnitSelection::OnSetup(const KelParams& param) {
 }
 
 void WndUnitSelection::Init() {
-    BKGUETools::PlaySound(sound);
+    m_tools->PlaySound(sound);
     EnableWidget("Line2", IsChoosing());
     // The room's clock, which the battle is measured on, runs from its opening, before the first soldier is chosen.
     EnableWidget("ClockNote", m_cause == WindowShowCause::UnitSelectionFirst);
@@ -109,7 +109,7 @@ void WndUnitSelection::ScaleTeamPanels(float scale) const {
 
 void WndUnitSelection::ShowTopIndicators() const {
     for (const KelWindow window : {KelWindow::BattleScoreOfCommand, KelWindow::BattleTeams}) {
-        KelGUI::SetWindowSiblingIndex(window, Owner().SiblingIndex() + 1);
+        m_pages->SetWindowSiblingIndex(window, Owner().SiblingIndex() + 1);
     }
 }
 
@@ -140,7 +140,7 @@ void WndUnitSelection::UpdateEventHandler(KelUpdateType type) {
 void WndUnitSelection::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e == KelEvent::ToHangar) EnableUpdate(false);
-    if (e == KelEvent::PrepareToEndBattle) KelGUI::Hide(KelWindow::UnitSelection);
+    if (e == KelEvent::PrepareToEndBattle) m_pages->Hide(KelWindow::UnitSelection);
     if (e != KelEvent::PlayerDisconnected) return;
     if (const ItemBattlePlayer* row = m_tables.RowOf(param.Int())) row->View().Disable();
 }
@@ -158,7 +158,7 @@ void WndUnitSelection::OnChildClick(const KelViewEventArgs& e) {
 }
 
 void WndUnitSelection::OnButtonClick(int index) {
-    if (index == kBackButton) BKGUEManager::NavigateBack();
+    if (index == kBackButton) m_pages->NavigateBack();
     if (index == kQuitButton || index == kCornerButton) WndMessageBox::MB_QuitToHangar();
     if (index == kChooseButton && m_unitSelectController->AllUnitsHasLife()) UnitSelected();
 }

@@ -2,6 +2,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/clock.h"
 #include "game/battle/flow/unit_select_controller.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -9,6 +10,7 @@
 #include "game/hud/selection/wnd_unit_selection.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -46,10 +48,11 @@ void WndUnitSelection::CreateSets() {
 void WndUnitSelection::ShowSet(int set) {
     m_currentSet = set;
     m_slots.FillUnitSlots(UnitOfSet(set), *ui, *m_mainData);
-    m_chooseTitle->SetContent(KelGUI::Localize(m_unitSelectController->AllUnitsHasLife() ? "UI_Choose" : "UI_SpectatorMode"));
+    m_chooseTitle->SetContent(
+        m_localization->Localize(m_unitSelectController->AllUnitsHasLife() ? "UI_Choose" : "UI_SpectatorMode"));
     const int lives = m_unitSelectController->GetUnitLifes(UnitOfSet(set));
-    m_subtitle->SetContent(
-        fmt::format("{} {} - {}: {}", KelGUI::Localize("UI_LoadoutSet"), set + 1, KelGUI::Localize("UI_Revivals"), lives));
+    m_subtitle->SetContent(fmt::format("{} {} - {}: {}", m_localization->Localize("UI_LoadoutSet"), set + 1,
+                                       m_localization->Localize("UI_Revivals"), lives));
     m_iconDeadUnit->SetActive(lives < 1);
 }
 
@@ -61,7 +64,7 @@ void WndUnitSelection::OnFrame() {
 
 void WndUnitSelection::ShowCountdown(int seconds) const {
     const std::string time = KelTools::GetDigitTimeString(seconds, 2, true, true);
-    m_panelUnitSelection->SetWidget("Title", KelGUI::Localize("UI_BattleStartsIn") + ' ' + time);
+    m_panelUnitSelection->SetWidget("Title", m_localization->Localize("UI_BattleStartsIn") + ' ' + time);
 }
 
 void WndUnitSelection::CountDown() {
@@ -69,7 +72,7 @@ void WndUnitSelection::CountDown() {
     if (m_remaining < 0) return;
     ShowCountdown(ToInt(std::ceil(m_remaining)));
     if (m_remaining == 0) return UnitSelected();
-    if (m_remaining <= kAudibleSeconds) BKGUETools::PlaySound(m_soundOfTimeCountdown);
+    if (m_remaining <= kAudibleSeconds) m_tools->PlaySound(m_soundOfTimeCountdown);
 }
 
 void WndUnitSelection::UnitSelected() {
@@ -81,13 +84,13 @@ void WndUnitSelection::UnitSelected() {
     m_unitSelectController->SelectUnit(unit);
     KelGUI::Event(KelEvent::UnitBattleSelected, {unit->ID()});
     OnUnitSelect();
-    BKGUETools::PlaySound(m_soundSelectedVehicle);
+    m_tools->PlaySound(m_soundSelectedVehicle);
 }
 
 void WndUnitSelection::OnUnitSelect() {
     m_panelUnitSelection->View().Disable();
     // When the battle is on already, the choice has brought its layout, and nothing would close the loading window.
-    if (m_cause != WindowShowCause::UnitSelectionFirst || !KelGUI::WindowExists(KelWindow::UnitSelection)) return;
+    if (m_cause != WindowShowCause::UnitSelectionFirst || !m_pages->WindowExists(KelWindow::UnitSelection)) return;
     ShowTablesOnly();
     ShowTopIndicators();
     SetWidget("Title", "UI_WaitingForPlayers");

@@ -8,6 +8,7 @@
 #include "game/contracts/battle/killstreak.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/economy/i_battle_tasks_manager.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/battle_central_notification_message.h"
 #include "game/contracts/messages/killstreak_done_message.h"
@@ -135,7 +136,7 @@ void WndBattleCenter::OnHit(const UnitHitMessage& hit) const {
 void WndBattleCenter::ShowNotification(const BattleCentralNotificationMessage& notice) const {
     GetWidget("CentralMessageImage")->SetRot({0, 0, kMessageTilt});
     const auto showAboutPlayer = [&](const char* key) {
-        ShowMessage(KelGUI::Localize(key) + ' ' + notice.player, LoadSprite("Skull"));
+        ShowMessage(m_localization->Localize(key) + ' ' + notice.player, LoadSprite("Skull"));
     };
     using enum TypeEventBattleCentralNotification;
     switch (notice.type) {
@@ -150,9 +151,9 @@ void WndBattleCenter::ShowNotification(const BattleCentralNotificationMessage& n
 void WndBattleCenter::ShowKillstreak(const Killstreak& killstreak) const {
     // Several series share the numbers, so a notice that has words of its own keeps them.
     const std::string key = killstreak.text.empty() ? fmt::format("UI_Killstreak_{0}", killstreak.uiNumber) : killstreak.text;
-    ShowMessage(KelGUI::Localize(key), killstreak.icon);
+    ShowMessage(m_localization->Localize(key), killstreak.icon);
     const int step = killstreak.uiNumber - 1;
-    if (step >= 0 && step < std::ssize(m_killstreakDoneSound)) BKGUETools::PlaySound(m_killstreakDoneSound[step]);
+    if (step >= 0 && step < std::ssize(m_killstreakDoneSound)) m_tools->PlaySound(m_killstreakDoneSound[step]);
 }
 
 void WndBattleCenter::ShowMessage(const std::string& text, const SharedSprite& icon) const {
@@ -164,7 +165,7 @@ void WndBattleCenter::ShowMessage(const std::string& text, const SharedSprite& i
 void WndBattleCenter::ShowBigMessage(const char* key, int soundId) const {
     SetWidget("CentralMessageTextBig", key);
     View().PlayAnimation(KelAnimationEvent::Custom2);
-    BKGUETools::PlaySound(soundId);
+    m_tools->PlaySound(soundId);
 }
 
 }  // namespace Orv

@@ -52,16 +52,16 @@ void WndBattleTasks::AddLine(std::shared_ptr<const Task> shown) {
     line.SetWidget("Text", task.Name());
     if (const auto descriptions = task.Descriptions(); !descriptions.empty()) line.SetWidget("Title", descriptions.front());
     ShowProgress(m_lines.emplace_back(Line{.item = line, .task = std::move(shown)}));
-    if (BKGUETools::HasSprite(task.Icon())) line.SetWidget("Icon", BKGUETools::LoadSprite(task.Icon()));
+    if (m_tools->HasSprite(task.Icon())) line.SetWidget("Icon", m_tools->LoadSprite(task.Icon()));
     if (task.Rewards().empty()) return;
     const CurrencyValue& reward = task.Rewards().front();
-    line.SetWidget("Value", BKGUETools::CurrencyFormat(reward.Amount()));
-    line.SetWidget("CurrencyIcon", BKGUETools::GetPriceIcon(reward.Type()));
+    line.SetWidget("Value", m_tools->CurrencyFormat(reward.Amount()));
+    line.SetWidget("CurrencyIcon", m_tools->GetPriceIcon(reward.Type()));
 }
 
 void WndBattleTasks::OnChildClick(const KelViewEventArgs& e) {
     constexpr int kBackButton = 22;
-    if (e.Index() == kBackButton) BKGUEManager::NavigateBack();
+    if (e.Index() == kBackButton) m_pages->NavigateBack();
 }
 
 }  // namespace Orv

@@ -1,5 +1,6 @@
 #include "game/hud/teams/clan_card.h"
 
+#include "game/contracts/game_data/i_localization.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/ui_framework/core/kel_gui.h"
 
@@ -20,7 +21,7 @@ void ClanCard::OpenOver(const KelController& row, const PlayerData& player) {
     Vec2 position = RectParent()->ScreenToLocal({rowArea.Max().x, rowArea.Center().y}) + kFromRowEnd;
     position.x = Clamp(position.x, room.Min().x, room.Max().x - Rect().Width() / 2);
     Rect().SetLocalPosition(position);
-    ShowLiteral(*this, "Text", player.HasClan() ? player.ClanName() : KelGUI::Localize("UI_HasNoClan"));
+    ShowLiteral(*this, "Text", player.HasClan() ? player.ClanName() : m_localization->Localize("UI_HasNoClan"));
     View().Open();
 }
 

@@ -45,7 +45,7 @@ void ItemBattlePlayer::OnSetup(const KelParams& param) {
 }
 
 void ItemBattlePlayer::Init() {
-    BKGUETools::PlaySound(sound);
+    m_tools->PlaySound(sound);
     UpdateUI(m_player);
 }
 
@@ -58,8 +58,8 @@ void ItemBattlePlayer::UpdateUI(const SharedPlayer& player) {
     if (player->IsMe()) View().PlayAnimation(KelAnimationEvent::Select);
     View().EnableIf(IsInTheFight());
     if (player->HasClan()) {
-        SetWidget("Clan", BKGUETools::LoadSprite(player->ClanImage(), false));
-        SetWidget("ClanRank", BKGUETools::LoadSprite(player->ClanRankImage(), false));
+        SetWidget("Clan", m_tools->LoadSprite(player->ClanImage(), false));
+        SetWidget("ClanRank", m_tools->LoadSprite(player->ClanRankImage(), false));
     }
     SetWidget("Kills", player->GetStatisticItem(StatisticParameter::Kills));
     SetWidget("Deaths", player->GetStatisticItem(StatisticParameter::Deaths));
@@ -75,7 +75,7 @@ bool ItemBattlePlayer::IsInTheFight() const {
 
 SharedSprite ItemBattlePlayer::GetUnitClassIcon() const {
     const ChosenUnit& unit = m_player->Chosen();
-    return BKGUETools::LoadSprite(fmt::format("TankType_{}{}", unit.unitClass, unit.isPremium ? "_Premium" : ""));
+    return m_tools->LoadSprite(fmt::format("TankType_{}{}", unit.unitClass, unit.isPremium ? "_Premium" : ""));
 }
 
 }  // namespace Orv

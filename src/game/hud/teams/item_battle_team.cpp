@@ -18,7 +18,7 @@ void ItemBattleTeam::ShowDestroyed() {
 }
 
 void ItemBattleTeam::ShowIcon(std::string_view suffix) const {
-    SetWidget("Icon", BKGUETools::LoadSprite(fmt::format("ind_{}", suffix)));
+    SetWidget("Icon", m_tools->LoadSprite(fmt::format("ind_{}", suffix)));
 }
 
 }  // namespace Orv

@@ -6,6 +6,7 @@
 #include "game/contracts/ui_layer/input_player.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -81,7 +82,7 @@ void WndBattleJoystick::SetSizeJoyStick(float bases, float stick, Vec2 position)
 }
 
 void WndBattleJoystickTurret::Init() {
-    KelGUI::SetWindowSiblingIndex(KelWindow::BattleJoystickTurret, 0);
+    m_pages->SetWindowSiblingIndex(KelWindow::BattleJoystickTurret, 0);
 }
 
 void WndBattleJoystickTurret::OnSwitchedOn() {

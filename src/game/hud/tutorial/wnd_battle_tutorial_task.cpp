@@ -52,7 +52,7 @@ void WndBattleTutorialTask::Inject(Container& services) {
 void WndBattleTutorialTask::Init() {
     const IUnitBehaviour* unit = m_battleController ? m_battleController->CurrentUnit() : nullptr;
     const GameFaction faction = unit && unit->UnitBattle() ? unit->UnitBattle()->Bloc() : GameFaction::SDT;
-    if (SharedSprite coach = BKGUETools::LoadResourceSprite("Coach_" + EnumName(faction))) SetWidget("Background", coach);
+    if (SharedSprite coach = m_tools->LoadResourceSprite("Coach_" + EnumName(faction))) SetWidget("Background", coach);
 }
 
 void WndBattleTutorialTask::OnSetup(const KelParams& param) {
@@ -120,7 +120,7 @@ Routine WndBattleTutorialTask::ShineDelay(int elementID, std::string panel) {
     co_await Seconds(kShineWait);
     if (!m_waitForShine) co_return;
     bool found = false;
-    for (const auto& element : BKGUETools::GetTutorialController(elementID)) {
+    for (const auto& element : m_tools->GetTutorialController(elementID)) {
         if (!element) continue;
         m_lifted.Lift(*element, Owner());
         found = true;

@@ -7,6 +7,8 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/advertising_send_data_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -105,7 +107,7 @@ void ItemModule::FillingDropdown() {
         }
         for (int time = 0; time < times; ++time) {
             m_optionUnits.push_back(unit->ID());
-            names.push_back(KelGUI::Localize(unit->Name()));
+            names.push_back(m_localization->Localize(unit->Name()));
         }
     }
     m_dropdown->SetOptions(std::move(names));
@@ -117,10 +119,10 @@ int ItemModule::CurrenTankInDropdown() const {
 }
 
 void ItemModule::SetStateAroundElemnts(const std::string& state) {
-    SetWidget("text_list", KelGUI::Localize("UI_Advertising_TextList"));
-    m_btnAct->SetWidget("Text", KelGUI::Localize("UI_Advertising_TextAct"));
-    m_btnVideo->SetWidget("Text", KelGUI::Localize("UI_Advertising_TextVideo_1"));
-    m_btnVideo->SetWidget("Text2", KelGUI::Localize("UI_Advertising_TextVideo_2"));
+    SetWidget("text_list", m_localization->Localize("UI_Advertising_TextList"));
+    m_btnAct->SetWidget("Text", m_localization->Localize("UI_Advertising_TextAct"));
+    m_btnVideo->SetWidget("Text", m_localization->Localize("UI_Advertising_TextVideo_1"));
+    m_btnVideo->SetWidget("Text2", m_localization->Localize("UI_Advertising_TextVideo_2"));
     ShowState(state);
 }
 
@@ -143,7 +145,7 @@ void ItemModule::SetStateItem(const std::string& state) {
 
 void ItemModule::ShowReward(const RewardData& reward) {
     const auto described = [&](const std::string& value, const char* key) {
-        SetWidget("Description", fmt::format("{} {}", value, KelGUI::Localize(key)));
+        SetWidget("Description", fmt::format("{} {}", value, m_localization->Localize(key)));
     };
     switch (reward.type) {
     case RewardType::None: Log::Error("RewardType.None!!!"); return;
@@ -157,14 +159,14 @@ void ItemModule::ShowReward(const RewardData& reward) {
     case RewardType::LastBattleExtraValue:
         View().HideWidget("Description");
         View().ShowWidget("resultBattle", true);
-        SetWidget("textTop", fmt::format("+{}% {}", reward.value, KelGUI::Localize("UI_Advertising_Percent")));
+        SetWidget("textTop", fmt::format("+{}% {}", reward.value, m_localization->Localize("UI_Advertising_Percent")));
         SetWidget("textSilver", fmt::format("+{}", reward.calculatedSilver));
         SetWidget("textExp", fmt::format("+{}", reward.calculatedExp));
         return;
     case RewardType::Delivery: return described(TimeString(reward.value), "UI_Advertising_Delivary");
     case RewardType::Vip: return described(TimeString(reward.value), "UI_Donation_Premium");
     case RewardType::Ammunition:
-        SetWidget("Description", fmt::format("+{}% {}", reward.value, KelGUI::Localize("UI_Advertising_APCRshells")));
+        SetWidget("Description", fmt::format("+{}% {}", reward.value, m_localization->Localize("UI_Advertising_APCRshells")));
         return;
     case RewardType::Camouflage: return described(TimeString(reward.value), "UI_Advertising_Camouflage");
     case RewardType::Decal: return described(TimeString(reward.value), "UI_Advertising_Decal");
@@ -178,8 +180,9 @@ void ItemModule::OnChildClick(const KelViewEventArgs& e) {
     if (e.Index() == kTakeButton) {
         KelGUI::Event(KelEvent::Button, PackEvent(AdsCardPress{.card = View().index}));
         View().Disable();
-        m_btnAct->SetWidget("Text", KelGUI::Localize("UI_Advertising_TextAct_Get"));
-        KelGUI::Event(KelEvent::AdvertisingSendData, {Box(m_rData), CurrenTankInDropdown()});
+        m_btnAct->SetWidget("Text", m_localization->Localize("UI_Advertising_TextAct_Get"));
+        KelGUI::Event(KelEvent::AdvertisingSendData,
+                      PackEvent(AdvertisingSendDataMessage{.reward = m_rData, .unitId = CurrenTankInDropdown()}));
     } else if (e.Index() == kVideoButton) {
         KelGUI::Event(KelEvent::Button, PackEvent(AdsCardPress{.card = View().index, .isVideo = true}));
         KelGUI::Event(KelEvent::AdvertisingShow, {true, View().index, Box(m_rData)});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/social/i_ads_video.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -25,8 +26,8 @@ void WndAdsClip::OnFrame() {
     BringToFront();
     if (!m_clip) return;
     const float left = m_clip->SecondsLeft();
-    SetWidget("Countdown", KelGUI::Localize(m_clip->PlaysInterstitial() ? "UI_AdsClip_GoOnIn" : "UI_AdsClip_RewardIn",
-                                            static_cast<int>(std::ceil(left))));
+    SetWidget("Countdown", m_localization->Localize(m_clip->PlaysInterstitial() ? "UI_AdsClip_GoOnIn" : "UI_AdsClip_RewardIn",
+                                                    static_cast<int>(std::ceil(left))));
     SetWidget("Progress", 1 - left / std::max(m_clip->ClipSeconds(), 0.01f));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/social/i_advertising_controller.h"
@@ -34,6 +35,7 @@ void WndAdvertisingModule::Describe(Fields& fields) {
 }
 
 void WndAdvertisingModule::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     BKController::Inject(services);
     services.Fill(m_advertisingController, m_gameData);
 }
@@ -47,7 +49,7 @@ void WndAdvertisingModule::OnSetup(const KelParams& param) {
 }
 
 void WndAdvertisingModule::Build(bool collectable) {
-    SetWidget("Title", KelGUI::Localize("UI_Advertising_Title"));
+    SetWidget("Title", m_localization->Localize("UI_Advertising_Title"));
     const auto& offer = m_advertisingController->advertisingData;
     m_data->SetWidget("date_t", Counter(offer ? offer->adsWatches : 0));
     if (!offer) return;
@@ -59,7 +61,8 @@ void WndAdvertisingModule::Build(bool collectable) {
 }
 
 std::string WndAdvertisingModule::Counter(int count) const {
-    return fmt::format("{} {}/{}", KelGUI::Localize("UI_Advertising_Intelligence"), count, IGameData::Options().maxAdsWatches);
+    return fmt::format("{} {}/{}", m_localization->Localize("UI_Advertising_Intelligence"), count,
+                       m_serverOptions->maxAdsWatches);
 }
 
 void WndAdvertisingModule::KelEventHandler(KelEvent e, const KelParams& param) {
@@ -129,7 +132,7 @@ void WndAdvertisingModule::RefreshAdsWatches(int count) {
 void WndAdvertisingModule::GiveBackRefusedCard() {
     if (m_taking < 0 || m_taking >= static_cast<int>(m_items.size())) return;
     ItemModule& card = *m_items[static_cast<std::size_t>(std::exchange(m_taking, -1))];
-    card.TakeButton().SetWidget("Text", KelGUI::Localize("UI_Advertising_TextAct"));
+    card.TakeButton().SetWidget("Text", m_localization->Localize("UI_Advertising_TextAct"));
     card.View().Enable();
 }
 
@@ -154,7 +157,7 @@ void WndAdvertisingModule::LockUI(bool isLocked) {
 }
 
 void WndAdvertisingModule::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button && e.Index() == kBackButton) BKGUEManager::Layout(BKPage::Hangar);
+    if (e.Item() == KelItem::Button && e.Index() == kBackButton) m_pages->Layout(BKPage::Hangar);
 }
 
 void WndAdvertisingModule::Teardown() {

@@ -6,6 +6,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IAdvertisingController;
 class IGameData;
 class ItemModule;
@@ -50,6 +52,7 @@ private:
     int m_taking = -1;   ///< The card whose reward the server is paying, or -1.
     IAdvertisingController* m_advertisingController = nullptr;
     IGameData* m_gameData = nullptr;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

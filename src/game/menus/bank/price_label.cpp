@@ -9,10 +9,10 @@ std::string PriceDigits(const Decimal& amount) {
     return BKGUETools::CurrencyFormat(amount);
 }
 
-PriceLabel PriceLabel::Of(const CurrencyValue& price, const std::string& fallback) {
+PriceLabel PriceLabel::Of(const IScreenTools& tools, const CurrencyValue& price, const std::string& fallback) {
     PriceLabel label;
     const std::string iconName = "Icon_" + price.StringCurrency();
-    if (BKGUETools::HasSprite(iconName)) label.icon = BKGUETools::LoadSprite(iconName);
+    if (tools.HasSprite(iconName)) label.icon = tools.LoadSprite(iconName);
     if (price.Amount() == 0) {
         label.text = fallback;
         return label;

@@ -4,6 +4,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -74,7 +75,7 @@ void ProductCard::OnSetup(const KelParams& param) {
     case Premium: DrawPremium(); break;
     case Kit: DrawKit(); break;
     case Units: DrawUnitOffer(); break;
-    default: SetWidget("TitleIcon", BKGUETools::LoadSprite("Icon_" + EnumName(item.currencyContent.Type()))); break;
+    default: SetWidget("TitleIcon", m_tools->LoadSprite("Icon_" + EnumName(item.currencyContent.Type()))); break;
     }
     DrawPrice();
     if (IsShop()) DrawStorePrice();
@@ -108,17 +109,17 @@ void ProductCard::DrawRibbonOrDiscount() {
         SharedSprite icon;
         if (item.type == Kit) {
             value += "%";
-            icon = BKGUETools::EmptySprite();
+            icon = m_tools->EmptySprite();
             if (!IsShop()) GetWidget("RibbonValue")->SetPosX(8);
         } else {
-            icon = BKGUETools::LoadSprite("Icon_" + EnumName(item.ribbonContent.Type()));
+            icon = m_tools->LoadSprite("Icon_" + EnumName(item.ribbonContent.Type()));
         }
         return SetRibbon("UI_Gratis", plus + value, icon, "Ribbon_Big");
     }
     if (!item.HasDiscount()) return;
 
     const bool isPremium = item.type == Premium;
-    SetWidget("DiscountIcon", isPremium ? BKGUETools::EmptySprite() : BKGUETools::GetPriceIcon(item.discountContent.Type()));
+    SetWidget("DiscountIcon", isPremium ? m_tools->EmptySprite() : m_tools->GetPriceIcon(item.discountContent.Type()));
     GetWidget("DiscountValue")->SetPosX(isPremium ? -20 : -90);
     std::string given = KelTools::CurrencyFormat(item.discountContent.Amount());
     if (isPremium) given += " " + KelTools::GetLocatizedDays(item.discountFullDays, false, true);
@@ -130,7 +131,7 @@ void ProductCard::DrawRibbonOrDiscount() {
         value = isPremium ? KelTools::CurrencyFormat(bonus) + " " + KelTools::GetLocatizedDays(bonus.ToInt(), false, true)
                           : plus + std::to_string((bonus * 100).ToInt64()) + "%";
     }
-    SetRibbon("UI_Gratis", value, BKGUETools::EmptySprite(), "Ribbon_Big_Red");
+    SetRibbon("UI_Gratis", value, m_tools->EmptySprite(), "Ribbon_Big_Red");
     if (!IsShop()) GetWidget("RibbonValue")->SetPosX(8);
     if (item.type != Actions) {
         View().ShowWidget("TitleCross", true);
@@ -148,7 +149,7 @@ void ProductCard::SetRibbon(const std::string& text, const std::string& value, c
                             const std::string& background) {
     SetWidget("RibbonValue", value);
     SetWidget("RibbonIcon", icon);
-    if (!IsShop() && !background.empty()) SetWidget("Ribbon", BKGUETools::LoadSprite(background));
+    if (!IsShop() && !background.empty()) SetWidget("Ribbon", m_tools->LoadSprite(background));
     if (value.empty()) {
         KelWidget& caption = *GetWidget("RibbonText");
         RectTransform& rect = caption.Rect();
@@ -165,7 +166,7 @@ void ProductCard::SetRibbon(const std::string& text, const std::string& value, c
 
 void ProductCard::SetLimited(const std::string& key, const std::string& value) {
     if (value.empty()) return;
-    SetWidget("LimitedText", KelGUI::Localize(key) + ": " + value);
+    SetWidget("LimitedText", m_localization->Localize(key) + ": " + value);
     View().ShowWidget("Limited", true);
 }
 
@@ -175,19 +176,19 @@ void ProductCard::DrawPremium() {
     const std::string duration = PremiumDuration(item);
     KelWidget& first = *GetWidget("PremiumDigit1");
     if (duration.size() >= 2) {
-        View().SetWidget("PremiumDigit1", BKGUETools::LoadSprite(fmt::format("prem_{}", duration[0])), true);
-        View().SetWidget("PremiumDigit2", BKGUETools::LoadSprite(fmt::format("prem_{}", duration[1])), true);
+        View().SetWidget("PremiumDigit1", m_tools->LoadSprite(fmt::format("prem_{}", duration[0])), true);
+        View().SetWidget("PremiumDigit2", m_tools->LoadSprite(fmt::format("prem_{}", duration[1])), true);
         View().ShowWidget("PremiumDigit2", true);
         PlaceDigits(first, true);
     } else if (!duration.empty()) {
         first.SetPosX(0);
-        View().SetWidget("PremiumDigit1", BKGUETools::LoadSprite(fmt::format("prem_{}", duration[0])), true);
+        View().SetWidget("PremiumDigit1", m_tools->LoadSprite(fmt::format("prem_{}", duration[0])), true);
         View().HideWidget("PremiumDigit2", true);
         PlaceDigits(first, false);
     }
     const bool isSheet = !IsShop() && item.animated;
     if (isSheet) {
-        SetWidget("Image", BKGUETools::EmptySprite());
+        SetWidget("Image", m_tools->EmptySprite());
     } else {
         View().HideWidget("Image", true);
     }
@@ -208,9 +209,9 @@ void ProductCard::DrawKit() {
     }
     button.ShowWidget("TextLimit", true);
     button.ShowWidget("TimeLimit", true);
-    button.SetWidget("TextLimit", KelGUI::Localize("UI_Limited"));
+    button.SetWidget("TextLimit", m_localization->Localize("UI_Limited"));
     button.SetWidget("TimeLimit", fmt::format("{} {}", item.buyOfTimes,
-                                              KelGUI::Localize(fmt::format("UI_SpecOffer_Time_{}", item.timeToReset))));
+                                              m_localization->Localize(fmt::format("UI_SpecOffer_Time_{}", item.timeToReset))));
     StartCountdown();
 }
 
@@ -223,7 +224,7 @@ void ProductCard::DrawStorePrice() {
         return;
     }
     button.ShowWidget("VOld", true);
-    const PriceLabel old = PriceLabel::Of(item.fakeInnapPrice, item.fakePriceString);
+    const PriceLabel old = PriceLabel::Of(*m_tools, item.fakeInnapPrice, item.fakePriceString);
     button.SetWidget("ValueOld", old.text);
     button.ShowWidgetWithChildren("OldIcon", old.icon != nullptr);
     if (old.icon) button.SetWidget("OldIcon", old.icon);
@@ -261,8 +262,8 @@ void ItemDonation::DrawAnimated() {
     static const OrderedMap<DonationType, std::string> kBackgrounds = {{Premium, "prem_package_background_anim"},
                                                                        {Silver, "silver_package_background_anim"},
                                                                        {Gold, "gold_package_background_anim"}};
-    SetWidget("ImageBack", BKGUETools::LoadSprite(kBackgrounds.ValueOr(m_content->type, "")));
-    SetWidget("ImageLogo", BKGUETools::LoadSprite(m_content->image + "_anim"));
+    SetWidget("ImageBack", m_tools->LoadSprite(kBackgrounds.ValueOr(m_content->type, "")));
+    SetWidget("ImageLogo", m_tools->LoadSprite(m_content->image + "_anim"));
     View().PlayAnimation(KelAnimationEvent::Custom3);
 }
 
@@ -280,7 +281,7 @@ void ItemDonation::DrawPicture() {
 }
 
 void ItemDonation::DrawUnitOffer() {
-    SetWidget("Ribbon", BKGUETools::LoadSprite("Ribbon_Big_Red"));
+    SetWidget("Ribbon", m_tools->LoadSprite("Ribbon_Big_Red"));
     View().ShowWidget("RibbonCross", true);
     SetWidget("RibbonText", "UI_PremUnit_Sale");
     m_button->SetWidget("Text", m_content->ribbonContent.Type() == CurrencyType::Exp ? "UI_Research" : "UI_Buy");
@@ -291,14 +292,14 @@ void ItemDonation::DrawPrice() {
     KelView& button = m_button->View();
     if (m_content->type == Actions) {
         button.SetWidget("Text", "");
-        button.SetWidget("Icon", BKGUETools::EmptySprite());
+        button.SetWidget("Icon", m_tools->EmptySprite());
         button.GetWidget("Value")->SetPosX(0);
         button.SetWidget("Value", "UI_ProceedLower");
         return;
     }
-    const PriceLabel price = PriceLabel::Of(m_content->price, m_content->priceString);
+    const PriceLabel price = PriceLabel::Of(*m_tools, m_content->price, m_content->priceString);
     button.SetWidget("Value", price.text);
-    button.SetWidget("Icon", price.icon ? price.icon : BKGUETools::EmptySprite());
+    button.SetWidget("Icon", price.icon ? price.icon : m_tools->EmptySprite());
     button.GetWidget("Value")->SetPosX(price.icon ? -32 : 0);
 }
 
@@ -307,7 +308,7 @@ void ItemDonation::DrawLabel() {
     if (label == TypeProductLabel::None) return View().HideWidget("BackgroundPopular", true);
     const bool isBest = label == TypeProductLabel::BestValue;
     View().ShowWidget("BackgroundPopular", true);
-    SetWidget("BackgroundPopular", BKGUETools::LoadSprite(isBest ? "BestValue" : "MostPopular"));
+    SetWidget("BackgroundPopular", m_tools->LoadSprite(isBest ? "BestValue" : "MostPopular"));
     View().ShowWidget("TextLabel", true);
     SetWidget("TextLabel", isBest ? "UI_BestValue" : "UI_MostPopular");
 }
@@ -333,7 +334,7 @@ void ItemShop::DrawPicture() {
 
 void ItemShop::DrawUnitOffer() {
     const PurchasableItem& item = *m_content;
-    SetWidget("RibbonText", KelGUI::Localize("UI_Discount"));
+    SetWidget("RibbonText", m_localization->Localize("UI_Discount"));
     const std::optional<int> percent = UnitDiscountPercent(item.price.Amount().ToFloat(), item.ribbonContent.Amount().ToInt());
     if (percent) {
         SetWidget("RibbonValue", fmt::format("{}%", *percent));
@@ -342,7 +343,7 @@ void ItemShop::DrawUnitOffer() {
     }
     KelView& button = m_button->View();
     button.ShowWidget("VOld", true);
-    const PriceLabel old = PriceLabel::Of(item.ribbonContent, item.fakePriceString);
+    const PriceLabel old = PriceLabel::Of(*m_tools, item.ribbonContent, item.fakePriceString);
     button.SetWidget("ValueOld", old.text);
     button.ShowWidgetWithChildren("OldIcon", old.icon != nullptr);
     if (old.icon) button.SetWidget("OldIcon", old.icon);
@@ -353,11 +354,11 @@ void ItemShop::DrawPrice() {
     KelView& button = m_button->View();
     if (m_content->type == Actions) {
         button.SetWidget("Text", "");
-        button.SetWidget("ValueIcon", BKGUETools::EmptySprite());
+        button.SetWidget("ValueIcon", m_tools->EmptySprite());
         button.SetWidget("ValueMain", "UI_ProceedLower");
         return;
     }
-    const PriceLabel price = PriceLabel::Of(m_content->price, m_content->priceString);
+    const PriceLabel price = PriceLabel::Of(*m_tools, m_content->price, m_content->priceString);
     button.SetWidget("ValueMain", price.text);
     button.ShowWidgetWithChildren("ValueIcon", price.icon != nullptr);
     if (price.icon) button.SetWidget("ValueIcon", price.icon);

@@ -7,6 +7,7 @@
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/bank/product_card.h"
@@ -150,7 +151,7 @@ void WndDonation::UpdateItems() {
 
 void WndDonation::LayOutRow() {
     const float need = kCardStep * static_cast<float>(m_items.size()) - 40;
-    const float width = static_cast<float>(KelGUI::ResolutionParameters().ActiveWidth());
+    const float width = static_cast<float>(m_pages->ResolutionParameters().ActiveWidth());
     const bool isCentred = need <= width + 40;
     m_grid->SetPivot({isCentred ? 0.5f : 0.f, 1});
     m_grid->SetAnchoredPosition({isCentred ? width / 2 : 0, 0});
@@ -177,7 +178,7 @@ void WndDonation::PressCard(int index) {
     m_currentIndex = index;
     const PurchasableItem& product = *m_list[index];
     if (!product.ContainsInfo()) return;
-    if (product.type == Kit) return BKGUEManager::Layout(BKPage::Kit, {m_list[index]});
+    if (product.type == Kit) return m_pages->Layout(BKPage::Kit, {m_list[index]});
     OpenInfo(product);
 }
 
@@ -189,7 +190,7 @@ void WndDonation::OpenInfo(const PurchasableItem& product) {
     for (const std::string& entry : product.InfoDescription()) {
         KelController* line = m_parameters->AddChild(m_linePrefab);
         if (!line) continue;
-        line->SetWidget("Text", KelGUI::Localize(entry));
+        line->SetWidget("Text", m_localization->Localize(entry));
         line->SetPositionSimple({line->Rect().AnchoredPosition().x, kLineTop - kLineHeight * static_cast<float>(linesBefore)});
         m_world->Get<CanvasSystem>().Layout();
         if (const KelWidget* text = line->GetWidget("Text")) linesBefore += std::max(1, text->GetTextLineCount());
@@ -228,7 +229,7 @@ KelView* WndDonation::ActionsView() {
 void WndDonation::UpdateEventHandler(KelUpdateType type) {
     if (type != KelUpdateType::Sec1) return;
     if (m_profile->IsVip())
-        SetWidget("VIP", KelGUI::Localize("UI_VIP_EndsIn") + " " + KelTools::GetTimeString(m_profile->VIPTime(), 4));
+        SetWidget("VIP", m_localization->Localize("UI_VIP_EndsIn") + " " + KelTools::GetTimeString(m_profile->VIPTime(), 4));
     // Without a tab of offers there is no countdown to show.
     KelView* actions = ActionsView();
     if (!actions) return;
@@ -260,7 +261,7 @@ void WndDonation::KelEventHandler(KelEvent e, const KelParams& param) {
         return;
     case KelEvent::BankItemsChanged: return UpdateItems();
     case KelEvent::DiscountExpired:
-        if (ui && ui->SaleMinTime() < 1) BKGUEManager::NavigateBack();
+        if (ui && ui->SaleMinTime() < 1) m_pages->NavigateBack();
         return;
     default: return;
     }

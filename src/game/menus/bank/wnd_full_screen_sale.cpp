@@ -13,6 +13,7 @@
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_framework/tools/kel_random.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -56,9 +57,9 @@ void WndFullScreenSale::Init() {
     if (!m_content) return;
     const DiscountOffer& offer = *m_content;
     const SharedSprite background = offer.Sprite();
-    SetWidget("Background", background ? background : BKGUETools::LoadResourceSprite("FSS_Common"));
+    SetWidget("Background", background ? background : m_tools->LoadResourceSprite("FSS_Common"));
     const SharedSprite front = offer.SpriteFront();
-    View().SetWidget("Front", front ? front : BKGUETools::LoadSprite("Empty"), true);
+    View().SetWidget("Front", front ? front : m_tools->LoadSprite("Empty"), true);
     DrawPrice(offer);
     m_time = offer.Time();
     m_isCurrencyPack = dynamic_cast<const BankOffers*>(&offer) != nullptr;
@@ -74,7 +75,7 @@ void WndFullScreenSale::DrawPrice(const DiscountOffer& offer) {
         button.SetWidget("Value", "NULL");
         KelDebug::Log(KelDebug::Source::Temp, "IUIFullScreenSale.Price is NULL");
     } else {
-        const PriceLabel price = PriceLabel::Of(offer.price, offer.priceString);
+        const PriceLabel price = PriceLabel::Of(*m_tools, offer.price, offer.priceString);
         button.SetWidget("ValueMain", price.text);
         button.ShowWidgetWithChildren("ValueIcon", price.icon != nullptr);
         if (price.icon) button.SetWidget("ValueIcon", price.icon);
@@ -83,9 +84,9 @@ void WndFullScreenSale::DrawPrice(const DiscountOffer& offer) {
     if (old.Type() == CurrencyType::None || offer.ID() == 0) return;
     button.ShowWidget("VOld", true);
     const std::string iconName = "Icon_" + old.StringCurrency();
-    const bool hasIcon = BKGUETools::HasSprite(iconName);
+    const bool hasIcon = m_tools->HasSprite(iconName);
     button.SetWidget("ValueOld", PriceDigits(old.Amount()) + (hasIcon ? "" : " " + old.StringCurrency()));
-    button.SetWidget("OldIcon", hasIcon ? BKGUETools::LoadSprite(iconName) : BKGUETools::EmptySprite());
+    button.SetWidget("OldIcon", hasIcon ? m_tools->LoadSprite(iconName) : m_tools->EmptySprite());
 }
 
 void WndFullScreenSale::DrawContent(const DiscountOffer& offer) {
@@ -95,7 +96,7 @@ void WndFullScreenSale::DrawContent(const DiscountOffer& offer) {
     view.ShowWidgetWithChildren("GroupVLeft", m_isCurrencyPack);
     for (const char* name : {"RemainingRight", "IconRight", "TimeRight"}) view.ShowWidgetWithChildren(name, !m_isCurrencyPack);
     if (m_isCurrencyPack) {
-        SetWidget("TitleIcon", BKGUETools::LoadSprite("Icon_" + EnumName(offer.contentCount.Type())));
+        SetWidget("TitleIcon", m_tools->LoadSprite("Icon_" + EnumName(offer.contentCount.Type())));
         SetWidget("TitleMain", offer.oldContentCount.Amount().ToString());
         SetWidget("TitleDiscountValue", offer.contentCount.Amount().ToString());
         SetWidget("TimeLeft", time);
@@ -138,7 +139,7 @@ void WndFullScreenSale::OnChildClick(const KelViewEventArgs& e) {
 
 void WndFullScreenSale::Hide() {
     EnableUpdate(false);
-    KelGUI::Hide({KelWindow::FullScreenSale});
+    m_pages->Hide({KelWindow::FullScreenSale});
 }
 
 }  // namespace Orv

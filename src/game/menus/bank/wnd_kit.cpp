@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/sprite.h"
 #include "game/contracts/game_data/i_co_unit.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/economy/bank/purchasable_item.h"
@@ -13,6 +14,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/dissolve_effect.h"
 #include "game/ui_layer/widgets/scroll_to_card.h"
@@ -127,9 +129,9 @@ void WndKit::Init() {
     m_profit->View().EnableIf(kit.hasRibbon);
     if (kit.hasRibbon) m_profit->SetWidget("Value", KelTools::CurrencyFormat(kit.ribbonContent.Amount()) + "%");
     const bool isLimited = kit.buyOfTimes >= 1;
-    m_profit->SetWidget(
-        "Limited",
-        isLimited ? KelGUI::Localize("UI_Left") + ": " + KelTools::CurrencyFormat(kit.buyOfTimes - kit.alreadyBuyOfTimes) : "");
+    m_profit->SetWidget("Limited", isLimited ? m_localization->Localize("UI_Left") + ": " +
+                                                   KelTools::CurrencyFormat(kit.buyOfTimes - kit.alreadyBuyOfTimes)
+                                             : "");
     ShowTimer();
     m_button->SetWidget("ValueMain", PriceWithCurrency(kit.price, kit.priceString));
     if (!kit.fakeInnap.empty()) {
@@ -225,7 +227,7 @@ void WndKit::OnChildClick(const KelViewEventArgs& e) {
 }
 
 void WndKit::Hide() {
-    KelGUI::Hide({KelWindow::Kit});
+    m_pages->Hide({KelWindow::Kit});
 }
 
 // One reward.
@@ -254,8 +256,7 @@ void ItemKit::OnSetup(const KelParams& param) {
         return;
     case Camouflage:
     case Decal:
-        SetWidget("Image",
-                  BKGUETools::LoadSprite(fmt::format("{}{}", m_type == Camouflage ? "Arm_cam_" : "Sticker_", m_intValue)));
+        SetWidget("Image", m_tools->LoadSprite(fmt::format("{}{}", m_type == Camouflage ? "Arm_cam_" : "Sticker_", m_intValue)));
         if (image) {
             image->SetPosY(70);
             image->SetSize({210, 111});
@@ -269,7 +270,7 @@ void ItemKit::OnSetup(const KelParams& param) {
         const bool isGold = m_type == Gold;
         const int index =
             isGold ? PackIndex(kGoldMax, m_currency.Amount().ToInt64()) : PackIndex(kSilverMax, m_currency.Amount().ToInt64());
-        SetWidget("Image", BKGUETools::LoadResourceSprite(fmt::format("{}_package_{}", isGold ? "gold" : "silver", index)));
+        SetWidget("Image", m_tools->LoadResourceSprite(fmt::format("{}_package_{}", isGold ? "gold" : "silver", index)));
         return;
     }
     default: return;
@@ -279,16 +280,16 @@ void ItemKit::OnSetup(const KelParams& param) {
 void ItemKit::DrawVip(int vipSeconds) {
     const std::string days = DaysText(vipSeconds);
     if (KelWidget* image = GetWidget("Image")) image->SetPos({0, 50});
-    SetWidget("Image", BKGUETools::LoadSprite("VIP"));
+    SetWidget("Image", m_tools->LoadSprite("VIP"));
     for (const char* name : {"Digit1", "VIPDescription1", "VIPDescription2"}) View().ShowWidget(name, true);
     if (days.size() >= 2) {
-        SetWidget("Digit1", BKGUETools::LoadSprite(fmt::format("prem_{}", days[0])));
-        SetWidget("Digit2", BKGUETools::LoadSprite(fmt::format("prem_{}", days[1])));
+        SetWidget("Digit1", m_tools->LoadSprite(fmt::format("prem_{}", days[0])));
+        SetWidget("Digit2", m_tools->LoadSprite(fmt::format("prem_{}", days[1])));
         GetWidget("Digit1")->SetPosX(-25);
         GetWidget("Digit2")->SetPosX(25);
         View().ShowWidget("Digit2", true);
     } else {
-        SetWidget("Digit1", BKGUETools::LoadSprite("prem_" + days));
+        SetWidget("Digit1", m_tools->LoadSprite("prem_" + days));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/canvas/text.h"
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_bank.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/bank/price_label.h"
 #include "game/menus/bank/product_card.h"
@@ -70,7 +71,7 @@ void WndShop::BuildMenu() {
 
     std::vector<std::string> labels;
     labels.reserve(m_types.size());
-    for (const DonationType type : m_types) labels.push_back(KelGUI::Localize(MenuKey(type)));
+    for (const DonationType type : m_types) labels.push_back(m_localization->Localize(MenuKey(type)));
     for (int i = 0; i < std::ssize(m_types); ++i) {
         auto& entry = AddChild(KelItem::ShopMenu, {m_menuParent}, fmt::format("ItemMenu_{}", i));
         entry.View().index = i;
@@ -105,7 +106,7 @@ void WndShop::OnSetup(const KelParams& param) {
 }
 
 void WndShop::Init() {
-    if (KelGUI::WindowExists(KelWindow::PanelTop)) Owner().SetSiblingIndex(KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop));
+    if (m_pages->WindowExists(KelWindow::PanelTop)) Owner().SetSiblingIndex(m_pages->GetWindowSiblingIndex(KelWindow::PanelTop));
 }
 
 PurchasableItems WndShop::GetTabList(DonationType type) const {
@@ -169,7 +170,7 @@ void WndShop::ShopItemClick(const KelController& card, int index) {
     const auto& product = m_list[index];
     if (!product->ContainsInfo()) return;
     if (product->type == Kit) {
-        if (BKGUEManager::IsOffered(BKPage::Kit)) KelGUI::Show(KelWindow::Kit, {product});
+        if (m_pages->IsOffered(BKPage::Kit)) KelGUI::Show(KelWindow::Kit, {product});
         return;
     }
     ShowInfo(*product);
@@ -182,10 +183,10 @@ void WndShop::ShowInfo(const PurchasableItem& product) {
     for (const std::string& entry : product.InfoDescription()) {
         KelController* line = AddChild(m_linePrefab, {m_linesParent});
         if (!line) continue;
-        line->SetWidget("Text", KelGUI::Localize(entry));
+        line->SetWidget("Text", m_localization->Localize(entry));
         m_lines.emplace_back(*line);
     }
-    const PriceLabel price = PriceLabel::Of(product.price, product.priceString);
+    const PriceLabel price = PriceLabel::Of(*m_tools, product.price, product.priceString);
     KelView& button = m_panelInfoButton->View();
     button.SetWidget("ValueMain", price.text);
     price.icon ? button.ShowWidget("ValueIcon", true) : button.HideWidget("ValueIcon", true);
@@ -209,7 +210,7 @@ void WndShop::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::UnitBought:
     case KelEvent::BankItemsChanged: return UpdateItems();
     case KelEvent::DiscountExpired:
-        if (ui && ui->SaleMinTime() < 1) BKGUEManager::NavigateBack();
+        if (ui && ui->SaleMinTime() < 1) m_pages->NavigateBack();
         return;
     default: return;
     }
@@ -221,7 +222,7 @@ void ItemShopMenu::OnSetup(const KelParams& param) {
     const ShopMenuEntry entry = ShopMenuEntry::FromParams(param);
     SetGolden(entry.isGolden);
     m_type = entry.type;
-    if (const auto description = KelGUI::TryLocalize(MenuKey(m_type) + "_Description")) {
+    if (const auto description = m_localization->TryLocalize(MenuKey(m_type) + "_Description")) {
         SetWidget("Description", *description);
     } else {
         View().HideWidget("Description", true);

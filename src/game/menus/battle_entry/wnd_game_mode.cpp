@@ -35,7 +35,7 @@ void WndGameMode::OnChildSelect(const KelViewEventArgs& e, bool selected) {
 }
 
 void WndGameMode::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button && e.Index() == kStartButton) BKGUEManager::Layout(BKPage::MatchMaker);
+    if (e.Item() == KelItem::Button && e.Index() == kStartButton) m_pages->Layout(BKPage::MatchMaker);
 }
 
 }  // namespace Orv

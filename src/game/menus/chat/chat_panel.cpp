@@ -5,12 +5,14 @@
 #include "engine/canvas/sprite.h"
 #include "engine/core/date_time.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/social/chat/chat.h"
+#include "game/social/chat/incoming_chat_lines.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -19,12 +21,6 @@
 
 namespace Orv {
 namespace {
-
-/// The lines that came for a chat's tab, as `Message::IncomingChatMessage` carries them.
-struct IncomingChatLines {
-    ChatTab tab = ChatTab::Unspecified;
-    ChatItems lines;
-};
 
 constexpr float kFollowBelow = 0.05f;  ///< Of the scroll position: closer than this to the newest line, the view keeps up.
 
@@ -62,7 +58,7 @@ void ChatPanel::Describe(Fields& fields) {
 }
 
 void ChatPanel::Init() {
-    if (m_scrollBar && BKGUEManager::IsGamepad()) m_scrollBar->EnableWidget("JoyFrame");
+    if (m_scrollBar && m_pages->IsGamepad()) m_scrollBar->EnableWidget("JoyFrame");
 }
 
 void ChatPanel::Teardown() {
@@ -92,8 +88,8 @@ void ChatPanel::SetChat(const std::shared_ptr<IUIChat>& chat, ChatTab tab, bool 
         const auto& reward = m_mainData->State().rewardJoinToClan;
         if (reward && reward->Amount() != -1) {
             if (KelWidget* text1 = m_button->GetWidget("Text1")) text1->Rect().SetAnchoredPosition({0, 26});
-            m_button->SetWidget("Text2", KelGUI::Localize("UI_Clan2") + " " + BKGUETools::CurrencyFormat(reward->Amount()));
-            m_button->SetWidget("Icon", BKGUETools::GetPriceIcon(reward->Type()));
+            m_button->SetWidget("Text2", m_localization->Localize("UI_Clan2") + " " + m_tools->CurrencyFormat(reward->Amount()));
+            m_button->SetWidget("Icon", m_tools->GetPriceIcon(reward->Type()));
         }
         m_button->Owner().SetActive(true);
         m_button->View().Open();

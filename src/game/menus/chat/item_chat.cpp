@@ -42,7 +42,7 @@ void ItemChat::CreateChatItem(const ChatItem& item) {
 
     const std::string online =
         fmt::format("Player_{}{}", author.IsFriend() ? "Friend_" : "", author.IsOnline() ? "Online" : "Offline");
-    View().SetWidget("Online", BKGUETools::LoadSprite(online), true);
+    View().SetWidget("Online", m_tools->LoadSprite(online), true);
     ShowLiteral(*this, "Name", item.Name());
     ShowLiteral(*this, "Text", item.Message());
     ShowLiteral(*this, "ClanName", author.clanName);
@@ -55,7 +55,7 @@ void ItemChat::CreateChatItem(const ChatItem& item) {
         rect.SetAnchoredPosition({rect.AnchoredPosition().x, showsClan ? 24.0f : 4.0f});
     }
     SetWidget("Rank", SmallChevron(author.chevron));
-    if (author.HasClan()) SetWidget("Portrait", BKGUETools::LoadSprite(author.clanImage, false));
+    if (author.HasClan()) SetWidget("Portrait", m_tools->LoadSprite(author.clanImage, false));
     SetWidget("Time", item.Time().ToString("HH:mm"));
     if (item.Sprite()) SetWidget("Portrait", item.Sprite());
 

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/messages/message_box_message.h"
@@ -28,6 +29,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/bk_input_panel.h"
 
@@ -118,8 +120,8 @@ void WndChat::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::TabClicked: {
         const int position = param.Int();
         if (position < 0 || position >= std::ssize(m_tabs) || m_tabs[position] == m_currentTab) return;
-        if (m_wasEnabledSmile) KelGUI::Hide({KelWindow::SmileGroup});
-        if (m_wasEnabledPopup) KelGUI::Hide({KelWindow::PopupPlayer});
+        if (m_wasEnabledSmile) m_pages->Hide({KelWindow::SmileGroup});
+        if (m_wasEnabledPopup) m_pages->Hide({KelWindow::PopupPlayer});
         return TabClicked(position);
     }
     case KelEvent::ChatQuote: {
@@ -214,11 +216,11 @@ void WndChat::OutgoingMessage(const std::string& text) {
                                                                                .text = m_currentPanel->Chat()->ErrorMessage(),
                                                                                .accept = "UI_OK"}));
     }
-    BKGUETools::PlaySound(sound);
+    m_tools->PlaySound(sound);
     m_input->Field().SetContent("");
     // A line that names a picture would be shown as a sticker.
-    if (BKGUETools::HasSprite(text)) return;
-    BKGUETools::DataRequest({DataType::UI, DataKey::SetChatMessage, m_currentTab, text});
+    if (m_tools->HasSprite(text)) return;
+    m_tools->DataRequest({DataType::UI, DataKey::SetChatMessage, m_currentTab, text});
     m_lastSended = text;
     m_input->ActivateInput();
 }
@@ -268,13 +270,13 @@ void WndChat::AddOffers(const std::vector<ClanMember>& members) {
 void WndChat::InviteShow(int position) {
     const ClanMember& member = m_offers.at(position);
     // The name is the applicant's own, so it goes in as it stands.
-    std::string title = KelGUI::Localize("UI_Clans_MembershipOffer");
+    std::string title = m_localization->Localize("UI_Clans_MembershipOffer");
     title = Replace(title, "{1}", std::to_string(member.level));
     title = Replace(title, "{2}", "</color>");
     title = Replace(title, "{0}", "<color=#DCDCDCFF>" + EscapeMarkup(member.name));
     m_invite->GetWidget("Title")->SetTextFinal(title);
-    m_invite->SetWidget("Value1", BKGUETools::CurrencyFormat(member.battleRatingPrev));
-    m_invite->SetWidget("Value2", BKGUETools::CurrencyFormat(member.battleRating));
+    m_invite->SetWidget("Value1", m_tools->CurrencyFormat(member.battleRatingPrev));
+    m_invite->SetWidget("Value2", m_tools->CurrencyFormat(member.battleRating));
     m_inviteCurrent = position;
     KelDebug::Log(KelDebug::Source::Temp, "show {0}", position);
 }

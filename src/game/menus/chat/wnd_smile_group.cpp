@@ -12,6 +12,7 @@
 #include "game/social/chat/smile_kit.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -96,9 +97,9 @@ void WndSmileGroup::SendSticker(const KelController& item) {
                                                                                .text = m_currentPanel->ErrorMessage(),
                                                                                .accept = "UI_OK"}));
     }
-    BKGUETools::DataRequest({DataType::UI, m_dataKey, m_currentTab, item.Owner().Tag(), item.View().index});
+    m_tools->DataRequest({DataType::UI, m_dataKey, m_currentTab, item.Owner().Tag(), item.View().index});
     KelGUI::Event(KelEvent::OutgoingChatMessage, {KelWindow::SmileGroup});
-    KelGUI::Hide({KelWindow::SmileGroup});
+    m_pages->Hide({KelWindow::SmileGroup});
 }
 
 void WndSmileGroup::Clear() {
@@ -116,11 +117,11 @@ void WndSmileGroup::ChangeTabKit(int position) {
         m_kitButton->View().Disable();
     } else {
         SharedSprite icon;
-        const bool hasIcon = BKGUETools::TryGetSprite("Icon_" + kit.Price().StringCurrency(), icon, false);
-        std::string value = BKGUETools::CurrencyFormat(kit.Price().Amount());
+        const bool hasIcon = m_tools->TryGetSprite("Icon_" + kit.Price().StringCurrency(), icon, false);
+        std::string value = m_tools->CurrencyFormat(kit.Price().Amount());
         if (!hasIcon) value += " " + kit.Price().StringCurrency();
         m_kitButton->SetWidget("Value", value);
-        m_kitButton->SetWidget("Icon", hasIcon ? icon : BKGUETools::EmptySprite());
+        m_kitButton->SetWidget("Icon", hasIcon ? icon : m_tools->EmptySprite());
         m_kitButton->View().Enable();
     }
     SetWidget("Title", kit.Name());

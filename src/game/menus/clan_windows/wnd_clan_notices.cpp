@@ -4,11 +4,13 @@
 #include "engine/canvas/sprite.h"
 #include "engine/core/text.h"
 #include "game/clans/clan_notice_setups.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -43,12 +45,12 @@ void WndInvitation::Init() {
     SetWidget("Icon", clan.Sprite());
     ShowLiteral(*this, "Title", clan.Name());
     SetWidget("League", clan.LeagueName());
-    SetWidget("Level", KelGUI::Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
+    SetWidget("Level", m_localization->Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
     const int capacity = static_cast<int>(clan.FreeSlots().Max());
-    SetWidget("SlotsValue",
-              Replace(KelGUI::Localize("UI_Clans_FreeSlots_Formatted", capacity - static_cast<int>(clan.FreeSlots().Current())),
-                      "{1}", std::to_string(capacity)));
-    SetWidget("ScoreValue", BKGUETools::CurrencyFormat(clan.Score()));
+    SetWidget("SlotsValue", Replace(m_localization->Localize("UI_Clans_FreeSlots_Formatted",
+                                                             capacity - static_cast<int>(clan.FreeSlots().Current())),
+                                    "{1}", std::to_string(capacity)));
+    SetWidget("ScoreValue", m_tools->CurrencyFormat(clan.Score()));
     SetWidget("FeesValue", fmt::format("{}%", clan.CommonFee()));
 }
 
@@ -59,7 +61,7 @@ void WndInvitation::OnChildClick(const KelViewEventArgs& e) {
                                        : e.Index() == kRefuse   ? PlayerActionRequest::RefuseClan
                                                                 : PlayerActionRequest::None;
     KelGUI::Event(KelEvent::PlayerRequest, PackEvent(PlayerActionMessage{.action = action, .noticeId = m_id}));
-    KelGUI::Hide({KelWindow::Invitation});
+    m_pages->Hide({KelWindow::Invitation});
 }
 
 void WndClanAward::Describe(Fields& fields) {
@@ -80,7 +82,7 @@ void WndClanAward::Init() {
     m_itemAward->SetWidget("Place", m_content->place);
     KelWidget* icon = m_itemAward->GetWidget("Icon2");
     KelWidget* value = m_itemAward->GetWidget("Value2");
-    if (m_content->victory && icon && value) BKGUETools::ShowPriceInfo(*icon, *value, m_content->award);
+    if (m_content->victory && icon && value) m_tools->ShowPriceInfo(*icon, *value, m_content->award);
     if (!m_content->victory) {
         m_itemAward->EnableWidget("Icon2", false);
         m_itemAward->EnableWidget("Value2", false);
@@ -91,7 +93,7 @@ void WndClanAward::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     KelGUI::Event(KelEvent::PlayerRequest,
                   PackEvent(PlayerActionMessage{.action = PlayerActionRequest::ClanAwardReceive, .noticeId = m_id}));
-    KelGUI::Hide({KelWindow::ClanAward});
+    m_pages->Hide({KelWindow::ClanAward});
 }
 
 }  // namespace Orv

@@ -4,6 +4,7 @@
 #include "engine/canvas/layout/layout_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/foundation/helpers/rich_text.h"
 #include "game/menus/clans/clans_research.h"
@@ -12,6 +13,7 @@
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_framework/tools/theme.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -24,8 +26,8 @@ Decimal Held(const std::vector<CurrencyValue>& treasury, CurrencyType type) {
     return entry != treasury.end() ? entry->Amount() : Decimal();
 }
 
-std::string LevelCaption(int level) {
-    return KelGUI::Localize("UI_ClanBonus_Level") + " " + std::to_string(level);
+std::string LevelCaption(const ILocalization& texts, int level) {
+    return texts.Localize("UI_ClanBonus_Level") + " " + std::to_string(level);
 }
 
 /// What the upgrade popup is set up with: the clan item, its clan and whether it is a bonus, else a supply.
@@ -76,8 +78,8 @@ void ClanUpgrade::UpdateUI() {
     ClearItemList();
     if (!m_item || !m_clan) return;
     const IUIClanItem& item = *m_item;
-    SetWidget("Title", KelGUI::Localize(item.IsFake() ? "UI_Clans_ResearchTitle" : "UI_Clans_UpgradeTitle") + " " +
-                           ExtensionMethods::ToHexTag(ThemeColor("gold")) + KelGUI::Localize(item.Name()) + "</color>");
+    SetWidget("Title", m_localization->Localize(item.IsFake() ? "UI_Clans_ResearchTitle" : "UI_Clans_UpgradeTitle") + " " +
+                           ExtensionMethods::ToHexTag(ThemeColor("gold")) + m_localization->Localize(item.Name()) + "</color>");
     const LevelInfo* next = item.NextLevel();
     const Currency price = next ? next->unlockCost : Currency();
     for (int row = 0; row < std::ssize(kPriceRows); ++row) {
@@ -91,9 +93,9 @@ void ClanUpgrade::UpdateUI() {
             KelController& line = AddChild(KelItem::ItemLevelUpgrade, m_content->Owner());
             line.View().index = std::ssize(m_items);
             m_items.emplace_back(line);
-            line.SetWidget("Descr1", LevelCaption(levels[j].level));
+            line.SetWidget("Descr1", LevelCaption(*m_localization, levels[j].level));
             line.SetWidget("Descr2", LevelText(item, j, false));
-            line.SetWidget("Descr3", KelGUI::Localize(LevelText(item, j, true)) + " (VIP)");
+            line.SetWidget("Descr3", m_localization->Localize(LevelText(item, j, true)) + " (VIP)");
             const bool isLast = j + 1 == std::ssize(levels);
             line.EnableWidget("Arrow1", !isLast);
             line.EnableWidget("Arrow2", !isLast);
@@ -127,7 +129,7 @@ void ClansReplace::OnSetup(const KelParams& param) {
     auto setup = UnpackEvent<ClansReplaceSetup>(param);
     m_items = std::move(setup.items);
     m_currentID = setup.currentId.value_or(m_items.empty() ? -1 : m_items.front()->ID());
-    const int fitting = KelGUI::ResolutionParameters().ActiveWidth() / (m_itemSize + m_spacing);
+    const int fitting = m_pages->ResolutionParameters().ActiveWidth() / (m_itemSize + m_spacing);
     if (std::ssize(m_items) > fitting) {
         RectTransform& row = *m_itemsParent;
         row.SetPivot({0, 0.5f});
@@ -156,9 +158,9 @@ void ClansReplace::ShowItem(int index) {
     const IUIClanItem& bonus = *m_newBonus;
     SetWidget("Text1", bonus.Name());
     SetWidget("Text2", bonus.Description());
-    SetWidget("Descr1", LevelCaption(bonus.Level()));
+    SetWidget("Descr1", LevelCaption(*m_localization, bonus.Level()));
     SetWidget("Descr2", LevelText(bonus, bonus.Level(), false));
-    SetWidget("Descr3", KelGUI::Localize(LevelText(bonus, bonus.Level(), true)) + " (VIP)");
+    SetWidget("Descr3", m_localization->Localize(LevelText(bonus, bonus.Level(), true)) + " (VIP)");
 }
 
 void ClansReplace::OnChildClick(const KelViewEventArgs& e) {

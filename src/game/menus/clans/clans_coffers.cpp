@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hud/teams/literal_text.h"
@@ -11,6 +12,7 @@
 #include "game/social/friends/i_friends_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -19,18 +21,19 @@ namespace {
 constexpr int kHighestPayingRank = static_cast<int>(ClanRank::DepCommander);
 constexpr int kTabs = static_cast<int>(ClanCoffersTab::ReceivedAwards) + 1;
 
-SharedSprite CurrencyIcon(const CurrencyValue& value) {
-    return BKGUETools::LoadSprite("Icon_" + EnumName(value.Type()));
+SharedSprite CurrencyIcon(const IScreenTools& tools, const CurrencyValue& value) {
+    return tools.LoadSprite("Icon_" + EnumName(value.Type()));
 }
 
 std::string Amount(const CurrencyValue& value) {
     return BKGUETools::CurrencyFormat(value.Amount());
 }
 
-void ShowPrice(const KelController& view, const char* value, const char* icon, const std::optional<CurrencyValue>& price) {
+void ShowPrice(const IScreenTools& tools, const KelController& view, const char* value, const char* icon,
+               const std::optional<CurrencyValue>& price) {
     if (!price) return;
     view.SetWidget(value, Amount(*price));
-    view.SetWidget(icon, CurrencyIcon(*price));
+    view.SetWidget(icon, CurrencyIcon(tools, *price));
 }
 
 }  // namespace
@@ -102,10 +105,10 @@ void ClansCoffers::ShowTreasury() {
 }
 
 void ClansCoffers::ShowUpkeep() {
-    ShowPrice(*m_paymentBlock, "Value1", "Icon1", m_clan->MaintenancePricePerSlot());
+    ShowPrice(*m_tools, *m_paymentBlock, "Value1", "Icon1", m_clan->MaintenancePricePerSlot());
     if (const auto& premium = m_clan->MaintenancePricePerSlotGold()) {
         m_paymentBlock->SetWidget("Value11", Amount(*premium) + " )");
-        m_paymentBlock->SetWidget("Icon11", CurrencyIcon(*premium));
+        m_paymentBlock->SetWidget("Icon11", CurrencyIcon(*m_tools, *premium));
     }
     const bool ended = m_clan->MaintenanceEnds() < 0;
     m_paymentBlock->EnableWidget("Value2", !ended);
@@ -117,8 +120,8 @@ void ClansCoffers::ShowUpkeep() {
         m_paymentBlock->SetWidget(
             "Value3", m_clan->MaintenancePremium() ? "UI_Clans_CoffersType_Premium" : "UI_Clans_CoffersType_Standard");
     }
-    ShowPrice(*m_button2, "Value", "Icon", m_clan->MaintenancePriceTotal());
-    ShowPrice(*m_button3, "Value", "Icon", m_clan->MaintenancePriceTotalPremium());
+    ShowPrice(*m_tools, *m_button2, "Value", "Icon", m_clan->MaintenancePriceTotal());
+    ShowPrice(*m_tools, *m_button3, "Value", "Icon", m_clan->MaintenancePriceTotalPremium());
     m_button3->View().Open();
     if (MyRank() <= kHighestPayingRank) {
         const bool all = m_clan->AllPaymentAvailable();
@@ -153,11 +156,11 @@ void ClansCoffers::SetTableTab(TableTab tab) {
         row.View().index = i;
         row.SetWidget("Place", i + 1);
         ShowLiteral(row, "Name", transfer.contributor);
-        row.SetWidget("Score", BKGUETools::UnixToDate(transfer.date));
+        row.SetWidget("Score", m_tools->UnixToDate(transfer.date));
         row.EnableWidget("Level", dated);
         row.EnableWidget("CurrencyGroup", true);
         row.SetWidget("CurrencyValue", Amount(transfer.value));
-        row.SetWidget("CurrencyIcon", CurrencyIcon(transfer.value));
+        row.SetWidget("CurrencyIcon", CurrencyIcon(*m_tools, transfer.value));
     }
     while (std::ssize(m_items) > std::ssize(m_list)) {
         if (m_items.back()) m_items.back()->View().Kill();
@@ -170,24 +173,24 @@ void ClansCoffers::SetupPaymentPanel(bool enough, bool premium) {
     const auto& perSlot = premium ? m_clan->MaintenancePricePerSlotGold() : m_clan->MaintenancePricePerSlot();
     const auto& total = premium ? m_clan->MaintenancePriceTotalPremium() : m_clan->MaintenancePriceTotal();
     popup.SetWidget("Title", premium ? "UI_Payment_Title_Premium" : "UI_Payment_Title_Standard");
-    popup.SetWidget(
-        "Text1",
-        enough ? " " + KelGUI::Localize(premium ? "UI_Payment_ExplainAction_Premium" : "UI_Payment_ExplainAction_Standard") +
-                     " <color=#FF8F33FF>" + BKGUETools::UnixToDate(m_clan->NextPaymentExpiration()) + "</color>"
-               : "UI_Payment_NotEnough");
+    popup.SetWidget("Text1", enough ? " " +
+                                          m_localization->Localize(premium ? "UI_Payment_ExplainAction_Premium"
+                                                                           : "UI_Payment_ExplainAction_Standard") +
+                                          " <color=#FF8F33FF>" + m_tools->UnixToDate(m_clan->NextPaymentExpiration()) + "</color>"
+                                    : "UI_Payment_NotEnough");
     popup.SetWidget("Text2", premium ? "UI_Payment_Description_Premium" : "UI_Payment_Description_Standard");
-    popup.SetWidget("Text3", KelGUI::Localize("UI_Payment_PricePerPlace"));
-    ShowPrice(popup, "Value3", "Icon3", perSlot);
-    popup.SetWidget("Text4", KelGUI::Localize("UI_Payment_Total"));
+    popup.SetWidget("Text3", m_localization->Localize("UI_Payment_PricePerPlace"));
+    ShowPrice(*m_tools, popup, "Value3", "Icon3", perSlot);
+    popup.SetWidget("Text4", m_localization->Localize("UI_Payment_Total"));
     if (total) popup.SetWidget("Value4", Amount(*total));
     m_hGroup2->SetActive(!enough);
-    if (total && !enough) popup.SetWidget("Icon4", CurrencyIcon(*total));
+    if (total && !enough) popup.SetWidget("Icon4", CurrencyIcon(*m_tools, *total));
     if (KelWidget* icon = popup.GetWidget("Icon4")) icon->SetAlpha(enough ? 0.0f : 1.0f);
     OpenPopup(*m_payment);
     KelWidget* icon = m_paymentButton1->GetWidget("Icon");
     KelWidget* value = m_paymentButton1->GetWidget("Value");
     if (enough && total && icon && value) {
-        BKGUETools::ShowPriceInfo(*icon, *value, *total);
+        m_tools->ShowPriceInfo(*icon, *value, *total);
         m_paymentButton1->View().Open();
     } else {
         m_paymentButton1->View().Close();
@@ -205,7 +208,7 @@ void ClansCoffers::OpenPopup(BKController& popup) const {
 }
 
 void ClansCoffers::OnChildClick(const KelViewEventArgs& e) {
-    if (KelGUI::WindowExists(KelWindow::TutorialClans) || !m_clan) return;
+    if (m_pages->WindowExists(KelWindow::TutorialClans) || !m_clan) return;
     if (e.Item() == KelItem::ClanMemberCoffers) {
         if (e.Index() < 0 || e.Index() >= std::ssize(m_list)) return;
         for (const ClanMember& member : m_clan->Members()) {

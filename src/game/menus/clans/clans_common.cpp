@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -49,8 +50,8 @@ const char* KeyOf(ClansCommon::TableTab tab) {
 }
 
 /// The localized text of `key` with {0}, {1}, ... replaced by `values`.
-std::string Formatted(const std::string& key, const std::vector<std::string>& values) {
-    std::string text = KelGUI::Localize(key);
+std::string Formatted(const ILocalization& texts, const std::string& key, const std::vector<std::string>& values) {
+    std::string text = texts.Localize(key);
     for (int i = 0; i < std::ssize(values); ++i) text = Replace(text, fmt::format("{{{}}}", i), values[i]);
     return text;
 }
@@ -59,9 +60,10 @@ std::string CurrencyIconPath(const CurrencyValue& value) {
     return "Icon_" + EnumName(value.Type());
 }
 
-void ShowPrice(const KelController& view, const char* value, const char* icon, const CurrencyValue& price) {
+void ShowPrice(const IScreenTools& tools, const KelController& view, const char* value, const char* icon,
+               const CurrencyValue& price) {
     view.SetWidget(value, KelTools::CurrencyFormat(price.Amount()));
-    view.SetWidget(icon, BKGUETools::LoadSprite(CurrencyIconPath(price)));
+    view.SetWidget(icon, tools.LoadSprite(CurrencyIconPath(price)));
 }
 
 /// What a line of the exclusion list is set up with: the member and the line's place, counted from zero.
@@ -84,10 +86,10 @@ void ClanExcludeMemberLine::OnSetup(const KelParams& param) {
     View().index = position;
     m_toggle->View().index = position;
     SetWidget("Place", position + 1);
-    SetWidget("Icon", BKGUETools::LoadSprite(fmt::format("ClanRank_{}", static_cast<int>(m_content.rank))));
+    SetWidget("Icon", m_tools->LoadSprite(fmt::format("ClanRank_{}", static_cast<int>(m_content.rank))));
     ShowLiteral(*this, "Name", m_content.name);
     SetWidget("Level", m_content.level);
-    SetWidget("Rating", BKGUETools::CurrencyFormat(m_content.battleRating));
+    SetWidget("Rating", m_tools->CurrencyFormat(m_content.battleRating));
 }
 
 void ClanExcludeMemberLine::Deselect() {
@@ -155,8 +157,9 @@ void ClansCommon::Init() {
         m_btn1->View().Open();
     }
     SetTableTab(TableTab::RatingCurrent);
-    m_leave->SetWidget("Text", Formatted("UI_Clans_LeaveClanText", {"<color=#FF8F33FF>" + m_clan->Name() + "</color>",
-                                                                    "<size=30><color=#4CC0FFFF>", "</color></size>"}));
+    m_leave->SetWidget(
+        "Text", Formatted(*m_localization, "UI_Clans_LeaveClanText",
+                          {"<color=#FF8F33FF>" + m_clan->Name() + "</color>", "<size=30><color=#4CC0FFFF>", "</color></size>"}));
 }
 
 void ClansCommon::UpdateUI() {
@@ -175,16 +178,16 @@ void ClansCommon::SetTableTab(TableTab tab) {
     const bool lastWeek = tab == TableTab::RatingLastWeek || tab == TableTab::ContributionLastWeek;
     m_panelRight->EnableWidget("PrizeIcon", lastWeek);
     if (!m_membersItems.Empty())
-        m_panelRight->SetWidget("PrizeIcon", BKGUETools::LoadSprite("Icon_" + EnumName(m_clan->PrizeCurrencyType())));
+        m_panelRight->SetWidget("PrizeIcon", m_tools->LoadSprite("Icon_" + EnumName(m_clan->PrizeCurrencyType())));
     const KelController::List& rows = m_membersItems.Rows();
     for (int i = 0; i < std::ssize(rows) && i < std::ssize(m_clanMembers); ++i) {
         const KelController& row = *rows[i];
         const ClanMember& member = m_clanMembers[i];
-        row.SetWidget("Score", BKGUETools::CurrencyFormat(TabValue(member, tab)));
+        row.SetWidget("Score", m_tools->CurrencyFormat(TabValue(member, tab)));
         row.EnableWidget("Reward", false);
         row.EnableWidget("CurrencyGroup", true);
-        row.SetWidget("CurrencyValue", BKGUETools::CurrencyFormat(member.prize.Amount()));
-        row.SetWidget("CurrencyIcon", BKGUETools::LoadSprite(CurrencyIconPath(member.prize)));
+        row.SetWidget("CurrencyValue", m_tools->CurrencyFormat(member.prize.Amount()));
+        row.SetWidget("CurrencyIcon", m_tools->LoadSprite(CurrencyIconPath(member.prize)));
     }
     m_currentTab = tab;
 }
@@ -193,17 +196,18 @@ void ClansCommon::ShowClan(const Clan& clan) {
     m_clanName = clan.Name();
     ShowLiteral(*m_panelLeft, "Title", clan.Name());
     m_panelLeft->SetWidget("Icon", clan.Sprite());
-    m_panelLeft->SetWidget("Level", KelGUI::Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
+    m_panelLeft->SetWidget("Level",
+                           m_localization->Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
     const int capacity = static_cast<int>(clan.FreeSlots().Max());
-    m_panelLeft->SetWidget("SlotsValue", Formatted("UI_Clans_FreeSlots_Formatted",
+    m_panelLeft->SetWidget("SlotsValue", Formatted(*m_localization, "UI_Clans_FreeSlots_Formatted",
                                                    {std::to_string(capacity - static_cast<int>(clan.FreeSlots().Current())),
                                                     std::to_string(capacity)}));
-    m_panelLeft->SetWidget("ScoreValue", BKGUETools::CurrencyFormat(clan.Score()));
+    m_panelLeft->SetWidget("ScoreValue", m_tools->CurrencyFormat(clan.Score()));
     m_panelLeft->SetWidget("FeesValue", std::to_string(clan.CommonFee()) + "%");
     ShowLiteral(*m_panelLeft, "Slogan", clan.Slogan());
-    const KelController::List& rows = m_membersItems.Show(*this, m_content->Owner(), m_clanMembers);
+    const KelController::List& rows = m_membersItems.Show(*m_tools, *this, m_content->Owner(), m_clanMembers);
     for (int i = 0; i < std::ssize(rows); ++i)
-        rows[i]->SetWidget("Rating", BKGUETools::CurrencyFormat(m_clanMembers[i].battleRating));
+        rows[i]->SetWidget("Rating", m_tools->CurrencyFormat(m_clanMembers[i].battleRating));
 }
 
 void ClansCommon::SetupIncreaseSizePanel() {
@@ -211,16 +215,16 @@ void ClansCommon::SetupIncreaseSizePanel() {
     if (static_cast<int>(m_clan->Level().Max()) == level) return;
     const auto [now, next] = Capacities(m_clan->SizeValues(), level);
     const std::string tag = ExtensionMethods::ToHexTag(Color::White());
-    m_increase->SetWidget("Text1", KelGUI::Localize("UI_Clans_Level_Formatted", level));
-    m_increase->SetWidget("Text3", KelGUI::Localize("UI_Clans_Level_Formatted", level + 1));
-    m_increase->SetWidget("Text2", KelGUI::Localize("UI_Clans_Slots_Formatted", tag + std::to_string(now) + "</color>"));
-    m_increase->SetWidget("Text4", KelGUI::Localize("UI_Clans_Slots_Formatted", tag + std::to_string(next) + "</color>"));
+    m_increase->SetWidget("Text1", m_localization->Localize("UI_Clans_Level_Formatted", level));
+    m_increase->SetWidget("Text3", m_localization->Localize("UI_Clans_Level_Formatted", level + 1));
+    m_increase->SetWidget("Text2", m_localization->Localize("UI_Clans_Slots_Formatted", tag + std::to_string(now) + "</color>"));
+    m_increase->SetWidget("Text4", m_localization->Localize("UI_Clans_Slots_Formatted", tag + std::to_string(next) + "</color>"));
     const std::vector<CurrencyValue> prices = m_clan->UpgradePrices();
     if (level >= 0 && level < std::ssize(prices)) {
-        ShowPrice(*m_increase, "Value", "Icon", prices[level]);
+        ShowPrice(*m_tools, *m_increase, "Value", "Icon", prices[level]);
         m_btnIncrease->SetWidget("Value", KelTools::CurrencyFormat(prices[level].Amount()));
     }
-    if (const auto& perSlot = m_clan->MaintenancePricePerSlot()) ShowPrice(*m_increase, "Value1", "Icon1", *perSlot);
+    if (const auto& perSlot = m_clan->MaintenancePricePerSlot()) ShowPrice(*m_tools, *m_increase, "Value1", "Icon1", *perSlot);
 }
 
 void ClansCommon::RebuildExcludeMemberPanel() {
@@ -273,7 +277,7 @@ void ClansCommon::ClosePopup() {
 }
 
 void ClansCommon::OnChildClick(const KelViewEventArgs& e) {
-    if (KelGUI::WindowExists(KelWindow::TutorialClans) || !m_clan) return;
+    if (m_pages->WindowExists(KelWindow::TutorialClans) || !m_clan) return;
     if (e.Item() == KelItem::ClanMemberRating) {
         if (e.Index() >= 0 && e.Index() < std::ssize(m_clanMembers))
             OpenMemberPopup(m_clanMembers[e.Index()], m_profile->ID(), m_friendsManager);
@@ -333,7 +337,7 @@ void ClansCommon::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e != KelEvent::ClanRefresh || !Owner().IsActive()) return;
     if (m_profile->Clan()) return UpdateUI();
     // Leaving by the way back returns to the hangar; a window hidden in place would leave an empty screen.
-    if (KelGUI::WindowExists(KelWindow::Clans)) BKGUEManager::NavigateBack();
+    if (m_pages->WindowExists(KelWindow::Clans)) m_pages->NavigateBack();
 }
 
 }  // namespace Orv

@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/slider.h"
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -11,6 +12,7 @@
 #include "game/social/friends/i_friends_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -75,7 +77,7 @@ void ClansFees::UpdateUI() {
 }
 
 void ClansFees::SetupMembersPanel() {
-    const KelController::List& rows = m_items.Show(*this, m_content->Owner(), m_clanMembers);
+    const KelController::List& rows = m_items.Show(*m_tools, *this, m_content->Owner(), m_clanMembers);
     for (int i = 0; i < std::ssize(rows); ++i) {
         rows[i]->SetWidget("Score", fmt::format("{}%", m_clanMembers[i].fee));
         rows[i]->EnableWidget("RewardGroup", false);
@@ -97,8 +99,8 @@ void ClansFees::SetupFeePanel(bool common) {
     m_slider->SetRange(static_cast<float>(min), static_cast<float>(max));
     m_slider->SetValue(static_cast<float>(StartingFee()), false);
     m_sliderCont->SetWidget("Text", fmt::format("{}", m_slider->Value()));
-    m_change->SetWidget("Label1", fmt::format("{} {}%", KelGUI::Localize("UI_Min"), min));
-    m_change->SetWidget("Label2", fmt::format("{} {}%", KelGUI::Localize("UI_Max"), max));
+    m_change->SetWidget("Label1", fmt::format("{} {}%", m_localization->Localize("UI_Min"), min));
+    m_change->SetWidget("Label2", fmt::format("{} {}%", m_localization->Localize("UI_Max"), max));
     m_change->SetWidget("Value3", Percent(static_cast<float>(StartingFee())));
     m_change->SetWidget("Value4", Percent(static_cast<float>(StartingFee())));
     m_change->SetWidget("Title", common ? "UI_Clans_ChangeFeeTitle_Common" : "UI_Clans_ChangeFeeTitle_Personal");
@@ -128,7 +130,7 @@ void ClansFees::OnChildMouseHold(const KelViewEventArgs& e) {
 }
 
 void ClansFees::OnChildClick(const KelViewEventArgs& e) {
-    if (KelGUI::WindowExists(KelWindow::TutorialClans) || !m_clan) return;
+    if (m_pages->WindowExists(KelWindow::TutorialClans) || !m_clan) return;
     if (e.Item() == KelItem::ClanMemberRating) {
         if (e.Index() >= 0 && e.Index() < std::ssize(m_clanMembers))
             OpenMemberPopup(m_clanMembers[e.Index()], m_profile->ID(), m_friendsManager);

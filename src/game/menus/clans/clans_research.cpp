@@ -5,6 +5,7 @@
 #include "engine/canvas/sprite.h"
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -13,6 +14,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -46,7 +48,7 @@ void ClanItem::OnSetup(const KelParams& param) {
 void ClanItem::UpdateUI() {
     if (!m_content) {
         SetWidget("Title", "UI_ClanBonus_None");
-        SetWidget("Image", BKGUETools::EmptySprite());
+        SetWidget("Image", m_tools->EmptySprite());
         SetWidget("Level", "");
         EnableWidget("GradientLevel", false);
         EnableWidget("Label", false);
@@ -54,7 +56,7 @@ void ClanItem::UpdateUI() {
     }
     if (m_content->ComingSoon()) {
         SetWidget("Title", m_content->Name());
-        SetWidget("Image", BKGUETools::LoadSprite("ComingSoon"));
+        SetWidget("Image", m_tools->LoadSprite("ComingSoon"));
         SetWidget("Level", "");
         EnableWidget("GradientLevel", false);
         EnableWidget("Label", false);
@@ -189,12 +191,12 @@ void ClansResearch::ShowEffect(const IUIClanItem& item) {
     const std::string label = m_bt ? "C4B8A1" : "88A5AA";
     const auto line = [&](bool isPremium, const char* title) {
         const std::string alpha = premium == isPremium ? "FF" : "50";
-        return "<color=#DCDCDC" + alpha + ">" + KelGUI::Localize(LevelText(item, level, isPremium)) + "</color> <color=#" +
-               label + alpha + ">(" + KelGUI::Localize(title) + ")</color>";
+        return "<color=#DCDCDC" + alpha + ">" + m_localization->Localize(LevelText(item, level, isPremium)) +
+               "</color> <color=#" + label + alpha + ">(" + m_localization->Localize(title) + ")</color>";
     };
-    std::string text = KelGUI::Localize(item.Description());
+    std::string text = m_localization->Localize(item.Description());
     if (item.SlotType() != EntityType::Provision) {
-        text += "\r\n\r\n" + KelGUI::Localize("UI_Bonus") + "\r\n" + line(false, "UI_Payment_Title_Standard") + "\r\n" +
+        text += "\r\n\r\n" + m_localization->Localize("UI_Bonus") + "\r\n" + line(false, "UI_Payment_Title_Standard") + "\r\n" +
                 line(true, "UI_Payment_Title_Premium");
     }
     m_panelRight->SetWidget("Text", text);
@@ -212,7 +214,7 @@ void ClansResearch::ShowCosts(const IUIClanItem* item, bool shown, bool atMax) {
     for (int k = 1; k <= 3; ++k) {
         const CurrencyType type = kCostOrder[k - 1];
         m_panelLeft->SetWidget(fmt::format("Value{}", k), KelTools::CurrencyFormat(price[type].Amount()));
-        m_panelLeft->SetWidget(fmt::format("Icon{}", k), BKGUETools::LoadSprite("Icon_" + EnumName(type)));
+        m_panelLeft->SetWidget(fmt::format("Icon{}", k), m_tools->LoadSprite("Icon_" + EnumName(type)));
     }
 }
 
@@ -250,7 +252,8 @@ void ClansResearch::ShowItem(const std::shared_ptr<IUIClanItem>& shown, bool bon
             m_buttonUpgrade->View().Open();
             costsShown = true;
         }
-        SetWidget("Level", item.IsFake() ? "" : KelGUI::Localize("UI_ClanBonus_Level") + " " + std::to_string(item.Level()));
+        SetWidget("Level",
+                  item.IsFake() ? "" : m_localization->Localize("UI_ClanBonus_Level") + " " + std::to_string(item.Level()));
         SetWidget("Label", item.IsFake() ? "UI_ClanBonus_Research" : "UI_ClanBonus_Progress");
         EnableWidget("LabelMax", atMax);
     }
@@ -301,7 +304,7 @@ void ClansResearch::OnChildClick(const KelViewEventArgs& e) {
         if (auto* tile = dynamic_cast<ClanItem*>(e.controller.Get()); tile && !m_replace->IsParentOf(*tile)) Choose(*tile);
         return;
     }
-    if (KelGUI::WindowExists(KelWindow::TutorialClans) || e.Item() != KelItem::Button) return;
+    if (m_pages->WindowExists(KelWindow::TutorialClans) || e.Item() != KelItem::Button) return;
     switch (e.Index()) {
     case kUpgradeButton:
         if (!m_currentItem) return;
@@ -316,7 +319,7 @@ void ClansResearch::OnChildClick(const KelViewEventArgs& e) {
             m_replaceScroll->View().Enable();
         } else {
             OpenPopup(*m_replaceInfo);
-            m_replaceInfo->SetWidget("Text2", KelGUI::Localize("UI_Clans_BonusReplacement2", kReplacementDays));
+            m_replaceInfo->SetWidget("Text2", m_localization->Localize("UI_Clans_BonusReplacement2", kReplacementDays));
         }
         return KelGUI::Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
     case kUpgradeConfirm:

@@ -6,6 +6,7 @@
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/clans/clan_settings.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/i_profile.h"
@@ -16,6 +17,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/state_visualizer.h"
 
@@ -74,10 +76,10 @@ void ClanRatingLine::UpdateUI() {
     const bool hasAward = m_awardCurrencyValue.Amount() > 0;
     if (hasAward) SetWidget("Award", AmountText(m_awardCurrencyValue));
     EnableWidget("Award", hasAward);
-    SetWidget("Money", BKGUETools::GetPriceIcon(m_awardCurrencyValue.Type()));
+    SetWidget("Money", m_tools->GetPriceIcon(m_awardCurrencyValue.Type()));
     EnableWidget("Money", hasAward);
     ShowLiteral(*this, "Name", m_content->Name());
-    SetWidget("Score", BKGUETools::CurrencyFormat(m_content->Score()));
+    SetWidget("Score", m_tools->CurrencyFormat(m_content->Score()));
     SetWidget("Icon", m_content->Sprite());
     if (auto* flags = Owner().GetComponent<ClanStateVisualizer>()) {
         const bool isOwn = m_profile->Clan() && m_profile->Clan()->ID() == m_content->ID();
@@ -96,7 +98,7 @@ void ClanRatingLeague::OnSetup(const KelParams& param) {
     const auto& awards = m_league.awards;
     const auto show = [this](int slot, const CurrencyValue& award) {
         SetWidget(fmt::format("Value{}", slot), AmountText(award));
-        SetWidget(fmt::format("Money{}", slot), BKGUETools::GetPriceIcon(award.Type()));
+        SetWidget(fmt::format("Money{}", slot), m_tools->GetPriceIcon(award.Type()));
     };
     if (awards.size() > 2) show(1, awards[2]);
     if (!awards.empty()) show(2, awards[0]);
@@ -147,12 +149,13 @@ void ClansTournament::Describe(Fields& fields) {
 }
 
 void ClansTournament::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     BKController::Inject(services);
     m_friendsManager = services.TryGet<IFriendsManager>();
 }
 
 void ClansTournament::Init() {
-    m_clans = IGameData::Options().clans;
+    m_clans = m_serverOptions->clans;
     SetTableTab(m_currentTab);
     // There is no clan to ask to join until one is shown.
     if (m_buttonRequestClan) m_buttonRequestClan->View().Disable();
@@ -167,7 +170,7 @@ void ClansTournament::SetTableTab(ClanTableTab tab) {
     m_currentTab = tab;
     if (!m_clans) return;
     const auto& leagues = tab == ClanTableTab::CurrentWeek ? m_clans->LeaguesCurrent() : m_clans->LeaguesPrevious();
-    const float width = std::floor(KelGUI::ResolutionParameters().ActiveWidth() / 2.0f) - kBlockMargin;
+    const float width = std::floor(m_pages->ResolutionParameters().ActiveWidth() / 2.0f) - kBlockMargin;
     float y = 0;
     for (const ClansLeague& league : leagues) {
         const float height = static_cast<float>(league.places.size()) * kLineHeight + kBlockChrome;
@@ -187,13 +190,14 @@ void ClansTournament::ShowClan(const Clan& clan) {
     ShowLiteral(*m_panelRight, "Title", clan.Name());
     m_panelRight->SetWidget("Icon", clan.Sprite());
     m_panelRight->SetWidget("League", clan.LeagueName());
-    m_panelRight->SetWidget("Level", KelGUI::Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
+    m_panelRight->SetWidget("Level",
+                            m_localization->Localize("UI_Clans_Level_Formatted", static_cast<int>(clan.Level().Current())));
     const int capacity = static_cast<int>(clan.FreeSlots().Max());
     const std::string slots =
-        Replace(KelGUI::Localize("UI_Clans_FreeSlots_Formatted", capacity - static_cast<int>(clan.FreeSlots().Current())), "{1}",
-                std::to_string(capacity));
+        Replace(m_localization->Localize("UI_Clans_FreeSlots_Formatted", capacity - static_cast<int>(clan.FreeSlots().Current())),
+                "{1}", std::to_string(capacity));
     m_panelRight->SetWidget("SlotsValue", slots);
-    m_panelRight->SetWidget("ScoreValue", BKGUETools::CurrencyFormat(clan.Score()));
+    m_panelRight->SetWidget("ScoreValue", m_tools->CurrencyFormat(clan.Score()));
     ShowLiteral(*m_panelRight, "Slogan", clan.Slogan());
     if (m_buttonRequestClan) {
         // The clan rules come with the server's options, which the game data keeps for the whole run behind its statics.
@@ -203,12 +207,12 @@ void ClansTournament::ShowClan(const Clan& clan) {
     const auto count = static_cast<int>(clan.Members().size());
     m_rightMassContent->SetSize(1, std::max(0, count - kMembersWithoutGrowth) * kMemberRowHeight + kRightSideHeight);
     m_clanMembers = SortOnRating(clan.Members());
-    const KelController::List& rows = m_membersItems.Show(*this, m_contentMembers->Owner(), m_clanMembers);
+    const KelController::List& rows = m_membersItems.Show(*m_tools, *this, m_contentMembers->Owner(), m_clanMembers);
     for (int i = 0; i < std::ssize(rows); ++i) {
         KelController& row = *rows[i];
         const ClanMember& member = m_clanMembers[i];
         row.EnableWidget("Reward", false);
-        row.SetWidget("Score", BKGUETools::CurrencyFormat(member.battleRating));
+        row.SetWidget("Score", m_tools->CurrencyFormat(member.battleRating));
         if (auto* flags = row.Owner().GetComponent<PlayerStateVisualizer>()) {
             const bool isSelf = member.id == m_profile->ID();
             flags->SetState(
@@ -242,7 +246,7 @@ void ClansTournament::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void ClansTournament::OnChildClick(const KelViewEventArgs& e) {
-    if (KelGUI::WindowExists(KelWindow::TutorialClans)) return;
+    if (m_pages->WindowExists(KelWindow::TutorialClans)) return;
     if (e.Item() == KelItem::ClanRatingLine) {
         if (auto* line = dynamic_cast<ClanRatingLine*>(e.controller.Get())) ChooseLine(*line);
         return;

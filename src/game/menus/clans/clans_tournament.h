@@ -6,6 +6,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IFriendsManager;
 
 /// The tournament table shown: the running week's, or the last one's.
@@ -93,6 +95,7 @@ private:
     std::vector<ClanMember> m_clanMembers;
     MemberRows m_membersItems;
     IFriendsManager* m_friendsManager = nullptr;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

@@ -3,11 +3,12 @@
 #include "engine/canvas/sprite.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/ui_framework/core/kel_view.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 
-const KelController::List& MemberRows::Show(KelController& owner, SceneObject& content, const std::vector<ClanMember>& members) {
+const KelController::List& MemberRows::Show(const IScreenTools& tools, KelController& owner, SceneObject& content,
+                                            const std::vector<ClanMember>& members) {
     const auto count = static_cast<int>(members.size());
     for (int i = 0; i < count; ++i) {
         if (i >= std::ssize(m_rows)) {
@@ -20,7 +21,7 @@ const KelController::List& MemberRows::Show(KelController& owner, SceneObject& c
         row.View().index = i;
         row.SetWidget("Place", i + 1);
         ShowLiteral(row, "Name", member.name);
-        row.SetWidget("Icon", BKGUETools::LoadSprite(fmt::format("ClanRank_{}", static_cast<int>(member.rank))));
+        row.SetWidget("Icon", tools.LoadSprite(fmt::format("ClanRank_{}", static_cast<int>(member.rank))));
         row.SetWidget("Level", member.level);
     }
     while (std::ssize(m_rows) > count) {

@@ -58,13 +58,13 @@ void WndClans::Init() {
     ChangeTab(0);
     m_top->SetWidget("Text3", m_clan->LeagueName());
     UpdateUI();
-    if (KelGUI::WindowExists(KelWindow::PanelTop))
-        Owner().SetSiblingIndex(std::max(0, KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop) - 1));
+    if (m_pages->WindowExists(KelWindow::PanelTop))
+        Owner().SetSiblingIndex(std::max(0, m_pages->GetWindowSiblingIndex(KelWindow::PanelTop) - 1));
 }
 
 void WndClans::UpdateUI() {
     if (!m_clan) return;
-    m_top->SetWidget("League", BKGUETools::LoadSprite(fmt::format("League_{}", static_cast<int>(m_clan->LeagueType()))));
+    m_top->SetWidget("League", m_tools->LoadSprite(fmt::format("League_{}", static_cast<int>(m_clan->LeagueType()))));
     m_top->SetWidget("Text3", m_clan->LeagueName());
     const int upkeep = m_clan->MaintenanceEnds();
     const bool ended = upkeep < 0;
@@ -81,7 +81,7 @@ void WndClans::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void WndClans::OnChildClick(const KelViewEventArgs& e) {
-    if (KelGUI::WindowExists(KelWindow::TutorialClans)) return;
+    if (m_pages->WindowExists(KelWindow::TutorialClans)) return;
     switch (e.Item()) {
     case KelItem::CheckBox: {
         const KelController* tab = e.controller ? e.controller->Parent() : nullptr;
@@ -95,7 +95,7 @@ void WndClans::OnChildClick(const KelViewEventArgs& e) {
     case KelItem::Tab:
     case KelItem::TabClans: return ChangeTab(e.Index());
     case KelItem::Button:
-        if (e.Index() == kBackButton) BKGUEManager::NavigateBack();
+        if (e.Index() == kBackButton) m_pages->NavigateBack();
         return;
     default: return;
     }

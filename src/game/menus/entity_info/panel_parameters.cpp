@@ -4,6 +4,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/tank_tree_preview_message.h"
 #include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/profile/i_unit.h"
@@ -15,6 +16,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_widget.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -66,7 +68,7 @@ void PanelParameters::OnSetup(const KelParams& param) {
 }
 
 bool PanelParameters::TreeIsOpen() const {
-    return KelGUI::WindowExists(KelWindow::TanksTree);
+    return m_pages->WindowExists(KelWindow::TanksTree);
 }
 
 void PanelParameters::KelEventHandler(KelEvent e, const KelParams& param) {
@@ -143,7 +145,7 @@ KelView& PanelParameters::PlaceRow(int index) {
 void PanelParameters::DrawRow(int index, const UIParameter& parameter) {
     KelView& row = PlaceRow(index);
     const std::string name = EnumName(parameter.parameterName);
-    row.GetWidget("Text")->SetTextFinal(FitName(row, KelGUI::Localize("UI_Parameter_" + name)));
+    row.GetWidget("Text")->SetTextFinal(FitName(row, m_localization->Localize("UI_Parameter_" + name)));
     const Clamper& value = parameter.value;
     const float scale = m_percent ? 100.0f : 1.0f;
     const std::string digits = m_floatDigitals == 2 ? "#0.00" : "#0.0";
@@ -165,7 +167,7 @@ void PanelParameters::DrawRow(int index, const UIParameter& parameter) {
     RectTransform& loss = row.GetWidget("BarDeltaNegative")->Rect();
     if (delta < 0) loss.SetAnchorMax({percent, loss.AnchorMax().y});
     row.SetWidget("BarDeltaNegative", delta < 0 && value.Current() != 0 ? -delta / value.Current() : 0.0f);
-    row.SetWidget("Icon", BKGUETools::LoadSprite("Param_" + name));
+    row.SetWidget("Icon", m_tools->LoadSprite("Param_" + name));
     RectTransform& thumb = row.GetWidget("Thumb")->Rect();
     const float at = Clamp01(percent);
     thumb.SetAnchorMin({at, thumb.AnchorMin().y});
@@ -207,8 +209,8 @@ void PanelCompare::UpdateButton() {
     m_button->View().SetAnimationValue(KelAnimationEvent::Open, KelAnimation::Type::Alpha, Vec4(alpha));
     m_button->SetAlpha(alpha);
     m_button->SetWidget("Text", text);
-    m_button->SetWidget("Value", BKGUETools::CurrencyFormat(price.Amount()));
-    m_button->SetWidget("Icon", BKGUETools::LoadSprite("Icon_" + EnumName(price.Type())));
+    m_button->SetWidget("Value", m_tools->CurrencyFormat(price.Amount()));
+    m_button->SetWidget("Icon", m_tools->LoadSprite("Icon_" + EnumName(price.Type())));
 }
 
 void PanelCompare::OnChildMouseDown(const KelViewEventArgs&) {

@@ -9,6 +9,7 @@
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_data_container.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
@@ -178,7 +179,7 @@ void WndEntityInfo::UpdateUI() {
     KelDebug::Log(Source::Temp, "UpdateUI {0} {1}", type, status);
 
     if (!levelAllows) {
-        m_panelParameterInfo->SetWidget("Text", Format(KelGUI::Localize("UI_LevelLocked"), entity->LevelRequirement()));
+        m_panelParameterInfo->SetWidget("Text", Format(m_localization->Localize("UI_LevelLocked"), entity->LevelRequirement()));
         ShowIf(*m_panelParameterInfo, true);
     } else {
         ShowIf(*m_panelParameterInfo, false);
@@ -250,7 +251,7 @@ void WndEntityInfo::UpdateButtons(IUIEntity& entity, EntityType type, Status sta
 
     if (IsPurchasable(status)) {
         const bool premiumOnly = entity.IsVip() && !m_profile->IsVip();
-        BKGUETools::ShowPriceInfo(*m_btnBuy->GetWidget("Icon"), *m_btnBuy->GetWidget("Value"), entity.CurrentPrice());
+        m_tools->ShowPriceInfo(*m_btnBuy->GetWidget("Icon"), *m_btnBuy->GetWidget("Value"), entity.CurrentPrice());
         m_btnBuy->EnableWidget("Premium", premiumOnly);
         m_btnBuy->EnableWidget("Value", !premiumOnly);
         m_btnBuy->EnableWidget("Icon", !premiumOnly && entity.CurrentPrice().Amount() != 0);
@@ -258,11 +259,11 @@ void WndEntityInfo::UpdateButtons(IUIEntity& entity, EntityType type, Status sta
         if (!premiumOnly && item) {
             m_btnBuy->EnableWidget("Cross", true);
             m_btnBuy->EnableWidget("HGroupDiscount", true);
-            BKGUETools::ShowPriceInfo(*m_btnBuy->GetWidget("IconDiscount"), *m_btnBuy->GetWidget("ValueDiscount"), item->price);
+            m_tools->ShowPriceInfo(*m_btnBuy->GetWidget("IconDiscount"), *m_btnBuy->GetWidget("ValueDiscount"), item->price);
         }
     } else if (status == Status::Bought) {
         const CurrencyValue price = entity.SellPrice();
-        m_btnSell->SetValue(m_sellPlain ? Value("UI_Sell") : Value(BKGUETools::CurrencyFormat(price.Amount())));
+        m_btnSell->SetValue(m_sellPlain ? Value("UI_Sell") : Value(m_tools->CurrencyFormat(price.Amount())));
         m_btnSell->SetIcon(price.Type());
         m_btnSell->EnableWidget("Premium", false);
         m_btnSell->EnableWidget("Value", true);
@@ -283,19 +284,19 @@ void WndEntityInfo::UpdateModuleInfo() {
         buy.SetWidget("Time", "");
         buy.SetText("UI_Buy");
         buy.EnableWidget("Icon", true);
-        BKGUETools::ShowPriceInfo(*buy.GetWidget("Icon"), *buy.GetWidget("Value"), module->CurrentPrice());
+        m_tools->ShowPriceInfo(*buy.GetWidget("Icon"), *buy.GetWidget("Value"), module->CurrentPrice());
         break;
     case Status::Installed:
         buy.SetText("");
         buy.SetWidget("Time", "");
         buy.EnableWidget("Icon", false);
-        BKGUETools::ShowPriceInfo(*buy.GetWidget("Icon"), *buy.GetWidget("Value"), BKGUETools::EmptySprite(), "UI_UpgradedMax");
+        m_tools->ShowPriceInfo(*buy.GetWidget("Icon"), *buy.GetWidget("Value"), m_tools->EmptySprite(), "UI_UpgradedMax");
         buy.View().Disable();
         break;
     case Status::InProgress:
         buy.View().Enable();
         buy.SetText("UI_Delivery");
-        buy.SetValue(KelGUI::Localize("UI_Quicken") + "\n" + BKGUETools::CurrencyFormat(module->CurrentPrice().Amount()));
+        buy.SetValue(m_localization->Localize("UI_Quicken") + "\n" + m_tools->CurrencyFormat(module->CurrentPrice().Amount()));
         buy.SetIcon(module->CurrentPrice().Type());
         buy.EnableWidget("Icon", true);
         break;
@@ -303,9 +304,9 @@ void WndEntityInfo::UpdateModuleInfo() {
     }
     const bool inProgress = module->Status() == Status::InProgress;
     const std::string text =
-        inProgress ? Format(KelGUI::Localize("UI_UnitModule_Progress"),
+        inProgress ? Format(m_localization->Localize("UI_UnitModule_Progress"),
                             KelTools::GetTimeString(module->ProgressTime().Whole(), 2, true, true, false, true, false))
-                   : Format(KelGUI::Localize("UI_UnitModule_{0}_Description"), EnumName(module->Type()));
+                   : Format(m_localization->Localize("UI_UnitModule_{0}_Description"), EnumName(module->Type()));
     m_panelParameterInfo->SetWidget("Text", text);
     buy.SetWidget("Background", inProgress ? 1 - module->ProgressTime().Percent() : 1.0f);
 }

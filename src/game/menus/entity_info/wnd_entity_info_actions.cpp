@@ -39,7 +39,7 @@ enum Button {
 void WndEntityInfo::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::AmmoSlot) {
         m_statics->isAmmunitionFromHangar = false;
-        return BKGUEManager::Layout(BKPage::Ammo, {true});
+        return m_pages->Layout(BKPage::Ammo, {true});
     }
     if (e.Item() != KelItem::Button || e.Index() == kInert) return;
     IUIEntity* entity = ui->CurrentEntity();
@@ -114,7 +114,7 @@ void WndEntityInfo::OnUpgrade(EntityType type) {
     case EntityType::WeaponAdditional:
         ui->SetCurrentEntityType(EntityType::WeaponModule);
         ShowIf(*m_panelParameterInfo, false);
-        BKGUEManager::Layout(BKPage::WeaponModules);
+        m_pages->Layout(BKPage::WeaponModules);
         break;
     case EntityType::WeaponMelee: ShowIf(*m_panelParameterInfo, true); break;
     default: break;
@@ -172,7 +172,7 @@ void WndEntityInfo::ShowNoSupplies() {
 }
 
 void WndEntityInfo::RequestPremium() const {
-    BKGUETools::DataRequest({DataKey::GetBankItems, DataType::UI, DonationType::Premium, true});
+    m_tools->DataRequest({DataKey::GetBankItems, DataType::UI, DonationType::Premium, true});
 }
 
 }  // namespace Orv

@@ -5,6 +5,7 @@
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_data_container.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -56,7 +57,7 @@ std::string WndEntityInfo::ParseDescription() {
         },
         .numbersColor = m_numbersColor,
     };
-    return ParseDescriptionText(KelGUI::Localize(entity->Description()), sources);
+    return ParseDescriptionText(m_localization->Localize(entity->Description()), sources);
 }
 
 void WndEntityInfo::AdjustSlider(bool reset) {
@@ -92,12 +93,12 @@ void WndEntityInfo::SliderChange(bool read) {
     const bool isDisabled = !active.View().IsEnabled();
     if (cost != 0 || isDisabled) {
         // Money that a sale brings shows as a gain.
-        const std::string amount = BKGUETools::CurrencyFormat(Decimal(cost < 0 ? -cost : cost));
+        const std::string amount = m_tools->CurrencyFormat(Decimal(cost < 0 ? -cost : cost));
         active.SetValue(cost < 0 ? "+" + amount : amount);
     } else {
         active.SetValue(&active == &*m_btnSell ? "UI_NoProfit" : "UI_Free");
     }
-    active.SetWidget("Icon", BKGUETools::LoadSprite("Icon_" + EnumName(entity->CurrentPrice().Type())));
+    active.SetWidget("Icon", m_tools->LoadSprite("Icon_" + EnumName(entity->CurrentPrice().Type())));
     active.EnableWidget("Icon", !(cost == 0 && !isDisabled));
 }
 

@@ -7,6 +7,7 @@
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_data_container.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -90,7 +91,7 @@ void WndEntityInfo::ShowWeaponModuleParameters(const IUIEntity& entity) {
 
 void WndEntityInfo::ShowUnitModule() {
     const auto module = static_cast<ModuleType>(m_currentIndex + 1);
-    m_panelParameterInfo->SetWidget("Text", Format(KelGUI::Localize("UI_UnitModule_{0}_Description"), EnumName(module)));
+    m_panelParameterInfo->SetWidget("Text", Format(m_localization->Localize("UI_UnitModule_{0}_Description"), EnumName(module)));
     const IUIEntity* weapon = ui->CurrentWeapon();
     m_panel->SetWidget("Title", ui->CurrentUnit()->Name() + " / " + (weapon ? weapon->Name() : std::string()));
     SetFullUnitParameters(m_currentIndex);

@@ -9,6 +9,7 @@
 #include "game/contracts/economy/buy_consumable_message.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -102,7 +103,7 @@ void ItemAmmoLine::UpdateUI() {
     if (weapon && damage) {
         const IUIUnit* unit = m_ui->CurrentUnit();
         const Clamper full = weapon->GetFullBulletDamage(damage->value, unit ? unit->ID() : kNone);
-        const std::string pattern = KelGUI::TryLocalize(Format("UI_Ammo_Damage_{0}", m_ammo->ID())).value_or("");
+        const std::string pattern = m_localization->TryLocalize(Format("UI_Ammo_Damage_{0}", m_ammo->ID())).value_or("");
         m_col2->GetWidget("Value")->SetTextFinal(Format(pattern, Format("{0:0.#}", std::trunc(full.Current()))));
     }
     LoadEntitySpriteAsync(View(), "Image", EntityType::Equipment, m_ammo->ID());
@@ -150,14 +151,14 @@ void ItemAmmoLine::ShowPrice(int packs) {
         std::ranges::replace(amount, '-', '+');
         button.GetWidget("Value")->SetTextFinal(amount);
     }
-    button.SetWidget("Icon", BKGUETools::GetPriceIcon(price.Type()));
+    button.SetWidget("Icon", m_tools->GetPriceIcon(price.Type()));
     button.EnableWidget("Value", true);
     button.EnableWidget("Icon", !isFree);
 }
 
 void ItemAmmoLine::ShowLock() {
     KelView& button = m_button->View();
-    button.SetWidget("Text", Format(KelGUI::Localize("UI_LevelLocked"), m_ammo->LevelRequirement()));
+    button.SetWidget("Text", Format(m_localization->Localize("UI_LevelLocked"), m_ammo->LevelRequirement()));
     button.EnableWidget("Value", false);
     button.EnableWidget("Icon", false);
 }
@@ -187,7 +188,7 @@ void ItemAmmoLine::OnChildMouseDown(const KelViewEventArgs& e) {
     const BuyConsumableMessage press{
         .unitId = m_coUnitID, .consumableId = m_ammo->ID(), .slotId = SlotID(), .count = packs, .kind = EntityType::Ammunition};
     KelGUI::Event(KelEvent::BuyConsumable, KelParams(press.ToParameters().Values()));
-    BKGUETools::PlaySound(packs > 0 ? m_soundBuy : m_soundSell);
+    m_tools->PlaySound(packs > 0 ? m_soundBuy : m_soundSell);
 }
 
 void ItemAmmoLine::OnChildSelect(const KelViewEventArgs& e, bool selected) {

@@ -56,7 +56,7 @@ void ItemLoadoutWeapon::SetType(EntityType type) {
     m_type = type;
     std::string name = EnumName(type);
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    View().SetWidget("Empty", BKGUETools::LoadSprite("icon_slot_" + name), true);
+    View().SetWidget("Empty", m_tools->LoadSprite("icon_slot_" + name), true);
 }
 
 void ItemLoadoutWeapon::OnSetup(const KelParams& param) {
@@ -93,7 +93,7 @@ void ItemEquipment::OnSetup(const KelParams& param) {
     m_item = UnpackEvent<LoadoutCellSetup>(param).entity;
     if (!m_item) {
         EntitySpriteReset();
-        SetWidget("Image", BKGUETools::LoadSprite("Empty"));
+        SetWidget("Image", m_tools->LoadSprite("Empty"));
         return SetWidget("Text", "");
     }
     SetWidget("Text", CountOf(*m_item));

@@ -4,7 +4,6 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/entity_kinds.h"
 
 namespace Orv {
@@ -12,7 +11,7 @@ namespace Orv {
 void OpenStorageOnWeaponSlot(IUI& ui, const IMainData& catalogue, EntityType kind) {
     if (const ICoUnit* main = ui.GetCurrentMainCoUnit()) ui.Filters().mainWeapon = TabOfWeaponType(main->Type());
     KelGUI::Event(KelEvent::EquipmentSlotSelected, {catalogue.GetCoUnitSlotByEntityType(kind)});
-    BKGUEManager::Layout(BKPage::Storage);
+    ui.Layout(BKPage::Storage);
 }
 
 }  // namespace Orv

@@ -97,13 +97,13 @@ void WndAmmunition::ShowLines() {
 
 void WndAmmunition::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
-    if (e.Index() == kBackButton) return BKGUEManager::NavigateBack();
+    if (e.Index() == kBackButton) return m_pages->NavigateBack();
     if (e.Index() == kCloseInfoButton) {
         m_info->View().Disable();
         m_main->View().Enable();
         return;
     }
-    if (BKGUEManager::IsTutorial()) return;
+    if (m_pages->IsTutorial()) return;
     for (const auto& ammo : m_ammo) {
         if (ammo->ID() == e.Index()) ShowInfo(*ammo);
     }

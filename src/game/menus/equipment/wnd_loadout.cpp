@@ -234,7 +234,7 @@ void WndLoadout::OnChildClick(const KelViewEventArgs& e) {
 void WndLoadout::OnEquipmentCell(int slotId) {
     if (ui->EmptySetSelected() || !m_currentUnitLocal) return OpenStorageOnUnits();
     KelGUI::Event(KelEvent::EquipmentSlotSelected, {slotId});
-    BKGUEManager::Layout(BKPage::Storage);
+    m_pages->Layout(BKPage::Storage);
 }
 
 void WndLoadout::OnWeaponCell(int slotId) {
@@ -248,7 +248,7 @@ void WndLoadout::OpenStorageOnUnits() {
     }
     ui->SetCurrentEntityType(EntityType::Unit);
     if (const IUIUnit* unit = ui->CurrentUnit()) ui->Filters().faction = unit->Bloc();
-    BKGUEManager::Layout(BKPage::Storage);
+    m_pages->Layout(BKPage::Storage);
 }
 
 }  // namespace Orv

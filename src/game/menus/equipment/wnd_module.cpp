@@ -5,6 +5,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/inject/container.h"
 #include "engine/scene/template.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/profile/vehicle_module.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -78,7 +79,7 @@ void WndModule::UpdateUI() {
     if (!m_module) return;
     if (m_module->LevelsAmount() != m_lastBarsCount) ReInitBars();
     m_panel->SetWidget("Title", "UI_ModuleName_" + m_module->Name());
-    m_panel->SetWidget("Image", BKGUETools::LoadSprite("Module_" + m_module->Name()));
+    m_panel->SetWidget("Image", m_tools->LoadSprite("Module_" + m_module->Name()));
     ColourBars();
     UpdateButton();
 }
@@ -119,12 +120,12 @@ void WndModule::UpdateButton() {
     case Status::Unlocked:
         button.Enable();
         button.SetWidget("Text", "UI_Buy");
-        if (icon && value) BKGUETools::ShowPriceInfo(*icon, *value, price);
+        if (icon && value) m_tools->ShowPriceInfo(*icon, *value, price);
         break;
     case Status::Installed:
         button.SetWidget("Text", std::string());
         button.SetWidget("Time", std::string());
-        button.SetWidget("Icon", BKGUETools::EmptySprite());
+        button.SetWidget("Icon", m_tools->EmptySprite());
         button.SetWidget("Value", "UI_UpgradedMax");
         button.Disable();
         for (const int step : kPriceSteps) button.SetAnimationValue(KelAnimationEvent::Open, step, Vec4(0));
@@ -132,8 +133,8 @@ void WndModule::UpdateButton() {
     case Status::InProgress:
         button.Enable();
         button.SetWidget("Text", "UI_Delivery");
-        if (value) value->SetTextFinal(KelGUI::Localize("UI_Quicken") + ' ' + KelTools::CurrencyFormat(price.Amount()));
-        button.SetWidget("Icon", BKGUETools::GetPriceIcon(price.Type()));
+        if (value) value->SetTextFinal(m_localization->Localize("UI_Quicken") + ' ' + KelTools::CurrencyFormat(price.Amount()));
+        button.SetWidget("Icon", m_tools->GetPriceIcon(price.Type()));
         break;
     default: break;
     }

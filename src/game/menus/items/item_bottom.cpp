@@ -123,7 +123,7 @@ void ItemBottom::UpdateCategory() {
         EnableWidget("Type", true);
         if (const auto* shown = dynamic_cast<const IUIUnit*>(m_content)) {
             const std::string name = "TankType_" + EnumName(shown->UnitClass()) + (shown->IsPremium() ? "_Premium" : "");
-            View().SetWidget("Type", BKGUETools::LoadSprite(name), true);
+            View().SetWidget("Type", m_tools->LoadSprite(name), true);
         }
         return;
     default:

@@ -30,9 +30,9 @@ void KeepCopies(std::vector<Handle<SceneObject>>& objects, std::size_t count) {
     original.SetActive(count > 0);
 }
 
-void Fill(const KelController& page, const HangarOffer& offer) {
-    const SharedSprite picture = BKGUETools::LoadResourceSprite(offer.picture);
-    page.SetWidget("Image", picture ? picture : BKGUETools::LoadResourceSprite("Logo"));
+void Fill(const IScreenTools& tools, const KelController& page, const HangarOffer& offer) {
+    const SharedSprite picture = tools.LoadResourceSprite(offer.picture);
+    page.SetWidget("Image", picture ? picture : tools.LoadResourceSprite("Logo"));
     page.SetWidget("Title", offer.title);
     page.SetWidget("Subtitle", offer.subTitle);
     page.SetWidget("Description", offer.description);
@@ -88,7 +88,7 @@ void UIOffersController::UpdateUI() {
     KeepCopies(m_pages, m_offers.size());
     KeepCopies(m_circles, m_offers.size());
     for (std::size_t i = 0; i < m_offers.size(); ++i) {
-        Fill(*m_pages[i]->GetComponent<KelController>(), m_offers[i]);
+        Fill(*m_tools, *m_pages[i]->GetComponent<KelController>(), m_offers[i]);
         m_circles[i]->SetName(fmt::format("Circle_{}", i));
     }
     Rect().ForceLayout();

@@ -26,7 +26,7 @@ void WndOurGames::Describe(Fields& fields) {
 
 void WndOurGames::Init() {
     for (int index = 0; index < std::ssize(games); ++index) AddCard(index);
-    if (KelWidget* frame = scrollBar->GetWidget("JoyFrame"); frame && !BKGUEManager::IsGamepad()) frame->SetScale({0, 0});
+    if (KelWidget* frame = scrollBar->GetWidget("JoyFrame"); frame && !m_pages->IsGamepad()) frame->SetScale({0, 0});
 }
 
 void WndOurGames::AddCard(int index) {
@@ -35,9 +35,9 @@ void WndOurGames::AddCard(int index) {
     items.emplace_back(card);
     if (index >= std::ssize(games) || !games[index]) return;
     const std::string& sprite = games[index]->sprite;
-    const bool isNamed = BKGUETools::HasSprite(sprite);
-    const SharedSprite picture = isNamed ? BKGUETools::LoadSprite(sprite) : m_resources->TryLoad<Sprite>(sprite);
-    card.SetWidget("Image", picture ? picture : BKGUETools::EmptySprite());
+    const bool isNamed = m_tools->HasSprite(sprite);
+    const SharedSprite picture = isNamed ? m_tools->LoadSprite(sprite) : m_resources->TryLoad<Sprite>(sprite);
+    card.SetWidget("Image", picture ? picture : m_tools->EmptySprite());
     card.SetWidget("Name", games[index]->name);
 }
 
@@ -45,7 +45,7 @@ void WndOurGames::OnChildClick(const KelViewEventArgs& e) {
     const int index = e.Index();
     if (index < 0 || index >= std::ssize(games)) return;
     KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::OurGame, Value(games[index])});
-    BKGUEManager::Layout(BKPage::Hangar);
+    m_pages->Layout(BKPage::Hangar);
 }
 
 }  // namespace Orv

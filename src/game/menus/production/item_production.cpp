@@ -34,7 +34,7 @@ void ItemProduction::OnSetup(const KelParams& param) {
         View().PlayAnimation(KelAnimationEvent::Custom1);
     }
     m_production = std::move(production);
-    ShowProductionPicture(View(), "icon", m_production->Icon(), m_production->Type());
+    ShowProductionPicture(*m_tools, View(), "icon", m_production->Icon(), m_production->Type());
     SetWidget("TextTop", m_production->GetName());
     SetWidget("TextBot", m_production->GetDescription());
     RefreshButton();
@@ -43,7 +43,7 @@ void ItemProduction::OnSetup(const KelParams& param) {
 
 void ItemProduction::RefreshButton() {
     m_btnAction->SetWidget("Text", m_production->GetTextButton());
-    m_btnAction->SetWidget("Background", BKGUETools::LoadSprite(m_production->IconButton()));
+    m_btnAction->SetWidget("Background", m_tools->LoadSprite(m_production->IconButton()));
     m_btnAction->View().SetWidget("Filled", m_production->GetFillAmountButton());
     if (m_production->State() == GlobalMapProductionState::Waiting)
         m_btnAction->View().Disable();

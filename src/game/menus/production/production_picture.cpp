@@ -2,7 +2,7 @@
 
 #include "engine/canvas/sprite.h"
 #include "game/ui_framework/core/kel_widget.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -12,9 +12,10 @@ constexpr Vec2 kLargeSize{220, 135};  ///< Canvas units.
 
 }  // namespace
 
-void ShowProductionPicture(KelView& view, const std::string& widget, const Value& icon, GlobalMapTypeProduct type) {
+void ShowProductionPicture(const IScreenTools& tools, KelView& view, const std::string& widget, const Value& icon,
+                           GlobalMapTypeProduct type) {
     // A picture is named or given.
-    view.SetWidget(widget, icon.Is<std::string>() ? Value(BKGUETools::LoadSprite(icon.Get<std::string>())) : icon, true);
+    view.SetWidget(widget, icon.Is<std::string>() ? Value(tools.LoadSprite(icon.Get<std::string>())) : icon, true);
     if (type == GlobalMapTypeProduct::buyingBuff) view.SetWidget(widget, Color{0, 1, 0, 1});
     KelWidget* picture = view.GetWidget(widget);
     if (!picture) return;

@@ -4,6 +4,7 @@
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/production/ui_production.h"
@@ -27,14 +28,15 @@ void WndGlobalMap::Describe(Fields& fields) {
 }
 
 void WndGlobalMap::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     BKController::Inject(services);
     services.Fill(m_ui, m_bank);
 }
 
 void WndGlobalMap::Init() {
-    SetWidget("Title", KelGUI::Localize("UI_ItemProduction_Title"));
+    SetWidget("Title", m_localization->Localize("UI_ItemProduction_Title"));
     float delay = 0.1f;
-    for (const auto& [id, production] : IGameData::Options().individualProduction) {
+    for (const auto& [id, production] : m_serverOptions->individualProduction) {
         delay += 0.1f;
         AddCard(production, delay);
     }

@@ -4,6 +4,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IBank;
 class IUI;
 class ItemProduction;
@@ -27,6 +29,7 @@ private:
     std::vector<Handle<ItemProduction>> m_items;  ///< In the order made; a card's view index is its production's id.
     IUI* m_ui = nullptr;
     IBank* m_bank = nullptr;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

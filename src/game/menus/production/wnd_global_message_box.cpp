@@ -57,14 +57,14 @@ void WndGlobalMessageBox::Fill() {
     m_changedDropdown = m_productData->ReturnChangedUiComponent(m_dropdown.Get());
     if (m_dropdown) m_dropdown->Owner().SetActive(m_changedDropdown != nullptr);
     m_center->SetWidget("Title", m_productData->GetName());
-    ShowProductionPicture(m_center->View(), "Icon", m_productData->Icon(), m_productData->Type());
+    ShowProductionPicture(*m_tools, m_center->View(), "Icon", m_productData->Icon(), m_productData->Type());
     m_productData->SetDescription(*m_center);
     // The model writes each currency's amount; its icon goes beside the amount that it wrote.
     for (const std::string currency : {"Silver", "Gold"}) {
         const KelWidget* amount = m_center->View().GetWidget("TextPrice" + currency);
         const bool isPaid = amount && !amount->Text().empty();
         m_center->EnableWidget(currency + "Icon", isPaid);
-        if (isPaid) m_center->SetWidget(currency + "Icon", BKGUETools::LoadSprite("Icon_" + currency));
+        if (isPaid) m_center->SetWidget(currency + "Icon", m_tools->LoadSprite("Icon_" + currency));
     }
     const std::string& action = m_productData->GetTextActionButton();
     const std::string& cancel = m_productData->GetTextCancelButton();

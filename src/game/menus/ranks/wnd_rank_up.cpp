@@ -30,7 +30,7 @@ void WndRankUp::Setup(const KelParams& param) {
 }
 
 void WndRankUp::Init() {
-    BKGUETools::PlaySound(sound);
+    m_tools->PlaySound(sound);
     if (!m_content) return;
     if (!m_spritesIDs.empty()) LoadEntitySpriteAsync(View(), "Image", EntityType::Unit, KelTools::GetRnd(m_spritesIDs));
     AddReward(m_content->value1);
@@ -41,17 +41,17 @@ void WndRankUp::Init() {
 
 void WndRankUp::AddReward(const CurrencyValue& reward) {
     const KelController& item = AddChild(KelItem::ItemRankUpReward, m_rewardsParent);
-    item.SetWidget("Icon", BKGUETools::GetPriceIcon(reward.Type()));
-    item.SetWidget("Value", BKGUETools::CurrencyFormat(reward.Amount()));
-    item.SetWidget("Image", BKGUETools::LoadResourceSprite(ToLower(reward.StringCurrency()) + "_package_4"));
+    item.SetWidget("Icon", m_tools->GetPriceIcon(reward.Type()));
+    item.SetWidget("Value", m_tools->CurrencyFormat(reward.Amount()));
+    item.SetWidget("Image", m_tools->LoadResourceSprite(ToLower(reward.StringCurrency()) + "_package_4"));
 }
 
 void WndRankUp::OnViewClick(const KelViewEventArgs&) {
-    BKGUEManager::Layout(BKPage::Ranks, {m_content ? m_content->chevron : 0});
+    m_pages->Layout(BKPage::Ranks, {m_content ? m_content->chevron : 0});
 }
 
 void WndRankUp::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button) KelGUI::Hide(KelWindow::RankUp);
+    if (e.Item() == KelItem::Button) m_pages->Hide(KelWindow::RankUp);
 }
 
 }  // namespace Orv

@@ -7,6 +7,7 @@
 #include "game/menus/ranks/rank_looks.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -28,7 +29,7 @@ void WndRanks::Describe(Fields& fields) {
 }
 
 void WndRanks::Init() {
-    if (KelGUI::WindowExists(KelWindow::PanelTop)) Owner().SetSiblingIndex(KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop));
+    if (m_pages->WindowExists(KelWindow::PanelTop)) Owner().SetSiblingIndex(m_pages->GetWindowSiblingIndex(KelWindow::PanelTop));
     m_info = m_mainData->RanksInfo();
     for (int i = 0; i < std::ssize(m_info.items); ++i) AddRank(i);
     if (m_current < 0 || m_current >= std::ssize(m_info.items)) return;
@@ -67,8 +68,8 @@ void WndRanks::ShowRank(const RankInfo& rank) {
         KelController& line = *m_parameters->AddChild(m_linePrefab);
         line.SetPositionSimple({0, m_firstLineY - kLineHeight * m_lines.size()});
         line.SetWidget("Text", "UI_" + award.StringCurrency());
-        line.SetWidget("Value", BKGUETools::CurrencyFormat(award.Amount()));
-        line.SetWidget("Icon", BKGUETools::GetPriceIcon(award.Type()));
+        line.SetWidget("Value", m_tools->CurrencyFormat(award.Amount()));
+        line.SetWidget("Icon", m_tools->GetPriceIcon(award.Type()));
         m_lines.emplace_back(line);
     }
 }

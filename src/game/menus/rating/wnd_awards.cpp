@@ -11,6 +11,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_random.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -39,8 +40,8 @@ void WndRateGame::Describe(Fields& fields) {
 
 void WndRateGame::Init() {
     if (m_content && m_content->Full()) {
-        m_main->SetWidget("Value", BKGUETools::CurrencyFormat(m_content->reward->Amount()));
-        m_main->SetWidget("Icon", BKGUETools::GetPriceIcon(m_content->reward->Type()));
+        m_main->SetWidget("Value", m_tools->CurrencyFormat(m_content->reward->Amount()));
+        m_main->SetWidget("Icon", m_tools->GetPriceIcon(m_content->reward->Type()));
     } else {
         for (const char* widget : {"Message2", "Value", "Icon"}) m_main->EnableWidget(widget, false);
         if (KelWidget* message = m_main->GetWidget("Message1")) {
@@ -64,7 +65,7 @@ void WndRateGame::OnSliderValueChanged(float value) {
 void WndRateGame::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     KelGUI::Event(KelEvent::PlayerRequest, PackEvent(RateGameBag{.button = e.Index(), .stars = m_starNumber}));
-    KelGUI::Hide({KelWindow::RateGame});
+    m_pages->Hide({KelWindow::RateGame});
 }
 
 std::vector<TournamentAward> WndTorneioAward::DemoTorneioAwards(bool three) {
@@ -110,8 +111,8 @@ void WndTorneioAward::Init() {
         card.View().index = i;
         card.SetWidget("Title", award.name);
         card.SetWidget("Place", award.place);
-        card.SetWidget("Value2", BKGUETools::CurrencyFormat(award.award.Amount()));
-        card.SetWidget("Icon2", BKGUETools::LoadSprite("Icon_" + award.award.StringCurrency()));
+        card.SetWidget("Value2", m_tools->CurrencyFormat(award.award.Amount()));
+        card.SetWidget("Icon2", m_tools->LoadSprite("Icon_" + award.award.StringCurrency()));
         const int slot = SlotOf(i, count);
         const int pairs = count / 2;
         const float x = count % 2 == 1 ? kCardWidth * slot - kCardWidth * pairs
@@ -124,11 +125,11 @@ void WndTorneioAward::Init() {
 
 void WndTorneioAward::OnViewClick(const KelViewEventArgs& e) {
     BKController::OnViewClick(e);
-    KelGUI::Hide({KelWindow::TorneioAward});
+    m_pages->Hide({KelWindow::TorneioAward});
 }
 
 void WndTorneioAward::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button) KelGUI::Hide({KelWindow::TorneioAward});
+    if (e.Item() == KelItem::Button) m_pages->Hide({KelWindow::TorneioAward});
 }
 
 void WndScreenController::Describe(Fields& fields) {

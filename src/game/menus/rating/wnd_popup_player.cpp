@@ -52,9 +52,9 @@ void WndPopupPlayer::Describe(Fields& fields) {
 }
 
 void WndPopupPlayer::Setup(const KelParams& param) {
-    m_redButton = BKGUETools::LoadSprite("Button_Orange");
-    m_blueButton = BKGUETools::LoadSprite("Button_Basic");
-    m_greenButton = BKGUETools::LoadSprite("Button_Green");
+    m_redButton = m_tools->LoadSprite("Button_Orange");
+    m_blueButton = m_tools->LoadSprite("Button_Basic");
+    m_greenButton = m_tools->LoadSprite("Button_Green");
     const auto setup = UnpackEvent<WndPopupPlayerSetup>(param);
     m_popupType = setup.type;
 
@@ -82,13 +82,13 @@ void WndPopupPlayer::Setup(const KelParams& param) {
     const bool isTooLow = m_profile->LevelCalculator().Level() < ClanSettings::Current().minLevelRequest;
     if (isTooLow || (HasOwnClan() && static_cast<int>(OwnRank()) > 2)) std::erase(m_popupButtons, PopupButton::Clan);
 
-    SetWidget("Portrait", BKGUETools::LoadSprite(m_playerInfo->clanImage, false));
+    SetWidget("Portrait", m_tools->LoadSprite(m_playerInfo->clanImage, false));
     ShowLiteral(*this, "Name", m_playerInfo->NameSImple());
     ShowLiteral(*this, "ClanName", m_playerInfo->clanName);
     SetWidget("Rank", SmallChevron(m_playerInfo->chevron));
     const std::string online =
         fmt::format("Player_{}{}", m_playerInfo->IsFriend() ? "Friend_" : "", m_playerInfo->IsOnline() ? "Online" : "Offline");
-    View().SetWidget("Online", BKGUETools::LoadSprite(online), true);
+    View().SetWidget("Online", m_tools->LoadSprite(online), true);
     CreateButton();
 }
 
@@ -151,7 +151,7 @@ void WndPopupPlayer::OnChildClick(const KelViewEventArgs& e) {
     switch (static_cast<PopupButton>(e.Index())) {
     case PopupButton::Write: return Write();
     case PopupButton::Quote: return Quote();
-    case PopupButton::Info: return BKGUETools::DataRequest({DataType::UI, DataKey::PlayerStat, id});
+    case PopupButton::Info: return m_tools->DataRequest({DataType::UI, DataKey::PlayerStat, id});
     case PopupButton::Friend:
         return KelGUI::Event(KelEvent::PlayerRequest,
                              PackEvent(PlayerActionMessage{.action = m_playerInfo->IsFriend() ? PlayerActionRequest::RemoveFriend

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "game/battle/statistics/rating_setup.h"
 #include "game/contracts/battle/i_statistics.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/foundation/i_development_data.h"
@@ -81,8 +82,8 @@ void WndRating::OnSetup(const KelParams& param) {
 }
 
 void WndRating::Init() {
-    if (KelGUI::WindowExists(KelWindow::PanelTop))
-        Owner().SetSiblingIndex(std::max(0, KelGUI::GetWindowSiblingIndex(KelWindow::PanelTop) - 1));
+    if (m_pages->WindowExists(KelWindow::PanelTop))
+        Owner().SetSiblingIndex(std::max(0, m_pages->GetWindowSiblingIndex(KelWindow::PanelTop) - 1));
     if (m_type != RequestScoresType::EndBattle) m_btnMore->View().Enable();
 
     std::vector<int> places;
@@ -105,7 +106,7 @@ void WndRating::Init() {
     m_tabs1->Set({TabsOf<RatingArea>(), "RatingArea", std::vector<int>{}, static_cast<int>(automatic)});
     m_tabs1->Setup({places, shifts});
     if (m_tabs2) m_tabs2->Set({TabsOf<RatingPeriod>(), "RatingPeriod"});
-    if (!BKGUEManager::IsGamepad()) {
+    if (!m_pages->IsGamepad()) {
         if (KelWidget* frame = m_scrollBar->GetWidget("JoyFrame")) frame->Owner().SetLocalScale(Vec3(0));
     }
     if (m_doAnimate) ShowList();
@@ -160,14 +161,14 @@ void WndRating::ChangeTab1(int index) {
 }
 
 void WndRating::ButtonBack() {
-    if (m_type == RequestScoresType::EndBattle || !m_isListData) return BKGUEManager::NavigateBack();
+    if (m_type == RequestScoresType::EndBattle || !m_isListData) return m_pages->NavigateBack();
     m_isListData = false;
     HideList();
 }
 
 void WndRating::ShowList() {
     m_isListData = true;
-    BKGUETools::PlaySound(sound);
+    m_tools->PlaySound(sound);
     m_listCont->Owner().SetActive(true);
     m_listCont->View().Open();
     m_listCont->View().Enable();
@@ -196,7 +197,7 @@ void WndRating::Clear() {
 }
 
 void WndRating::UpdateUI() {
-    m_top->SetWidget("Text", KelGUI::Localize("UI_Back"));
+    m_top->SetWidget("Text", m_localization->Localize("UI_Back"));
     if (m_currentTab1 == RatingArea::Clan) {
         Clear();
         EnableWidget("Text", false);
@@ -215,7 +216,7 @@ void WndRating::UpdateUI() {
         return Clear();
     }
     if (std::exchange(m_cleared, false)) View().PlayAnimation(KelAnimationEvent::Custom2);
-    m_top->SetWidget("Tab", ToUpper(KelGUI::Localize(m_ratings->name)));
+    m_top->SetWidget("Tab", ToUpper(m_localization->Localize(m_ratings->name)));
     m_top->SetWidget("Time", KelTools::GetTimeString(std::max(0, m_ratings->duration), 2, true));
     UpdateList();
 
@@ -231,8 +232,8 @@ void WndRating::UpdateUI() {
         const Rating* entry = index < std::ssize(board) ? board[index].get() : nullptr;
         const bool hasAward = entry && entry->award;
         if (hasAward) {
-            m_top->View().SetWidget("Money" + position, BKGUETools::LoadSprite("Icon_" + entry->award->StringCurrency()), true);
-            m_top->SetWidget("Award" + position + "_Value", BKGUETools::CurrencyFormat(entry->award->Amount()));
+            m_top->View().SetWidget("Money" + position, m_tools->LoadSprite("Icon_" + entry->award->StringCurrency()), true);
+            m_top->SetWidget("Award" + position + "_Value", m_tools->CurrencyFormat(entry->award->Amount()));
         }
         m_top->EnableWidget("Medal" + position, hasAward);
         m_top->EnableWidget("Money" + position, hasAward);
@@ -258,15 +259,15 @@ void WndRating::UpdateUI() {
 }
 
 void WndRating::SetupPlace(KelController& panel, const Rating& entry) const {
-    panel.SetWidget("Portrait", entry.Sprite() ? Value(entry.Sprite()) : Value(BKGUETools::EmptySprite()));
+    panel.SetWidget("Portrait", entry.Sprite() ? Value(entry.Sprite()) : Value(m_tools->EmptySprite()));
     ShowLiteral(panel, "Name", entry.Name());
-    panel.SetWidget("Exp_Value", BKGUETools::CurrencyFormat(entry.score));
-    panel.SetWidget("Flag", BKGUETools::LoadSprite(entry.Country() + "@1x", false));
+    panel.SetWidget("Exp_Value", m_tools->CurrencyFormat(entry.score));
+    panel.SetWidget("Flag", m_tools->LoadSprite(entry.Country() + "@1x", false));
     panel.SetWidget("Chevron", SmallChevron(entry.Chevron()));
     const bool showsAward = m_currentTab1 != RatingArea::Friends && entry.award;
     if (showsAward) {
-        panel.SetWidget("Money", BKGUETools::LoadSprite("Icon_" + entry.award->StringCurrency()));
-        panel.SetWidget("Award_Value", BKGUETools::CurrencyFormat(entry.award->Amount()));
+        panel.SetWidget("Money", m_tools->LoadSprite("Icon_" + entry.award->StringCurrency()));
+        panel.SetWidget("Award_Value", m_tools->CurrencyFormat(entry.award->Amount()));
     }
     panel.EnableWidget("Money", showsAward);
     panel.EnableWidget("Award_Value", showsAward);
@@ -275,8 +276,8 @@ void WndRating::SetupPlace(KelController& panel, const Rating& entry) const {
 void WndRating::SetupPlaceInList(KelController& panel, const Rating& entry) const {
     if (!entry.award) return panel.View().Disable();
     panel.View().Enable();
-    panel.SetWidget("Icon", BKGUETools::LoadSprite("Icon_" + entry.award->StringCurrency()));
-    panel.SetWidget("Value", BKGUETools::CurrencyFormat(entry.award->Amount()));
+    panel.SetWidget("Icon", m_tools->LoadSprite("Icon_" + entry.award->StringCurrency()));
+    panel.SetWidget("Value", m_tools->CurrencyFormat(entry.award->Amount()));
 }
 
 void WndRating::UpdateList() {
@@ -339,11 +340,11 @@ void WndRating::FillRow(KelController& line, const Rating& entry, int place) con
     line.EnableWidget("AwardValue", entry.award.has_value());
     line.EnableWidget("AwardIcon", entry.award.has_value());
     if (entry.award) {
-        line.SetWidget("AwardValue", BKGUETools::CurrencyFormat(entry.award->Amount()));
-        line.SetWidget("AwardIcon", BKGUETools::GetPriceIcon(entry.award->Type()));
+        line.SetWidget("AwardValue", m_tools->CurrencyFormat(entry.award->Amount()));
+        line.SetWidget("AwardIcon", m_tools->GetPriceIcon(entry.award->Type()));
     }
-    line.SetWidget("ScoreValue", BKGUETools::CurrencyFormat(entry.score));
-    line.SetWidget("Flag", BKGUETools::LoadSprite(entry.Country() + "@1x", false));
+    line.SetWidget("ScoreValue", m_tools->CurrencyFormat(entry.score));
+    line.SetWidget("Flag", m_tools->LoadSprite(entry.Country() + "@1x", false));
     line.SetWidget("Chevron", SmallChevron(entry.Chevron()));
     if (entry.IsMe()) {
         line.SetWidget("Name", kOwnName);

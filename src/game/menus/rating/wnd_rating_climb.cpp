@@ -55,7 +55,7 @@ void WndRating::Animate(int from, int to) {
     ITweenAnimation& tweens = TweenService();
     const int scroll = AddTween(tweens.DOVerticalNormalizedPos(*m_scrollC, ScrollTo(from), kScrollSeconds));
     tweens.SetEase(scroll, TweenEase::InOutCubic);
-    DelayedAction(kScrollSeconds, [this] { BKGUETools::PlaySound(m_sound1); });
+    DelayedAction(kScrollSeconds, [this] { m_tools->PlaySound(m_sound1); });
 }
 
 void WndRating::MoveStart(KelController& line) {
@@ -74,7 +74,7 @@ void WndRating::MoveStart(KelController& line) {
     tweens.SetEase(move, TweenEase::InOutCubic);
     tweens.OnUpdate(move, [this] { UpdatePlace(); });
     tweens.OnComplete(move, [this, moving] {
-        BKGUETools::PlaySound(m_sound3);
+        m_tools->PlaySound(m_sound3);
         if (moving) moving->View().PlayAnimation(KelAnimationEvent::Custom2);
     });
 }
@@ -103,7 +103,7 @@ void WndRating::UpdatePlace() {
         }
         MoveLine(k);
         m_through.erase(m_through.begin() + static_cast<std::ptrdiff_t>(i));
-        BKGUETools::PlaySound(m_sound2);
+        m_tools->PlaySound(m_sound2);
         return;
     }
 }

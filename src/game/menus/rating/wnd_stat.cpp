@@ -10,6 +10,7 @@
 #include "engine/inject/container.h"
 #include "game/contracts/battle/statistic_item.h"
 #include "game/contracts/clans/clan.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/ranks.h"
@@ -22,6 +23,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -113,11 +115,11 @@ void WndStat::OnSetup(const KelParams& param) {
 void WndStat::Init() {
     if (!m_content) return;
     if (KelWidget* background = m_panelInfoPerson->GetWidget("Background")) {
-        background->Rect().SetSize(0, KelGUI::ResolutionParameters().ActiveWidth() * kPersonShareOfScreen);
+        background->Rect().SetSize(0, m_pages->ResolutionParameters().ActiveWidth() * kPersonShareOfScreen);
     }
     DelayedAction(kTopPanelDelay, [this] {
-        if (KelGUI::WindowExists(KelWindow::PanelTop))
-            KelGUI::SetWindowSiblingIndex(KelWindow::PanelTop, Owner().SiblingIndex() + 1);
+        if (m_pages->WindowExists(KelWindow::PanelTop))
+            m_pages->SetWindowSiblingIndex(KelWindow::PanelTop, Owner().SiblingIndex() + 1);
     });
     m_user->EnableWidget("TextID", false);
     m_user->SetWidget("TextID", fmt::format("ID {}", m_content->id));
@@ -129,7 +131,7 @@ void WndStat::Init() {
     const SocialNetworkInfo* network = service ? service->SocialNetworkInfo() : nullptr;
     if (m_content->me && m_buttonPost) {
         const bool hasNetwork = network && network->platform != SocialPlatform::Facebook;
-        if (hasNetwork) m_buttonPost->SetWidget("Icon", BKGUETools::LoadSprite("Icon_Social_" + network->name));
+        if (hasNetwork) m_buttonPost->SetWidget("Icon", m_tools->LoadSprite("Icon_Social_" + network->name));
         if (KelWidget* text = m_buttonPost->GetWidget("Text")) text->Rect().SetAnchoredPosition({hasNetwork ? 30.0f : 0.0f, 4});
     }
 
@@ -169,7 +171,7 @@ void WndStat::InitNonSteam() {
 }
 
 void WndStat::InitPerson() {
-    SetWidget("Portrait", m_content->sprite ? Value(m_content->sprite) : Value(BKGUETools::EmptySprite()));
+    SetWidget("Portrait", m_content->sprite ? Value(m_content->sprite) : Value(m_tools->EmptySprite()));
     ShowLiteral(*this, "Name", m_content->name);
     SetWidget("Status", m_content->isOnline ? "UI_Online" : "UI_Offline");
     const int chevron = m_content->Chevron();
@@ -193,7 +195,7 @@ void WndStat::AddStatLines() {
         KelController& line = AddChild(KelItem::StatLine, m_statParent->Owner(), fmt::format("Stat{}", i));
         line.View().index = static_cast<int>(i);
         const std::string parameter = EnumName(stat.Parameter());
-        line.View().SetWidget("Icon", BKGUETools::LoadSprite("Stat_" + parameter), true);
+        line.View().SetWidget("Icon", m_tools->LoadSprite("Stat_" + parameter), true);
         switch (stat.Parameter()) {
         case StatisticParameter::Kills: kills = stat.Value(); break;
         case StatisticParameter::Victories: victories = stat.Value(); break;
@@ -211,7 +213,7 @@ void WndStat::AddStatLines() {
         const float valueWidth = valueText ? valueText->PreferredWidth() : 0;
         const float room = label->Rect().ParentRect() ? label->Rect().ParentRect()->Width() - valueWidth : 0;
         const auto width = [labelText](const std::string& text) { return labelText ? labelText->PreferredWidth(text) : 0; };
-        label->SetTextFinal(DotLeaders(KelGUI::Localize("Stat_" + parameter), room, width));
+        label->SetTextFinal(DotLeaders(m_localization->Localize("Stat_" + parameter), room, width));
     }
     const auto ratio = [](std::optional<float> a, std::optional<float> b) {
         return a && b ? fmt::format("{:.1f}", *a / *b) : std::string("_");
@@ -284,8 +286,8 @@ void WndStat::ShowInvitation() {
     m_invite->View().Open();
     m_invite->View().Enable();
     ShowLiteral(*m_invite, "Name", m_content->name);
-    m_invite->SetWidget("Portrait", m_content->sprite ? Value(m_content->sprite) : Value(BKGUETools::EmptySprite()));
-    m_invite->SetWidget("Exp", BKGUETools::CurrencyFormat(static_cast<std::int64_t>(m_content->exp.Current())));
+    m_invite->SetWidget("Portrait", m_content->sprite ? Value(m_content->sprite) : Value(m_tools->EmptySprite()));
+    m_invite->SetWidget("Exp", m_tools->CurrencyFormat(static_cast<std::int64_t>(m_content->exp.Current())));
     m_buttonInvite->View().Disable();
 }
 
@@ -311,7 +313,7 @@ void WndStat::AddItem() {
 void WndStat::ScrollTo(int index) {
     if (m_items.empty()) return;
     m_current = index;
-    const float width = static_cast<float>(KelGUI::ResolutionParameters().ActiveWidth());
+    const float width = static_cast<float>(m_pages->ResolutionParameters().ActiveWidth());
     const float cell = m_grid->CellSize().y;
     const float spacing = m_grid->Spacing().y;
     const float count = static_cast<float>(m_items.size());

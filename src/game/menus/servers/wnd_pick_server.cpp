@@ -4,6 +4,7 @@
 #include "engine/inject/container.h"
 #include "game/server_link/http/i_server_list.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -97,7 +98,7 @@ void WndPickServer::OnChildClick(const KelViewEventArgs& e) {
         m_btnConfirm->View().EnableIf(m_picked != m_current);
     } else if (e.Item() == KelItem::Button) {
         if (e.Index() == kConfirmButton && m_picked != m_current) Confirm();
-        KelGUI::Hide(KelWindow::PickServer);
+        m_pages->Hide(KelWindow::PickServer);
     }
 }
 

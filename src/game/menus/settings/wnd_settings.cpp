@@ -32,13 +32,13 @@ void WndSettings::Describe(Fields& fields) {
 }
 
 void WndSettings::Init() {
-    BKGUEManager::IsBattle() ? DressForBattle() : DressForHangar();
-    if (auto* editor = GetChild(kLayoutEditorButton)) editor->Owner().SetActive(BKGUEManager::IsOffered(KelWindow::BattleDrag));
+    m_pages->IsBattle() ? DressForBattle() : DressForHangar();
+    if (auto* editor = GetChild(kLayoutEditorButton)) editor->Owner().SetActive(m_pages->IsOffered(KelWindow::BattleDrag));
     ChangePanel(0);
     for (const auto& panel : m_panels) panel->Setup({*m_options});
     // A trigger that is held as the window opens would stay down.
     KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Fire1, .mode = ButtonMode::Up}));
-    BKGUETools::PlaySound(sound);
+    m_tools->PlaySound(sound);
 }
 
 void WndSettings::DressForHangar() {
@@ -74,12 +74,12 @@ void WndSettings::OnChildClick(const KelViewEventArgs& e) {
     if (e.Index() == kQuitButton) Quit();
     if (e.Index() == kAcceptButton) {
         KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::OptionsAccept}));
-        BKGUEManager::NavigateBack();
+        m_pages->NavigateBack();
     }
 }
 
 void WndSettings::Quit() const {
-    if (!BKGUEManager::IsBattle()) return WndMessageBox::MB_QuitTheGame();
+    if (!m_pages->IsBattle()) return WndMessageBox::MB_QuitTheGame();
     if (m_profile->BattleTutorialCompleted()) return WndMessageBox::MB_QuitToHangar();
     KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::SkipTutor, .mode = ButtonMode::Down}));
 }

@@ -30,7 +30,7 @@ void WndSelectPlatformCapWebGL::Inject(Container& services) {
 }
 
 void WndSelectPlatformCapWebGL::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Index() == kBackButton) return BKGUEManager::NavigateBack();
+    if (e.Index() == kBackButton) return m_pages->NavigateBack();
     if (e.Index() < 1 || e.Index() > kStores) return;
     const auto store = static_cast<std::size_t>(e.Index() - 1);
     if (store < m_storeAddresses.size() && !m_storeAddresses[store].empty()) m_webPageManager->OpenURL(m_storeAddresses[store]);

@@ -54,13 +54,14 @@ void WndSocial::Describe(Fields& fields) {
 }
 
 void WndSocial::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     BKController::Inject(services);
     services.Fill(m_socialSettings);
 }
 
 void WndSocial::LoadButtons() {
-    m_redButton = BKGUETools::LoadSprite("Button_Orange");
-    m_greenButton = BKGUETools::LoadSprite("Button_Green");
+    m_redButton = m_tools->LoadSprite("Button_Orange");
+    m_greenButton = m_tools->LoadSprite("Button_Green");
 }
 
 void WndSocial::Init() {
@@ -74,8 +75,8 @@ void WndSocial::Init() {
     UpdateUI();
     if (m_socialSettings->SocialAwarded()) return;
     if (const auto& reward = m_mainData->State().rewardConnectSocialNet) {
-        m_connectCont->SetWidget("Value", BKGUETools::CurrencyFormat(reward->Amount()));
-        m_connectCont->SetWidget("Icon", BKGUETools::GetPriceIcon(reward->Type()));
+        m_connectCont->SetWidget("Value", m_tools->CurrencyFormat(reward->Amount()));
+        m_connectCont->SetWidget("Icon", m_tools->GetPriceIcon(reward->Type()));
     }
     if (m_socialSettings->SocialJoined()) m_btnReceive->View().Enable();
 }
@@ -114,14 +115,14 @@ void WndSocial::UpdateUI() {
         if (line) line->View().Kill();
     }
     float y = kFirstY;
-    const auto& groups = IGameData::Options().socialPlatforms;
+    const auto& groups = m_serverOptions->socialPlatforms;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         y -= kLineStep;
         KelController& line = *AddChild(m_linePrefab, m_content ? &m_content->Owner() : &Owner());
         line.SetPositionSimple({0, y});
         line.SetWidget("Text", groups[i].linkText);
         if (KelWidget* image = line.GetWidget("Image")) image->SetAlpha(0);
-        line.SetWidget("Icon", BKGUETools::LoadSprite("Icon_Social_" + groups[i].name));
+        line.SetWidget("Icon", m_tools->LoadSprite("Icon_Social_" + groups[i].name));
         line.View().index = kFirstGroupLink + static_cast<int>(i);
         m_items.emplace_back(line);
         if (KelController* button = line.GetChild(KelItem::Button)) {
@@ -147,7 +148,7 @@ void WndSocial::UpdateUI() {
         const std::string name = EnumName(platform);
         line.SetWidget("Text", name);
         if (KelWidget* image = line.GetWidget("Image")) image->SetAlpha(0);
-        line.SetWidget("Icon", BKGUETools::LoadSprite("Icon_Social_" + name));
+        line.SetWidget("Icon", m_tools->LoadSprite("Icon_Social_" + name));
         line.View().index = static_cast<int>(i);
         m_items.emplace_back(line);
         const bool isLinked = std::ranges::count(m_linked, platform) > 0;
@@ -198,7 +199,7 @@ void WndSocial::OnWindowClosed(KelWindow window) {
 void WndSocial::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     const int index = e.Index();
-    const auto& groups = IGameData::Options().socialPlatforms;
+    const auto& groups = m_serverOptions->socialPlatforms;
     if (index >= kFirstGroupLink && index < kFirstGroupLink + kGroupLinks) {
         const std::size_t group = index - kFirstGroupLink;
         if (group < groups.size()) Http::Manager::OpenDirectURL(groups[group].url);
@@ -206,7 +207,7 @@ void WndSocial::OnChildClick(const KelViewEventArgs& e) {
     }
     if (index == kRewardButton)
         return KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::SocialAward}));
-    if (index == kBackButton) return BKGUEManager::NavigateBack();
+    if (index == kBackButton) return m_pages->NavigateBack();
     // An index that names no line is ignored.
     const auto platform = PlatformAt(index);
     if (!platform) return;

@@ -6,6 +6,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 class ILocalization;
 class ISocialSettings;
 
@@ -55,6 +57,7 @@ private:
     Handle<RectTransform> m_content;
     std::vector<SocialPlatform> m_enabledServices;
     List m_items;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 /// The web build's account window: the e-mail line alone.

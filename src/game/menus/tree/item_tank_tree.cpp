@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -63,7 +64,7 @@ void ItemTankTree::UpdateUI(bool messageBox) {
     EnableWidget("Name");
     EnableWidget("Image");
     View().SetWidget("Image", unit.Sprite(), true);
-    View().SetWidget("Type", BKGUETools::LoadSprite(fmt::format("TankType_{}{}", unit.UnitClass(), isPremium ? "_Premium" : "")),
+    View().SetWidget("Type", m_tools->LoadSprite(fmt::format("TankType_{}{}", unit.UnitClass(), isPremium ? "_Premium" : "")),
                      true);
     SetWidget("Level", std::to_string(unit.LevelRequirement()));
     EnableWidget("GradientTank");
@@ -75,7 +76,7 @@ void ItemTankTree::UpdateUI(bool messageBox) {
     }
     View().SetAnimationValue(KelAnimationEvent::Deselect, KelAnimation::Type::Color, {frame.r, frame.g, frame.b, frame.a});
 
-    SetWidget("PriceIcon", BKGUETools::LoadSprite("Icon_" + EnumName(unit.CurrentPrice().Type())));
+    SetWidget("PriceIcon", m_tools->LoadSprite("Icon_" + EnumName(unit.CurrentPrice().Type())));
     SetWidget("PriceValue", std::string());
     const Status status = unit.Status();
     EnableWidget("GradientPrice", status != Status::Bought || messageBox);
@@ -83,7 +84,7 @@ void ItemTankTree::UpdateUI(bool messageBox) {
     EnableWidget("Bought", status == Status::Bought);
     EnableWidget("Ribbon", unit.SaleExists());
 
-    SetWidget("Name", ShortName(KelGUI::Localize(unit.Name())));
+    SetWidget("Name", ShortName(m_localization->Localize(unit.Name())));
     SetWidget("Name", isPremium ? kPremiumName : kOrdinaryName);
     SetWidget("Background", status == Status::Bought ? kBoughtBackground : kBackground);
 }

@@ -31,7 +31,7 @@ void WndTutorial::Init() {
     View().PlayAnimation(KelAnimationEvent::Custom1);
     const IUIUnit* unit = ui ? ui->CurrentUnit() : nullptr;
     const GameFaction faction = unit ? unit->Bloc() : GameFaction::SDT;
-    if (SharedSprite coach = BKGUETools::LoadResourceSprite("Coach_" + EnumName(faction))) SetWidget("Background", coach);
+    if (SharedSprite coach = m_tools->LoadResourceSprite("Coach_" + EnumName(faction))) SetWidget("Background", coach);
 }
 
 void WndTutorial::OnSetup(const KelParams& param) {
@@ -46,7 +46,7 @@ Routine WndTutorial::UpdateUI() {
         Clear();
         co_return;
     }
-    auto targets = BKGUETools::GetTutorialController(id);
+    auto targets = m_tools->GetTutorialController(id);
     std::erase_if(targets, [](const auto& target) { return !target; });
     if (targets.empty()) {
         KelDebug::Error(KelDebug::Source::Temp, "Hangar tutorial problem!");

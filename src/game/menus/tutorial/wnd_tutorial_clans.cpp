@@ -51,7 +51,7 @@ void WndTutorialClans::OnSetup(const KelParams& param) {
 
 void WndTutorialClans::UpdateUI() {
     if (CurrentID() == kNone) return Clear();
-    for (const auto& target : BKGUETools::GetTutorialController(CurrentID())) {
+    for (const auto& target : m_tools->GetTutorialController(CurrentID())) {
         if (target) LiftWithShine(*target, kShineMargin, target->tutorialShineScale, target->tutorialShine);
     }
     KeepCatcherInFront();

@@ -30,6 +30,7 @@
 namespace Orv {
 
 void BattleConnectManager::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_ui, m_sceneManager, m_matchMaker, m_profile, m_battleController, m_battleServer, m_battleStatistics,
                   m_chooserMaster);
     m_logger = &services.Get<ILogger>("realtime");
@@ -66,7 +67,7 @@ void BattleConnectManager::ForcedDisconnect(const std::function<void()>& afterDi
 }
 
 void BattleConnectManager::OnApplicationPause(bool isPaused) {
-    const int allowed = IGameData::Options().battlePausesCountAllowed;
+    const int allowed = m_serverOptions->battlePausesCountAllowed;
     if (m_pausesCount > allowed) return;
     const float length = isPaused ? 0 : static_cast<float>(Time::Real() - m_lastPausedAt);
     if (isPaused) {

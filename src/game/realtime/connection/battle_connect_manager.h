@@ -9,6 +9,8 @@ class Window;
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IBattleController;
 class IBattleServer;
 class IBattleStatistics;
@@ -75,6 +77,7 @@ private:
     float m_lastTimeSwitched = 0;  ///< Game time.
     int m_pausesCount = 0;
     double m_lastPausedAt = 0;  ///< Real seconds.
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

@@ -38,6 +38,8 @@ void MatchMaker::Describe(Fields& fields) {
 }
 
 void MatchMaker::Inject(Container& services) {
+    m_serverClock = &services.Get<ServerClock>();
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_mainData, m_sceneManager, m_profile, m_ui);
     m_logger = &services.Get<ILogger>("matchmaker");
 }
@@ -97,7 +99,7 @@ std::optional<int> MatchMaker::FindSuitableMap() {
 int MatchMaker::MapByClock() const {
     const MapList maps = m_sceneManager->BattleMaps();
     if (maps.empty()) return -1;
-    const double now = IGameData::CorrectedCurrentTimeStamp();
+    const double now = m_serverClock->CorrectedCurrentTimeStamp();
     const std::size_t index = static_cast<std::size_t>(now / kSecondsPerMap) % maps.size();
     if (m_debug) m_logger->Log("{} Current Correct Time Stamp '{}'; Index '{}'", Owner().Name(), now, index);
     return maps[index]->ServerID();

@@ -5,6 +5,10 @@
 
 namespace Orv {
 
+class ServerClock;
+
+struct ServerOptions;
+
 class ILogger;
 class IMainData;
 class IProfile;
@@ -51,6 +55,8 @@ private:
 
     std::string m_previousRoom;
     MatchmakerRule::BotChances m_botChances;
+    const ServerOptions* m_serverOptions = nullptr;
+    const ServerClock* m_serverClock = nullptr;
 };
 
 }  // namespace Orv

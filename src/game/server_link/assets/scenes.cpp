@@ -37,6 +37,7 @@ struct DataInitedMessage {
 }  // namespace
 
 void Scenes::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_mainData, m_profile, m_matchMaker, m_ui, m_battleStatistics, m_awards, m_ads);
     m_logger = &services.Get<ILogger>("scenes");
     m_resources = &services.Get<Resources>();
@@ -57,7 +58,7 @@ void Scenes::OnFirstFrame() {
 
 Routine Scenes::AwaitServerMaps() {
     co_await Until(IGameData::ServerDataReceived);
-    m_maps.Narrow(IGameData::Options().mapsList);
+    m_maps.Narrow(m_serverOptions->mapsList);
 }
 
 void Scenes::Reaction(Message message, const Parameters& parameters) {

@@ -12,6 +12,8 @@ class World;
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IAwards;
 class IBattleStatistics;
 class ILogger;
@@ -72,6 +74,7 @@ private:
     ILogger* m_logger = nullptr;
     Engine::Resources* m_resources = nullptr;
     Engine::World* m_world = nullptr;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

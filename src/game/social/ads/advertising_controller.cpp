@@ -37,6 +37,7 @@ bool IsAdsKey(DataKey key) {
 }  // namespace
 
 void AdvertisingController::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_ui, m_dataHandler, m_profile);
     m_adsMS = services.TryGet<IAdsMS>();
     m_morvidAds = services.TryGet<IAdsMorvid>();
@@ -97,7 +98,7 @@ AdsPlacementName AdvertisingController::PlacementOfRow(int row) {
 
 void AdvertisingController::SetUpProviders() {
     m_isInited = true;
-    for (const AdsVideoSetting& setting : IGameData::Options().adsVideoSettings) {
+    for (const AdsVideoSetting& setting : m_serverOptions->adsVideoSettings) {
         const auto type = ParseEnum<TypeAdsSerevvice>(setting.typeAdsService).value_or(TypeAdsSerevvice::None);
         IAdsVideo* provider = type == TypeAdsSerevvice::MorvidAds ? static_cast<IAdsVideo*>(m_morvidAds)
                               : type == TypeAdsSerevvice::AdsMS   ? static_cast<IAdsVideo*>(m_adsMS)

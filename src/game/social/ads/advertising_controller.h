@@ -7,6 +7,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IDataHandler;
 class IProfile;
 class IUI;
@@ -58,6 +60,7 @@ private:
     ShownView m_view;
     std::vector<IAdsVideo*> m_adsProviderModule;
     int m_timerWaitingVideoContent = 10;  ///< The one-second waits for a ready video, at most.
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

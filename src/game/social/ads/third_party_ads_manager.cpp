@@ -20,8 +20,6 @@ void ThirdPartyAdsManager::Inject(Container& services) {
 }
 
 void ThirdPartyAdsManager::OnFirstFrame() {
-    if (s_instance && s_instance != this) return Owner().Destroy();
-    s_instance = this;
     m_isStarted = true;
     std::erase_if(m_services, [&](const Handle<ThirdPartyAdsService>& service) {
         return !service || !service->Initialize(*m_profile, m_routineManager, m_logger);
@@ -29,12 +27,10 @@ void ThirdPartyAdsManager::OnFirstFrame() {
 }
 
 void ThirdPartyAdsManager::OnDestroyed() {
-    if (s_instance != this) return;
     for (const auto& service : m_services) {
         if (service) service->Terminate();
     }
     m_closing.clear();
-    s_instance = nullptr;
 }
 
 void ThirdPartyAdsManager::SetupService(const std::string& serviceName, const Json& settingsDict) {
@@ -48,7 +44,7 @@ void ThirdPartyAdsManager::SetupService(const std::string& serviceName, const Js
 }
 
 void ThirdPartyAdsManager::Show(AdsShowingMode targetPlace, std::function<void()> closingCallback) {
-    if (s_instance != this || !m_isStarted) return closingCallback();
+    if (!m_isStarted) return closingCallback();
     m_isShowing = true;
     m_closing = {std::move(closingCallback), [this] { m_isShowing = false; }};
     if (!m_profile->BattleTutorialCompleted()) return RunClosing();

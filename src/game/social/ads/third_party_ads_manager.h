@@ -20,8 +20,6 @@ public:
     void SetupService(const std::string& serviceName, const Json& settingsDict) override;
     bool IsShowing() const override { return m_isShowing; }
 
-    /// The live manager; null when there is none.
-    static ThirdPartyAdsManager* Instance() { return s_instance; }
     /// The services that accepted initialisation, in their order.
     const std::vector<Handle<ThirdPartyAdsService>>& Services() const { return m_services; }
 
@@ -30,8 +28,6 @@ private:
     void OnDestroyed() override;
     void ShowingCallback(bool success);
     void RunClosing();
-
-    static inline ThirdPartyAdsManager* s_instance = nullptr;
 
     std::vector<std::function<void()>> m_closing;  ///< The continuation of the current request, then the manager's own step.
     std::vector<Handle<ThirdPartyAdsService>> m_services;

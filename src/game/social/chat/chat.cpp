@@ -1,5 +1,7 @@
 #include "game/social/chat/chat.h"
 
+#include "game/social/chat/incoming_chat_lines.h"
+
 namespace Orv {
 
 ChatItem::ChatItem(std::shared_ptr<UIPlayerInfo> player, int id, std::string message, int createTime, SharedSprite sticker)
@@ -10,7 +12,7 @@ ChatItem::ChatItem(std::shared_ptr<UIPlayerInfo> player, int id, std::string mes
       m_time(DateTime::Local(createTime)) {}
 
 void Chat::AddItems(const ChatItems& items) {
-    Event(Message::IncomingChatMessage, {m_tab, items});
+    Event(Message::IncomingChatMessage, Pack(IncomingChatLines{.tab = m_tab, .lines = items}));
     m_items.insert(m_items.end(), items.begin(), items.end());
     if (!m_items.empty()) m_lastId = m_items.back()->ID();
 }

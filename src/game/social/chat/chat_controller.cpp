@@ -10,6 +10,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/unit_destroyed_message.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/social/battle_chat_buttons.h"
 #include "game/contracts/social/battle_chat_line.h"
@@ -56,6 +57,8 @@ void ChatController::Describe(Fields& fields) {
 }
 
 void ChatController::Inject(Container& services) {
+    m_localization = &services.Get<ILocalization>();
+    m_serverClock = &services.Get<ServerClock>();
     m_services = &services;
     services.Fill(m_players, m_battleServer, m_battleController);
     m_logger = &services.Get<ILogger>("chat");
@@ -143,9 +146,9 @@ void ChatController::AskServer(const std::string& text) {
 }
 
 void ChatController::OnServerAnswer(const JsonPrefs& answer) {
-    if (const int banned = ToInt(answer.ValueDouble("ban") - IGameData::CorrectedCurrentTimeStamp()); banned > 0) {
+    if (const int banned = ToInt(answer.ValueDouble("ban") - m_serverClock->CorrectedCurrentTimeStamp()); banned > 0) {
         const std::string text =
-            KelGUI::Localize("UI_MB_Ban_Text") + ' ' + KelTools::GetTimeString(banned, 4, false, false, true);
+            m_localization->Localize("UI_MB_Ban_Text") + ' ' + KelTools::GetTimeString(banned, 4, false, false, true);
         Event(Message::LayoutRequest, {KelWindow::MessageBox, "UI_MB_BannedMsg", text, "UI_OK"});
     }
     const auto& lines = answer.ValueObjectList("messages");
@@ -206,7 +209,7 @@ void ChatController::ChatMessageRPC(int message, const std::string& nick, const 
 void ChatController::MiniMapRPC(int playerId, int team, const std::string& performer, const std::string& icon,
                                 const std::string& textKey, const std::string& addition, Vec2 position) {
     if (team != m_players->MyTeam()) return;
-    const std::string text = KelGUI::Localize(textKey) + ' ' + addition;
+    const std::string text = m_localization->Localize(textKey) + ' ' + addition;
     Event(Message::ChatMessage, BattleChatLine{.nick = performer,
                                                .icon = icon,
                                                .text = text,

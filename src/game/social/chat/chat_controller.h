@@ -5,6 +5,10 @@
 
 namespace Orv {
 
+class ILocalization;
+
+class ServerClock;
+
 class IBattleController;
 class IBattleServer;
 class ILogger;
@@ -80,6 +84,8 @@ private:
 
     float m_lastSended = 0;  ///< Game time.
     int m_lastTimeMess = 0;  ///< The server's time of the last line that it stored.
+    const ServerClock* m_serverClock = nullptr;
+    ILocalization* m_localization = nullptr;
 };
 
 }  // namespace Orv

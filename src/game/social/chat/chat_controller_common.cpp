@@ -49,6 +49,7 @@ void ChatControllerCommon::Describe(Fields& fields) {
 }
 
 void ChatControllerCommon::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_sceneManager, m_profile, m_dataHandler, m_friendsManager, m_ui, m_store, m_localization, m_settings);
 }
 
@@ -103,7 +104,7 @@ const IChatControllerCommon::Models& ChatControllerCommon::Chat() {
 
 std::string ChatControllerCommon::ReasonToRefuse(ChatTab tab) const {
     if (tab == ChatTab::Clan && !m_profile->Clan()) return m_localization->Localize("UI_NeedClanToAccess");
-    const int leastLevel = IGameData::Options().chatMinAccessLevel;
+    const int leastLevel = m_serverOptions->chatMinAccessLevel;
     return m_profile->LevelCalculator().Level() < leastLevel ? m_localization->Localize("UI_NeedLevelToAccess", leastLevel) : "";
 }
 
@@ -181,7 +182,7 @@ void ChatControllerCommon::EnableSmileGroupBought() {
             kit->SetStatus(Status::Bought);
             continue;
         }
-        for (const Json& offer : std::as_const(IGameData::Options().smileKitPrices).Items()) {
+        for (const Json& offer : std::as_const(m_serverOptions->smileKitPrices).Items()) {
             if (offer["name"] == kit->Name()) kit->SetPrice(GetCurrencyValue(offer["price"]));
         }
     }

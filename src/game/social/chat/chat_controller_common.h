@@ -9,6 +9,8 @@ class KeyValueStore;
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IDataHandler;
 class IFriendsManager;
 class ILocalization;
@@ -75,6 +77,7 @@ private:
     bool m_inProcess = false;  ///< A poll or a text waits for its answer.
     int m_countNewClanMessages = 0;
     std::size_t m_countEnableSmile = 0;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

@@ -1,5 +1,6 @@
 #include "game/contracts/clans/clan_member.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/server_link/http/data_exchange.h"
@@ -55,7 +56,8 @@ void ChatControllerCommon::ShowBan(const JsonPrefs& answer) {
     const std::int64_t remaining = answer.ValueLong("ban") - static_cast<std::int64_t>(IGameData::CorrectedCurrentTimeStamp());
     if (remaining <= 0) return;
     const int seconds = static_cast<int>(std::min<std::int64_t>(remaining, std::numeric_limits<int>::max()));
-    const std::string text = KelGUI::Localize("UI_MB_Ban_Text") + " " + KelTools::GetTimeString(seconds, 4, false, false, true);
+    const std::string text =
+        m_localization->Localize("UI_MB_Ban_Text") + " " + KelTools::GetTimeString(seconds, 4, false, false, true);
     Event(Message::LayoutRequest, {KelWindow::MessageBox, "UI_MB_BannedMsg", text, "UI_OK"});
 }
 

@@ -51,6 +51,7 @@ void FriendsManager::Describe(Fields& fields) {
 }
 
 void FriendsManager::Inject(Container& services) {
+    m_serverClock = &services.Get<ServerClock>();
     services.Fill(m_sceneManager, m_dataHandler, m_socialSettings, m_profile, m_ui);
     m_logger = &services.Get<ILogger>("socials");
 }
@@ -115,7 +116,7 @@ void FriendsManager::UpdateFriendList(const Json& entries) {
     m_friendList = entries;
     m_friendsIds.clear();
     m_friendsOnlineIds.clear();
-    const std::int64_t now = std::llrint(IGameData::CorrectedCurrentTimeStamp());
+    const std::int64_t now = std::llrint(m_serverClock->CorrectedCurrentTimeStamp());
     for (const Json& entry : entries.Items()) {
         const int id = ExtractOrDefault(entry, "id", 0);
         const auto lastActive = ExtractOrDefault<std::int64_t>(entry, "lastActiveTime");

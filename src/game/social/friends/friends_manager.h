@@ -8,6 +8,8 @@
 
 namespace Orv {
 
+class ServerClock;
+
 class IDataHandler;
 class ILogger;
 class IProfile;
@@ -54,6 +56,7 @@ private:
     std::set<int> m_friendsOnlineIds;
     std::vector<std::string> m_socialFriendsUids;
     std::string m_social;  ///< The network that those ids belong to.
+    const ServerClock* m_serverClock = nullptr;
 };
 
 }  // namespace Orv

@@ -46,6 +46,7 @@ std::shared_ptr<GameItem> GameItem::FromOffer(const GameOffer& offer) {
 }
 
 void GamesContainer::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_profile, m_ui);
 }
 
@@ -85,7 +86,7 @@ std::string GamesContainer::OfferIdOf(const GameItem& item) const {
 
 void GamesContainer::RebuildItems() {
     games.clear();
-    for (const GameOffer& offer : IGameData::Options().gamesOffers) games.push_back(GameItem::FromOffer(offer));
+    for (const GameOffer& offer : m_serverOptions->gamesOffers) games.push_back(GameItem::FromOffer(offer));
     for (const auto& item : games) Mark(item);
 }
 

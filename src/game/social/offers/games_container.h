@@ -8,6 +8,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IProfile;
 class IUI;
 struct GameOffer;
@@ -98,6 +100,7 @@ private:
     std::function<bool(const std::string&)> m_isInstalled;
     IProfile* m_profile = nullptr;
     IUI* m_ui = nullptr;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

@@ -52,6 +52,7 @@ Json ParsedObject(std::string_view text) {
 }  // namespace
 
 void Moimir::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_socialSettings, m_profile, m_ui, m_localization, m_world);
 }
 
@@ -171,7 +172,7 @@ std::vector<std::string> Moimir::GetFriendsAppUsersIds() const {
 }
 
 void Moimir::LoadPrices() {
-    for (const auto& [key, entry] : IGameData::Options().socialPrices.Members()) {
+    for (const auto& [key, entry] : m_serverOptions->socialPrices.Members()) {
         const SocialPrice price(static_cast<float>(ExtractOrDefault(entry, "price", 0)), SocialCurrency::Mailik);
         itemPriceLabels.Set(key, {ExtractOrDefault(entry, "id", std::string()), m_localization->Localize("UI_" + key), price});
     }

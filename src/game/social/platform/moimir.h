@@ -12,6 +12,8 @@ class World;
 
 namespace Orv {
 
+struct ServerOptions;
+
 class CallbackPool;
 class ILocalization;
 class IProfile;
@@ -129,6 +131,7 @@ private:
     MMAPI* m_page = nullptr;
     bool m_isDevelopmentBuild = false;
     Orv::SocialNetworkInfo m_info;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

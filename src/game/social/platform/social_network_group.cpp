@@ -19,6 +19,7 @@ SocialNetworkGroup::SocialNetworkGroup(SocialNetworkGroupInfo info, bool isMembe
     : m_info(std::move(info)), m_service(&service), m_isMember(isMember) {}
 
 void SocialNetworkGroup::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_socialSettings, m_profile);
 }
 
@@ -37,7 +38,7 @@ void SocialNetworkGroup::OnGroupJoined(const std::string& groupId) {
     m_isMember = true;
     RemoveEventHandlers();
     Joined.Emit(m_info.Id);
-    const Json& groups = IGameData::Options().socialGroups;
+    const Json& groups = m_serverOptions->socialGroups;
     const bool isFacebookGroup = groupId == ExtractOrDefault(groups, "fb", std::string());
     const bool isNewVkJoin = groupId == ExtractOrDefault(groups, "vk", std::string()) &&
                              std::ranges::count(m_profile->SocialActivity(), SocialAction::joined) == 0;

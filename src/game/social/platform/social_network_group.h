@@ -6,6 +6,8 @@
 
 namespace Orv {
 
+struct ServerOptions;
+
 class IProfile;
 class ISocialSettings;
 
@@ -49,6 +51,7 @@ private:
     IProfile* m_profile = nullptr;
     Subscription m_joinedHandler;
     Subscription m_errorHandler;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 /// One group in the settings' list: a join button while the player is not a member, a link to the group's page once he is.

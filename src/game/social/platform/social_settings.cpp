@@ -39,6 +39,7 @@ void SocialSettings::Describe(Fields& fields) {
 }
 
 void SocialSettings::Inject(Container& services) {
+    m_serverOptions = &services.Get<ServerOptions>();
     m_container = &services;
     services.Fill(m_sceneManager, m_localization, m_profile, m_ui, m_input);
     m_logger = &services.Get<ILogger>("socials");
@@ -185,7 +186,7 @@ void SocialSettings::ReportSocialActivity(std::string_view action) {
 void SocialSettings::OpenGroupPage(SocialPlatform platform) {
     const std::string key(GroupKey(platform));
     if (key.empty()) return;
-    const std::string group = ExtractOrDefault(IGameData::Options().socialGroups, key, "");
+    const std::string group = ExtractOrDefault(m_serverOptions->socialGroups, key, "");
     if (group.empty()) return m_logger->Warning("The options name no group on {}", platform);
     m_isAppPageOpened = true;
     Http::Manager::OpenDirectURL(m_groupSites.ValueOr(key, "") + group);

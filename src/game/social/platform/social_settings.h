@@ -10,6 +10,8 @@ class Input;
 
 namespace Orv {
 
+struct ServerOptions;
+
 class ILocalization;
 class ILogger;
 class IProfile;
@@ -73,6 +75,7 @@ private:
     std::vector<Handle<ISocialService>> m_services;
     bool m_dataInited = false;
     bool m_isAppPageOpened = false;
+    const ServerOptions* m_serverOptions = nullptr;
 };
 
 }  // namespace Orv

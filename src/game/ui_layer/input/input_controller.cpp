@@ -26,9 +26,9 @@ constexpr ButtonKey kScreenKeys[] = {ButtonKey::Esc,    ButtonKey::Chat,    Butt
                                      ButtonKey::Cursor, ButtonKey::MiniMap, ButtonKey::UIFocus,    ButtonKey::UIAction};
 
 /// The gamepad confirms and goes back with the buttons that jump and crouch, so those keys mean something only in a menu.
-bool IsMeantForScreens(ButtonKey key) {
+bool IsMeantForScreens(ButtonKey key, const IScreenTools& tools) {
     if (key != ButtonKey::UIFocus && key != ButtonKey::UIAction) return true;
-    return BKGUETools::NeedsCursor() || KelGUI::WindowExists(KelWindow::MessageBox);
+    return tools.NeedsCursor() || KelGUI::WindowExists(KelWindow::MessageBox);
 }
 
 template <class T>
@@ -45,7 +45,7 @@ void InputController::Describe(Fields& fields) {
 }
 
 void InputController::Inject(Container& services) {
-    services.Fill(m_sceneManager, m_options, m_ui, m_window, m_keys);
+    services.Fill(m_sceneManager, m_options, m_ui, m_window, m_keys, m_tools);
     m_canvas = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
     m_logger = &services.Get<ILogger>("input");
 }
@@ -54,7 +54,7 @@ void InputController::OnCreated() {
     m_window->SetKeepsScreenAwake(true);
     for (const ButtonKey key : kScreenKeys) {
         Tamric::Input::Listen(m_buttons, key, [this, key](ButtonMode mode) {
-            if (IsMeantForScreens(key)) SendButton(key, mode);
+            if (IsMeantForScreens(key, *m_tools)) SendButton(key, mode);
         });
     }
 }
@@ -88,7 +88,7 @@ void InputController::OnFrame() {
         return;
     }
     // A key that has just opened a screen, as Tab opens the players' table, is not yet one that moves through it.
-    const bool wasOnScreen = std::exchange(m_wasOnScreen, BKGUETools::NeedsCursor());
+    const bool wasOnScreen = std::exchange(m_wasOnScreen, m_tools->NeedsCursor());
     if (m_controlsType != ControlsType::MouseAndKeyboard || IsMobile() || !wasOnScreen || !m_wasOnScreen) return;
     const bool isNavigating = input.WentDown(Key::Tab) || input.WentDown(Key::Up) || input.WentDown(Key::Down) ||
                               (!input.IsTyping() && (input.WentDown(Key::Left) || input.WentDown(Key::Right)));

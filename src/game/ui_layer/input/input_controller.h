@@ -15,6 +15,7 @@ namespace Orv {
 
 class ILogger;
 class IOptions;
+class IScreenTools;
 class ISceneManager;
 class IUI;
 
@@ -72,6 +73,7 @@ private:
     ISceneManager* m_sceneManager = nullptr;
     IOptions* m_options = nullptr;
     IUI* m_ui = nullptr;
+    IScreenTools* m_tools = nullptr;
     Window* m_window = nullptr;
     Engine::Input* m_keys = nullptr;  ///< The devices' own, beneath this one.
     Engine::CanvasSystem* m_canvas = nullptr;

@@ -80,7 +80,7 @@ void Options::Describe(Fields& fields) {
 
 void Options::Inject(Container& services) {
     m_services = &services;
-    services.Fill(m_profile, m_input, m_developmentData, m_ui, m_prefs, m_window, m_renderer, m_world);
+    services.Fill(m_profile, m_input, m_developmentData, m_ui, m_pages, m_prefs, m_window, m_renderer, m_world);
     m_logger = &services.Get<ILogger>("options");
     m_commonApplier.Init(*this, services);
     m_graphicApplier.Init(*this, *m_input, services);
@@ -97,7 +97,7 @@ void Options::OnFirstFrame() {
     // The settings window has a button that ends the game without closing it.
     // The world's quitting signal is the only way to hear the game end.
     m_world->quitting.Subscribe(*this, [this] {
-        if (KelGUI::ManagerExists() && KelGUI::WindowExists(KelWindow::Settings)) SaveSettings();
+        if (KelGUI::ManagerExists() && m_pages->WindowExists(KelWindow::Settings)) SaveSettings();
     });
 }
 
@@ -189,7 +189,7 @@ float Options::ResolutionScalingDPIFactor() const {
 
 SettingsTable Options::Elements() const {
     SettingsTable table = AllLines();
-    if (BKGUEManager::IsBattle()) table[SettingsTabs::Main].Erase(GameSettingsParameter::Social);
+    if (m_pages->IsBattle()) table[SettingsTabs::Main].Erase(GameSettingsParameter::Social);
     if (m_ui->IsSteam()) table[SettingsTabs::Main].Erase(GameSettingsParameter::Notifications);
     // The floating stick is the touch screen's own.
     if (!m_input->IsMobile()) table[SettingsTabs::Controls].Erase(GameSettingsParameter::JoystickMode);

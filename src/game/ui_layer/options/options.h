@@ -15,6 +15,7 @@ class World;
 namespace Orv {
 
 class IDevelopmentData;
+class IPageManager;
 class IProfile;
 class IUI;
 
@@ -62,6 +63,7 @@ private:
     IInput* m_input = nullptr;
     IDevelopmentData* m_developmentData = nullptr;
     IUI* m_ui = nullptr;
+    IPageManager* m_pages = nullptr;
     ILogger* m_logger = nullptr;
     KeyValueStore* m_prefs = nullptr;
     Window* m_window = nullptr;

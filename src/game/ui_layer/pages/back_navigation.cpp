@@ -6,20 +6,19 @@
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/events/upgrades_mode_event.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/page_manager.h"
 #include "game/ui_layer/windows/wnd_message_box.h"
 
 namespace Orv {
 
-void BKGUEManager::NavigateBack() {
-    BKGUEManager* self = Instance();
+void PageManager::NavigateBack() {
     // While the hangar's map is changing there is no hangar to go back to, even when a purchase's answer has taken the lock off;
     // nor while a map loads behind its loader, when the hangar's services are gone and the battle's not yet there.
-    if (!self || self->AnyExists({KelWindow::Locker, KelWindow::MapLoader}) || self->m_isHangarMapChanging) return;
-    self->m_isBattle ? self->NavigateBackBattle() : self->NavigateBackHangar();
+    if (AnyExists({KelWindow::Locker, KelWindow::MapLoader}) || m_isHangarMapChanging) return;
+    m_isBattle ? NavigateBackBattle() : NavigateBackHangar();
 }
 
-void BKGUEManager::NavigateBackBattle() {
+void PageManager::NavigateBackBattle() {
     // The HUD editor's Cancel answers Esc itself, one step back to the settings.
     if (WindowExists(KelWindow::BattleDrag)) return;
     if (WindowExists(KelWindow::UnitSelection)) {
@@ -33,7 +32,7 @@ void BKGUEManager::NavigateBackBattle() {
     }
 }
 
-void BKGUEManager::NavigateBackHangar() {
+void PageManager::NavigateBackHangar() {
     if (WindowExists(KelWindow::TutorialClans)) return;
     if (WindowExists(KelWindow::Ranks) && AnyExists({KelWindow::Stat, KelWindow::StatPlayer})) {
         return Layout(BKPage::Stat, {m_statics->statContent});
@@ -60,7 +59,7 @@ void BKGUEManager::NavigateBackHangar() {
     }
 }
 
-void BKGUEManager::LeaveStat() {
+void PageManager::LeaveStat() {
     if (WindowExists(KelWindow::Chat)) return HideAndReturn(KelWindow::Stat, BKPage::Chat);
     // Another player's card opens in the same window as the player's own.
     const KelWindows cards{KelWindow::StatPlayer, KelWindow::Stat};
@@ -69,22 +68,22 @@ void BKGUEManager::LeaveStat() {
     Layout(BKPage::Hangar);
 }
 
-void BKGUEManager::LeaveSocial() {
+void PageManager::LeaveSocial() {
     if (WindowExists(KelWindow::Stat)) return HideAndReturn(KelWindow::Social, BKPage::Stat);
     if (WindowExists(KelWindow::Settings)) return HideAndReturn(KelWindow::Social, BKPage::Settings);
     WindowExists(KelWindow::BattleResult) ? Hide(KelWindow::Social) : Layout(BKPage::Hangar);
 }
 
-void BKGUEManager::LeaveOverlay(KelWindow window) {
+void PageManager::LeaveOverlay(KelWindow window) {
     WindowExists(window) ? HideAndReturn(window, BKPage::Hangar) : Layout(BKPage::Hangar);
 }
 
-void BKGUEManager::HideAndReturn(const KelWindows& windows, BKPage pageBelow) {
+void PageManager::HideAndReturn(const KelWindows& windows, BKPage pageBelow) {
     m_page = pageBelow;
     Hide(windows);
 }
 
-void BKGUEManager::ReturnToStorage() {
+void PageManager::ReturnToStorage() {
     Layout(BKPage::Storage);
     m_beforeStorage = BKPage::Loadout;
 }

@@ -8,7 +8,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/events/layout_request_event.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/page_manager.h"
 
 namespace Orv {
 namespace {
@@ -43,7 +43,7 @@ KelWindows FieldWindows() {
 }  // namespace BattleWindowSets
 }  // namespace
 
-void BKGUEManager::BattleLayout(BattleLayoutMode mode) {
+void PageManager::BattleLayout(BattleLayoutMode mode) {
     using enum KelWindow;
     if (mode == BattleLayoutMode::Spectator || (mode == BattleLayoutMode::Normal && m_isSpectator)) {
         mode = BattleLayoutMode::Spectator;
@@ -62,7 +62,7 @@ void BKGUEManager::BattleLayout(BattleLayoutMode mode) {
     ui->Event(Message::BattleUnitControl, SwitchMessage{.isOn = true}.ToParameters());
 }
 
-void BKGUEManager::HideBattleLayout() {
+void PageManager::HideBattleLayout() {
     using enum KelWindow;
     const bool isSpectating = m_battleLayoutMode == BattleLayoutMode::Spectator;
     if (isSpectating) Hide({KelWindow::Settings, Background, UnitSelection});
@@ -71,32 +71,31 @@ void BKGUEManager::HideBattleLayout() {
     isSpectating ? EnableOrShowAll(BattleWindowSets::SpectatingWindows()) : DisableWindows(BattleWindowSets::FieldWindows());
 }
 
-void BKGUEManager::EnableOrShow(KelWindow window) {
+void PageManager::EnableOrShow(KelWindow window) {
     if (!m_lockedWindows.Contains(window) && IsBuilt(window)) KelManager::EnableOrShow(window);
 }
 
-void BKGUEManager::EnableOrShowAll(const KelWindows& windows) {
+void PageManager::EnableOrShowAll(const KelWindows& windows) {
     using enum KelWindow;
     for (const KelWindow window : windows) {
         if (window != BattleJoystickTurret || m_input->IsMobile()) EnableOrShow(window);
     }
 }
 
-void BKGUEManager::DisableWindows(const KelWindows& windows) {
+void PageManager::DisableWindows(const KelWindows& windows) {
     for (const KelWindow window : windows) {
         if (WindowExists(window)) GetWindowController(window)->View().Disable();
     }
 }
 
-void BKGUEManager::ReleasePlayersTable() {
+void PageManager::ReleasePlayersTable() {
     using enum KelWindow;
-    BKGUEManager* self = Instance();
-    if (!self || !self->m_isBattle || !self->WindowExists(UnitSelection)) return;
-    if (self->m_statics->unitSelectionCause != WindowShowCause::UserInput) return;
-    self->Layout(KelParams{UnitSelection, WindowShowCause::UserInput});
+    if (!m_isBattle || !WindowExists(UnitSelection)) return;
+    if (m_statics->unitSelectionCause != WindowShowCause::UserInput) return;
+    Layout(KelParams{UnitSelection, WindowShowCause::UserInput});
 }
 
-void BKGUEManager::ToggleUnitSelection(const KelParams& request) {
+void PageManager::ToggleUnitSelection(const KelParams& request) {
     using enum KelWindow;
     if (!WindowExists(UnitSelection)) {
         if (WindowExists(EndBattle) || m_mainData->State().battleEnded) return;

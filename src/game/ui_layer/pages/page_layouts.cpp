@@ -9,7 +9,7 @@
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/events/layout_request_event.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -71,16 +71,16 @@ const PageLayout* LayoutOf(BKPage page) {
 }  // namespace PageTable
 }  // namespace
 
-bool BKGUEManager::IsOffered(BKPage page) {
+bool PageManager::IsOffered(BKPage page) const {
     const PageTable::PageLayout* layout = PageTable::LayoutOf(page);
-    return Instance() && (!layout || Instance()->IsBuilt(layout->main));
+    return !layout || IsBuilt(layout->main);
 }
 
-void BKGUEManager::Layout(BKPage page, const KelParams& param) {
-    if (BKGUEManager* self = Instance()) self->Layout(KelParams::New(param, page));
+void PageManager::Layout(BKPage page, const KelParams& param) {
+    Layout(KelParams::New(param, page));
 }
 
-void BKGUEManager::Layout(const KelParams& request) {
+void PageManager::Layout(const KelParams& request) {
     UnpackEvent<LayoutRequestEvent>(request).window ? SetWindow(request) : SetPage(request);
 }
 
@@ -94,7 +94,7 @@ KelParams CrewNotice() {
 
 }  // namespace
 
-void BKGUEManager::SetPage(const KelParams& request) {
+void PageManager::SetPage(const KelParams& request) {
     using enum KelWindow;
     const auto page = UnpackEvent<LayoutRequestEvent>(request).page.value_or(BKPage{});
     if (page == BKPage::Crew) return Event(KelEvent::MessageBox, CrewNotice());
@@ -133,7 +133,7 @@ void BKGUEManager::SetPage(const KelParams& request) {
     if (page == BKPage::Chat) SetWindowSiblingIndex(PanelTop, Owner().ChildCount());
 }
 
-void BKGUEManager::HangarLayout() {
+void PageManager::HangarLayout() {
     using enum KelWindow;
     m_statics->dragItemOrder = 0;
     m_isSpectator = false;
@@ -142,10 +142,10 @@ void BKGUEManager::HangarLayout() {
     HideAllBut(Hangar);
     Open(PanelTop);
     Open(Hangar);
-    BKGUETools::EnableCursor(true);
+    m_tools->EnableCursor(true);
 }
 
-void BKGUEManager::SettingsLayout() {
+void PageManager::SettingsLayout() {
     using enum KelWindow;
     if (m_isBattle) {
         if (m_mainData->State().battleEnded) return;
@@ -158,7 +158,7 @@ void BKGUEManager::SettingsLayout() {
     Open(Background);
 }
 
-void BKGUEManager::DonationLayout(const KelParams& request) {
+void PageManager::DonationLayout(const KelParams& request) {
     using enum KelWindow;
     if (!WindowExists(Shop)) {
         if (WindowExists(KelWindow::BattleResult)) m_requestedWindow = None;
@@ -167,7 +167,7 @@ void BKGUEManager::DonationLayout(const KelParams& request) {
     OpenOrSetUp(Shop, request);
 }
 
-void BKGUEManager::StatLayout(const KelParams& request) {
+void PageManager::StatLayout(const KelParams& request) {
     using enum KelWindow;
     if (const auto* card = UnpackEvent<LayoutRequestEvent>(request).card; card && card->Me()) {
         HideAllBut({Background, Stat});
@@ -178,7 +178,7 @@ void BKGUEManager::StatLayout(const KelParams& request) {
     Open(Stat, request);
 }
 
-void BKGUEManager::SetWindow(const KelParams& request) {
+void PageManager::SetWindow(const KelParams& request) {
     using enum KelWindow;
     switch (const auto window = UnpackEvent<LayoutRequestEvent>(request).window.value_or(KelWindow{})) {
     case Loader: return Open(window, KelParams{m_bundlesLoaded, m_versionMatches});
@@ -201,7 +201,7 @@ void BKGUEManager::SetWindow(const KelParams& request) {
     }
 }
 
-void BKGUEManager::Open(KelWindow window, const std::optional<KelParams>& param) {
+void PageManager::Open(KelWindow window, const std::optional<KelParams>& param) {
     if (!IsBuilt(window)) {
         Log::Info("The game has no window '{}'", window);
     } else if (param) {
@@ -211,11 +211,11 @@ void BKGUEManager::Open(KelWindow window, const std::optional<KelParams>& param)
     }
 }
 
-void BKGUEManager::OpenOrSetUp(KelWindow window, const KelParams& param) {
+void PageManager::OpenOrSetUp(KelWindow window, const KelParams& param) {
     WindowExists(window) ? GetWindowController(window)->Setup(param) : Open(window, param);
 }
 
-bool BKGUEManager::AnyExists(const KelWindows& windows) const {
+bool PageManager::AnyExists(const KelWindows& windows) const {
     return std::ranges::any_of(windows, [this](KelWindow window) { return WindowExists(window); });
 }
 

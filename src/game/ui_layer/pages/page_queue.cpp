@@ -4,13 +4,13 @@
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/events/layout_complete_event.h"
 #include "game/ui_layer/events/layout_request_event.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/page_manager.h"
 
 namespace Orv {
 
 using Source = KelDebug::Source;
 
-void BKGUEManager::KelEventPostHandler(KelEvent e, const KelParams& param) {
+void PageManager::KelEventPostHandler(KelEvent e, const KelParams& param) {
     if (e == KelEvent::LayoutRequest) {
         LayoutRequest(param);
     } else if (e == KelEvent::WindowOpened) {
@@ -22,7 +22,7 @@ void BKGUEManager::KelEventPostHandler(KelEvent e, const KelParams& param) {
     }
 }
 
-void BKGUEManager::LayoutRequest(const KelParams& request) {
+void PageManager::LayoutRequest(const KelParams& request) {
     const auto asked = UnpackEvent<LayoutRequestEvent>(request);
     const bool isPage = asked.page.has_value();
     const auto page = asked.page.value_or(BKPage{});
@@ -47,7 +47,7 @@ void BKGUEManager::LayoutRequest(const KelParams& request) {
     Layout(request);
 }
 
-bool BKGUEManager::LayoutToQueue(bool isWindow, KelWindow window) const {
+bool PageManager::LayoutToQueue(bool isWindow, KelWindow window) const {
     if (m_isBattle || window == KelWindow::TutorialClans || AnyExists({KelWindow::Tutorial, KelWindow::TutorialClans})) {
         return false;
     }
@@ -58,7 +58,7 @@ bool BKGUEManager::LayoutToQueue(bool isWindow, KelWindow window) const {
     return !m_hangarLayoutCompleted || isLastRequestShown || AnyExists({KelWindow::BattleResult, KelWindow::MatchMaker});
 }
 
-void BKGUEManager::ProceedLayoutQueue() {
+void PageManager::ProceedLayoutQueue() {
     KelDebug::Log(Source::Manager, "<color=green>ProceedLayoutQueue</color> {0}", !m_layoutQueue.empty());
     if (m_layoutQueue.empty()) return;
     // Taken off first: the layout may empty the queue, or serve the next request.
@@ -75,29 +75,29 @@ void BKGUEManager::ProceedLayoutQueue() {
     KelDebug::Log(Source::Manager, "QUEUE: {0}", KelTools::ToStringF(std::vector(m_layoutQueue.begin(), m_layoutQueue.end())));
 }
 
-void BKGUEManager::OnWindowOpened(KelWindow window) {
+void PageManager::OnWindowOpened(KelWindow window) {
     if (!GetWindowController(window)->View().GetSet(KelAnimationEvent::Open)) Event(KelEvent::WindowAppeared, {window});
 }
 
-void BKGUEManager::OnWindowAnimated(KelWindow window, KelAnimationEvent e) {
+void PageManager::OnWindowAnimated(KelWindow window, KelAnimationEvent e) {
     using enum KelAnimationEvent;
     if (e == Open || e == Enable || e == Actuate) Event(KelEvent::WindowAppeared, {window});
     if (e == Close && window == m_requestedWindow) OnRequestedWindowGone();
 }
 
-void BKGUEManager::OnWindowClosing(KelWindow window) {
+void PageManager::OnWindowClosing(KelWindow window) {
     if (window == KelWindow::MessageBox) m_shownBox = MessageBoxType::None;
     if (window != m_requestedWindow) return;
     const KelController& closing = *GetWindowController(window);
     m_hasRequestedWindowVanished = !closing.View().GetSet(KelAnimationEvent::Close);
 }
 
-void BKGUEManager::OnRequestedWindowGone() {
+void PageManager::OnRequestedWindowGone() {
     m_requestedWindow = KelWindow::None;
     ProceedLayoutQueue();
 }
 
-void BKGUEManager::ForgetRequest() {
+void PageManager::ForgetRequest() {
     m_requestedWindow = KelWindow::None;
     m_requestedPage = BKPage::None;
     m_hasRequestedWindowVanished = false;

@@ -73,7 +73,7 @@ void BKController::Inject(Container& services) {
     services.Fill(m_statics);
     m_keys = &services.Get<Input>();
     m_canvasSystem = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
-    if (ui) services.Fill(m_input, m_profile, m_options, m_localization, m_mainData);
+    if (ui) services.Fill(m_input, m_profile, m_options, m_localization, m_mainData, m_tools, m_pages);
 }
 
 void BKController::OnAwake() {
@@ -118,19 +118,19 @@ void BKController::OnViewClick(const KelViewEventArgs& e) {
     if (tutorialInput && tutorialID != kNone && tutorialID == m_statics->tutorialStepID) {
         KelGUI::Event(KelEvent::TutorialStepComplete, {tutorialID}, kTutorialStepDelay);
     }
-    if (soundOnClick && !soundByHolder && SoundsOnPointer()) BKGUETools::PlaySound(sound);
+    if (soundOnClick && !soundByHolder && SoundsOnPointer()) m_tools->PlaySound(sound);
 }
 
 void BKController::OnViewMouseDown(const KelViewEventArgs& e) {
-    if (!e.IsSimulated() && !soundOnClick && !soundByHolder && SoundsOnPointer()) BKGUETools::PlaySound(sound);
+    if (!e.IsSimulated() && !soundOnClick && !soundByHolder && SoundsOnPointer()) m_tools->PlaySound(sound);
 }
 
 void BKController::OnViewSelect(const KelViewEventArgs& e) {
-    if (!e.IsSimulated() && !soundAlways) BKGUETools::PlaySound(sound);
+    if (!e.IsSimulated() && !soundAlways) m_tools->PlaySound(sound);
 }
 
 void BKController::OnViewDeselect() {
-    BKGUETools::PlaySound(soundDeselect);
+    m_tools->PlaySound(soundDeselect);
 }
 
 KelController& BKController::AddChild(KelItem type, const Placement& parent, const std::string& name, bool isMonopolist) {
@@ -159,7 +159,7 @@ bool BKController::GamepadSelectable() const {
 
 void BKController::AddSelectable() {
     // A screen's main action takes the focus with any device, so that Enter and Space answer it before Tab was pressed.
-    if (m_selectable || !(BKGUEManager::IsGamepad() || focusFirst) || !GamepadSelectable()) return;
+    if (m_selectable || !(m_pages->IsGamepad() || focusFirst) || !GamepadSelectable()) return;
     m_selectable = Owner().GetOrAddComponent<Engine::Selectable>();
     m_selectable->SetHighlight(GetWidget(kJoyFrame)->Owner());
 }

@@ -20,7 +20,9 @@ class IInput;
 class ILocalization;
 class IMainData;
 class IOptions;
+class IPageManager;
 class IProfile;
+class IScreenTools;
 class ITweenAnimation;
 
 /// The base of every window, panel and item of the game: click sounds, tutorial steps, gamepad focus, tweens that end with it
@@ -104,6 +106,8 @@ protected:
     IOptions* m_options = nullptr;
     ILocalization* m_localization = nullptr;
     IMainData* m_mainData = nullptr;
+    IScreenTools* m_tools = nullptr;
+    IPageManager* m_pages = nullptr;
     WindowStatics* m_statics = nullptr;
     Engine::CanvasSystem* m_canvasSystem = nullptr;
     const Engine::Input* m_keys = nullptr;  ///< The devices' own, beneath the game's input.

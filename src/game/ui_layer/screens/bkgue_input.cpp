@@ -10,6 +10,7 @@
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_manager.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_layout.h"
@@ -59,9 +60,9 @@ bool AreHoldersEnabled(const KelController& control) {
     return true;
 }
 
-bool IsKeyAllowed(ButtonKey key) {
-    if (BKGUEManager::IsTutorial()) return key == ButtonKey::Esc && BKGUEManager::IsBattle();
-    return !BKGUEManager::IsBattle() || BKGUEManager::BattleUIInited();
+bool IsKeyAllowed(ButtonKey key, const IPageManager& pages) {
+    if (pages.IsTutorial()) return key == ButtonKey::Esc && pages.IsBattle();
+    return !pages.IsBattle() || pages.BattleUIInited();
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ void BKGUEInput::RemoveControllers(const Controls& controls, bool clearing) {
 }
 
 void BKGUEInput::Inject(Container& services) {
-    services.Fill(m_input, m_keys, m_world);
+    services.Fill(m_input, m_keys, m_world, m_tools, m_pages);
     m_canvas = &m_world->Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
 }
 
@@ -115,14 +116,14 @@ void BKGUEInput::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::Button) return;
     const auto button = ButtonMessage::FromParameters(parameters);
     const ButtonKey key = button.key;
-    if (button.mode == ButtonMode::Up && key == ButtonKey::Tab) return BKGUEManager::ReleasePlayersTable();
+    if (button.mode == ButtonMode::Up && key == ButtonKey::Tab) return m_pages->ReleasePlayersTable();
     if (button.mode != ButtonMode::Down) return;
-    if (!IsKeyAllowed(key)) return;
+    if (!IsKeyAllowed(key, *m_pages)) return;
     const bool isBlocked = KelGUI::BlockingAnimationExists(m_world->Get<Tweener>());
     KelDebug::Log(Source::BKGUEInput, "<color=magenta>INPUT {0}{1} </color>", isBlocked ? "BLOCKED; " : "", key);
     if (isBlocked) return;
     KelGUI::Event(KelEvent::Input, PackEvent(ScreenKeyMessage{.key = key}));
-    BKGUEManager::IsBattle() ? JoyInputBattle(key) : JoyInputHangar(key);
+    m_pages->IsBattle() ? JoyInputBattle(key) : JoyInputHangar(key);
 }
 
 void BKGUEInput::JoyInputHangar(ButtonKey key) {
@@ -154,13 +155,13 @@ void BKGUEInput::JoyInputBattle(ButtonKey key) {
         CheckForHotkey(key);
     } else if (key == ButtonKey::UIFocus && HoldsFocus(m_current)) {
         m_current->View().Click();
-    } else if (key == ButtonKey::BattleChat && KelGUI::WindowExists(KelWindow::BattleChat)) {
-        ProceedWindow(*KelGUI::GetWindowController(KelWindow::BattleChat));
+    } else if (key == ButtonKey::BattleChat && m_pages->WindowExists(KelWindow::BattleChat)) {
+        ProceedWindow(*m_pages->GetWindowController(KelWindow::BattleChat));
     }
 }
 
 BKController* BKGUEInput::NewestWith(ButtonKey key) const {
-    if (KelGUI::WindowExists(KelWindow::Locker)) return nullptr;
+    if (m_pages->WindowExists(KelWindow::Locker)) return nullptr;
     const auto newest = std::find_if(m_actionable.rbegin(), m_actionable.rend(), [key](const Handle<BKController>& control) {
         return control && std::ranges::count(control->gamePadHotKeys, key) > 0 && control->View().IsOpened() &&
                control->View().IsEnabled() && control->Owner().IsActiveInHierarchy() && AreHoldersEnabled(*control);
@@ -175,7 +176,7 @@ BKController* BKGUEInput::ObviousButton() const {
     int bestLayer = -1;
     for (const auto& control : m_actionable) {
         if (!IsShown(control) || !control->View().IsOpened() || (!isMain(*control) && !control->monopolist)) continue;
-        const int layer = KelGUI::GetWindowSiblingIndex(KelGUI::GetWindow(*control));
+        const int layer = m_pages->GetWindowSiblingIndex(KelGUI::GetWindow(*control));
         if (layer > bestLayer || (layer == bestLayer && isMain(*control))) {
             best = control.Get();
             bestLayer = layer;
@@ -186,7 +187,7 @@ BKController* BKGUEInput::ObviousButton() const {
 
 void BKGUEInput::PressObviousButton() {
     // Space and the gamepad confirm only what has the focus; Enter also presses the screen's main action.
-    if (!m_keys->WentDown(Engine::Key::Enter) || KelGUI::WindowExists(KelWindow::Locker)) return;
+    if (!m_keys->WentDown(Engine::Key::Enter) || m_pages->WindowExists(KelWindow::Locker)) return;
     if (BKController* button = ObviousButton()) button->View().Click();
 }
 
@@ -216,21 +217,21 @@ void BKGUEInput::KelEventHandler(KelEvent e, const KelParams& param) {
 
 void BKGUEInput::OnInputTypeChanged(bool isGamepad) {
     if (!isGamepad) {
-        if (BKGUETools::NeedsCursor()) BKGUETools::EnableCursor(true);
+        if (m_tools->NeedsCursor()) m_tools->EnableCursor(true);
         Clear();
         return;
     }
     for (const KelWindow window : EnumValues<KelWindow>()) {
-        if (!KelGUI::WindowExists(window)) continue;
-        ProceedWindow(*KelGUI::GetWindowController(window));
-        if (!BKGUEManager::IsBattle() && !m_input->NavigatesByKeys()) BKGUETools::EnableCursor(false);
+        if (!m_pages->WindowExists(window)) continue;
+        ProceedWindow(*m_pages->GetWindowController(window));
+        if (!m_pages->IsBattle() && !m_input->NavigatesByKeys()) m_tools->EnableCursor(false);
     }
 }
 
 void BKGUEInput::ProceedWindow(const KelController& window) {
     Controls targets = GamepadTargetsOf(window);
     AddControllers(targets);
-    if (!BKGUEManager::IsGamepad()) return FocusMainAction(targets);
+    if (!m_pages->IsGamepad()) return FocusMainAction(targets);
     std::erase_if(targets, [](const auto& control) { return !control->GamepadSelectable(); });
     m_lastWindowControllers = targets;
     const auto main =
@@ -255,7 +256,7 @@ void BKGUEInput::FocusMainAction(const Controls& targets) {
 void BKGUEInput::Add(BKController& control) {
     const bool isActionable = control.GamePadHotKey() || control.focusFirst || control.monopolist;
     if (isActionable && !Holds(m_actionable, &control)) m_actionable.emplace_back(control);
-    if (!BKGUEManager::IsGamepad() || !control.GamepadSelectable() || Holds(m_selectable, &control)) return;
+    if (!m_pages->IsGamepad() || !control.GamepadSelectable() || Holds(m_selectable, &control)) return;
     control.AddSelectable();
     m_selectable.emplace_back(control);
     const auto listen = [this](Signal<BKController&>& signal, void (BKGUEInput::*handler)(BKController&)) {
@@ -279,7 +280,7 @@ void BKGUEInput::Add(BKController& control) {
 
 void BKGUEInput::Remove(BKController& control, bool clearing, bool choosesAnew) {
     std::erase(m_actionable, &control);
-    if ((!clearing && !BKGUEManager::IsGamepad()) || !Holds(m_selectable, &control)) return;
+    if ((!clearing && !m_pages->IsGamepad()) || !Holds(m_selectable, &control)) return;
     std::erase(m_selectable, &control);
     std::erase(m_lastWindowControllers, &control);
     if (m_current != &control) return;
@@ -342,7 +343,7 @@ void BKGUEInput::SetPriorityMode(bool isOn) {
 }
 
 void BKGUEInput::OnContEnabled(BKController& control) {
-    if (!BKGUEManager::IsGamepad()) return;
+    if (!m_pages->IsGamepad()) return;
     if (!Holds(m_selectable, &control)) m_selectable.emplace_back(control);
     if (!control.monopolist) return;
     if (!m_isPriorityMode) SelectNew();

@@ -15,6 +15,8 @@ namespace Orv {
 
 class BKController;
 class IInput;
+class IPageManager;
+class IScreenTools;
 class KelController;
 
 /// Lets a gamepad drive the screens: it chooses the focus when controls come and go, and turns keys into clicks. Moving the focus
@@ -69,6 +71,8 @@ private:
     void SetPriorityMode(bool isOn);
 
     IInput* m_input = nullptr;
+    IScreenTools* m_tools = nullptr;
+    IPageManager* m_pages = nullptr;
     Engine::Input* m_keys = nullptr;  ///< The devices' own, beneath the game's input.
     Engine::CanvasSystem* m_canvas = nullptr;
     Engine::World* m_world = nullptr;  ///< Keeps the navigation record, the static members' way to this one.

@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/inject/container.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -26,6 +27,7 @@
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_manager.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_layer/events/indicator_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
@@ -66,7 +68,7 @@ void BKGUEStatic::Describe(Fields& fields) {
 }
 
 void BKGUEStatic::Inject(Container& services) {
-    services.Fill(m_mainData, m_options, m_bank, m_prefs, m_audio);
+    services.Fill(m_mainData, m_options, m_bank, m_prefs, m_audio, m_pages);
     m_screen = &services.Get<World>().Get<CanvasSystem>();
 }
 
@@ -88,12 +90,12 @@ void BKGUEStatic::OnFirstFrame() {
 }
 
 void BKGUEStatic::Layout(BKPage page, const Parameters& parameters) {
-    if (page == BKPage::Donation && !BKGUEManager::IsOffered(page)) return;
-    BKGUEManager::Layout(page, KelParams(parameters.Values()));
+    if (page == BKPage::Donation && !m_pages->IsOffered(page)) return;
+    m_pages->Layout(page, KelParams(parameters.Values()));
 }
 
 void BKGUEStatic::NavigateBack() {
-    BKGUEManager::NavigateBack();
+    m_pages->NavigateBack();
 }
 
 void BKGUEStatic::Reaction(Message message, const Parameters& parameters) {

@@ -19,6 +19,7 @@ namespace Orv {
 class IBank;
 class IMainData;
 class IOptions;
+class IPageManager;
 
 /// The UI service, on the UI's root. It bridges the message bus and the UI's event bus, keeps the selection in step with what
 /// passes, and counts the sales down.
@@ -118,6 +119,7 @@ private:
 
     IMainData* m_mainData = nullptr;
     IOptions* m_options = nullptr;
+    IPageManager* m_pages = nullptr;
     IBank* m_bank = nullptr;
     KeyValueStore* m_prefs = nullptr;
     Audio* m_audio = nullptr;

@@ -121,7 +121,7 @@ void PanelSettings::Button(GameSettingsParameter type) {
     if (type == GameSettingsParameter::Server)
         return KelGUI::Event(KelEvent::LayoutRequest,
                              PackEvent(LayoutRequestEvent{.window = KelWindow::PickServer, .isImmediate = true}));
-    if (type == GameSettingsParameter::Social) return BKGUEManager::Layout(BKPage::Social);
+    if (type == GameSettingsParameter::Social) return m_pages->Layout(BKPage::Social);
     Raise(type);
 }
 

@@ -20,7 +20,7 @@ void FillToggle(const SettingsLine& line, bool isOn, bool first) {
 }  // namespace
 
 void PanelSettingsGraphics::Init() {
-    if (BKGUEManager::IsBattle()) View().Disable();
+    if (m_pages->IsBattle()) View().Disable();
 }
 
 void PanelSettingsGraphics::FillData(bool first) {

@@ -31,7 +31,7 @@ void PanelSettingsMain::FillData(bool) {
         case GameSettingsParameter::Account: line->Item().SetWidget("Text", "UI_OpenAccount"); break;
         case GameSettingsParameter::Social:
             line->Item().SetWidget("Text", "UI_SaveAccount");
-            line->Item().View().EnableIf(BKGUEManager::IsOffered(BKPage::Social));
+            line->Item().View().EnableIf(m_pages->IsOffered(BKPage::Social));
             break;
         case GameSettingsParameter::Notifications:
             FillPicker(*line, kAllNotifications - m_shownOptions->Notifications(), {"UI_TurnOn", "UI_Important", "UI_TurnOff"});
@@ -44,7 +44,7 @@ void PanelSettingsMain::FillData(bool) {
 void PanelSettingsMain::FillNickname(SettingsLine& line) const {
     const KelParams bag{m_shownOptions->PlayerName(), "UI_ChangeNick"};
     if (const CurrencyValue price = m_shownOptions->ChangeNickPrice(); price.Amount() != 0) {
-        bag.Add(price.Amount(), BKGUETools::LoadSprite("Icon_" + EnumName(price.Type())));
+        bag.Add(price.Amount(), m_tools->LoadSprite("Icon_" + EnumName(price.Type())));
     }
     line.Item().Setup(bag);
     line.TakeIn(line.Item().Children().front()->Owner());
@@ -55,7 +55,7 @@ void PanelSettingsMain::FillServer(SettingsLine& line) const {
     button.SetWidget("TextC", m_shownOptions->PlayerID() + "  " + m_profile->RegionTitle());
     line.TakeIn(button.GetWidget("TextC")->Owner());
     button.SetWidget("Text", "UI_ChangeServer");
-    button.Owner().SetActive(!BKGUEManager::IsBattle() && BKGUEManager::IsOffered(KelWindow::PickServer));
+    button.Owner().SetActive(!m_pages->IsBattle() && m_pages->IsOffered(KelWindow::PickServer));
 }
 
 void PanelSettingsMain::FillLanguage(SettingsLine& line) const {

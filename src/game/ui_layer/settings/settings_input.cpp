@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/sprite.h"
+#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -34,12 +35,12 @@ void SettingsInput::OnSetup(const KelParams& param) {
     m_price = hasPrice ? fmt::format(" <size=50>{}</size>", setup.price->ToString()) : "";
     if (hasPrice) m_button->SetWidget("Icon", param.Sprite());
     m_button->EnableWidget("Icon", hasPrice);
-    m_button->SetWidget("Text", KelGUI::Localize(m_key) + m_price);
+    m_button->SetWidget("Text", m_localization->Localize(m_key) + m_price);
 }
 
 void SettingsInput::Init() {
     BKInput::Init();
-    if (!BKGUEManager::IsBattle()) return;
+    if (!m_pages->IsBattle()) return;
     Field().SetIsInteractable(false);
     m_button->View().Disable();
 }
@@ -47,8 +48,8 @@ void SettingsInput::Init() {
 void SettingsInput::KelEventHandler(KelEvent e, const KelParams& param) {
     BKInput::KelEventHandler(e, param);
     if (e != KelEvent::LanguageChanged) return;
-    KelDebug::Log(KelDebug::Source::Temp, "key {0} {1}", m_key, KelGUI::Localize(m_key));
-    m_button->SetWidget("Text", KelGUI::Localize(m_key) + ' ' + m_price);
+    KelDebug::Log(KelDebug::Source::Temp, "key {0} {1}", m_key, m_localization->Localize(m_key));
+    m_button->SetWidget("Text", m_localization->Localize(m_key) + ' ' + m_price);
 }
 
 void SettingsInput::OnChildMouseDown(const KelViewEventArgs&) {

@@ -37,12 +37,12 @@ void SettingsSlider::OnSetup(const KelParams& param) {
 void SettingsSlider::OnValueChanged(float position) {
     m_fraction = position / kRange;
     m_sliderCont->SetWidget("Text", RoundToInt(position));
-    if (!std::exchange(m_isFirst, false)) BKGUETools::PlaySound(sound);
+    if (!std::exchange(m_isFirst, false)) m_tools->PlaySound(sound);
     if (const SettingsLine* line = SettingsLine::Of(*this)) line->SliderChanged(position);
 }
 
 void SettingsSlider::OnChildMouseDown(const KelViewEventArgs& e) {
-    e.IsFrom(m_sliderCont) ? BKGUETools::PlaySound(sound) : Step(e.Index());
+    e.IsFrom(m_sliderCont) ? m_tools->PlaySound(sound) : Step(e.Index());
 }
 
 void SettingsSlider::Step(int buttonIndex) {

@@ -35,7 +35,7 @@ void BKInput::KelEventHandler(KelEvent e, const KelParams& param) {
 
 bool BKInput::TakesPointer() const {
     // Keys that move the focus leave the mouse at hand, and a click in a field puts the caret there at once.
-    return !BKGUEManager::IsGamepad() || (m_input && m_input->NavigatesByKeys());
+    return !m_pages->IsGamepad() || (m_input && m_input->NavigatesByKeys());
 }
 
 void BKInput::ActivateInput() {
@@ -46,7 +46,7 @@ void BKInput::ActivateInput() {
 }
 
 void BKInput::Focus() {
-    BKGUEManager::IsGamepad() ? ActivateInput() : m_field->Select();
+    m_pages->IsGamepad() ? ActivateInput() : m_field->Select();
 }
 
 void BKInput::DeactivateInput() {

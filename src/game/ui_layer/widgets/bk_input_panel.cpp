@@ -139,10 +139,10 @@ void BKInputPanel::OutgoingMessage(std::string text) {
                                                                                .text = m_currentPanel->ErrorMessage(),
                                                                                .accept = "UI_OK"}));
     }
-    BKGUETools::PlaySound(sound);
+    m_tools->PlaySound(sound);
     Field().SetContent("");
     // A line that names a picture would be shown as a sticker.
-    if (BKGUETools::HasSprite(text)) return;
+    if (m_tools->HasSprite(text)) return;
 
     if (isBattle) {
         CoolDownButton(*m_buttonSend, kBattleCooldown);
@@ -150,7 +150,7 @@ void BKInputPanel::OutgoingMessage(std::string text) {
         m_input->Event(Message::ChatMessage, Pack(BattleChatVoiceCue{.key = ButtonKey::BattleChat}));
     } else {
         KelGUI::Event(KelEvent::OutgoingChatMessage, {m_window});
-        BKGUETools::DataRequest({DataType::UI, m_dataKey, m_currentTab, text});
+        m_tools->DataRequest({DataType::UI, m_dataKey, m_currentTab, text});
     }
     m_lastSended = std::move(text);
     Field().Select();

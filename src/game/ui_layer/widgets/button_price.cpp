@@ -6,7 +6,7 @@
 namespace Orv {
 
 void ButtonPrice::SetIcon(CurrencyType type) {
-    SetIcon(BKGUETools::GetPriceIcon(type));
+    SetIcon(m_tools->GetPriceIcon(type));
 }
 
 void ButtonPrice::SetIcon(const SharedSprite& sprite) {

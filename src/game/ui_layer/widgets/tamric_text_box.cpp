@@ -119,7 +119,7 @@ void TamricTextBox::AddPictures() {
     const int side = TamricTextBoxParser::ImageSize(*m_textLabel);
     for (const auto& [tag, position] : m_currentPage.Images) {
         SharedSprite sprite;
-        if (!BKGUETools::TryGetSprite(tag, sprite)) continue;
+        if (!m_tools->TryGetSprite(tag, sprite)) continue;
         RectTransform& rect = AddAtTop(*m_imagesParent, tag);
         rect.SetSizeDelta(Vec2(side));
         const int halfSide = side / 2;

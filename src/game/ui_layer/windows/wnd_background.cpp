@@ -14,15 +14,15 @@ constexpr int kShadeStep = 1;
 
 void WndBackground::Init() {
     using enum KelAnimationEvent;
-    if (KelGUI::WindowExists(KelWindow::FactionSelection)) View().PlayAnimation(Custom3);
-    if (BKGUEManager::IsBattle() && KelGUI::WindowExists(KelWindow::Settings)) {
-        Owner().SetSiblingIndex(KelGUI::GetWindowSiblingIndex(KelWindow::Settings));
+    if (m_pages->WindowExists(KelWindow::FactionSelection)) View().PlayAnimation(Custom3);
+    if (m_pages->IsBattle() && m_pages->WindowExists(KelWindow::Settings)) {
+        Owner().SetSiblingIndex(m_pages->GetWindowSiblingIndex(KelWindow::Settings));
         GetWidget("Gradient1")->SetPos({0, 0});
     } else {
         Owner().SetSiblingIndex(kBelowAllWindows);
     }
     const EntityType type = ui->CurrentEntityType();
-    if (KelGUI::WindowExists(KelWindow::EntityInfo) && (type == EntityType::Camouflage || type == EntityType::Decal)) {
+    if (m_pages->WindowExists(KelWindow::EntityInfo) && (type == EntityType::Camouflage || type == EntityType::Decal)) {
         View().SetAnimationValue(Open, kShadeStep, Vec4(0));
     }
 }

@@ -12,6 +12,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -79,7 +80,7 @@ void WndMessageBox::ShowOneButton() {
     m_cancel->Owner().SetActive(false);
     Aim(*m_accept, kPlaceStep, {0, 70});
     m_accept->View().PlayAnimation(KelAnimationEvent::Custom1);
-    m_accept->SetWidget("Background", BKGUETools::LoadSprite("Button_Basic"));
+    m_accept->SetWidget("Background", m_tools->LoadSprite("Button_Basic"));
     m_accept->gamePadHotKeys.push_back(ButtonKey::Esc);
     BKGUEInput::AddController(*m_accept);
 }
@@ -105,13 +106,13 @@ void WndMessageBox::ShowPrice(int slot, const CurrencyValue& price) {
     icon.Owner().SetActive(price.Amount() != 0);
     value.Owner().SetActive(true);
     const bool isIncome = m_type == UnitSell || m_type == UnitMax || m_type == Loyalty;
-    BKGUETools::ShowPriceInfo(icon, value, price, isIncome ? "+" : "");
+    m_tools->ShowPriceInfo(icon, value, price, isIncome ? "+" : "");
 }
 
 void WndMessageBox::ShowParticulars(const KelParams& param) {
     using enum MessageBoxType;
     switch (m_type) {
-    case NotEnoughMoney: return BKGUETools::PlaySound(m_notEnoughMoneySound);
+    case NotEnoughMoney: return m_tools->PlaySound(m_notEnoughMoneySound);
     case UnitSell: m_accept->sound = kSellSound; return MakeRoomForUnit();
     case Loyalty:
         m_main->View().SetWidget("Image", param.Sprite(), true);
@@ -145,7 +146,7 @@ void WndMessageBox::OnViewAnimationCompleted(KelController& controller, KelAnima
 
 void WndMessageBox::OnViewClick(const KelViewEventArgs&) {
     using enum MessageBoxType;
-    if (m_type == ClanGet) KelGUI::Hide(KelWindow::MessageBox);
+    if (m_type == ClanGet) m_pages->Hide(KelWindow::MessageBox);
 }
 
 void WndMessageBox::OnChildClick(const KelViewEventArgs& e) {
@@ -155,7 +156,7 @@ void WndMessageBox::OnChildClick(const KelViewEventArgs& e) {
     } else if (e.IsFrom(m_cancel) && m_type != LeavePlatoon) {
         KelGUI::Event(KelEvent::MessageBoxResult, KelParams(MessageBoxAnswer{.type = m_type}.ToParameters().Values()));
     } else if (e.IsFrom(m_close)) {
-        KelGUI::Hide(KelWindow::MessageBox);
+        m_pages->Hide(KelWindow::MessageBox);
     }
 }
 
