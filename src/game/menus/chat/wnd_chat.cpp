@@ -22,7 +22,7 @@
 #include "game/menus/chat/chat_panel.h"
 #include "game/menus/chat/chat_quote.h"
 #include "game/menus/chat/item_chat.h"
-#include "game/menus/rating/popup_type.h"
+#include "game/menus/rating/popup_player_setup.h"
 #include "game/server_link/http/data_key.h"
 #include "game/social/chat/i_chat_controller_common.h"
 #include "game/social/chat/new_event_notice.h"
@@ -228,7 +228,8 @@ void WndChat::OutgoingMessage(const std::string& text) {
 void WndChat::OpenPopup(ItemChat& line) {
     m_lastSelecteditem = line;
     if (!line.Content() || line.Content()->Player()->type == ChatUserType::Me) return;
-    KelGUI::Event(KelEvent::PlayerClicked, {PopupType::Chat, Handle<ItemChat>(line), Handle<BKInput>(*m_input)});
+    KelGUI::Event(KelEvent::PlayerClicked,
+                  PackEvent(WndPopupPlayerSetup{.type = PopupType::Chat, .line = &line, .input = m_input.Get()}));
     if (m_currentPanel) m_currentPanel->Scroll().SetScrolls(kVertical, false);
     line.View().PlayAnimation(KelAnimationEvent::Select);
 }

@@ -15,6 +15,7 @@
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/chat/chat_quote.h"
 #include "game/menus/chat/item_chat.h"
+#include "game/menus/rating/popup_player_setup.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -28,14 +29,6 @@ namespace Orv {
 namespace {
 
 constexpr float kQuoteFlashSeconds = 0.2f;
-
-/// What the player's popup is set up with: its kind, and the player of another's card or the chat line and the input panel.
-struct WndPopupPlayerSetup {
-    PopupType type = PopupType::None;
-    std::shared_ptr<UIPlayerInfo> player;
-    ItemChat* line = nullptr;
-    BKInput* input = nullptr;
-};
 
 }  // namespace
 

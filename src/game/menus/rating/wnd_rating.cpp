@@ -16,7 +16,7 @@
 #include "game/hud/teams/item_battle_player.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/clans/clans_tournament.h"
-#include "game/menus/rating/popup_type.h"
+#include "game/menus/rating/popup_player_setup.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -135,7 +135,8 @@ void WndRating::OnChildClick(const KelViewEventArgs& e) {
         if (e.Index() < 0 || e.Index() >= std::ssize(m_list)) return;
         const Rating& entry = *m_list[e.Index()];
         if (entry.IsMe()) return;
-        return KelGUI::Event(KelEvent::PlayerClicked, {PopupType::Other, entry.player});
+        return KelGUI::Event(KelEvent::PlayerClicked,
+                             PackEvent(WndPopupPlayerSetup{.type = PopupType::Other, .player = entry.player}));
     }
     case KelItem::Button:
         if (e.Index() == kBackButton) return ButtonBack();

@@ -14,12 +14,6 @@ namespace Orv {
 
 namespace {
 
-/// A press on one of our other games, as `Message::PlayerActionRequest` carries it for `OurGame`.
-struct OurGameRequest {
-    PlayerActionRequest action = PlayerActionRequest::None;
-    GameItem* item = nullptr;
-};
-
 constexpr auto kClickPath = "/tamric/offers/click/";
 constexpr auto kInstallPath = "/tamric/offers/install/";
 

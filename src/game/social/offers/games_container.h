@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/contracts/game_data/i_entity.h"
+#include "game/contracts/social/player_action_request.h"
 #include "game/foundation/bus/mono_sender_base.h"
 
 namespace Orv {
@@ -47,6 +48,12 @@ public:
     CurrencyValue reward;
     Orv::Status status = Orv::Status::Unlocked;
     std::string bundleId;
+};
+
+/// A press on one of our other games, as `Message::PlayerActionRequest` carries it for `OurGame`.
+struct OurGameRequest {
+    PlayerActionRequest action = PlayerActionRequest::None;
+    GameItem* item = nullptr;
 };
 
 /// The games that the server's options offer, with the ones installed marked.
