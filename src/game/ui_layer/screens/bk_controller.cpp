@@ -118,19 +118,19 @@ void BKController::OnViewClick(const KelViewEventArgs& e) {
     if (tutorialInput && tutorialID != kNone && tutorialID == m_statics->tutorialStepID) {
         KelGUI::Event(KelEvent::TutorialStepComplete, {tutorialID}, kTutorialStepDelay);
     }
-    if (soundOnClick && !soundByHolder && SoundsOnPointer()) m_tools->PlaySound(sound);
+    if (soundOnClick && !soundByHolder && SoundsOnPointer()) PlayClickSound(sound);
 }
 
 void BKController::OnViewMouseDown(const KelViewEventArgs& e) {
-    if (!e.IsSimulated() && !soundOnClick && !soundByHolder && SoundsOnPointer()) m_tools->PlaySound(sound);
+    if (!e.IsSimulated() && !soundOnClick && !soundByHolder && SoundsOnPointer()) PlayClickSound(sound);
 }
 
 void BKController::OnViewSelect(const KelViewEventArgs& e) {
-    if (!e.IsSimulated() && !soundAlways) m_tools->PlaySound(sound);
+    if (!e.IsSimulated() && !soundAlways) PlayClickSound(sound);
 }
 
 void BKController::OnViewDeselect() {
-    m_tools->PlaySound(soundDeselect);
+    PlayClickSound(soundDeselect);
 }
 
 KelController& BKController::AddChild(KelItem type, const Placement& parent, const std::string& name, bool isMonopolist) {
@@ -157,9 +157,14 @@ bool BKController::GamepadSelectable() const {
     return GetWidget(kJoyFrame) != nullptr;
 }
 
+void BKController::PlayClickSound(int sound) const {
+    // A window in a scene without the game's screens, such as a scene made only of data, has no tools and plays nothing.
+    if (m_tools) m_tools->PlaySound(sound);
+}
+
 void BKController::AddSelectable() {
     // A screen's main action takes the focus with any device, so that Enter and Space answer it before Tab was pressed.
-    if (m_selectable || !(m_pages->IsGamepad() || focusFirst) || !GamepadSelectable()) return;
+    if (m_selectable || !((m_pages && m_pages->IsGamepad()) || focusFirst) || !GamepadSelectable()) return;
     m_selectable = Owner().GetOrAddComponent<Engine::Selectable>();
     m_selectable->SetHighlight(GetWidget(kJoyFrame)->Owner());
 }

@@ -106,13 +106,14 @@ protected:
     IOptions* m_options = nullptr;
     ILocalization* m_localization = nullptr;
     IMainData* m_mainData = nullptr;
-    IScreenTools* m_tools = nullptr;
+    IScreenTools* m_tools = nullptr;  ///< Null where the game's screens are not running.
     IPageManager* m_pages = nullptr;
     WindowStatics* m_statics = nullptr;
     Engine::CanvasSystem* m_canvasSystem = nullptr;
     const Engine::Input* m_keys = nullptr;  ///< The devices' own, beneath the game's input.
 
 private:
+    void PlayClickSound(int sound) const;
     /// The one live load of a widget. Releasing its handle also keeps a late result from being shown.
     struct SpriteLoad {
         Handle<KelView> view;
