@@ -7,6 +7,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/chains/chain_reward_claim.h"
 #include "game/economy/chains/reward_chains_item.h"
 #include "game/economy/chains/reward_chains_manager.h"
 #include "game/hangar/calendar/item_chain_day.h"
@@ -128,7 +129,9 @@ void PanelRewardChain::OnChildClick(const KelViewEventArgs& e) {
                      : e.Index() == kVip   ? RewardChainsManager::kAsVip
                                            : -1;
     if (mode < 0) return;
-    m_chain->Reaction(Message::GetChainReward, {std::string(RewardChainsManager::kCalendar), std::to_string(ChosenUnit()), mode});
+    m_chain->Reaction(Message::GetChainReward, Pack(ChainRewardClaim{.window = std::string(RewardChainsManager::kCalendar),
+                                                                     .vehicleId = std::to_string(ChosenUnit()),
+                                                                     .mode = mode}));
 }
 
 void PanelRewardChain::KelEventHandler(KelEvent e, const KelParams& param) {

@@ -27,6 +27,7 @@
 #include "game/hangar/view/hangar_controller.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_window_events.h"
+#include "game/ui_layer/events/indicator_event.h"
 #include "game/ui_layer/events/window_activated_alpha_event.h"
 
 namespace Orv {
@@ -176,7 +177,10 @@ Routine BattleTutorial::DelayBeforeStartStep(int index) {
 }
 
 void BattleTutorial::RemoveMapIndicator() {
-    if (m_currentMapIndicator) Event(Message::RemoveIndicator, {*m_currentMapIndicator, std::vector{KelWindow::BattleMiniMap}});
+    if (m_currentMapIndicator) {
+        Event(Message::RemoveIndicator,
+              Pack(IndicatorEvent{.indicator = m_currentMapIndicator, .windows = {KelWindow::BattleMiniMap}}));
+    }
     m_currentMapIndicator = nullptr;
 }
 
