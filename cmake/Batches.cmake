@@ -60,6 +60,4 @@ endfunction()
 
 # The objects name the checkout's files relative to it, in their debug information and in `__FILE__` alike, so that the cache
 # can hand one checkout's objects to another and a failing test still names a file of the checkout that runs it.
-if(BRAKMOOR_BATCH_SIZE GREATER 1)
-    add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
-endif()
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
