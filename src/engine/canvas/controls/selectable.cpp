@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+Focus& Selectable::CanvasFocus() const {
+    return GetWorld().Get<CanvasSystem>().Focus();
+}
+
 void Selectable::Describe(Fields& fields) {
     fields.Optional("highlight", m_highlight);
     fields.Optional("interactable", m_isInteractable);
@@ -29,15 +33,15 @@ void Selectable::SetHighlight(SceneObject& highlight) {
 }
 
 bool Selectable::IsFocused() const {
-    return GetWorld().Get<CanvasSystem>().Focus().Current() == this;
+    return CanvasFocus().Current() == this;
 }
 
 void Selectable::Select() {
-    if (IsSwitchedOn()) GetWorld().Get<CanvasSystem>().Focus().Set(this);
+    if (IsSwitchedOn()) CanvasFocus().Set(this);
 }
 
 void Selectable::Deselect() {
-    if (IsFocused()) GetWorld().Get<CanvasSystem>().Focus().Set(nullptr);
+    if (IsFocused()) CanvasFocus().Set(nullptr);
 }
 
 void Selectable::OnPointerEnter(const PointerState&) {
@@ -59,18 +63,18 @@ void Selectable::OnUnfocused() {
 }
 
 void Selectable::OnSwitchedOn() {
-    GetWorld().Get<CanvasSystem>().Focus().Register(*this);
+    CanvasFocus().Register(*this);
     ShowHighlight();
 }
 
 void Selectable::OnSwitchedOff() {
     m_isHovered = false;
-    GetWorld().Get<CanvasSystem>().Focus().Unregister(*this);
+    CanvasFocus().Unregister(*this);
 }
 
 void Selectable::ShowHighlight() {
     if (!m_highlight) return;
-    const Selectable* focused = GetWorld().Get<CanvasSystem>().Focus().Current();
+    const Selectable* focused = CanvasFocus().Current();
     m_highlight->SetActive(m_isInteractable && (focused == this || (m_isHovered && !focused)));
 }
 

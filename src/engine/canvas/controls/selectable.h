@@ -5,6 +5,7 @@
 
 namespace Engine {
 
+class Focus;
 class RectTransform;
 
 /// A control that can hold the focus. Its optional `highlight` object shows while it is focused, or hovered while no control
@@ -38,6 +39,9 @@ protected:
     void OnSwitchedOff() override;
 
 private:
+    /// The focus of this control's canvas.
+    Focus& CanvasFocus() const;
+
     Handle<SceneObject> m_highlight;
     bool m_isInteractable = true;
     bool m_isNavigable = true;

@@ -21,10 +21,20 @@ StatisticItems Summed(const StatisticItems& items, bool byUnit) {
     return summed;
 }
 
+/// The deed's int at `index` among its ints, as each kind of deed lays them out.
+int DeedIntAt(const Parameters& values, int index) {
+    return values.Get<int>(index);
+}
+
+/// The deed's list of ids at `index` among its lists.
+std::vector<int> DeedListAt(const Parameters& values, int index) {
+    return values.Get<std::vector<int>>(index);
+}
+
 /// What a record of damage carries besides its amount and its unit.
 StatisticItem::Details DamageDetails(const Parameters& values) {
-    const auto number = [&](int index) { return values.Get<int>(index); };
-    const auto list = [&](int index) { return values.Get<std::vector<int>>(index); };
+    const auto number = [&](int index) { return DeedIntAt(values, index); };
+    const auto list = [&](int index) { return DeedListAt(values, index); };
     return {.victimUnitId = number(1),
             .victimPlayerId = number(3),
             .consumableId = number(2),
@@ -41,8 +51,8 @@ StatisticItem::StatisticItem(StatisticParameter parameter, float value, Statisti
 
 StatisticItem::StatisticItem(StatisticParameter parameter, const Parameters& values)
     : StatisticItem(parameter, values.Get<float>(), StatisticItemType::Self, values.Get<int>()) {
-    const auto number = [&](int index) { return values.Get<int>(index); };
-    const auto list = [&](int index) { return values.Get<std::vector<int>>(index); };
+    const auto number = [&](int index) { return DeedIntAt(values, index); };
+    const auto list = [&](int index) { return DeedListAt(values, index); };
     switch (parameter) {
     case StatisticParameter::Damage:
         m_type = StatisticItemType::Target;
