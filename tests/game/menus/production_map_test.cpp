@@ -6,6 +6,7 @@
 #include "game/menus/production/item_production.h"
 #include "game/menus/production/wnd_global_map.h"
 #include "game/social/social_fixture.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -15,7 +16,7 @@ class ProductionMap : public SocialTest {
 protected:
     void SetUp() override {
         SocialTest::SetUp();
-        KelGUI::Event(KelEvent::LayoutRequest, {BKPage::Map, true});
+        KelGUI::Event(KelEvent::LayoutRequest, PackEvent(LayoutRequestEvent{.page = BKPage::Map, .isImmediate = true}));
         RunSeconds(1.5f);
         for (const auto& window : World::Current().FindComponents<WndGlobalMap>()) map = window.Get();
     }

@@ -2,7 +2,9 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
+#include "game/contracts/ui_layer/pick_server_setup.h"
 #include "game/server_link/http/i_server_list.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 
@@ -31,7 +33,7 @@ void WndPickServer::Inject(Container& services) {
 }
 
 void WndPickServer::OnSetup(const KelParams& param) {
-    m_pickRegion = param.Bool();
+    m_pickRegion = UnpackEvent<PickServerSetup>(param).pickRegion;
     if (m_pickRegion) {
         m_serverList->OnUpdatePing().Subscribe(*this, [this] { RefreshRegions(); });
         m_serverList->StartPingRegions();
