@@ -1,5 +1,5 @@
 #include "game/contracts/economy/i_ui_bank_item.h"
-#include "game/contracts/profile/ranks.h"
+#include "game/contracts/profile/rank_up_setup.h"
 #include "game/contracts/ui_layer/pick_server_setup.h"
 #include "game/menus/offers/ui_offers_controller.h"
 #include "game/menus/servers/wnd_pick_server.h"
@@ -14,7 +14,8 @@ namespace {
 using Menus = Testing::HangarTest;
 
 TEST_F(Menus, APromotionShowsItsRewardsAndLeadsToItsRungOfTheLadder) {
-    Raise(KelEvent::LayoutRequest, {KelWindow::RankUp, Box(RankUp(30, 12'000, 8))});
+    Raise(KelEvent::LayoutRequest,
+          KelParams(LayoutOf(KelWindow::RankUp, WndRankUpSetup{.rankUp = RankUp(30, 12'000, 8)}).Values()));
     Play("expect text \"12 000\"\nshot rank_up\nclick RankUp/Chevron\nwait window Ranks\nwait 0.8\nshot ranks");
     const KelController& ladder = *KelGUI::GetWindowController(KelWindow::Ranks);
     EXPECT_TRUE(ladder.GetChild(KelItem::Rank, 29)->View().IsSelected());
