@@ -17,6 +17,7 @@
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/social/clan_member_offer.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/chat/chat_panel.h"
@@ -38,11 +39,6 @@ namespace {
 
 constexpr int kPanelSiblingPosition = 3;
 constexpr float kApplicationCardHeight = 200;  ///< Canvas units.
-
-/// `KelEvent::ClanMemberOffer` [the players who ask to join the clan].
-struct ClanMemberOfferEvent {
-    std::vector<ClanMember> members;
-};
 
 }  // namespace
 
@@ -114,7 +110,7 @@ void WndChat::KelEventHandler(KelEvent e, const KelParams& param) {
         const auto& clan = m_profile->Clan();
         const ClanMember* me = clan ? clan->Me(m_profile->ID()) : nullptr;
         if (!me || static_cast<int>(me->rank) > 2) return;
-        return AddOffers(UnpackEvent<ClanMemberOfferEvent>(param).members);
+        return AddOffers(UnpackEvent<ClanMemberOfferMessage>(param).members);
     }
     case KelEvent::NotificationNewEventInHangar: return NotificationNevMessagesClanChat(UnpackEvent<NewEventNotice>(param).count);
     case KelEvent::TabClicked: {
