@@ -25,6 +25,7 @@
 #include "game/menus/chat/item_chat.h"
 #include "game/menus/rating/popup_player_setup.h"
 #include "game/server_link/http/data_key.h"
+#include "game/social/chat/chat_line_request.h"
 #include "game/social/chat/i_chat_controller_common.h"
 #include "game/social/chat/new_event_notice.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -216,7 +217,7 @@ void WndChat::OutgoingMessage(const std::string& text) {
     m_input->Field().SetContent("");
     // A line that names a picture would be shown as a sticker.
     if (m_tools->HasSprite(text)) return;
-    m_tools->DataRequest({DataType::UI, DataKey::SetChatMessage, m_currentTab, text});
+    m_tools->DataRequest(Pack(ChatLineRequest{.tab = m_currentTab, .text = text}));
     m_lastSended = text;
     m_input->ActivateInput();
 }
