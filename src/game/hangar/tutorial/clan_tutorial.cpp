@@ -8,6 +8,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/profile/clan_tutorial_complete_message.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
@@ -95,7 +96,7 @@ void ClanTutorial::End() {
     // The tab is done: a later click or skip must not end it again.
     m_hasStep = false;
     Event(Message::TutorialComplete);
-    Event(Message::ClanTutorialComplete, {m_currentTab});
+    Event(Message::ClanTutorialComplete, Pack(ClanTutorialCompleteMessage{.tab = m_currentTab}));
     Save();
 }
 
