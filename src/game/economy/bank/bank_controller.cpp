@@ -113,7 +113,8 @@ void BankController::OnAnswer(const DataResponse& response) {
 void BankController::OpenPage(const Parameters& request) {
     const auto page = Unpack<BankPageRequest>(request);
     if (page.type != DataType::UI || page.key != DataKey::GetBankItems) return;
-    if (!page.isOnlyWhenSold || TypeExists(page.donation)) m_ui->Layout(BKPage::Donation, request);
+    if (!page.isOnlyWhenSold.value_or(false) || TypeExists(page.donation.value_or(DonationType{})))
+        m_ui->Layout(BKPage::Donation, request);
 }
 
 bool BankController::IsInitialized() const {

@@ -15,6 +15,7 @@
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/hangar/page/battle_readiness.h"
 #include "game/hangar/page/destinations.h"
 #include "game/menus/equipment/storage_request.h"
@@ -234,8 +235,8 @@ void WndHangar::OnButton(int index) {
         KelGUI::Event(KelEvent::UpdateTopPanel, ChatTabs(*m_chat));
         return m_pages->Layout(RowOf(index)->page);
     case HangarButton::kOffers:
-        return m_tools->DataRequest(
-            {DataKey::GetBankItems, DataType::UI, DonationType::Actions, true, m_offersController->CurrentID()});
+        return m_tools->DataRequest(Pack(BankPageRequest{
+            .donation = DonationType::Actions, .isOnlyWhenSold = true, .itemId = m_offersController->CurrentID()}));
     case HangarButton::kPremium: return RequestBankTab(*m_tools, DonationType::Premium);
     case HangarButton::kClan: return KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::OpenClans});
     case HangarButton::kRatings: return m_tools->DataRequest(Pack(StandingsRequest{.key = DataKey::GetScore}));
