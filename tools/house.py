@@ -9,7 +9,9 @@
     hand_sends       sends of a message with several values written by hand: `Event(Message::X, {a, b})`
     place_fields     reads of a dispatcher payload's field by its place: `info.int1`, `->float2`
     facade_calls     calls of static facades: `KelGUI::Show(...)`
-    private_records  record types that a source file declares for itself and reads a bag into (`Unpack<Record>`)
+    private_records  record types that a source file declares for itself and reads a bag into (`Unpack<Record>`); the
+                     test of `Pack` and `Unpack` themselves is left out, since its records are fixtures of the rule
+                     and no message's
     long_functions   function definitions over 40 lines
     long_files       source files over 400 lines
     units            floating-point constants and fields whose comment gives no unit (tools/check_comments.py)
@@ -42,6 +44,8 @@ LONGEST_FILE = 400  # Lines of a source file.
 LONGEST_FUNCTION = 40  # Lines of a function's definition, from its name to its closing brace.
 BATCH = 8  # Sources that a checked build compiles as one file (CMakePresets.json).
 
+# The test of the record rule itself, whose records stand for no message kind.
+RECORD_RULE_TESTS = {"tests/game/foundation/message_fields_test.cpp"}
 BAGS = {"Parameters", "KelParams", "ValueList", "EventInfo"}  # And every `EventInfo_*`.
 BY_TYPE = {"Get", "Find", "Has"}  # `bag.Get<T>(n)`.
 BY_PLACE = {"Bool", "Int", "Float", "String", "Sprite", "Vector2", "Vector3", "Vector4", "GetAt", "GetList", "GetLast",
@@ -205,7 +209,7 @@ def count(sources, with_units=True):
                     found["accessors"].append(source.place(index, "System<...>()"))
             elif text in SENDS and texts[index + 1:index + 2] == ["("]:
                 count_send(source, index, found)
-        if source.path.suffix == ".cpp":
+        if source.path.suffix == ".cpp" and source.name not in RECORD_RULE_TESTS:
             records.update(private_records(source))
         for function in source.scan.functions:
             if function.lines() > LONGEST_FUNCTION:

@@ -42,6 +42,12 @@ class Counts(unittest.TestCase):
             with self.subTest(figure=figure, text=text):
                 self.assertEqual(figures(("src/game/x/x.cpp", text))[figure], expected)
 
+    def test_the_records_of_the_record_rule_test_are_its_fixtures_and_no_private_records(self):
+        text = "namespace {\nstruct Hit { int id; };\n}\nvoid F(const Parameters& p) { Unpack<Hit>(p); }"
+        for name, expected in [("tests/game/foundation/message_fields_test.cpp", 0), ("tests/game/foundation/bus_test.cpp", 1)]:
+            with self.subTest(name=name):
+                self.assertEqual(figures((name, text))["private_records"], expected)
+
     def test_a_function_of_forty_lines_is_not_long(self):
         self.assertEqual(figures(("src/game/x/x.cpp", "int F(int a) {\n" + "    a += 1;\n" * 38 + "}"))["long_functions"], 0)
 

@@ -2,6 +2,7 @@
 
 #include "engine/inject/container.h"
 #include "game/clans/clan_notice_setups.h"
+#include "game/contracts/clans/clan_refresh_message.h"
 #include "game/contracts/clans/clans.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_game_data.h"
@@ -188,11 +189,12 @@ void ClanController::OnAnswer(const DataOutcome& answer, const Parameters& respo
         return;
     case DataKey::ClanActionTournament:
         if (const auto& leagues = m_serverOptions->clans) leagues->SetLeagueData(AnswerOf(response).Value("tournament"));
-        return Event(Message::ClanRefresh, {m_profile->Clan()});
+        return Event(Message::ClanRefresh, Pack(ClanRefreshMessage{.clan = m_profile->Clan()}));
     case DataKey::ClanActionClanInfoTop:
         Event(Message::LockUI, {false});
         if (const Json clan = AnswerOf(response).Value("clanInfo"); clan.IsObject())
-            Event(Message::ClanRefresh, {std::make_shared<Clan>(clan, m_dataContainer, m_mainData)});
+            Event(Message::ClanRefresh,
+                  Pack(ClanRefreshMessage{.clan = std::make_shared<Clan>(clan, m_dataContainer, m_mainData)}));
         return;
     case DataKey::ClanActionAddRequest:
     case DataKey::ClanActionSendInvite: return ShowJoinOutcome(key, response);

@@ -4,9 +4,10 @@
 #include "game/contracts/economy/i_offers_controller.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/tournament_award_setup.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/daily_bonus.h"
-#include "game/contracts/profile/ranks.h"
+#include "game/contracts/profile/rank_up_setup.h"
 #include "game/contracts/social/i_mail_box.h"
 #include "game/contracts/social/i_social_service.h"
 #include "game/contracts/social/i_social_settings.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/profile/profile.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
@@ -58,7 +60,8 @@ void Profile::EnterHangar() {
     m_mailBox->CheckNotifications();
     Event(Message::ClanAction,
           Pack(ClanActionMessage{.action = ClanAction::CheckNotificationClan, .notices = m_clanNotification}));
-    if (!m_tournamentAwards.empty()) NextWindow({KelWindow::TorneioAward, m_tournamentAwards});
+    if (!m_tournamentAwards.empty())
+        NextWindow(LayoutOf(KelWindow::TorneioAward, WndTorneioAwardSetup{.awards = m_tournamentAwards}));
     m_offersController->CheckShowOffers(m_bank->SaleItems());
 }
 
@@ -84,7 +87,7 @@ void Profile::GreetRank(int level) {
     const int silver = options.levelUpAwardCoefficientSilver * (level - 1);
     const int gold = CeilToInt(options.levelUpAwardCoefficientGold * float(level - 1));
     m_greetedLevel = std::max(m_greetedLevel, level);
-    NextWindow({KelWindow::RankUp, Box(RankUp(level, silver, gold))});
+    NextWindow(LayoutOf(KelWindow::RankUp, WndRankUpSetup{.rankUp = RankUp(level, silver, gold)}));
 }
 
 }  // namespace Orv

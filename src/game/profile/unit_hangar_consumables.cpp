@@ -1,6 +1,7 @@
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/consumable_death_message.h"
+#include "game/contracts/messages/entity_bought_message.h"
 #include "game/contracts/profile/consumable_line.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/profile/unit_hangar.h"
@@ -163,7 +164,7 @@ void UnitHangar::ConsumableStoreCallback(StoreActionType action, const std::vect
         OnSlotFilled(*entity, slotID, line.count);
         m_logger->Log("ConsumableStoreCallback {} {}", id, slotID);
     }
-    Event(Message::EntityBought, {answer, true});
+    Event(Message::EntityBought, Pack(EntityBoughtMessage{.entities = answer, .isUnitConsumables = true}));
 }
 
 std::shared_ptr<IConsumable> UnitHangar::OnConsumableTraded(int id, int slotID, bool isBought) {

@@ -8,26 +8,14 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/game_data/catalogue/bonuses_data_message.h"
 #include "game/profile/profile_data_message.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/ui_framework/core/kel_window.h"
+#include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {
-namespace {
-
-/// A window that closed, as `Message::WindowClosed` carries it.
-struct WindowClosedNews {
-    KelWindow window = KelWindow::None;
-};
-
-/// The daily bonuses, as `Message::ServerDataReceived` carries them for `ServerDataType::BonusesData`.
-struct BonusesNews {
-    ServerDataType type = ServerDataType::None;
-    DailyBonusList days;
-};
-
-}  // namespace
 
 void Rewards::Describe(Fields& fields) {
     fields.Optional("sendRequestOnCloseWindow", m_sendRequestOnCloseWindow);
@@ -43,12 +31,13 @@ void Rewards::OnFirstFrame() {
 
 void Rewards::Reaction(Message message, const Parameters& parameters) {
     if (message == Message::ServerDataReceived) OnServerData(parameters);
-    if (message == Message::WindowClosed && Unpack<WindowClosedNews>(parameters).window == KelWindow::DailyBonus) Claim();
+    if (message == Message::WindowClosed && Unpack<WindowClosedEvent>(parameters).window == KelWindow::DailyBonus) Claim();
 }
 
 void Rewards::OnServerData(const Parameters& parameters) {
     const ServerDataType type = Unpack<ServerDataReceivedMessage>(parameters).type;
-    if (type == ServerDataType::BonusesData) m_dailyAwards = std::make_shared<DailyAwards>(Unpack<BonusesNews>(parameters).days);
+    if (type == ServerDataType::BonusesData)
+        m_dailyAwards = std::make_shared<DailyAwards>(Unpack<BonusesDataMessage>(parameters).days);
     if (type != ServerDataType::ProfileData || !m_dailyAwards) return;
     const ProfileDataMessage profile = ProfileDataMessage::FromParameters(parameters);
     m_dailyAwards->SetIndex(profile.dailyBonusIndex);

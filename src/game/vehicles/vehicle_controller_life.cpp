@@ -5,7 +5,7 @@
 #include "game/combat/hits/i_hp_system.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_battle_controller.h"
-#include "game/contracts/battle/statistic_parameter.h"
+#include "game/contracts/battle/statistic_deeds.h"
 #include "game/contracts/effects/effect_kinds.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hud/central_notification.h"
@@ -72,7 +72,7 @@ void VehicleController::Death(int attackerId) {
         Event(Message::Death, {attackerId});
         if (m_battleController->CurrentUnit() == this && !m_mainData->State().battleEnded && UnitBattle())
             UnitBattle()->SetIsDestroyed(true);
-        Event(Message::StatisticUpdate, {StatisticParameter::Deaths, m_data.unitId, -1, 1.0f});
+        Event(Message::StatisticUpdate, Pack(DeathDeed{.unitId = m_data.unitId, .weaponId = -1, .count = 1.0f}));
         ResetConsumables();
     } else if (attackerId == Rooms().LocalActor() && m_playerData) {
         using enum TypeEventBattleCentralNotification;

@@ -4,6 +4,8 @@
 #include "game/contracts/battle/battle_event.h"
 #include "game/contracts/battle/i_battle_statistics.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/statistic_deeds.h"
+#include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "support/game_fixture.h"
 
@@ -38,15 +40,40 @@ TEST_F(StatisticsTest, ValuesAreShownGroupedCutOrInPercent) {
 }
 
 TEST_F(StatisticsTest, DeedsBecomeTheServersRecords) {
-    const StatisticItem kill(StatisticParameter::Kills, {40, 5, 12, 77, 1});
+    const StatisticItem kill(StatisticParameter::Kills,
+                             Pack(KillDeed{.unitId = 40, .playerId = 5, .victimUnitId = 12, .victimPlayerId = 77}));
     EXPECT_EQ(BattleEvent(kill, BattleEventType::Kill).data.Dump(),
               R"({"type":7,"time":0,"parameterId":6,"unitId":40,"victimPlayerId":77,"victimId":12,"damage":0})");
-    const StatisticItem hit(StatisticParameter::Damage,
-                            {40, 12, 22.f, 1, 77, 10000, std::vector{3}, std::vector<int>(), std::vector{302}});
+    const StatisticItem hit(StatisticParameter::Damage, Pack(DamageDeed{.unitId = 40,
+                                                                        .victimUnitId = 12,
+                                                                        .damage = 22,
+                                                                        .ammunitionId = 1,
+                                                                        .victimPlayerId = 77,
+                                                                        .weaponId = 10000,
+                                                                        .victimDebuffs = {3},
+                                                                        .victimBuffs = {302}}));
     EXPECT_EQ(
         BattleEvent(hit, BattleEventType::Hit).data.Dump(),
         R"({"type":2,"time":0,"parameterId":0,"unitId":40,"victimId":12,"victimPlayerId":77,"consumableId":1,"damage":22.0,)"
         R"("debuffs":[3],"buffs":[],"victimBuffs":[302],"coUnitId":10000,"parentUnitId":null,"critZoneMultiplier":0})");
+}
+
+TEST_F(StatisticsTest, AShotAndADeathTellTheirWeaponAndAmmunition) {
+    const StatisticItem shot(
+        StatisticParameter::Shots,
+        Pack(ShotDeed{.unitId = 40, .ammunitionId = 7, .damage = 30, .weaponId = 3, .ammunitionBuffs = std::vector{5, 6}}));
+    EXPECT_EQ(shot.UnitID(), 40);
+    EXPECT_EQ(shot.More().consumableId, 7);
+    EXPECT_EQ(shot.More().damage, 30);
+    EXPECT_EQ(shot.More().weaponId, 3);
+    EXPECT_EQ(shot.More().performerBuffs, (std::vector{5, 6}));
+
+    const StatisticItem soldier(StatisticParameter::Deaths, Pack(DeathDeed{.unitId = 40, .weaponId = 3}));
+    const StatisticItem vehicle(StatisticParameter::Deaths, Pack(DeathDeed{.unitId = 41, .count = 1.f}));
+    for (const auto& [death, weapon] : {std::pair{&soldier, 3}, {&vehicle, -1}}) {
+        EXPECT_EQ(death->Value(), 1);
+        EXPECT_EQ(death->More().weaponId, weapon);
+    }
 }
 
 TEST_F(StatisticsTest, WithoutAnAnswerTheAwardIsReckonedFromTheRatios) {
@@ -104,7 +131,7 @@ TEST_F(StatisticsTest, ABattleIsAddedToTheTotalsOnce) {
     counters.BattleStats()["Shoots"] = 3;
     counters.BattleStats()["Hits"] = 1;
     counters.BattleStats()["MaxKillsInARowPerBattle"] = 3;
-    counters.Reaction(Message::PrepareToEndBattle, {BattleResult::Victory});
+    counters.Reaction(Message::PrepareToEndBattle, Pack(PrepareToEndBattleMessage{.result = BattleResult::Victory}));
     counters.Reaction(Message::QuitToHangar, {});
 
     const std::pair<std::string, std::uint64_t> totals[] = {{"TotalShoots", 8},  {"TotalHits", 1}, {"OverralAccuracy", 12},
@@ -115,7 +142,7 @@ TEST_F(StatisticsTest, ABattleIsAddedToTheTotalsOnce) {
     // A draw counts as a defeat, and a battle that is lost adds no victory.
     for (const BattleResult result : {BattleResult::Defeat, BattleResult::Draw}) {
         counters.Reaction(Message::LoadMapComplete, {});
-        counters.Reaction(Message::PrepareToEndBattle, {result});
+        counters.Reaction(Message::PrepareToEndBattle, Pack(PrepareToEndBattleMessage{.result = result}));
         counters.Reaction(Message::QuitToHangar, {});
     }
     EXPECT_EQ(counters.OverallBattleStats().ValueOr("Victories", 99), 1U);

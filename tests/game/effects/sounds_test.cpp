@@ -1,6 +1,7 @@
 #include "game/effects/sound/service/sounds.h"
 
 #include "engine/scene/template.h"
+#include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/effects/music/music_dispatcher.h"
 #include "game/effects/music/sound_track_entity.h"
@@ -119,7 +120,7 @@ TEST_F(Music, FollowsThePlayerThroughABattleAndBack) {
 TEST_F(Music, ATrackThatLoadsLateDoesNotStart) {
     // The victory's load, begun first, ends before the defeat's.
     for (const auto result : {BattleResult::Victory, BattleResult::Defeat, BattleResult::Victory})
-        Get<IMusicDispatcher>().Reaction(Message::PrepareToEndBattle, {result});
+        Get<IMusicDispatcher>().Reaction(Message::PrepareToEndBattle, Pack(PrepareToEndBattleMessage{.result = result}));
     RunSeconds(1);
     EXPECT_EQ(Heard(), "Victory");
 }

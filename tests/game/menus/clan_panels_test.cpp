@@ -1,6 +1,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "game/contracts/clans/clan.h"
+#include "game/contracts/clans/clan_refresh_message.h"
 #include "game/menus/clans/clan_bonus_popups.h"
 #include "game/menus/clans/clans_fees.h"
 #include "game/menus/clans/clans_research.h"
@@ -41,7 +42,7 @@ wait no window TutorialClans)");
         return *Part(KelWindow::Clans, name).GetComponent<T>();
     }
 
-    void Refresh() { Raise(KelEvent::ClanRefresh, {Get<IProfile>().Clan()}); }
+    void Refresh() { Raise(KelEvent::ClanRefresh, PackEvent(ClanRefreshMessage{.clan = Get<IProfile>().Clan()})); }
 };
 
 TEST_F(ClanPanels, ARefreshLeavesTheCommonFeeThatTheOpenPopupEdits) {

@@ -1,7 +1,8 @@
 #include "game/contracts/economy/i_ui_bank_item.h"
-#include "game/contracts/profile/ranks.h"
+#include "game/contracts/profile/rank_up_setup.h"
 #include "game/menus/offers/ui_offers_controller.h"
 #include "game/menus/servers/wnd_pick_server.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_manager.h"
 #include "game/ui_framework/tools/theme.h"
 #include "support/hangar_fixture.h"
@@ -12,7 +13,8 @@ namespace {
 using Menus = Testing::HangarTest;
 
 TEST_F(Menus, APromotionShowsItsRewardsAndLeadsToItsRungOfTheLadder) {
-    Raise(KelEvent::LayoutRequest, {KelWindow::RankUp, Box(RankUp(30, 12'000, 8))});
+    Raise(KelEvent::LayoutRequest,
+          KelParams(LayoutOf(KelWindow::RankUp, WndRankUpSetup{.rankUp = RankUp(30, 12'000, 8)}).Values()));
     Play("expect text \"12 000\"\nshot rank_up\nclick RankUp/Chevron\nwait window Ranks\nwait 0.8\nshot ranks");
     const KelController& ladder = *KelGUI::GetWindowController(KelWindow::Ranks);
     EXPECT_TRUE(ladder.GetChild(KelItem::Rank, 29)->View().IsSelected());

@@ -2,10 +2,12 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/production/production_renewal.h"
 #include "game/economy/production/ui_production.h"
 #include "game/menus/production/item_production.h"
 #include "game/menus/production/wnd_global_map.h"
 #include "game/social/social_fixture.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -38,11 +40,11 @@ TEST_F(ProductionMap, EachOfferedProductionHasACardAndAnEndedTimerRenewsOnlyItsO
 
     const int renewed = map->Items()[1]->View().index;
     const auto model = NewModel(renewed);
-    KelGUI::Event(KelEvent::ExchangeConsumable, {model, renewed});
+    KelGUI::Event(KelEvent::ExchangeConsumable, PackEvent(ProductionRenewal{.production = model, .id = renewed}));
     EXPECT_EQ(map->Items()[1]->Production(), model);
     EXPECT_EQ(map->Items()[0]->Production(), before[0]);
 
-    KelGUI::Event(KelEvent::BuyingBuffs, {NewModel(renewed), 999});
+    KelGUI::Event(KelEvent::BuyingBuffs, PackEvent(ProductionRenewal{.production = NewModel(renewed), .id = 999}));
     EXPECT_EQ(map->Items()[1]->Production(), model);
 }
 

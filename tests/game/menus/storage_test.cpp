@@ -11,6 +11,7 @@
 #include "game/menus/entity_info/wnd_entity_info.h"
 #include "game/menus/items/item_bottom.h"
 #include "game/profile/vehicle_module.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_widget.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "support/bus_recorder.h"
@@ -218,19 +219,19 @@ TEST_F(Storage, TheComparisonPanelOffersWhatCanBeDoneWithItsUnitAndAsksTheStoreO
     SceneObject& action = *panel.Owner().FindDescendant("Action");
     const auto caption = [&] { return action.GetComponent<KelView>()->GetWidget("Text")->Text(); };
 
-    panel.Set({*Data().GetUnitHangar(kWarden)});
+    panel.Set(PackEvent(PanelCompareSetup{.unit = Data().GetUnitHangar(kWarden)}));
     RunSeconds(0.5f);
     EXPECT_EQ(caption(), "Sell");
     EXPECT_FALSE(panel.Owner().FindDescendant("Parameters")->GetComponent<PanelParameters>()->Rows().empty());
 
     constexpr int kBulwark = 3;
-    panel.Set({*Data().GetUnitHangar(kBulwark)});
+    panel.Set(PackEvent(PanelCompareSetup{.unit = Data().GetUnitHangar(kBulwark)}));
     RunSeconds(0.5f);
     EXPECT_EQ(caption(), "Research");
     EXPECT_FLOAT_EQ(action.GetComponent<KelView>()->Controller().CanvasGroup().Alpha(), 1);
 
     constexpr int kKestrel = 5;
-    panel.Set({*Data().GetUnitHangar(kKestrel)});
+    panel.Set(PackEvent(PanelCompareSetup{.unit = Data().GetUnitHangar(kKestrel)}));
     RunSeconds(0.5f);
     EXPECT_EQ(caption(), "Locked");
     EXPECT_FLOAT_EQ(action.GetComponent<KelView>()->Controller().CanvasGroup().Alpha(), 0.2f);

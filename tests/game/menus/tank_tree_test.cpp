@@ -1,6 +1,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/menus/tree/item_tank_tree.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "support/screens_fixture.h"
 
 namespace Testing {
@@ -38,19 +39,19 @@ TEST_F(TankTreeNode, ANameOfFourteenCharactersIsShownWhole) {
 TEST_F(TankTreeNode, ABoughtUnitShowsItsMarkAndHidesThePriceUnlessAsked) {
     IUnitHangar* bought = UnitWith(Status::Bought);
     ASSERT_NE(bought, nullptr);
-    node->Setup({Value(*bought)});
+    node->Setup(PackEvent(ItemTankTreeSetup{.unit = bought}));
     EXPECT_TRUE(Shown("Bought") && Shown("Name") && Shown("Image"));
     EXPECT_FALSE(Shown("Locked") || Shown("Text") || Shown("GradientPrice"));
     EXPECT_EQ(ColorOf("Background"), (Color{27 / 255.0f, 80 / 255.0f, 100 / 255.0f, 1}));
     EXPECT_EQ(ColorOf("Name"), bought->IsPremium() ? (Color{1, 235 / 255.0f, 4 / 255.0f, 1})
                                                    : (Color{220 / 255.0f, 220 / 255.0f, 220 / 255.0f, 1}));
-    node->Setup({Value(*bought), true});
+    node->Setup(PackEvent(ItemTankTreeSetup{.unit = bought, .isChosen = true}));
     EXPECT_TRUE(Shown("GradientPrice"));
 }
 
 TEST_F(TankTreeNode, ALockedUnitShowsItsLockAndAnEmptyNodeOnlyItsLine) {
     if (IUnitHangar* locked = UnitWith(Status::Locked)) {
-        node->Setup({Value(*locked)});
+        node->Setup(PackEvent(ItemTankTreeSetup{.unit = locked}));
         EXPECT_TRUE(Shown("Locked") && Shown("GradientPrice"));
         EXPECT_FALSE(Shown("Bought"));
         EXPECT_EQ(ColorOf("Background"), (Color{14 / 255.0f, 38 / 255.0f, 45 / 255.0f, 1}));

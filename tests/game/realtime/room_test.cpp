@@ -14,6 +14,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/realtime/i_photon_controller.h"
+#include "game/contracts/realtime/master_switched_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/realtime/master/master_controller.h"
 #include "game/realtime/matchmaking/group_draw.h"
@@ -297,9 +298,14 @@ TEST_F(RoomTest, ARoleHandedBackAtOnceStaysWhereItLands) {
     strong.client.SetMaster(Rooms().LocalActor());
     RunSeconds(3);
     EXPECT_TRUE(Rooms().IsMaster());
-    std::vector<std::string> labels;
-    for (const Parameters& switched : heard.Of(Message::MasterSwitched)) labels.push_back(switched.Get<std::string>());
-    EXPECT_EQ(labels, (std::vector<std::string>{"gave master Guest#7", "someone took the master", "taked master"}));
+    std::vector<std::pair<std::string, std::optional<bool>>> news;
+    for (const Parameters& switched : heard.Of(Message::MasterSwitched)) {
+        const auto change = Unpack<MasterSwitchedMessage>(switched);
+        news.emplace_back(change.label, change.wasHandedHere);
+    }
+    const std::vector<std::pair<std::string, std::optional<bool>>> expected{
+        {"gave master Guest#7", true}, {"someone took the master", false}, {"taked master", true}};
+    EXPECT_EQ(news, expected);
 }
 
 TEST_F(RoomTest, AJoinerAfterAnOwnBattleDoesNotReopenTheRoom) {
@@ -335,7 +341,7 @@ TEST_F(RoomTest, TheMastersRoleIsPassedOnToAStrongerDevice) {
 
     host.client.Disconnect();
     EXPECT_TRUE(RunUntil([&] { return strong.client.IsMaster(); }));
-    EXPECT_EQ(heard.Of(Message::MasterSwitched).at(0).Get<std::string>(), "gave master Guest#7");
+    EXPECT_EQ(Unpack<MasterSwitchedMessage>(heard.Of(Message::MasterSwitched).at(0)).label, "gave master Guest#7");
 }
 
 TEST_F(RoomTest, ARoomThatClosesWhileTheMapLoadsGivesWayToANewOne) {

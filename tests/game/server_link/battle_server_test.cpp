@@ -4,6 +4,7 @@
 #include "engine/rooms/room.h"
 #include "game/contracts/battle/i_awards.h"
 #include "game/contracts/battle/i_battle_event_queue.h"
+#include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/realtime/master_chooser_by_score.h"
 #include "support/fake_battle.h"
 #include "support/link_fixture.h"
@@ -63,7 +64,8 @@ TEST_F(BattleServerTest, ReportsBothEndsOfABattleAndHandsTheRewardsOn) {
 
     server->Answer(
         R"({"status": 1, "result": {"award": [{"currency": "gold", "value": 25}, {"currency": "shells"}], "rating": 7}})");
-    reports->Reaction(Message::PrepareToEndBattle, {BattleResult::Victory, true});
+    reports->Reaction(Message::PrepareToEndBattle,
+                      Pack(PrepareToEndBattleMessage{.result = BattleResult::Victory, .isCaptured = true}));
     reports->EndBattle("Timeouted", record);
     EXPECT_TRUE(Get<IAwards>().IsWaitingForBattleEnd());
     RunFrames(3);

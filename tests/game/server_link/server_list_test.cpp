@@ -4,6 +4,7 @@
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/realtime/i_photon_controller.h"
 #include "game/contracts/ui_layer/game_settings.h"
+#include "game/server_link/http/server_choice_messages.h"
 #include "support/fake_build.h"
 #include "support/link_fixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(ServerListTest, AReleaseBuildApprovesItsLastPublicServerEvenWhenThatIsDow
     EXPECT_EQ(list.ShortServerName(), "00");
     RunSeconds(1);
     EXPECT_EQ(Pings(), 1u);
-    EXPECT_EQ(heard.Of(Message::ServerApproved).at(0).Get<std::string>(), "http://127.0.0.1:1");
+    EXPECT_EQ(Unpack<ServerApprovedMessage>(heard.Of(Message::ServerApproved).at(0)).url, "http://127.0.0.1:1");
     EXPECT_TRUE(list.Servers()[0]->Active());
     EXPECT_EQ(list.Servers()[2]->Ping(), 999);
 }
@@ -67,9 +68,9 @@ TEST_F(ServerListTest, ADebugBuildTakesTheSavedChoiceAndThePlayersPickIfItIsList
     EXPECT_EQ(Pings(), 2u);
     EXPECT_EQ(list.ServerName(), "B");
 
-    list.Reaction(Message::ServerPicked, {3});
+    list.Reaction(Message::ServerPicked, Pack(ServerPickedMessage{.index = 3}));
     EXPECT_TRUE(log.TakeErrors("no server 3"));
-    list.Reaction(Message::ServerPicked, {0});
+    list.Reaction(Message::ServerPicked, Pack(ServerPickedMessage{.index = 0}));
     EXPECT_EQ(list.ServerName(), "A");
     EXPECT_EQ(heard.Of(Message::ServerApproved).size(), 2u);
 
@@ -87,7 +88,7 @@ TEST_F(ServerListTest, ChoosesTheSavedOrTheNearestRegionAlsoFromAListThatCameFir
     for (const auto& [saved, chosen] : {std::pair("jp", "us"), {"eu", "eu"}}) {
         KeyValueStore::Current().SetString("ChosenPhotonRegion", saved);
         list.StartPingRegions();
-        list.Reaction(Message::ServerPicked, {0});
+        list.Reaction(Message::ServerPicked, Pack(ServerPickedMessage{.index = 0}));
         regions.OnRegionsPinged.Emit(offered);
         EXPECT_EQ(regions.region, chosen);
         EXPECT_FALSE(regions.isPinging);

@@ -2,6 +2,7 @@
 
 #include "engine/storage/files.h"
 #include "game/social/chat/chat_controller_common.h"
+#include "game/social/chat/chat_line_request.h"
 #include "game/social/chat/smile_kit.h"
 #include "social_fixture.h"
 
@@ -14,7 +15,7 @@ class HangarChat : public SocialTest {
 protected:
     IChatControllerCommon& Service() { return Get<IChatControllerCommon>(); }
     IUIChat& Tab(ChatTab tab) { return *Service().Chat().ValueOr(tab, nullptr); }
-    void Say(ChatTab tab, const char* text) { Tell(Message::DataRequest, {DataType::UI, DataKey::SetChatMessage, tab, text}); }
+    void Say(ChatTab tab, const char* text) { Tell(Message::DataRequest, Pack(ChatLineRequest{.tab = tab, .text = text})); }
 
     std::vector<std::string> Lines(ChatTab tab) {
         std::vector<std::string> lines;

@@ -3,6 +3,7 @@
 #include "game/social/chat/chat.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/widgets/bk_input_panel.h"
+#include "game/ui_layer/widgets/outgoing_chat_event.h"
 #include "support/screens_fixture.h"
 
 namespace Testing {
@@ -57,7 +58,7 @@ TEST_F(InputPanel, SendsNeitherNothingNorARepeatNorAPicture) {
 
 TEST_F(InputPanel, EachTabHasItsOwnPauseBetweenStickers) {
     const KelView& smile = panel->GetChild(BKInputPanel::kSmileButton)->View();
-    KelGUI::Event(KelEvent::OutgoingChatMessage, {KelWindow::SmileGroup});
+    KelGUI::Event(KelEvent::OutgoingChatMessage, PackEvent(OutgoingChatEvent{.from = KelWindow::SmileGroup}));
     ShowTab(ChatTab::Clan);
     EXPECT_TRUE(smile.IsEnabled());
     RunSeconds(60);

@@ -4,9 +4,11 @@
 #include "engine/window/window.h"
 #include "game/contracts/economy/donation_type.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/pre_loading_message.h"
 #include "game/contracts/profile/money.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/data_key.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/windows/screen_locker.h"
 #include "support/screens_fixture.h"
 
@@ -86,12 +88,12 @@ TEST_F(FirstScreens, TheLoaderCountsEachSignalOnceAndTakesOneTap) {
     RunSeconds(1);
     Raise(KelEvent::DataInited);
     Raise(KelEvent::DataInited);
-    Raise(KelEvent::PreLoading, {"Maps", 0.25f});
+    Raise(KelEvent::PreLoading, PackEvent(PreLoadingMessage{.text = "Maps", .progress = 0.25f}));
     Play("expect text \"25%\"\nexpect text \"[Maps]\"\nmouse Left");
     Raise(KelEvent::Input, {ButtonKey::Chat});
     EXPECT_EQ(OpenWindows(), "Loader");
 
-    Raise(KelEvent::PreLoading, {true, 1.0f});
+    Raise(KelEvent::PreLoading, PackEvent(PreLoadingMessage{.isDone = true, .progress = 1}));
     KelGUI::Event(KelEvent::Input, {ButtonKey::Chat});
     Raise(KelEvent::Input, {ButtonKey::Chat});
     EXPECT_EQ(heard.messages[Message::AnyKeyPressed].size(), 1U);

@@ -7,6 +7,7 @@
 #include "game/battle/flow/battle_ending.h"
 #include "game/battle/flow/hit_events.h"
 #include "game/battle/flow/tank_out_of_time.h"
+#include "game/battle/flow/unit_loaded_message.h"
 #include "game/battle/flow/wiring.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/contracts/battle/i_battle_statistics.h"
@@ -20,6 +21,7 @@
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
+#include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_connector.h"
@@ -170,7 +172,7 @@ std::vector<Handle<IUnitBehaviour>> BattleController::GetUnitsByTeam(int team) c
 void BattleController::AddUnit(int playerID, IUnitBehaviour& unit) {
     m_logger->Log("Add unit {} {}", playerID, unit.Name());
     m_units.Set(playerID, unit);
-    Event(Message::UnitLoaded, {playerID, unit});
+    Event(Message::UnitLoaded, Pack(UnitLoadedMessage{.playerId = playerID, .unit = &unit}));
 }
 
 void BattleController::RemoveUnit(const IUnitBehaviour& unit) {
@@ -228,7 +230,7 @@ void BattleController::EndBattle(EndBattleCause cause, bool layoutRequest) {
 void BattleController::AnnounceOwnResult(bool layoutRequest) {
     const bool isTutorial = m_sceneManager->CurrentMap()->MapType() == MapType::Tutorial;
     const BattleResult result = isTutorial ? BattleResult::Victory : BattleResult::Defeat;
-    Event(Message::PrepareToEndBattle, {result, false, Box(m_gameStat)});
+    Event(Message::PrepareToEndBattle, Pack(PrepareToEndBattleMessage{.result = result, .records = m_gameStat}));
     if (layoutRequest) RequestEndWindow(*this, result, 1, *m_statistics);
 }
 

@@ -4,6 +4,7 @@
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/statistic_deeds.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/logging/i_logger.h"
@@ -30,9 +31,15 @@ void BattleController::OnUnitTakesDamage(const ShellHitInfo& hit) {
     const IUnitBehaviour* victim = GetUnitByPlayerID(hit.victimId);
     const IUnitBehaviour* attacker = GetUnitByPlayerID(hit.attackerId);
     if (!victim || !attacker || victim == attacker || !attacker->IsMine()) return;
-    Event(Message::StatisticUpdate,
-          {StatisticParameter::Damage, attacker->Data().unitId, victim->Data().unitId, static_cast<float>(hit.damage), hit.ammoID,
-           victim->Data().innerId, WeaponOf(*attacker), DebuffsOf(*victim), DebuffsOf(*attacker), BuffsOf(*victim)});
+    Event(Message::StatisticUpdate, Pack(DamageDeed{.unitId = attacker->Data().unitId,
+                                                    .victimUnitId = victim->Data().unitId,
+                                                    .damage = static_cast<float>(hit.damage),
+                                                    .ammunitionId = hit.ammoID,
+                                                    .victimPlayerId = victim->Data().innerId,
+                                                    .weaponId = WeaponOf(*attacker),
+                                                    .victimDebuffs = DebuffsOf(*victim),
+                                                    .attackerDebuffs = DebuffsOf(*attacker),
+                                                    .victimBuffs = BuffsOf(*victim)}));
 }
 
 void BattleController::OnUnitKilled(const ShellHitInfo& hit) {
@@ -45,8 +52,10 @@ void BattleController::OnUnitKilled(const ShellHitInfo& hit) {
 
     const SharedPlayer me = m_playerListInfo->MyPlayer();
     if (!me || me->ID() != hit.attackerId || !me->CurrentUnit() || me == victim) return;
-    Event(Message::StatisticUpdate, {StatisticParameter::Kills, me->CurrentUnitID(), me->CurrentUnit()->Data().innerId,
-                                     victim->CurrentUnitID(), victim->CurrentUnit()->Data().innerId, 1});
+    Event(Message::StatisticUpdate, Pack(KillDeed{.unitId = me->CurrentUnitID(),
+                                                  .playerId = me->CurrentUnit()->Data().innerId,
+                                                  .victimUnitId = victim->CurrentUnitID(),
+                                                  .victimPlayerId = victim->CurrentUnit()->Data().innerId}));
 }
 
 }  // namespace Orv

@@ -4,6 +4,7 @@
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/i_statistics.h"
+#include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
@@ -40,7 +41,8 @@ BattleResult ConcludeBattle(const BattleOutcome& outcome, Container& services) {
     const BattleResult result = outcome.ResultFor(players.MyTeam());
 
     services.Get<IPlayerListController>().RefreshMyStat();
-    game.Event(Message::PrepareToEndBattle, {result, outcome.captured, Box(battle.GameStat())});
+    game.Event(Message::PrepareToEndBattle,
+               Pack(PrepareToEndBattleMessage{.result = result, .isCaptured = outcome.captured, .records = battle.GameStat()}));
     TrackBattleComplete(services);
     battle.EndBattle(outcome.CauseFor(players.MyTeam()), true);
     RequestEndWindow(game, result, players.Pedestal(), services.Get<IStatistics>());

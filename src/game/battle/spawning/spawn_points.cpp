@@ -15,16 +15,12 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
+#include "game/realtime/players/player_connected_message.h"
 #include "game/realtime/players/player_controller.h"
 #include "game/realtime/players/player_team_changed.h"
 
 namespace Orv {
 namespace {
-
-/// A player who joined, as `Message::PlayerConnected` carries his controller.
-struct JoinedPlayerNews {
-    PlayerController* player = nullptr;
-};
 
 /// A unit that left the battle, named by its player's id where the sender gives one.
 struct GoneUnitNews {
@@ -80,7 +76,7 @@ void SpawnPoints::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::BattleStarted: After(*this, kReservationSeconds, [this] { m_reservedPoints.clear(); }); return;
     case Message::PlayerConnected:
-        if (const auto* player = Unpack<JoinedPlayerNews>(parameters).player)
+        if (const auto* player = Unpack<PlayerConnectedMessage>(parameters).player)
             MirrorReservation(player->Team(), player->ID(), player->ReservedSpawnPoint());
         return;
     case Message::Disconnected: {

@@ -8,6 +8,7 @@
 #include "game/battle/statistics/statistics_calculated_message.h"
 #include "game/battle/statistics/statistics_summary.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/statistic_deeds.h"
 #include "game/contracts/battle/unit_taken_message.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/messages/load_map_complete_message.h"
@@ -19,14 +20,6 @@
 #include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
-namespace {
-
-/// The kind of a deed, which leads a `Message::StatisticUpdate`; the deed's values follow it.
-struct StatisticDeed {
-    StatisticParameter parameter{};
-};
-
-}  // namespace
 
 void Statistics::Describe(Fields& fields) {
     fields.Optional("parametersInBattleResult", m_parametersInBattleResult);

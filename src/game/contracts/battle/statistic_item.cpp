@@ -1,6 +1,7 @@
 #include "game/contracts/battle/statistic_item.h"
 
 #include "engine/core/clock.h"
+#include "game/contracts/battle/statistic_deeds.h"
 #include "game/foundation/bus/parameters.h"
 
 namespace Orv {
@@ -21,27 +22,23 @@ StatisticItems Summed(const StatisticItems& items, bool byUnit) {
     return summed;
 }
 
-/// The deed's int at `index` among its ints, as each kind of deed lays them out.
-int DeedIntAt(const Parameters& values, int index) {
-    return values.Get<int>(index);
-}
-
-/// The deed's list of ids at `index` among its lists.
-std::vector<int> DeedListAt(const Parameters& values, int index) {
-    return values.Get<std::vector<int>>(index);
-}
-
 /// What a record of damage carries besides its amount and its unit.
-StatisticItem::Details DamageDetails(const Parameters& values) {
-    const auto number = [&](int index) { return DeedIntAt(values, index); };
-    const auto list = [&](int index) { return DeedListAt(values, index); };
-    return {.victimUnitId = number(1),
-            .victimPlayerId = number(3),
-            .consumableId = number(2),
-            .weaponId = number(4),
-            .debuffs = list(0),
-            .performerBuffs = list(1),
-            .victimBuffs = list(2)};
+StatisticItem::Details DamageDetails(const DamageDeed& hit) {
+    return {.victimUnitId = hit.victimUnitId,
+            .victimPlayerId = hit.victimPlayerId,
+            .consumableId = hit.ammunitionId,
+            .weaponId = hit.weaponId,
+            .debuffs = hit.victimDebuffs,
+            .performerBuffs = hit.attackerDebuffs,
+            .victimBuffs = hit.victimBuffs};
+}
+
+/// What a record of a shot carries besides its unit.
+StatisticItem::Details ShotDetails(const ShotDeed& shot) {
+    return {.consumableId = shot.ammunitionId,
+            .weaponId = shot.weaponId,
+            .damage = shot.damage,
+            .performerBuffs = shot.ammunitionBuffs.value_or(std::vector<int>())};
 }
 
 }  // namespace
@@ -50,37 +47,38 @@ StatisticItem::StatisticItem(StatisticParameter parameter, float value, Statisti
     : m_parameter(parameter), m_type(type), m_unitId(unitId), m_value(value), m_time(Round(Engine::Time::Now() * 100) / 100) {}
 
 StatisticItem::StatisticItem(StatisticParameter parameter, const Parameters& values)
-    : StatisticItem(parameter, values.Get<float>(), StatisticItemType::Self, values.Get<int>()) {
-    const auto number = [&](int index) { return DeedIntAt(values, index); };
-    const auto list = [&](int index) { return DeedListAt(values, index); };
+    : StatisticItem(parameter, 0, StatisticItemType::Self) {
+    const auto deed = Unpack<StatisticDeed>(values);
+    m_unitId = deed.unitId;
+    m_value = deed.value;
     switch (parameter) {
     case StatisticParameter::Damage:
         m_type = StatisticItemType::Target;
-        m_details = DamageDetails(values);
+        m_details = DamageDetails(Unpack<DamageDeed>(values));
         break;
-    case StatisticParameter::Kills:
+    case StatisticParameter::Kills: {
+        const auto kill = Unpack<KillDeed>(values);
         m_type = StatisticItemType::Target;
-        m_value = static_cast<float>(number(4));
-        m_details = {.victimUnitId = number(2), .victimPlayerId = number(3)};
+        m_value = static_cast<float>(kill.count);
+        m_details = {.victimUnitId = kill.victimUnitId, .victimPlayerId = kill.victimPlayerId};
         break;
+    }
     case StatisticParameter::Crits:
         m_type = StatisticItemType::Target;
-        m_details.victimUnitId = number(1);
+        m_details.victimUnitId = deed.figure;
         break;
-    case StatisticParameter::Shots:
-        m_details = {.consumableId = number(1), .weaponId = number(3), .damage = number(2), .performerBuffs = list(0)};
-        break;
+    case StatisticParameter::Shots: m_details = ShotDetails(Unpack<ShotDeed>(values)); break;
     case StatisticParameter::Deaths:
         m_value = 1;
-        m_details.weaponId = number(1);
+        m_details.weaponId = Unpack<DeathDeed>(values).weaponId;
         break;
     case StatisticParameter::Battles:
     case StatisticParameter::Victories:
         m_type = StatisticItemType::Empty;
         m_unitId = -1;
         break;
-    case StatisticParameter::Experience: m_value = static_cast<float>(number(1)); break;
-    case StatisticParameter::Capture: m_details.buffId = number(1); break;
+    case StatisticParameter::Experience: m_value = static_cast<float>(deed.figure); break;
+    case StatisticParameter::Capture: m_details.buffId = deed.figure; break;
     default: break;
     }
 }

@@ -31,7 +31,7 @@ public:
     };
 
     StatisticItem(StatisticParameter parameter, float value, StatisticItemType type = StatisticItemType::Simple, int unitId = -1);
-    /// A deed, from the values of a `StatisticUpdate` message. Read by hand: which int is which depends on the deed.
+    /// A deed, from the values of a `StatisticUpdate` message, read by the record of its kind (`statistic_deeds.h`).
     StatisticItem(StatisticParameter parameter, const Parameters& values);
 
     StatisticParameter Parameter() const { return m_parameter; }

@@ -9,6 +9,7 @@
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/production/production_renewal.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
@@ -105,7 +106,7 @@ void IndividualProductionController::OnAnswer(const Parameters& parameters) {
     }
     const auto card = UiProduction::Create(m_services, production, purchase);
     if (!card) return Log::Error("[{}] данные не найдены", production->type);
-    Event(outcome->card, {id, card});
+    Event(outcome->card, Pack(ProductionRenewal{.production = card, .id = id}));
     if (outcome->showsDeal) ShowBox("UI_MB_IndividProduct_Deal");
 }
 
@@ -114,7 +115,9 @@ void IndividualProductionController::ShowNewMines() {
         if (purchase->Type() != GlobalMapTypeProduct::currencyMine || purchase->DeathTimestamp() == 0 ||
             purchase->LastGetTimestamp() != 0)
             continue;
-        Event(Message::GoldMine, {purchase->Id(), UiProduction::Create(m_services, purchase->BaseProduction(), purchase)});
+        Event(Message::GoldMine,
+              Pack(ProductionRenewal{.production = UiProduction::Create(m_services, purchase->BaseProduction(), purchase),
+                                     .id = purchase->Id()}));
     }
 }
 

@@ -8,7 +8,10 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/economy/bank/purchasable_item.h"
+#include "game/economy/production/production_details_setup.h"
+#include "game/economy/production/production_renewal.h"
 #include "game/economy/production/production_texts.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -171,11 +174,14 @@ float UiProduction::CountDown(const char* key, std::int64_t secondsLeft, std::in
 }
 
 void UiProduction::Replace(KelEvent e, Purchase purchase) const {
-    KelGUI::Event(e, {Create(m_services, m_production, std::move(purchase)), m_production->id});
+    KelGUI::Event(e, PackEvent(ProductionRenewal{.production = Create(m_services, m_production, std::move(purchase)),
+                                                 .id = m_production->id}));
 }
 
 void UiProduction::Open(GlobalMapViewDetailsProductionState state) const {
-    KelGUI::Event(KelEvent::GlobalMessageBox, {UiViewDetailsProduction::Create(m_production, state, *m_services.ui)});
+    KelGUI::Event(
+        KelEvent::GlobalMessageBox,
+        PackEvent(ProductionDetailsSetup{.details = UiViewDetailsProduction::Create(m_production, state, *m_services.ui)}));
 }
 
 }  // namespace Orv

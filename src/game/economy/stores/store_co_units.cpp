@@ -8,6 +8,7 @@
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/buy_co_unit_message.h"
+#include "game/contracts/messages/entity_bought_message.h"
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/universal_params.h"
@@ -64,7 +65,7 @@ void StoreCoUnits::OnBought(ICoUnit& coUnit) {
     const int id = coUnit.ID();
     m_profile->ChangeBalance();
     m_store->Event(Message::StoreCallBack, {StoreActionType::SuccessBuy, m_itemType, std::vector{UniversalParams{id, 0, 1}}, id});
-    m_store->Event(Message::EntityBought, {std::vector{Share<IUIEntity>(coUnit)}});
+    m_store->Event(Message::EntityBought, Pack(EntityBoughtMessage{.entities = {Share<IUIEntity>(coUnit)}}));
 
     const bool comesLoaded =
         coUnit.CoUnitSlotType() == CoUnitSlotType::Secondary || coUnit.CoUnitSlotType() == CoUnitSlotType::Melee;

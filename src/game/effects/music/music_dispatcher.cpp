@@ -54,7 +54,7 @@ void MusicDispatcher::Reaction(Message message, const Parameters& parameters) {
     case Message::PrepareToEndBattle: return Play(Unpack<PrepareToEndBattleMessage>(parameters).result);
     case Message::AnyKeyPressed: return FadeOut();
     case Message::PreLoading:
-        if (!Unpack<PreLoadingMessage>(parameters).isDone) return;
+        if (!Unpack<PreLoadingMessage>(parameters).isDone.value_or(false)) return;
         Log::Info("[MusicDispatcher] Preloading!");
         return PlayForHangar(MusicPlacement::Loading);
     default: return;

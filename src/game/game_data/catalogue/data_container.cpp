@@ -12,6 +12,7 @@
 #include "game/foundation/i_console.h"
 #include "game/foundation/json/extract.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/game_data/catalogue/bonuses_data_message.h"
 #include "game/game_data/catalogue/rewards_data_message.h"
 #include "game/game_data/catalogue/slots_message.h"
 #include "game/game_data/catalogue/units_db.h"
@@ -95,7 +96,7 @@ void DataContainer::SendDailyBonuses(const Json& days) {
         picture = std::exchange(currency, bonus.Currency().Type()) == bonus.Currency().Type() ? picture + 1 : 0;
         bonus.SetSprite(picture);
     }
-    Event(Message::ServerDataReceived, {ServerDataType::BonusesData, bonuses});
+    Event(Message::ServerDataReceived, Pack(BonusesDataMessage{.days = std::move(bonuses)}));
 }
 
 const VehicleUpgrades* DataContainer::GetModulesByUnitID(int unitID) const {

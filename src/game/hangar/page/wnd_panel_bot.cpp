@@ -14,6 +14,7 @@
 #include "game/contracts/game_data/weapon_module_settings.h"
 #include "game/contracts/messages/camouflage_selected_message.h"
 #include "game/contracts/messages/decal_selected_message.h"
+#include "game/contracts/messages/preview_message.h"
 #include "game/contracts/profile/consumable_order.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -146,7 +147,7 @@ void WndPanelBot::RefreshNotificator() {
 }
 
 void WndPanelBot::OnChildSelect(const KelViewEventArgs& e, bool selected) {
-    if (e.Index() == kPreviewChild) KelGUI::Event(KelEvent::Preview, {selected});
+    if (e.Index() == kPreviewChild) KelGUI::Event(KelEvent::Preview, PackEvent(PreviewMessage{.isPreviewing = selected}));
 }
 
 void WndPanelBot::OnChildClick(const KelViewEventArgs& e) {
@@ -198,8 +199,10 @@ void WndPanelBot::UpdateItems() {
     for (int i = 0; i < std::ssize(m_content); ++i) {
         IUIItem& thing = *m_content[i];
         const auto discount = std::ranges::find(discounts, thing.ID(), &PurchasableItem::unitID);
-        KelParams param{thing, kind, thing.ID() == current};
-        if (discount != discounts.end()) param = param.Add(static_cast<IUIBankItem&>(**discount));
+        const KelParams param = PackEvent(ItemBottomSetup{.item = &thing,
+                                                          .type = kind,
+                                                          .isCurrent = thing.ID() == current,
+                                                          .product = discount != discounts.end() ? *discount : nullptr});
         if (i == std::ssize(m_items)) {
             auto& item = dynamic_cast<BKController&>(m_scrollRectCont->AddChild(KelItem::Bottom, m_itemsParent->Owner()));
             item.View().index = i;
@@ -241,7 +244,7 @@ void WndPanelBot::RefreshEntities(const KelParams& param) {
     for (int i = 0; i < std::ssize(m_content) && i < std::ssize(m_items); ++i) {
         const auto match = std::ranges::find(affected, m_content[i]->ID(), &IUIEntity::ID);
         auto& card = dynamic_cast<ItemBottom&>(*m_items[i]);
-        match != affected.end() ? card.Set({**match, Kind()}) : card.UpdateUI();
+        match != affected.end() ? card.Set(PackEvent(ItemBottomSetup{.item = *match, .type = Kind()})) : card.UpdateUI();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/advertising_send_data_message.h"
+#include "game/contracts/messages/advertising_show_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -54,12 +55,6 @@ int TimedItems(IUIUnit& unit, EntityType type) {
     return static_cast<int>(std::ranges::count_if(
         items, [&](IUIEntity* item) { return item->EntityType() == type && item->Status() == Status::Bought; }));
 }
-
-/// What a reward module is set up with: the reward and the state to show it in.
-struct ItemModuleSetup {
-    std::optional<RewardData> reward;
-    std::string state;
-};
 
 }  // namespace
 
@@ -185,7 +180,8 @@ void ItemModule::OnChildClick(const KelViewEventArgs& e) {
                       PackEvent(AdvertisingSendDataMessage{.reward = m_rData, .unitId = CurrenTankInDropdown()}));
     } else if (e.Index() == kVideoButton) {
         KelGUI::Event(KelEvent::Button, PackEvent(AdsCardPress{.card = View().index, .isVideo = true}));
-        KelGUI::Event(KelEvent::AdvertisingShow, {true, View().index, Box(m_rData)});
+        KelGUI::Event(KelEvent::AdvertisingShow,
+                      PackEvent(AdvertisingShowMessage{.isVideo = true, .row = View().index, .reward = m_rData}));
         m_advertisingController->Event(Message::LockUI, {true});
     }
 }

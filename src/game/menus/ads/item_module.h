@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/color.h"
 #include "game/contracts/economy/reward_data.h"
 #include "game/ui_layer/screens/bk_controller.h"
@@ -12,6 +15,12 @@ namespace Orv {
 
 class IAdvertisingController;
 class IUI;
+
+/// What a reward card is set up with: the reward and the state to show it in ("red" or "green").
+struct ItemModuleSetup {
+    std::optional<RewardData> reward;
+    std::string state;
+};
 
 /// One reward card of the ads window. "red": a video must be watched first; "green": the reward can be taken. A reward that
 /// goes to one soldier lists the soldiers who can take it.

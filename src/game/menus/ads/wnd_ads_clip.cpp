@@ -3,19 +3,11 @@
 #include <cmath>
 
 #include "game/contracts/game_data/i_localization.h"
-#include "game/contracts/social/i_ads_video.h"
+#include "game/contracts/social/ads_clip_setup.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
-namespace {
-
-/// What the clip window is set up with: the clip to play; none keeps the one it has.
-struct WndAdsClipSetup {
-    IAdClip* clip = nullptr;
-};
-
-}  // namespace
 
 void WndAdsClip::OnSetup(const KelParams& param) {
     if (IAdClip* clip = UnpackEvent<WndAdsClipSetup>(param).clip) m_clip = clip;

@@ -55,7 +55,8 @@ void WndAdvertisingModule::Build(bool collectable) {
     if (!offer) return;
     for (int index = 0; const RewardData& reward : offer->rewardsdData) {
         auto& card = dynamic_cast<ItemModule&>(
-            m_content->AddItem(KelItem::ItemModule, *m_grid, index++, {Box(reward), std::string(collectable ? "green" : "red")}));
+            m_content->AddItem(KelItem::ItemModule, *m_grid, index++,
+                               PackEvent(ItemModuleSetup{.reward = reward, .state = collectable ? "green" : "red"})));
         m_items.emplace_back(&card);
     }
 }

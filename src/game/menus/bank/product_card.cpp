@@ -34,11 +34,6 @@ std::string PremiumDuration(const PurchasableItem& product) {
     return days.substr(0, days.find(' '));
 }
 
-/// What a product's card is set up with.
-struct ProductCardSetup {
-    std::shared_ptr<PurchasableItem> product;
-};
-
 }  // namespace
 
 std::optional<int> UnitDiscountPercent(float price, int oldPrice) {

@@ -9,6 +9,11 @@ struct PurchasableItem;
 class BKSpriteSheetAnimation;
 class KelWidget;
 
+/// What a product's card is set up with.
+struct ProductCardSetup {
+    std::shared_ptr<PurchasableItem> product;
+};
+
 /// A card of one bank product: its title, picture, ribbon, discount, limit, countdown, badge and price, and a buy button. The
 /// bank's cards and the shop's differ in a few looks and presses, which the two final classes decide.
 class ProductCard : public BKController {

@@ -141,8 +141,9 @@ void WndDonation::UpdateItems() {
     }
     for (const auto& product : m_list) {
         DebugLog("{0} {1} {2}", product->stringID, product->name, product->type);
-        auto& card = dynamic_cast<ProductCard&>(
-            m_content->AddItem(KelItem::Donation, {m_grid->Owner()}, static_cast<int>(m_items.size()), {product}));
+        auto& card =
+            dynamic_cast<ProductCard&>(m_content->AddItem(KelItem::Donation, {m_grid->Owner()}, static_cast<int>(m_items.size()),
+                                                          PackEvent(ProductCardSetup{.product = product})));
         card.Button().OnJoySelect.Subscribe(card, [this, &card](BKController&) { ScrollToCard(*m_scrollRect, card.Rect()); });
         m_items.emplace_back(card);
     }

@@ -133,7 +133,8 @@ void WndShop::UpdateItems() {
     m_list = m_currentTab < std::ssize(m_types) ? GetTabList(m_types[m_currentTab]) : PurchasableItems{};
     m_list.empty() ? m_panelMain->View().ShowWidget("Title", true) : m_panelMain->View().HideWidget("Title", true);
     for (const auto& product : m_list) {
-        auto& card = AddItem(KelItem::Shop, {m_mainParent}, static_cast<int>(m_items.size()), {product});
+        auto& card = AddItem(KelItem::Shop, {m_mainParent}, static_cast<int>(m_items.size()),
+                             PackEvent(ProductCardSetup{.product = product}));
         m_items.emplace_back(card);
         if (!m_currentItemID.empty() && m_currentItemID == product->stringID) card.View().Click();
     }

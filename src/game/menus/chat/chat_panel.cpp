@@ -10,6 +10,7 @@
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/foundation/bus/message_fields.h"
+#include "game/menus/chat/chat_line_setup.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/social/chat/chat.h"
 #include "game/social/chat/incoming_chat_lines.h"
@@ -158,7 +159,7 @@ void ChatPanel::AddMessage(const std::shared_ptr<ChatItem>& line) {
                          : line->Player()->type == ChatUserType::Me ? KelItem::ChatR
                                                                     : KelItem::ChatL;
     KelController& item = AddChild(kind, m_content->Owner());
-    item.Setup({line});
+    item.Setup(PackEvent(ChatLineSetup{.line = line}));
     item.Owner().SetSiblingIndex(m_content->Owner().ChildCount() - 1);
     m_items.emplace_back(item);
     if (isSeparator) return;

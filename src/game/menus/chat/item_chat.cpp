@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "game/hud/teams/item_battle_player.h"
 #include "game/hud/teams/literal_text.h"
+#include "game/menus/chat/chat_line_setup.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
@@ -17,11 +18,6 @@ constexpr float kTallLine = 540;
 constexpr float kHeightPerTextLine = 60;  ///< Canvas units.
 constexpr float kTwoLineHeight = 120;     ///< Canvas units.
 
-/// What a chat line is set up with.
-struct ItemChatSetup {
-    std::shared_ptr<ChatItem> line;
-};
-
 }  // namespace
 
 void ItemChat::Describe(Fields& fields) {
@@ -31,7 +27,7 @@ void ItemChat::Describe(Fields& fields) {
 }
 
 void ItemChat::OnSetup(const KelParams& param) {
-    m_content = UnpackEvent<ItemChatSetup>(param).line;
+    m_content = UnpackEvent<ChatLineSetup>(param).line;
     if (m_content) CreateChatItem(*m_content);
 }
 

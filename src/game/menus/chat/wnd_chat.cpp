@@ -17,6 +17,7 @@
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/social/clan_member_offer.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/chat/chat_panel.h"
@@ -24,6 +25,7 @@
 #include "game/menus/chat/item_chat.h"
 #include "game/menus/rating/popup_player_setup.h"
 #include "game/server_link/http/data_key.h"
+#include "game/social/chat/chat_line_request.h"
 #include "game/social/chat/i_chat_controller_common.h"
 #include "game/social/chat/new_event_notice.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -38,11 +40,6 @@ namespace {
 
 constexpr int kPanelSiblingPosition = 3;
 constexpr float kApplicationCardHeight = 200;  ///< Canvas units.
-
-/// `KelEvent::ClanMemberOffer` [the players who ask to join the clan].
-struct ClanMemberOfferEvent {
-    std::vector<ClanMember> members;
-};
 
 }  // namespace
 
@@ -114,7 +111,7 @@ void WndChat::KelEventHandler(KelEvent e, const KelParams& param) {
         const auto& clan = m_profile->Clan();
         const ClanMember* me = clan ? clan->Me(m_profile->ID()) : nullptr;
         if (!me || static_cast<int>(me->rank) > 2) return;
-        return AddOffers(UnpackEvent<ClanMemberOfferEvent>(param).members);
+        return AddOffers(UnpackEvent<ClanMemberOfferMessage>(param).members);
     }
     case KelEvent::NotificationNewEventInHangar: return NotificationNevMessagesClanChat(UnpackEvent<NewEventNotice>(param).count);
     case KelEvent::TabClicked: {
@@ -220,7 +217,7 @@ void WndChat::OutgoingMessage(const std::string& text) {
     m_input->Field().SetContent("");
     // A line that names a picture would be shown as a sticker.
     if (m_tools->HasSprite(text)) return;
-    m_tools->DataRequest({DataType::UI, DataKey::SetChatMessage, m_currentTab, text});
+    m_tools->DataRequest(Pack(ChatLineRequest{.tab = m_currentTab, .text = text}));
     m_lastSended = text;
     m_input->ActivateInput();
 }

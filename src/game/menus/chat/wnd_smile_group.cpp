@@ -14,6 +14,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/widgets/outgoing_chat_event.h"
 
 namespace Orv {
 namespace {
@@ -98,7 +99,7 @@ void WndSmileGroup::SendSticker(const KelController& item) {
                                                                                .accept = "UI_OK"}));
     }
     m_tools->DataRequest({DataType::UI, m_dataKey, m_currentTab, item.Owner().Tag(), item.View().index});
-    KelGUI::Event(KelEvent::OutgoingChatMessage, {KelWindow::SmileGroup});
+    KelGUI::Event(KelEvent::OutgoingChatMessage, PackEvent(OutgoingChatEvent{.from = KelWindow::SmileGroup}));
     m_pages->Hide({KelWindow::SmileGroup});
 }
 

@@ -30,19 +30,6 @@ std::string LevelCaption(const ILocalization& texts, int level) {
     return texts.Localize("UI_ClanBonus_Level") + " " + std::to_string(level);
 }
 
-/// What the upgrade popup is set up with: the clan item, its clan and whether it is a bonus, else a supply.
-struct ClanUpgradeSetup {
-    std::shared_ptr<IUIClanItem> item;
-    std::shared_ptr<Clan> clan;
-    bool isBonus = false;
-};
-
-/// What the replacement popup is set up with: the items to choose from and the one to show first.
-struct ClansReplaceSetup {
-    Clan::Items items;
-    std::optional<int> currentId;
-};
-
 }  // namespace
 
 std::string LevelText(const IUIClanItem& item, int level, bool isPremium) {

@@ -5,6 +5,13 @@
 
 namespace Orv {
 
+/// What the upgrade popup is set up with: the clan item, its clan and whether it is a bonus, else a supply.
+struct ClanUpgradeSetup {
+    std::shared_ptr<IUIClanItem> item;
+    std::shared_ptr<Clan> clan;
+    bool isBonus = false;
+};
+
 /// The popup that researches a clan consumable or raises a clan bonus or consumable by a level: the price beside the
 /// treasury, each level's effect with the next one marked, and a confirm button only when the treasury can pay.
 class ClanUpgrade final : public BKController {
@@ -30,6 +37,12 @@ private:
     std::shared_ptr<Clan> m_clan;
     std::shared_ptr<IUIClanItem> m_item;
     bool m_isBonus = false;
+};
+
+/// What the replacement popup is set up with: the items to choose from and the one to show first.
+struct ClansReplaceSetup {
+    Clan::Items items;
+    std::optional<int> currentId;
 };
 
 /// The popup that replaces the clan's bonus in force: the bonuses in a row of tiles, starting on the one in force, and the

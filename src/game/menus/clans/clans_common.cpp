@@ -66,12 +66,6 @@ void ShowPrice(const IScreenTools& tools, const KelController& view, const char*
     view.SetWidget(icon, tools.LoadSprite(CurrencyIconPath(price)));
 }
 
-/// What a line of the exclusion list is set up with: the member and the line's place, counted from zero.
-struct ClanExcludeMemberLineSetup {
-    ClanMember member;
-    int position = 0;
-};
-
 }  // namespace
 
 void ClanExcludeMemberLine::Describe(Fields& fields) {
@@ -241,7 +235,7 @@ void ClansCommon::RebuildExcludeMemberPanel() {
         if (member.id == myId || (deputy && member.rank == ClanRank::Commander)) continue;
         auto& line = dynamic_cast<ClanExcludeMemberLine&>(AddChild(KelItem::ClanMemberExclude, m_excludeContent->Owner()));
         m_excludeMembersItems.emplace_back(line);
-        line.Setup({Box(member), i});
+        line.Setup(PackEvent(ClanExcludeMemberLineSetup{.member = member, .position = i}));
     }
     UpdateExcludeButton();
 }

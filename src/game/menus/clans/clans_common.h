@@ -11,6 +11,12 @@ class IFriendsManager;
 /// The orders of the members' table.
 ENUM(ClanMembersTab, RatingCurrent, RatingLastWeek, ContributionCurrent, ContributionLastWeek);
 
+/// What a line of the exclusion list is set up with: the member and the line's place, counted from zero.
+struct ClanExcludeMemberLineSetup {
+    ClanMember member;
+    int position = 0;
+};
+
 /// A line of the exclusion popup: a member that the player may exclude, with a toggle to tick.
 class ClanExcludeMemberLine final : public BKController {
 public:

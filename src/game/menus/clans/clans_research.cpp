@@ -28,15 +28,11 @@ void Scale(BKController& button, bool shown) {
     button.Owner().SetLocalScale(Vec3(shown ? 1.0f : 0.0f));
 }
 
-/// What a clan item's card is set up with.
-struct ClanItemSetup {
-    std::shared_ptr<IUIClanItem> item;
-};
-
-/// What the research page is set up with: the player's clan.
-struct ClansResearchSetup {
-    std::shared_ptr<Clan> clan;
-};
+/// The id of the clan's bonus in force, which the replacement popup starts on.
+std::optional<int> CurrentBonusId(const Clan& clan) {
+    const int id = clan.CurrentBonus() ? clan.CurrentBonus()->ID() : -1;
+    return id >= 0 ? std::optional(id) : std::nullopt;
+}
 
 }  // namespace
 
@@ -157,26 +153,25 @@ void ClansResearch::UpdateUI() {
             tile.View().index = std::ssize(m_items);
             m_items.emplace_back(tile);
         }
-        if (m_items[i]) m_items[i]->Setup({item});
+        if (m_items[i]) m_items[i]->Setup(PackEvent(ClanItemSetup{.item = item}));
         m_tileItems.resize(std::max(m_tileItems.size(), m_items.size()));
         m_tileItems[i] = item;
     }
     m_bonuses = m_clan->Bonuses();
     // Without a bonus in force its tile stays empty.
-    m_currentBonus->Setup({m_clan->CurrentBonus()});
+    m_currentBonus->Setup(PackEvent(ClanItemSetup{.item = m_clan->CurrentBonus()}));
     for (int i = 0; i < std::ssize(m_bonuses); ++i) {
         if (i >= std::ssize(m_itemsReplace)) {
             auto& tile = dynamic_cast<ClanItem&>(AddChild(KelItem::ClanItemReplace, m_replaceContent->Owner()));
             tile.View().index = std::ssize(m_itemsReplace);
             m_itemsReplace.emplace_back(tile);
         }
-        if (m_itemsReplace[i]) m_itemsReplace[i]->Setup({m_bonuses[i]});
+        if (m_itemsReplace[i]) m_itemsReplace[i]->Setup(PackEvent(ClanItemSetup{.item = m_bonuses[i]}));
     }
     // A refresh must not take the player's pick away while the popup is open.
     const bool replaceOpen = m_replace->Owner().IsActive() && m_replace->View().IsEnabled();
     if (!replaceOpen) {
-        const int current = m_clan->CurrentBonus() ? m_clan->CurrentBonus()->ID() : -1;
-        current >= 0 ? m_replace->Setup({m_bonuses, current}) : m_replace->Setup({m_bonuses});
+        m_replace->Setup(PackEvent(ClansReplaceSetup{.items = m_bonuses, .currentId = CurrentBonusId(*m_clan)}));
     }
     if (!m_currentItem || !m_currentCont) return;
     if (m_currentCont->View().index == kBonusTile) return ShowItem(m_clan->CurrentBonus(), true);
@@ -309,7 +304,7 @@ void ClansResearch::OnChildClick(const KelViewEventArgs& e) {
     case kUpgradeButton:
         if (!m_currentItem) return;
         OpenPopup(*m_upgrade);
-        m_upgrade->Setup({m_currentItem, m_clan, m_currentIsBonus});
+        m_upgrade->Setup(PackEvent(ClanUpgradeSetup{.item = m_currentItem, .clan = m_clan, .isBonus = m_currentIsBonus}));
         return KelGUI::Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
     case kActionButton:
         if (m_currentItem && !m_currentIsBonus && m_currentItem->SlotType() == EntityType::Provision)

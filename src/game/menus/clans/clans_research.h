@@ -10,6 +10,11 @@ class ClansReplace;
 class IConsumableEntity;
 class IUIEntity;
 
+/// What a clan item's card is set up with.
+struct ClanItemSetup {
+    std::shared_ptr<IUIClanItem> item;
+};
+
 /// A tile of the research tab or of the bonus replacement: an item's picture, name and level.
 class ClanItem final : public BKController {
 public:
@@ -20,6 +25,11 @@ private:
     void OnSetup(const KelParams& param) override;
 
     std::shared_ptr<IUIClanItem> m_content;
+};
+
+/// What the research page is set up with: the player's clan.
+struct ClansResearchSetup {
+    std::shared_ptr<Clan> clan;
 };
 
 /// The research tab of the clan window: a tile for each clan consumable, researched or not, and one for the bonus in force;

@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/clans/clan_refresh_message.h"
 #include "game/contracts/clans/clan_settings.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
@@ -34,23 +35,6 @@ constexpr int kMembersWithoutGrowth = 4;
 std::string AmountText(const CurrencyValue& price) {
     return BKGUETools::CurrencyFormat(price.Amount());
 }
-
-/// What a line of the clan rating is set up with: the clan, its place and its award.
-struct ClanRatingLineSetup {
-    std::shared_ptr<Clan> clan;
-    int place = 0;
-    CurrencyValue award;
-};
-
-/// What a league's block of the rating is set up with.
-struct ClanRatingLeagueSetup {
-    ClansLeague league;
-};
-
-/// `KelEvent::ClanRefresh` [the clan whose card to show; none when only the lists changed].
-struct ClanRefreshEvent {
-    Clan* clan = nullptr;
-};
 
 }  // namespace
 
@@ -109,7 +93,8 @@ void ClanRatingLeague::OnSetup(const KelParams& param) {
     };
     for (std::size_t i = 0; i < m_league.places.size(); ++i) {
         if (i < m_items.size() && m_items[i]) {
-            m_items[i]->Setup({m_league.places[i], static_cast<int>(i) + 1, Box(awardAt(i))});
+            m_items[i]->Setup(PackEvent(
+                ClanRatingLineSetup{.clan = m_league.places[i], .place = static_cast<int>(i) + 1, .award = awardAt(i)}));
         } else {
             AddPlace(m_league.places[i], static_cast<int>(i), awardAt(i));
         }
@@ -124,7 +109,7 @@ void ClanRatingLeague::AddPlace(const std::shared_ptr<Clan>& clan, int position,
     auto& line = dynamic_cast<ClanRatingLine&>(AddChild(KelItem::ClanRatingLine, m_content->Owner()));
     line.View().index = position;
     m_items.emplace_back(line);
-    line.Setup({clan, position + 1, Box(award)});
+    line.Setup(PackEvent(ClanRatingLineSetup{.clan = clan, .place = position + 1, .award = award}));
 }
 
 void ClanRatingLeague::OnChildSelect(const KelViewEventArgs& e, bool selected) {
@@ -178,7 +163,7 @@ void ClansTournament::SetTableTab(ClanTableTab tab) {
         block.Rect().SetSize({width, height});
         m_leagueItems.emplace_back(block);
         block.SetPositionSimple({0, -y});
-        block.Setup({Box(league)});
+        block.Setup(PackEvent(ClanRatingLeagueSetup{.league = league}));
         y += height;
     }
     m_contentLeague->SetSize(1, y);
@@ -242,7 +227,7 @@ void ClansTournament::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e != KelEvent::ClanRefresh) return;
     SetTableTab(m_currentTab);
-    if (const Clan* clan = UnpackEvent<ClanRefreshEvent>(param).clan) ShowClan(*clan);
+    if (const auto clan = UnpackEvent<ClanRefreshMessage>(param).clan) ShowClan(*clan);
 }
 
 void ClansTournament::OnChildClick(const KelViewEventArgs& e) {

@@ -13,6 +13,13 @@ class IFriendsManager;
 /// The tournament table shown: the running week's, or the last one's.
 ENUM(ClanTableTab, CurrentWeek, NextWeek);
 
+/// What a line of the clan rating is set up with: the clan, its place and its award.
+struct ClanRatingLineSetup {
+    std::shared_ptr<Clan> clan;
+    int place = 0;
+    CurrencyValue award;
+};
+
 /// One clan of a league's standings.
 class ClanRatingLine final : public BKController {
 public:
@@ -29,6 +36,11 @@ private:
     int m_place = -1;
     CurrencyValue m_awardCurrencyValue;
     std::vector<Color> m_colors;  ///< Of the first three places, then of every later one.
+};
+
+/// What a league's block of the rating is set up with.
+struct ClanRatingLeagueSetup {
+    ClansLeague league;
 };
 
 /// A league of the tournament: its name, its first three prizes and its clans in order.

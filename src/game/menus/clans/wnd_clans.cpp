@@ -6,6 +6,7 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/menus/clans/clans_research.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
@@ -48,7 +49,7 @@ void WndClans::Init() {
     m_panels = {m_panelTournament, m_panelCommon, m_panelCoffers, m_panelResearch, m_panelFees};
     EnableEvents();
     if (!m_clan) return;
-    if (m_panelResearch) m_panelResearch->Setup({m_clan});
+    if (m_panelResearch) m_panelResearch->Setup(PackEvent(ClansResearchSetup{.clan = m_clan}));
     std::vector<int> unplaced;
     for (int tab = 0; tab < std::ssize(m_panels); ++tab) {
         if (!m_panels[tab]) unplaced.push_back(tab);

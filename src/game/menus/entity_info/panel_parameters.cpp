@@ -4,7 +4,9 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
+#include "game/contracts/economy/i_ui_bank_item.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/preview_message.h"
 #include "game/contracts/messages/tank_tree_preview_message.h"
 #include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/profile/i_unit.h"
@@ -34,16 +36,6 @@ constexpr float kFaintButton = 0.2f;
 struct PanelParametersSetup {
     std::optional<std::vector<UIParameter>> parameters;
     std::optional<KelWindow> parent;
-};
-
-/// `KelEvent::Preview` [whether the hangar shows the thing's preview].
-struct PreviewEvent {
-    bool isPreviewing = false;
-};
-
-/// What the comparison card is set up with: the unit of the tree to compare.
-struct PanelCompareSetup {
-    IUIUnit* unit = nullptr;
 };
 
 }  // namespace
@@ -82,8 +74,8 @@ void PanelParameters::KelEventHandler(KelEvent e, const KelParams& param) {
         }
         return;
     case KelEvent::Preview:
-        return View().PlayAnimation(UnpackEvent<PreviewEvent>(param).isPreviewing ? KelAnimationEvent::Cease
-                                                                                  : KelAnimationEvent::Actuate);
+        return View().PlayAnimation(UnpackEvent<PreviewMessage>(param).isPreviewing ? KelAnimationEvent::Cease
+                                                                                    : KelAnimationEvent::Actuate);
     case KelEvent::TankTreePreview: {
         const KelAnimationEvent look =
             UnpackEvent<TankTreePreviewMessage>(param).isPreviewing ? KelAnimationEvent::Cease : KelAnimationEvent::Actuate;
@@ -185,7 +177,7 @@ void PanelCompare::Set(const KelParams& param) {
     m_unit = UnpackEvent<PanelCompareSetup>(param).unit;
     if (!m_unit) return;
     // The card fills itself from what it shows and where; here it is a unit of the tree, not the current one.
-    m_slot->Set({*m_unit, EntityType::Unit, false});
+    m_slot->Set(PackEvent(ItemBottomSetup{.item = m_unit, .type = EntityType::Unit, .isCurrent = false}));
     const std::vector<UIParameter> base = m_unit->GetUIParameters(true, false);
     m_parameters->UpdateUI(&base);
     UpdateButton();

@@ -41,6 +41,11 @@ private:
     KelWindow m_parentWindow = KelWindow::Hangar;
 };
 
+/// What the comparison card is set up with: the unit of the tree to compare.
+struct PanelCompareSetup {
+    IUIUnit* unit = nullptr;
+};
+
 /// One unit of the unit tree beside its card and its base parameters, with a button for what the player can do with it. A
 /// press anywhere on the panel asks the store to do that.
 class PanelCompare final : public BKController {

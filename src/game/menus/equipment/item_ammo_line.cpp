@@ -29,13 +29,6 @@ constexpr int kPlusButton = 98;
 constexpr int kSoundSell = 20;
 constexpr int kSoundBuy = 12;
 
-/// What a line of ammunition is set up with: the ammunition, the weapon it is for and whether it is paid in gold.
-struct ItemAmmoLineSetup {
-    std::shared_ptr<IConsumable> ammo;
-    int coUnitId = 0;
-    bool isGold = false;
-};
-
 }  // namespace
 
 void ItemAmmoLine::Describe(Fields& fields) {

@@ -13,10 +13,17 @@ class ICoUnit;
 class IConsumable;
 class IUI;
 
+/// What a line of ammunition is set up with: the ammunition, the weapon it is for and whether it is paid in gold.
+struct ItemAmmoLineSetup {
+    std::shared_ptr<IConsumable> ammo;
+    int coUnitId = 0;
+    bool isGold = false;
+};
+
 /// One kind of ammunition of one weapon in the ammunition window: a slider, in packs, from nothing to the weapon's capacity,
 /// whose distance from the rounds carried makes the button buy or sell that many packs, and a toggle for refilling the slot
 /// after each battle. A kind above the player's level is locked: the line only sells what the weapon carries of it and names
-/// the level that unlocks it. It is set up with [ammunition, weapon id, whether its plus button beckons].
+/// the level that unlocks it.
 class ItemAmmoLine final : public BKController {
 public:
     void Describe(Fields& fields) override;

@@ -14,16 +14,6 @@ std::string CountOf(const IUIEntity& entity) {
     return entity.EntityType() == EntityType::Ammunition ? std::to_string(entity.Amount().Whole()) : std::string();
 }
 
-/// What a loadout set's cell is set up with: whether the set is ready; none, as in battle, when it is not told.
-struct ItemLoadoutSetSetup {
-    std::optional<bool> isReady;
-};
-
-/// What a loadout's weapon or equipment cell is set up with: the entity in it, or none for an empty cell.
-struct LoadoutCellSetup {
-    IUIEntity* entity = nullptr;
-};
-
 }  // namespace
 
 void ItemLoadoutSet::Describe(Fields& fields) {

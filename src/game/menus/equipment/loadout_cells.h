@@ -5,6 +5,16 @@
 
 namespace Orv {
 
+/// What a loadout set's cell is set up with: whether the set is ready; none, as in battle, when it is not told.
+struct ItemLoadoutSetSetup {
+    std::optional<bool> isReady;
+};
+
+/// What a loadout's weapon or equipment cell is set up with: the entity in it, or none for an empty cell.
+struct LoadoutCellSetup {
+    IUIEntity* entity = nullptr;
+};
+
 /// One loadout set of the loadout window, a hangar slot; its badge warns of a set that is not ready for battle.
 class ItemLoadoutSet final : public BKController {
 public:

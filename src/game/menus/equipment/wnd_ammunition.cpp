@@ -6,6 +6,7 @@
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/messages/entity_bought_message.h"
 #include "game/contracts/profile/ui_parameter.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/equipment/ammunition_kinds.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr int kCloseInfoButton = 10;
 constexpr int kBackButton = 100;
 constexpr int kBeckoningLine = 1;
-
-/// What `KelEvent::EntityBought` carries for the ammunition page: the entities bought.
-struct AmmunitionBoughtEvent {
-    std::vector<std::shared_ptr<IUIEntity>> bought;
-};
 
 }  // namespace
 
@@ -88,7 +84,7 @@ void WndAmmunition::ShowLines() {
             line->View().index = static_cast<int>(k);
             m_items.emplace_back(*line);
         }
-        m_items[k]->Setup({m_ammo[k], m_coUnitId, k == kBeckoningLine});
+        m_items[k]->Setup(PackEvent(ItemAmmoLineSetup{.ammo = m_ammo[k], .coUnitId = m_coUnitId, .isGold = k == kBeckoningLine}));
     }
     // Lines left over from a weapon with more kinds would still trade for that weapon.
     for (std::size_t k = m_ammo.size(); k < m_items.size(); ++k) m_items[k]->View().Kill();
@@ -146,7 +142,7 @@ void WndAmmunition::ShowParameters(const IConsumable& ammo) {
 }
 
 void WndAmmunition::OnBought(const KelParams& param) {
-    for (const auto& bought : UnpackEvent<AmmunitionBoughtEvent>(param).bought) {
+    for (const auto& bought : UnpackEvent<EntityBoughtMessage>(param).entities) {
         if (!bought) continue;
         IUIEntity* own = m_ui->GetUnitConsumable(bought->ID());
         auto fresh = std::dynamic_pointer_cast<IConsumable>(own ? Share(*own) : bought);

@@ -99,7 +99,7 @@ void WndLoadout::UpdateSets() {
         const bool ready = i >= owned || IsComplete(i);
         if (ready) m_readySlots.push_back(i);
         KelController& cell = *m_itemsSets[i];
-        cell.Setup({ready});
+        cell.Setup(PackEvent(ItemLoadoutSetSetup{.isReady = ready}));
         KelView& view = cell.View();
         if (i < owned) {
             view.EnableWidget("Icon", false);
@@ -152,18 +152,18 @@ void WndLoadout::UpdateUI() {
         for (const auto& cell : cells) {
             if (!cell) continue;
             if (type == EntityType::Unit) {
-                cell->Setup(m_currentUnitLocal ? KelParams{*m_currentUnitLocal} : KelParams());
+                cell->Setup(PackEvent(LoadoutCellSetup{.entity = m_currentUnitLocal}));
             } else if (IsWeapon(type)) {
                 const CoUnitSlotType slot = type == EntityType::WeaponMain         ? CoUnitSlotType::Main
                                             : type == EntityType::WeaponAdditional ? CoUnitSlotType::Secondary
                                                                                    : CoUnitSlotType::Melee;
                 ICoUnit* weapon = m_currentUnitLocal ? m_currentUnitLocal->InstalledCoUnits().GetBySlotType(slot) : nullptr;
-                cell->Setup(weapon ? KelParams{*weapon} : KelParams());
+                cell->Setup(PackEvent(LoadoutCellSetup{.entity = weapon}));
             } else {
                 const std::vector<IUIEntity*> carried =
                     ui->EmptySetSelected() ? std::vector<IUIEntity*>() : ui->UnitConsumables();
                 const auto match = std::ranges::find(carried, cell->View().index, &IUIEntity::SlotID);
-                cell->Setup(match != carried.end() ? KelParams{**match} : KelParams());
+                cell->Setup(PackEvent(LoadoutCellSetup{.entity = match != carried.end() ? *match : nullptr}));
             }
         }
     }

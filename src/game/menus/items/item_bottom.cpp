@@ -27,15 +27,6 @@ bool IsOwned(Status status) {
     return status == Status::Bought || status == Status::Installed;
 }
 
-/// What a card of the bottom carousel is set up with: the thing shown, its kind, whether it is the current one, and a bank
-/// product whose discount the card shows.
-struct ItemBottomSetup {
-    IUIItem* item = nullptr;
-    EntityType type{};
-    bool isCurrent = false;
-    IUIBankItem* product = nullptr;  ///< The thing shown itself when it is a bank product.
-};
-
 }  // namespace
 
 std::optional<int> DiscountPercent(float price, float ribbonValue) {
@@ -53,7 +44,7 @@ void ItemBottom::Set(const KelParams& param) {
     const auto setup = UnpackEvent<ItemBottomSetup>(param);
     m_content = setup.item;
     m_type = setup.type;
-    m_current = setup.isCurrent;
+    m_current = setup.isCurrent.value_or(false);
     const auto* discount = dynamic_cast<const PurchasableItem*>(setup.product);
     // The thing shown comes first; a bank product after it is an item too.
     if (discount && static_cast<const IUIItem*>(discount) == m_content) discount = nullptr;

@@ -14,12 +14,20 @@ class IUIItem;
 /// before the offer truncates to 0, so that there is nothing to divide by.
 std::optional<int> DiscountPercent(float price, float ribbonValue);
 
+/// What a card of the bottom carousel is set up with: the thing shown, its kind, whether it is the current one, and a bank
+/// product whose discount the card shows.
+struct ItemBottomSetup {
+    IUIItem* item = nullptr;
+    EntityType type{};
+    std::optional<bool> isCurrent;   ///< Left out where a card is only refreshed.
+    IUIBankItem* product = nullptr;  ///< The thing shown itself when it is a bank product.
+};
+
 /// One card of the hangar's bottom carousel: a unit, module, weapon, consumable, camouflage or decal, with its level, lock,
 /// ownership mark, discount ribbon and, for a rented look, the time left. The bottom panel handles its clicks.
 class ItemBottom final : public BKController {
 public:
     void Describe(Fields& fields) override;
-    /// [the thing, the category, whether it is the current one, the bank product that sells it at a discount].
     void Set(const KelParams& param) override;
     void UpdateUI();
     void Clear();

@@ -10,15 +10,6 @@
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
-namespace {
-
-/// What a production's card is set up with.
-struct ItemProductionSetup {
-    std::shared_ptr<UiProduction> production;
-};
-
-}  // namespace
-
 void ItemProduction::Describe(Fields& fields) {
     BKController::Describe(fields);
     fields.Required("btnAction", m_btnAction);
@@ -26,10 +17,10 @@ void ItemProduction::Describe(Fields& fields) {
 }
 
 void ItemProduction::OnSetup(const KelParams& param) {
-    auto production = UnpackEvent<ItemProductionSetup>(param).production;
+    auto [production, delay] = UnpackEvent<ItemProductionSetup>(param);
     if (!production) return Log::Error("[ItemProduction] Set up without a production");
     if (!m_production) {
-        View().SetAnimationGlobalDelay(KelAnimationEvent::Open, param.Float());
+        View().SetAnimationGlobalDelay(KelAnimationEvent::Open, delay.value_or(0));
         View().SetAnimationGlobalDelay(KelAnimationEvent::Custom1, Random::Presentation().Range(0.5f, 2.5f));
         View().PlayAnimation(KelAnimationEvent::Custom1);
     }

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "game/ui_layer/screens/bk_controller.h"
 
 namespace Orv {
 
 class UiProduction;
+
+/// What a production's card is set up with: the production and, for a new card, when it opens.
+struct ItemProductionSetup {
+    std::shared_ptr<UiProduction> production;
+    std::optional<float> delay;  ///< Seconds before the card's first opening; left out when a card is renewed.
+};
 
 /// One production on the map: its picture, name and description, an action button that fills as its timer runs, and an
 /// information button. The production's model decides what they show and do.

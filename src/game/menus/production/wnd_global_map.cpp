@@ -7,21 +7,13 @@
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/production/production_renewal.h"
 #include "game/economy/production/ui_production.h"
 #include "game/menus/production/item_production.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
-namespace {
-
-/// What the end of a production's timer carries: the production.
-struct ProductionEvent {
-    std::shared_ptr<UiProduction> production;
-};
-
-}  // namespace
-
 void WndGlobalMap::Describe(Fields& fields) {
     BKController::Describe(fields);
     fields.Required("grid", m_grid);
@@ -51,7 +43,8 @@ void WndGlobalMap::AddCard(const std::shared_ptr<Production>& production, float 
     }
     if (!model) model = UiProduction::Create(services, production);
     if (!model) return Log::Error("[WndGlobalMap] Can't create unsupported in UI production of type '{}'", production->type);
-    KelController& card = AddItem(KelItem::ItemProduction, m_grid, production->id, {model, delay});
+    KelController& card = AddItem(KelItem::ItemProduction, m_grid, production->id,
+                                  PackEvent(ItemProductionSetup{.production = model, .delay = delay}));
     m_items.emplace_back(dynamic_cast<ItemProduction*>(&card));
 }
 
@@ -60,10 +53,11 @@ void WndGlobalMap::KelEventHandler(KelEvent e, const KelParams& param) {
     const bool isTimerEnd = e == KelEvent::ExchangeConsumable || e == KelEvent::BuyingBuffs || e == KelEvent::GoldMine ||
                             e == KelEvent::ExchangeAmmunition;
     if (!isTimerEnd) return;
-    const auto model = UnpackEvent<ProductionEvent>(param).production;
-    if (!model) return;
+    const auto renewal = UnpackEvent<ProductionRenewal>(param);
+    if (!renewal.production) return;
     for (const auto& card : m_items) {
-        if (card && card->View().index == param.Int()) return card->Setup({model});
+        if (card && card->View().index == renewal.id)
+            return card->Setup(PackEvent(ItemProductionSetup{.production = renewal.production}));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_store.h"
-#include "game/economy/production/ui_view_details_production.h"
+#include "game/economy/production/production_details_setup.h"
 #include "game/menus/production/production_picture.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -26,11 +26,6 @@ void ShowButton(BKController& button, const std::string& text, bool alone) {
     }
 }
 
-/// What the production's details box is set up with.
-struct WndGlobalMessageBoxSetup {
-    std::shared_ptr<UiViewDetailsProduction> details;
-};
-
 }  // namespace
 
 void WndGlobalMessageBox::Describe(Fields& fields) {
@@ -47,7 +42,7 @@ void WndGlobalMessageBox::Inject(Container& services) {
 }
 
 void WndGlobalMessageBox::OnSetup(const KelParams& param) {
-    m_productData = UnpackEvent<WndGlobalMessageBoxSetup>(param).details;
+    m_productData = UnpackEvent<ProductionDetailsSetup>(param).details;
     if (!m_productData) return Log::Error("[WndGlobalMessageBox] Set up without a production");
     View().Open();
     Fill();

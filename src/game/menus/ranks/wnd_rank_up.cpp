@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
+#include "game/contracts/profile/rank_up_setup.h"
 #include "game/menus/ranks/rank_looks.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -10,15 +11,6 @@
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
-namespace {
-
-/// What the new rank's window is set up with.
-struct WndRankUpSetup {
-    std::optional<RankUp> rankUp;
-};
-
-}  // namespace
-
 void WndRankUp::Describe(Fields& fields) {
     BKController::Describe(fields);
     fields.Optional("spritesIDs", m_spritesIDs);

@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
+#include "game/contracts/hangar/tournament_award_setup.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/social/rate_game_request.h"
 #include "game/contracts/ui_layer/i_options.h"
@@ -21,12 +22,6 @@ constexpr int kStars = 5;
 constexpr float kNoStarBelow = 0.05f;
 constexpr float kMessageWithoutReward = -534;
 constexpr float kCardsY = -60;
-
-/// What the tournament's award window is set up with: whether to show the sample awards, else the awards.
-struct WndTorneioAwardSetup {
-    bool isDemo = false;
-    std::vector<TournamentAward> awards;
-};
 
 }  // namespace
 
@@ -94,7 +89,7 @@ void WndTorneioAward::Describe(Fields& fields) {
 
 void WndTorneioAward::OnSetup(const KelParams& param) {
     auto setup = UnpackEvent<WndTorneioAwardSetup>(param);
-    if (setup.isDemo) {
+    if (setup.isDemo.value_or(false)) {
         m_awards = DemoTorneioAwards(KelTools::_50x50());
     } else {
         m_awards = std::move(setup.awards);

@@ -3,6 +3,8 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "game/server_link/http/i_server_list.h"
+#include "game/server_link/http/server_choice_messages.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 
@@ -104,10 +106,11 @@ void WndPickServer::OnChildClick(const KelViewEventArgs& e) {
 
 void WndPickServer::Confirm() {
     const int index = m_picked->View().index;
-    if (!m_pickRegion) return KelGUI::Event(KelEvent::TamricServerPicked, {index});
+    if (!m_pickRegion) return KelGUI::Event(KelEvent::TamricServerPicked, PackEvent(ServerPickedMessage{.index = index}));
     m_serverList->StopPingRegions();
     const auto regions = m_serverList->PhotonAvailableRegions();
-    if (const Region* region = regions.Find(m_items.Keys()[index])) KelGUI::Event(KelEvent::PhotonServerPicked, {Box(*region)});
+    if (const Region* region = regions.Find(m_items.Keys()[index]))
+        KelGUI::Event(KelEvent::PhotonServerPicked, PackEvent(PhotonServerPickedMessage{.region = *region}));
 }
 
 }  // namespace Orv

@@ -21,12 +21,6 @@ Color Opaque(Color color) {
     return color;
 }
 
-/// What a unit's card in the tree is set up with: the unit and whether the card is the one chosen.
-struct ItemTankTreeSetup {
-    IUIUnit* unit = nullptr;
-    bool isChosen = false;
-};
-
 }  // namespace
 
 std::string ItemTankTree::ShortName(const std::string& name) {

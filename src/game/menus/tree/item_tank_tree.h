@@ -7,6 +7,12 @@ namespace Orv {
 
 class IUIUnit;
 
+/// What a unit's card in the tree is set up with: the unit and whether the card is the one chosen.
+struct ItemTankTreeSetup {
+    IUIUnit* unit = nullptr;
+    bool isChosen = false;
+};
+
 /// A unit's node in the research tree: its picture, class, required level, name and price, with marks for locked, bought and
 /// on sale, and colours of its own for premium units. Its eye button follows the node's selection, and a click anywhere in
 /// the node is announced through `OnEyeToggled`.

@@ -20,6 +20,7 @@
 #include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/realtime/connection/battle_pause_message.h"
 #include "game/realtime/connection/now_im_master.h"
 #include "game/realtime/connection/photon_controller.h"
 #include "game/server_link/assets/i_scene_manager.h"
@@ -75,7 +76,8 @@ void BattleConnectManager::OnApplicationPause(bool isPaused) {
         if (++m_pausesCount > allowed) m_battleController->EndBattle(EndBattleCause::ApplicationPaused, true);
     }
     m_logger->Warning("OnApplicationPause {}, delta: {}, pauses: {} of {}", Value(isPaused), length, m_pausesCount, allowed);
-    Event(Message::BattlePause, {isPaused, length, m_pausesCount, allowed});
+    Event(Message::BattlePause,
+          Pack(BattlePauseMessage{.isPaused = isPaused, .length = length, .pausesCount = m_pausesCount, .allowed = allowed}));
 }
 
 void BattleConnectManager::OnConnected() {

@@ -59,7 +59,7 @@ private:
     void TakeMaster(int previousMaster);
     void GiveMaster(const RoomPlayer& player);
     Routine SetMaster(Handle<PlayerController> newcomer);
-    void AnnounceMaster(const std::string& label, Value wasHandedHere);
+    void AnnounceMaster(const std::string& label, std::optional<bool> wasHandedHere);
 
     IUI* m_ui = nullptr;
     ISceneManager* m_sceneManager = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/rooms/room_client.h"
 #include "game/contracts/realtime/master_chooser_by_score.h"
+#include "game/contracts/realtime/master_switched_message.h"
 #include "game/contracts/realtime/room_keys.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
@@ -65,13 +66,15 @@ Routine BattleConnectManager::SetMaster(Handle<PlayerController> newcomer) {
     }
     GiveMaster(*rival);
     m_logger->Log("Пришел новый игрок: {}. Передаю мастера eму", rival->nickname);
-    AnnounceMaster("gave master " + rival->nickname, nullptr);
+    AnnounceMaster("gave master " + rival->nickname, std::nullopt);
 }
 
-void BattleConnectManager::AnnounceMaster(const std::string& label, Value wasHandedHere) {
+void BattleConnectManager::AnnounceMaster(const std::string& label, std::optional<bool> wasHandedHere) {
     const RoomPlayer& local = Rooms().LocalPlayer();
-    Event(Message::MasterSwitched,
-          {Box(m_chooserMaster->GetFactorsValue(local)), m_chooserMaster->GetScores(local), label, wasHandedHere});
+    Event(Message::MasterSwitched, Pack(MasterSwitchedMessage{.factors = m_chooserMaster->GetFactorsValue(local),
+                                                              .scores = m_chooserMaster->GetScores(local),
+                                                              .label = label,
+                                                              .wasHandedHere = wasHandedHere}));
 }
 
 }  // namespace Orv

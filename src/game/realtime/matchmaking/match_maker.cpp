@@ -14,6 +14,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/realtime/matchmaking/group_draw.h"
+#include "game/realtime/matchmaking/match_maker_update_message.h"
 #include "game/realtime/matchmaking/room_choice.h"
 #include "game/realtime/matchmaking/room_info_manager.h"
 #include "game/realtime/players/local_player.h"
@@ -63,7 +64,7 @@ Routine MatchMaker::ReportProgress() {
     const OrderedMap<UnitClass, int> players{{UnitClass::Light, 0}, {UnitClass::Medium, 0}, {UnitClass::Heavy, 0}};
     co_await Seconds(kOpeningSeconds);
     while (true) {
-        Event(Message::MatchMakerUpdate, {Box(players), m_average});
+        Event(Message::MatchMakerUpdate, Pack(MatchMakerUpdateMessage{.players = players, .average = m_average}));
         co_await Seconds(m_updateTime);
     }
 }

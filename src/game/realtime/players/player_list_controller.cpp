@@ -18,6 +18,7 @@
 #include "game/contracts/messages/unit_battle_selected_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/player_disconnected.h"
+#include "game/contracts/realtime/player_joined_message.h"
 #include "game/contracts/realtime/player_left_message.h"
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -25,6 +26,7 @@
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/realtime/players/local_player.h"
+#include "game/realtime/players/player_connected_message.h"
 #include "game/realtime/players/player_controller.h"
 #include "game/realtime/players/player_team_changed.h"
 #include "game/realtime/players/team_choice.h"
@@ -149,8 +151,9 @@ void PlayerListController::AddPlayer(PlayerController& player) {
     if (record->CurrentUnitID() > 0) OnUnitSelected(record->ID(), record->CurrentUnitID());
 
     RefreshMyStat();
-    Event(Message::PlayerConnected, {player, Players()});
-    Event(Message::Connected, {record->Name(), record->Team(), record->ID()});
+    Event(Message::PlayerConnected, Pack(PlayerConnectedMessage{.player = &player, .players = Players()}));
+    Event(Message::Connected,
+          Pack(PlayerJoinedMessage{.nickname = record->Name(), .team = record->Team(), .playerId = record->ID()}));
     m_logger->Log("AddPlayer: {}, id: {}, team: {}, unit: {}, total: {}", record->Name(), record->ID(), record->Team(),
                   record->CurrentUnitID(), Players().size());
 }

@@ -7,6 +7,7 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
+#include "game/contracts/messages/pre_loading_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/foundation/launch_settings.h"
@@ -53,7 +54,7 @@ Routine AssetBundlesLoader::Load() {
         OnStartBundlesLoaded();
         co_return;
     }
-    Event(Message::PreLoading, {"Проверка ресурсов", 0});
+    Event(Message::PreLoading, Pack(PreLoadingMessage{.text = "Проверка ресурсов", .progress = 0}));
     co_await DownloadStartBundlesAsync();
 }
 
@@ -83,8 +84,8 @@ Routine AssetBundlesLoader::ReportProgress(LoadHandle download) {
     while (!download.IsDone()) {
         const DownloadStatus status = download.Download();
         const float megabytesLeft = static_cast<float>(status.totalBytes - status.downloadedBytes) * kByteToMegabyte;
-        Event(Message::PreLoading,
-              {Format("Осталось скачать: {0:0.00} MB", megabytesLeft), (status.Fraction() - start) / (1 - start)});
+        Event(Message::PreLoading, Pack(PreLoadingMessage{.text = Format("Осталось скачать: {0:0.00} MB", megabytesLeft),
+                                                          .progress = (status.Fraction() - start) / (1 - start)}));
         co_await Seconds(kProgressSeconds);
     }
 }
@@ -92,7 +93,7 @@ Routine AssetBundlesLoader::ReportProgress(LoadHandle download) {
 void AssetBundlesLoader::OnStartBundlesLoaded() {
     m_signalBus->Publish(Signals::BundlesLoadedSignal{});
     m_isLoaded = true;
-    Event(Message::PreLoading, {true, 1.0f});
+    Event(Message::PreLoading, Pack(PreLoadingMessage{.isDone = true, .progress = 1}));
 }
 
 }  // namespace Orv

@@ -11,6 +11,9 @@
 #include "game/contracts/battle/i_battle_statistics.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/data_inited_message.h"
+#include "game/contracts/messages/load_map_complete_message.h"
+#include "game/contracts/messages/load_map_process_message.h"
 #include "game/contracts/messages/load_map_request_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_match_maker.h"
@@ -28,11 +31,6 @@ namespace Orv {
 namespace {
 
 constexpr int kLoadAttempts = 3;
-
-/// `Message::DataInited` [whether the hangar's data came for the first time].
-struct DataInitedMessage {
-    bool isFirst = false;
-};
 
 }  // namespace
 
@@ -126,12 +124,12 @@ void Scenes::OnMapLoaderAppeared() {
 }
 
 Routine Scenes::LoadMap() {
-    Event(Message::LoadMapProcess, {m_mapToLoad, 0.0f});
-    Event(Message::LoadMapProcess, {0.25f});
+    Event(Message::LoadMapProcess, Pack(LoadMapProcessMessage{.map = m_mapToLoad.get(), .progress = 0}));
+    Event(Message::LoadMapProcess, Pack(LoadMapProcessMessage{.progress = 0.25f}));
     co_await NextFrame();
     EnterBattle();
     co_await NextFrame();
-    Event(Message::LoadMapProcess, {0.5f});
+    Event(Message::LoadMapProcess, Pack(LoadMapProcessMessage{.progress = 0.5f}));
 }
 
 void Scenes::EnterBattle() {
@@ -201,8 +199,8 @@ void Scenes::OnSceneLoaded() {
 
 void Scenes::AnnounceChange(bool wasInBattle) {
     const bool isBackFromBattle = InHangar() && wasInBattle;
-    Event(Message::LoadMapProcess, {1});
-    Event(Message::LoadMapComplete, {m_currentMap, wasInBattle});
+    Event(Message::LoadMapProcess, Pack(LoadMapProcessMessage{.progress = 1}));
+    Event(Message::LoadMapComplete, Pack(LoadMapCompleteMessage{.map = m_currentMap.get(), .wasInBattle = wasInBattle}));
     if (isBackFromBattle) Event(Message::BattleResult);
 }
 

@@ -11,6 +11,7 @@
 #include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/master_chooser_by_score.h"
+#include "game/contracts/realtime/master_switched_message.h"
 #include "game/contracts/realtime/room_keys.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/foundation/i_development_data.h"
@@ -94,8 +95,9 @@ Json BattleServer::StartReport(const RoomInfo& room, bool isCreateRoom, bool roo
 
 void BattleServer::ReportMastership() const {
     const RoomPlayer& me = Rooms().LocalPlayer();
-    m_eventQueue->Reaction(Message::MasterSwitched,
-                           {Box(m_masterChooser->GetFactorsValue(me)), m_masterChooser->GetScores(me), "taked master"});
+    m_eventQueue->Reaction(Message::MasterSwitched, Pack(MasterSwitchedMessage{.factors = m_masterChooser->GetFactorsValue(me),
+                                                                               .scores = m_masterChooser->GetScores(me),
+                                                                               .label = "taked master"}));
 }
 
 void BattleServer::EndBattle(const std::string& disconnectCause, Outcome finished) {

@@ -5,14 +5,10 @@
 #include "game/server_link/http/data_transfer.h"
 #include "game/server_link/http/i_server_list.h"
 #include "game/server_link/http/manager.h"
+#include "game/server_link/http/server_choice_messages.h"
 
 namespace Orv {
 namespace {
-
-/// `Message::ServerApproved` [the game server's address].
-struct ServerApprovedMessage {
-    std::string url;
-};
 
 template <class Map>
 std::string CountOf(const std::optional<Map>& map) {

@@ -16,6 +16,7 @@
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_asset_bundles_loader.h"
 #include "game/server_link/http/credentials.h"
+#include "game/server_link/http/server_choice_messages.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window.h"
 
@@ -25,16 +26,6 @@ namespace {
 constexpr auto kServerKey = "ChosenPhotonServer";
 constexpr auto kRegionKey = "ChosenPhotonRegion";
 constexpr int kNoServer = -1;
-
-/// `Message::ServerPicked` [the place of the game server in the list].
-struct ServerPickedMessage {
-    int index = kNoServer;
-};
-
-/// `Message::PhotonServerPicked` [the room region chosen, boxed].
-struct PhotonServerPickedMessage {
-    std::optional<Region> region;
-};
 
 std::string Listed(const HttpHeaders& headers) {
     std::string text;
@@ -160,7 +151,7 @@ void ServerList::ServerPicked(int index) {
     store.SetString("URL", url);
     store.Save();
 
-    Event(Message::ServerApproved, {url});
+    Event(Message::ServerApproved, Pack(ServerApprovedMessage{.url = url}));
     m_regionChoice = m_onUpdatePing.Subscribe([this] { SelectStartRegion(); });
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
+#include "game/contracts/social/ads_clip_setup.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -73,7 +75,7 @@ void LocalInterstitialAds::Show(const std::shared_ptr<Ad>& ad) {
     m_showing = ad;
     m_isPlaying = true;
     m_secondsLeft = m_clipSeconds;
-    KelGUI::Show(KelWindow::AdsClip, {static_cast<IAdClip&>(*this)});
+    KelGUI::Show(KelWindow::AdsClip, PackEvent(WndAdsClipSetup{.clip = this}));
 }
 
 void LocalInterstitialAds::OnFrame() {

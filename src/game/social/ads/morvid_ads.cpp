@@ -4,10 +4,12 @@
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "game/contracts/messages/cheat_message.h"
+#include "game/contracts/social/ads_clip_setup.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/i_console.h"
 #include "game/social/ads/ads_news.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -99,7 +101,7 @@ void MorvidAds::Play(float seconds) {
     m_isPlaying = true;
     m_playingSeconds = seconds;
     m_secondsLeft = seconds;
-    KelGUI::Show(KelWindow::AdsClip, {static_cast<IAdClip&>(*this)});
+    KelGUI::Show(KelWindow::AdsClip, PackEvent(WndAdsClipSetup{.clip = this}));
 }
 
 void MorvidAds::Force(std::optional<ShowResult> result) {

@@ -27,6 +27,7 @@
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_server_list.h"
 #include "game/ui_framework/core/kel_window.h"
+#include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {
 namespace {
@@ -34,11 +35,6 @@ namespace {
 using Tutorial = AppmetricaTutorialEvent;
 
 constexpr int kPriority = 3;
-
-/// A window that opened, as `Message::WindowOpened` carries it.
-struct WindowOpenedNews {
-    KelWindow window = KelWindow::None;
-};
 
 /// What the funnel reads of a `Message::LayoutRequest`: the window, and for the hangar's tutorial the step, which is the
 /// element that the step highlights, the one int that the tutorial sends.
@@ -102,7 +98,7 @@ void Analytics::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::ServerApproved: return Step(Tutorial::HelloLoadingBundles);
     case Message::PreLoading:
-        if (!Unpack<PreLoadingMessage>(parameters).isDone) return;
+        if (!Unpack<PreLoadingMessage>(parameters).isDone.value_or(false)) return;
         m_appMetrica->Init();
         return Step(Tutorial::HelloLoadingConfig);
     case Message::LayoutRequest: return OnLayoutRequest(parameters);
@@ -122,7 +118,7 @@ void Analytics::Reaction(Message message, const Parameters& parameters) {
     case Message::StoreCallBack: return OnStoreCallBack(parameters);
     case Message::SlotBought: return OnSlotBought();
     case Message::WindowOpened:
-        if (Unpack<WindowOpenedNews>(parameters).window == KelWindow::MatchMaker) OnMatchMakerOpened();
+        if (Unpack<WindowOpenedEvent>(parameters).window == KelWindow::MatchMaker) OnMatchMakerOpened();
         return;
     case Message::ProfileUpdated:
         if (m_profile) m_appMetrica->ReportUserProfileLevel(m_profile->LevelCalculator().Level());

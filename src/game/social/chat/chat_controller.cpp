@@ -12,6 +12,8 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/contracts/realtime/player_joined_message.h"
+#include "game/contracts/realtime/player_left_message.h"
 #include "game/contracts/social/battle_chat_buttons.h"
 #include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/ui_layer/control_messages.h"
@@ -36,13 +38,6 @@ constexpr int kChatMessage = static_cast<int>(Message::ChatMessage);
 std::string PlayerNameOf(const IUnitBehaviour* unit) {
     return unit && unit->PlayerData() ? unit->PlayerData()->Name() : "";
 }
-
-/// A player who came or went, as `Message::Connected` and `Message::Disconnected` carry it.
-struct RoomNotice {
-    std::string nick;
-    int team = 0;
-    int playerId = 0;
-};
 
 }  // namespace
 
@@ -118,20 +113,21 @@ void ChatController::OnButton(const Parameters& parameters) {
 
 void ChatController::OnNotice(Message message, const Parameters& parameters) {
     if (!Rooms().IsMaster()) return;
-    const auto notice = Unpack<RoomNotice>(parameters);
-    Line line{.nick = notice.nick, .team = notice.team};
+    Line line{};
     if (message == Message::Connected) {
-        line.kind = ChatMessage::Connected;
-        line.playerId = notice.playerId;
+        const auto joined = Unpack<PlayerJoinedMessage>(parameters);
+        line = {.kind = ChatMessage::Connected, .nick = joined.nickname, .team = joined.team, .playerId = joined.playerId};
     } else if (message == Message::Disconnected) {
-        if (notice.playerId == Rooms().LocalActor()) return;
-        line.kind = ChatMessage::Disconnected;
+        const PlayerLeftMessage left = PlayerLeftMessage::FromParameters(parameters);
+        if (left.playerId == Rooms().LocalActor()) return;
+        line = {.kind = ChatMessage::Disconnected, .nick = left.nickname, .team = left.team};
     } else {
         const auto fall = Unpack<UnitDestroyedMessage>(parameters);
-        line.kind = ChatMessage::Destroy;
-        line.nick = PlayerNameOf(fall.killer);
-        line.text = PlayerNameOf(fall.victim);
-        line.universalId = fall.shellType ? fall.universalId : 0;  // a fall without a weapon names none as 0
+        line = {.kind = ChatMessage::Destroy,
+                .nick = PlayerNameOf(fall.killer),
+                .text = PlayerNameOf(fall.victim),
+                .team = fall.killerTeam,
+                .universalId = fall.shellType ? fall.universalId : 0};  // a fall without a weapon names none as 0
     }
     line.icon = GetIcon(line.kind);
     SendRPC(line);

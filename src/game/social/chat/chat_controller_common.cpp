@@ -14,9 +14,11 @@
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/social/chat/chat.h"
+#include "game/social/chat/chat_line_request.h"
 #include "game/social/chat/new_event_notice.h"
 #include "game/social/chat/smile_kit.h"
 #include "game/ui_framework/core/kel_window.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 
 namespace Orv {
@@ -28,17 +30,6 @@ constexpr auto kLastClanLineKey = "IdLastChatClanMessage";
 std::string RoomName(ChatTab tab) {
     return ToLower(EnumName(tab));
 }
-
-/// A line for the chat, as a `Message::DataRequest` for `SetChatMessage` carries it after its address.
-struct ChatLineRequest {
-    ChatTab tab = ChatTab::Unspecified;
-    std::string text;
-};
-
-/// A window that closed, as `Message::WindowClosed` carries it.
-struct ChatWindowClosedNews {
-    KelWindow window = KelWindow::None;
-};
 
 }  // namespace
 
@@ -80,7 +71,7 @@ void ChatControllerCommon::Reaction(Message message, const Parameters& parameter
         if (DataAddress::FromParameters(parameters).type == DataType::Server) OnAnswer(parameters);
         return;
     case Message::WindowClosed:
-        if (Unpack<ChatWindowClosedNews>(parameters).window != KelWindow::Chat) return;
+        if (Unpack<WindowClosedEvent>(parameters).window != KelWindow::Chat) return;
         m_chat.clear();
         m_currentChatTab = ChatTab::Country;
         return;

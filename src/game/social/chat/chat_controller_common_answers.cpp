@@ -1,7 +1,7 @@
-#include "game/contracts/clans/clan_member.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/social/clan_member_offer.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/social/chat/chat.h"
@@ -40,7 +40,7 @@ void ChatControllerCommon::ReadClanRoom(const JsonPrefs& answer) {
     std::vector<ClanMember> applicants;
     for (const Json& request : answer.ValueObjectList("requests")) {
         applicants.emplace_back(request);
-        Event(Message::ClanMemberOffer, {applicants});
+        Event(Message::ClanMemberOffer, Pack(ClanMemberOfferMessage{.members = applicants}));
     }
     for (const Json& line : answer.ValueObjectList("messages")) SetIdLastChatClanMessage(ExtractOrDefault(line, "messageId", 0));
     AddLines(ChatTab::Clan, answer.Value("messages"));

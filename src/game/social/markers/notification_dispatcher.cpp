@@ -10,18 +10,10 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 
 namespace Orv {
-namespace {
-
-/// A window that came on show, as `Message::WindowAppeared` carries it.
-struct WindowAppearedNews {
-    KelWindow window = KelWindow::None;
-};
-
-}  // namespace
-
 void NotificationDispatcher::Describe(Fields& fields) {
     fields.Required("notifications", m_notifications);
 }
@@ -50,7 +42,7 @@ void NotificationDispatcher::Reaction(Message message, const Parameters& paramet
     switch (message) {
     case Message::ProfileUpdated: return Load();
     case Message::Page: return OnPage(Unpack<PageMessage>(parameters).page);
-    case Message::WindowAppeared: return OnWindowAppeared(Unpack<WindowAppearedNews>(parameters).window);
+    case Message::WindowAppeared: return OnWindowAppeared(Unpack<WindowAppearedMessage>(parameters).window);
     case Message::Notification: return TakeNews(Unpack<MarkerNews>(parameters));
     case Message::UnitHangarSelectedConfirmed:
         m_selectedUnit = m_mainData->GetUnitHangar(Unpack<UnitHangarSelectedMessage>(parameters).unitId);

@@ -7,7 +7,7 @@
 #include "game/combat/throwables/throwable_hit_dispatcher.h"
 #include "game/combat/zones/i_damage_zone_controller.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
-#include "game/contracts/battle/statistic_parameter.h"
+#include "game/contracts/battle/statistic_deeds.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/hp_changed_message.h"
@@ -94,7 +94,7 @@ void SoldierController::Death(int attackerID) {
     m_buffController->RemoveAllBuffs();
     if (IsMine()) {
         Event(Message::StatisticUpdate,
-              {StatisticParameter::Deaths, m_unitData.unitId, m_currentWeapon->Parameters().BaseInfo().ID()});
+              Pack(DeathDeed{.unitId = m_unitData.unitId, .weaponId = m_currentWeapon->Parameters().BaseInfo().ID()}));
         for (const auto& consumable : m_installedBattleConsumables.GetBattleList()) consumable->Reset();
         if (m_isAiming) m_messageBroker.Publish(AimingChangedSignal{false});
     }

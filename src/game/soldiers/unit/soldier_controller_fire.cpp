@@ -9,7 +9,7 @@
 #include "game/combat/hits/shell_hit_dispatcher.h"
 #include "game/combat/zones/i_damage_zone_controller.h"
 #include "game/contracts/battle/i_battle_controller.h"
-#include "game/contracts/battle/statistic_parameter.h"
+#include "game/contracts/battle/statistic_deeds.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/effects/i_crash_trigger.h"
 #include "game/contracts/effects/i_effects.h"
@@ -152,14 +152,15 @@ void SoldierController::ApplyAmmunitionBuffs(IUnitBehaviour& victim) {
 }
 
 void SoldierController::ReportShot(int damage) {
-    Value buffIds;
+    ShotDeed shot{.unitId = m_unitData.unitId,
+                  .ammunitionId = AmmunitionId(),
+                  .damage = damage,
+                  .weaponId = m_currentWeapon->Parameters().BaseInfo().ID()};
     if (const auto& ammunition = m_currentWeapon->CurrentConsumable()) {
-        std::vector<int> ids;
-        for (const UserBuff& buff : ammunition->Buffs()) ids.push_back(buff.buffData->id);
-        buffIds = std::move(ids);
+        shot.ammunitionBuffs.emplace();
+        for (const UserBuff& buff : ammunition->Buffs()) shot.ammunitionBuffs->push_back(buff.buffData->id);
     }
-    Event(Message::StatisticUpdate, {StatisticParameter::Shots, m_unitData.unitId, AmmunitionId(), damage,
-                                     m_currentWeapon->Parameters().BaseInfo().ID(), buffIds});
+    Event(Message::StatisticUpdate, Pack(shot));
 }
 
 int SoldierController::AmmunitionId() const {

@@ -14,6 +14,7 @@
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/messages/level_loaded_message.h"
 #include "game/contracts/messages/message_box_message.h"
+#include "game/contracts/messages/pre_loading_message.h"
 #include "game/contracts/messages/social_button_message.h"
 #include "game/contracts/messages/unit_battle_created_message.h"
 #include "game/contracts/profile/i_profile.h"
@@ -135,7 +136,7 @@ void PageManager::KelEventHandler(KelEvent e, const KelParams& param) {
     switch (e) {
     case KelEvent::ResolutionChanged: return KelManager::KelEventHandler(e, param);
     case KelEvent::VersionMatches: m_versionMatches = param.Bool(); return;
-    case KelEvent::PreLoading: m_bundlesLoaded |= param.Bool(); return;
+    case KelEvent::PreLoading: m_bundlesLoaded |= UnpackEvent<PreLoadingMessage>(param).isDone.value_or(false); return;
     case KelEvent::LoadMapResponse: return Layout(BKPage::BattleLoader, param);
     case KelEvent::ChangingHangarMap: m_isHangarMapChanging = true; return Event(KelEvent::LockUI, {true});
     case KelEvent::LevelLoaded:

@@ -2,6 +2,7 @@
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/data_inited_message.h"
 #include "game/contracts/messages/entity_selected_message.h"
 #include "game/contracts/messages/unit_hangar_selected_message.h"
 #include "game/contracts/profile/co_units_inventory.h"
@@ -51,7 +52,8 @@ void BKGUEStatic::SetData(BKGUEHangarData* data, bool isHangar) {
     if (!data) LetGoOfCurrentUnit();
     m_data = data;
     const bool isFirst = std::exchange(m_isFirstInit, false);
-    if (isHangar && data) KelGUI::Event(KelEvent::DataInited, {isFirst}, isFirst ? kFirstInitDelay : 0);
+    if (isHangar && data)
+        KelGUI::Event(KelEvent::DataInited, PackEvent(DataInitedMessage{.isFirst = isFirst}), isFirst ? kFirstInitDelay : 0);
 }
 
 BKGUEHangarData* BKGUEStatic::Data() const {

@@ -5,19 +5,8 @@
 namespace Orv {
 
 KelParams PickerSetup::ToParams() const {
-    return KelParams::New(static_cast<int>(labels.size()), selected, labels);
+    return PackEvent(PickerBag{.count = static_cast<int>(labels.size()), .selected = selected, .labels = labels});
 }
-
-namespace {
-
-/// The bag of a row of options, whose count, which comes first among the ints, is that of the labels.
-struct PickerBag {
-    int count = 0;
-    int selected = 0;
-    std::vector<std::string> labels;
-};
-
-}  // namespace
 
 PickerSetup PickerSetup::FromParams(const KelParams& params) {
     const auto bag = UnpackEvent<PickerBag>(params);

@@ -13,9 +13,16 @@ struct PickerSetup {
     int selected = 0;                 ///< The place of the selected one among the labels.
     std::vector<std::string> labels;  ///< One an option, laid out from right to left.
 
-    /// The bag [count, selected, labels].
+    /// The bag [count, selected, labels], a `PickerBag`.
     KelParams ToParams() const;
     static PickerSetup FromParams(const KelParams& params);
+};
+
+/// A row of options as its bag carries it: the count, which leads the ints, is that of the labels.
+struct PickerBag {
+    int count = 0;
+    int selected = 0;
+    std::vector<std::string> labels;
 };
 
 /// How the settings panels set up a picker that steps through a list with two arrows.

@@ -20,6 +20,7 @@
 #include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/screens/bk_controller.h"
 #include "game/ui_layer/tools/bk_resource_sprites.h"
+#include "game/ui_layer/tools/cursor_enabled_event.h"
 
 namespace Orv {
 namespace {
@@ -145,7 +146,7 @@ void ScreenTools::EnableCursor(bool enable) const {
     // Keys that move the focus leave the mouse where it is, so that its next click lands at once.
     input.LockCursor(!enable || (m_pages->IsGamepad() && !input.NavigatesByKeys()));
     const bool isLocked = m_world->Get<Window>().IsCursorLocked();
-    KelGUI::Event(KelEvent::CursorEnabled, {!isLocked, isLocked ? 1 : 0});
+    KelGUI::Event(KelEvent::CursorEnabled, PackEvent(CursorEnabledEvent{.isEnabled = !isLocked, .lockedFlag = isLocked ? 1 : 0}));
 }
 
 bool ScreenTools::NeedsCursor() const {

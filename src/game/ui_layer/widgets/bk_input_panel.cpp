@@ -15,19 +15,16 @@
 #include "game/contracts/social/battle_chat_buttons.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/social/chat/battle_chat_request.h"
+#include "game/social/chat/chat_line_request.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/widgets/outgoing_chat_event.h"
 
 namespace Orv {
 namespace {
-
-/// A line that a chat sent, as `KelEvent::OutgoingChatMessage` carries it.
-struct OutgoingChatEvent {
-    KelWindow from{};  ///< The window whose line sent it.
-};
 
 constexpr float kUnusableAlpha = 0.2f;
 
@@ -149,8 +146,8 @@ void BKInputPanel::OutgoingMessage(std::string text) {
         m_input->Event(Message::DataRequest, Pack(BattleChatRequest{.text = text}));
         m_input->Event(Message::ChatMessage, Pack(BattleChatVoiceCue{.key = ButtonKey::BattleChat}));
     } else {
-        KelGUI::Event(KelEvent::OutgoingChatMessage, {m_window});
-        m_tools->DataRequest({DataType::UI, m_dataKey, m_currentTab, text});
+        KelGUI::Event(KelEvent::OutgoingChatMessage, PackEvent(OutgoingChatEvent{.from = m_window}));
+        m_tools->DataRequest(Pack(ChatLineRequest{.key = m_dataKey, .tab = m_currentTab, .text = text}));
     }
     m_lastSended = std::move(text);
     Field().Select();
