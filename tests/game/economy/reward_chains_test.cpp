@@ -1,5 +1,6 @@
 #include "game/contracts/economy/donation_type.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/economy/chains/reward_chains_manager.h"
 #include "game/social/social_fixture.h"
 
@@ -148,8 +149,9 @@ TEST_F(RewardChainsTest, AVipRewardTakesOthersToTheBank) {
     Claim(RewardChainsManager::kAsVip);
     const auto requests = ui.Of(Message::DataRequest);
     ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(requests[0].Get<DataKey>(), DataKey::GetBankItems);
-    EXPECT_EQ(requests[0].Get<DonationType>(), DonationType::Premium);
+    const auto page = Unpack<BankPageRequest>(requests[0]);
+    EXPECT_EQ(page.key, DataKey::GetBankItems);
+    EXPECT_EQ(page.donation, DonationType::Premium);
     EXPECT_FALSE(Chains().RewardChainDataForPlayer()->isCreditedToday);
 }
 
