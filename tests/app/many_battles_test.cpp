@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/render/render_system.h"
@@ -19,6 +20,26 @@ double ResidentMegabytes() {
     double mapped = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> mapped >> resident;
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The resident size once the allocator has handed back the pages that it holds free: what the process really keeps. Without
+/// the trim the size swings by 10 MB from one battle to the next with what the allocator happens to keep.
+double KeptMegabytes() {
+    malloc_trim(0);
+    return ResidentMegabytes();
+}
+
+/// Megabytes that the allocator has handed out and not had back.
+double LiveHeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+/// The battle after which the process counts as warmed up: by then the driver has compiled the programs that the battles
+/// draw with, some of which a battle first needs several battles in, and the pools hold as many effects as a battle uses.
+int WarmBattle(int battles) {
+    constexpr int kWarmUp = 10;
+    return battles > 2 * kWarmUp ? kWarmUp : battles - 1;
 }
 
 struct ManyBattles : Testing::GameTest {
@@ -41,13 +62,15 @@ struct ManyBattles : Testing::GameTest {
 TEST_F(ManyBattles, DoNotGrowTheProcess) {
     Play("skip to hangar");
     const int battles = Testing::Rounds(3, 50);
-    double afterSecond = 0;
+    double warm = 0;
     for (int battle = 1; battle <= battles; ++battle) {
         ASSERT_NO_FATAL_FAILURE(FightOneBattle()) << "in battle " << battle;
-        if (battle == 2) afterSecond = ResidentMegabytes();
-        fmt::print("{:.1f} MB after battle {}\n", ResidentMegabytes(), battle);
+        const double resident = ResidentMegabytes(), kept = KeptMegabytes();
+        if (battle == WarmBattle(battles)) warm = kept;
+        fmt::print("after battle {}: {:.1f} MB resident, {:.1f} MB kept, {:.2f} MB of live heap\n", battle, resident, kept,
+                   LiveHeapMegabytes());
     }
-    if (kSizeCounts) EXPECT_LT(ResidentMegabytes(), afterSecond * 1.05);
+    if (kSizeCounts) EXPECT_LT(KeptMegabytes(), warm * 1.05) << "against " << warm << " MB after battle " << WarmBattle(battles);
 }
 
 }  // namespace

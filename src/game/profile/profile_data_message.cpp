@@ -20,21 +20,17 @@ std::optional<Json> JsonAt(const Parameters& parameters, std::size_t place) {
     return json ? std::optional(*json) : std::nullopt;
 }
 
-/// The values that follow the trees, in their order.
-struct ProfileDataTail {
-    int dailyBonusIndex = 0;
-    bool dailyBonusIsObtained = false;
-    int currentVehicle = 0;
-    std::optional<int> blocId;  ///< Left out by a server that knows no side of the player's.
-};
-
 }  // namespace
 
 Parameters ProfileDataMessage::ToParameters() const {
     ValueList values{ServerDataType::ProfileData, JsonOrNull(units), JsonOrNull(coUnits), JsonOrNull(presets)};
     if (weeklyAwards) values.emplace_back(*weeklyAwards);
     if (dailyChainActions) values.emplace_back(Box(JsonPrefs(Json::Object({{"PlayerDailyChainActions", *dailyChainActions}}))));
-    values.insert(values.end(), {dailyBonusIndex, dailyBonusIsObtained, currentVehicle, blocId});
+    const Parameters tail = Pack(Tail{.dailyBonusIndex = dailyBonusIndex,
+                                      .dailyBonusIsObtained = dailyBonusIsObtained,
+                                      .currentVehicle = currentVehicle,
+                                      .blocId = blocId});
+    values.insert(values.end(), tail.Values().begin(), tail.Values().end());
     return Parameters(std::move(values));
 }
 
@@ -44,7 +40,7 @@ ProfileDataMessage ProfileDataMessage::FromParameters(const Parameters& paramete
                                .presets = JsonAt(parameters, kPresets),
                                .weeklyAwards = JsonAt(parameters, kWeeklyAwards)};
     if (const auto* chains = parameters.Find<JsonPrefs>()) message.dailyChainActions = chains->Value("PlayerDailyChainActions");
-    const auto tail = Unpack<ProfileDataTail>(parameters);
+    const auto tail = Unpack<Tail>(parameters);
     message.dailyBonusIndex = tail.dailyBonusIndex;
     message.dailyBonusIsObtained = tail.dailyBonusIsObtained;
     message.currentVehicle = tail.currentVehicle;

@@ -11,6 +11,14 @@ namespace Orv {
 /// The server's profile as the profile hands it on: its own parts read it by name, and the bus carries it as a
 /// `ServerDataType::ProfileData` bag.
 struct ProfileDataMessage {
+    /// The values that follow the trees, in their order.
+    struct Tail {
+        int dailyBonusIndex = 0;
+        bool dailyBonusIsObtained = false;
+        int currentVehicle = 0;
+        std::optional<int> blocId;  ///< Left out by a server that knows no side of the player's.
+    };
+
     std::optional<Json> units;    ///< Soldiers by id; none in a battle that began before the profile came.
     std::optional<Json> coUnits;  ///< Weapons by id; none in a battle, which goes on with the loadout that it began with.
     std::optional<Json> presets;  ///< Loadouts; none in a battle.

@@ -5,6 +5,7 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/server_data_received_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/i_mail_box.h"
 #include "game/contracts/ui_layer/game_settings.h"
@@ -99,7 +100,8 @@ void Profile::ApplyLoadedData(const Json& document) {
 
 void Profile::ApplyNotifications(const Json& data) {
     if (data.Contains("Notifications"))
-        m_mailBox->Reaction(Message::ServerDataReceived, {ServerDataType::Notifications, data["Notifications"]});
+        m_mailBox->Reaction(Message::ServerDataReceived, Pack(ServerDataReceivedMessage{.type = ServerDataType::Notifications,
+                                                                                        .tree = data["Notifications"]}));
 }
 
 void Profile::ApplyProfileChanges(const Json& changes) {

@@ -18,6 +18,7 @@
 #include "game/foundation/bus/message_fields.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/game_data/catalogue/slots_message.h"
+#include "game/profile/clan_tutorial_complete_message.h"
 #include "game/profile/profile.h"
 #include "game/profile/profile_data_message.h"
 #include "game/profile/profile_request.h"
@@ -39,11 +40,6 @@ template <class Enum>
 bool Names(const Parameters& parameters, Enum wanted) {
     return parameters.Has<Enum>() && parameters.Get<Enum>() == wanted;
 }
-
-/// `Message::ClanTutorialComplete` [the clan window's tab whose tutorial the player went through].
-struct ClanTutorialCompleteMessage {
-    int tab = 0;
-};
 
 }  // namespace
 

@@ -84,7 +84,9 @@ void Profile::EquipUnit(IUnitHangar& unit) {
         m_logger->Log("Marking first found preset with id={} as current for unit {}", preset->id, unit.ID());
         preset->status = PresetStatus::Current;
         if (m_presetsAskedToBeCurrent.insert(preset->id).second) {
-            Event(Message::StoreAction, {StoreActionType::PresetUpdate, StoreItemType::Preset, Box(*preset)});
+            Event(Message::StoreAction,
+                  Pack(StoreActionMessage{
+                      .action = StoreActionType::PresetUpdate, .itemType = StoreItemType::Preset, .preset = *preset}));
         } else {
             m_logger->Warning("The server still keeps preset {} of unit {} as not current, and is not asked again", preset->id,
                               unit.ID());

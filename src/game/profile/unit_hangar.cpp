@@ -9,7 +9,11 @@
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hud/i_battle_ammunition_window.h"
+#include "game/contracts/messages/buy_module_message.h"
+#include "game/contracts/messages/module_upgraded_message.h"
+#include "game/contracts/messages/store_action_message.h"
 #include "game/contracts/messages/store_call_back_message.h"
+#include "game/contracts/messages/subscriber_destroy_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_notification_dispatcher.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
@@ -19,21 +23,9 @@
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
+#include "game/server_link/http/local_data_answer.h"
 
 namespace Orv {
-namespace {
-
-/// A module that the player asked to buy, as `Message::BuyModule` carries its kind.
-struct BuyModuleNews {
-    ModuleType module{};
-};
-
-/// A subscriber that is going away, as `Message::SubscriberDestroy` names it.
-struct SubscriberGoneNews {
-    ISubscriber* subscriber = nullptr;
-};
-
-}  // namespace
 
 void UnitHangar::Describe(Fields& fields) {
     fields.Required("id", m_id);
@@ -146,10 +138,10 @@ void UnitHangar::Reaction(Message message, const Parameters& parameters) {
         if (const DataAddress address = DataAddress::FromParameters(parameters);
             address.type != DataType::UI || address.key != DataKey::UnitConsumables)
             return;
-        return Event(Message::DataResponse, {DataType::UI, DataKey::UnitConsumables, Consumables()});
-    case Message::BuyModule: return BuyModule(Unpack<BuyModuleNews>(parameters).module);
+        return Event(Message::DataResponse, Pack(LocalDataAnswer{.key = DataKey::UnitConsumables, .entities = Consumables()}));
+    case Message::BuyModule: return BuyModule(Unpack<BuyModuleMessage>(parameters).module);
     case Message::SubscriberDestroy:
-        if (ISubscriber* subscriber = Unpack<SubscriberGoneNews>(parameters).subscriber) {
+        if (ISubscriber* subscriber = Unpack<SubscriberDestroyMessage>(parameters).subscriber) {
             m_logger->Verbose("Got OnDestroy for {}", subscriber->Description());
             RemoveSubscriber(*subscriber);
         }
@@ -169,7 +161,7 @@ void UnitHangar::DropBattleWindows() {
 
 void UnitHangar::OnStoreCallBack(const Parameters& parameters) {
     const auto callBack = Unpack<StoreCallBackMessage>(parameters);
-    const StoreActionType action = callBack.action;
+    const StoreActionType action = callBack.action.value_or(StoreActionType::Buy);
     const StoreItemType itemType = callBack.itemType;
     if (itemType == StoreItemType::Module && callBack.unitId && *callBack.unitId != m_id) return;
     if (itemType == StoreItemType::Consumable) {
@@ -187,12 +179,16 @@ void UnitHangar::BuyModule(ModuleType type) {
     const VehicleModule& module = m_modules[type];
     if (module.IsMaxUpgrade()) return m_logger->Error("Module status is {}!!!", module.Status());
     const auto action = module.InProgress() ? StoreActionType::Boost : StoreActionType::Buy;
-    Event(Message::StoreAction, {action, StoreItemType::Module, m_id, std::vector{UniversalParams{type}}});
+    Event(Message::StoreAction, Pack(StoreActionMessage{.action = action,
+                                                        .itemType = StoreItemType::Module,
+                                                        .id = m_id,
+                                                        .lines = std::vector{ModuleLine{type}.ToParameters()}}));
 }
 
 void UnitHangar::OnModuleUpgrade(VehicleModule& module, bool boosted, bool start) {
     RefreshParameters();
-    Event(Message::ModuleUpgraded, {m_id, module, boosted, start});
+    Event(Message::ModuleUpgraded,
+          Pack(ModuleUpgradedMessage{.unitId = m_id, .module = &module, .isBoosted = boosted, .isStarting = start}));
     m_notificationDispatcher->TakeNews({.type = NotificationType::Module,
                                         .state = NotificationState::Warning,
                                         .isBoosted = boosted,

@@ -1,6 +1,9 @@
 #include "game/contracts/economy/donation_type.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/economy/bank/bank_page_request.h"
+#include "game/economy/chains/chain_reward_claim.h"
 #include "game/economy/chains/reward_chains_manager.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/social/social_fixture.h"
 
 namespace Orv {
@@ -109,10 +112,13 @@ TEST_F(RewardChainsTest, AVideoThatEndsWhileTheRewardIsClaimedDirectlyClaimsNoth
     Chains().AddSubscriber(sent);
     const std::int64_t before = Silver();
     // Both in one frame: the direct claim is still on its way when the video's end asks for the reward.
-    Chains().Reaction(Message::GetChainReward, {std::string(RewardChainsManager::kCalendar), std::string("1"),
-                                                static_cast<int>(RewardChainsManager::kDirect)});
-    Chains().Reaction(Message::DataResponse, {DataType::Server, DataKey::AdsWatchingEnd, true,
-                                              Box(JsonPrefs(Parsed(R"({"adsRequester": 2})"))), Value(), Value(), Value()});
+    Chains().Reaction(Message::GetChainReward, Pack(ChainRewardClaim{.window = std::string(RewardChainsManager::kCalendar),
+                                                                     .vehicleId = "1",
+                                                                     .mode = static_cast<int>(RewardChainsManager::kDirect)}));
+    Chains().Reaction(
+        Message::DataResponse,
+        DataResponse{.key = DataKey::AdsWatchingEnd, .success = true, .answer = Box(JsonPrefs(Parsed(R"({"adsRequester": 2})")))}
+            .ToParameters());
     RunSeconds(0.5f);
     EXPECT_EQ(sent.Of(Message::DataRequest).size(), 1u);
     EXPECT_EQ(Silver(), before + 1000);
@@ -123,8 +129,9 @@ TEST_F(RewardChainsTest, EveryAnswerUnlocksTheScreenAndOnlyASuccessShowsTheAward
     const auto answer = [&](bool success, Value reader) {
         Testing::BusRecorder sent;
         Chains().AddSubscriber(sent);
-        Chains().Reaction(Message::DataResponse,
-                          {DataType::Server, DataKey::RewardChainsGetReward, success, reader, Value(), Value(), Value()});
+        Chains().Reaction(
+            Message::DataResponse,
+            DataResponse{.key = DataKey::RewardChainsGetReward, .success = success, .answer = reader}.ToParameters());
         std::vector<std::string> boxes;
         for (const auto& box : sent.Of(Message::MessageBox)) boxes.push_back(box.Get<std::string>(1));
         const auto locks = sent.Of(Message::LockUI);
@@ -148,8 +155,9 @@ TEST_F(RewardChainsTest, AVipRewardTakesOthersToTheBank) {
     Claim(RewardChainsManager::kAsVip);
     const auto requests = ui.Of(Message::DataRequest);
     ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(requests[0].Get<DataKey>(), DataKey::GetBankItems);
-    EXPECT_EQ(requests[0].Get<DonationType>(), DonationType::Premium);
+    const auto page = Unpack<BankPageRequest>(requests[0]);
+    EXPECT_EQ(page.key, DataKey::GetBankItems);
+    EXPECT_EQ(page.donation, DonationType::Premium);
     EXPECT_FALSE(Chains().RewardChainDataForPlayer()->isCreditedToday);
 }
 

@@ -8,7 +8,9 @@
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/store_action_message.h"
 #include "game/contracts/profile/co_units_inventory.h"
+#include "game/contracts/profile/consumable_line.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/universal_params.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -41,7 +43,10 @@ protected:
     }
     void Answer(MessageBoxType box, bool isAccepted = true) { Send(Message::MessageBoxResult, {box, isAccepted}); }
     void Upgrade(int unitId, ModuleType type) {
-        Send(Message::StoreAction, {StoreActionType::Buy, StoreItemType::Module, unitId, std::vector{UniversalParams{type}}});
+        Send(Message::StoreAction, Pack(StoreActionMessage{.action = StoreActionType::Buy,
+                                                           .itemType = StoreItemType::Module,
+                                                           .id = unitId,
+                                                           .lines = std::vector{ModuleLine{type}.ToParameters()}}));
     }
     void BuyForMoney(const char* product, bool isAccepted = true) {
         Send(Message::BankBuyProductId, {product});
@@ -133,7 +138,12 @@ TEST_F(Stores, TradeConsumablesAndBuyASlot) {
     EXPECT_EQ(kits(), 2);
     const auto silver = Silver();
     EXPECT_GT(silver, 5000);
-    Send(Message::StoreAction, {StoreActionType::Buy, StoreItemType::Consumable, 1, std::vector{UniversalParams{51, 8, 1}}});
+    Send(Message::StoreAction,
+         Pack(StoreActionMessage{
+             .action = StoreActionType::Buy,
+             .itemType = StoreItemType::Consumable,
+             .id = 1,
+             .lines = std::vector{ConsumableLine{.consumableId = 51, .slotId = 8, .count = 1}.ToParameters()}}));
     EXPECT_EQ(kits(), 3);
     EXPECT_LT(Silver(), silver);
 

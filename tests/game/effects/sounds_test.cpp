@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/effects/music/music_dispatcher.h"
 #include "game/effects/music/sound_track_entity.h"
 #include "game/effects/sound/unit/sound_settings_continuous.h"
@@ -40,7 +41,8 @@ TEST_F(SoundService, EverySoundOfTheTableHasItsClip) {
 
 TEST_F(SoundService, VolumesReachTheMixerInDecibels) {
     for (const auto& [volume, decibels] : {std::pair{0.5f, -6.93f}, {0.f, -40.f}, {0.01f, -40.f}, {1.f, 0.f}}) {
-        Get<IOptions>().Event(Message::SettingsChanged, {GameSettingsParameter::MusicVolume, volume});
+        Get<IOptions>().Event(Message::SettingsChanged,
+                              SettingAnnouncement{.setting = GameSettingsParameter::MusicVolume, .value = volume}.ToParameters());
         EXPECT_NEAR(System<Audio>().Mixer().Parameter("MusicVolume"), decibels, 0.01f);
     }
 }

@@ -40,6 +40,11 @@ protected:
         return Listener([this, letter] { trail += letter; });
     }
 
+    static void Hear(EventId id, const SenderBase& owner, std::function<void()> handler) {
+        Dispatcher::Subscribe(id, owner, std::move(handler));
+    }
+    static void Deliver(EventId id, const EventInfo& info = EventInfo_SimpleEvent()) { Dispatcher::Send(id, info); }
+
     SenderBase sender;
     std::string trail;
 };
@@ -98,10 +103,31 @@ TEST_F(BusTest, HandlersRunByPriorityUntilOneCancels) {
     };
     add(3, true), add(0, false), add(5, false), add(3, false), add(6, false);
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("incorrect subscribe priority")));
-    Dispatcher::Send(EventId::BattleStart, EventInfo_I(0));
-    Dispatcher::Send(EventId::BattleStart, EventInfo_I(1));
+    Deliver(EventId::BattleStart, EventInfo_I(0));
+    Deliver(EventId::BattleStart, EventInfo_I(1));
     EXPECT_EQ(trail, "0335"
                      "03");
+}
+
+TEST_F(BusTest, TheHandlersOfOwnersThatDiedDoNotPileUpUnderAnEventThatIsNotSent) {
+    const auto held = std::make_shared<int>(0);
+    for (int unit = 0; unit < 3; ++unit) {
+        SenderBase owner;
+        Hear(EventId::NowImMaster, owner, [held] { ++*held; });
+    }
+    EXPECT_EQ(held.use_count(), 2) << "each new handler lets go of those whose owners have died";
+
+    // A handler that ends an owner heard before it and subscribes anew, while the event is delivered, skips nobody.
+    auto heard = std::make_unique<SenderBase>();
+    Hear(EventId::BattleStart, *heard, [this] { trail += 'h'; });
+    Hear(EventId::BattleStart, sender, [&] {
+        trail += 'a';
+        heard.reset();
+        Hear(EventId::BattleStart, sender, [this] { trail += 'l'; });
+    });
+    Hear(EventId::BattleStart, sender, [this] { trail += 'b'; });
+    Deliver(EventId::BattleStart);
+    EXPECT_EQ(trail, "habl");
 }
 
 /// A payload read by name, with an enumeration standing for an integer.

@@ -2,6 +2,7 @@
 
 #include "engine/storage/files.h"
 #include "game/contracts/ui_layer/game_settings.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/game_data/localization/localizer.h"
 #include "game/game_data/localization/timer_text.h"
 #include "support/game_fixture.h"
@@ -13,7 +14,11 @@ class Texts : public Testing::GameTest {
 protected:
     Texts() { options.overlays = {overlay.Path()}; }
 
-    void Choose(int index) { Get<ILocalization>().Reaction(Message::SettingsChanged, {GameSettingsParameter::Language, index}); }
+    void Choose(int index) {
+        Get<ILocalization>().Reaction(
+            Message::SettingsChanged,
+            SettingAnnouncement{.setting = GameSettingsParameter::Language, .value = index}.ToParameters());
+    }
 
     Testing::TemporaryFolder overlay;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "game/contracts/clans/clan_action.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/profile/clan_tutorial_complete_message.h"
 #include "support/bus_recorder.h"
 #include "support/hangar_fixture.h"
 
@@ -18,7 +19,7 @@ protected:
 
     void SetUp() override {
         HangarTest::SetUp();
-        Get<IProfile>().Reaction(Message::ClanTutorialComplete, {0});
+        Get<IProfile>().Reaction(Message::ClanTutorialComplete, Pack(ClanTutorialCompleteMessage{.tab = 0}));
         SceneObject& object = Instantiate(*Template::Parse(R"({"components": {"ClanTutorial": {"steps2": [
             {"stepName": "One", "elementID": 31, "text": "First", "clansPos": [1, 2]},
             {"stepName": "Two", "elementID": 32, "text": "Second"}]}}})"));

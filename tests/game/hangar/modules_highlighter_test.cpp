@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "game/contracts/economy/store_action.h"
+#include "game/contracts/messages/store_call_back_message.h"
 #include "game/contracts/profile/universal_params.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -76,13 +77,15 @@ TEST_F(Highlighting, FollowsTheScreensButNotTheKindsOfAttachment) {
 TEST_F(Highlighting, AnInstallUnderTheHologramRecordsTheModulesOwnLook) {
     highlighter->SelectModule(ModuleType::Armor);
     const auto hologram = Look("Armor");
-    highlighter->Reaction(Message::StoreCallBack, {StoreActionType::Install, std::vector{UniversalParams{3, 0, 1}}});
+    highlighter->Reaction(Message::StoreCallBack, Pack(StoreCallBackMessage{.action = StoreActionType::Install,
+                                                                            .lines = std::vector{UniversalParams{3, 0, 1}}}));
     EXPECT_EQ(Look("Armor"), hologram);
     highlighter->SelectModule(ModuleType::None);
     EXPECT_EQ(Look("Armor"), own.first);
 
-    highlighter->Reaction(Message::StoreCallBack, {StoreActionType::SuccessBuy});
-    highlighter->Reaction(Message::StoreCallBack, {StoreActionType::Sell, std::vector{UniversalParams{3, 0, 1}}});
+    highlighter->Reaction(Message::StoreCallBack, Pack(StoreCallBackMessage{.action = StoreActionType::SuccessBuy}));
+    highlighter->Reaction(Message::StoreCallBack, Pack(StoreCallBackMessage{.action = StoreActionType::Sell,
+                                                                            .lines = std::vector{UniversalParams{3, 0, 1}}}));
     EXPECT_EQ(Look("Armor"), own.first);
 }
 

@@ -3,6 +3,7 @@
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/economy/bank/discount_offer.h"
 #include "game/economy/bank/product_database.h"
 #include "game/economy/bank/purchasable_item.h"
@@ -10,6 +11,7 @@
 #include "game/menus/bank/product_card.h"
 #include "game/menus/bank/wnd_donation.h"
 #include "game/menus/bank/wnd_kit.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/tools/i_screen_tools.h"
 #include "support/hangar_fixture.h"
@@ -151,7 +153,7 @@ protected:
         bank.SetPasses({"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10", "p11", "p12"});
         HangarTest::SetUp();
         Get<IUI>().AddSubscriber(bank);
-        BKGUEManager::Layout(BKPage::Donation, {DonationType::Premium});
+        BKGUEManager::Layout(BKPage::Donation, PackEvent(BankPageRequest{.donation = DonationType::Premium}));
         RunSeconds(1);
     }
     static KelView& Info() { return ViewOf(KelWindow::Shop, "InfoPanel"); }
@@ -190,7 +192,7 @@ TEST_F(ShopWindow, CardButtonsOfTheIndicesOfThePanelsButtonsBuyTheirOwnCard) {
 }
 
 TEST_F(ShopWindow, ACategoryThatItDoesNotOfferLeavesTheShownOne) {
-    BKGUEManager::Layout(BKPage::Donation, {DonationType::Equipment});
+    BKGUEManager::Layout(BKPage::Donation, PackEvent(BankPageRequest{.donation = DonationType::Equipment}));
     RunSeconds(1);
     EXPECT_EQ(KelGUI::GetWindowController(KelWindow::Shop)->FilterChildren(KelItem::Shop).size(), 12u);
 }
@@ -220,10 +222,10 @@ protected:
 
 TEST_F(BankWindow, StartsOnTheFirstTabThatItHasAndKeepsItForATabThatItHasNot) {
     bank.SetPasses({"p1", "p2"});
-    Open({DonationType::Actions});
+    Open(PackEvent(BankPageRequest{.donation = DonationType::Actions}));
     EXPECT_EQ(Window().Types(), std::vector{DonationType::Premium});
     EXPECT_EQ(Window().CurrentTab(), DonationType::Premium);
-    Open({DonationType::Gold});
+    Open(PackEvent(BankPageRequest{.donation = DonationType::Gold}));
     EXPECT_EQ(Window().CurrentTab(), DonationType::Premium);
     EXPECT_EQ(Window().FilterChildren(KelItem::Donation).size(), 2u);
     RunSeconds(2);  // Its countdown has no tab of offers to go to.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/world.h"
+#include "game/battle/statistics/standings_request.h"
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/battle/request_scores_type.h"
 #include "game/contracts/social/player_action_request.h"
@@ -220,7 +221,8 @@ TEST_F(SocialWindows, ThePopupOfALineThatIsGoneDoesNothing) {
 
 TEST_F(SocialWindows, AClimbEndsBeforeItsLinesAreMadeAnew) {
     Play("click Hangar/Menu/Ratings\nwait window Rating\nwait 1\nclick Top/BackButton\nwait no window Rating\nadd rating 3");
-    Get<IStatistics>().Reaction(Message::DataRequest, {DataType::UI, DataKey::GetScore, RequestScoresType::EndBattle});
+    Get<IStatistics>().Reaction(Message::DataRequest,
+                                Pack(StandingsRequest{.key = DataKey::GetScore, .scores = RequestScoresType::EndBattle}));
     ASSERT_TRUE(RunUntil([] { return KelGUI::WindowExists(KelWindow::Rating); }));
     auto& window = dynamic_cast<WndRating&>(*KelGUI::GetWindowController(KelWindow::Rating));
     ASSERT_TRUE(RunUntil([&] { return window.IsAnimating(); }));

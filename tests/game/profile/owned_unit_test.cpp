@@ -1,4 +1,7 @@
 #include "game/contracts/economy/i_store.h"
+#include "game/contracts/messages/buy_module_message.h"
+#include "game/contracts/messages/store_call_back_message.h"
+#include "game/contracts/profile/consumable_line.h"
 #include "game/profile/profile_fixture.h"
 #include "game/profile/unit_hangar.h"
 #include "game/server_link/http/data_exchange.h"
@@ -18,8 +21,12 @@ protected:
     }
 
     void Install(int id, int slot, int count) {
-        unit->Reaction(Message::StoreCallBack,
-                       {StoreActionType::Install, StoreItemType::Consumable, std::vector{UniversalParams{id, slot, count}}});
+        unit->Reaction(
+            Message::StoreCallBack,
+            Pack(StoreCallBackMessage{
+                .action = StoreActionType::Install,
+                .itemType = StoreItemType::Consumable,
+                .lines = std::vector{ConsumableLine{.consumableId = id, .slotId = slot, .count = count}.ToParameters()}}));
     }
 
     UnitHangar* unit = nullptr;
@@ -54,7 +61,7 @@ TEST_F(OwnedUnit, AnUpgradeRunsAgainstTheServersClock) {
     EXPECT_EQ(unit->WaitingModuleType(), ModuleType::Health);
     EXPECT_EQ(health.GetDelta(Setting::HP).Current(), 5);
     EXPECT_EQ(health.CurrentPrice().ToString(), "Gold: 5");
-    unit->Reaction(Message::BuyModule, {ModuleType::Health});
+    unit->Reaction(Message::BuyModule, Pack(BuyModuleMessage{.module = ModuleType::Health}));
     EXPECT_EQ(Take(Message::StoreAction).at(0).Get<StoreActionType>(), StoreActionType::Boost);
 
     health.SetRemainTime(IGameData::CurrentTimeStamp() + 3);

@@ -9,6 +9,7 @@
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/profile/clan_tutorial_complete_message.h"
 #include "game/profile/profile_fixture.h"
 #include "game/server_link/http/manager.h"
 #include "game/social/analytics/app_metrica.h"
@@ -83,7 +84,7 @@ TEST_F(StartUpChain, LeadsANewPlayerThroughAllScreensAndIsRemembered) {
     EXPECT_EQ(Choose(DataKey::SkipNickName), "FactionSelection");
     Choose(DataKey::FactionSelected, GameFaction::MAF);
     Choose(DataKey::ChangeNickName, "Raven");
-    Tell(Message::ClanTutorialComplete, {2});
+    Tell(Message::ClanTutorialComplete, Pack(ClanTutorialCompleteMessage{.tab = 2}));
     Envelope(*this);
     Store(*this, "Experience", 915);
 

@@ -1,4 +1,5 @@
 #include "engine/storage/key_value_store.h"
+#include "game/battle/statistics/standings_request.h"
 #include "game/clans/clan_controller.h"
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/battle/request_scores_type.h"
@@ -165,7 +166,7 @@ TEST_F(SocialTest, AnotherPlayersCardLeavesTheOwnLevelAlone) {
     other->Edit([](Backend::Player& player) {
         player.profile["OverallBattleStatistics"] = Parsed(R"({"BattlesCount": 4, "TotalGivenDamage": 1000})");
     });
-    Tell(Message::DataRequest, {DataType::UI, DataKey::PlayerStat, otherId});
+    Tell(Message::DataRequest, Pack(StandingsRequest{.key = DataKey::PlayerStat, .playerId = otherId}));
     const auto* card = screens.events[KelEvent::LayoutRequest].at(0).Get<PersonalStatistics>();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->name, "Vesna");
@@ -182,7 +183,7 @@ TEST_F(SocialTest, TheRatingsAreAskedForAfterABattleOnlyOnARise) {
         Server().Run("", "", [&](Backend::Call& call) {
             call.Db().Run("INSERT INTO battles (player, ended_at, rating) VALUES (?, ?, ?)", {playerId, call.Now(), rating});
         });
-        Tell(Message::DataRequest, {DataType::UI, DataKey::GetScore, RequestScoresType::EndBattle});
+        Tell(Message::DataRequest, Pack(StandingsRequest{.key = DataKey::GetScore, .scores = RequestScoresType::EndBattle}));
         return statistics.GetRatingsPlaces()->places.ValueOr(RatingArea::World, 0);
     };
     Tell(Message::PlayerActionRequest, {PlayerActionRequest::AddFriend, otherId});

@@ -4,6 +4,7 @@
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/game_data/weapons/weapon_parameters.h"
 #include "game/soldiers/input/unit_auto_fire.h"
 #include "support/soldier_fixture.h"
@@ -38,7 +39,9 @@ protected:
         Me().CurrentWeapon()->InstalledConsumables().AddBySlot(slot, ammunition);
     }
 
-    void Set(GameSettingsParameter setting, bool isOn) { Get<IOptions>().Event(Message::SettingsChanged, {setting, isOn}); }
+    void Set(GameSettingsParameter setting, bool isOn) {
+        Get<IOptions>().Event(Message::SettingsChanged, SettingAnnouncement{.setting = setting, .value = isOn}.ToParameters());
+    }
     int Rounds() { return Me().CurrentWeapon()->AmountLeft(); }
 };
 

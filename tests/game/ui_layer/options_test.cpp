@@ -208,5 +208,16 @@ TEST(SettingChanges, ReadTheValueWhereverTheSenderPutItAndLeaveANullOneOut) {
     EXPECT_TRUE(SettingChange::FromParameters(button.ToParameters()).value.IsNull());
 }
 
+TEST(SettingAnnouncements, AMarkersSwitchFollowsItsMarkerWhileAnotherSettingsSwitchIsItsValue) {
+    const SettingAnnouncement marker{.setting = Name::Markers, .value = UnitMarkerType::Nick, .isShown = false};
+    const SettingAnnouncement fullScreen{.setting = Name::FullScreen, .value = true};
+    const auto readMarker = SettingAnnouncement::FromParameters(marker.ToParameters());
+    const auto readFullScreen = SettingAnnouncement::FromParameters(fullScreen.ToParameters());
+    EXPECT_EQ(readMarker.value.Get<UnitMarkerType>(), UnitMarkerType::Nick);
+    EXPECT_EQ(readMarker.isShown, std::optional(false));
+    EXPECT_TRUE(readFullScreen.value.Get<bool>());
+    EXPECT_EQ(readFullScreen.isShown, std::nullopt);
+}
+
 }  // namespace
 }  // namespace Orv

@@ -7,6 +7,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/server_link/http/data_key.h"
+#include "game/server_link/http/local_data_answer.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/tools/screen_tools.h"
@@ -36,9 +37,9 @@ TEST_F(UIService, KeepsInputAndServerTrafficOffTheScreens) {
     IUI& ui = Get<IUI>();
     ui.Reaction(Message::Button, {ButtonKey::Esc});
     ui.Reaction(Message::DataResponse, {DataKey::Crew});
-    ui.Reaction(Message::DataResponse, {DataType::Internal, DataKey::Crew});
+    ui.Reaction(Message::DataResponse, Pack(LocalDataAnswer{.type = DataType::Internal, .key = DataKey::Crew}));
     EXPECT_TRUE(heard.events.empty());
-    ui.Reaction(Message::DataResponse, {DataType::UI, DataKey::Crew});
+    ui.Reaction(Message::DataResponse, Pack(LocalDataAnswer{.key = DataKey::Crew}));
     EXPECT_EQ(heard.events[KelEvent::DataResponse].size(), 1U);
 }
 

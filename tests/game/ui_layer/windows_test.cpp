@@ -6,6 +6,7 @@
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/messages/pre_loading_message.h"
 #include "game/contracts/profile/money.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -46,9 +47,9 @@ TEST_F(MessageBoxes, ShortMoneyLeadsToTheBankUnlessItIsExperience) {
 
     Ask(NotEnoughMoney, Box(CurrencyValue(CurrencyType::Gold, 1234)));
     Play("expect text \"1 234\"\nclick \"Yes\"");
-    const Parameters& request = heard.messages[Message::DataRequest].at(0);
-    EXPECT_EQ(request.Get<DataKey>(), DataKey::GetBankItems);
-    EXPECT_EQ(request.Get<DonationType>(), DonationType::Gold);
+    const auto request = Unpack<BankPageRequest>(heard.messages[Message::DataRequest].at(0));
+    EXPECT_EQ(request.key, DataKey::GetBankItems);
+    EXPECT_EQ(request.donation, DonationType::Gold);
 }
 
 TEST_F(MessageBoxes, ShowIncomeWithAPlusAndNothingAsFree) {

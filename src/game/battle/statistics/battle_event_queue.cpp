@@ -10,6 +10,7 @@
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/battle/statistic_item.h"
 #include "game/contracts/battle/unit_taken_message.h"
+#include "game/contracts/messages/subscriber_destroy_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/json/json_prefs.h"
@@ -40,7 +41,7 @@ void BattleEventQueue::OnFirstFrame() {
 }
 
 void BattleEventQueue::OnDestroyed() {
-    Event(Message::SubscriberDestroy, {*this});
+    Event(Message::SubscriberDestroy, Pack(SubscriberDestroyMessage{.subscriber = this}));
 }
 
 void BattleEventQueue::Reaction(Message message, const Parameters& parameters) {

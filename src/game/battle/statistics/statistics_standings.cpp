@@ -1,6 +1,7 @@
 #include "engine/inject/container.h"
 #include "engine/storage/key_value_store.h"
 #include "game/battle/statistics/rating_setup.h"
+#include "game/battle/statistics/standings_request.h"
 #include "game/battle/statistics/statistics.h"
 #include "game/contracts/clans/clans.h"
 #include "game/contracts/game_data/i_game_data.h"
@@ -13,13 +14,6 @@
 
 namespace Orv {
 namespace {
-
-/// The screens' request for a player's card or for the ratings, as a `Message::DataRequest` for the screens carries it.
-struct StandingsRequest {
-    DataKey key{};
-    int playerId = 0;  ///< Whose card.
-    RequestScoresType scores{};
-};
 
 constexpr int kOnlineSeconds = 30;
 
@@ -49,11 +43,11 @@ void FillFigures(PersonalStatistics& card, const JsonPrefs& stats, int experienc
 void Statistics::OnStandingsRequest(const Parameters& request) {
     const auto asked = Unpack<StandingsRequest>(request);
     if (asked.key == DataKey::PlayerStat) {
-        m_requestPlayerId = asked.playerId;
+        m_requestPlayerId = asked.playerId.value_or(0);
         Event(Message::DataRequest,
               Pack(DataRequestMessage{.key = DataKey::PlayerStat, .ints = IntFields{{"playerId", m_requestPlayerId}}}));
     } else if (asked.key == DataKey::GetScore) {
-        RequestScores(asked.scores);
+        RequestScores(asked.scores.value_or(RequestScoresType::None));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/profile/i_unit.h"
 #include "game/contracts/profile/money.h"
 #include "game/foundation/bus/message_fields.h"
 
@@ -19,6 +20,7 @@ struct MessageBoxMessage {
     std::optional<std::string> cancel;   ///< The cancelling button's; without one the box has one button.
     std::optional<Currency> prices;      ///< What is asked for, in both currencies.
     std::optional<CurrencyValue> price;  ///< What is asked for, in one currency, where no prices are given.
+    IUIUnit* unit = nullptr;             ///< The unit that the box offers for sale; none for other boxes.
 };
 
 }  // namespace Orv

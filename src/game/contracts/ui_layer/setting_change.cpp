@@ -19,14 +19,22 @@ SettingChange SettingChange::FromParameters(const Parameters& parameters) {
 }
 
 Parameters SettingAnnouncement::ToParameters() const {
-    if (value.IsNull()) return {setting};
-    return {setting, value};
+    ValueList values{setting};
+    if (!value.IsNull()) values.push_back(value);
+    if (isShown) values.emplace_back(*isShown);
+    return Parameters(std::move(values));
 }
 
 SettingAnnouncement SettingAnnouncement::FromParameters(const Parameters& parameters) {
     const ValueList& values = parameters.Values();
     const auto found = std::ranges::find_if(values, [](const Value& each) { return !each.Is<GameSettingsParameter>(); });
-    return {.setting = parameters.Get<GameSettingsParameter>(), .value = found != values.end() ? *found : Value()};
+    SettingAnnouncement announcement{.setting = parameters.Get<GameSettingsParameter>()};
+    if (found == values.end()) return announcement;
+    announcement.value = *found;
+    if (const auto shown = std::find_if(found + 1, values.end(), [](const Value& each) { return each.Is<bool>(); });
+        shown != values.end())
+        announcement.isShown = shown->Get<bool>();
+    return announcement;
 }
 
 }  // namespace Orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/contracts/ui_layer/game_settings.h"
@@ -28,13 +29,14 @@ struct SettingChange {
     static SettingChange FromValues(const ValueList& values) { return FromParameters(Parameters(values)); }
 };
 
-/// A setting's new value as the options announce it with `Message::SettingsChanged`. The markers' announcement is
-/// [`Markers`, marker, isShown], and its value reads as the marker.
+/// A setting's new value as the options announce it with `Message::SettingsChanged`. The markers' announcement gives the
+/// marker as its value, followed by whether it is shown.
 struct SettingAnnouncement {
     GameSettingsParameter setting{};
     Value value;  ///< A fraction from 0 to 1 or an amount (float), an index (int), a switch (bool); null when there is none.
+    std::optional<bool> isShown;  ///< Whether the marker that the value names is shown; none for other settings.
 
-    /// The bag [setting, value], without the value when it is null.
+    /// The bag [setting, value, isShown], without the value when it is null and without isShown when there is none.
     Parameters ToParameters() const;
     /// Reads the first value that is not a setting as the value.
     static SettingAnnouncement FromParameters(const Parameters& parameters);

@@ -18,23 +18,14 @@
 #include "game/contracts/social/i_apps_flyer_impl.h"
 #include "game/contracts/social/i_universal_analitic_module.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/economy/bank/local_store_sdk.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_data_handler.h"
 
 namespace Orv {
-namespace {
-
-/// A request for the bank's page, as a `Message::DataRequest` for `GetBankItems` carries it.
-struct BankPageRequest {
-    DataType type = DataType::Server;
-    DataKey key = DataKey::None;
-    DonationType donation{};      ///< The page's tab.
-    bool isOnlyWhenSold = false;  ///< The page opens only when the bank sells that tab's kind.
-};
-
-}  // namespace
+namespace {}  // namespace
 
 void BankController::Inject(Container& services) {
     services.Fill(m_profile, m_mainData, m_ui, m_dataHandler, m_sceneManager, m_store, m_offersController);
@@ -122,7 +113,8 @@ void BankController::OnAnswer(const DataResponse& response) {
 void BankController::OpenPage(const Parameters& request) {
     const auto page = Unpack<BankPageRequest>(request);
     if (page.type != DataType::UI || page.key != DataKey::GetBankItems) return;
-    if (!page.isOnlyWhenSold || TypeExists(page.donation)) m_ui->Layout(BKPage::Donation, request);
+    if (!page.isOnlyWhenSold.value_or(false) || TypeExists(page.donation.value_or(DonationType{})))
+        m_ui->Layout(BKPage::Donation, request);
 }
 
 bool BankController::IsInitialized() const {

@@ -14,6 +14,7 @@
 #include "game/contracts/social/i_ads_video.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
@@ -129,7 +130,7 @@ void RewardChainsManager::Claim(const Parameters& parameters) {
     case kAfterVideo: return WatchVideoFirst();
     case kAsVip:
         if (m_profile->IsVip()) return RequestReward(false);
-        m_ui->Event(Message::DataRequest, {DataKey::GetBankItems, DataType::UI, DonationType::Premium, true});
+        m_ui->Event(Message::DataRequest, Pack(BankPageRequest{.donation = DonationType::Premium, .isOnlyWhenSold = true}));
         return;
     default: return;
     }

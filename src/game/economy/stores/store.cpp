@@ -6,12 +6,14 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/store_action_message.h"
 #include "game/contracts/messages/unit_hangar_selected_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/profile/universal_params.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/stores/change_nick_message.h"
 #include "game/economy/stores/sub_store.h"
 #include "game/foundation/bus/static_container.h"
 #include "game/foundation/logging/i_logger.h"
@@ -27,12 +29,6 @@ constexpr bool kCanOfferBank = false;
 #else
 constexpr bool kCanOfferBank = true;
 #endif
-
-/// A new name that the player pays for, as `Message::ChangeNick` carries it.
-struct ChangeNickMessage {
-    CurrencyValue price;
-    std::string nick;
-};
 
 }  // namespace
 
@@ -103,8 +99,12 @@ void Store::Select(int unitId) {
 void Store::OfferSlot() {
     const CurrencyValue price = m_profile->HangarSlotPrice();
     if (price.Amount() < 0) return;
-    Event(Message::MessageBox,
-          {MessageBoxType::BuySlot, "UI_MB_BuySlot_Title", "UI_MB_BuySlot_Message", "UI_MB_Buy", "UI_MB_Cancel", Box(price)});
+    Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::BuySlot,
+                                                      .title = "UI_MB_BuySlot_Title",
+                                                      .text = "UI_MB_BuySlot_Message",
+                                                      .accept = "UI_MB_Buy",
+                                                      .cancel = "UI_MB_Cancel",
+                                                      .price = price}));
 }
 
 void Store::BuySlot() {
@@ -124,11 +124,12 @@ void Store::OnBoxResult(const Parameters& result) {
     case MessageBoxType::ModuleBoost:
         SetCurrentUnitID(kNone);
         if (!isAccepted || !m_currentUnit) break;
-        return HandOn(Message::StoreAction,
-                      Pack(StoreActionMessage{.action = StoreActionType::Boost,
-                                              .itemType = StoreItemType::Module,
-                                              .id = m_currentUnit->ID(),
-                                              .lines = std::vector{UniversalParams{m_currentUnit->WaitingModuleType()}}}));
+        return HandOn(
+            Message::StoreAction,
+            Pack(StoreActionMessage{.action = StoreActionType::Boost,
+                                    .itemType = StoreItemType::Module,
+                                    .id = m_currentUnit->ID(),
+                                    .lines = std::vector{ModuleLine{m_currentUnit->WaitingModuleType()}.ToParameters()}}));
     case MessageBoxType::NotEnoughMoney:
     case MessageBoxType::NotEnoughMoneyNotification: SetCurrentUnitID(kNone); break;
     case MessageBoxType::BuySlot:

@@ -10,6 +10,7 @@
 #include "game/contracts/messages/buy_co_unit_message.h"
 #include "game/contracts/messages/entity_bought_message.h"
 #include "game/contracts/messages/message_box_message.h"
+#include "game/contracts/messages/store_call_back_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/universal_params.h"
 #include "game/contracts/social/appmetrica_event.h"
@@ -64,7 +65,10 @@ void StoreCoUnits::Trade(DataKey key, const ICoUnit& coUnit) const {
 void StoreCoUnits::OnBought(ICoUnit& coUnit) {
     const int id = coUnit.ID();
     m_profile->ChangeBalance();
-    m_store->Event(Message::StoreCallBack, {StoreActionType::SuccessBuy, m_itemType, std::vector{UniversalParams{id, 0, 1}}, id});
+    m_store->Event(Message::StoreCallBack, Pack(StoreCallBackMessage{.action = StoreActionType::SuccessBuy,
+                                                                     .itemType = m_itemType,
+                                                                     .unitId = id,
+                                                                     .lines = std::vector{UniversalParams{id, 0, 1}}}));
     m_store->Event(Message::EntityBought, Pack(EntityBoughtMessage{.entities = {Share<IUIEntity>(coUnit)}}));
 
     const bool comesLoaded =

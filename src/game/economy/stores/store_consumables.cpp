@@ -81,7 +81,7 @@ void StoreConsumables::Reaction(Message message, const Parameters& parameters) {
     case Message::StoreAction: {
         const auto request = Unpack<StoreActionMessage>(parameters);
         if (request.itemType != StoreItemType::Consumable || !request.lines) return;
-        return OnListAction(request.action, request.id, LinesOf(*request.lines));
+        return OnListAction(request.action, request.id.value_or(0), LinesOf(*request.lines));
     }
     case Message::DataResponse: return OnAnswer(DataResponse::FromParameters(parameters));
     default: return;

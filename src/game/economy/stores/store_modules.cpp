@@ -19,11 +19,6 @@
 namespace Orv {
 namespace {
 
-/// One line of a modules store action: the module to upgrade or boost.
-struct ModuleLine {
-    ModuleType type = ModuleType::None;
-};
-
 constexpr std::pair<ModuleType, std::string_view> kServerNames[] = {{ModuleType::Damage, "Cannon"},
                                                                     {ModuleType::Health, "Reloader"},
                                                                     {ModuleType::Armor, "Armor"},
@@ -51,7 +46,7 @@ void StoreModules::Reaction(Message message, const Parameters& parameters) {
     case Message::StoreAction: {
         const auto request = Unpack<StoreActionMessage>(parameters);
         if (request.itemType != StoreItemType::Module) return;
-        IUnitHangar* unit = m_mainData->GetUnitHangar(request.id);
+        IUnitHangar* unit = m_mainData->GetUnitHangar(request.id.value_or(0));
         if (!unit) return;
         for (const UniversalParams& line : request.lines.value_or(std::vector<UniversalParams>{})) {
             if (!Order(request.action, *unit, Unpack<ModuleLine>(line).type)) return;

@@ -7,6 +7,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/install_co_unit_message.h"
 #include "game/contracts/messages/store_action_message.h"
+#include "game/contracts/messages/store_call_back_message.h"
 #include "game/contracts/profile/co_units_inventory.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
@@ -38,7 +39,7 @@ void StorePresets::Reaction(Message message, const Parameters& parameters) {
 
 void StorePresets::OnStoreAction(const StoreActionMessage& request) {
     Editable();
-    const int id = request.id;
+    const int id = request.id.value_or(0);
     switch (request.action) {
     case StoreActionType::PresetAdd: return SendAdd(request.preset.value_or(Preset{}), true);
     case StoreActionType::PresetUpdate: return SendUpdate(request.preset.value_or(Preset{}), false);
@@ -86,8 +87,10 @@ void StorePresets::OnConsumableTraded(int id) {
 
 void StorePresets::OnCoUnitBought(int id) {
     m_profile->ChangeBalance();
-    m_store->Event(Message::StoreCallBack,
-                   {StoreActionType::SuccessBuy, StoreItemType::Preset, std::vector{UniversalParams{id, 0, 1}}, id});
+    m_store->Event(Message::StoreCallBack, Pack(StoreCallBackMessage{.action = StoreActionType::SuccessBuy,
+                                                                     .itemType = StoreItemType::Preset,
+                                                                     .unitId = id,
+                                                                     .lines = std::vector{UniversalParams{id, 0, 1}}}));
     if (const IUnitHangar* unit = m_mainData->SelectedHangarUnit()) AddCoUnit(unit->ID(), id, PresetStatus::Active);
 }
 

@@ -11,6 +11,7 @@
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/store_action_message.h"
 #include "game/contracts/messages/store_call_back_message.h"
+#include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/messages/units_order_update_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
@@ -49,7 +50,7 @@ void StoreVehicles::Reaction(Message message, const Parameters& parameters) {
     case Message::StoreAction: {
         const auto request = Unpack<StoreActionMessage>(parameters);
         if (request.itemType != StoreItemType::Vehicle) return;
-        return OnStoreAction(request.action, request.id);
+        return OnStoreAction(request.action, request.id.value_or(0));
     }
     case Message::BuyUnit: {
         const auto press = Unpack<BuyUnitMessage>(parameters);
@@ -117,12 +118,17 @@ void StoreVehicles::Buy(IUnitHangar& unit) {
                                                                                    .text = "UI_MB_Max_Slots_Text",
                                                                                    .accept = "UI_OK"}));
         }
-        return m_store->Event(Message::MessageBox,
-                              {MessageBoxType::BuySlot, "UI_MB_No_Hangar_Slots_Title", "UI_MB_BuySlot_Message", "UI_MB_Buy",
-                               "UI_MB_Cancel", Box(m_profile->HangarSlotPrice())});
+        return m_store->Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::BuySlot,
+                                                                          .title = "UI_MB_No_Hangar_Slots_Title",
+                                                                          .text = "UI_MB_BuySlot_Message",
+                                                                          .accept = "UI_MB_Buy",
+                                                                          .cancel = "UI_MB_Cancel",
+                                                                          .price = m_profile->HangarSlotPrice()}));
     }
     if (!Afford(PriceOf(unit)))
-        return m_store->Event(Message::StoreCallBack, {DataType::UI, DataKey::BuyUnit, StoreItemType::Vehicle});
+        return m_store->Event(Message::StoreCallBack, Pack(StoreCallBackMessage{.itemType = StoreItemType::Vehicle,
+                                                                                .refusedSide = DataType::UI,
+                                                                                .refusedRequest = DataKey::BuyUnit}));
 
     m_store->SetCurrentUnitID(unit.ID());
     std::vector<int> order = OrderWithout(unit.ID());
@@ -142,10 +148,14 @@ void StoreVehicles::OfferSale(IUnitHangar& unit) {
     if (m_mainData->OwnedUnits().size() < 2) return Notify("UI_MB_LastUnitSell_Title", "UI_MB_LastUnitSell_Text");
     m_store->SetCurrentUnitID(unit.ID());
     m_unitForSale = &unit;
-    const Value price = Box(unit.FullSellPrice());
     Track(SaleRequestReport{.price = unit.FullSellPrice()}.ToValues());
-    m_store->Event(Message::MessageBox, {MessageBoxType::UnitSell, "UI_Unit_Sell_Title", "UI_Unit_Sell_Message", "UI_MB_Sell",
-                                         "UI_MB_Cancel", price, unit});
+    m_store->Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::UnitSell,
+                                                               .title = "UI_Unit_Sell_Title",
+                                                               .text = "UI_Unit_Sell_Message",
+                                                               .accept = "UI_MB_Sell",
+                                                               .cancel = "UI_MB_Cancel",
+                                                               .prices = unit.FullSellPrice(),
+                                                               .unit = &unit}));
 }
 
 void StoreVehicles::OnSaleAnswered(bool isAccepted) {
@@ -195,7 +205,7 @@ void StoreVehicles::OnBought(IUnitHangar& unit) {
     m_store->Event(Message::StoreCallBack,
                    Pack(StoreCallBackMessage{
                        .action = StoreActionType::SuccessBuy, .itemType = StoreItemType::Vehicle, .unitId = unit.ID()}));
-    m_store->Event(Message::UnitBought, {unit, true});
+    m_store->Event(Message::UnitBought, Pack(UnitBoughtMessage{.unit = &unit, .isOwned = true}));
     m_bank->Reaction(Message::UnitBought, {unit});
     unit.Init();
     m_profile->ChangeBalance();
@@ -205,10 +215,13 @@ void StoreVehicles::OnSold(IUnitHangar& unit) {
     std::erase(Order(), unit.ID());
     unit.ChangeStatus(Status::Examined);
     m_profile->ChangeBalance();
-    m_store->Event(Message::StoreCallBack, {StoreActionType::SuccessSell, StoreItemType::Vehicle, true, unit.ID()});
+    m_store->Event(
+        Message::StoreCallBack,
+        Pack(StoreCallBackMessage{
+            .action = StoreActionType::SuccessSell, .itemType = StoreItemType::Vehicle, .unitId = unit.ID(), .isSold = true}));
     unit.InstalledConsumables().RemoveAll(true);
     unit.RefreshParameters();
-    m_store->Event(Message::UnitBought, {unit, false});
+    m_store->Event(Message::UnitBought, Pack(UnitBoughtMessage{.unit = &unit, .isOwned = false}));
 }
 
 void StoreVehicles::OnUnlocked(const Json& unitIds) {

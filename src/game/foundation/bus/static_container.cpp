@@ -1,6 +1,7 @@
 #include "game/foundation/bus/static_container.h"
 
 #include "engine/scene/world.h"
+#include "game/foundation/bus/static_init_message.h"
 
 namespace Orv {
 namespace {
@@ -56,7 +57,7 @@ IStatic& StaticContainer::Get(Orv::StaticType kind) {
 // The accessor itself: a static enters or leaves the registry.
 void StaticContainer::Set(Orv::StaticType kind, IStatic* object) {
     Instance().m_registered.Set(kind, object);
-    if (object) Instance().Event(Message::StaticInit, {static_cast<int>(kind), *object});
+    if (object) Instance().Event(Message::StaticInit, Pack(StaticInitMessage{.kind = static_cast<int>(kind), .object = object}));
 }
 
 void StaticContainer::DeleteInstance() {

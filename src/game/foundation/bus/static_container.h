@@ -18,7 +18,7 @@ public:
 };
 
 /// Finds senders by kind, and is a channel for everybody itself. It announces each registration with `StaticInit`
-/// [int: the kind, IStatic]. The running world has one.
+/// (`StaticInitMessage`). The running world has one.
 class StaticContainer final : public SenderBase, public virtual IStatic {
 public:
     StaticContainer();

@@ -10,6 +10,15 @@ Dispatcher& Self() {
     return System<Dispatcher>();
 }
 
+/// Counts a delivery for as long as it runs.
+struct DeliveryCount {
+    explicit DeliveryCount(int& count) : count(count) { ++count; }
+    DeliveryCount(const DeliveryCount&) = delete;
+    DeliveryCount& operator=(const DeliveryCount&) = delete;
+    ~DeliveryCount() { --count; }
+    int& count;
+};
+
 template <class... Args>
 void Trace(fmt::format_string<Args...> pattern, Args&&... arguments) {
     Log::Info("<color=\"green\">{}</color>", fmt::format(pattern, std::forward<Args>(arguments)...));
@@ -23,7 +32,15 @@ Dispatcher::Callback Dispatcher::Adapt(std::function<void()> handler) {
 
 void Dispatcher::Add(EventId id, Entry entry, int order) {
     if (order < 0 || order > kMaxPriority) return Log::Error("Dispatcher: incorrect subscribe priority ({0}!", order);
-    Self().m_handlers[id][static_cast<std::size_t>(order)].push_back(std::make_shared<const Entry>(std::move(entry)));
+    Dispatcher& self = Self();
+    Priorities& priorities = self.m_handlers[id];
+    // The handlers of owners that have died go only when their event is sent, and some events are sent seldom or never
+    // again: without this each battle would leave its units' handlers, and whatever they hold, for the rest of the run.
+    // While the event is being delivered the walk over its handlers counts on their places, so they stay.
+    if (self.m_delivering == 0) {
+        for (auto& entries : priorities) std::erase_if(entries, [](const auto& each) { return !*each->owner; });
+    }
+    priorities[static_cast<std::size_t>(order)].push_back(std::make_shared<const Entry>(std::move(entry)));
 }
 
 void Dispatcher::Remove(EventId id, const Object& owner, MethodKey method) {
@@ -54,6 +71,7 @@ void Dispatcher::Send(EventId id, const EventInfo& info, EventTargetType target,
 
 void Dispatcher::SendLocalEvent(EventId id, const EventInfo& info) {
     if (Self().IsLogged(id)) Trace("Sending Event ({0}). EventInfo = {1} at {2}", id, info.ToString(), Time::Unscaled());
+    const DeliveryCount delivery(Self().m_delivering);
     for (auto& entries : Self().m_handlers[id]) {
         for (std::size_t position = 0; position < entries.size();) {
             const std::shared_ptr<const Entry> entry = entries[position];

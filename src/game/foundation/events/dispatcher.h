@@ -117,6 +117,7 @@ private:
     Handle<IEventTransport> m_transport;
     std::vector<EventId> m_eventsToLog;
     SenderCheck m_senderCheck = nullptr;
+    int m_delivering = 0;  ///< How many local deliveries are running, one inside another.
 };
 
 }  // namespace Orv

@@ -21,6 +21,7 @@
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
+#include "game/server_link/http/local_data_answer.h"
 
 namespace Orv {
 namespace {
@@ -82,8 +83,8 @@ void MainData::AnswerRequest(const Parameters& parameters) {
     const DataAddress address = DataAddress::FromParameters(parameters);
     if (address.type != DataType::UI) return;
     const DataKey key = address.key;
-    if (key == DataKey::Consumables) Event(Message::DataResponse, {DataType::UI, key, UIConsumables()});
-    if (key == DataKey::Crew) Event(Message::DataResponse, {DataType::UI, key});
+    if (key == DataKey::Consumables) Event(Message::DataResponse, Pack(LocalDataAnswer{.key = key, .entities = UIConsumables()}));
+    if (key == DataKey::Crew) Event(Message::DataResponse, Pack(LocalDataAnswer{.key = key}));
 }
 
 void MainData::OnServerData(const Parameters& parameters) {

@@ -1,6 +1,8 @@
 #include "game/hangar/page/destinations.h"
 
 #include "engine/canvas/canvas_group.h"
+#include "game/battle/statistics/standings_request.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/server_link/http/data_key.h"
 #include "game/social/chat/i_chat_controller_common.h"
 #include "game/ui_framework/core/kel_controller.h"
@@ -25,11 +27,11 @@ void MuteUnoffered(const IPageManager& pages, const KelController& control, BKPa
 }
 
 void RequestBankTab(const IScreenTools& tools, DonationType tab) {
-    tools.DataRequest({DataKey::GetBankItems, DataType::UI, tab, true});
+    tools.DataRequest(Pack(BankPageRequest{.donation = tab, .isOnlyWhenSold = true}));
 }
 
 void RequestPlayerCard(const IScreenTools& tools, int playerId) {
-    tools.DataRequest({DataType::UI, DataKey::PlayerStat, playerId});
+    tools.DataRequest(Pack(StandingsRequest{.key = DataKey::PlayerStat, .playerId = playerId}));
 }
 
 KelParams ChatTabs(const IChatControllerCommon& chat) {

@@ -4,6 +4,7 @@
 #include "engine/canvas/text.h"
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
+#include "game/battle/statistics/standings_request.h"
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -14,6 +15,7 @@
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/hangar/page/battle_readiness.h"
 #include "game/hangar/page/destinations.h"
 #include "game/menus/equipment/storage_request.h"
@@ -233,11 +235,11 @@ void WndHangar::OnButton(int index) {
         KelGUI::Event(KelEvent::UpdateTopPanel, ChatTabs(*m_chat));
         return m_pages->Layout(RowOf(index)->page);
     case HangarButton::kOffers:
-        return m_tools->DataRequest(
-            {DataKey::GetBankItems, DataType::UI, DonationType::Actions, true, m_offersController->CurrentID()});
+        return m_tools->DataRequest(Pack(BankPageRequest{
+            .donation = DonationType::Actions, .isOnlyWhenSold = true, .itemId = m_offersController->CurrentID()}));
     case HangarButton::kPremium: return RequestBankTab(*m_tools, DonationType::Premium);
     case HangarButton::kClan: return KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::OpenClans});
-    case HangarButton::kRatings: return m_tools->DataRequest({DataKey::GetScore, DataType::UI});
+    case HangarButton::kRatings: return m_tools->DataRequest(Pack(StandingsRequest{.key = DataKey::GetScore}));
     case HangarButton::kPlatoon:
         return ShowBox(MessageBoxType::Notification, "UI_Platoon_Title", "UI_Platoon_ComingSoon", "UI_Ok");
     case HangarButton::kPlayerCard: return RequestPlayerCard(*m_tools, m_profile->ID());

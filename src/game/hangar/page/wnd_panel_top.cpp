@@ -16,6 +16,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/hangar/page/destinations.h"
 #include "game/server_link/http/data_key.h"
 #include "game/social/chat/i_chat_controller_common.h"
@@ -200,7 +201,7 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
     case TopButton::kSilver: return RequestBankTab(*m_tools, DonationType::Silver);
     case TopButton::kBank:
         if (m_pages->WindowExists(KelWindow::Shop)) return m_pages->NavigateBack();
-        return m_tools->DataRequest({DataKey::GetBankItems, DataType::UI});
+        return m_tools->DataRequest(Pack(BankPageRequest{}));
     case TopButton::kExperience:
         return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
                                                                                .title = "UI_MB_Experience_Title",

@@ -7,6 +7,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/foundation/logging/i_logger.h"
+#include "game/profile/clan_tutorial_complete_message.h"
 
 namespace Orv {
 
@@ -91,7 +92,7 @@ void ClanTutorial::End() {
     // The tab is done: a later click or skip must not end it again.
     m_hasStep = false;
     Event(Message::TutorialComplete);
-    Event(Message::ClanTutorialComplete, {m_currentTab});
+    Event(Message::ClanTutorialComplete, Pack(ClanTutorialCompleteMessage{.tab = m_currentTab}));
     Save();
 }
 

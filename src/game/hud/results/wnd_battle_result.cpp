@@ -5,6 +5,7 @@
 #include "game/battle/statistics/statistics_summary.h"
 #include "game/contracts/economy/donation_type.h"
 #include "game/contracts/social/i_social_settings.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/hud/results/panel_result_team.h"
 #include "game/hud/results/wnd_end_battle.h"
 #include "game/server_link/http/data_key.h"
@@ -108,7 +109,8 @@ void WndBattleResult::OnChildClick(const KelViewEventArgs& e) {
         if (!e.IsFrom(*m_buttonClose)) return;
         return m_pages->Layout(BKPage::Hangar);
     case kShareButton: return KelGUI::Event(KelEvent::PlatformScreenshotPost, {KelWindow::Stat});
-    case kVipButton: return m_tools->DataRequest({DataKey::GetBankItems, DataType::UI, DonationType::Premium, true});
+    case kVipButton:
+        return m_tools->DataRequest(Pack(BankPageRequest{.donation = DonationType::Premium, .isOnlyWhenSold = true}));
     default: return;
     }
 }

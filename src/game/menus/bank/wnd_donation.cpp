@@ -10,6 +10,7 @@
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/menus/bank/product_card.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -31,11 +32,6 @@ constexpr float kReferenceWidth = 1920;  ///< Canvas units.
 void DebugLog(std::string_view format, const auto&... values) {
     KelDebug::Log(KelDebug::Source::Temp, format, values...);
 }
-
-/// What the bank is set up with: the tab asked for, when there is one.
-struct WndDonationSetup {
-    std::optional<DonationType> tab;
-};
 
 }  // namespace
 
@@ -79,8 +75,8 @@ int WndDonation::TabIndex(DonationType type) const {
 }
 
 void WndDonation::OnSetup(const KelParams& param) {
-    if (const auto setup = UnpackEvent<WndDonationSetup>(param); setup.tab) {
-        const DonationType requested = *setup.tab;
+    if (const auto setup = UnpackEvent<BankPageRequest>(param); setup.donation) {
+        const DonationType requested = *setup.donation;
         // Before the tabs are known any request stands; afterwards one that has no tab leaves the tab shown.
         if (!IsSetup() || HasTab(requested)) m_currentTab = requested;
     }

@@ -10,6 +10,7 @@
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/menus/bank/price_label.h"
 #include "game/menus/bank/product_card.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -29,12 +30,6 @@ std::string MenuKey(DonationType type) {
 void SortBy(PurchasableItems& items, const std::function<double(const PurchasableItem&)>& key) {
     std::ranges::stable_sort(items, std::greater{}, [&](const auto& item) { return key(*item); });
 }
-
-/// What the shop is set up with: the category to show and the item to point at, each when there is one.
-struct WndShopSetup {
-    std::optional<DonationType> category;
-    std::optional<std::string> itemId;
-};
 
 }  // namespace
 
@@ -92,9 +87,9 @@ void WndShop::BuildMenu() {
 }
 
 void WndShop::OnSetup(const KelParams& param) {
-    auto setup = UnpackEvent<WndShopSetup>(param);
-    if (setup.category) {
-        const auto type = std::ranges::find(m_types, *setup.category);
+    auto setup = UnpackEvent<BankPageRequest>(param);
+    if (setup.donation) {
+        const auto type = std::ranges::find(m_types, *setup.donation);
         // A category that the shop does not offer leaves the one shown.
         if (type != m_types.end()) {
             m_currentTab = static_cast<int>(type - m_types.begin());

@@ -4,11 +4,13 @@
 #include "game/contracts/economy/install_weapon_module_message.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/messages/buy_co_unit_message.h"
+#include "game/contracts/messages/buy_module_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/menus/entity_info/wnd_entity_info.h"
 #include "game/profile/vehicle_module.h"
 #include "game/server_link/http/data_key.h"
@@ -82,7 +84,7 @@ void WndEntityInfo::OnTrade(IUIEntity& entity, EntityType type, bool isBuy) {
         // The server upgrades modules only on a soldier the player owns.
         if (const auto* module = dynamic_cast<const VehicleModule*>(&entity);
             module && unit && unit->Status() != Status::Unlocked && unit->Status() != Status::Examined)
-            KelGUI::Event(KelEvent::BuyModule, {module->Type()});
+            KelGUI::Event(KelEvent::BuyModule, PackEvent(BuyModuleMessage{.module = module->Type()}));
         return;
     case EntityType::Unit: return KelGUI::Event(KelEvent::BuyUnit, {entity.ID()});
     case EntityType::WeaponMain:
@@ -172,7 +174,7 @@ void WndEntityInfo::ShowNoSupplies() {
 }
 
 void WndEntityInfo::RequestPremium() const {
-    m_tools->DataRequest({DataKey::GetBankItems, DataType::UI, DonationType::Premium, true});
+    m_tools->DataRequest(Pack(BankPageRequest{.donation = DonationType::Premium, .isOnlyWhenSold = true}));
 }
 
 }  // namespace Orv

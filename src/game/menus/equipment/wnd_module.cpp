@@ -6,8 +6,10 @@
 #include "engine/inject/container.h"
 #include "engine/scene/template.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/buy_module_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/profile/vehicle_module.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -66,7 +68,8 @@ void WndModule::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void WndModule::OnChildMouseDown(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button && m_module) KelGUI::Event(KelEvent::BuyModule, {m_module->Type()});
+    if (e.Item() == KelItem::Button && m_module)
+        KelGUI::Event(KelEvent::BuyModule, PackEvent(BuyModuleMessage{.module = m_module->Type()}));
 }
 
 void WndModule::UpdateEventHandler(KelUpdateType type) {

@@ -6,6 +6,7 @@
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
 #include "engine/window/window.h"
+#include "game/battle/statistics/standings_request.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/clans/clan_settings.h"
 #include "game/contracts/messages/player_action_message.h"
@@ -144,7 +145,7 @@ void WndPopupPlayer::OnChildClick(const KelViewEventArgs& e) {
     switch (static_cast<PopupButton>(e.Index())) {
     case PopupButton::Write: return Write();
     case PopupButton::Quote: return Quote();
-    case PopupButton::Info: return m_tools->DataRequest({DataType::UI, DataKey::PlayerStat, id});
+    case PopupButton::Info: return m_tools->DataRequest(Pack(StandingsRequest{.key = DataKey::PlayerStat, .playerId = id}));
     case PopupButton::Friend:
         return KelGUI::Event(KelEvent::PlayerRequest,
                              PackEvent(PlayerActionMessage{.action = m_playerInfo->IsFriend() ? PlayerActionRequest::RemoveFriend

@@ -188,7 +188,7 @@ void Analytics::OnStoreCallBack(const Parameters& parameters) {
     const CurrencyValue& buyPrice = unit->BuyPrice();
     const std::string label = UnitLabel(unit->ID());
     const std::string extended = label + (buyPrice.IsGold() ? ".gold" : "") + (unit->IsPremium() ? ".prem" : "");
-    switch (callBack.action) {
+    switch (callBack.action.value_or(StoreActionType::Buy)) {
     case StoreActionType::SuccessBuy:
         return m_appMetrica->ReportEvent(AppmetricaEvent::Buy,
                                          EnumName(buyPrice.IsGold() ? AppmetricaBuyType::CarGold : AppmetricaBuyType::CarSilver),

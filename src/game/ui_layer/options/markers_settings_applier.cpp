@@ -39,7 +39,8 @@ void MarkersSettingsApplier::Apply(const SettingChange& change) {
 
 void MarkersSettingsApplier::SetMarker(Marker type, bool isShown) {
     m_markers[type] = isShown;
-    m_options->Event(Message::SettingsChanged, {Name::Markers, type, isShown});
+    m_options->Event(Message::SettingsChanged,
+                     SettingAnnouncement{.setting = Name::Markers, .value = type, .isShown = isShown}.ToParameters());
 }
 
 void MarkersSettingsApplier::ApplySettings() {

@@ -24,6 +24,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/economy/bank/bank_page_request.h"
 #include "game/foundation/i_development_data.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/data_key.h"
@@ -283,7 +284,7 @@ void PageManager::OnMessageBoxResult(const KelParams& result) {
     if (type == MessageBoxType::Quit) IGameData::QuitGame();
     if (type == MessageBoxType::QuitToHangar) Hide({KelWindow::Settings, KelWindow::UnitSelection});
     if (type == MessageBoxType::NotEnoughMoney) {
-        m_tools->DataRequest({DataKey::GetBankItems, DataType::UI, answer.donation.value_or(DonationType{})});
+        m_tools->DataRequest(Pack(BankPageRequest{.donation = answer.donation.value_or(DonationType{})}));
     }
 }
 
