@@ -4,6 +4,7 @@
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/social/ads/morvid_ads.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "runner/steps.h"
 
@@ -15,7 +16,7 @@ using namespace Orv;
 void RequestPage(Playthrough& play, const Arguments& arguments) {
     const auto page = ParseEnum<BKPage>(arguments.Text(0));
     Require(page.has_value(), "there is no such page");
-    KelGUI::Event(KelEvent::LayoutRequest, {*page, true});
+    KelGUI::Event(KelEvent::LayoutRequest, PackEvent(LayoutRequestEvent{.page = *page, .isImmediate = true}));
     play.RunSeconds(1);
 }
 

@@ -15,6 +15,7 @@
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/game_data/catalogue/slots_message.h"
@@ -24,7 +25,6 @@
 #include "game/profile/profile_request.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_web_page_manager.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 namespace {

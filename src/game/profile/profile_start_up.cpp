@@ -11,12 +11,12 @@
 #include "game/contracts/social/i_mail_box.h"
 #include "game/contracts/social/i_social_service.h"
 #include "game/contracts/social/i_social_settings.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/profile/profile.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 namespace {

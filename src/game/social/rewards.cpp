@@ -8,11 +8,11 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/game_data/catalogue/bonuses_data_message.h"
 #include "game/profile/profile_data_message.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
-#include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {

@@ -1,6 +1,7 @@
 #include "engine/assets/checkout.h"
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_bank.h"
+#include "game/contracts/economy/window_setups.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/bank/bank_page_request.h"
@@ -253,17 +254,23 @@ std::shared_ptr<BankOffers> GoldSale(int secondsLeft, Decimal price) {
     return offer;
 }
 
+/// The layout request of a full-screen sale.
+KelParams SaleLayout(std::shared_ptr<IUIFullScreenSale> sale) {
+    return LayoutEventOf(LayoutRequestEvent{.window = KelWindow::FullScreenSale},
+                         WndFullScreenSaleSetup{.offer = std::move(sale)});
+}
+
 TEST_F(BankWindows, AFullScreenSaleShowsTheOldAndNewAmountsAndClosesWhenItEnds) {
-    Raise(KelEvent::LayoutRequest, {KelWindow::FullScreenSale, GoldSale(2, Decimal(4.99))});
+    Raise(KelEvent::LayoutRequest, SaleLayout(GoldSale(2, Decimal(4.99))));
     Play("wait 0.5\nexpect text \"550\"\nexpect text \"800\"\nexpect text \"4.99 USD\"\nexpect text \"00:00:01\"");
     RunSeconds(2);
     EXPECT_FALSE(KelGUI::WindowExists(KelWindow::FullScreenSale));
 
-    Raise(KelEvent::LayoutRequest, {KelWindow::FullScreenSale, GoldSale(5, 0)});
+    Raise(KelEvent::LayoutRequest, SaleLayout(GoldSale(5, 0)));
     Play("wait 0.5\nexpect text \"NULL\"");
     KelGUI::Hide({KelWindow::FullScreenSale});
     RunSeconds(0.5f);
-    Raise(KelEvent::LayoutRequest, {KelWindow::FullScreenSale, GoldSale(0, Decimal(4.99))});
+    Raise(KelEvent::LayoutRequest, SaleLayout(GoldSale(0, Decimal(4.99))));
     RunSeconds(1.2f);
     EXPECT_FALSE(KelGUI::WindowExists(KelWindow::FullScreenSale)) << "one that has ended goes at the first tick";
 }

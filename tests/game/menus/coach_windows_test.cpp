@@ -2,10 +2,12 @@
 
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/world.h"
+#include "game/contracts/hangar/coach_step.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/menus/tutorial/wnd_tutorial.h"
 #include "game/menus/tutorial/wnd_tutorial_clans.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "support/bus_recorder.h"
 #include "support/hangar_fixture.h"
 
@@ -41,6 +43,11 @@ protected:
         return target->Owner().Parent() == home && target->Owner().SiblingIndex() == sibling &&
                target->Rect().AnchoredPosition() == position;
     }
+    /// The layout request of a coach's step.
+    static KelParams Step(KelWindow coach, int id, std::string text, std::optional<Vec2> place = {}) {
+        return LayoutEventOf(LayoutRequestEvent{.window = coach},
+                             CoachStep{.elementId = id, .text = std::move(text), .coachPlace = place});
+    }
     static CoachWindow* Coach(KelWindow window) { return dynamic_cast<CoachWindow*>(KelGUI::GetWindowController(window)); }
 
     BKController* target = nullptr;
@@ -50,7 +57,7 @@ protected:
 };
 
 TEST_F(CoachWindows, TheClanCoachLiftsTheStepsControlsPlacesItselfByCodeAndPutsThemBackOnAClick) {
-    Raise(KelEvent::LayoutRequest, {KelWindow::TutorialClans, kStep, std::string("Look here"), Vec2(2, 3)});
+    Raise(KelEvent::LayoutRequest, Step(KelWindow::TutorialClans, kStep, "Look here", Vec2(2, 3)));
     CoachWindow& coach = *Coach(KelWindow::TutorialClans);
     EXPECT_EQ(target->Owner().Parent(), &coach.Owner());
     EXPECT_EQ(coach.Lifted().Count(), 1);
@@ -73,12 +80,12 @@ TEST_F(CoachWindows, TheClanCoachLiftsTheStepsControlsPlacesItselfByCodeAndPutsT
 }
 
 TEST_F(CoachWindows, AClanCoachWithoutCodesKeepsItsPlaceAndAHangarLayoutClearsIt) {
-    Raise(KelEvent::LayoutRequest, {KelWindow::TutorialClans, kStep, std::string("Look here"), Vec2(0, 0)});
+    Raise(KelEvent::LayoutRequest, Step(KelWindow::TutorialClans, kStep, "Look here", Vec2(0, 0)));
     const RectTransform& box = RectTransform::Of(Part(KelWindow::TutorialClans, "Background"));
     const Vec2 anchors{box.AnchorMin().x, box.AnchorMax().x};
-    Raise(KelEvent::LayoutRequest, {KelWindow::TutorialClans, kStep, std::string("Look here"), Vec2(0, 0)});
+    Raise(KelEvent::LayoutRequest, Step(KelWindow::TutorialClans, kStep, "Look here", Vec2(0, 0)));
     EXPECT_EQ(Vec2(box.AnchorMin().x, box.AnchorMax().x), anchors);
-    Raise(KelEvent::LayoutRequest, {KelWindow::Tutorial, -1, std::string("")});
+    Raise(KelEvent::LayoutRequest, Step(KelWindow::Tutorial, -1, ""));
     EXPECT_TRUE(TargetIsHome());
     EXPECT_TRUE(Coach(KelWindow::TutorialClans)->Lifted().Empty());
 }
@@ -90,7 +97,7 @@ TEST_F(CoachWindows, TheHangarCoachStepsAwayFromItsTargetAndItsStepsClickComplet
     } cases[] = {{"top", WndTutorial::kCoachYUpper}, {"bottom", WndTutorial::kCoachYLower}};
     for (const auto& [anchor, y] : cases) {
         Make(anchor);
-        Raise(KelEvent::LayoutRequest, {KelWindow::Tutorial, kStep, std::string("Press it")});
+        Raise(KelEvent::LayoutRequest, Step(KelWindow::Tutorial, kStep, "Press it"));
         auto& coach = dynamic_cast<WndTutorial&>(*Coach(KelWindow::Tutorial));
         EXPECT_EQ(target->Owner().Parent(), &coach.Owner()) << anchor;
         EXPECT_EQ(coach.InstructorPos().y, y) << anchor;
@@ -105,7 +112,7 @@ TEST_F(CoachWindows, TheHangarCoachStepsAwayFromItsTargetAndItsStepsClickComplet
 TEST_F(CoachWindows, AStepClearedWhileTheCarouselSettlesLiftsNothing) {
     target->Owner().SetName("ItemBottom");
     RunSeconds(0.1f);
-    KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::Tutorial, kStep, std::string("Press it")});
+    KelGUI::Event(KelEvent::LayoutRequest, Step(KelWindow::Tutorial, kStep, "Press it"));
     RunSeconds(0.05f);
     ASSERT_TRUE(KelGUI::WindowExists(KelWindow::Tutorial));
     KelGUI::Event(KelEvent::TutorialStepComplete, {kStep});

@@ -1,5 +1,6 @@
 #include "game/contracts/economy/i_ui_bank_item.h"
 #include "game/contracts/profile/rank_up_setup.h"
+#include "game/contracts/ui_layer/pick_server_setup.h"
 #include "game/menus/offers/ui_offers_controller.h"
 #include "game/menus/servers/wnd_pick_server.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -22,7 +23,7 @@ TEST_F(Menus, APromotionShowsItsRewardsAndLeadsToItsRungOfTheLadder) {
 }
 
 TEST_F(Menus, AGameServerMustBePickedBeforeItIsConfirmed) {
-    Raise(KelEvent::LayoutRequest, {KelWindow::PickServer, false});
+    Raise(KelEvent::LayoutRequest, LayoutEventOf(LayoutRequestEvent{.window = KelWindow::PickServer}, PickServerSetup{}));
     const auto& picker = dynamic_cast<WndPickServer&>(*KelGUI::GetWindowController(KelWindow::PickServer));
     const std::pair<int, const char*> pings[] = {{199, "success"},    {200, "gold"},       {299, "gold"},
                                                  {300, "accentDeep"}, {399, "accentDeep"}, {400, "enemy"}};

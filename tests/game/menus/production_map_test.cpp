@@ -17,7 +17,7 @@ class ProductionMap : public SocialTest {
 protected:
     void SetUp() override {
         SocialTest::SetUp();
-        KelGUI::Event(KelEvent::LayoutRequest, {BKPage::Map, true});
+        KelGUI::Event(KelEvent::LayoutRequest, PackEvent(LayoutRequestEvent{.page = BKPage::Map, .isImmediate = true}));
         RunSeconds(1.5f);
         for (const auto& window : World::Current().FindComponents<WndGlobalMap>()) map = window.Get();
     }

@@ -9,11 +9,11 @@
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/profile/clan_tutorial_complete_message.h"
 #include "game/profile/profile_fixture.h"
 #include "game/server_link/http/manager.h"
 #include "game/social/analytics/app_metrica.h"
-#include "game/ui_framework/core/kel_window.h"
 #include "support/game_edited_server.h"
 
 namespace Orv {

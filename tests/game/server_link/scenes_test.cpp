@@ -3,8 +3,8 @@
 #include "game/contracts/battle/i_awards.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/contracts/ui_layer/page.h"
-#include "game/ui_framework/core/kel_window.h"
 #include "support/link_fixture.h"
 
 namespace Orv {

@@ -7,12 +7,14 @@
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/economy/store_action.h"
+#include "game/contracts/hangar/coach_step.h"
 #include "game/contracts/social/tracked_purchases.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/economy/bank/local_store_sdk.h"
 #include "game/economy/bank/store_product.h"
 #include "game/social/analytics/app_metrica.h"
 #include "game/social/analytics/attribution.h"
-#include "game/ui_framework/core/kel_window.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "support/engine_world.h"
 
 namespace Orv {
@@ -99,11 +101,15 @@ TEST_F(AnalyticsTest, MapsTutorialTasksAndGarageStepsToTheirNumbers) {
         {Message::TutorialTask, {14}, "48.BattleTutorialStep115"},
         {Message::TutorialTask, {15}, ""},
         // The hangar tutorial's layout: the coach window, the element that the step highlights and the coach's text.
-        {Message::LayoutRequest, {KelWindow::Tutorial, 0, "UI_Tutor_Shells"}, "15.GarageTutorialShellSlotsClick"},
-        {Message::LayoutRequest, {KelWindow::Tutorial, 5, "UI_Tutor_Back"}, "20.GarageTutorialBackToHanagar2"},
-        {Message::LayoutRequest, {KelWindow::Tutorial, 6, "UI_Tutor_Ammo"}, "26.GarageTutorialAmmoSlotClick"},
-        {Message::LayoutRequest, {KelWindow::Tutorial, 14, "UI_Tutor_ToBattle"}, "34.GarageTutorialToBattle"},
-        {Message::LayoutRequest, {KelWindow::Tutorial, 15, "UI_Tutor_Done"}, ""},
+        {Message::LayoutRequest, LayoutOf(KelWindow::Tutorial, CoachStep{.elementId = 0, .text = "UI_Tutor_Shells"}),
+         "15.GarageTutorialShellSlotsClick"},
+        {Message::LayoutRequest, LayoutOf(KelWindow::Tutorial, CoachStep{.elementId = 5, .text = "UI_Tutor_Back"}),
+         "20.GarageTutorialBackToHanagar2"},
+        {Message::LayoutRequest, LayoutOf(KelWindow::Tutorial, CoachStep{.elementId = 6, .text = "UI_Tutor_Ammo"}),
+         "26.GarageTutorialAmmoSlotClick"},
+        {Message::LayoutRequest, LayoutOf(KelWindow::Tutorial, CoachStep{.elementId = 14, .text = "UI_Tutor_ToBattle"}),
+         "34.GarageTutorialToBattle"},
+        {Message::LayoutRequest, LayoutOf(KelWindow::Tutorial, CoachStep{.elementId = 15, .text = "UI_Tutor_Done"}), ""},
         {Message::LoadMapRequest, {MapType::Hangar}, ""},
     };
     for (const auto& [message, parameters, step] : cases) {

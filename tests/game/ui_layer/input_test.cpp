@@ -1,7 +1,7 @@
 #include "engine/input/input.h"
 
 #include "game/contracts/ui_layer/input_player.h"
-#include "game/ui_framework/core/kel_window.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/ui_layer/input/base_screen_control.h"
 #include "game/ui_layer/input/input_controller.h"
 #include "support/bus_recorder.h"

@@ -8,9 +8,9 @@
 #include "game/contracts/battle/i_game_manager.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/effects/outline/outline.h"
 #include "game/foundation/logging/i_logger.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 namespace {

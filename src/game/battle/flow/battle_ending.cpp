@@ -4,11 +4,13 @@
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/i_statistics.h"
+#include "game/contracts/hud/battle_window_setups.h"
 #include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
-#include "game/ui_framework/core/kel_window.h"
+#include "game/contracts/ui_layer/kel_window.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 namespace {
@@ -52,7 +54,7 @@ BattleResult ConcludeBattle(const BattleOutcome& outcome, Container& services) {
 void RequestEndWindow(ISender& sender, BattleResult result, int place, const IStatistics& statistics) {
     const EndBattle summary{result, place, ToInt(statistics.GetStatByParameter(StatisticParameter::Damage)),
                             ToInt(statistics.GetStatByParameter(StatisticParameter::Kills))};
-    sender.Event(Message::LayoutRequest, {KelWindow::EndBattle, Box(summary)});
+    sender.Event(Message::LayoutRequest, LayoutOf(KelWindow::EndBattle, EndBattleSetup{.outcome = summary}));
 }
 
 }  // namespace Orv

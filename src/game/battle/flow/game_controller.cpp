@@ -27,12 +27,12 @@
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/foundation/i_console.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/http/i_battle_server.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 namespace {

@@ -4,12 +4,14 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hud/battle_window_setups.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/foundation/logging/i_logger.h"
-#include "game/ui_framework/core/kel_window.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 
@@ -40,7 +42,9 @@ void GameController::OfferUnits(WindowShowCause cause) {
         m_autoChoose = After(*this, static_cast<float>(seconds), [this, unitID] { AutoChoose(unitID); });
     }
     m_playerListController->RefreshMyStat();
-    Event(Message::LayoutRequest, {KelWindow::UnitSelection, cause, seconds, m_battleController->CurrentUnit() == nullptr});
+    Event(Message::LayoutRequest, LayoutOf(LayoutRequestEvent{.window = KelWindow::UnitSelection,
+                                                              .isImmediate = m_battleController->CurrentUnit() == nullptr},
+                                           UnitSelectionSetup{.cause = cause, .seconds = seconds}));
 }
 
 int GameController::AutomaticChoice(WindowShowCause cause) const {

@@ -8,17 +8,19 @@
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hud/battle_window_setups.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/appmetrica_event.h"
 #include "game/contracts/social/i_mail_box.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/i_development_data.h"
 #include "game/server_link/http/data_key.h"
-#include "game/ui_framework/core/kel_window.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 namespace {
@@ -61,9 +63,11 @@ void Awards::ShowResult(const StatisticsCalculatedMessage& calculated) {
     if (summary->players.empty()) return;
     if (std::ranges::any_of(summary->players, TookPart)) {
         CalculateResultParams(calculated.deeds, *summary);
-        Event(Message::LayoutRequest, {KelWindow::BattleResult, summary, LastServer().battleID});
+        Event(Message::LayoutRequest,
+              LayoutOf(KelWindow::BattleResult, BattleResultSetup{.summary = summary, .battleId = LastServer().battleID}));
     }
-    if (IGameData::AdsIsEnabled()) Event(Message::LayoutRequest, {KelWindow::AdvertisingModule});
+    if (IGameData::AdsIsEnabled())
+        Event(Message::LayoutRequest, Pack(LayoutRequestEvent{.window = KelWindow::AdvertisingModule}));
 }
 
 void Awards::CalculateResultParams(const StatisticItems& deeds, StatisticsSummary& summary) {

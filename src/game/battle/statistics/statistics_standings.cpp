@@ -6,11 +6,12 @@
 #include "game/contracts/clans/clans.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/profile/personal_statistics.h"
+#include "game/profile/stat_page_setup.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 namespace {
@@ -83,7 +84,7 @@ void Statistics::ShowCard(const Parameters& response) const {
     card->isOnline = IGameData::CorrectedCurrentTimeStamp() - player.ValueInt("lastActiveTime") < kOnlineSeconds;
     card->score = GetScoreForPlayerId(card->id);
     card->clanID = player.ValueInt("clan/id");
-    m_ui->Reaction(Message::LayoutRequest, {BKPage::Stat, card});
+    m_ui->Reaction(Message::LayoutRequest, LayoutOf(LayoutRequestEvent{.page = BKPage::Stat}, WndStatSetup{.statistics = card}));
 }
 
 void Statistics::ShowRatings(const Parameters& response) {

@@ -8,8 +8,8 @@
 #include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 

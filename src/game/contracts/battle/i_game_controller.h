@@ -1,11 +1,9 @@
 #pragma once
 
+#include "game/contracts/hud/window_show_cause.h"
 #include "game/foundation/bus/sender.h"
 
 namespace Orv {
-
-/// Why a battle window is asked for.
-ENUM(WindowShowCause, None, UnitSelection, UserInput, BattleEnd, ExitWaiting, UnitSelectionFirst);
 
 /// Leads the local player through a battle, from the choice of a unit to the result.
 class IGameController : public virtual ISender, public virtual ISubscriber {

@@ -4,13 +4,15 @@
 
 #include "engine/inject/container.h"
 #include "engine/storage/key_value_store.h"
+#include "game/contracts/economy/window_setups.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/economy/bank/purchasable_item.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
-#include "game/ui_framework/core/kel_window.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 namespace {
@@ -101,7 +103,7 @@ void OffersController::ShowKits(BankItems candidates, bool evenHidden) {
     for (const auto& kit : candidates) {
         m_saved->SetString(SeenKey(*kit), std::to_string(Ticks()));
         m_saved->Save();
-        Event(Message::LayoutRequest, {KelWindow::Kit, kit});
+        Event(Message::LayoutRequest, LayoutOf(KelWindow::Kit, WndKitSetup{.kit = kit}));
     }
     if (!candidates.empty()) OnSaleItemsReady.Emit(candidates);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_bank.h"
+#include "game/contracts/economy/window_setups.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
@@ -83,7 +84,8 @@ void StoreVehicles::TakeNextStep(int unitId, bool opensPage) {
     if (!unit) return m_logger->Error("(BuyUnit) Unit == NULL O__o, {}", unitId);
     const auto open = [&](BKPage page) {
         Event(Message::LockUI, {false});
-        Event(Message::LayoutRequest, {page, unitId, unit->Bloc()});
+        Event(Message::LayoutRequest,
+              LayoutOf(LayoutRequestEvent{.page = page}, UnitPageSetup{.unitId = unitId, .bloc = unit->Bloc()}));
     };
     switch (unit->Status()) {
     case Status::Locked: return open(BKPage::Tree);

@@ -8,6 +8,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_bank.h"
+#include "game/contracts/economy/window_setups.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -77,7 +78,7 @@ void WndPanelBot::Inject(Container& services) {
 
 void WndPanelBot::Setup(const KelParams& param) {
     BKController::Setup(param);
-    m_autoClickId = param.Contains<int>() ? param.Int() : kNone;
+    m_autoClickId = UnpackEvent<UnitPageSetup>(param).unitId.value_or(kNone);
 }
 
 void WndPanelBot::Init() {

@@ -3,11 +3,13 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/hangar/coach_step.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/profile/clan_tutorial_complete_message.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 
@@ -69,7 +71,9 @@ void ClanTutorial::Begin(int tab, bool force) {
 
 void ClanTutorial::SendTutorialLayout(bool same) {
     const TutorStep& step = *CurrentStep();
-    Event(Message::LayoutRequest, {KelWindow::TutorialClans, step.elementID, step.text, step.clansPos});
+    Event(Message::LayoutRequest,
+          LayoutOf(KelWindow::TutorialClans,
+                   CoachStep{.elementId = step.elementID, .text = step.text, .coachPlace = step.clansPos}));
     m_nextIsSameWindow = same;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
+#include "game/contracts/hangar/coach_step.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_analytics.h"
 #include "game/contracts/social/i_apps_flyer_impl.h"
@@ -10,6 +11,7 @@
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/data_key.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {
@@ -102,7 +104,7 @@ void HangarTutorial::Begin() {
 
 void HangarTutorial::SendTutorialLayout(bool same) {
     const TutorStep& step = *Current();
-    Event(Message::LayoutRequest, {KelWindow::Tutorial, step.elementID, step.text});
+    Event(Message::LayoutRequest, LayoutOf(KelWindow::Tutorial, CoachStep{.elementId = step.elementID, .text = step.text}));
     m_nextIsSameWindow = same;
     m_services.logger->Verbose("SendTutorialLayout {}", Value(same));
 }

@@ -2,8 +2,8 @@
 
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/i_input.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/foundation/prelude.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Engine {
 class Fields;

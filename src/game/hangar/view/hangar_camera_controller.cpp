@@ -9,11 +9,11 @@
 #include "game/contracts/messages/module_type_selected_message.h"
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/hangar/view/hangar_vehicle.h"
 #include "game/hangar/view/i_models_dispatcher.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
-#include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {

@@ -2,18 +2,13 @@
 
 #include <memory>
 
+#include "game/contracts/hud/battle_window_setups.h"
 #include "game/hud/teams/clan_card.h"
 
 namespace Orv {
 
 class ISocialSettings;
 class StatisticsSummary;
-
-/// What the battle result window and its tabs are set up with.
-struct BattleResultSetup {
-    std::shared_ptr<StatisticsSummary> summary;
-    int battleId = 0;
-};
 
 /// The tabs of the battle result window.
 ENUM(ResultTab, Team, Personal, Stat, Tasks, BattlePass);

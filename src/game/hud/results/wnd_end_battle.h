@@ -1,18 +1,11 @@
 #pragma once
 
-#include <optional>
-
-#include "game/contracts/battle/battle_result.h"
+#include "game/contracts/hud/battle_window_setups.h"
 #include "game/hud/teams/team_tables.h"
 
 namespace Orv {
 
 class IPlayerListController;
-
-/// What the end of the battle is set up with; without an outcome it keeps the one it has.
-struct EndBattleSetup {
-    std::optional<EndBattle> outcome;
-};
 
 /// Victory, defeat or draw, with both teams' tables. Its button leads to the hangar once the server has had the report.
 class WndEndBattle final : public BKController {

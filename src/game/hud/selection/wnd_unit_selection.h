@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "game/contracts/hud/window_show_cause.h"
+#include "game/contracts/hud/battle_window_setups.h"
 #include "game/hud/selection/loadout_slots.h"
 #include "game/hud/teams/clan_card.h"
 #include "game/hud/teams/team_tables.h"
@@ -14,12 +12,6 @@ struct WindowStatics;
 class IBattleServer;
 class IPlayerListController;
 class UnitSelectController;
-
-/// What the unit selection is set up with.
-struct UnitSelectionSetup {
-    WindowShowCause cause{};
-    std::optional<int> seconds;  ///< The countdown's, when it is counted.
-};
 
 /// Where the player chooses a soldier to enter the battle or to return to it, against a countdown. It is also the players'
 /// table. It is set up with its `WindowShowCause` and the countdown's seconds.

@@ -14,11 +14,11 @@
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/layout_request_event.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
-#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {

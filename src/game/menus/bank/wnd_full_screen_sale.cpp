@@ -5,6 +5,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
+#include "game/contracts/economy/window_setups.h"
 #include "game/economy/bank/discount_offer.h"
 #include "game/menus/bank/price_label.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
@@ -27,11 +28,6 @@ struct LastFullScreenSale {
     std::shared_ptr<DiscountOffer> offer;
 };
 
-/// What the full-screen sale is set up with; none opens the last one again.
-struct WndFullScreenSaleSetup {
-    std::shared_ptr<DiscountOffer> offer;
-};
-
 }  // namespace
 
 void WndFullScreenSale::Inject(Container& services) {
@@ -46,7 +42,7 @@ void WndFullScreenSale::Describe(Fields& fields) {
 }
 
 void WndFullScreenSale::OnSetup(const KelParams& param) {
-    auto offer = UnpackEvent<WndFullScreenSaleSetup>(param).offer;
+    auto offer = std::dynamic_pointer_cast<DiscountOffer>(UnpackEvent<WndFullScreenSaleSetup>(param).offer);
     if (!offer) return;
     m_content = offer;
     m_world->Get<LastFullScreenSale>().offer = std::move(offer);

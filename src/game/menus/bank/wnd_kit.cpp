@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/sprite.h"
+#include "game/contracts/economy/window_setups.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -44,11 +45,6 @@ std::string DaysText(int vipSeconds) {
     const std::string days = KelTools::GetLocatizedDays(vipSeconds, true);
     return days.substr(0, days.find(' '));
 }
-
-/// What the kit window is set up with.
-struct WndKitSetup {
-    std::shared_ptr<PurchasableItem> kit;
-};
 
 }  // namespace
 
@@ -106,7 +102,7 @@ void WndKit::Describe(Fields& fields) {
 }
 
 void WndKit::OnSetup(const KelParams& param) {
-    auto kit = UnpackEvent<WndKitSetup>(param).kit;
+    auto kit = std::dynamic_pointer_cast<PurchasableItem>(UnpackEvent<WndKitSetup>(param).kit);
     if (!kit) return;
     m_content = std::move(kit);
     SetRewards();

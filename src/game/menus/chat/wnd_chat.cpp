@@ -34,6 +34,7 @@
 #include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/bk_input_panel.h"
+#include "game/ui_layer/widgets/smile_group_setup.h"
 
 namespace Orv {
 namespace {
@@ -161,8 +162,10 @@ void WndChat::OnChildClick(const KelViewEventArgs& e) {
     case kRefuseButton: return AnswerApplication(false);
     case kStickerButton:
         if (!m_buttonSmile->View().IsEnabled()) return;
-        return KelGUI::Event(KelEvent::LayoutRequest,
-                             {KelWindow::SmileGroup, DataKey::SetChatMessage, KelWindow::Chat, m_currentTab, true});
+        return KelGUI::Event(
+            KelEvent::LayoutRequest,
+            LayoutEventOf(LayoutRequestEvent{.window = KelWindow::SmileGroup, .isImmediate = true},
+                          SmileGroupSetup{.tab = m_currentTab, .dataKey = DataKey::SetChatMessage, .opener = KelWindow::Chat}));
     case kClanInfoButton:
         return KelGUI::Event(
             KelEvent::MessageBox,

@@ -5,6 +5,7 @@
 #include "game/contracts/social/i_ui_chat.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_layer/screens/bk_controller.h"
+#include "game/ui_layer/widgets/smile_group_setup.h"
 
 namespace Engine {
 class GridLayout;
@@ -15,14 +16,6 @@ namespace Orv {
 
 class IChatControllerCommon;
 class SmileKit;
-
-/// What the sticker kits are set up with, as the chat's request for them carries it.
-struct SmileGroupSetup {
-    ChatTab tab = ChatTab::Unspecified;
-    DataKey dataKey{};                ///< Where a sticker is sent.
-    KelWindow window{};               ///< The sticker kits themselves, which the request names first.
-    std::optional<KelWindow> opener;  ///< The window whose chat asked for them.
-};
 
 /// The sticker kits, one shown at a time: a sticker of a bought kit goes into the chat tab that opened the window, and a kit
 /// that is not bought yet can be bought here.

@@ -19,6 +19,7 @@
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/ranks/rank_looks.h"
+#include "game/profile/stat_page_setup.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -45,11 +46,6 @@ int Band(std::int64_t lead) {
 int LockBand(int index) {
     return index < 4 ? 0 : index < 14 ? 1 : index < 21 ? 2 : index < 28 ? 3 : 4;
 }
-
-/// What the statistics window is set up with: the player's card.
-struct WndStatSetup {
-    std::shared_ptr<PersonalStatistics> statistics;
-};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
+#include "game/contracts/ui_layer/pick_server_setup.h"
 #include "game/server_link/http/i_server_list.h"
 #include "game/server_link/http/server_choice_messages.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -33,7 +34,7 @@ void WndPickServer::Inject(Container& services) {
 }
 
 void WndPickServer::OnSetup(const KelParams& param) {
-    m_pickRegion = param.Bool();
+    m_pickRegion = UnpackEvent<PickServerSetup>(param).pickRegion;
     if (m_pickRegion) {
         m_serverList->OnUpdatePing().Subscribe(*this, [this] { RefreshRegions(); });
         m_serverList->StartPingRegions();

@@ -2,10 +2,10 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
+#include "game/contracts/ui_layer/layout_request_event.h"
 #include "game/server_link/http/i_web_page_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 
 namespace Orv {

@@ -4,11 +4,11 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/inject/container.h"
 #include "engine/scene/scene_object.h"
+#include "game/contracts/ui_layer/layout_request_event.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
-#include "game/ui_layer/events/layout_request_event.h"
 
 namespace Orv {
 namespace {

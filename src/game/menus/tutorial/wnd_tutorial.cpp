@@ -3,6 +3,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/sprite.h"
 #include "engine/scene/world.h"
+#include "game/contracts/hangar/coach_step.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -35,8 +36,9 @@ void WndTutorial::Init() {
 }
 
 void WndTutorial::OnSetup(const KelParams& param) {
-    SetCurrentID(param.Int());
-    SetWidget("Text", param.String());
+    const auto step = UnpackEvent<CoachStep>(param);
+    SetCurrentID(step.elementId);
+    SetWidget("Text", step.text);
     Start(UpdateUI());
 }
 

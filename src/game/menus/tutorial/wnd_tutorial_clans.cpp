@@ -3,6 +3,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/world.h"
+#include "game/contracts/hangar/coach_step.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -36,8 +37,9 @@ void WndTutorialClans::Init() {
 }
 
 void WndTutorialClans::OnSetup(const KelParams& param) {
-    SetCurrentID(param.Int());
-    SetWidget("Text", param.String());
+    const auto step = UnpackEvent<CoachStep>(param);
+    SetCurrentID(step.elementId);
+    SetWidget("Text", step.text);
     Rect().ForceLayout();
     KelWidget* background = GetWidget("Background");
     KelWidget* text = GetWidget("Text");
@@ -45,7 +47,7 @@ void WndTutorialClans::OnSetup(const KelParams& param) {
         const float textHeight = text->TextComp() ? text->TextComp()->PreferredHeight() : text->Size().y;
         background->Rect().SetSize(kVertical, textHeight + (bt ? kTextPaddingBt : kTextPadding));
     }
-    m_instructorPos = param.Vector2();
+    m_instructorPos = step.coachPlace.value_or(Vec2{0, 0});
     UpdateUI();
 }
 

@@ -12,6 +12,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/room_keys.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/realtime/matchmaking/group_draw.h"
 #include "game/realtime/matchmaking/match_maker_update_message.h"
@@ -19,7 +20,6 @@
 #include "game/realtime/matchmaking/room_info_manager.h"
 #include "game/realtime/players/local_player.h"
 #include "game/server_link/assets/i_scene_manager.h"
-#include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {

@@ -9,11 +9,11 @@
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/pre_loading_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/foundation/launch_settings.h"
 #include "game/server_link/assets/asset_manager.h"
 #include "game/server_link/http/i_server_list.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 namespace {

@@ -19,12 +19,12 @@
 #include "game/contracts/realtime/i_match_maker.h"
 #include "game/contracts/social/i_third_party_ads.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/map_selection_appeared.h"
-#include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {

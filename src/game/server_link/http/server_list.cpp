@@ -9,6 +9,8 @@
 #include "game/contracts/realtime/i_photon_controller.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
+#include "game/contracts/ui_layer/pick_server_setup.h"
 #include "game/contracts/ui_layer/setting_change.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/foundation/i_development_data.h"
@@ -17,8 +19,8 @@
 #include "game/server_link/assets/i_asset_bundles_loader.h"
 #include "game/server_link/http/credentials.h"
 #include "game/server_link/http/server_choice_messages.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 namespace {
@@ -128,7 +130,7 @@ void ServerList::ServersPingResult() {
         m_logger->Log("Auto-pick previously selected server: {}", m_servers[pick]->Name());
     } else {
         m_logger->Log("More than 1 server presented in debug build, manual choice required!");
-        return m_ui->Reaction(Message::LayoutRequest, {KelWindow::PickServer, false});
+        return m_ui->Reaction(Message::LayoutRequest, LayoutOf(KelWindow::PickServer, PickServerSetup{.pickRegion = false}));
     }
     m_servers[pick]->LoadPhotonSettings();
     ServerPicked(pick);

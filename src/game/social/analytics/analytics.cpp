@@ -20,13 +20,13 @@
 #include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/tracked_purchases.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/economy/bank/store_product.h"
 #include "game/foundation/bus/static_container.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/server_link/assets/i_asset_bundles_loader.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_server_list.h"
-#include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {

@@ -11,6 +11,7 @@
 #include "game/contracts/battle/unit_destroyed_message.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/realtime/player_joined_message.h"
 #include "game/contracts/realtime/player_left_message.h"
@@ -27,6 +28,7 @@
 #include "game/server_link/http/i_battle_server.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/social/chat/battle_chat_request.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 
@@ -145,7 +147,8 @@ void ChatController::OnServerAnswer(const JsonPrefs& answer) {
     if (const int banned = ToInt(answer.ValueDouble("ban") - m_serverClock->CorrectedCurrentTimeStamp()); banned > 0) {
         const std::string text =
             m_localization->Localize("UI_MB_Ban_Text") + ' ' + KelTools::GetTimeString(banned, 4, false, false, true);
-        Event(Message::LayoutRequest, {KelWindow::MessageBox, "UI_MB_BannedMsg", text, "UI_OK"});
+        Event(Message::LayoutRequest,
+              LayoutOf(KelWindow::MessageBox, MessageBoxMessage{.title = "UI_MB_BannedMsg", .text = text, .accept = "UI_OK"}));
     }
     const auto& lines = answer.ValueObjectList("messages");
     if (answer.ValueInt("status") != 1 || lines.empty()) return;

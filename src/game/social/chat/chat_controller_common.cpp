@@ -10,6 +10,7 @@
 #include "game/contracts/messages/chat_tab_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
@@ -17,7 +18,6 @@
 #include "game/social/chat/chat_line_request.h"
 #include "game/social/chat/new_event_notice.h"
 #include "game/social/chat/smile_kit.h"
-#include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 

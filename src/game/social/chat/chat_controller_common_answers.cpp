@@ -1,11 +1,13 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/clan_member_offer.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/social/chat/chat.h"
 #include "game/social/chat/chat_controller_common.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
@@ -58,7 +60,8 @@ void ChatControllerCommon::ShowBan(const JsonPrefs& answer) {
     const int seconds = static_cast<int>(std::min<std::int64_t>(remaining, std::numeric_limits<int>::max()));
     const std::string text =
         m_localization->Localize("UI_MB_Ban_Text") + " " + KelTools::GetTimeString(seconds, 4, false, false, true);
-    Event(Message::LayoutRequest, {KelWindow::MessageBox, "UI_MB_BannedMsg", text, "UI_OK"});
+    Event(Message::LayoutRequest,
+          LayoutOf(KelWindow::MessageBox, MessageBoxMessage{.title = "UI_MB_BannedMsg", .text = text, .accept = "UI_OK"}));
 }
 
 void ChatControllerCommon::AddLines(ChatTab tab, const Json& lines) {

@@ -6,6 +6,7 @@
 #include "game/contracts/messages/server_data_received_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/foundation/components/i_routine_manager.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
@@ -13,7 +14,6 @@
 #include "game/social/mail/notification_setup.h"
 #include "game/social/mail/ui_notification.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 

@@ -4,7 +4,7 @@
 
 #include "game/contracts/game_data/clamper.h"
 #include "game/contracts/social/i_notification_dispatcher.h"
-#include "game/ui_framework/core/kel_window.h"
+#include "game/contracts/ui_layer/kel_window.h"
 
 namespace Engine {
 class Fields;

@@ -10,6 +10,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/layout_request_event.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
@@ -72,7 +73,8 @@ void SocialSettings::Reaction(Message message, const Parameters& parameters) {
     }
     case Message::DataInited: m_dataInited = true; break;
     case Message::PlatformScreenshotPost:
-        if (GroupKey(PlatformOf(*GetSocialService())).empty()) Event(Message::LayoutRequest, {BKPage::Social, true});
+        if (GroupKey(PlatformOf(*GetSocialService())).empty())
+            Event(Message::LayoutRequest, Pack(LayoutRequestEvent{.page = BKPage::Social, .isImmediate = true}));
         break;
     default: break;
     }

@@ -4,10 +4,10 @@
 
 #include "engine/canvas/events/handlers.h"
 #include "engine/core/signal.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/ui_framework/animation/kel_animation.h"
 #include "game/ui_framework/core/kel_view_state.h"
 #include "game/ui_framework/core/kel_widget.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/handle.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 
 namespace Orv {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/foundation/prelude.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/contracts/vehicles/i_indicator.h"
 #include "game/foundation/bus/message_fields.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/foundation/bus/message_fields.h"
-#include "game/ui_framework/core/kel_window.h"
 
 namespace Orv {
 

@@ -11,12 +11,12 @@
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/input_player.h"
+#include "game/contracts/ui_layer/layout_request_event.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window_events.h"
-#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {

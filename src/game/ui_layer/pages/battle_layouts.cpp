@@ -4,10 +4,10 @@
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/layout_request_event.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_debug.h"
-#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/pages/page_manager.h"
 
 namespace Orv {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "game/contracts/ui_layer/kel_window.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/ui_framework/core/kel_params.h"
-#include "game/ui_framework/core/kel_window.h"
 #include "game/ui_framework/core/kel_window_stack.h"
 
 namespace Orv {

@@ -6,9 +6,9 @@
 #include "game/contracts/profile/i_ui_statistics.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/layout_request_event.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/pages/page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 

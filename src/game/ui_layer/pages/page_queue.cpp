@@ -1,9 +1,9 @@
+#include "game/contracts/ui_layer/layout_request_event.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/events/layout_complete_event.h"
-#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/pages/page_manager.h"
 
 namespace Orv {
@@ -30,7 +30,7 @@ void PageManager::LayoutRequest(const KelParams& request) {
     const std::string name = isPage ? EnumName(page) : EnumName(window);
     // Nobody has asked for this one, and a window that cannot open would never make way for the next request.
     if (!isPage && window == KelWindow::Rating && !IsBuilt(window)) return;
-    if (!asked.isImmediate && LayoutToQueue(asked.window.has_value(), window)) {
+    if (!asked.isImmediate.value_or(false) && LayoutToQueue(asked.window.has_value(), window)) {
         KelDebug::Log(Source::Temp, "<color=green>{0} {1} added to queue</color>", isPage ? "Page" : "Window", name);
         m_layoutQueue.push_back(request);
         return;

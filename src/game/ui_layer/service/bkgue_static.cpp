@@ -12,6 +12,7 @@
 #include "game/contracts/battle/unit_taken_message.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/economy/i_ui_bank_item.h"
+#include "game/contracts/economy/window_setups.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/full_screen_sale_message.h"
@@ -211,7 +212,8 @@ void BKGUEStatic::ShowFullScreenSales(FullScreenSales sales) {
     m_fullScreenSales = sales;
     for (const auto& sale : sales) {
         NoteSale(sale->Time());
-        KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::FullScreenSale, sale});
+        KelGUI::Event(KelEvent::LayoutRequest, LayoutEventOf(LayoutRequestEvent{.window = KelWindow::FullScreenSale},
+                                                             WndFullScreenSaleSetup{.offer = sale}));
     }
 }
 

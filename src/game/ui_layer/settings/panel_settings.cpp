@@ -3,10 +3,11 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/layout_request_event.h"
+#include "game/contracts/ui_layer/pick_server_setup.h"
 #include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/events/layout_request_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/settings/control_setups.h"
 
@@ -119,8 +120,8 @@ void PanelSettings::FillPicker(const SettingsLine& line, int selected, std::vect
 
 void PanelSettings::Button(GameSettingsParameter type) {
     if (type == GameSettingsParameter::Server)
-        return KelGUI::Event(KelEvent::LayoutRequest,
-                             PackEvent(LayoutRequestEvent{.window = KelWindow::PickServer, .isImmediate = true}));
+        return KelGUI::Event(KelEvent::LayoutRequest, LayoutEventOf(LayoutRequestEvent{.window = KelWindow::PickServer},
+                                                                    PickServerSetup{.pickRegion = true}));
     if (type == GameSettingsParameter::Social) return m_pages->Layout(BKPage::Social);
     Raise(type);
 }

@@ -22,6 +22,7 @@
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/widgets/outgoing_chat_event.h"
+#include "game/ui_layer/widgets/smile_group_setup.h"
 
 namespace Orv {
 namespace {
@@ -122,7 +123,9 @@ void BKInputPanel::OnChildClick(const KelViewEventArgs& e) {
     KelDebug::Log(KelDebug::Source::Temp, "click {0}", e.Index());
     if (e.Index() == kSendButton && !m_windowSends) OutgoingMessage(Field().Content());
     if (e.Index() == kSmileButton && m_buttonSmile && m_buttonSmile->View().IsEnabled()) {
-        KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::SmileGroup, m_dataKey, m_window, m_currentTab, true});
+        KelGUI::Event(KelEvent::LayoutRequest,
+                      LayoutEventOf(LayoutRequestEvent{.window = KelWindow::SmileGroup, .isImmediate = true},
+                                    SmileGroupSetup{.tab = m_currentTab, .dataKey = m_dataKey, .opener = m_window}));
     }
 }
 

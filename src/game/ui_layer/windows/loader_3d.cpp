@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/scene/world.h"
+#include "game/contracts/ui_layer/layout_request_event.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -9,7 +10,6 @@
 #include "game/ui_framework/core/kel_manager.h"
 #include "game/ui_framework/tools/kel_random.h"
 #include "game/ui_layer/events/layout_complete_event.h"
-#include "game/ui_layer/events/layout_request_event.h"
 
 namespace Orv {
 namespace {
