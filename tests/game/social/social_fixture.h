@@ -58,8 +58,7 @@ protected:
     static void Answer(ISubscriber& service, DataKey key, bool success, std::string_view json) {
         service.Reaction(
             Message::DataResponse,
-            DataResponse{.key = key, .success = success, .answer = Parsed(json), .fields = {.ints = IntFields{{"playerId", 77}}}}
-                .ToParameters());
+            Pack(DataResponseFields{.key = key, .success = success, .tree = Parsed(json), .ints = IntFields{{"playerId", 77}}}));
     }
 
     Testing::Overheard screens;
