@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/storage/files.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/load_map_complete_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 
 namespace Testing {
@@ -58,7 +59,8 @@ void ScreensTest::Back() {
 }
 
 void ScreensTest::LoadMap(std::string_view name) {
-    Get<IUI>().Reaction(Message::LoadMapComplete, {Resources::Current().Load<IMapEntity>(fmt::format("Entities/Maps/{}", name))});
+    const auto map = Resources::Current().Load<IMapEntity>(fmt::format("Entities/Maps/{}", name));
+    Get<IUI>().Reaction(Message::LoadMapComplete, Pack(LoadMapCompleteMessage{.map = map.get()}));
 }
 
 SceneObject& ScreensTest::Place(std::string_view json) {

@@ -1,8 +1,13 @@
 #include "engine/rooms/network_view.h"
+#include "engine/rooms/room_client.h"
 #include "engine/scene/world.h"
 #include "game/battle/flow/unit_select_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/unit_destroyed_message.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/realtime/player_joined_message.h"
+#include "game/contracts/realtime/player_left_message.h"
+#include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/hud/chat/item_battle_chat_message.h"
 #include "game/hud/teams/item_battle_player.h"
@@ -127,6 +132,29 @@ TEST_F(BattleScreens, APeerCanSendNothingButChatLinesOfKnownKinds) {
     Receive(ChatMessage::Destroy, "Foe#2", "Rook#1", OtherTeam(MyTeam()));
     ASSERT_THAT(passedOn.messages, ElementsAre(Message::ChatMessage));
     EXPECT_FALSE(passedOn.Of(Message::ChatMessage)[0].Get<bool>());
+}
+
+TEST_F(BattleScreens, TheMastersLogTellsOfArrivalsDeparturesAndFalls) {
+    StartDuel();
+    ASSERT_TRUE(Rooms().IsMaster());
+    BusRecorder passedOn;
+    Chat().AddSubscriber(passedOn);
+    const int theirs = OtherTeam(MyTeam());
+    Chat().Reaction(Message::Connected, Pack(PlayerJoinedMessage{.nickname = "Newcomer#7", .team = theirs, .playerId = 7}));
+    Chat().Reaction(Message::Disconnected,
+                    PlayerLeftMessage{.nickname = "Leaver#8", .team = theirs, .playerId = 8}.ToParameters());
+    Chat().Reaction(Message::Disconnected,
+                    PlayerLeftMessage{.nickname = "Me", .team = MyTeam(), .playerId = Rooms().LocalActor()}.ToParameters());
+    Chat().Reaction(Message::Destroy, UnitDestroyedMessage{.killerTeam = theirs}.ToParameters());
+
+    std::vector<std::tuple<ChatMessage, std::string, int>> lines;
+    for (const Parameters& line : passedOn.Of(Message::ChatMessage)) {
+        const auto told = Unpack<BattleChatLine>(line);
+        lines.emplace_back(told.kind, told.nick, told.team);
+    }
+    using Line = std::tuple<ChatMessage, std::string, int>;
+    EXPECT_THAT(lines, ElementsAre(Line{ChatMessage::Connected, "Newcomer#7", theirs},
+                                   Line{ChatMessage::Disconnected, "Leaver#8", theirs}, Line{ChatMessage::Destroy, "", theirs}));
 }
 
 TEST_F(BattleScreens, PhrasesAndMarksShareOnePause) {

@@ -4,6 +4,7 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/server_link/http/manager.h"
 #include "game/social/friends/i_friends_manager.h"
@@ -55,7 +56,9 @@ protected:
 
     /// Hands a service an answer that the server has not given.
     static void Answer(ISubscriber& service, DataKey key, bool success, std::string_view json) {
-        service.Reaction(Message::DataResponse, {DataType::Server, key, success, Parsed(json), Box(IntFields{{"playerId", 77}})});
+        service.Reaction(
+            Message::DataResponse,
+            Pack(DataResponseFields{.key = key, .success = success, .tree = Parsed(json), .ints = IntFields{{"playerId", 77}}}));
     }
 
     Testing::Overheard screens;

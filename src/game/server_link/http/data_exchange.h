@@ -32,6 +32,13 @@ struct DataRequestMessage {
     std::optional<int> number;
 };
 
+/// The two values that lead every `DataRequest` and `DataResponse` (a `DataRequestMessage`, a `DataResponseFields`), as the
+/// bag holds them, for a reader that wants only the address and not the rest of the bag.
+struct DataAddressFields {
+    std::optional<DataType> type;  ///< Left out by a sender that means the server.
+    DataKey key = DataKey::None;
+};
+
 /// Where a `DataRequest` or `DataResponse` goes and what it is about: the two values that lead each of them.
 struct DataAddress {
     DataType type = DataType::Server;  ///< A bag that names no side reads as the server's.
@@ -48,6 +55,19 @@ struct DataOutcome {
     DataType type = DataType::Server;
     DataKey key = DataKey::None;
     bool success = false;
+};
+
+/// A `DataResponse`'s bag: its address, the outcome, the answer and the request's own fields. A route that has read the
+/// answer passes it on as a `JsonPrefs` in place of the tree; that reader borrows, and has no empty form.
+struct DataResponseFields {
+    DataType type = DataType::Server;
+    DataKey key = DataKey::None;
+    bool success = false;
+    std::optional<Json> tree;
+    std::optional<JsonPrefs> prefs;  ///< Boxed.
+    std::optional<IntFields> ints;
+    std::optional<TextFields> texts;
+    std::optional<ValueMap> objects;
 };
 
 /// What a route tells of one request; the bus carries it as a `DataResponse`, whose readers ask for its values by type.
