@@ -10,6 +10,7 @@
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/hangar/coach_step.h"
 #include "game/contracts/hud/tutorial_task_message.h"
 #include "game/contracts/messages/load_map_request_message.h"
 #include "game/contracts/messages/pre_loading_message.h"
@@ -21,6 +22,7 @@
 #include "game/contracts/social/tracked_purchases.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/kel_window.h"
+#include "game/contracts/ui_layer/layout_request_event.h"
 #include "game/economy/bank/store_product.h"
 #include "game/foundation/bus/static_container.h"
 #include "game/foundation/events/dispatcher.h"
@@ -35,13 +37,6 @@ namespace {
 using Tutorial = AppmetricaTutorialEvent;
 
 constexpr int kPriority = 3;
-
-/// What the funnel reads of a `Message::LayoutRequest`: the window, and for the hangar's tutorial the step, which is the
-/// element that the step highlights, the one int that the tutorial sends.
-struct LayoutRequestNews {
-    KelWindow window = KelWindow::None;
-    int elementId = 0;
-};
 
 Tutorial StepNumber(int number) {
     return static_cast<Tutorial>(number);
@@ -132,15 +127,14 @@ void Analytics::BattleTutorialComplete() {
 }
 
 void Analytics::OnLayoutRequest(const Parameters& parameters) {
-    const auto request = Unpack<LayoutRequestNews>(parameters);
-    switch (request.window) {
+    switch (Unpack<LayoutRequestEvent>(parameters).window.value_or(KelWindow::None)) {
     case KelWindow::License:
         if (m_profile) m_appMetrica->SetUserProfileID(std::to_string(m_profile->ID()));
         return Step(Tutorial::HelloEULA);
     case KelWindow::Login: return Step(Tutorial::HelloEnterName);
     case KelWindow::UnitSelection: return Step(Tutorial::FirstBattleChooseCar);
     case KelWindow::Tutorial: {
-        const int step = request.elementId;
+        const int step = Unpack<CoachStep>(parameters).elementId;
         if (step >= 0 && step <= 5) return Step(StepNumber(15 + step));
         if (step >= 6 && step <= 14) return Step(StepNumber(20 + step));
         return;
