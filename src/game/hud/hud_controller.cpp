@@ -13,14 +13,6 @@
 #include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
-namespace {
-
-/// An event that names a unit, as `UnitBattleCreated` and `UnitBattleDestroyed` do.
-struct NamedUnitEvent {
-    IUnitBehaviour* unit = nullptr;
-};
-
-}  // namespace
 
 void HudController::Inject(Container& services) {
     BKController::Inject(services);
@@ -43,10 +35,6 @@ int HudController::MyPlayerID() const {
 int HudController::MyTeam() const {
     const IPlayerListInfo* players = m_mainData->PlayerListInfo();
     return players ? players->MyTeam() : -1;
-}
-
-IUnitBehaviour* HudController::OwnUnitIn(const KelParams& param) const {
-    return OwnUnitIn(UnpackEvent<NamedUnitEvent>(param).unit);
 }
 
 IUnitBehaviour* HudController::OwnUnitIn(IUnitBehaviour* unit) const {

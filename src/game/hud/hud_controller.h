@@ -24,7 +24,6 @@ protected:
     int MyPlayerID() const;
     int MyTeam() const;
     /// The unit that an event is about, if it is the local player's.
-    IUnitBehaviour* OwnUnitIn(const KelParams& param) const;
     IUnitBehaviour* OwnUnitIn(IUnitBehaviour* unit) const;
     /// What this window has to point at. The list is made when it is absent.
     std::vector<Handle<IIndicator>>& Indicators() const;

@@ -8,6 +8,7 @@
 #include "game/contracts/battle/i_game_manager.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/indicator_event.h"
 #include "game/contracts/ui_layer/kel_window.h"
 #include "game/effects/outline/outline.h"
 #include "game/foundation/logging/i_logger.h"
@@ -64,12 +65,14 @@ void TeamBase::Reaction(Message message, const Parameters& parameters) {
     case Message::CapturedBase:
         Transition(BaseCapturedMessage::FromParameters(parameters).team == m_team ? CaptureState::Blocked
                                                                                   : CaptureState::Captured);
-        return m_ui->Reaction(Message::RemoveIndicator, {*this, std::vector{KelWindow::BattleMiniMap}});
+        return m_ui->Reaction(Message::RemoveIndicator,
+                              Pack(IndicatorEvent{.indicator = this, .windows = {KelWindow::BattleMiniMap}}));
     case Message::UnitBattleCreated:
         if (std::exchange(m_isMapIndicatorCreated, true)) return;
         ShowOutline();
-        return m_ui->Reaction(Message::AddIndicator,
-                              {*this, std::vector{KelWindow::BattleMiniMap, KelWindow::BattleCaptureBases}});
+        return m_ui->Reaction(
+            Message::AddIndicator,
+            Pack(IndicatorEvent{.indicator = this, .windows = {KelWindow::BattleMiniMap, KelWindow::BattleCaptureBases}}));
     default: return;
     }
 }

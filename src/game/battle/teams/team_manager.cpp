@@ -8,6 +8,7 @@
 #include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/indicator_event.h"
 #include "game/contracts/ui_layer/kel_window.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 
@@ -96,7 +97,9 @@ void TeamManager::SendIndicator(Message message, IUnitBehaviour& unit, Indicatio
     IUnitIndicator* indicator = unit.Indicator();
     if (!indicator) return;
     indicator->SetIndicationReason(reason);
-    if (message != Message::AddIndicator || !indicator->IsDead()) Event(message, {*indicator, std::move(windows)});
+    if (message != Message::AddIndicator || !indicator->IsDead()) {
+        Event(message, Pack(IndicatorEvent{.indicator = indicator, .windows = std::move(windows)}));
+    }
 }
 
 }  // namespace Orv

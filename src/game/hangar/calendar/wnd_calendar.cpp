@@ -7,6 +7,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -105,9 +106,12 @@ void WndCalendar::OnTaskButton(int slot) {
 
     const bool isPaidOut = task->Status() == Status::Awarded;
     KelGUI::Event(KelEvent::MessageBox,
-                  {MessageBoxType::TaskUpdate, task->Name(), isPaidOut ? "UI_MB_RefreshTask_Text" : "UI_MB_ReplaceTask_Text",
-                   isPaidOut ? "UI_MB_RefreshTask_Confirm" : "UI_MB_ReplaceTask_Confirm", "UI_MB_Cancel",
-                   Box(m_taskManager->UpdatePrice(*task).value_or(CurrencyValue()))});
+                  PackEvent(MessageBoxMessage{.type = MessageBoxType::TaskUpdate,
+                                              .title = task->Name(),
+                                              .text = isPaidOut ? "UI_MB_RefreshTask_Text" : "UI_MB_ReplaceTask_Text",
+                                              .accept = isPaidOut ? "UI_MB_RefreshTask_Confirm" : "UI_MB_ReplaceTask_Confirm",
+                                              .cancel = "UI_MB_Cancel",
+                                              .price = m_taskManager->UpdatePrice(*task).value_or(CurrencyValue())}));
 }
 
 void WndCalendar::RequestUpdate() {

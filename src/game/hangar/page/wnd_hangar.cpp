@@ -23,6 +23,7 @@
 #include "game/server_link/http/data_key.h"
 #include "game/social/chat/i_chat_controller_common.h"
 #include "game/social/markers/notification.h"
+#include "game/social/markers/notification_update_message.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_random.h"
@@ -31,11 +32,6 @@
 
 namespace Orv {
 namespace {
-
-/// A marker that must be drawn anew, as `KelEvent::NotificationUpdate` carries it.
-struct NotificationUpdateEvent {
-    Notification* marker = nullptr;
-};
 
 /// The hangar's buttons, by their index in its layout.
 namespace HangarButton {
@@ -197,7 +193,7 @@ void WndHangar::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::ProfileInited: return SetAmmo();
     case KelEvent::NickChanged:
     case KelEvent::VIPStateChanged: return UpdatePlayerCard();
-    case KelEvent::NotificationUpdate: return UpdateOffersNotification(UnpackEvent<NotificationUpdateEvent>(param).marker);
+    case KelEvent::NotificationUpdate: return UpdateOffersNotification(UnpackEvent<NotificationUpdateMessage>(param).marker);
     case KelEvent::DailyTasksUpdated:
         // A task that is collected pays experience too.
         UpdatePlayerCard();

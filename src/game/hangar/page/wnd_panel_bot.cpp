@@ -32,6 +32,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
+#include "game/ui_layer/events/bottom_item_clicked_event.h"
 #include "game/ui_layer/events/upgrades_mode_event.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -174,7 +175,7 @@ void WndPanelBot::OnChildClick(const KelViewEventArgs& e) {
             KelGUI::Event(KelEvent::CamouflageSelected, PackEvent(CamouflageSelectedMessage{thing->ID()}));
         }
         if (Kind() == EntityType::Unit) m_items[i]->View().clickAfterOpen = false;
-        KelGUI::Event(KelEvent::BottomItemClicked, {i, *thing});
+        KelGUI::Event(KelEvent::BottomItemClicked, PackEvent(BottomItemClickedEvent{.index = i, .item = thing}));
         m_currentItem = dynamic_cast<BKController*>(m_items[i].Get());
         ScrollTo(i, false);
         return AutopickSlot(false);
@@ -265,7 +266,7 @@ void WndPanelBot::OnTabClicked() {
     AutopickItem();
     // A page with nothing to pick, as the clan's supplies of a player without a clan, picks nothing, so that the thing of the
     // last page is not shown as this page's.
-    if (m_items.empty()) KelGUI::Event(KelEvent::BottomItemClicked, {kNone});
+    if (m_items.empty()) KelGUI::Event(KelEvent::BottomItemClicked, PackEvent(BottomItemClickedEvent{.index = kNone}));
 }
 
 void WndPanelBot::UpdateSlots() {

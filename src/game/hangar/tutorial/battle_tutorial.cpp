@@ -20,6 +20,7 @@
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/indicator_event.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/foundation/logging/i_logger.h"
@@ -27,7 +28,6 @@
 #include "game/hangar/view/hangar_controller.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_window_events.h"
-#include "game/ui_layer/events/indicator_event.h"
 #include "game/ui_layer/events/window_activated_alpha_event.h"
 
 namespace Orv {
@@ -232,7 +232,7 @@ void BattleTutorial::AddMapIndicator(IIndicator* target) {
     const TutorStep* step = CurrentStep();
     if (!step || !step->showOnMinimap) return;
     m_currentMapIndicator = target;
-    if (target) Event(Message::AddIndicator, {*target, std::vector{KelWindow::BattleMiniMap}});
+    if (target) Event(Message::AddIndicator, Pack(IndicatorEvent{.indicator = target, .windows = {KelWindow::BattleMiniMap}}));
 }
 
 Routine BattleTutorial::WaitForComplete(int index, Routine lesson, bool hasLesson) {

@@ -6,7 +6,9 @@
 #include "engine/inject/container.h"
 #include "game/combat/aiming/battle_data_container.h"
 #include "game/combat/buffs/i_ui_buff.h"
+#include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_debug.h"
 
 namespace Orv {
@@ -100,7 +102,7 @@ void WndBattleDebuff::ExpandBuffsPanel(bool isAdding) const {
 
 void WndBattleDebuff::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e != KelEvent::UnitBattleDestroyed || !OwnUnitIn(param)) return;
+    if (e != KelEvent::UnitBattleDestroyed || !OwnUnitIn(UnpackEvent<UnitBattleDestroyedMessage>(param).unit)) return;
     for (const int buffId : m_items.Keys()) RemoveItemFromDeBuffPanel(buffId);
     m_waitingNotifies.clear();
     m_panelCenter->View().PlayAnimation(KelAnimationEvent::Custom2);

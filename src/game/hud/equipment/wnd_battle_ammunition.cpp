@@ -4,6 +4,7 @@
 #include "engine/inject/container.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/unit_battle_created_message.h"
 #include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_unit.h"
@@ -93,7 +94,9 @@ void WndBattleAmmunition::OnChildMouseDown(const KelViewEventArgs& e) {
 
 void WndBattleAmmunition::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e == KelEvent::UnitBattleCreated && OwnUnitIn(param)) Initialize(*OwnUnitIn(param));
+    if (e == KelEvent::UnitBattleCreated) {
+        if (IUnitBehaviour* unit = OwnUnitIn(UnpackEvent<UnitBattleCreatedMessage>(param).unit)) Initialize(*unit);
+    }
     if (e == KelEvent::SettingsChanged) PlacePanel();
     if (e != KelEvent::Input) return;
     const ButtonKey key = UnpackEvent<ScreenKeyMessage>(param).key;

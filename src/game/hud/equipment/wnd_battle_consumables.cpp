@@ -4,6 +4,7 @@
 #include "game/combat/buffs/debuff_message.h"
 #include "game/combat/buffs/i_ui_buff.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/unit_battle_created_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/control_messages.h"
@@ -72,7 +73,9 @@ IUIEntity* BattleConsumablesClass::GetForSlot(int slot) const {
 void BattleConsumablesClass::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e == KelEvent::ToHangar) Follow(nullptr);
-    if (e == KelEvent::UnitBattleCreated && OwnUnitIn(param)) Follow(OwnUnitIn(param));
+    if (e == KelEvent::UnitBattleCreated) {
+        if (IUnitBehaviour* unit = OwnUnitIn(UnpackEvent<UnitBattleCreatedMessage>(param).unit)) Follow(unit);
+    }
     if (e != KelEvent::DeBuff || !m_currentUnit) return;
     if (const DebuffMessage debuff = DebuffMessage::FromValues(param.GetParam()); debuff.buff && debuff.buff->Notification())
         UpdateUI(false);

@@ -11,6 +11,7 @@
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/consumable_used_message.h"
+#include "game/contracts/messages/unit_battle_created_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/soldiers/throwable_events.h"
 #include "game/contracts/soldiers/unit_context.h"
@@ -144,7 +145,7 @@ void WndBattleEquipment::KelEventHandler(KelEvent e, const KelParams& param) {
         if (const UnitHitMessage hit = UnpackEvent<UnitHitMessage>(param); OwnUnitIn(hit.Unit())) ShowHealth(hit.health);
         return;
     case KelEvent::UnitBattleCreated:
-        if (IUnitBehaviour* unit = OwnUnitIn(param)) OnSpawn(*unit);
+        if (IUnitBehaviour* unit = OwnUnitIn(UnpackEvent<UnitBattleCreatedMessage>(param).unit)) OnSpawn(*unit);
         return;
     case KelEvent::DeBuff:
         if (const DebuffMessage debuff = DebuffMessage::FromValues(param.GetParam());

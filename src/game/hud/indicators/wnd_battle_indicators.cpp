@@ -10,6 +10,7 @@
 #include "game/contracts/social/chat_message.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/indicator_event.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/hud/indicators/plate_spacing.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -21,15 +22,11 @@ constexpr float kLowHealth = 0.2f;
 constexpr float kAttackerFollowTime = 3;  ///< Seconds.
 constexpr float kPlateGap = 4;            ///< Pixels between two plates and from the screen's edge.
 
-/// A unit's indicator that the window adds or removes: it travels as the indicator or as the unit itself.
-struct UnitIndicatorEvent {
-    IUnitBehaviour* unit = nullptr;
-    IUnitIndicator* indicator = nullptr;
-};
-
+/// The unit's indicator that an indicator's news names: the indicator itself, or a unit's own.
 IUnitIndicator* IndicatorIn(const KelParams& param) {
-    const auto event = UnpackEvent<UnitIndicatorEvent>(param);
-    return event.unit ? event.unit->Indicator() : event.indicator;
+    IIndicator* indicator = UnpackEvent<IndicatorEvent>(param).indicator.Get();
+    if (auto* unit = dynamic_cast<IUnitBehaviour*>(indicator)) return unit->Indicator();
+    return dynamic_cast<IUnitIndicator*>(indicator);
 }
 
 }  // namespace

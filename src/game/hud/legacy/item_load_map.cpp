@@ -41,7 +41,7 @@ void ItemLoadMap::Move(int index) {
 
 void ItemLoadMap::Click() {
     Log::Info("{} click on {}", Owner().Name(), m_mapId);
-    if (m_ui) m_ui->Reaction(Message::ButtonUI, {ButtonType::Map, m_mapId});
+    if (m_ui) m_ui->Reaction(Message::ButtonUI, Pack(MapButtonMessage{.mapId = m_mapId}));
 }
 
 }  // namespace Orv::UI

@@ -18,6 +18,12 @@ struct LoadMapRow {
     int mapId = 0;  ///< Also the row's place in the list.
 };
 
+/// A map that the player chose in the list, as `Message::ButtonUI` carries it.
+struct MapButtonMessage {
+    ButtonType button = ButtonType::Map;
+    int mapId = 0;
+};
+
 /// A row of the list of maps, whose click chooses its map.
 class ItemLoadMap final : public ItemRow {
 public:

@@ -12,13 +12,13 @@
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/ui_layer/control_messages.h"
+#include "game/contracts/ui_layer/indicator_event.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window_events.h"
-#include "game/ui_layer/events/indicator_event.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {

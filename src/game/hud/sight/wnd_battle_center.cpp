@@ -12,6 +12,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/battle_central_notification_message.h"
 #include "game/contracts/messages/killstreak_done_message.h"
+#include "game/contracts/messages/unit_battle_created_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -113,7 +114,7 @@ void WndBattleCenter::KelEventHandler(KelEvent e, const KelParams& param) {
     switch (e) {
     case KelEvent::Hit: return OnHit(UnpackEvent<UnitHitMessage>(param));
     case KelEvent::UnitBattleGot: return ShowHealthOf(OwnUnit());
-    case KelEvent::UnitBattleCreated: return ShowHealthOf(OwnUnitIn(param));
+    case KelEvent::UnitBattleCreated: return ShowHealthOf(OwnUnitIn(UnpackEvent<UnitBattleCreatedMessage>(param).unit));
     case KelEvent::BattleCentralNotification: return ShowNotification(UnpackEvent<BattleCentralNotificationMessage>(param));
     case KelEvent::KillstreakDone: return ShowKillstreak(UnpackEvent<KillstreakDoneMessage>(param).killstreak);
     case KelEvent::UnitAimed: return GetWidget("SightStatic")->SetAlpha(param.Bool() ? 1 : kIdleSightAlpha);

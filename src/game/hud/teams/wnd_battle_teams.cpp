@@ -8,17 +8,12 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/contracts/ui_layer/indicator_event.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_debug.h"
 
 namespace Orv {
 namespace {
-
-/// A unit's indicator that the teams' list adds or removes, and the windows that show it.
-struct TeamsIndicatorEvent {
-    IUnitIndicator* unit = nullptr;
-    std::vector<KelWindow> windows;
-};
 
 bool IsSoldierOrVehicle(const IIndicator& indicator) {
     const TypeMapIndicator kind = indicator.CurrentTypeMapIndicator();
@@ -61,9 +56,9 @@ void WndBattleTeams::OnFrame() {
 void WndBattleTeams::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     if (e != KelEvent::AddIndicator && e != KelEvent::RemoveUnitIndicator) return;
-    const auto event = UnpackEvent<TeamsIndicatorEvent>(param);
+    const auto event = UnpackEvent<IndicatorEvent>(param);
     if (std::ranges::count(event.windows, KelWindow::BattleTeams) == 0) return;
-    IUnitIndicator* unit = event.unit;
+    auto* unit = dynamic_cast<IUnitIndicator*>(event.indicator.Get());
     if (e == KelEvent::AddIndicator) {
         unit ? AddUnitIndicatorItem(*unit) : AddRegisteredUnits();
     } else if (unit) {

@@ -134,6 +134,7 @@ void Analytics::OnLayoutRequest(const Parameters& parameters) {
     case KelWindow::Login: return Step(Tutorial::HelloEnterName);
     case KelWindow::UnitSelection: return Step(Tutorial::FirstBattleChooseCar);
     case KelWindow::Tutorial: {
+        // The hangar's tutorial counts its steps by the element that each highlights.
         const int step = Unpack<CoachStep>(parameters).elementId;
         if (step >= 0 && step <= 5) return Step(StepNumber(15 + step));
         if (step >= 6 && step <= 14) return Step(StepNumber(20 + step));

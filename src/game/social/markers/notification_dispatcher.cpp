@@ -10,6 +10,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/social/markers/notification_update_message.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 
@@ -104,7 +105,7 @@ void NotificationDispatcher::Refresh(Notification& marker, const IUnitHangar* un
 
 void NotificationDispatcher::Show(Notification& marker) {
     if (marker.IsModule()) marker.TakeProgressFrom(m_mainData->SelectedHangarUnit());
-    Event(Message::NotificationUpdate, {m_markers.at(marker.Type())});
+    Event(Message::NotificationUpdate, Pack(NotificationUpdateMessage{.marker = m_markers.at(marker.Type()).get()}));
 }
 
 }  // namespace Orv

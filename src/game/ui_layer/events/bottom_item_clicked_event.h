@@ -7,8 +7,8 @@ namespace Orv {
 
 /// An item of the bottom panel that the player clicked, as `KelEvent::BottomItemClicked` carries it.
 struct BottomItemClickedEvent {
-    int index = 0;                ///< Its place in the panel.
-    IUIEntity* entity = nullptr;  ///< The item, where it is an entity.
+    int index = 0;            ///< Its place in the panel; -1 when the panel has none.
+    IUIItem* item = nullptr;  ///< The item; the selection takes it where it is an entity.
 };
 
 }  // namespace Orv

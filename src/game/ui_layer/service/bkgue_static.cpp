@@ -21,6 +21,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/indicator_event.h"
 #include "game/contracts/vehicles/i_indicator.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/realtime/players/player_connected_message.h"
@@ -30,7 +31,6 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_manager.h"
 #include "game/ui_framework/core/kel_window_events.h"
-#include "game/ui_layer/events/indicator_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
 

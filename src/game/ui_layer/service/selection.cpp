@@ -88,7 +88,7 @@ void BKGUEStatic::FollowSelection(KelEvent e, const KelParams& param) {
 }
 
 void BKGUEStatic::PickEntity(const KelParams& param) {
-    IUIEntity* entity = UnpackEvent<BottomItemClickedEvent>(param).entity;
+    auto* entity = dynamic_cast<IUIEntity*>(UnpackEvent<BottomItemClickedEvent>(param).item);
     if (!Data()) return;
     m_data->SetCurrentEntity(entity);
     if (entity) {

@@ -8,8 +8,8 @@
 
 namespace Orv {
 
-/// A unit's indicator and the windows that show it, as `KelEvent::AddIndicator` and `KelEvent::RemoveUnitIndicator` carry
-/// them.
+/// An indicator (a unit's, a base's, a tutorial's mark) and the windows that show it, as `Message::AddIndicator` and
+/// `Message::RemoveIndicator` carry them, and `KelEvent::AddIndicator` and `KelEvent::RemoveUnitIndicator` after them.
 struct IndicatorEvent {
     Handle<IIndicator> indicator;
     std::vector<KelWindow> windows;
