@@ -6,6 +6,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/game_settings.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/server_link/http/data_key.h"
 #include "game/server_link/http/local_data_answer.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
@@ -28,7 +29,8 @@ TEST_F(UIService, BridgesBothWaysWithoutAnEcho) {
     KelGUI::Event(KelEvent::CeaseUI, {3});
     EXPECT_EQ(heard.messages[Message::CeaseUI].at(0).Get<int>(), 3);
 
-    KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Main, GameSettingsParameter::None});
+    const SettingChange button{.tab = SettingsTabs::Main, .setting = GameSettingsParameter::None};
+    KelGUI::Event(KelEvent::SettingsChanged, KelParams(button.ToParameters().Values()));
     EXPECT_TRUE(heard.messages.contains(Message::UISettingChange));
     EXPECT_FALSE(heard.messages.contains(Message::SettingsChanged));
 }
