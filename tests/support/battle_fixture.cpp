@@ -11,6 +11,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_connector.h"
@@ -115,7 +116,8 @@ void BattleTest::Kill(int victim, int attacker) {
 }
 
 void BattleTest::QuitBattle() {
-    Get<IGameController>().Reaction(Message::MessageBoxResult, {MessageBoxType::QuitToHangar, true});
+    Get<IGameController>().Reaction(Message::MessageBoxResult,
+                                    MessageBoxAnswer{.type = MessageBoxType::QuitToHangar, .isAccepted = true}.ToParameters());
 }
 
 std::optional<EndBattle> BattleTest::AwaitEnd() {

@@ -7,6 +7,7 @@
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_info.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/vehicles/tank_controller_bk.h"
 #include "runner/firing_range.h"
@@ -59,7 +60,9 @@ protected:
     float Yaw() const { return DeltaAngle(0, tank->Transform().EulerAngles().y); }
     float Speed() const { return Length(tank->Velocity() * Vec3(1, 0, 1)); }
     RigidBody& Body() const { return *tank->GetComponent<RigidBody>(); }
-    void Press(ButtonKey key, ButtonMode mode = ButtonMode::Down) { tank->Reaction(Message::Button, {key, mode}); }
+    void Press(ButtonKey key, ButtonMode mode = ButtonMode::Down) {
+        tank->Reaction(Message::Button, ButtonMessage{.key = key, .mode = mode}.ToParameters());
+    }
     void Stick(Axis axis, float value) { tank->Reaction(Message::Axis, {axis, value}); }
     bool HasBuff(int id) const { return tank->BuffController()->AllActiveBuffs().Contains(id); }
     int Health() const { return tank->HPSystem()->HitPoints(); }

@@ -12,6 +12,7 @@
 #include "game/contracts/battle/player_data.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/realtime/i_photon_controller.h"
 #include "game/contracts/realtime/master_switched_message.h"
@@ -64,7 +65,8 @@ protected:
 
     /// Answers every box about the connection, and leaves through the end window if that comes.
     bool LeaveByTheBox() {
-        Get<IUI>().Event(Message::MessageBoxResult, {MessageBoxType::Disconnect, true});
+        Get<IUI>().Event(Message::MessageBoxResult,
+                         MessageBoxAnswer{.type = MessageBoxType::Disconnect, .isAccepted = true}.ToParameters());
         RunSeconds(3);
         return Get<ISceneManager>().InBattle() ? ReturnToHangar() : AwaitHangar();
     }

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/input_player.h"
 #include "game/contracts/ui_layer/kel_window.h"
 #include "game/ui_layer/input/base_screen_control.h"
@@ -51,15 +52,16 @@ TEST_F(Devices, TheConsoleAndAWindowKeepControlFromTheUnit) {
 }
 
 TEST_F(Devices, WhatIsDeniedIsNeitherSentNorRecorded) {
-    Service().Reaction(Message::EnableButton, {false, ButtonKey::Tab});
+    Service().Reaction(Message::EnableButton, EnableButtonMessage{.key = ButtonKey::Tab, .isEnabled = false}.ToParameters());
     EXPECT_EQ(Pressed("key Tab\nkey T"), "BattleChat");
-    Service().Reaction(Message::EnableButton, {true, ButtonKey::Tab});
+    Service().Reaction(Message::EnableButton, EnableButtonMessage{.key = ButtonKey::Tab, .isEnabled = true}.ToParameters());
     EXPECT_EQ(Pressed("key Tab"), "Tab");
 
-    Service().Reaction(Message::EnableAxis, {false, Axis::Vertical});
+    Service().Reaction(Message::EnableAxis, EnableAxisMessage{.axis = Axis::Vertical, .isEnabled = false}.ToParameters());
     Service().EnableControls(false);
     EXPECT_EQ(heard.Of(Message::Axis).size(), 3u);
-    for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) Service().Reaction(Message::Axis, {axis, 0.5f, InputSender::UI});
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical})
+        Service().Reaction(Message::Axis, AxisMessage{.axis = axis, .value = 0.5f, .sender = InputSender::UI}.ToParameters());
     InputLoggersContainer& record = Service().LoggerContainer();
     record.SetAxis(InputSender::External, Axis::Horizontal, -0.5f);
     record.SetAxis(InputSender::Archive, Axis::Horizontal, 1);

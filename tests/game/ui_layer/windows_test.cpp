@@ -8,6 +8,7 @@
 #include "game/contracts/profile/money.h"
 #include "game/economy/bank/bank_page_request.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/windows/screen_locker.h"
@@ -159,7 +160,7 @@ TEST_F(Locker, FollowsServerRequestsOutsideBattleOnly) {
     EXPECT_TRUE(locksAfter(Message::DataResponse, DataType::Server, DataKey::GetChatMessages));
     EXPECT_FALSE(locksAfter(Message::DataResponse, DataType::Server, DataKey::BuyUnit));
 
-    locker.Reaction(Message::DataRequest, {DataType::Server, DataKey::BuyUnit});
+    locker.Reaction(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::BuyUnit}));
     KelGUI::Kill(KelWindow::Locker);
     place->isInBattle = true;
     EXPECT_FALSE(locksAfter(Message::DataResponse, DataType::Server, DataKey::BuyUnit));
