@@ -8,6 +8,7 @@
 #include "engine/http/http_client.h"
 #include "engine/storage/files.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "runner/errand_steps.h"
 #include "runner/screen_steps.h"
@@ -105,7 +106,7 @@ TEST_P(ServerAway, AtStartUpCanBeLeftOrWaitedOut) {
 TEST_P(ServerAway, InTheHangarFailsOneRequestAndOneBattleAndNoMore) {
     Play("wait 5");
     GoAway();
-    Get<IDataHandler>().Reaction(Message::DataRequest, {DataType::Server, DataKey::UnlockVehicle});
+    Get<IDataHandler>().Reaction(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::UnlockVehicle}));
     Dismiss(*this, "The request failed", "OK");
 
     LoadBattle();
@@ -185,7 +186,7 @@ TEST_F(DataFolder, ThatFillsUpIsToldOfAndServesAgainOnceThereIsRoom) {
         EXPECT_FALSE(RunErrand(*this, Errand::Setting));
         Dismiss(*this, "Your settings and your sign-in cannot be saved", "OK");
         EXPECT_FALSE(RunErrand(*this, Errand::Purchase));
-        Get<IDataHandler>().Reaction(Message::DataRequest, {DataType::Server, DataKey::UnlockVehicle});
+        Get<IDataHandler>().Reaction(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::UnlockVehicle}));
         Dismiss(*this, "The request failed", "OK");
     }
     for (const Errand errand : EnumValues<Errand>()) EXPECT_TRUE(RunErrand(*this, errand)) << EnumName(errand);

@@ -61,9 +61,11 @@ protected:
     float Speed() const { return Length(tank->Velocity() * Vec3(1, 0, 1)); }
     RigidBody& Body() const { return *tank->GetComponent<RigidBody>(); }
     void Press(ButtonKey key, ButtonMode mode = ButtonMode::Down) {
-        tank->Reaction(Message::Button, ButtonMessage{.key = key, .mode = mode}.ToParameters());
+        tank->Reaction(Message::Button, Pack(ButtonMessage{.key = key, .mode = mode}));
     }
-    void Stick(Axis axis, float value) { tank->Reaction(Message::Axis, {axis, value}); }
+    void Stick(Axis axis, float value) {
+        tank->Reaction(Message::Axis, AxisMessage{.axis = axis, .value = value, .sender = InputSender::Manager}.ToParameters());
+    }
     bool HasBuff(int id) const { return tank->BuffController()->AllActiveBuffs().Contains(id); }
     int Health() const { return tank->HPSystem()->HitPoints(); }
 

@@ -16,6 +16,7 @@
 #include "game/game_data/catalogue/units_db.h"
 #include "game/game_data/start_up/options_reader.h"
 #include "game/server_link/http/battle_result_reader.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/server_link/http/manager.h"
 #include "runner/playthrough.h"
@@ -107,7 +108,8 @@ public:
                 [&] { Http::BattleResult(play.Get<IAwards>(), play.Get<IAdvertisingController>()).Load(document["answer"], 1); });
         if (!m_keys.contains(path)) return;
         Answer(path, document["answer"].Dump());
-        play.Get<IDataHandler>().Reaction(Message::DataRequest, {DataType::Server, m_keys[path], "id", 1});
+        play.Get<IDataHandler>().Reaction(Message::DataRequest,
+                                          Pack(DataRequestMessage{.key = m_keys[path], .name = "id", .number = 1}));
         play.RunFrames(kAnswerFrames);
     }
 

@@ -1,5 +1,6 @@
 #include "game/bots/conditions/bot_conditions.h"
 #include "game/combat/aiming/aim_point_info.h"
+#include "game/contracts/profile/consumable_cooldown_message.h"
 #include "support/firing_range.h"
 
 namespace Testing {
@@ -75,8 +76,10 @@ TEST_F(Conditions, ABotUsesAConsumableWhenAllItsConditionsHoldAndAgainAfterItReg
     check();
     EXPECT_TRUE(used.empty()) << "a truth that stays is not announced again";
 
-    cooldown.Event(Message::ConsumableCooldownStatusChanged, {51, 900, true});
-    cooldown.Event(Message::ConsumableCooldownStatusChanged, {51, 900, false});
+    cooldown.Event(Message::ConsumableCooldownStatusChanged,
+                   ConsumableCooldownMessage{.consumableId = 51, .ownerId = 900, .isCoolingDown = true}.ToParameters());
+    cooldown.Event(Message::ConsumableCooldownStatusChanged,
+                   ConsumableCooldownMessage{.consumableId = 51, .ownerId = 900, .isCoolingDown = false}.ToParameters());
     EXPECT_THAT(used, testing::ElementsAre(51, 52)) << "the end of a cooldown tries again";
     used.clear();
 

@@ -3,6 +3,7 @@
 #include "game/economy/bank/bank_page_request.h"
 #include "game/economy/chains/chain_reward_claim.h"
 #include "game/economy/chains/reward_chains_manager.h"
+#include "game/game_data/start_up/summary_data_message.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/social/social_fixture.h"
 
@@ -16,14 +17,14 @@ protected:
     RewardChainsManager& Chains() { return dynamic_cast<RewardChainsManager&>(Get<IRewardChain>()); }
 
     void ReadOptions(std::string_view chains) {
-        Chains().Reaction(
-            Message::ServerDataReceived,
-            {ServerDataType::SummaryData,
-             Box(JsonPrefs(Parsed(fmt::format(R"({{"DailyChainActions": {{"dailyChainRewards": {}}}}})", chains))))});
+        Chains().Reaction(Message::ServerDataReceived,
+                          SummaryDataMessage{.dailyChainActions = Parsed(fmt::format(R"({{"dailyChainRewards": {}}})", chains))}
+                              .ToParameters());
     }
 
     void Claim(int mode, std::string_view window = RewardChainsManager::kCalendar) {
-        Chains().Reaction(Message::GetChainReward, {std::string(window), std::string("1"), mode});
+        Chains().Reaction(Message::GetChainReward,
+                          Pack(ChainRewardClaim{.window = std::string(window), .vehicleId = "1", .mode = mode}));
         RunSeconds(0.5f);
     }
 

@@ -2,12 +2,17 @@
 #include "backend/game_server.h"
 #include "backend/server/call.h"
 #include "backend/server/router.h"
+#include "game/contracts/economy/buy_consumable_message.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/economy/i_offers_controller.h"
 #include "game/contracts/economy/i_store.h"
+#include "game/contracts/economy/install_weapon_module_message.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/buy_co_unit_message.h"
+#include "game/contracts/messages/buy_unit_message.h"
 #include "game/contracts/messages/store_action_message.h"
 #include "game/contracts/profile/co_units_inventory.h"
 #include "game/contracts/profile/consumable_line.h"
@@ -41,7 +46,9 @@ protected:
         Get<IUI>().Event(message, parameters);
         RunSeconds(0.5f);
     }
-    void Answer(MessageBoxType box, bool isAccepted = true) { Send(Message::MessageBoxResult, {box, isAccepted}); }
+    void Answer(MessageBoxType box, bool isAccepted = true) {
+        Send(Message::MessageBoxResult, MessageBoxAnswer{.type = box, .isAccepted = isAccepted}.ToParameters());
+    }
     void Upgrade(int unitId, ModuleType type) {
         Send(Message::StoreAction, Pack(StoreActionMessage{.action = StoreActionType::Buy,
                                                            .itemType = StoreItemType::Module,
@@ -60,14 +67,14 @@ protected:
 };
 
 TEST_F(Stores, SellASoldierAndBuyHimBack) {
-    Send(Message::BuyUnit, {2, false});
+    Send(Message::BuyUnit, Pack(BuyUnitMessage{.unitId = 2}));
     Answer(MessageBoxType::UnitSell);
     EXPECT_EQ(Soldier(2).Status(), Status::Examined);
     EXPECT_THAT(Order(), ElementsAre(1));
     const auto silver = Silver();
     EXPECT_GE(silver, 6500);
 
-    Send(Message::BuyUnit, {2, false});
+    Send(Message::BuyUnit, Pack(BuyUnitMessage{.unitId = 2}));
     EXPECT_EQ(Soldier(2).Status(), Status::Bought);
     EXPECT_THAT(Order(), ElementsAre(1, 2));
     EXPECT_EQ(Silver(), silver - 3000);
@@ -76,19 +83,20 @@ TEST_F(Stores, SellASoldierAndBuyHimBack) {
 
 TEST_F(Stores, ShortMoneyAndRefusalsChangeNothing) {
     Soldier(3).ChangeStatus(Status::Examined);
-    Send(Message::BuyUnit, {3, false});
+    Send(Message::BuyUnit, Pack(BuyUnitMessage{.unitId = 3}));
     EXPECT_EQ(bus.Of(Message::MessageBox).at(0).Get<CurrencyValue>(), CurrencyValue(CurrencyType::Silver, 1000));
     EXPECT_TRUE(Take(Message::DataRequest).empty());
 
     Player().Balance().Add(CurrencyType::Silver, 9000);
-    Send(Message::BuyUnit, {3, false});
+    Send(Message::BuyUnit, Pack(BuyUnitMessage{.unitId = 3}));
     ExpectRefusal();
     EXPECT_NE(Soldier(3).Status(), Status::Bought);
     EXPECT_THAT(Order(), ElementsAre(1, 2));
     EXPECT_EQ(Get<IStore>().CurrentUnitID(), IStore::kNone);
 
-    Get<IStore>().Reaction(Message::DataResponse,
-                           {DataType::Server, DataKey::UnlockVehicle, false, ValueMap{{"unitId", Json::Array({6})}}});
+    Get<IStore>().Reaction(Message::DataResponse, DataResponse{.key = DataKey::UnlockVehicle,
+                                                               .fields = {.objects = ValueMap{{"unitId", Json::Array({6})}}}}
+                                                      .ToParameters());
     EXPECT_EQ(Soldier(6).Status(), Status::Locked);
 
     const Json presets = Player().Presets().ToJSON();
@@ -118,7 +126,7 @@ TEST_F(Stores, BuyInstallAndSellWeapons) {
     Game().EmbeddedServer()->Requests().Run("", "",
                                             [&](Backend::Call& call) { call.FindPlayer(me)->profile["Experience"] = 1500; });
     BuyForMoney("silver_medium");
-    Send(Message::BuyCoUnit, {11001, true});
+    Send(Message::BuyCoUnit, Pack(BuyCoUnitMessage{.coUnitId = 11001, .isBuy = true}));
     ICoUnit& pistol = *Catalogue().GetCoUnitByID(11001);
     ASSERT_EQ(pistol.Status(), Status::Bought);
     EXPECT_GT(pistol.GetConsumableCount(pistol.MaxConsumablesCapacities().begin()->first).Whole(), 0);
@@ -126,7 +134,7 @@ TEST_F(Stores, BuyInstallAndSellWeapons) {
     Send(Message::InstallCoUnit, {11001});
     EXPECT_TRUE(Soldier(1).InstalledCoUnits().Has(11001));
 
-    Send(Message::BuyCoUnit, {11001, false});
+    Send(Message::BuyCoUnit, Pack(BuyCoUnitMessage{.coUnitId = 11001}));
     Answer(MessageBoxType::CoUnitSell);
     EXPECT_NE(pistol.Status(), Status::Bought);
     EXPECT_TRUE(Soldier(1).InstalledCoUnits().Has(11000));
@@ -134,7 +142,9 @@ TEST_F(Stores, BuyInstallAndSellWeapons) {
 
 TEST_F(Stores, TradeConsumablesAndBuyASlot) {
     const auto kits = [&] { return Soldier(1).InstalledConsumables().GetByID(51)->Amount().Whole(); };
-    Send(Message::BuyConsumable, {1, 51, 22, -1, EntityType::Support});
+    Send(Message::BuyConsumable,
+         BuyConsumableMessage{.unitId = 1, .consumableId = 51, .slotId = 22, .count = -1, .kind = EntityType::Support}
+             .ToParameters());
     EXPECT_EQ(kits(), 2);
     const auto silver = Silver();
     EXPECT_GT(silver, 5000);
@@ -157,13 +167,16 @@ TEST_F(Stores, ASupplyOfferedForASlotOfAnotherKindGoesToASlotOfItsOwn) {
     constexpr int kPerk = 170;
     constexpr int kProvisionSlot = 11;
     const auto silver = Silver();
-    Send(Message::BuyConsumable, {1, kPerk, kProvisionSlot, 0, EntityType::Perk});
+    const Parameters provision =
+        BuyConsumableMessage{.unitId = 1, .consumableId = kPerk, .slotId = kProvisionSlot, .count = 0, .kind = EntityType::Perk}
+            .ToParameters();
+    Send(Message::BuyConsumable, provision);
     const auto perk = Soldier(1).InstalledConsumables().GetByID(kPerk);
     ASSERT_NE(perk, nullptr);
     EXPECT_EQ(perk->SlotID(), Catalogue().GetSlotByType(EntityType::Perk, 0));
     EXPECT_EQ(Silver(), silver - 1200);
 
-    Send(Message::BuyConsumable, {1, kPerk, kProvisionSlot, 0, EntityType::Perk});
+    Send(Message::BuyConsumable, provision);
     EXPECT_EQ(Soldier(1).InstalledConsumables().GetByID(kPerk), nullptr) << "a second press sells it back";
 }
 
@@ -199,9 +212,14 @@ TEST_F(Stores, UnseenKitsOpenFirst) {
 TEST_F(Stores, BuyAnAttachmentAndPutItOnAndOff) {
     BuyForMoney("silver_medium");
     const int id = Catalogue().GetCoUnitByID(10000)->AvailableModulesId().at(0);
-    Send(Message::BuyConsumable, {10000, id, Catalogue().GetConsumableByID(id)->SlotID(), 1, EntityType::WeaponModule});
+    Send(Message::BuyConsumable, BuyConsumableMessage{.unitId = 10000,
+                                                      .consumableId = id,
+                                                      .slotId = Catalogue().GetConsumableByID(id)->SlotID(),
+                                                      .count = 1,
+                                                      .kind = EntityType::WeaponModule}
+                                     .ToParameters());
     for (const bool isOn : {true, false}) {
-        Send(Message::InstallWeaponModule, {id, 10000});
+        Send(Message::InstallWeaponModule, InstallWeaponModuleMessage{.moduleId = id, .coUnitId = 10000}.ToParameters());
         EXPECT_EQ(Player().Presets().GetCurrentPreset(1, 10000, id) != nullptr, isOn);
     }
 }

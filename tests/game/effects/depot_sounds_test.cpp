@@ -6,6 +6,8 @@
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/effects/effect_kinds.h"
 #include "game/contracts/effects/i_voice_manager.h"
+#include "game/contracts/messages/sound_request_message.h"
+#include "game/contracts/social/battle_chat_buttons.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/effects/sound/engine/engine_sound.h"
@@ -62,11 +64,11 @@ TEST_F(DepotSounds, AnEngineRisesAtOnceFallsSmoothlyAndEachLoopPlaysAtItsOwnVolu
                                 {0, 0, 4});
     RunFrames(1);
     EngineSound& sound = Engine(engine);
-    sound.Reaction(Message::SoundRequest, {EffectTarget::Engine, 0.0f});
+    sound.Reaction(Message::SoundRequest, Pack(SoundRequestMessage{.target = EffectTarget::Engine, .value = 0.0f}));
     EXPECT_FLOAT_EQ(sound.RPM(), 0.3f);
-    sound.Reaction(Message::SoundRequest, {EffectTarget::Engine, 1.0f});
+    sound.Reaction(Message::SoundRequest, Pack(SoundRequestMessage{.target = EffectTarget::Engine, .value = 1.0f}));
     EXPECT_NEAR(sound.RPM(), 0.3f - 0.3f * 10 * Time::Delta(), 1e-5f);
-    sound.Reaction(Message::SoundRequest, {EffectTarget::Movement, 0.0f});
+    sound.Reaction(Message::SoundRequest, Pack(SoundRequestMessage{.target = EffectTarget::Movement, .value = 0.0f}));
     EXPECT_LT(sound.RPM(), 0.3f);
 
     sound.SetRPM(0.3f);
@@ -177,7 +179,8 @@ TEST_F(DepotSounds, TheCrewSpeaksWhenHitWhenItHitsOnChatAndAtTheEnd) {
     EXPECT_EQ(SpokenClip(), "TargetHit");
 
     const auto& voice = *Get<IVoiceManager>().GameObject().Find("Voice")->GetComponent<AudioSource>();
-    Get<IInput>().Event(Message::ChatMessage, {ButtonKey::BattleChat, VoiceEventKey::ChatCommandBattle});
+    Get<IInput>().Event(Message::ChatMessage,
+                        Pack(BattleChatVoiceCue{.key = ButtonKey::BattleChat, .voice = VoiceEventKey::ChatCommandBattle}));
     RunFrames(2);
     EXPECT_EQ(SpokenClip(), "Roger");
     EXPECT_EQ(voice.output.group, "Speech");

@@ -3,6 +3,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
+#include "game/contracts/effects/effect_request.h"
 #include "game/contracts/effects/unit_fx.h"
 #include "game/effects/fx_effect.h"
 #include "game/effects/pools/async_effect_pool.h"
@@ -129,7 +130,9 @@ TEST_F(VisualEffects, AUnitsSettingsSwitchAHeldEffectByRole) {
     SceneObject& unit = Make(R"({"components": {"EffectsSettingsSimple": {"effects": [
         {"effect": {"id": 30, "target": "Burning"}, "multiUsable": true}, {"effect": {"id": 1, "target": "Death"}}]}}})");
     const auto request = [&](bool play) {
-        unit.GetComponent<IEffectsSettings>()->Reaction(Message::EffectRequest, {EffectTarget::Burning, play, true});
+        unit.GetComponent<IEffectsSettings>()->Reaction(
+            Message::EffectRequest,
+            EffectRequest{.target = EffectTarget::Burning, .play = play, .setsParent = true}.ToParameters());
         RunSeconds(0.3f);
         return unit.ChildCount() == 1 && unit.Child(0).GetComponent<ParticleSystem>()->IsEmitting();
     };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "game/contracts/messages/prepare_to_end_battle_message.h"
+#include "game/contracts/messages/sound_request_message.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/setting_change.h"
 #include "game/effects/music/music_dispatcher.h"
@@ -54,7 +55,7 @@ TEST_F(SoundService, AScreensSoundCutsOffTheOneBefore) {
     BKGUETools::PlaySound(3);
     RunSeconds(0.15f);
     EXPECT_THAT(ClipsPlaying(), AllOf(Contains("Confirm"), Not(Contains("Coins"))));
-    Get<ISounds>().Reaction(Message::SoundRequestUI, {kCoins, true});
+    Get<ISounds>().Reaction(Message::SoundRequestUI, Pack(SoundRequestMessage{.soundId = kCoins, .isStop = true}));
     EXPECT_THAT(ClipsPlaying(), Not(Contains("Confirm")));
     BKGUETools::PlaySound(999);
     EXPECT_TRUE(log.TakeErrors("Sound: 999 - not found"));
@@ -77,7 +78,9 @@ TEST_F(SoundService, AContinuousSoundFollowsItsValueAndFades) {
         {"type": "Turn", "states": [{"clips": [20], "fadeOut": 0, "value": {"min": 0, "current": 0, "max": 1}}]}]}}})"));
     auto& settings = *unit.GetComponent<SoundSettingsContinuous>();
     for (const auto& [value, isOn] : {std::pair{0.2f, true}, {0.2f, true}, {0.1f, false}, {0.3f, true}, {-0.5f, false}}) {
-        settings.Reaction(Message::SoundRequest, {SoundRequestType::Continuous, SoundContinuousType::Movement, value});
+        settings.Reaction(Message::SoundRequest, Pack(SoundRequestMessage{.type = SoundRequestType::Continuous,
+                                                                          .continuous = SoundContinuousType::Movement,
+                                                                          .value = value}));
         RunSeconds(0.7f);
         ASSERT_EQ(unit.ChildCount(), 1);
         EXPECT_EQ(unit.Child(0).GetComponent<AudioSource>()->IsPlaying(), isOn) << value;

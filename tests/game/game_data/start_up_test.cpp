@@ -2,6 +2,7 @@
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/server_link/assets/i_scene_manager.h"
@@ -27,7 +28,10 @@ protected:
         return RunUntil([this] { return Get<IProfile>().Inited() && Get<ISceneManager>().CurrentMap(); });
     }
 
-    void Answer(MessageBoxType box, bool isAccepted) { Get<IGameData>().Reaction(Message::MessageBoxResult, {box, isAccepted}); }
+    void Answer(MessageBoxType box, bool isAccepted) {
+        Get<IGameData>().Reaction(Message::MessageBoxResult,
+                                  MessageBoxAnswer{.type = box, .isAccepted = isAccepted}.ToParameters());
+    }
 
     /// The game shows the text, and has neither started its clock nor touched the profile.
     void ExpectStopAt(const std::string& key) {

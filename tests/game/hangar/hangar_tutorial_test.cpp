@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/data_key.h"
 #include "game/server_link/http/i_data_handler.h"
 #include "game/ui_layer/screens/bk_controller.h"
@@ -46,7 +47,7 @@ protected:
         return shown;
     }
     void Answer(DataKey key, bool success) {
-        Get<IDataHandler>().Event(Message::DataResponse, {DataType::Server, key, success});
+        Get<IDataHandler>().Event(Message::DataResponse, DataResponse{.key = key, .success = success}.ToParameters());
         RunSeconds(0.6f);
     }
 

@@ -7,7 +7,9 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/realtime/player_joined_message.h"
 #include "game/contracts/realtime/player_left_message.h"
+#include "game/contracts/social/battle_chat_buttons.h"
 #include "game/contracts/social/battle_chat_line.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/hud/chat/item_battle_chat_message.h"
 #include "game/hud/teams/item_battle_player.h"
@@ -161,12 +163,12 @@ TEST_F(BattleScreens, PhrasesAndMarksShareOnePause) {
     StartDuel();
     BusRecorder passedOn;
     Chat().AddSubscriber(passedOn);
-    const Parameters mark{ButtonKey::MiniMap, Vec2(1, 2), "UI_OK", "B3"};
-    Chat().Reaction(Message::Button, {ButtonKey::Chat, "Go"});
+    const Parameters mark = Pack(MiniMapMarkPress{.position = Vec2(1, 2), .text = "UI_OK", .addition = "B3"});
+    Chat().Reaction(Message::Button, Pack(BattleChatPhrase{.text = "Go"}));
     RunSeconds(1);
     Chat().Reaction(Message::Button, mark);
     RunSeconds(1.1f);
-    Chat().Reaction(Message::Button, {ButtonKey::MiniMap, ButtonMode::Down});
+    Chat().Reaction(Message::Button, Pack(ButtonMessage{.key = ButtonKey::MiniMap, .mode = ButtonMode::Down}));
     Chat().Reaction(Message::Button, mark);
     const auto lines = passedOn.Of(Message::ChatMessage);
     ASSERT_EQ(lines.size(), 2u);

@@ -1,9 +1,12 @@
 #include "engine/canvas/canvas_group.h"
 #include "game/combat/aiming/battle_data_container.h"
+#include "game/combat/buffs/debuff_message.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/hud/central_notification.h"
+#include "game/contracts/messages/battle_central_notification_message.h"
 #include "game/contracts/soldiers/throwable_events.h"
 #include "game/contracts/ui_layer/game_settings.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/hud/equipment/wnd_battle_equipment.h"
 #include "game/hud/touch/ui_swipe_detector.h"
@@ -81,7 +84,9 @@ TEST_F(HudTest, MarksOnlyTheOwnHitsAndShowsANickAsItIs) {
     Wound(enemy, 5, Me());
     EXPECT_EQ(mark.Alpha(), 1);
 
-    KelGUI::Event(KelEvent::BattleCentralNotification, {TypeEventBattleCentralNotification::UnitDestroyed, "<b>UI_OK</b>"});
+    KelGUI::Event(KelEvent::BattleCentralNotification,
+                  PackEvent(BattleCentralNotificationMessage{.type = TypeEventBattleCentralNotification::UnitDestroyed,
+                                                             .player = "<b>UI_OK</b>"}));
     EXPECT_EQ(TextOf(Part(BattleCenter, {"CentralMessageText"})), "Eliminated <b>UI_OK</b>");
 }
 
@@ -101,7 +106,7 @@ TEST_F(HudTest, ShowsSevenBuffsAndOnlyResetsTheTimeOfOneThatComesAgain) {
     using enum KelWindow;
     const auto add = [&](int id) {
         const std::shared_ptr<IUIBuff> buff = std::make_shared<ShownBuff>(id, Me().Indicator());
-        Get<BattleDataContainer>().Reaction(Message::DeBuff, {buff, true, false});
+        Get<BattleDataContainer>().Reaction(Message::DeBuff, DebuffMessage{.buff = buff, .isAdded = true}.ToParameters());
     };
     add(1);
     RunSeconds(2.1f);
@@ -131,7 +136,8 @@ TEST_F(TouchHudTest, TurnsFiresAndSwitchesWeaponsByTouch) {
         for (const bool isDown : {true, false}) Finger(MiddleOf(Part(BattleEquipment, {name})), isDown);
         RunSeconds(1);
     };
-    KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Controls, GameSettingsParameter::AutoShooting, false});
+    const SettingChange manual{.tab = SettingsTabs::Controls, .setting = GameSettingsParameter::AutoShooting, .value = false};
+    KelGUI::Event(KelEvent::SettingsChanged, KelParams(manual.ToParameters().Values()));
     tap("Fire");
     EXPECT_LT(Me().CurrentWeapon()->AmountLeft(), 30);
     tap("SideWeapon1");

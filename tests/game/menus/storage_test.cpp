@@ -13,6 +13,7 @@
 #include "game/profile/vehicle_module.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_widget.h"
+#include "game/ui_layer/events/bottom_item_clicked_event.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "support/bus_recorder.h"
 #include "support/game_edited_server.h"
@@ -171,13 +172,13 @@ TEST_F(Storage, OnlyASoldierThePlayerOwnsOffersItsModulesForUpgrade) {
     constexpr int kBulwark = 3;
     IUIUnit& bulwark = *Data().GetUnitHangar(kBulwark);
     Raise(KelEvent::UnitHangarSelected, {kBulwark});
-    Raise(KelEvent::BottomItemClicked, {static_cast<IUIEntity&>(bulwark)});
+    Raise(KelEvent::BottomItemClicked, PackEvent(BottomItemClickedEvent{.item = &bulwark}));
     RunSeconds(0.5f);
     ASSERT_EQ(Get<IUI>().CurrentUnit()->ID(), kBulwark);
     EXPECT_FALSE(ViewOf(KelWindow::EntityInfo, "Upgrade").Owner().IsActive());
     recorder.Clear();
     Get<IUI>().SetCurrentEntityType(EntityType::UnitModule);
-    Raise(KelEvent::BottomItemClicked, {static_cast<IUIEntity&>(*Get<IUI>().UnitModules().front())});
+    Raise(KelEvent::BottomItemClicked, PackEvent(BottomItemClickedEvent{.item = Get<IUI>().UnitModules().front().get()}));
     RunSeconds(0.5f);
     EXPECT_EQ(dynamic_cast<VehicleModule*>(Get<IUI>().CurrentEntity()), Get<IUI>().UnitModules().front().get());
     Play("click EntityInfo/Buy\nwait 0.5");

@@ -1,7 +1,9 @@
 #include "engine/canvas/controls/drop_down.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/i_advertising_controller.h"
+#include "game/economy/chains/chain_reward_claim.h"
 #include "game/economy/chains/reward_chains_manager.h"
+#include "game/menus/ads/ads_card_press.h"
 #include "game/menus/ads/item_module.h"
 #include "game/social/ads/local_interstitial_ads.h"
 #include "game/social/ads/morvid_ads.h"
@@ -86,7 +88,7 @@ TEST_F(AdsWindowTest, ATakenRewardKeepsItsCardGreenAndIsPaidOnce) {
     EXPECT_FALSE(isGreen(Card(1))) << "the other card asks for its own video";
     EXPECT_EQ(Card(0).TakeButton().View().GetWidget("Text")->Text(), "Taking...");
     // Another card's video ends: it turns green, and the card taken stays as it is.
-    KelGUI::Event(KelEvent::Button, {ButtonKey::Down, 1, true});
+    KelGUI::Event(KelEvent::Button, PackEvent(AdsCardPress{.card = 1, .isVideo = true}));
     KelGUI::Event(KelEvent::AdvertisingShowStat, {AdvertisingSwowStatus::ShowFinised});
     RunSeconds(0.5f);
     EXPECT_TRUE(isGreen(Card(1)));
@@ -130,7 +132,9 @@ TEST_F(AdsWindowTest, AForcedViewWithoutAVideoUnlocksTheScreen) {
 TEST_F(AdsWindowTest, AChainsVideoThatCannotPlayLetsTheChainAskAgain) {
     auto& chains = dynamic_cast<RewardChainsManager&>(Get<IRewardChain>());
     WithoutVideos();
-    chains.Reaction(Message::GetChainReward, {std::string(RewardChainsManager::kCalendar), std::string("1"), 1});
+    chains.Reaction(Message::GetChainReward, Pack(ChainRewardClaim{.window = std::string(RewardChainsManager::kCalendar),
+                                                                   .vehicleId = "1",
+                                                                   .mode = RewardChainsManager::kAfterVideo}));
     EXPECT_TRUE(chains.AdvertisingStartedSeeing());
     RunSeconds(12);
     EXPECT_FALSE(chains.AdvertisingStartedSeeing());

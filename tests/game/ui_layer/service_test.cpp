@@ -6,8 +6,11 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/game_settings.h"
+#include "game/contracts/ui_layer/indicator_event.h"
 #include "game/server_link/http/data_key.h"
 #include "game/server_link/http/local_data_answer.h"
+#include "game/ui_framework/core/kel_event_fields.h"
+#include "game/ui_layer/events/bottom_item_clicked_event.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/tools/screen_tools.h"
@@ -54,7 +57,7 @@ TEST_F(UIService, FollowsTheSelectedUnitSlotAndItem) {
 
     KelGUI::Event(KelEvent::EquipmentSlotSelected, {catalogue.GetCoUnitSlotByEntityType(EntityType::WeaponMain)});
     IUIEntity& weapon = *ui.Weapons().back();
-    KelGUI::Event(KelEvent::BottomItemClicked, {weapon});
+    KelGUI::Event(KelEvent::BottomItemClicked, PackEvent(BottomItemClickedEvent{.item = &weapon}));
     EXPECT_EQ(ui.CurrentEntity(), &weapon);
     EXPECT_EQ(ui.Data()->CurrentWeapon(), &weapon);
     EXPECT_EQ(heard.events[KelEvent::EntitySelected].at(0).Int(), weapon.ID());
@@ -62,7 +65,7 @@ TEST_F(UIService, FollowsTheSelectedUnitSlotAndItem) {
     EXPECT_EQ(ui.CurrentEntity(), nullptr);
 
     KelGUI::Event(KelEvent::ToHangar, KelParams().AddByID("FromModel", true));
-    KelGUI::Event(KelEvent::BottomItemClicked, {weapon});
+    KelGUI::Event(KelEvent::BottomItemClicked, PackEvent(BottomItemClickedEvent{.item = &weapon}));
     EXPECT_EQ(ui.CurrentEntity(), nullptr) << "nothing is selected on the way back from a battle";
 }
 
@@ -78,8 +81,8 @@ TEST_F(UIService, OnlyItsOwnStoreTakesTheSelectionAway) {
     RunFrames(1);
     EXPECT_FALSE(ui.DataExists());
 
-    EXPECT_NO_THROW(KelGUI::Event(KelEvent::BottomItemClicked, {*ui.Weapons().back()}));
-    EXPECT_NO_THROW(KelGUI::Event(KelEvent::AddIndicator, {std::vector{KelWindow::BattleMiniMap}}));
+    EXPECT_NO_THROW(KelGUI::Event(KelEvent::BottomItemClicked, PackEvent(BottomItemClickedEvent{.item = ui.Weapons().back()})));
+    EXPECT_NO_THROW(KelGUI::Event(KelEvent::AddIndicator, PackEvent(IndicatorEvent{.windows = {KelWindow::BattleMiniMap}})));
     EXPECT_EQ(ui.CurrentWeapon(), nullptr);
     EXPECT_EQ(ui.CurrentUnit(), ui.OwnedUnits().front());
 }

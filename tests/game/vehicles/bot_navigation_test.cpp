@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/navigation/register_navigation.h"
 #include "engine/scene/world.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/vehicles/navigation/bot_checker_obstacles.h"
 #include "game/vehicles/navigation/bot_mover.h"
 #include "game/vehicles/navigation/movement_logic.h"
@@ -245,8 +246,12 @@ TEST_F(BotDriving, AMoverPlansOnTheTanksMeshAndDrivesRoundAWallToItsTarget) {
     const bool arrived = RunUntil(
         [&] {
             const InputAxes axes = mover->GetAxes();
-            vehicle.Reaction(Message::Axis, {Axis::Horizontal, axes.AxisX});
-            vehicle.Reaction(Message::Axis, {Axis::Vertical, axes.AxisY});
+            vehicle.Reaction(
+                Message::Axis,
+                AxisMessage{.axis = Axis::Horizontal, .value = axes.AxisX, .sender = InputSender::Manager}.ToParameters());
+            vehicle.Reaction(
+                Message::Axis,
+                AxisMessage{.axis = Axis::Vertical, .value = axes.AxisY, .sender = InputSender::Manager}.ToParameters());
             widest = std::max(widest, std::abs(vehicle.Transform().Position().x));
             return mover->EndedMove();
         },
@@ -358,7 +363,8 @@ TEST_F(MovementLogic, PushingIntoAVehicleReplansTheSectionThenThePathThenPausesA
     SpawnVehicle(blocker, {1, 0.05f, 8}, ViewOwner::Room);
     RunSeconds(0.5f);
     const auto drive = [&](float throttle) {
-        tank->Reaction(Message::Axis, {Axis::Vertical, throttle});
+        tank->Reaction(Message::Axis,
+                       AxisMessage{.axis = Axis::Vertical, .value = throttle, .sender = InputSender::Manager}.ToParameters());
         RunFrames(2);
     };
     drive(1);

@@ -9,6 +9,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/clamper.h"
 #include "game/contracts/game_data/settings.h"
+#include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/bus/message_fields.h"
 #include "game/social/chat/chat_controller.h"
@@ -21,12 +22,6 @@ namespace {
 
 constexpr std::string_view kItemsFolder = "UI/Items/";
 constexpr float kChatSearchPeriod = 0.1f;  ///< Seconds.
-
-/// A tank that left the battle, whose class icon the list empties.
-struct DestroyedTankEvent {
-    int playerId = 0;
-    int unitId = 0;
-};
 
 }  // namespace
 
@@ -75,8 +70,9 @@ void TankListPanel::AddNewItem(int playerId, int team, IUnitBehaviour& unit) {
 
 void TankListPanel::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e != KelEvent::UnitBattleDestroyed) return;
-    const auto destroyed = UnpackEvent<DestroyedTankEvent>(param);
-    if (ItemTankClass* item = ItemOf(destroyed.playerId, destroyed.unitId)) item->Initialize(Pack(TankClassRow{}));
+    const IUnitBehaviour* unit = UnpackEvent<UnitBattleDestroyedMessage>(param).unit;
+    if (!unit) return;
+    if (ItemTankClass* item = ItemOf(unit->PlayerID(), unit->Data().unitId)) item->Initialize(Pack(TankClassRow{}));
 }
 
 void Window::Describe(Fields& fields) {

@@ -8,6 +8,7 @@
 #include "engine/canvas/text.h"
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_bank.h"
+#include "game/contracts/economy/window_setups.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/bank/bank_page_request.h"
@@ -166,7 +167,7 @@ void WndShop::ShopItemClick(const KelController& card, int index) {
     const auto& product = m_list[index];
     if (!product->ContainsInfo()) return;
     if (product->type == Kit) {
-        if (m_pages->IsOffered(BKPage::Kit)) KelGUI::Show(KelWindow::Kit, {product});
+        if (m_pages->IsOffered(BKPage::Kit)) KelGUI::Show(KelWindow::Kit, PackEvent(WndKitSetup{.kit = product}));
         return;
     }
     ShowInfo(*product);
