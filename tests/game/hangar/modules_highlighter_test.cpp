@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "game/contracts/economy/store_action.h"
 #include "game/contracts/messages/store_call_back_message.h"
+#include "game/contracts/profile/consumable_line.h"
 #include "game/contracts/profile/universal_params.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -77,15 +78,19 @@ TEST_F(Highlighting, FollowsTheScreensButNotTheKindsOfAttachment) {
 TEST_F(Highlighting, AnInstallUnderTheHologramRecordsTheModulesOwnLook) {
     highlighter->SelectModule(ModuleType::Armor);
     const auto hologram = Look("Armor");
-    highlighter->Reaction(Message::StoreCallBack, Pack(StoreCallBackMessage{.action = StoreActionType::Install,
-                                                                            .lines = std::vector{UniversalParams{3, 0, 1}}}));
+    highlighter->Reaction(Message::StoreCallBack,
+                          Pack(StoreCallBackMessage{
+                              .action = StoreActionType::Install,
+                              .lines = std::vector{ConsumableLine{.consumableId = 3, .slotId = 0, .count = 1}.ToParameters()}}));
     EXPECT_EQ(Look("Armor"), hologram);
     highlighter->SelectModule(ModuleType::None);
     EXPECT_EQ(Look("Armor"), own.first);
 
     highlighter->Reaction(Message::StoreCallBack, Pack(StoreCallBackMessage{.action = StoreActionType::SuccessBuy}));
-    highlighter->Reaction(Message::StoreCallBack, Pack(StoreCallBackMessage{.action = StoreActionType::Sell,
-                                                                            .lines = std::vector{UniversalParams{3, 0, 1}}}));
+    highlighter->Reaction(Message::StoreCallBack,
+                          Pack(StoreCallBackMessage{
+                              .action = StoreActionType::Sell,
+                              .lines = std::vector{ConsumableLine{.consumableId = 3, .slotId = 0, .count = 1}.ToParameters()}}));
     EXPECT_EQ(Look("Armor"), own.first);
 }
 

@@ -9,6 +9,7 @@
 #include "game/contracts/messages/module_type_selected_message.h"
 #include "game/contracts/messages/page_message.h"
 #include "game/contracts/messages/store_call_back_message.h"
+#include "game/contracts/profile/consumable_line.h"
 #include "game/contracts/profile/universal_params.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/game_data/entities/bodykit_controller.h"
@@ -16,12 +17,6 @@
 
 namespace Orv {
 namespace {
-
-/// The first parameter set of the store's answer about an item that was installed or bought.
-struct StoreCallBackLine {
-    int itemId = 0;
-    int lookChange = 0;  ///< 0: the item brought a new look, to record; 1: the recorded look comes back.
-};
 
 constexpr std::string_view kMainTexture = "_MainTex";
 
@@ -151,7 +146,8 @@ void ModulesHighlighter::OnStoreCallBack(const Parameters& parameters) {
     if (callBack.action != StoreActionType::Install && callBack.action != StoreActionType::SuccessBuy) return;
     if (!callBack.lines || callBack.lines->empty()) return;
     const std::vector<UniversalParams>& sets = *callBack.lines;
-    switch (Unpack<StoreCallBackLine>(sets.front()).lookChange) {
+    // The first line's slot tells the look: 0, the item brought a new one, to record; 1, the recorded one comes back.
+    switch (ConsumableLine::FromParameters(sets.front()).slotId) {
     case 0: {
         // Recorded under the hologram, the hologram would become the module's own look.
         const ModuleType selected = m_selected;
