@@ -6,7 +6,8 @@
                      found counts
     literal          reads of a bag by a literal index: `info[2]`
     accessors        calls of global accessors: `X::Instance()`, `System<T>()`, `StaticContainer::Get`
-    hand_sends       sends of a message with several values written by hand: `Event(Message::X, {a, b})`
+    hand_sends       sends of a message with several values written by hand: `Event(Message::X, {a, b})`, also through
+                     a unit's `SendMessageToFX` and the tests' own `Raise`/`Tell`
     place_fields     reads of a dispatcher payload's field by its place: `info.int1`, `->float2`
     facade_calls     calls of static facades: `KelGUI::Show(...)`
     private_records  record types that a source file declares for itself and reads a bag into (`Unpack<Record>`); the
@@ -52,7 +53,7 @@ BY_PLACE = {"Bool", "Int", "Float", "String", "Sprite", "Vector2", "Vector3", "V
             "GetTypeAt", "Contains"}  # A bag's own reads of its first value of a type.
 LITERAL_NAMES = {"info", "args", "values", "params", "parameters", "bag"}
 ACCESSOR_NAMES = {"Instance", "GetInstance", "Current", "Main", "Active"}
-SENDS = {"Event", "Send", "Reaction", "Call"}
+SENDS = {"Event", "Send", "Reaction", "Call", "SendMessageToFX", "Raise", "Tell", "tell"}  # Calls that send a kind and a bag.
 KINDS = {"Message", "EventId", "KelEvent"}
 FACADES = {"KelGUI", "Dispatcher", "BKGUETools", "BKGUEManager", "IGameData"}
 PLACE_FIELD = re.compile(r"(?:int|bool|float|dbl|double|str|string|vector)[0-9]")

@@ -32,6 +32,8 @@ class Counts(unittest.TestCase):
             ("positional", "// bag.Get<int>(1)\nconst char* kText = \"bag.Get<int>(1)\";", 0),
             ("literal", "int F(const ValueList& creation) { return creation[1].Get<int>() + info[2].Get<int>(); }", 2),
             ("hand_sends", "void F() { Event(Message::Shot,\n  {1, 2}); Event(Message::Shot, {One{1, 2}}); }", 1),
+            ("hand_sends", "void F() { unit->SendMessageToFX(Message::EffectRequest, {EffectTarget::Death, true}); }", 1),
+            ("hand_sends", "void F() { Raise(KelEvent::LockUI, {true}); Tell(Message::Button, {key, mode}); }", 1),
             ("place_fields", "int F(const EventInfo_II& info) { return info.int1 + info\n->dbl2; }", 2),
             ("facade_calls", "void F() { Orv::KelGUI::Show(KelWindow::Chat); KelGUI::Hide(\n  w); }", 2),
             ("accessors", "void F() { Store::Instance(); System<Handle<Clock>>(); StaticContainer::Get; }", 3),

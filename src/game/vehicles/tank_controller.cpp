@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/combat/hits/i_colliders_container.h"
 #include "game/contracts/effects/effect_kinds.h"
+#include "game/contracts/effects/effect_request.h"
 #include "game/contracts/effects/sound_kinds.h"
 
 namespace Orv {
@@ -42,7 +43,8 @@ void TankController::CollisionSound(const Collision& collision) {
     m_oldCollisionSound = Time::Now();
     const bool othersLayer = (m_othersLayerMask & LayerMask::OfLayer(collision.collider->Owner().Layer())) != LayerMask{};
     if (glm::length(collision.relativeVelocity) > kCollisionSoundSpeed && othersLayer)
-        SendMessageToFX(Message::EffectRequest, {SoundRequestType::Simple, EffectTarget::Collision});
+        SendMessageToFX(Message::EffectRequest,
+                        EffectRequest{.target = EffectTarget::Collision, .sound = SoundRequestType::Simple}.ToParameters());
 }
 
 }  // namespace Orv

@@ -15,8 +15,10 @@
 #include "game/combat/shells/shell_pool.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/effects/effect_kinds.h"
+#include "game/contracts/effects/effect_request.h"
 #include "game/contracts/effects/sound_kinds.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/sound_request_message.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/vehicles/drive_changes.h"
@@ -116,12 +118,16 @@ void TankControllerBK::MovePlayer() {
     DriveBody();
     if (!IsMine()) return;
     if (y != m_oldMovement) {
-        SendMessageToFX(Message::SoundRequest, {SoundRequestType::Continuous, SoundContinuousType::Movement, y});
+        SendMessageToFX(Message::SoundRequest,
+                        Pack(SoundRequestMessage{
+                            .type = SoundRequestType::Continuous, .continuous = SoundContinuousType::Movement, .value = y}));
         m_oldMovement = y;
     }
     const float turn = y == 0 ? x : 0;
     if (turn != m_oldTurn) {
-        SendMessageToFX(Message::SoundRequest, {SoundRequestType::Continuous, SoundContinuousType::Turn, turn});
+        SendMessageToFX(Message::SoundRequest,
+                        Pack(SoundRequestMessage{
+                            .type = SoundRequestType::Continuous, .continuous = SoundContinuousType::Turn, .value = turn}));
         m_oldTurn = turn;
     }
 }
@@ -173,15 +179,23 @@ void TankControllerBK::CheckForMoveEffect() {
     if (moving == m_isPlaying) {
         if (!moving || forward == m_isForward) return;
         m_isForward = !m_isForward;
-        SendMessageToFX(Message::EffectRequest, {EffectTarget::Movement, m_isPlaying, m_isForward});
-        SendMessageToFX(Message::EffectRequest, {EffectTarget::MovementBackward, m_isPlaying, !m_isForward});
+        // Only the effect of the direction that the vehicle now drives in plays.
+        SendMessageToFX(Message::EffectRequest,
+                        EffectRequest{.target = EffectTarget::Movement, .play = m_isForward, .setsParent = true}.ToParameters());
+        SendMessageToFX(
+            Message::EffectRequest,
+            EffectRequest{.target = EffectTarget::MovementBackward, .play = !m_isForward, .setsParent = true}.ToParameters());
         return;
     }
     m_isPlaying = !m_isPlaying;
     if (m_isPlaying) m_isForward = forward;
     SendMessageToFX(Message::EffectRequest,
-                    {m_isForward ? EffectTarget::Movement : EffectTarget::MovementBackward, m_isPlaying, true});
-    SendMessageToFX(Message::EffectRequest, {EffectTarget::Engine, m_isPlaying, true});
+                    EffectRequest{.target = m_isForward ? EffectTarget::Movement : EffectTarget::MovementBackward,
+                                  .play = m_isPlaying,
+                                  .setsParent = true}
+                        .ToParameters());
+    SendMessageToFX(Message::EffectRequest,
+                    EffectRequest{.target = EffectTarget::Engine, .play = m_isPlaying, .setsParent = true}.ToParameters());
 }
 
 void TankControllerBK::CheckPhysEffects(bool xAxis, float newSpeed, float oldSpeed) {

@@ -7,6 +7,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/statistic_deeds.h"
 #include "game/contracts/effects/effect_kinds.h"
+#include "game/contracts/effects/effect_request.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hud/central_notification.h"
 #include "game/contracts/messages/battle_central_notification_message.h"
@@ -86,7 +87,7 @@ void VehicleController::Death(int attackerId) {
 
 void VehicleController::Explode() {
     if (m_isDead) return;
-    SendMessageToFX(Message::EffectRequest, {EffectTarget::Death});
+    SendMessageToFX(Message::EffectRequest, EffectRequest{.target = EffectTarget::Death}.ToParameters());
     SetIsDead(true);
 }
 

@@ -22,6 +22,7 @@
 #include "game/contracts/battle/i_team_manager.h"
 #include "game/contracts/combat/i_use_consumable.h"
 #include "game/contracts/effects/effect_kinds.h"
+#include "game/contracts/effects/effect_request.h"
 #include "game/contracts/effects/i_effects.h"
 #include "game/contracts/game_data/i_body_kit.h"
 #include "game/contracts/game_data/i_data_container.h"
@@ -259,7 +260,7 @@ void VehicleController::EnterBattle() {
 
 void VehicleController::GreetOwnVehicle() {
     m_battleController->SetMainVehicle(*this);
-    SendMessageToFX(Message::EffectRequest, {EffectTarget::Permanent});
+    SendMessageToFX(Message::EffectRequest, EffectRequest{.target = EffectTarget::Permanent}.ToParameters());
     Dispatcher::Send(EventId::MainTankAppeared);
     if (m_profile->IsNewbie() && m_profile->BattleTutorialCompleted() && m_buffDispatcher) {
         for (const int buff : kNewbieBuffs) m_buffDispatcher->AddBuff(m_buffController.get(), -1, buff, 0, false, false);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rooms/network_objects.h"
@@ -14,6 +16,8 @@
 #include "game/contracts/battle/destroyed_vehicles_info.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/effects/effect_request.h"
+#include "game/contracts/effects/unit_fx.h"
 #include "game/contracts/game_data/buff_data.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/effects/materials/mega_camouflage.h"
@@ -47,6 +51,19 @@ public:
     void RepairAll() override {}
 
     std::vector<std::pair<int, CritZoneType>> changes;
+};
+
+/// Effect settings that only note which movement effects their vehicle plays.
+class NotedMovementEffects final : public Component, public virtual IEffectsSettings {
+public:
+    void Reaction(Message message, const Parameters& parameters) override {
+        if (message != Message::EffectRequest) return;
+        const auto request = EffectRequest::FromParameters(parameters);
+        if (request.target == EffectTarget::Movement || request.target == EffectTarget::MovementBackward)
+            playing[request.target] = request.play;
+    }
+
+    std::map<EffectTarget, bool> playing;
 };
 
 TEST_F(Vehicle, IsSetUpFromItsCreationAsThePlayersOwn) {
@@ -116,6 +133,26 @@ TEST_F(Vehicle, TurretAndGunFollowTheAimAndAShotLeavesTheMuzzle) {
     EXPECT_EQ(bursts[0].playerId, tank->PlayerID());
     EXPECT_NEAR(Dot(bursts[0].direction, kRight), 1, 0.05f) << "along the gun";
     EXPECT_GT(Rocking(0.5f), still + 0.05f) << "the recoil rocks the body";
+}
+
+TEST_F(Vehicle, OnlyTheMovementEffectOfTheDirectionThatItDrivesInPlays) {
+    const auto& effects = tank->Owner().AddComponent<NotedMovementEffects>();
+    Stick(Axis::Vertical, 0.9f);
+    RunSeconds(1);
+    EXPECT_THAT(effects.playing, testing::ElementsAre(std::pair{EffectTarget::Movement, true}));
+    Stick(Axis::Vertical, -0.9f);
+    RunSeconds(1);
+    EXPECT_THAT(effects.playing, testing::UnorderedElementsAre(std::pair{EffectTarget::Movement, false},
+                                                               std::pair{EffectTarget::MovementBackward, true}))
+        << "backing stops the forward effect";
+    Stick(Axis::Vertical, 0.9f);
+    RunSeconds(1);
+    EXPECT_THAT(effects.playing, testing::UnorderedElementsAre(std::pair{EffectTarget::Movement, true},
+                                                               std::pair{EffectTarget::MovementBackward, false}));
+    Stick(Axis::Vertical, 0);
+    RunSeconds(1);
+    EXPECT_THAT(effects.playing, testing::UnorderedElementsAre(std::pair{EffectTarget::Movement, false},
+                                                               std::pair{EffectTarget::MovementBackward, false}));
 }
 
 TEST_F(Vehicle, TakesHitsThatRockItAndDiesOfThem) {

@@ -8,6 +8,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_team_manager.h"
 #include "game/contracts/effects/effect_kinds.h"
+#include "game/contracts/effects/effect_request.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/logging/i_logger.h"
@@ -168,7 +169,8 @@ void BattleBuff::ApplyToShell(IConsumableBattle& shell, bool revoke) {
 
 void BattleBuff::ShowEffect(bool isOn) const {
     if (!m_unit || m_data.visualEffect == VisualVehicleEffectType::None) return;
-    m_unit->SendMessageToFX(Message::EffectRequest, {EffectTarget::Burning, isOn, true});
+    m_unit->SendMessageToFX(Message::EffectRequest,
+                            EffectRequest{.target = EffectTarget::Burning, .play = isOn, .setsParent = true}.ToParameters());
 }
 
 }  // namespace Orv
