@@ -5,8 +5,10 @@
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/window_statics.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/widgets/bk_scroll_buttons.h"
 #include "game/ui_layer/widgets/instantiator.h"
@@ -107,7 +109,9 @@ TEST_F(Controls, TheGamepadStaysInABoxClicksForRealAndThenReturns) {
     Play("key PadDown");
     EXPECT_EQ(Focused(), "Lower");
 
-    Raise(KelEvent::MessageBox, {MessageBoxType::TankBought, "Title", "Well?", "UI_Yes", "UI_No"});
+    Raise(KelEvent::MessageBox,
+          PackEvent(MessageBoxMessage{
+              .type = MessageBoxType::TankBought, .title = "Title", .text = "Well?", .accept = "UI_Yes", .cancel = "UI_No"}));
     EXPECT_EQ(Focused(), "Accept");
     Play("key PadLeft\nkey PadDown\nkey PadUp");
     EXPECT_EQ(Focused(), "Cancel");

@@ -1,7 +1,9 @@
 #include "engine/scene/world.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/ui_layer/window_statics.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/windows/loader_3d.h"
 #include "support/fake_build.h"
@@ -108,11 +110,17 @@ TEST_F(Pages, BackWaitsForTheHangarsNewMapThoughTheLockerWentEarlier) {
 
 TEST_F(Pages, AStorePurchaseAskedOverAnotherBoxIsAskedWhenThatOneCloses) {
     EnterHangar();
-    Raise(KelEvent::MessageBox, {MessageBoxType::Notification, "UI_MB_Experience_Title", "UI_MB_Experience_Text", "UI_OK"});
+    Raise(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                            .title = "UI_MB_Experience_Title",
+                                                            .text = "UI_MB_Experience_Text",
+                                                            .accept = "UI_OK"}));
     // The purchase locks the screen before it asks, and the box that was there first stays above the lock to be answered.
     Raise(KelEvent::LockUI, {true});
-    Raise(KelEvent::MessageBox,
-          {MessageBoxType::LocalStorePurchase, "UI_MB_LocalStore_Title", "UI_MB_LocalStore_Text", "UI_MB_Buy", "UI_Cancel"});
+    Raise(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::LocalStorePurchase,
+                                                            .title = "UI_MB_LocalStore_Title",
+                                                            .text = "UI_MB_LocalStore_Text",
+                                                            .accept = "UI_MB_Buy",
+                                                            .cancel = "UI_Cancel"}));
     EXPECT_GT(KelGUI::GetWindowSiblingIndex(KelWindow::MessageBox), KelGUI::GetWindowSiblingIndex(KelWindow::Locker));
     Play("click \"OK\"");
     RunSeconds(1);
@@ -150,7 +158,9 @@ TEST_F(Pages, TheMapLoaderReplacesEverythingAppearsOnceAndGoesAtTheNextRequest) 
     Back();
     EXPECT_EQ(OpenWindows(), "MapLoader");
 
-    Raise(KelEvent::MessageBox, {MessageBoxType::Notification, "Lost", "The link is down.", "UI_OK"});
+    Raise(KelEvent::MessageBox,
+          PackEvent(MessageBoxMessage{
+              .type = MessageBoxType::Notification, .title = "Lost", .text = "The link is down.", .accept = "UI_OK"}));
     Play("click \"OK\"");
     Request({BKPage::Hangar});
     EXPECT_EQ(OpenWindows(), "Hangar PanelTop");

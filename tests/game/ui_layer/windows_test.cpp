@@ -4,6 +4,7 @@
 #include "engine/window/window.h"
 #include "game/contracts/economy/donation_type.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/pre_loading_message.h"
 #include "game/contracts/profile/money.h"
 #include "game/economy/bank/bank_page_request.h"
@@ -21,8 +22,14 @@ using namespace Orv;
 
 class MessageBoxes : public ScreensTest {
 protected:
-    void Ask(MessageBoxType type, const Value& price = {}) {
-        Raise(KelEvent::MessageBox, {type, EnumName(type), "Well?", "UI_Yes", "UI_No", price});
+    void Ask(MessageBoxType type, std::optional<Currency> prices = {}, std::optional<CurrencyValue> price = {}) {
+        Raise(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = type,
+                                                                .title = std::string(EnumName(type)),
+                                                                .text = "Well?",
+                                                                .accept = "UI_Yes",
+                                                                .cancel = "UI_No",
+                                                                .prices = prices,
+                                                                .price = price}));
     }
     const KelParams& Result() { return heard.events[KelEvent::MessageBoxResult].back(); }
 };
@@ -41,12 +48,12 @@ TEST_F(MessageBoxes, AnswerWithTheirTypeOnBothBuses) {
 
 TEST_F(MessageBoxes, ShortMoneyLeadsToTheBankUnlessItIsExperience) {
     using enum MessageBoxType;
-    Ask(NotEnoughMoney, Box(CurrencyValue(CurrencyType::Exp, 5)));
+    Ask(NotEnoughMoney, {}, CurrencyValue(CurrencyType::Exp, 5));
     Play("click \"Yes\"");
     EXPECT_FALSE(Result().Bool());
     EXPECT_FALSE(heard.messages.contains(Message::DataRequest));
 
-    Ask(NotEnoughMoney, Box(CurrencyValue(CurrencyType::Gold, 1234)));
+    Ask(NotEnoughMoney, {}, CurrencyValue(CurrencyType::Gold, 1234));
     Play("expect text \"1 234\"\nclick \"Yes\"");
     const auto request = Unpack<BankPageRequest>(heard.messages[Message::DataRequest].at(0));
     EXPECT_EQ(request.key, DataKey::GetBankItems);
@@ -57,7 +64,7 @@ TEST_F(MessageBoxes, ShowIncomeWithAPlusAndNothingAsFree) {
     using enum MessageBoxType;
     Currency refund;
     refund.Add(CurrencyType::Gold, 40);
-    Ask(UnitSell, Box(refund));
+    Ask(UnitSell, refund);
     Play("expect text \"Free\"\nexpect text \"+40\"");
 }
 
@@ -67,7 +74,8 @@ TEST_F(MessageBoxes, EscCancelsAQuestionAndAcceptsANotice) {
     Ask(TankBought);
     input->Press(ButtonKey::Esc);
     EXPECT_FALSE(Result().Bool());
-    Raise(KelEvent::MessageBox, {Notification, "Note", "So it is.", "UI_OK"});
+    Raise(KelEvent::MessageBox,
+          PackEvent(MessageBoxMessage{.type = Notification, .title = "Note", .text = "So it is.", .accept = "UI_OK"}));
     input->Press(ButtonKey::Esc);
     EXPECT_TRUE(Result().Bool());
     EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
