@@ -7,9 +7,11 @@
 #include "game/contracts/battle/i_team_manager.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/indicator_event.h"
 #include "game/hud/indicators/item_battle_tank_indicator_hangar.h"
 #include "game/hud/indicators/wnd_battle_indicators.h"
 #include "game/hud/minimap/wnd_battle_mini_map.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "hud_fixture.h"
 
 namespace Orv {
@@ -62,7 +64,9 @@ TEST_F(MarkersTest, SitOnTheirSoldiersAndFadeWithDistance) {
     EXPECT_EQ(MarkerOf(Me()), nullptr);
     EXPECT_TRUE(MarkerOf(ahead)->GetWidget("TextNamePlayer")->TextComp()->IsLiteral());
 
-    KelGUI::Event(KelEvent::RemoveUnitIndicator, {Get<IBaseDispatcher>().TeamBases().front(), std::vector{BattleMiniMap}});
+    KelGUI::Event(
+        KelEvent::RemoveUnitIndicator,
+        PackEvent(IndicatorEvent{.indicator = Get<IBaseDispatcher>().TeamBases().front().Get(), .windows = {BattleMiniMap}}));
     EXPECT_NE(MarkerOf(ahead), nullptr);
 }
 
