@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "game/contracts/ui_layer/i_options.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "runner/playthrough.h"
 #include "support/engine_pictures.h"
 #include "support/game_fixture.h"
@@ -15,8 +16,10 @@ TEST(ScreenDecals, TheOilSpillLiesOnTheGroundOnHighWithOrWithoutAPostPass) {
     Testing::Playthrough play;
     play.options.windowSize = {640, 360};
     play.Play("skip to hangar");
-    play.Get<IOptions>().Reaction(Message::UISettingChange, {SettingsTabs::Graphics, GameSettingsParameter::Quality,
-                                                             static_cast<int>(QualitySettingLevel::High)});
+    play.Get<IOptions>().Reaction(Message::UISettingChange, SettingChange{.tab = SettingsTabs::Graphics,
+                                                                          .setting = GameSettingsParameter::Quality,
+                                                                          .value = static_cast<int>(QualitySettingLevel::High)}
+                                                                .ToParameters());
     play.Play("enter battle alone\n stand at 16.2 0.05 -45 180\n look 0 -500\n wait 0.5");
     auto& render = Engine::System<Engine::RenderSystem>();
     Engine::SceneObject* decals = Engine::World::Current().FindObject("ScreenDecals");

@@ -6,6 +6,7 @@
 #include "game/battle/statistics/standings_request.h"
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/battle/request_scores_type.h"
+#include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/foundation/json/json_prefs.h"
@@ -226,7 +227,7 @@ TEST_F(SocialWindows, AClimbEndsBeforeItsLinesAreMadeAnew) {
     ASSERT_TRUE(RunUntil([] { return KelGUI::WindowExists(KelWindow::Rating); }));
     auto& window = dynamic_cast<WndRating&>(*KelGUI::GetWindowController(KelWindow::Rating));
     ASSERT_TRUE(RunUntil([&] { return window.IsAnimating(); }));
-    KelGUI::Event(KelEvent::PlayerResponse, {PlayerActionRequest::AddFriend, 5});
+    KelGUI::Event(KelEvent::PlayerResponse, PackEvent(PlayerActionMessage{.action = PlayerActionRequest::AddFriend, .id = 5}));
     RunSeconds(1);
     EXPECT_FALSE(window.IsAnimating());
     EXPECT_EQ(window.Lines().size(), 13u);

@@ -3,6 +3,7 @@
 #include "game/contracts/battle/i_awards.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/load_map_request_message.h"
 #include "game/contracts/ui_layer/kel_window.h"
 #include "game/contracts/ui_layer/page.h"
 #include "support/link_fixture.h"
@@ -66,7 +67,7 @@ protected:
         ReceiveMapList();
         GoToHangar();
         heard.Clear();
-        scenes->Reaction(Message::LoadMapRequest, {MapType::Battle, id});
+        scenes->Reaction(Message::LoadMapRequest, Pack(LoadMapRequestMessage{.type = MapType::Battle, .mapId = id}));
         scenes->Reaction(Message::WindowAppeared, {KelWindow::MapLoader});
         return Settle();
     }

@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/hangar/type_external_platform.h"
+#include "game/contracts/messages/social_button_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/ui_layer/controls.h"
@@ -122,11 +123,13 @@ TEST_F(AppleSignTest, AnswersOfThePlatformChangeTheSignInAsTheySay) {
     EXPECT_FALSE(sign.IsLoggedIn());
     EXPECT_EQ(logins + failures, 0);
 
-    sign.Reaction(Message::Button, {ButtonKey::SocialLogin, SocialPlatform::Apple, false});
+    sign.Reaction(Message::Button,
+                  Pack(SocialButtonMessage{.key = ButtonKey::SocialLogin, .platform = SocialPlatform::Apple, .isOn = false}));
     EXPECT_EQ(logouts, 1);
 
     platform.loginAnswer = {.userId = "001.abc", .identityToken = "t0ken"};
-    sign.Reaction(Message::Button, {ButtonKey::SocialLogin, SocialPlatform::Apple, true});
+    sign.Reaction(Message::Button,
+                  Pack(SocialButtonMessage{.key = ButtonKey::SocialLogin, .platform = SocialPlatform::Apple, .isOn = true}));
     EXPECT_TRUE(sign.IsLoggedIn());
     EXPECT_EQ(logins, 1);
 

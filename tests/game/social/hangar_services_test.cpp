@@ -9,7 +9,9 @@
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/i_mail_box.h"
+#include "game/contracts/social/marker_news.h"
 #include "game/profile/personal_statistics.h"
+#include "game/profile/profile_data_message.h"
 #include "game/social/mail/ui_notification.h"
 #include "game/social/markers/notification.h"
 #include "game/social/ratings/ratings.h"
@@ -50,10 +52,12 @@ TEST_F(BeforeTheOptions, NewsOfUnitsAndOfTheBonusIsSkipped) {
     ASSERT_EQ(Get<IMainData>().SelectedHangarUnit(), nullptr);
     markers.Reaction(Message::ProfileUpdated, {});
     markers.Reaction(Message::Page, {BKPage::WeaponModules});
-    markers.Reaction(Message::Notification, {NotificationType::Module, NotificationState::Warning, false, false, 1});
+    markers.Reaction(Message::Notification,
+                     Pack(MarkerNews{.type = NotificationType::Module, .state = NotificationState::Warning, .unitId = 1}));
     EXPECT_THAT(sent.messages, testing::IsEmpty());
 
-    Get<IProfile>().Event(Message::ServerDataReceived, {ServerDataType::ProfileData, 2, true});
+    Get<IProfile>().Event(Message::ServerDataReceived,
+                          ProfileDataMessage{.dailyBonusIndex = 2, .dailyBonusIsObtained = true}.ToParameters());
     EXPECT_EQ(Get<IMainData>().Rewards(), nullptr);
 }
 
@@ -146,7 +150,10 @@ TEST_F(SocialTest, AFinishedUpgradeIsMarkedUntilItIsLookedAt) {
     Testing::BusRecorder sent;
     markers.AddSubscriber(sent);
     const auto finish = [&](int unitId, bool isBoosted) {
-        markers.Reaction(Message::Notification, {NotificationType::Module, NotificationState::Warning, isBoosted, false, unitId});
+        markers.Reaction(Message::Notification, Pack(MarkerNews{.type = NotificationType::Module,
+                                                                .state = NotificationState::Warning,
+                                                                .isBoosted = isBoosted,
+                                                                .unitId = unitId}));
         return KeyValueStore::Current().GetInt(fmt::format("Notification_Module_{}", unitId));
     };
     ASSERT_EQ(Get<IMainData>().SelectedHangarUnit()->ID(), 1);

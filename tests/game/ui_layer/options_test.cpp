@@ -32,7 +32,8 @@ protected:
     static KeyValueStore& Store() { return KeyValueStore::Current(); }
     static const Quality& Drawn() { return System<RenderSystem>().quality; }
     static void Change(Tab tab, Name setting, const Value& value = {}) {
-        KelGUI::Event(KelEvent::SettingsChanged, {tab, setting, value});
+        KelGUI::Event(KelEvent::SettingsChanged,
+                      KelParams(SettingChange{.tab = tab, .setting = setting, .value = value}.ToParameters().Values()));
     }
     void CloseWindow() { Options().Reaction(Message::WindowClosed, {KelWindow::Settings}); }
 

@@ -7,6 +7,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/indicator_event.h"
+#include "game/contracts/ui_layer/setting_change.h"
 #include "game/server_link/http/data_key.h"
 #include "game/server_link/http/local_data_answer.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -31,7 +32,8 @@ TEST_F(UIService, BridgesBothWaysWithoutAnEcho) {
     KelGUI::Event(KelEvent::CeaseUI, {3});
     EXPECT_EQ(heard.messages[Message::CeaseUI].at(0).Get<int>(), 3);
 
-    KelGUI::Event(KelEvent::SettingsChanged, {SettingsTabs::Main, GameSettingsParameter::None});
+    const SettingChange button{.tab = SettingsTabs::Main, .setting = GameSettingsParameter::None};
+    KelGUI::Event(KelEvent::SettingsChanged, KelParams(button.ToParameters().Values()));
     EXPECT_TRUE(heard.messages.contains(Message::UISettingChange));
     EXPECT_FALSE(heard.messages.contains(Message::SettingsChanged));
 }
