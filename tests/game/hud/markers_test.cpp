@@ -11,6 +11,7 @@
 #include "game/hud/indicators/item_battle_tank_indicator_hangar.h"
 #include "game/hud/indicators/wnd_battle_indicators.h"
 #include "game/hud/minimap/wnd_battle_mini_map.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "hud_fixture.h"
 
 namespace Orv {
