@@ -14,6 +14,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_match_maker.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
+#include "game/profile/profile_request.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -41,8 +42,9 @@ void SkipToHangar(Playthrough& play, const Arguments&) {
     if (isNew) {
         KelGUI::Event(KelEvent::LicenseAccepted);
         play.RunSeconds(kAnswerSeconds);
-        tell(Message::DataRequest, {DataType::UI, DataKey::ChangeNickName, fmt::format("Rook{}", profile.ID())});
-        tell(Message::DataRequest, {DataType::UI, DataKey::FactionSelected, GameFaction::SDT});
+        tell(Message::DataRequest,
+             Pack(ProfileRequest{.key = DataKey::ChangeNickName, .nick = fmt::format("Rook{}", profile.ID())}));
+        tell(Message::DataRequest, Pack(ProfileRequest{.key = DataKey::FactionSelected, .faction = GameFaction::SDT}));
     }
     play.RunSeconds(1);
     if (KelGUI::WindowExists(KelWindow::DailyBonus)) play.Play("click DailyBonus/Close\nwait no window DailyBonus\nwait 0.5");

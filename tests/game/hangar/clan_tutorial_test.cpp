@@ -4,6 +4,8 @@
 
 #include "engine/scene/template.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/messages/clan_action_message.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/profile/clan_tutorial_complete_message.h"
 #include "support/bus_recorder.h"
@@ -32,7 +34,7 @@ protected:
         Get<IUI>().Event(message, parameters);
         RunSeconds(0.1f);
     }
-    void Skip() { Tell(Message::Button, {ButtonKey::SkipTutor, ButtonMode::Down}); }
+    void Skip() { Tell(Message::Button, Pack(ButtonMessage{.key = ButtonKey::SkipTutor, .mode = ButtonMode::Down})); }
     std::vector<int> ShownElements() const {
         std::vector<int> shown;
         for (const auto& layout : heard.Of(Message::LayoutRequest)) shown.push_back(layout.Get<int>());
@@ -44,7 +46,7 @@ protected:
 };
 
 TEST_F(ClanTutorialTest, ATabsFirstVisitShowsItsStepsOneASkipAndRecordsItOnce) {
-    Tell(Message::ClanAction, {ClanAction::TabChanged, kTab});
+    Tell(Message::ClanAction, Pack(ClanActionMessage{.action = ClanAction::TabChanged, .number = kTab}));
     Skip();
     EXPECT_EQ(ShownElements(), (std::vector<int>{31, 32}));
     EXPECT_EQ(heard.Of(Message::LayoutRequest)[0].Get<Vec2>(), Vec2(1, 2));
@@ -64,9 +66,9 @@ TEST_F(ClanTutorialTest, ATabsFirstVisitShowsItsStepsOneASkipAndRecordsItOnce) {
 
 TEST_F(ClanTutorialTest, ACompletedTabShowsNothingUnlessItIsForced) {
     Get<IProfile>().Reaction(Message::ClanTutorialComplete, {kTab});
-    Tell(Message::ClanAction, {ClanAction::TabChanged, kTab});
+    Tell(Message::ClanAction, Pack(ClanActionMessage{.action = ClanAction::TabChanged, .number = kTab}));
     EXPECT_TRUE(ShownElements().empty());
-    Tell(Message::ClanAction, {ClanAction::ForceTutorial, kTab});
+    Tell(Message::ClanAction, Pack(ClanActionMessage{.action = ClanAction::ForceTutorial, .number = kTab}));
     EXPECT_EQ(ShownElements(), (std::vector<int>{31}));
 }
 

@@ -1,11 +1,13 @@
 #include "engine/canvas/controls/input_field.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/contracts/messages/tank_tree_preview_message.h"
 #include "game/contracts/profile/co_units_inventory.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hangar/page/wnd_panel_top.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/pages/bkgue_manager.h"
 #include "game/ui_layer/widgets/panel_tabs.h"
 #include "support/hangar_fixture.h"
@@ -55,7 +57,7 @@ TEST_F(HangarPage, TheStoragesTabsStartOnItsContentAndFilterIt) {
 
 TEST_F(HangarPage, BackEndsAPreviewBeforeItLeavesThePage) {
     Play("click Hangar/Battle\nwait 0.6");
-    Raise(KelEvent::TankTreePreview, {true, 3});
+    Raise(KelEvent::TankTreePreview, PackEvent(TankTreePreviewMessage{.isPreviewing = true, .unitId = 3}));
     Play("click PanelTop/Back\nexpect no window Hangar 0.6\nclick PanelTop/Back\nwait window Hangar");
 }
 

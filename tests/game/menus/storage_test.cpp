@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -157,11 +158,11 @@ TEST_F(Storage, OnlyAnExplicitSaleOfTheFavouriteSoldierClearsTheFavourite) {
     IUI& ui = Get<IUI>();
     ui.SetFavoriteSet(0);
     IUIUnit& warden = *Data().GetUnitHangar(kWarden);
-    Raise(KelEvent::UnitBought, {warden});
+    Raise(KelEvent::UnitBought, PackEvent(UnitBoughtMessage{.unit = &warden}));
     EXPECT_EQ(ui.FavoriteSet(), 0) << "a research";
-    Raise(KelEvent::UnitBought, {warden, true});
+    Raise(KelEvent::UnitBought, PackEvent(UnitBoughtMessage{.unit = &warden, .isOwned = true}));
     EXPECT_EQ(ui.FavoriteSet(), 0) << "a purchase";
-    Raise(KelEvent::UnitBought, {warden, false});
+    Raise(KelEvent::UnitBought, PackEvent(UnitBoughtMessage{.unit = &warden, .isOwned = false}));
     EXPECT_EQ(ui.FavoriteSet(), -1) << "a sale";
 }
 

@@ -8,10 +8,12 @@
 #include "game/contracts/profile/co_units_inventory.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/social/player_action_request.h"
+#include "game/contracts/social/rate_game_request.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/kel_window.h"
 #include "game/profile/clan_tutorial_complete_message.h"
 #include "game/profile/profile_fixture.h"
+#include "game/profile/profile_request.h"
 #include "game/server_link/http/manager.h"
 #include "game/social/analytics/app_metrica.h"
 #include "support/game_edited_server.h"
@@ -38,7 +40,8 @@ protected:
         return Join(screens, " ");
     }
 
-    std::string Choose(DataKey key, const Value& choice = 0) { return Tell(Message::DataRequest, {DataType::UI, key, choice}); }
+    /// What the start-up screens ask of the profile.
+    std::string Choose(const ProfileRequest& request) { return Tell(Message::DataRequest, Pack(request)); }
 };
 
 /// Sets a member of the profile that the server keeps.
@@ -75,15 +78,15 @@ TEST_F(ProfileTest, ANewPlayerOwnsTwoArmedSoldiers) {
 TEST_F(StartUpChain, LeadsANewPlayerThroughAllScreensAndIsRemembered) {
     EXPECT_EQ(Tell(Message::AnyKeyPressed), "License");
     EXPECT_EQ(Tell(Message::LicenseAccepted), "Login");
-    EXPECT_EQ(Choose(DataKey::ChangeNickName, "<>"), "");
+    EXPECT_EQ(Choose({.key = DataKey::ChangeNickName, .nick = "<>"}), "");
     EXPECT_EQ(Take(Message::MessageBox).at(0).Get<std::string>(), "UI_MB_IncorrectNickTitle");
     EXPECT_TRUE(log.TakeErrors(""));
-    EXPECT_EQ(Choose(DataKey::ChangeNickName, "Rook"), "FactionSelection");
-    EXPECT_EQ(Choose(DataKey::FactionSelected, static_cast<GameFaction>(7)), "FactionSelection");
+    EXPECT_EQ(Choose({.key = DataKey::ChangeNickName, .nick = "Rook"}), "FactionSelection");
+    EXPECT_EQ(Choose({.key = DataKey::FactionSelected, .faction = static_cast<GameFaction>(7)}), "FactionSelection");
     EXPECT_TRUE(log.TakeErrors(""));
-    EXPECT_EQ(Choose(DataKey::SkipNickName), "FactionSelection");
-    Choose(DataKey::FactionSelected, GameFaction::MAF);
-    Choose(DataKey::ChangeNickName, "Raven");
+    EXPECT_EQ(Choose({.key = DataKey::SkipNickName}), "FactionSelection");
+    Choose({.key = DataKey::FactionSelected, .faction = GameFaction::MAF});
+    Choose({.key = DataKey::ChangeNickName, .nick = "Raven"});
     Tell(Message::ClanTutorialComplete, Pack(ClanTutorialCompleteMessage{.tab = 2}));
     Envelope(*this);
     Store(*this, "Experience", 915);
@@ -103,7 +106,7 @@ TEST_F(StartUpChain, LeadsANewPlayerThroughAllScreensAndIsRemembered) {
 }
 
 TEST_F(StartUpChain, AnAwardOfARankBelowTheFirstFromTheServerGreetsOnlyTheRanksAboveTheFirst) {
-    Choose(DataKey::FactionSelected, GameFaction::MAF);
+    Choose({.key = DataKey::FactionSelected, .faction = GameFaction::MAF});
     Player().SetPlayerLicense(true);
     Change(R"({"Experience": 915, "LastLevelUpAward": -3})");
     EXPECT_EQ(Tell(Message::AnyKeyPressed), "Login");
@@ -119,10 +122,10 @@ TEST_F(StartUpChain, ASignInMovesOnOnlyFromTheLoginWindow) {
 
 TEST_F(StartUpChain, RatingIsPostponedOrConfirmed) {
     Player().CheckRate();
-    Tell(Message::PlayerActionRequest, {PlayerActionRequest::RateGame, 1, 0});
+    Tell(Message::PlayerActionRequest, RateGameRequest{.isPostponed = true, .stars = 0}.ToParameters());
     EXPECT_EQ(KeyValueStore::Current().GetInt("VictoriesToRate"), 13);
     EXPECT_EQ(KeyValueStore::Current().GetInt("VictoriesCount"), 0);
-    Tell(Message::PlayerActionRequest, {PlayerActionRequest::RateGame, 0, 2});
+    Tell(Message::PlayerActionRequest, RateGameRequest{.isPostponed = false, .stars = 2}.ToParameters());
     EXPECT_TRUE(Player().IsGameRated());
 }
 

@@ -49,7 +49,8 @@ TEST_F(GamesContainerTest, LooksAtTheGamesInTurnAndReportsAnInstallOnceWithItsRe
 
     // The reward is for an install that the offer led to: the player pressed it first.
     const std::int64_t before = Gold();
-    Tell(Message::PlayerActionRequest, {PlayerActionRequest::OurGame, Value(container().Games()[0])});
+    Tell(Message::PlayerActionRequest,
+         Pack(OurGameRequest{.action = PlayerActionRequest::OurGame, .item = container().Games()[0].get()}));
     RunSeconds(0.5f);
     installed.insert("org.brakmoor.convoy");
     RunSeconds(2 * GamesContainer::kCheckSeconds);
@@ -84,7 +85,7 @@ TEST_F(GamesContainerTest, TheOurGameActionReportsTheClickAndOpensTheStorePage) 
     auto card = std::make_shared<GameItem>();
     card->bundleId = "org.brakmoor.convoy";
     card->urlPM = "https://brakmoor.example/games/convoy";
-    Tell(Message::PlayerActionRequest, {PlayerActionRequest::OurGame, Value(card)});
+    Tell(Message::PlayerActionRequest, Pack(OurGameRequest{.action = PlayerActionRequest::OurGame, .item = card.get()}));
     EXPECT_EQ(System<Window>().LastOpenedUrl(), "https://brakmoor.example/games/convoy");
     RunSeconds(0.5f);
     EXPECT_EQ(Me().TamricOffers().ValueOr("org.brakmoor.convoy", TamricOffersStatus::Installed), TamricOffersStatus::Clicked);

@@ -6,12 +6,15 @@
 #include "game/contracts/battle/statistic_item.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/clan_action_message.h"
+#include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/i_mail_box.h"
 #include "game/contracts/social/marker_news.h"
 #include "game/profile/personal_statistics.h"
 #include "game/profile/profile_data_message.h"
+#include "game/social/mail/notification_result_message.h"
 #include "game/social/mail/ui_notification.h"
 #include "game/social/markers/notification.h"
 #include "game/social/ratings/ratings.h"
@@ -79,13 +82,13 @@ TEST_F(SocialTest, AFriendIsAddedSeenOnlineAndRemoved) {
         RunSeconds(0.5f);
         return friends.CheckOnOnline(otherId);
     };
-    Tell(Message::PlayerActionRequest, {PlayerActionRequest::AddFriend, otherId});
+    Tell(Message::PlayerActionRequest, Pack(PlayerActionMessage{.action = PlayerActionRequest::AddFriend, .id = otherId}));
     EXPECT_TRUE(friends.CheckOnFriendShip(otherId));
     EXPECT_FALSE(isOnline());
     other->Post("/player/news");
     EXPECT_TRUE(isOnline());
 
-    Tell(Message::PlayerActionRequest, {PlayerActionRequest::RemoveFriend, otherId});
+    Tell(Message::PlayerActionRequest, Pack(PlayerActionMessage{.action = PlayerActionRequest::RemoveFriend, .id = otherId}));
     EXPECT_FALSE(isOnline() || friends.CheckOnFriendShip(otherId));
 }
 
@@ -111,7 +114,7 @@ TEST_F(SocialTest, ThePlayerJoinsAClanGivesToItAndLeaves) {
     other->Edit([](Backend::Player& player) { player.profile["Silver"] = 20'000; });
     Server().Post("/public/clan/found", EncodeForm({{"token", other->token}, {"name", "Owls"}}), "");
     EditMe([](Backend::Player& me) { me.profile["Experience"] = kVeteranExperience; });
-    Tell(Message::PlayerActionRequest, {PlayerActionRequest::JoinClanRequest, 1});
+    Tell(Message::PlayerActionRequest, Pack(PlayerActionMessage{.action = PlayerActionRequest::JoinClanRequest, .id = 1}));
     other->Post("/clan/accept", {{"playerId", std::to_string(Me().ID())}});
     EditMe([](Backend::Player&) {});
     ASSERT_TRUE(Me().Clan());
@@ -119,8 +122,8 @@ TEST_F(SocialTest, ThePlayerJoinsAClanGivesToItAndLeaves) {
     EXPECT_EQ(Me().Clan()->GetMember(otherId)->rank, ClanRank::Commander);
 
     const std::vector<CurrencyValue> gift{{CurrencyType::Gold, 10}, {CurrencyType::Silver, 500}};
-    Tell(Message::ClanAction, {ClanAction::Contribute, gift});
-    Tell(Message::ClanAction, {ClanAction::PersonalFee, 15.f});
+    Tell(Message::ClanAction, Pack(ClanActionMessage{.action = ClanAction::Contribute, .prices = gift}));
+    Tell(Message::ClanAction, Pack(ClanActionMessage{.action = ClanAction::PersonalFee, .fee = 15.f}));
     EXPECT_EQ(Me().Balance().Gold(), 40);
     EXPECT_EQ(Me().Clan()->GetCurrency(CurrencyType::Silver), gift[1]);
     EXPECT_EQ(Me().Clan()->Me(Me().ID())->fee, 15);
@@ -141,7 +144,8 @@ TEST_F(SocialTest, ANotificationIsShownOnceAndItsButtonReported) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].Get<UINotification>()->Buttons(), std::vector<std::string>{"UI_OK"});
 
-    Tell(Message::NotificationResult, {shown[1].Values()[1], 0});
+    Tell(Message::NotificationResult,
+         Pack(NotificationResultMessage{.notification = shown[1].Get<UINotification>(), .answer = 0}));
     EXPECT_EQ(*sent.Of(Message::DataRequest).at(0).Find<TextFields>(), (TextFields{{"id", "5"}, {"button", "None"}}));
 }
 
@@ -193,7 +197,7 @@ TEST_F(SocialTest, TheRatingsAreAskedForAfterABattleOnlyOnARise) {
         Tell(Message::DataRequest, Pack(StandingsRequest{.key = DataKey::GetScore, .scores = RequestScoresType::EndBattle}));
         return statistics.GetRatingsPlaces()->places.ValueOr(RatingArea::World, 0);
     };
-    Tell(Message::PlayerActionRequest, {PlayerActionRequest::AddFriend, otherId});
+    Tell(Message::PlayerActionRequest, Pack(PlayerActionMessage{.action = PlayerActionRequest::AddFriend, .id = otherId}));
     Get<IFriendsManager>().GetFriendsRequest();
     EXPECT_EQ(placeAfter(otherId, 30), 0);
     EXPECT_EQ(placeAfter(Me().ID(), 20), 2);
