@@ -36,7 +36,7 @@ protected:
         Dispatcher::Subscribe(EventId::VoiceRequired, *tutorial,
                               [this](const VoiceRequired& required) { voices.push_back(required.key); });
         Dispatcher::Subscribe(EventId::BattleLessonAccomplished, *tutorial,
-                              [this](const EventInfo_I& info) { lessons.push_back(static_cast<BattleLessons>(info.int1)); });
+                              [this](const BattleLessonAccomplished& done) { lessons.push_back(done.lesson); });
     }
 
     IUnitBehaviour& Me() { return *Get<IMainData>().PlayerListInfo()->MyPlayer()->CurrentUnit(); }

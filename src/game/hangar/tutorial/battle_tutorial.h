@@ -5,6 +5,7 @@
 #include "game/contracts/game_data/settings.h"
 #include "game/contracts/hangar/i_battle_tutorial.h"
 #include "game/foundation/bus/mono_sender_base.h"
+#include "game/foundation/events/event_record.h"
 #include "game/hangar/tutorial/tutor_step.h"
 
 namespace Engine {
@@ -30,6 +31,12 @@ class IUnitBehaviour;
 
 /// The lessons of the first battle, in the order of their numbers.
 ENUM(BattleLessons, Greetings, Move, Turret, Throttle, UpDown, PickUpBonus, Fire, UseDefense, KillEnemies, CheckPoints);
+
+/// A lesson of the first battle that the player has just accomplished, as `EventId::BattleLessonAccomplished` tells it.
+struct BattleLessonAccomplished {
+    using Payload = EventInfo_I;
+    BattleLessons lesson{};
+};
 
 /// A set of attribute multipliers for the tutorial's bots.
 struct TutorBotRatios {

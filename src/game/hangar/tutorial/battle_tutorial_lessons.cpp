@@ -25,7 +25,7 @@ constexpr float kArrowBlend = 0.1f;
 constexpr float kTinyDirection = 1e-5f;  ///< Metres: a length below which a direction counts as none.
 
 void Accomplished(BattleLessons lesson) {
-    Dispatcher::Send(EventId::BattleLessonAccomplished, EventInfo_I(static_cast<int>(lesson)));
+    Dispatcher::Send(EventId::BattleLessonAccomplished, BattleLessonAccomplished{.lesson = lesson});
 }
 
 /// Degrees between two rotations; none when they are all but the same.
