@@ -16,7 +16,7 @@ using namespace Orv;
 void RequestPage(Playthrough& play, const Arguments& arguments) {
     const auto page = ParseEnum<BKPage>(arguments.Text(0));
     Require(page.has_value(), "there is no such page");
-    KelGUI::Event(KelEvent::LayoutRequest, PackEvent(LayoutRequestEvent{.page = *page, .isImmediate = true}));
+    KelGUI::Event(KelEvent::LayoutRequest, PackEvent(LayoutRequestEvent{.page = page, .isImmediate = true}));
     play.RunSeconds(1);
 }
 
