@@ -6,7 +6,11 @@
 #include "game/battle/statistics/standings_request.h"
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/battle/request_scores_type.h"
+#include "game/contracts/clans/clan.h"
+#include "game/contracts/clans/clan_refresh_message.h"
+#include "game/contracts/clans/clan_settings.h"
 #include "game/contracts/messages/player_action_message.h"
+#include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/foundation/json/json_prefs.h"
@@ -256,6 +260,33 @@ TEST_F(ClansTab, AsksToJoinNoClanBeforeItShowsOne) {
     Play("click PanelTournament/Join\nwait 1");
     KelManager::RemoveSubscriber(heard);
     EXPECT_FALSE(heard.events.contains(KelEvent::PlayerRequest));
+}
+
+TEST_F(ClansTab, OnlyAPlayerWithoutAClanWhoMayFoundOneMayAskToJoin) {
+    Play("skip to hangar\nclick Hangar/Menu/Ratings\nwait window Rating\nwait 1\nclick Areas/TabRating#1\nwait 1");
+    KelView& join =
+        *Engine::Handle<Engine::SceneObject>(KelGUI::GetWindowController(KelWindow::Rating)->Owner().FindDescendant("Join"))
+             ->GetComponent<KelView>();
+    IProfile& profile = Get<IProfile>();
+    auto& levels = const_cast<LevelCalculator&>(profile.LevelCalculator());
+    const auto experienceOf = [&](int level) {
+        int experience = 0;
+        while (levels.GetLevelFromExpa(experience) < level) experience += 10;
+        return experience;
+    };
+    const ClanSettings& rules = ClanSettings::Current();
+    ASSERT_LT(rules.minLevelRequest, rules.minLevelCreator);
+    const std::tuple<int, bool, bool> cases[] = {{rules.minLevelRequest, false, false},
+                                                 {rules.minLevelCreator - 1, false, false},
+                                                 {rules.minLevelCreator, false, true},
+                                                 {rules.minLevelCreator, true, false}};
+    for (const auto& [level, hasClan, mayAsk] : cases) {
+        levels.SetExperience(experienceOf(level));
+        const_cast<std::shared_ptr<Clan>&>(profile.Clan()) = hasClan ? std::make_shared<Clan>(Json::Object()) : nullptr;
+        KelGUI::Event(KelEvent::ClanRefresh, PackEvent(ClanRefreshMessage{.clan = std::make_shared<Clan>(Json::Object())}));
+        RunSeconds(0.2f);
+        EXPECT_EQ(join.IsEnabled(), mayAsk) << "level " << level << (hasClan ? " in a clan" : "");
+    }
 }
 
 class SmallHangarWidgets : public Testing::ScreensTest {};
