@@ -107,6 +107,26 @@ TEST_F(HostilePeers, ARequestHasADeadlineForItsHeadAndOneForTheWholeHoweverSlowl
     EXPECT_GT(bodySeconds, 8) << "a request that is on time is not cut";
 }
 
+TEST_F(HostilePeers, ABodyThatWaitsToBeAskedForIsRefusedAtOnceWhenTooLargeAndAskedForOtherwise) {
+    constexpr std::string_view kHead = "POST /options/photon HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                       "application/x-www-form-urlencoded\r\nExpect: 100-continue\r\nContent-Length: {}\r\n"
+                                       "Connection: close\r\n\r\n";
+    // A declared gigabyte waited 10 s for its body before its 408.
+    RawConnection huge(Port());
+    huge.Send(fmt::format(kHead, 1 << 30));
+    const auto start = Clock::now();
+    EXPECT_THAT(huge.ReadToEnd(), testing::StartsWith("HTTP/1.1 413"));
+    EXPECT_LT(WallSecondsSince(start), 5);
+
+    const std::string_view body = "application=test";
+    RawConnection modest(Port());
+    modest.Send(fmt::format(kHead, body.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    modest.Send(body);
+    const std::string answer = modest.ReadToEnd();
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"));
+}
+
 TEST_F(HostilePeers, AHugeDocumentIsReadAndWrittenInLinearTime) {
     Json huge = Json::Object();
     for (int member = 0; member < 200'000; ++member) huge[fmt::format("m{}", member)] = member;

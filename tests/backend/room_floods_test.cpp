@@ -14,6 +14,7 @@
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_ticket.h"
 #include "engine/rooms/send_budget.h"
+#include "support/backend_speaker.h"
 #include "support/engine_room_peer.h"
 
 namespace Backend {
@@ -160,12 +161,36 @@ bool AllCameIn(Served& honest, std::size_t players) {
     return WaitUntil([&] { return honest.Read([players](const RoomPeers& peers) { return AllIn(peers, players); }); });
 }
 
-TEST(RoomFloods, MembersWhoFloodTheirRoomCutOffOnlyThemselves) {
-    RoomServer rooms("127.0.0.1", 0, {"local"}, nullptr, kRoomsKey);
+/// A room service with six honest players in a room, beside whom an attacker tries his luck.
+class BesideABattle : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(AllCameIn(honest, 6));
+        room = honest.Read([](const RoomPeers& peers) { return peers[0]->room; });
+    }
+
+    /// The six are in their room, with their master, and have seen nobody leave it.
+    void ExpectThemInTheirRoom() {
+        honest.Read([&](const RoomPeers& peers) {
+            const int master = peers[0]->actor;
+            for (const auto& peer : peers) {
+                EXPECT_FALSE(peer->isHungUp);
+                EXPECT_EQ(peer->room, room);
+                EXPECT_EQ(peer->master, master);
+                EXPECT_EQ(peer->lefts, 0);
+                for (const auto& other : peers) EXPECT_THAT(peer->leavers, testing::Not(testing::Contains(other->actor)));
+            }
+            return 0;
+        });
+    }
+
+    RoomServer rooms{"127.0.0.1", 0, {"local"}, nullptr, kRoomsKey};
     const int port = rooms.Port();
-    Served honest(HonestRoom(port));
-    ASSERT_TRUE(AllCameIn(honest, 6));
-    const std::string room = honest.Read([](const RoomPeers& peers) { return peers[0]->room; });
+    Served honest{HonestRoom(port)};
+    std::string room;
+};
+
+TEST_F(BesideABattle, MembersWhoFloodTheirRoomCutOffOnlyThemselves) {
     const auto calm = SecondsToARoom(port, "127.0.0.9", 100);
     ReportTimeToARoom("unattacked", calm);
     ASSERT_TRUE(calm.has_value());
@@ -179,7 +204,7 @@ TEST(RoomFloods, MembersWhoFloodTheirRoomCutOffOnlyThemselves) {
     std::atomic<bool> wasMaster = false;
     const auto attackStart = Clock::now();
     {
-        const Served attacker([&, port, room, player = 1000](RoomPeers& peers) mutable {
+        const Served attacker([&, port = port, room = room, player = 1000](RoomPeers& peers) mutable {
             if (peers.empty()) peers.resize(kFlooders);
             for (std::size_t each = 0; each < peers.size(); ++each) {
                 auto& me = peers[each];
@@ -210,22 +235,62 @@ TEST(RoomFloods, MembersWhoFloodTheirRoomCutOffOnlyThemselves) {
     EXPECT_GE(hangUps.load(), 1);
     EXPECT_FALSE(wasMaster.load());
 
-    // The six are in their room, with their master, and have heard no more of the floods than the flooders' addresses may
-    // send: four members' worth at once each, and four members' worth a second.
+    // The six are in their room and have heard no more of the floods than the flooders' addresses may send: four members'
+    // worth at once each, and four members' worth a second.
+    ExpectThemInTheirRoom();
     const double kMostHeard =
         kFlooders * 4 * (Engine::SendBudget::kByteBurst + Engine::SendBudget::kBytesASecond * SecondsFrom(attackStart)) +
         Engine::SendBudget::kByteBurst;
     honest.Read([&](const RoomPeers& peers) {
-        const int master = peers[0]->actor;
-        for (const auto& peer : peers) {
-            EXPECT_FALSE(peer->isHungUp);
-            EXPECT_EQ(peer->room, room);
-            EXPECT_EQ(peer->master, master);
-            for (const auto& other : peers) EXPECT_THAT(peer->leavers, testing::Not(testing::Contains(other->actor)));
-            EXPECT_LT(static_cast<double>(peer->eventBytes), kMostHeard);
-        }
+        for (const auto& peer : peers) EXPECT_LT(static_cast<double>(peer->eventBytes), kMostHeard);
         return 0;
     });
+}
+
+/// What peers that never finish their packets did: packets sent, and the kilobytes that the process held at most beside them.
+struct Hoarding {
+    int packets = 0;
+    long peakKilobytes = 0;
+};
+
+/// Peers from two addresses that greet the service and send it large packets, each but its last fragment, as soon as it has
+/// acknowledged the last one, until it has hung up on all of them or a minute has passed.
+Hoarding HoardPackets(int port, int peers, int packetsEach) {
+    RoomPeers hoarders;
+    for (int each = 0; each < peers; ++each)
+        hoarders.push_back(std::make_unique<RoomPeer>(fmt::format("127.0.8.{}", each % 2 + 1).c_str(), port));
+    const auto all = [&](bool RoomPeer::* fact) {
+        return std::ranges::all_of(hoarders, [&](auto& peer) { return *peer.*fact; });
+    };
+    if (!PumpUntil(hoarders, [&] { return all(&RoomPeer::isConnected); }, 10)) return {};
+    for (auto& peer : hoarders) peer->Greet();
+    const ResidentPeak peak;
+    int packets = 0;
+    const auto isDone = [&] {
+        for (auto& peer : hoarders) {
+            if (peer->isHungUp || peer->asked >= packetsEach || !peer->IsAcknowledged()) continue;
+            peer->SendAllButTheLastFragment(Protocol::kMaxPacketBytes);
+            ++peer->asked, ++packets;
+        }
+        return all(&RoomPeer::isHungUp);
+    };
+    EXPECT_TRUE(PumpUntil(hoarders, isDone, 60)) << "each is hung up";
+    return {.packets = packets, .peakKilobytes = peak.Kilobytes()};
+}
+
+TEST_F(BesideABattle, PeersWhoNeverFinishTheirPacketsHoldLittleAndAreHungUpAlone) {
+    const long idle = ResidentKilobytes();
+
+    // Peers that greet and then send 256 kB packets, each but its last fragment, held about 28 MB each: 16 from two addresses
+    // took the service to 323 MB.
+    const Hoarding hoarding = HoardPackets(port, 16, 120);
+    const long held = hoarding.peakKilobytes - idle;
+    fmt::print("16 peers that never finish their packets sent {} of them, and the process held {} MB more than idle at most\n",
+               hoarding.packets, held / 1024);
+    EXPECT_LT(held, 64 << 10);
+
+    // The battle beside them plays on.
+    ExpectThemInTheirRoom();
 }
 
 /// Players from a number of addresses, each with as many, who open a room each or, refused, join one of their address, and

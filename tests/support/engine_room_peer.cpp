@@ -73,6 +73,24 @@ void RoomPeer::Say(Engine::Protocol::Request request) {
     if (!m_line->peer || enet_peer_send(m_line->peer, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
+void RoomPeer::SendAllButTheLastFragment(std::size_t bytes) {
+    ENetPacket* packet = enet_packet_create(nullptr, bytes, ENET_PACKET_FLAG_RELIABLE);
+    if (!m_line->peer || enet_peer_send(m_line->peer, 0, packet) != 0) return enet_packet_destroy(packet);
+    // The fragments are queued in order, so the last command is the last fragment.
+    ENetList& queue = m_line->peer->outgoingCommands;
+    auto* last = reinterpret_cast<ENetOutgoingCommand*>(enet_list_previous(enet_list_end(&queue)));
+    if (last->packet != packet || packet->referenceCount < 2) return;
+    enet_list_remove(&last->outgoingCommandList);
+    --packet->referenceCount;
+    enet_free(last);
+    Flush();
+}
+
+bool RoomPeer::IsAcknowledged() const {
+    return m_line->peer && enet_list_empty(&m_line->peer->outgoingCommands) &&
+           enet_list_empty(&m_line->peer->sentReliableCommands);
+}
+
 bool PumpUntil(RoomPeers& peers, const std::function<bool()>& condition, double seconds) {
     using Clock = std::chrono::steady_clock;
     for (const auto start = Clock::now(); std::chrono::duration<double>(Clock::now() - start).count() < seconds;

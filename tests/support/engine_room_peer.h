@@ -25,6 +25,10 @@ public:
     /// Sends what has been said, and neither reads nor acknowledges anything that has come.
     void Flush();
     void Say(Engine::Protocol::Request request);
+    /// Sends a reliable packet of `bytes` in fragments, all but its last, which never comes.
+    void SendAllButTheLastFragment(std::size_t bytes);
+    /// Whether everything that it has sent has been acknowledged.
+    bool IsAcknowledged() const;
 
     bool isConnected = false;
     bool isHungUp = false;

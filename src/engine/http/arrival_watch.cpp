@@ -21,10 +21,11 @@ constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kLateAnswer = "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 constexpr std::size_t kReadBytes = 16 << 10;
 
-/// The declared length of the body; none for a body of another kind, which is read by whoever serves it.
+/// The declared length of the body; none for a body of another kind, or one that its sender holds back until he is told to
+/// go on, which whoever serves it reads.
 std::optional<std::size_t> BodyLength(std::string_view head) {
     const std::string lower = ToLower(head);
-    if (Contains(lower, "\r\ntransfer-encoding:")) return std::nullopt;
+    if (Contains(lower, "\r\ntransfer-encoding:") || Contains(lower, "\r\nexpect:")) return std::nullopt;
     constexpr std::string_view kLength = "\r\ncontent-length:";
     const std::size_t field = lower.find(kLength);
     if (field == std::string::npos) return 0;

@@ -11,7 +11,6 @@
 #include <span>
 #include <vector>
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
 #include <poll.h>
@@ -21,12 +20,14 @@
 #include "engine/core/text.h"
 #include "engine/http/arrival_watch.h"
 #include "engine/http/connection_admission.h"
+#include "engine/http/socket_end.h"
 
 namespace Engine {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+constexpr int kContinue = 100;
 constexpr int kBadRequest = 400;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kTimedOut = 408;
@@ -118,27 +119,6 @@ private:
     std::size_t m_started = 0;  ///< The workers whose threads run, from the first.
     std::array<Worker, kWorkers> m_workers;
 };
-
-/// The address and port of one end of a socket.
-struct Endpoint {
-    std::string address;
-    int port = 0;
-};
-
-Endpoint EndpointOf(int socket, bool isPeer) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    const auto found = isPeer ? getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length)
-                              : getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    if (found != 0 || (address.ss_family != AF_INET && address.ss_family != AF_INET6)) return {};
-    const bool isSix = address.ss_family == AF_INET6;
-    const auto& four = reinterpret_cast<const sockaddr_in&>(address);
-    const auto& six = reinterpret_cast<const sockaddr_in6&>(address);
-    char text[INET6_ADDRSTRLEN] = {};
-    inet_ntop(address.ss_family, isSix ? static_cast<const void*>(&six.sin6_addr) : static_cast<const void*>(&four.sin_addr),
-              text, sizeof text);
-    return {text, ntohs(isSix ? six.sin6_port : four.sin_port)};
-}
 
 /// One accepted connection as the library reads and writes it, starting with the bytes that came before it was served. A read
 /// waits no longer than the connection may keep quiet, nor past the deadline of the part of the request that is coming: the
@@ -379,13 +359,22 @@ void HttpHost::Configure(const Handler& handler, const HttpLimits& limits) {
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
     m_server->set_pre_routing_handler(RefuseUnread);
+    const auto largestFor = [largestBody = limits.largestBody](const std::string& path) {
+        return std::min(largestBody ? largestBody(path) : kMaxBodyBytes, kMaxBodyBytes);
+    };
+    // A sender who waits to be told to go on is refused at once whatever his body would be refused for, unsent.
+    m_server->set_expect_100_continue_handler([largestFor](const httplib::Request& request, httplib::Response& response) {
+        if (RefuseUnread(request, response) == httplib::Server::HandlerResponse::Handled) return response.status;
+        if (request.method != "POST" || DeclaredLength(request).value_or(0) <= largestFor(request.path)) return kContinue;
+        Send({.status = kTooLarge}, response);
+        return kTooLarge;
+    });
     m_server->Get(".*", [handler](const httplib::Request& request, httplib::Response& response) {
         Send(handler(Describe(request)), response);
     });
-    m_server->Post(".*", [handler, largestBody = limits.largestBody](const httplib::Request& request, httplib::Response& response,
-                                                                     const httplib::ContentReader& read) {
-        const std::size_t largest = std::min(largestBody ? largestBody(request.path) : kMaxBodyBytes, kMaxBodyBytes);
-        ServePost(handler, largest, request, response, read);
+    m_server->Post(".*", [handler, largestFor](const httplib::Request& request, httplib::Response& response,
+                                               const httplib::ContentReader& read) {
+        ServePost(handler, largestFor(request.path), request, response, read);
     });
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/rooms/room_host.h"
+#include "engine/rooms/send_budget.h"
 
 namespace Engine {
 namespace {
@@ -44,6 +45,9 @@ constexpr std::size_t kMaxOutsidersPerAddress = 8;
 /// Bytes at most waiting for one peer, sent or not, before it acknowledges them: more than the largest room that it might
 /// enter. A peer that stops acknowledging is hung up once it holds this much, so that it cannot fill the host's memory.
 constexpr std::size_t kMaxQueuedBytes = 8 * 1024 * 1024;
+/// Bytes at most that a peer's packets may hold on the host while they wait for their last fragments, or for those sent
+/// before them: twice what a member may send into its room at once. The link refuses more, and the peer is hung up.
+constexpr std::size_t kMaxWaitingBytes = 2 * static_cast<std::size_t>(SendBudget::kByteBurst);
 
 struct HostDeleter {
     void operator()(ENetHost* host) const { enet_host_destroy(host); }
@@ -209,6 +213,7 @@ public:
                 KeepResendsPrompt(m_host->peers[slot]);
         }
         DropSilent();
+        DropHoarders();
         DropIdleAndOverfull();
         NoteSilence();
     }
@@ -265,6 +270,17 @@ private:
                 continue;
             }
             HangUp(m_host->peers[index]);
+        }
+    }
+
+    /// Hangs up on peers whose packets wait for more than a battle sends: the last fragments of large ones that never come.
+    void DropHoarders() {
+        for (std::size_t index = 0; index < m_slots.size(); ++index) {
+            ENetPeer& peer = m_host->peers[index];
+            if (!m_slots[index].id || peer.totalWaitingData < kMaxWaitingBytes) continue;
+            Log::Warning("The room service hangs up on a peer at {}, whose unfinished packets hold {} kB",
+                         AddressText(peer.address), peer.totalWaitingData / 1024);
+            HangUp(peer);
         }
     }
 
@@ -352,6 +368,7 @@ private:
 UdpListener::UdpListener(RoomHost& host, const std::string& address, std::uint16_t port) {
     const auto resolved = Resolve(address, port);
     HostPointer socket = resolved ? OpenHost(&*resolved, kMaxPeers + kSpareSlots, Protocol::kMaxPacketBytes) : nullptr;
+    if (socket) socket->maximumWaitingData = kMaxWaitingBytes;
     if (!socket) throw std::runtime_error(fmt::format("The room service cannot listen on {}, UDP port {}", address, port));
     m_socket = std::make_unique<Socket>(host, std::move(socket));
 }
