@@ -5,6 +5,7 @@
 
 #include "backend/route_table.h"
 #include "backend/server/kept_answers.h"
+#include "backend/server/machine_guest.h"
 #include "backend/server/player_records.h"
 #include "engine/assets/checkout.h"
 #include "engine/core/crypto.h"
@@ -70,6 +71,7 @@ World::World(ServerSettings settings)
     m_database.RunScript(kTables);
     CreateKeptAnswerTables(m_database);
     CreatePlayerRecordTables(m_database);
+    CreateMachinePlayerTables(m_database, m_settings.isMachinesOwn);
     CreateAreaTables(m_database);
 }
 
