@@ -82,6 +82,8 @@ private:
     /// What the box tells of a settings file that was damaged or missing, empty when it was neither.
     std::string SettingsLossTold() const;
     Routine ReceiveServerData();
+    /// Logs why the server could not be reached and asks whether to try again.
+    void TellUnreachable(const std::string& error);
     /// Null, after its message box, when it cannot be made.
     std::shared_ptr<Http::Request> MakeOptionsRequest() const;
     /// These two show the fitting message box when they answer false.

@@ -1,3 +1,4 @@
+#include "engine/http/http_client.h"
 #include "engine/rooms/room_client.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
@@ -61,10 +62,6 @@ void GameData::StartInit() {
         const std::string reason = m_localization->Localize(std::string(FileProblemKey(m_launch->profileFileProblem)));
         return CriticalError(
             Format(m_localization->Localize("UI_MB_ProfileFilesUnusable"), m_launch->dataFolder.string(), reason));
-    }
-    if (m_launch->isSigningKeyMissing) {
-        return CriticalError(
-            Format(m_localization->Localize("UI_MB_SigningKeyMissing"), m_launch->serverUrl, m_launch->signingKeyFile.string()));
     }
     Start(ReceiveServerData());
 }
@@ -141,6 +138,14 @@ Routine GameData::ReceiveServerData() {
     if (std::exchange(m_isReceiving, true))
         co_return m_logger->Warning("Server data already started! Break double start coroutine!");
     co_await While([this] { return m_http->server.empty(); });
+    if (m_launch->isSigningKeyMissing) {
+        // A server that cannot be reached at all is what is wrong first; its key matters once it answers.
+        const auto exchange = m_world->Get<Engine::HttpClient>().Send({.url = m_http->server + "/options/photon"});
+        co_await Until([exchange] { return exchange->isDone; });
+        if (exchange->statusCode == 0) co_return TellUnreachable(exchange->error);
+        co_return CriticalError(
+            Format(m_localization->Localize("UI_MB_SigningKeyMissing"), m_launch->serverUrl, m_launch->signingKeyFile.string()));
+    }
     FindMachineSoldier();
     const auto request = MakeOptionsRequest();
     if (!request) co_return;
@@ -179,13 +184,7 @@ std::shared_ptr<Http::Request> GameData::MakeOptionsRequest() const {
 
 bool GameData::CheckAnswer(const Http::Response& response) {
     if (response.IsNetworkError()) {
-        m_httpLogger->Error(response.Error());
-        m_isReceiving = false;
-        m_ui->Reaction(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Reconnect,
-                                                                   .title = "UI_MB_CriticalError",
-                                                                   .text = "UI_MB_RetryConnectQuestion",
-                                                                   .accept = "UI_Yes",
-                                                                   .cancel = "UI_No"}));
+        TellUnreachable(response.Error());
     } else if (response.HaveErrors()) {
         const RefusalTexts texts = TextsOf(response, *m_localization);
         m_logger->Warning("Error from server {}", response.ServerError());
@@ -193,6 +192,16 @@ bool GameData::CheckAnswer(const Http::Response& response) {
         CriticalError(texts.shown);
     }
     return !response.HaveErrors();
+}
+
+void GameData::TellUnreachable(const std::string& error) {
+    m_httpLogger->Error(error);
+    m_isReceiving = false;
+    m_ui->Reaction(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Reconnect,
+                                                               .title = "UI_MB_CriticalError",
+                                                               .text = "UI_MB_RetryConnectQuestion",
+                                                               .accept = "UI_Yes",
+                                                               .cancel = "UI_No"}));
 }
 
 Routine GameData::PreloadBundlesAsync(Json location) {

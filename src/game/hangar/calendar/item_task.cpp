@@ -147,6 +147,9 @@ void ItemTask::UpdateActionButton() const {
                                 : status == Status::Awarded ? "UI_Task_Refresh"
                                                             : "UI_Task_Replace");
     button.EnableWidget("Ready", isCompleted);
+    // A reward waiting to be taken is what the player came for, so Enter takes it.
+    m_actionButton->focusFirst = isCompleted;
+    if (isCompleted) m_actionButton->AddSelectable();
     m_hgroup2->SetActive(!isCompleted);
 
     const std::optional<CurrencyValue> price = m_taskManager->UpdatePrice(*m_content);

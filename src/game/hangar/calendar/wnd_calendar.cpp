@@ -13,6 +13,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/widgets/scroll_to_card.h"
 
 namespace Orv {
@@ -80,6 +81,10 @@ void WndCalendar::OnChildSelect(const KelViewEventArgs& e, bool selected) {
 void WndCalendar::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
     if (e == KelAnimationEvent::Open && m_contCalendar == &controller && m_today)
         ScrollToCard(*m_sRectDaily, m_today->View().Rect());
+    // The tasks come into sight after the window opened, and a reward waiting among them is what Enter takes.
+    if (e == KelAnimationEvent::Open && m_contTasks == &controller) {
+        if (BKGUEInput* input = BKGUEInput::Instance()) input->ProceedWindow(*this);
+    }
 }
 
 void WndCalendar::OnViewClose() {
