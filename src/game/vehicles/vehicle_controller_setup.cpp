@@ -55,7 +55,7 @@ namespace {
 constexpr float kOuterOutlineScale = 2.5f;
 constexpr float kOwnAimingInterval = 0.25f;  ///< Seconds.
 constexpr float kOtherAimingIntervals[] = {0.75f, 2.5f};
-constexpr float kZeroTolerance = 1e-6f;
+constexpr float kZeroTolerance = 1e-6f;  ///< In the attribute's own unit.
 
 SceneObject* FindChild(SceneObject& root, std::initializer_list<std::string_view> paths) {
     for (const std::string_view path : paths) {

@@ -9,7 +9,7 @@ using namespace Orv;
 class Waypoints : public WorldTest {
 protected:
     PathGraphOptimized& Graph(std::string_view text) {
-        auto& graph = World::Current().CreateObject("Graph").AddComponent<PathGraphOptimized>();
+        auto& graph = world.CreateObject("Graph").AddComponent<PathGraphOptimized>();
         graph.Load(text);
         return graph;
     }
@@ -61,8 +61,8 @@ TEST_F(Waypoints, AGraphThatLinksToMissingWaypointsIsRefused) {
 }
 
 TEST_F(Waypoints, TwoWaypointsCrossWhereTheirCirclesMeetOnTheGround) {
-    const auto node = [](Vec3 position, float radius) -> PathNode& {
-        auto& made = World::Current().CreateObject("node").AddComponent<PathNode>();
+    const auto node = [this](Vec3 position, float radius) -> PathNode& {
+        auto& made = world.CreateObject("node").AddComponent<PathNode>();
         made.position = position;
         made.radius = radius;
         return made;
