@@ -284,6 +284,8 @@ private:
     void SetUp(NetworkView* view, int sender);
     void Identify(int sender);
     void InitSettings();
+    /// The own vehicle takes the buffs whose production the player has bought and that still run.
+    void ActivateBuffFromIndividualProduction();
     /// Its hit points from its loadout, before the catalogue's attributes join them.
     Orv::Settings SettingsFromData() const;
     void SetLayers();

@@ -286,7 +286,13 @@ void VehicleController::GreetOwnVehicle() {
     if (m_profile->IsNewbie() && m_profile->BattleTutorialCompleted() && m_buffDispatcher) {
         for (const int buff : kNewbieBuffs) m_buffDispatcher->AddBuff(m_buffController.get(), -1, buff, 0, false, false);
     }
+    if (m_playerListController->BattleStarted()) ActivateBuffFromIndividualProduction();
     if (m_buffDispatcher) AddClanBuff(*m_buffDispatcher, *this, *m_logger);
+}
+
+void VehicleController::ActivateBuffFromIndividualProduction() {
+    if (!IsMine() || !m_buffDispatcher) return;
+    for (const int buff : m_profile->BuyingBuffs()) m_buffDispatcher->AddBuff(m_buffController.get(), -1, buff, 0, false, false);
 }
 
 void VehicleController::Subscribes() {
@@ -296,7 +302,7 @@ void VehicleController::Subscribes() {
     Dispatcher::Subscribe(EventId::StopBuff, *this, &VehicleController::OnBuffStop);
     Dispatcher::Subscribe(EventId::UseBuffBlocker, *this, &VehicleController::OnBlockBuffs);
     Dispatcher::Subscribe(EventId::TargetAimed, *this, &VehicleController::OnTargetAimed);
-    Dispatcher::Subscribe(EventId::BattleStart, *this, [] {});
+    Dispatcher::Subscribe(EventId::BattleStart, *this, [this] { ActivateBuffFromIndividualProduction(); });
     Dispatcher::Subscribe(EventId::PlayerDisconnected, *this, &VehicleController::OnPlayerDisconnected);
     m_subscriptions += m_messageBroker.Subscribe<BuffDamageSignal>([this](const BuffDamageSignal& tick) {
         if (OwnsView())

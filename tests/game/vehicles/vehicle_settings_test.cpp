@@ -1,4 +1,5 @@
 #include "engine/storage/files.h"
+#include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "support/engine_temporary_folder.h"
 #include "support/vehicle_fixture.h"
@@ -47,6 +48,20 @@ TEST_F(UpgradedStiffVehicle, AZeroTurnSpeedBecomesItsMovingSpeedAndItStillSteers
     Stick(Axis::Horizontal, 0.9f);
     RunSeconds(1.5f);
     EXPECT_GT(Yaw(), 3) << "it turns at its moving speed";
+}
+
+/// The player has bought a production of Adrenaline, which still runs as his vehicle joins the battle.
+class ProducedBuffVehicle : public VehicleTest {
+protected:
+    static constexpr int kAdrenaline = 321;
+    std::string PrepareTank(IUnitBattle& unit) override {
+        Get<IProfile>().SetBuyingBuffs({kAdrenaline});
+        return VehicleTest::PrepareTank(unit);
+    }
+};
+
+TEST_F(ProducedBuffVehicle, TheOwnTakesTheBuffsOfItsPlayersRunningProduction) {
+    EXPECT_TRUE(HasBuff(kAdrenaline));
 }
 
 }  // namespace
