@@ -247,22 +247,17 @@ TEST_F(BesideABattle, MembersWhoFloodTheirRoomCutOffOnlyThemselves) {
     });
 }
 
-/// What peers that never finish their packets did: packets sent, and the kilobytes that the process held at most beside them.
-struct Hoarding {
-    int packets = 0;
-    long peakKilobytes = 0;
-};
-
 /// Peers from two addresses that greet the service and send it large packets, each but its last fragment, as soon as it has
-/// acknowledged the last one, until it has hung up on all of them or a minute has passed.
-Hoarding HoardPackets(int port, int peers, int packetsEach) {
+/// acknowledged the last one, until it has hung up on all of them or a minute has passed. Tells the kilobytes that the
+/// process held at most meanwhile.
+long HoardPackets(int port, int peers, int packetsEach) {
     RoomPeers hoarders;
     for (int each = 0; each < peers; ++each)
         hoarders.push_back(std::make_unique<RoomPeer>(fmt::format("127.0.8.{}", each % 2 + 1).c_str(), port));
     const auto all = [&](bool RoomPeer::* fact) {
         return std::ranges::all_of(hoarders, [&](auto& peer) { return *peer.*fact; });
     };
-    if (!PumpUntil(hoarders, [&] { return all(&RoomPeer::isConnected); }, 10)) return {};
+    EXPECT_TRUE(PumpUntil(hoarders, [&] { return all(&RoomPeer::isConnected); }, 10)) << "each connects";
     for (auto& peer : hoarders) peer->Greet();
     const ResidentPeak peak;
     int packets = 0;
@@ -275,7 +270,8 @@ Hoarding HoardPackets(int port, int peers, int packetsEach) {
         return all(&RoomPeer::isHungUp);
     };
     EXPECT_TRUE(PumpUntil(hoarders, isDone, 60)) << "each is hung up";
-    return {.packets = packets, .peakKilobytes = peak.Kilobytes()};
+    fmt::print("{} peers that never finish their packets sent {} of them\n", peers, packets);
+    return peak.Kilobytes();
 }
 
 TEST_F(BesideABattle, PeersWhoNeverFinishTheirPacketsHoldLittleAndAreHungUpAlone) {
@@ -283,10 +279,8 @@ TEST_F(BesideABattle, PeersWhoNeverFinishTheirPacketsHoldLittleAndAreHungUpAlone
 
     // Peers that greet and then send 256 kB packets, each but its last fragment, held about 28 MB each: 16 from two addresses
     // took the service to 323 MB.
-    const Hoarding hoarding = HoardPackets(port, 16, 120);
-    const long held = hoarding.peakKilobytes - idle;
-    fmt::print("16 peers that never finish their packets sent {} of them, and the process held {} MB more than idle at most\n",
-               hoarding.packets, held / 1024);
+    const long held = HoardPackets(port, 16, 120) - idle;
+    fmt::print("beside them the process held {} MB more than idle at most\n", held / 1024);
     EXPECT_LT(held, 64 << 10);
 
     // The battle beside them plays on.
