@@ -29,6 +29,7 @@ void WndSettings::Describe(Fields& fields) {
     fields.Required("panelTabs", m_panelTabs);
     fields.Required("frame", m_frame);
     fields.Required("body", m_body);
+    fields.Optional("heading", m_heading);
 }
 
 void WndSettings::Init() {
@@ -42,11 +43,13 @@ void WndSettings::Init() {
 }
 
 void WndSettings::DressForHangar() {
-    // The top panel has the tabs, so their row makes way for it.
+    // The top panel has the tabs and the page's name, so the row of the tabs and the frame's title make way for it.
     const Vec2 tabsRow(0, 80);
-    m_frame->SetOffsetMax(m_frame->OffsetMax() - tabsRow);
-    m_body->SetOffsetMax(m_body->OffsetMax() + tabsRow);
+    const Vec2 headingRow(0, m_heading.empty() ? 0 : 80);
+    m_frame->SetOffsetMax(m_frame->OffsetMax() - tabsRow - headingRow);
+    m_body->SetOffsetMax(m_body->OffsetMax() + tabsRow + headingRow);
     m_panelTabs->Owner().SetActive(false);
+    for (const auto& part : m_heading) part->SetActive(false);
 }
 
 void WndSettings::DressForBattle() {
