@@ -20,6 +20,7 @@ class EventInfo;
 struct EventInfo_U;
 struct PlayerDisconnected;
 struct BuffData;
+struct BuffStart;
 class IBaseDispatcher;
 class IBattleController;
 class IBuffDispatcher;
@@ -185,6 +186,8 @@ public:
     /// Shots a minute at most.
     float ROF() const;
     float GetROF(ShellType shellType) const;
+    /// A vehicle's gun never heats up.
+    float GetHeating(ShellType) const { return 0; }
     int GetDamage() const;
     ShellType DefaultShellType() const { return ShellType::Usual; }
     const GunShellInfo& PrimaryShellInfo() const { return m_primaryShellInfo; }
@@ -282,6 +285,10 @@ private:
     void SetUp(NetworkView* view, int sender);
     void Identify(int sender);
     void InitSettings();
+    /// The own vehicle takes the buffs whose production the player has bought and that still run.
+    void ActivateBuffFromIndividualProduction();
+    /// Its hit points from its loadout, before the catalogue's attributes join them.
+    Orv::Settings SettingsFromData() const;
     void SetLayers();
     void ResetMasks();
     void InitObstacle();
@@ -296,7 +303,7 @@ private:
     void OnButton(ButtonKey key, ButtonMode mode);
     void OnAxis(Axis axis, float value, const Parameters& parameters);
     void OnHitPointsChanged(const Parameters& change);
-    void OnBuffStart(const EventInfo_U& info);
+    void OnBuffStart(const BuffStart& start);
     void OnBuffStop(const EventInfo_U& info);
     void OnBlockBuffs(const EventInfo_U& info);
     void OnPlayerDisconnected(const PlayerDisconnected& gone);
