@@ -260,7 +260,7 @@ TEST_F(Storage, TheParameterListDropsTheAbsorptionRowAndWritesItsNumbersToTwoDec
     const auto text = [&](int row, const char* widget) { return panel.Rows()[row]->View().GetWidget(widget)->Text(); };
     // The list beside a weapon gives every number to two decimals, as the weapon's own panel does, losses among them.
     const std::tuple<int, const char*, const char*, const char*> rows[] = {
-        {0, "Health", "3.27", "+0.05"}, {1, "Armour", "2.00", "+0.30"}, {2, "Speed", "4.00 m/s", "-1.00"}};
+        {0, "Health", "3.27", "+0.05"}, {1, "Armour", "2.00", "+0.30"}, {2, "Speed", "4.00", "-1.00"}};
     for (const auto& [row, name, value, change] : rows) {
         EXPECT_EQ(text(row, "Text"), name);
         EXPECT_EQ(text(row, "Value"), value) << name;
@@ -273,6 +273,7 @@ TEST_F(Storage, TheParameterListDropsTheAbsorptionRowAndWritesItsNumbersToTwoDec
     panel.UpdateUI(&none);
     EXPECT_TRUE(panel.Rows().empty());
     EXPECT_EQ(panel.View().GetWidget("Debug")->Text(), "RECEIVED EMPTY LIST");
+    EXPECT_FLOAT_EQ(panel.CanvasGroup().Alpha(), 1) << "an emptied list stays where it stands";
 }
 
 class CountedStorage : public Testing::EditedServerTest {};
