@@ -16,10 +16,22 @@
     long_functions   function definitions over 40 lines
     long_files       source files over 400 lines
     units            floating-point constants and fields whose comment gives no unit (tools/check_comments.py)
+    auto_bags        reads of a bag declared `auto`, by type and position or by a literal index: `auto bag = Pack(x);
+                     bag.Get<int>(1)`, where the initializer's type decides
+    kind_variables   sends of several values written by hand whose kind is a variable: `Event(kind, {a, b})`
+    facade_aliases   calls of a static facade through an alias: `using Gui = KelGUI; Gui::Show(...)`, or through
+                     `using KelGUI::Show;`
+    tuple_fields     reads of a dispatcher payload's field by its place in its tuple: `std::get<1>(info.Fields())`
+    at_reads         reads of a bag by a helper that takes it and a place: `IntAt(info, 3)`
+    listed_setups    a widget's set-up or an item's values given as a list of several values in order:
+                     `item.Setup({index, text})`, `AddItem(kind, parent, 0, {player, isOwn})`
 
 tools/house_figures.json keeps each figure as the tree had it. A figure above its kept one fails: the change adds what the
 house wants gone (`--show NAME` lists each place). A figure below it fails too, so that the change that lowers it lowers the
-kept figure with it (`--update` writes the tree's figures into the kept ones, as after a merge).
+kept figure with it (`--update` writes the tree's figures into the kept ones, as after a merge). A figure may not rise in
+any commit either, though a later one bring it down again: each commit whose kept figures hold `listed_setups` is held to
+the kept figures of each of its parents, and the tree's to those of HEAD (and of MERGE_HEAD in a merge), as far as the
+checkout's history reaches. So a figure that counts more than it did is a new figure, kept at the tree's count.
 
 Two rules allow none at all, since the checked builds compile a folder's sources in batches as one file: a `using enum`
 at file scope, and a name at file scope of a source file (a type, a constant, a `using` alias, a function of its own) that
@@ -31,6 +43,7 @@ another source of the same batch can also define.
 import argparse
 import json
 import re
+import subprocess
 import sys
 from pathlib import Path
 
@@ -60,8 +73,10 @@ PLACE_FIELD = re.compile(r"(?:int|bool|float|dbl|double|str|string|vector)[0-9]"
 KEYWORDS = {"return", "const", "constexpr", "static", "inline", "mutable", "volatile", "typename", "auto", "new", "delete",
             "case", "else", "throw", "co_return", "co_await", "co_yield", "using", "namespace", "struct", "class", "enum",
             "operator", "sizeof", "template", "public", "private", "protected", "virtual", "override", "final", "explicit"}
+SETUPS = {"Setup", "AddItem"}  # Calls that hand a widget or an item its values.
 FIGURES = ["positional", "literal", "accessors", "hand_sends", "place_fields", "facade_calls", "private_records",
-           "long_functions", "long_files", "units"]
+           "long_functions", "long_files", "units", "auto_bags", "kind_variables", "facade_aliases", "tuple_fields",
+           "at_reads", "listed_setups"]
 
 
 def is_bag(type_name):
@@ -120,15 +135,30 @@ def declarations(items):
     return found
 
 
+CONTAINERS = {"vector", "deque", "list", "span", "optional"}  # Of a bag, their elements are bags.
+
+
 def function_types(sources):
-    """The return types of the functions that the headers declare, by name."""
+    """The return types of the functions that the headers declare, by name; a container of bags gives `[Bag]`."""
     found = {}
     for source in sources:
         items = source.items
         for index, token in enumerate(items[1:-1], 1):
             if token.kind == "name" and items[index + 1].text == "(" and (kind := declared_type(items, index)):
+                if kind in CONTAINERS and items[index - 1].text in (">", ">>"):
+                    element = element_type(items, index)
+                    kind = f"[{element}]" if element else kind
                 found.setdefault(token.text, set()).add(kind)
     return found
+
+
+def element_type(items, index):
+    """The bag that the container type ending just before `index` holds: `std::vector<Parameters> Of(` gives Parameters."""
+    at = index - 1
+    while at > 0 and items[at].text not in ("<",):
+        at -= 1
+    inner = [token.text for token in items[at + 1:index - 1] if token.text not in ("const", "::", "Orv", "Engine")]
+    return inner[0] if len(inner) == 1 and is_bag(inner[0]) else None
 
 
 class Reader:
@@ -209,7 +239,15 @@ def count(sources, with_units=True):
                 if texts[close + 1:close + 3] == ["(", ")"]:
                     found["accessors"].append(source.place(index, "System<...>()"))
             elif text in SENDS and texts[index + 1:index + 2] == ["("]:
-                count_send(source, index, found)
+                count_send(source, reader, index, found)
+            if text in SETUPS and texts[index + 1:index + 2] == ["("]:
+                count_setup(source, index, found)
+            elif text == "get" and texts[index - 2:index] == ["std", "::"] and texts[index + 1:index + 2] == ["<"]:
+                count_tuple_field(source, index, found)
+            elif token.kind == "name" and len(text) > 2 and text.endswith("At") and texts[index + 1:index + 2] == ["("]:
+                count_at_read(source, reader, index, found)
+        count_aliases(source, found)
+        count_auto_bags(source, reader, found)
         if source.path.suffix == ".cpp" and source.name not in RECORD_RULE_TESTS:
             records.update(private_records(source))
         for function in source.scan.functions:
@@ -258,22 +296,202 @@ def count_qualified(source, index, found):
         found["facade_calls"].append(source.place(index, f"{owner.text}::{member.text}"))
 
 
-def count_send(source, index, found):
-    """`Event(Message::X, {a, b})`: a message kind and a braced list of several values."""
-    items = source.items
-    texts = [token.text for token in items[index:index + 6]]
-    if len(texts) < 6 or texts[2] not in KINDS or texts[3] != "::" or texts[5] != ",":
-        return
-    start = index + 6
-    if start >= len(items) or items[start].text != "{":
-        return
+def several(items, start):
+    """Whether the braced list that opens at `start` holds more than one value."""
     close = cpp_tokens.matching(items, start)
     depth = 0
     for token in items[start + 1:close]:
         depth += {"(": 1, "{": 1, "[": 1, ")": -1, "}": -1, "]": -1}.get(token.text, 0)
         if depth == 0 and token.text == ",":
-            found["hand_sends"].append(source.place(index, f"{texts[0]}({texts[2]}::{texts[4]}, {{...}})"))
+            return True
+    return False
+
+
+def arguments(items, opener):
+    """The index of the first token of each argument of the call whose parenthesis opens at `opener`."""
+    close = cpp_tokens.matching(items, opener)
+    starts = [opener + 1] if opener + 1 < close else []
+    depth = 0
+    for at in range(opener + 1, close):
+        depth += {"(": 1, "{": 1, "[": 1, ")": -1, "}": -1, "]": -1}.get(items[at].text, 0)
+        if depth == 0 and items[at].text == ",":
+            starts.append(at + 1)
+    return starts
+
+
+def count_send(source, reader, index, found):
+    """`Event(Message::X, {a, b})`: a message kind and a braced list of several values; or the same with the kind in a
+    variable, `Event(kind, {a, b})`."""
+    items = source.items
+    texts = [token.text for token in items[index:index + 6]]
+    if len(texts) >= 4 and items[index + 2].kind == "name" and texts[3] == "," and items[index + 4].text == "{":
+        kinds = reader.receiver_type(source, index + 3)
+        if kinds and kinds & KINDS and several(items, index + 4):
+            found["kind_variables"].append(source.place(index, f"{texts[0]}({texts[2]}, {{...}})"))
+        return
+    if len(texts) < 6 or texts[2] not in KINDS or texts[3] != "::" or texts[5] != ",":
+        return
+    start = index + 6
+    if start < len(items) and items[start].text == "{" and several(items, start):
+        found["hand_sends"].append(source.place(index, f"{texts[0]}({texts[2]}::{texts[4]}, {{...}})"))
+
+
+def count_setup(source, index, found):
+    """`item.Setup({index, text})`: a widget's values as a list in order, braced or as a bag's own list."""
+    items = source.items
+    if index > 0 and items[index - 1].text in ("void", "::") or items[index - 1].kind == "name" and \
+            items[index - 1].text not in ("return",):
+        return  # A declaration or a definition, not a call.
+    for start in arguments(items, index + 1):
+        first = items[start]
+        listed = first.text == "{" and several(items, start)
+        if not listed and is_bag(first.text) and start + 1 < len(items):
+            following = items[start + 1].text
+            if following == "{":
+                listed = several(items, start + 1)
+            elif following == "::" and items[start + 2].text == "New" and items[start + 3].text == "(":
+                listed = len(arguments(items, start + 3)) > 1
+        if listed:
+            found["listed_setups"].append(source.place(index, f"{first.text and items[index].text}({{...}})"))
             return
+
+
+def count_tuple_field(source, index, found):
+    """`std::get<1>(info.Fields())`: a payload's field read by its place."""
+    items = source.items
+    close = cpp_tokens.matching(items, index + 1)
+    if close + 1 >= len(items) or items[close + 1].text != "(":
+        return
+    end = cpp_tokens.matching(items, close + 1)
+    inside = [token.text for token in items[close + 2:end]]
+    if any(inside[at:at + 3] == ["Fields", "(", ")"] for at in range(len(inside))):
+        found["tuple_fields"].append(source.place(index, f"std::get<{items[index + 2].text}>(...Fields())"))
+
+
+def count_at_read(source, reader, index, found):
+    """`IntAt(info, 3)`: a helper that reads a bag at a place."""
+    items = source.items
+    if index > 0 and (items[index - 1].kind == "name" and items[index - 1].text != "return" or items[index - 1].text == "::"):
+        return  # A declaration or a definition.
+    starts = arguments(items, index + 1)
+    if len(starts) < 2 or items[starts[0]].kind != "name" or items[starts[0] + 1].text != ",":
+        return
+    kinds = reader.receiver_type(source, starts[0] + 1)
+    if kinds and any(is_bag(kind) for kind in kinds):
+        found["at_reads"].append(source.place(index, f"{items[index].text}({items[starts[0]].text}, ...)"))
+
+
+def facade_aliases(source):
+    """The names that a file gives the static facades: `using Gui = KelGUI;` and `using KelGUI::Show;`."""
+    texts = [token.text for token in source.items]
+    owners, members = {}, set()
+    for index, text in enumerate(texts):
+        if text != "using":
+            continue
+        end = texts.index(";", index) if ";" in texts[index:] else len(texts)
+        statement = [word for word in texts[index + 1:end] if word not in ("::", "Orv")]
+        if len(statement) == 3 and statement[1] == "=" and statement[2] in FACADES:
+            owners[statement[0]] = statement[2]
+        elif len(statement) == 2 and statement[0] in FACADES:
+            members.add(statement[1])
+    return owners, members
+
+
+def count_aliases(source, found):
+    """Calls of a facade through a name that the file gives it."""
+    owners, members = facade_aliases(source)
+    if not owners and not members:
+        return
+    items = source.items
+    for index, token in enumerate(items[:-2]):
+        if items[index + 1].text == "::" and token.text in owners and items[index + 2].kind == "name" and \
+                items[index + 3].text == "(":
+            found["facade_aliases"].append(source.place(index, f"{token.text}::{items[index + 2].text}"))
+        elif token.text in members and items[index + 1].text == "(" and items[index - 1].text not in (".", "->", "::"):
+            found["facade_aliases"].append(source.place(index, token.text))
+
+
+ELEMENT_CALLS = {"back", "front", "at"}  # Reads of one element of a container.
+
+
+def initializer_type(source, reader, index):
+    """The types that the initializer of the `auto` declaration whose name is at `index` may give: a bag's constructor,
+    the last call of the expression (an element of the container that a call gives, after `back()` or `[i]`), or the
+    declared type of a name that it copies. A range `for` gives an element of its range."""
+    items = source.items
+    ranged = items[index + 1].text == ":"
+    if items[index + 1].text != "=" and not ranged:
+        return set()
+    start = index + 2
+    end, depth = start, 0
+    while end < len(items):
+        text = items[end].text
+        if depth == 0 and (text in (";", ",") or (ranged and text == ")")):
+            break
+        depth += {"(": 1, "{": 1, "[": 1, ")": -1, "}": -1, "]": -1}.get(text, 0)
+        end += 1
+    expression = items[start:end]
+    if not expression:
+        return set()
+    if is_bag(expression[0].text) and not ranged:
+        return {expression[0].text}
+    calls = []
+    element = ranged
+    depth = 0
+    for at, token in enumerate(expression):
+        if depth == 0 and token.kind == "name" and at + 1 < len(expression):
+            following = expression[at + 1].text
+            if following == "<":
+                close = cpp_tokens.matching(expression, at + 1)
+                following = expression[close + 1].text if close + 1 < len(expression) else ""
+            if following == "(":
+                if token.text in ELEMENT_CALLS:
+                    element = True
+                else:
+                    calls.append(token.text)
+        if depth == 0 and token.text == "[" and calls:
+            element = True
+        depth += {"(": 1, "{": 1, "[": 1, ")": -1, "}": -1, "]": -1}.get(token.text, 0)
+    if calls:
+        kinds = reader.returns.get(calls[-1], set()) | source_returns(source).get(calls[-1], set())
+    elif len(expression) == 1 and expression[0].kind == "name":
+        kinds = {kind for at, kind in source.declared.get(expression[0].text, []) if at < index and kind != "auto"}
+    else:
+        return set()
+    if element:
+        return {kind[1:-1] for kind in kinds if kind.startswith("[")}
+    return kinds
+
+
+def source_returns(source):
+    if not hasattr(source, "returns"):
+        source.returns = function_types([source])
+    return source.returns
+
+
+def count_auto_bags(source, reader, found):
+    """Reads of a bag whose declaration says only `auto`, as `positional` and `literal` count them of a declared bag."""
+    items = source.items
+    bags = {}
+    for name, declarations_of_name in source.declared.items():
+        for at, kind in declarations_of_name:
+            made = initializer_type(source, reader, at)
+            if kind == "auto" and made and all(is_bag(bag) for bag in made):
+                bags.setdefault(name, []).append(at)
+    if not bags:
+        return
+    for index, token in enumerate(items[:-3]):
+        if token.kind != "name" or token.text not in bags or (index > 0 and items[index - 1].text in (".", "->", "::")):
+            continue
+        earlier = [at for at, _ in source.declared[token.text] if at < index]
+        if not earlier or earlier[-1] not in bags[token.text]:
+            continue
+        member, following = items[index + 2].text, items[index + 3].text
+        if items[index + 1].text in (".", "->") and ((member in BY_TYPE and following == "<") or
+                                                     (member in BY_PLACE and following == "(")):
+            found["auto_bags"].append(source.place(index, f"{token.text}{items[index + 1].text}{member}"))
+        elif items[index + 1].text == "[" and items[index + 2].kind == "number" and following == "]":
+            found["auto_bags"].append(source.place(index, f"{token.text}[{member}]"))
 
 
 def private_records(source):
@@ -369,6 +587,72 @@ def file_scope_using_enum(sources):
                 yield source.place(index, "a `using enum` at file scope: keep it inside the functions that read it")
 
 
+# A kept file that holds this figure was written under the rule that no commit raises a figure over its parents.
+HISTORY_MARK = "listed_setups"
+
+
+def git(root, *arguments):
+    """The output of a git command in the checkout, or None where there is no history at hand."""
+    try:
+        done = subprocess.run(["git", "-C", str(root), *arguments], capture_output=True, text=True, check=True)
+    except (OSError, subprocess.CalledProcessError):
+        return None
+    return done.stdout
+
+
+def kept_at(root, revisions):
+    """The kept figures at each of the revisions, where the history holds them."""
+    if not revisions:
+        return {}
+    lines = "".join(f"{revision}:{KEPT.relative_to(ROOT).as_posix()}\n" for revision in revisions)
+    output = subprocess.run(["git", "-C", str(root), "cat-file", "--batch"], input=lines.encode(), capture_output=True,
+                            check=False).stdout
+    found, at = {}, 0
+    for revision in revisions:
+        end = output.index(b"\n", at)
+        header = output[at:end].split()
+        at = end + 1
+        if len(header) < 3 or header[1] != b"blob":
+            continue
+        size = int(header[2])
+        try:
+            found[revision] = json.loads(output[at:at + size])
+        except ValueError:
+            pass
+        at += size + 1
+    return found
+
+
+def rises(figures_now, root=ROOT):
+    """Each kept figure that a commit raised over one of its parents, from the first commit that keeps its figures under
+    this rule, and each that the tree's kept figures raise over the commits that they are about to follow. A parent that
+    the checkout's history does not hold (a shallow clone) goes unchecked."""
+    listed = git(root, "rev-list", "--parents", "HEAD")
+    if listed is None:
+        return []
+    commits = [line.split() for line in listed.splitlines() if line.strip()]
+    heads = ["HEAD"] + (["MERGE_HEAD"] if git(root, "rev-parse", "-q", "--verify", "MERGE_HEAD") else [])
+    kept = kept_at(root, sorted({name for line in commits for name in line}) + heads)
+    found = []
+
+    def compare(figures, parent, what):
+        before = kept.get(parent, {})
+        for name, figure in figures.items():
+            if name in before and figure > before[name]:
+                found.append(f"{what()} raises {name} from {before[name]} to {figure} over its parent {parent[:10]}: a kept "
+                             f"figure may only fall, in every commit")
+
+    for commit, *parents in commits:
+        figures = kept.get(commit)
+        if figures is None or HISTORY_MARK not in figures:
+            continue
+        for parent in parents:
+            compare(figures, parent, lambda: f"commit {commit[:10]} ({git(root, 'log', '-1', '--format=%s', commit).strip()})")
+    for head in heads:
+        compare(figures_now, head, lambda: "the tree's tools/house_figures.json")
+    return found
+
+
 def read_sources():
     for folder in FOLDERS:
         for path in sorted(folder.rglob("*")):
@@ -401,6 +685,9 @@ def main():
         return 1 if failed else 0
 
     kept = json.loads(KEPT.read_text())
+    for message in rises(kept):
+        print(f"house: {message}")
+        failed = True
     for name, figure in figures.items():
         if figure > kept.get(name, 0):
             print(f"house: {name} now {figure}, kept {kept.get(name, 0)}: the change adds what the house wants gone "

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Checks that tools/house.py counts what it says on snippets of code, however they are written."""
 
+import json
+import subprocess
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -12,6 +15,8 @@ HEADER = """
 class KelParams;
 class World;
 World& GetWorld();
+std::vector<Parameters> Of();
+Parameters Pack(const Hit& hit);
 """
 
 
@@ -39,6 +44,17 @@ class Counts(unittest.TestCase):
             ("accessors", "void F() { Store::Instance(); System<Handle<Clock>>(); StaticContainer::Get; }", 3),
             ("private_records", "namespace {\nstruct Hit { int id; };\n}\nvoid F(const Parameters& p) { Unpack<Hit>(p); }", 1),
             ("long_functions", "int F(int a)\n{\n" + "    a += 1;\n" * 39 + "    return a;\n}\nint G() { return 0; }", 1),
+            ("auto_bags", "void F(const Sent& sent) { for (const auto& box : sent.Of()) box.Get<int>(1); }", 1),
+            ("auto_bags", "void F(const Sent& sent) { const auto last = sent.Of().back(); last.Int(); last[2]; }", 2),
+            ("auto_bags", "void F() { auto bag = Pack(Hit{}); bag.Get<bool>(); auto world = GetWorld(); world.Get<X>(); }", 1),
+            ("kind_variables", "void F(Message kind) { Event(kind, {1, 2}); Event(kind, {1}); }", 1),
+            ("kind_variables", "void F(Sink& sink, int code) { sink.Call(code, {1, 2}); }", 0),
+            ("facade_aliases", "using Gui = Orv::KelGUI;\nusing KelGUI::Localize;\nvoid F() { Gui::Show(w); Localize(t); }", 2),
+            ("tuple_fields", "int F(EventInfo_II& info) { return std::get<1>(info.Fields()) + std::get<0>(pair); }", 1),
+            ("at_reads", "int IntAt(const EventInfo_U& info, int at);\nint F(const EventInfo_U& info) { return IntAt(info, 3); }", 1),
+            ("at_reads", "int F(const SqlRow& row) { return IntAt(row, 3); }", 0),
+            ("listed_setups", "void F() { item.Setup({index, text}); item->Setup({one}); AddItem(kind, at, 0, {a, b}); }", 2),
+            ("listed_setups", "void F() { item.Setup(KelParams{a, b}); item.Setup(KelParams::New(a, b)); Setup(Pack(x)); }", 2),
         ]
         for figure, text, expected in cases:
             with self.subTest(figure=figure, text=text):
@@ -52,6 +68,53 @@ class Counts(unittest.TestCase):
 
     def test_a_function_of_forty_lines_is_not_long(self):
         self.assertEqual(figures(("src/game/x/x.cpp", "int F(int a) {\n" + "    a += 1;\n" * 38 + "}"))["long_functions"], 0)
+
+
+class History(unittest.TestCase):
+    """A kept figure may rise in no commit, even where a later one brings it down again."""
+
+    def commit(self, folder, figures, *parents, subject="A change"):
+        kept = folder / "tools" / "house_figures.json"
+        kept.parent.mkdir(parents=True, exist_ok=True)
+        kept.write_text(json.dumps(figures))
+        git = ["git", "-C", str(folder), "-c", "user.name=House", "-c", "user.email=house@localhost"]
+        subprocess.run([*git, "add", "-A"], check=True, capture_output=True)
+        tree = subprocess.run([*git, "write-tree"], check=True, capture_output=True, text=True).stdout.strip()
+        made = subprocess.run([*git, "commit-tree", tree, "-m", subject, *[f"-p{parent}" for parent in parents]], check=True,
+                              capture_output=True, text=True).stdout.strip()
+        subprocess.run([*git, "update-ref", "HEAD", made], check=True, capture_output=True)
+        return made
+
+    def test_a_rise_over_a_parent_is_named_though_a_later_commit_lowers_it(self):
+        with tempfile.TemporaryDirectory() as folder:
+            folder = Path(folder)
+            subprocess.run(["git", "init", "-q", str(folder)], check=True)
+            old = self.commit(folder, {"positional": 9})
+            raised_before_the_rule = self.commit(folder, {"positional": 10}, old)
+            first = self.commit(folder, {"positional": 10, house.HISTORY_MARK: 5}, raised_before_the_rule)
+            self.assertEqual(house.rises({"positional": 10, house.HISTORY_MARK: 5}, folder), [])
+            raised = self.commit(folder, {"positional": 11, house.HISTORY_MARK: 5}, first, subject="Adds a read")
+            self.commit(folder, {"positional": 10, house.HISTORY_MARK: 5}, raised)
+            found = house.rises({"positional": 10, house.HISTORY_MARK: 5}, folder)
+            self.assertEqual(len(found), 1)
+            self.assertIn(f"commit {raised[:10]} (Adds a read) raises positional from 10 to 11", found[0])
+
+    def test_a_merge_is_held_to_each_parent_and_the_tree_to_head(self):
+        with tempfile.TemporaryDirectory() as folder:
+            folder = Path(folder)
+            subprocess.run(["git", "init", "-q", str(folder)], check=True)
+            base = self.commit(folder, {"positional": 10, house.HISTORY_MARK: 5})
+            lowered = self.commit(folder, {"positional": 8, house.HISTORY_MARK: 5}, base)
+            other = self.commit(folder, {"positional": 10, house.HISTORY_MARK: 4}, base)
+            self.commit(folder, {"positional": 9, house.HISTORY_MARK: 4}, lowered, other, subject="Merge")
+            found = house.rises({"positional": 9, house.HISTORY_MARK: 5}, folder)
+            self.assertEqual(len(found), 2, found)
+            self.assertIn("(Merge) raises positional from 8 to 9", found[0])
+            self.assertIn("the tree's tools/house_figures.json raises listed_setups from 4 to 5", found[1])
+
+    def test_a_checkout_without_history_checks_nothing(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.assertEqual(house.rises({"positional": 9}, Path(folder)), [])
 
 
 class Rules(unittest.TestCase):
