@@ -1,4 +1,5 @@
 #include "engine/canvas/controls/drop_down.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/economy/chains/chain_reward_claim.h"
@@ -55,7 +56,8 @@ TEST_F(AdsWindowTest, ACardPaysTheSoldierChosenByItsPlaceInTheList) {
     EXPECT_EQ(Card(1).CurrenTankInDropdown(), 0);
 }
 
-TEST_F(AdsWindowTest, ARefusedTakeGivesTheCardBack) {
+// The server's refusal leaves the card taken; only the link's box of a reward request that failed gives it back.
+TEST_F(AdsWindowTest, OnlyAFailedTakeGivesTheCardBack) {
     OpenOffer(R"([{"id": 8, "type": "Money", "entity": "Silver", "value": 100}])");
     const std::int64_t silver = Me().Balance().Silver();
     ItemModule& card = Card(0);
@@ -63,8 +65,17 @@ TEST_F(AdsWindowTest, ARefusedTakeGivesTheCardBack) {
     EXPECT_FALSE(card.View().IsEnabled());
     RunSeconds(1);
     EXPECT_EQ(Me().Balance().Silver(), silver);
-    EXPECT_TRUE(card.View().IsEnabled());
+    EXPECT_FALSE(card.View().IsEnabled()) << "refused";
+    EXPECT_EQ(card.TakeButton().View().GetWidget("Text")->Text(), "Taking...");
     log.TakeErrors("/ads/reward");
+
+    KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Disconnect,
+                                                                    .title = "UI_MB_ApplicationErrorTitle",
+                                                                    .text = "AdsGetReward: timed out",
+                                                                    .accept = "UI_Quit"}));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(card.View().IsEnabled());
+    EXPECT_EQ(card.TakeButton().View().GetWidget("Text")->Text(), "Take");
 }
 
 TEST_F(AdsWindowTest, ATakenRewardKeepsItsCardGreenAndIsPaidOnce) {
@@ -106,6 +117,7 @@ TEST_F(AdsWindowTest, ATakenRewardKeepsItsCardGreenAndIsPaidOnce) {
     std::vector<std::string> boxes;
     for (const KelParams& box : screens.events[KelEvent::MessageBox]) boxes.push_back(box.Get<std::string>(1));
     EXPECT_EQ(boxes, std::vector<std::string>{"UI_MB_Advertising_AWARD_RECEIVED"});
+    EXPECT_FALSE(Card(0).View().IsEnabled()) << "only a request that failed gives the card back";
     log.TakeErrors("/ads/reward");
 }
 
