@@ -143,14 +143,14 @@ TEST_F(Storage, ASoldierFromOutsideTheOrderTakesTheSlotAndTheDisplacedOneGoesToT
     EXPECT_EQ(Get<IUI>().CurrentUnit()->ID(), kJackal);
 }
 
-TEST_F(Storage, AnEmptySetStartsAtASpareSoldierAndTakesHim) {
+// An empty set is filled by a soldier bought for it; one already owned is offered no Equip there.
+TEST_F(Storage, AnEmptySetStartsAtASpareSoldierAndOffersHimNoEquip) {
     Data().State().installedUnitsOrder = {kWarden};
     Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick LoadoutSet#2\nwait 0.5\nclick \"Soldier\"\n"
          "wait window EntityInfo\nwait 1\nclick PanelTop/Tab#2\nwait 0.5");
     ASSERT_EQ(Get<IUI>().CurrentEntity()->ID(), kJackal) << "the soldier who stands in no set";
-    Play("click \"Equip\"\nwait 1");
-    EXPECT_EQ(Data().State().installedUnitsOrder, (std::vector{kWarden, kJackal}));
-    EXPECT_EQ(Get<IUI>().CurrentSet(), 1);
+    Play("expect no text \"Equip\"");
+    EXPECT_EQ(Data().State().installedUnitsOrder, (std::vector{kWarden}));
 }
 
 TEST_F(Storage, OnlyAnExplicitSaleOfTheFavouriteSoldierClearsTheFavourite) {
