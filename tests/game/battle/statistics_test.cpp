@@ -139,14 +139,14 @@ TEST_F(StatisticsTest, ABattleIsAddedToTheTotalsOnce) {
     for (const auto& [name, total] : totals) EXPECT_EQ(counters.OverallBattleStats().ValueOr(name, 99), total) << name;
     EXPECT_FALSE(counters.OverallBattleStats().Contains("Defeats"));
 
-    // A draw counts as a defeat, and a battle that is lost adds no victory.
+    // A battle that is not won, a draw too, counts only as a battle.
     for (const BattleResult result : {BattleResult::Defeat, BattleResult::Draw}) {
         counters.Reaction(Message::LoadMapComplete, {});
         counters.Reaction(Message::PrepareToEndBattle, Pack(PrepareToEndBattleMessage{.result = result}));
         counters.Reaction(Message::QuitToHangar, {});
     }
     EXPECT_EQ(counters.OverallBattleStats().ValueOr("Victories", 99), 1U);
-    EXPECT_EQ(counters.OverallBattleStats().ValueOr("Defeats", 99), 2U);
+    EXPECT_FALSE(counters.OverallBattleStats().Contains("Defeats"));
     EXPECT_EQ(counters.OverallBattleStats().ValueOr("BattlesCount", 99), 5U);
 }
 

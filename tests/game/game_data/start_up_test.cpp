@@ -80,6 +80,13 @@ TEST_F(StartUp, StopsAtEachMissingSection) {
     }
 }
 
+TEST_F(StartUp, GoesOnWithoutMatchmakerRulesAndSaysSo) {
+    Launch([](Json& answer) { answer["options"]["MatchmakerSettings"].Erase("rules"); });
+    ASSERT_TRUE(ReachesTheHangar());
+    EXPECT_THAT(log.Errors(), testing::Contains("No matchmaker rules loaded!"));
+    EXPECT_TRUE(log.TakeErrors("No matchmaker rules loaded!"));
+}
+
 TEST_F(StartUp, StopsAtMalformedOptionsAndAtRefusals) {
     const auto refuse = [](int code) {
         return [code](Json& answer) { answer = Json::Object({{"status", 0}, {"error", code}}); };

@@ -75,7 +75,7 @@ TEST_F(Highlighting, FollowsTheScreensButNotTheKindsOfAttachment) {
     EXPECT_FALSE(Glows());
 }
 
-TEST_F(Highlighting, AnInstallUnderTheHologramRecordsTheModulesOwnLook) {
+TEST_F(Highlighting, AnInstallRecordsWhatThePartsWearNowButTheHologram) {
     highlighter->SelectModule(ModuleType::Armor);
     const auto hologram = Look("Armor");
     highlighter->Reaction(Message::StoreCallBack,
@@ -84,6 +84,19 @@ TEST_F(Highlighting, AnInstallUnderTheHologramRecordsTheModulesOwnLook) {
                               .lines = std::vector{ConsumableLine{.consumableId = 3, .slotId = 0, .count = 1}.ToParameters()}}));
     EXPECT_EQ(Look("Armor"), hologram);
     highlighter->SelectModule(ModuleType::None);
+    EXPECT_EQ(Look("Armor"), own.first);
+
+    // What the parts wear when the install is answered becomes their look.
+    const auto painted = vehicle->Find("Body")->GetComponent<Renderer>()->SharedMaterial();
+    highlighter->SelectModule(ModuleType::Armor);
+    vehicle->Find("Tracks")->GetComponent<Renderer>()->SetMaterial(painted);
+    highlighter->Reaction(Message::StoreCallBack,
+                          Pack(StoreCallBackMessage{
+                              .action = StoreActionType::Install,
+                              .lines = std::vector{ConsumableLine{.consumableId = 3, .slotId = 0, .count = 1}.ToParameters()}}));
+    EXPECT_EQ(Look("Tracks"), painted);
+    highlighter->SelectModule(ModuleType::None);
+    EXPECT_EQ(Look("Tracks"), painted);
     EXPECT_EQ(Look("Armor"), own.first);
 
     highlighter->Reaction(Message::StoreCallBack, Pack(StoreCallBackMessage{.action = StoreActionType::SuccessBuy}));

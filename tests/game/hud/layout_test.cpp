@@ -79,7 +79,7 @@ TEST_F(HudLayoutTest, ResizesOnlyTheSidesThatMayChangeWithinTheLimits) {
     }
 }
 
-TEST_F(HudLayoutTest, TheSelectedElementIsMarkedAndItsSizeSliderStandsAtItsFigure) {
+TEST_F(HudLayoutTest, TheSelectedElementIsMarkedAndKeepsItsCornerGuideAndItsSizeSliderStandsAtItsFigure) {
     using enum KelWindow;
     OpenEditor();
     Play("drag BattleDrag/Minimap 2000 -1000\nscroll BattleDrag/Minimap -10\nwait 0.3");
@@ -92,8 +92,9 @@ TEST_F(HudLayoutTest, TheSelectedElementIsMarkedAndItsSizeSliderStandsAtItsFigur
     EXPECT_EQ(slider.MaxValue(), 150);
     EXPECT_EQ(slider.Value(), 120);
     EXPECT_EQ(TextOf(Part(BattleDrag, {"Size", "Value"})), "120%");
+    // Letting go keeps the mark of the corner that the element was last tied to.
     for (const char* corner : {"LowerLeft", "LowerRight", "UpperLeft", "UpperRight"}) {
-        EXPECT_FALSE(Part(BattleDrag, {corner}).IsActive()) << "a mark is left in the corner " << corner;
+        EXPECT_EQ(Part(BattleDrag, {corner}).IsActive(), corner == std::string("LowerRight")) << corner;
     }
 
     CloseEditor("Save");

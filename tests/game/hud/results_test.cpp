@@ -117,15 +117,21 @@ TEST_F(Results, ContinueIsDarkOnlyOnTheTasksTab) {
     }
 }
 
-TEST_F(Results, ATaskLineShowsAFractionAndNeedsNoReward) {
+TEST_F(Results, ATaskLineShowsAFractionNeedsNoRewardAndStaysAsTheWindowOpened) {
+    StartDuel();
     const Json record = Json::Parse(R"({"action": "Kill", "progress": 2, "amount": 8})").value();
-    Editable(Get<IProfile>().DailyTasks()) = {std::make_shared<Task>(0, record)};
+    const auto task = std::make_shared<Task>(0, record);
+    Editable(Get<IProfile>().DailyTasks()) = {task};
     KelGUI::Show(KelWindow::BattleTasks, {});
     RunSeconds(0.5f);
     const KelController& line = *WindowOf(KelWindow::BattleTasks).GetChild(KelItem::BattleTaskLine);
     EXPECT_FLOAT_EQ(line.GetWidget("Bar")->FillAmount(), 0.25f);
     EXPECT_EQ(line.GetWidget("Progress")->Text(), "2 / 8");
     EXPECT_EQ(line.GetWidget("Value")->Text(), "");
+
+    Editable(task->Progress()) = Clamper(5, 8);
+    RunSeconds(2);
+    EXPECT_EQ(line.GetWidget("Progress")->Text(), "2 / 8");
 }
 
 }  // namespace

@@ -6,13 +6,18 @@
 #include "game/battle/statistics/standings_request.h"
 #include "game/contracts/battle/i_statistics.h"
 #include "game/contracts/battle/request_scores_type.h"
+#include "game/contracts/clans/clan.h"
+#include "game/contracts/clans/clan_settings.h"
+#include "game/contracts/game_data/server_options.h"
 #include "game/contracts/messages/player_action_message.h"
+#include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/foundation/json/json_prefs.h"
 #include "game/hangar/widgets/money_icon.h"
 #include "game/hangar/widgets/panel_stat.h"
 #include "game/hangar/widgets/ui_unit_slot.h"
+#include "game/menus/clans/clans_tournament.h"
 #include "game/menus/rating/wnd_awards.h"
 #include "game/menus/rating/wnd_rating.h"
 #include "game/menus/rating/wnd_stat.h"
@@ -240,22 +245,50 @@ namespace Orv {
 namespace {
 
 /// The real game without rivals, so that the clans' tournament has no clan to show.
-class ClansTab : public Testing::GameTest {};
+class ClansTab : public Testing::GameTest {
+protected:
+    void OpenTab() { Play("click Hangar/Menu/Ratings\nwait window Rating\nwait 1\nclick Areas/TabRating#1\nwait 1"); }
+    static SceneObject& Panel() {
+        return *KelGUI::GetWindowController(KelWindow::Rating)->Owner().FindDescendant("PanelTournament");
+    }
+    static KelView& Join() { return *Panel().FindDescendant("Join")->GetComponent<KelView>(); }
+};
 
 TEST_F(ClansTab, AsksToJoinNoClanBeforeItShowsOne) {
     Play("skip to hangar");
     Testing::Overheard heard;
     KelManager::AddSubscriber(heard);
-    Play("click Hangar/Menu/Ratings\nwait window Rating\nwait 1\nclick Areas/TabRating#1\nwait 1");
-    KelView& join =
-        *Engine::Handle<Engine::SceneObject>(KelGUI::GetWindowController(KelWindow::Rating)->Owner().FindDescendant("Join"))
-             ->GetComponent<KelView>();
-    EXPECT_FALSE(join.IsEnabled());
+    OpenTab();
+    EXPECT_FALSE(Join().IsEnabled());
     // Even a button that something else enabled asks for no clan.
-    join.Enable();
+    Join().Enable();
     Play("click PanelTournament/Join\nwait 1");
     KelManager::RemoveSubscriber(heard);
     EXPECT_FALSE(heard.events.contains(KelEvent::PlayerRequest));
+}
+
+TEST_F(ClansTab, OnlyAPlayerWithoutAClanWhoMayFoundOneMayAskToJoin) {
+    Play("skip to hangar");
+    OpenTab();
+    IProfile& profile = Get<IProfile>();
+    auto& levels = const_cast<LevelCalculator&>(profile.LevelCalculator());
+    const auto experienceOf = [&](int level) {
+        int experience = 0;
+        while (levels.GetLevelFromExpa(experience) < level) experience += 10;
+        return experience;
+    };
+    const ClanSettings& rules = *Get<ServerOptions>().clanSettings;
+    ASSERT_LT(rules.minLevelRequest, rules.minLevelCreator);
+    const std::tuple<int, bool, bool> cases[] = {{rules.minLevelRequest, false, false},
+                                                 {rules.minLevelCreator - 1, false, false},
+                                                 {rules.minLevelCreator, false, true},
+                                                 {rules.minLevelCreator, true, false}};
+    for (const auto& [level, hasClan, mayAsk] : cases) {
+        levels.SetExperience(experienceOf(level));
+        const_cast<std::shared_ptr<Clan>&>(profile.Clan()) = hasClan ? std::make_shared<Clan>(Json::Object()) : nullptr;
+        Panel().GetComponent<ClansTournament>()->ShowClan(Clan(Json::Object()));
+        EXPECT_EQ(Join().IsEnabled(), mayAsk) << "level " << level << (hasClan ? " in a clan" : "");
+    }
 }
 
 class SmallHangarWidgets : public Testing::ScreensTest {};

@@ -400,12 +400,12 @@ TEST_F(RoomTest, AStartThatTheServerRefusesKeepsTheRoomClosed) {
     EXPECT_TRUE(LeaveByTheBox());
 }
 
-TEST_F(RoomTest, AMasterWhosePingStaysHighLeavesAndRespawnsDoNotHurryThat) {
+TEST_F(RoomTest, AMasterWhosePingStaysHighLeavesAndEveryAppearanceWatchesIt) {
     StartDuel();
     for (int time = 0; time < 3; ++time) Dispatcher::Send(EventId::MainTankAppeared);
     line.ping = 900;
     ASSERT_TRUE(AwaitBox("Requested"));
-    EXPECT_EQ(CountLines("High ping detected (900 > 300)"), 4);
+    EXPECT_GT(CountLines("High ping detected (900 > 300)"), 4) << "one watch gives up at its fourth, and the others watch too";
     EXPECT_TRUE(log.TakeErrors("Disconnect!"));
     EXPECT_TRUE(LeaveByTheBox());
 }

@@ -163,12 +163,17 @@ TEST_F(RequestsTest, AnAddressRegistersOnceAndAWrongPasswordIsTold) {
               Message::RegistrationByEmailRejected);
     EXPECT_EQ(outcome(Message::PlatformRegister, TypeExternalPlatform::Mail, "long enough").back(),
               Message::SentConfirmationRequestByEmail);
+    const Parameters sent = heard.Of(Message::MessageBox).at(0);
     outcome(Message::PlatformLogin, TypeExternalPlatform::Mail, "not that one");
-    const Parameters box = heard.Of(Message::MessageBox).at(0);
-    EXPECT_EQ(box.Get<MessageBoxType>(), MessageBoxType::Notification);
-    EXPECT_EQ(box.Get<std::string>(0), "Warning");
-    EXPECT_EQ(box.Get<std::string>(1), "Email or password incorret!");
-    EXPECT_FALSE(box.Has<std::string>(2)) << "the box names no button";
+    const Parameters refused = heard.Of(Message::MessageBox).at(0);
+    const std::tuple<const Parameters&, const char*, const char*> boxes[] = {{sent, "", "UI_RegConfirmationSended"},
+                                                                             {refused, "Warning", "Email or password incorret!"}};
+    for (const auto& [box, title, text] : boxes) {
+        EXPECT_EQ(box.Get<MessageBoxType>(), MessageBoxType::Notification) << text;
+        EXPECT_EQ(box.Get<std::string>(0), title);
+        EXPECT_EQ(box.Get<std::string>(1), text);
+        EXPECT_FALSE(box.Has<std::string>(2)) << text << ": the box names no button";
+    }
     ExpectFailureLogged();
 }
 

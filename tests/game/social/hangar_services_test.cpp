@@ -184,6 +184,10 @@ TEST_F(SocialTest, AnotherPlayersCardLeavesTheOwnLevelAlone) {
     EXPECT_EQ(card->rating, 10);
     EXPECT_EQ(card->units.size(), 2u);
     EXPECT_EQ(card->statisticItemsTop[2]->Value(), 250);
+    std::vector<StatisticParameter> lines;
+    for (const auto& line : card->statisticItemsLines) lines.push_back(line->Parameter());
+    using enum StatisticParameter;
+    EXPECT_THAT(lines, testing::ElementsAre(Damage, Accuracy, Kills, Deaths));
     EXPECT_FALSE(card->Me() || card->isOnline);
     EXPECT_EQ(Me().LevelCalculator().Level(), 1);
 }

@@ -25,7 +25,7 @@ void HighPingDetector::Inject(Container& services) {
 
 void HighPingDetector::OnCreated() {
     Dispatcher::Subscribe(EventId::MainTankAppeared, *this, [this] {
-        if (!Rooms().OfflineMode() && !std::exchange(m_hasStarted, true)) Start(Detect());
+        if (!Rooms().OfflineMode()) Start(Detect());
     });
 }
 
@@ -36,6 +36,7 @@ Routine HighPingDetector::Detect() {
         "[HighPingDetector] Start detecting with parameters: detectionCount {}, maxFailureCount {}, pingDetectionInterval {}",
         checks, maxFailures, interval);
 
+    bool isAlertOn = false;
     while (checks > 0 && Rooms().IsConnected()) {
         int failures = 0;
         for (int check = 1; check <= checks && Rooms().IsConnected(); ++check) {
@@ -48,16 +49,16 @@ Routine HighPingDetector::Detect() {
                 m_logger->Error("[HighPingDetector] High ping detected {} of {} times. Disconnect!", failures, check);
                 co_return GiveUp();
             }
-            UpdateAlert(check, failures);
+            UpdateAlert(isAlertOn, check, failures);
             co_await Seconds(interval);
         }
     }
 }
 
-void HighPingDetector::UpdateAlert(int check, int failures) {
-    if (!(m_isAlertOn && check >= 2) && failures <= check / 2) return;
-    m_isAlertOn = !m_isAlertOn;
-    m_logger->Warning(m_isAlertOn ? "[HighPingDetector] Show ping alert!" : "[HighPingDetector] Hide ping alert!");
+void HighPingDetector::UpdateAlert(bool& isAlertOn, int check, int failures) {
+    if (!(isAlertOn && check >= 2) && failures <= check / 2) return;
+    isAlertOn = !isAlertOn;
+    m_logger->Warning(isAlertOn ? "[HighPingDetector] Show ping alert!" : "[HighPingDetector] Hide ping alert!");
 }
 
 void HighPingDetector::GiveUp() {

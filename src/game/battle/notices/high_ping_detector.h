@@ -19,7 +19,8 @@ struct PingTolerance {
     int maxFailures = 0;
 };
 
-/// Takes the player out of a battle whose connection stays too slow.
+/// Takes the player out of a battle whose connection stays too slow. Each appearance of the player's unit starts one more
+/// watch, which goes on by itself until it gives up on the battle or finds the connection lost.
 class HighPingDetector final : public Component {
 public:
     void Inject(Container& services) override;
@@ -27,13 +28,11 @@ public:
 private:
     void OnCreated() override;
     Routine Detect();
-    void UpdateAlert(int check, int failures);
+    void UpdateAlert(bool& isAlertOn, int check, int failures);
     void GiveUp();
 
     IUI* m_ui = nullptr;
     ILogger* m_logger = nullptr;
-    bool m_hasStarted = false;
-    bool m_isAlertOn = false;
     const ServerOptions* m_serverOptions = nullptr;
 };
 

@@ -169,8 +169,7 @@ void BattleStatisticsManager::CalcOverallBattleStatistics(bool victory) {
     std::uint64_t& most = m_overall["MaxKillsInARow"];
     most = std::max(most, Unsigned(m_battle["MaxKillsInARowPerBattle"]));
     ++m_overall["BattlesCount"];
-    // A draw counts as a defeat; each counter is created with its first battle.
-    ++m_overall[victory ? "Victories" : "Defeats"];
+    if (victory) ++m_overall["Victories"];
 }
 
 void BattleStatisticsManager::ResetBattleStats() {

@@ -25,18 +25,13 @@ void FillFigures(PersonalStatistics& card, const JsonPrefs& stats, int experienc
     };
     const float battles = stats.ValueFloat("BattlesCount");
     const float victories = stats.ValueFloat("Victories");
-    // Figures kept before defeats were counted hold none: every other battle was lost then.
-    const float defeats = stats.Contains("Defeats") ? stats.ValueFloat("Defeats") : std::max(0.0f, battles - victories);
     const float damage = stats.ValueFloat("TotalGivenDamage");
     const auto perBattle = [battles](float total) { return battles < 1 ? 0 : total / battles; };
     card.statisticItemsTop = {item(Victories, victories), item(Battles, battles), item(AverageDamage, perBattle(damage)),
                               item(Experience, perBattle(float(experience)))};
     card.statisticItemsLines = {item(Damage, damage, StatisticItemType::BigNumber),
                                 item(Accuracy, float(stats.ValueInt("OverralAccuracy")) / 100),
-                                item(Kills, stats.ValueFloat("TotalFrags")),
-                                item(Deaths, stats.ValueFloat("TotalDeaths")),
-                                item(Victories, victories),
-                                item(Defeats, defeats)};
+                                item(Kills, stats.ValueFloat("TotalFrags")), item(Deaths, stats.ValueFloat("TotalDeaths"))};
 }
 
 }  // namespace

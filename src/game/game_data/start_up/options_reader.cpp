@@ -219,7 +219,10 @@ void OptionsReader::ReadCatalogue(const Json& section) {
 }
 
 void OptionsReader::ReadMatchmaker(const Json& section) {
-    for (const Json& rule : section["rules"].Items()) m_options.matchmakerRules.push_back(MatchmakerRule::FromDictionary(rule));
+    const Json& rules = section["rules"];
+    if (!rules.IsArray()) return m_logger.Error("No matchmaker rules loaded!");
+    m_options.matchmakerRules.clear();
+    for (const Json& rule : rules.Items()) m_options.matchmakerRules.push_back(MatchmakerRule::FromDictionary(rule));
 }
 
 void OptionsReader::ReadTournament(const Json& section) {

@@ -83,8 +83,13 @@ const std::vector<Handle<Renderer>>& ModulesHighlighter::ModulesRenderers() {
 
 void ModulesHighlighter::Record() {
     for (const Handle<Renderer>& renderer : ModulesRenderers()) {
-        if (renderer) m_container->RewriteMaterial(*renderer);
+        // Recorded under the hologram, the hologram would become the module's own look.
+        if (renderer && !WearsHologram(*renderer)) m_container->RewriteMaterial(*renderer);
     }
+}
+
+bool ModulesHighlighter::WearsHologram(const Renderer& renderer) const {
+    return m_hologramMaterial && !renderer.materials.empty() && renderer.SharedMaterial() == m_hologramMaterial;
 }
 
 void ModulesHighlighter::Recover() {
@@ -94,7 +99,6 @@ void ModulesHighlighter::Recover() {
 }
 
 void ModulesHighlighter::SelectModule(ModuleType type) {
-    m_selected = type;
     for (ModuleHighlighter& entry : m_highlighters) Enable(entry, type);
 }
 
@@ -148,13 +152,7 @@ void ModulesHighlighter::OnStoreCallBack(const Parameters& parameters) {
     const std::vector<UniversalParams>& sets = *callBack.lines;
     // The first line's slot tells the look: 0, the item brought a new one, to record; 1, the recorded one comes back.
     switch (ConsumableLine::FromParameters(sets.front()).slotId) {
-    case 0: {
-        // Recorded under the hologram, the hologram would become the module's own look.
-        const ModuleType selected = m_selected;
-        SelectModule(ModuleType::None);
-        Record();
-        return SelectModule(selected);
-    }
+    case 0: return Record();
     case 1: return Recover();
     default: return;
     }

@@ -47,7 +47,9 @@ private:
 
     const std::vector<Handle<Renderer>>& ModulesRenderers();
     void Enable(ModuleHighlighter& entry, ModuleType chosen);
+    /// Records what every part wears now, but the hologram.
     void Record();
+    bool WearsHologram(const Renderer& renderer) const;
     void Recover();
     void OnStoreCallBack(const Parameters& parameters);
 
@@ -58,7 +60,6 @@ private:
     std::optional<std::vector<Handle<Renderer>>> m_modulesRenderers;
     IUI* m_ui = nullptr;
     IStore* m_store = nullptr;
-    ModuleType m_selected = ModuleType::None;
 };
 
 }  // namespace Orv

@@ -85,7 +85,6 @@ void UIDragController::OnChildMouseDown(const KelViewEventArgs& e) {
 
 void UIDragController::OnChildMouseUp(const KelViewEventArgs&) {
     m_isDragging = false;
-    if (m_item) UpdateGuide();
 }
 
 void UIDragController::OnChildSelect(const KelViewEventArgs& e, bool isSelected) {
@@ -163,8 +162,7 @@ void UIDragController::UpdateCorner(Vec2 pointer) {
 
 void UIDragController::UpdateGuide() const {
     const TextAnchor shown = m_item->CustomAnchor().value_or(kCornerGuides[static_cast<int>(m_corner)]);
-    // The mark of the point that the element is tied to shows only while it is being dragged.
-    for (const auto& [anchor, guide] : m_guides) guide->SetActive(m_isDragging && anchor == shown);
+    for (const auto& [anchor, guide] : m_guides) guide->SetActive(anchor == shown);
 }
 
 void WndBattleDrag::Describe(Fields& fields) {

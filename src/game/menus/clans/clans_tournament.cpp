@@ -186,7 +186,7 @@ void ClansTournament::ShowClan(const Clan& clan) {
     ShowLiteral(*m_panelRight, "Slogan", clan.Slogan());
     if (m_buttonRequestClan) {
         // The clan rules come with the server's options, which the game data keeps for the whole run behind its statics.
-        const bool mayAsk = !m_profile->Clan() && m_profile->LevelCalculator().Level() >= ClanSettings::Current().minLevelRequest;
+        const bool mayAsk = !m_profile->Clan() && m_profile->LevelCalculator().Level() >= ClanSettings::Current().minLevelCreator;
         mayAsk ? m_buttonRequestClan->View().Enable() : m_buttonRequestClan->View().Disable();
     }
     const auto count = static_cast<int>(clan.Members().size());

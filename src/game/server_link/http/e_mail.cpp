@@ -70,10 +70,8 @@ void EMail::OnRegistered(bool success) {
     Log::Info("E-mail registration {}; the profile has '{}', confirmed: {}", success ? "succeeded" : "failed",
               m_profile->PlayerEmail(), m_profile->PlayerEmailConfirmed());
     if (!success) return Event(Message::RegistrationByEmailRejected);
-    Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Notification,
-                                                      .title = "UI_Email_Registration",
-                                                      .text = "UI_RegConfirmationSended",
-                                                      .accept = "UI_OK"}));
+    Event(Message::MessageBox,
+          Pack(MessageBoxMessage{.type = MessageBoxType::Notification, .title = "", .text = "UI_RegConfirmationSended"}));
     Event(Message::SentConfirmationRequestByEmail);
 }
 
