@@ -29,6 +29,9 @@ protected:
         return *card;
     }
 
+    /// Tells the open windows of a UI event, as the screens' services would.
+    static void Raise(KelEvent e, const KelParams& param) { KelGUI::Event(e, param); }
+
     /// Opens the ads window on an offer that the server never made, with every reward ready to take.
     void OpenOffer(std::string_view rewards) {
         Ads().advertisingData.emplace(
@@ -69,10 +72,10 @@ TEST_F(AdsWindowTest, OnlyAFailedTakeGivesTheCardBack) {
     EXPECT_EQ(card.TakeButton().View().GetWidget("Text")->Text(), "Taking...");
     log.TakeErrors("/ads/reward");
 
-    KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Disconnect,
-                                                                    .title = "UI_MB_ApplicationErrorTitle",
-                                                                    .text = "AdsGetReward: timed out",
-                                                                    .accept = "UI_Quit"}));
+    Raise(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Disconnect,
+                                                            .title = "UI_MB_ApplicationErrorTitle",
+                                                            .text = "AdsGetReward: timed out",
+                                                            .accept = "UI_Quit"}));
     RunSeconds(0.5f);
     EXPECT_TRUE(card.View().IsEnabled());
     EXPECT_EQ(card.TakeButton().View().GetWidget("Text")->Text(), "Take");
@@ -99,8 +102,8 @@ TEST_F(AdsWindowTest, ATakenRewardKeepsItsCardGreenAndIsPaidOnce) {
     EXPECT_FALSE(isGreen(Card(1))) << "the other card asks for its own video";
     EXPECT_EQ(Card(0).TakeButton().View().GetWidget("Text")->Text(), "Taking...");
     // Another card's video ends: it turns green, and the card taken stays as it is.
-    KelGUI::Event(KelEvent::Button, PackEvent(AdsCardPress{.card = 1, .isVideo = true}));
-    KelGUI::Event(KelEvent::AdvertisingShowStat, {AdvertisingSwowStatus::ShowFinised});
+    Raise(KelEvent::Button, PackEvent(AdsCardPress{.card = 1, .isVideo = true}));
+    Raise(KelEvent::AdvertisingShowStat, {AdvertisingSwowStatus::ShowFinised});
     RunSeconds(0.5f);
     EXPECT_TRUE(isGreen(Card(1)));
     EXPECT_TRUE(isGreen(Card(0)));

@@ -75,8 +75,7 @@ void WndAdvertisingModule::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::MessageBox: {
         // The server link's error box of a failed reward request.
         const auto box = UnpackEvent<MessageBoxMessage>(param);
-        if (box.type == MessageBoxType::Disconnect && box.text.find("AdsGetReward") != std::string::npos)
-            GiveBackRefusedCard();
+        if (box.type == MessageBoxType::Disconnect && box.text.find("AdsGetReward") != std::string::npos) GiveBackRefusedCard();
         return;
     }
     default: return;
