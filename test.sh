@@ -32,7 +32,7 @@ network=$!
 trap 'kill "$network" 2>/dev/null' EXIT
 failed=0
 nice -n 19 ctest --preset sanitize --parallel "$jobs" --label-exclude network || failed=1
-nice -n 19 tools/tidy.py build/sanitize --jobs "$jobs" ${BRAKMOOR_TIDY_ALL:+--all} || failed=1
+nice -n 19 tools/tidy.py build/sanitize --jobs "$jobs" --record ${BRAKMOOR_TIDY_ALL:+--all} || failed=1
 wait "$network" || failed=1
 trap - EXIT
 echo "--- the network tests"

@@ -13,12 +13,12 @@ settings and clang-tidy's version, and the text of the source and of every file 
 last build lists them. The next run leaves it out while that digest holds; --all checks everything.
 
 A fresh checkout has no such record, so the tree keeps one of its own: the commit on which every source came out clean
-(tools/tidy_clean.json). A clean run on a tree with no changes of its own writes it, since every source of that commit then
+(tools/tidy_clean.json). A clean run with --record on a tree with no changes of its own writes it, since every source of that commit then
 came out clean, now or on a run whose digest still holds; committed with the next change, it follows main. A source
 is left out too where nothing that its check reads differs from that commit: the same settings and flags, no file of the
 tree that it includes changed since, and the same text in every system header that it includes.
 
-    tools/tidy.py build/sanitize [--jobs N] [--group N] [--all]
+    tools/tidy.py build/sanitize [--jobs N] [--group N] [--all] [--record]
 """
 
 import argparse
@@ -302,6 +302,9 @@ def main():
     parser.add_argument("--group", type=int, default=24, help="sources parsed as one file")
     parser.add_argument("--all", action="store_true",
                         help="check the sources that came out clean before too")
+    parser.add_argument("--record", action="store_true",
+                        help="name a clean tree's commit in tools/tidy_clean.json: only for the build that ./test.sh checks, "
+                        "whose flags the record holds")
     options = parser.parse_args()
     build = options.build.resolve()
     database = opened_batches(json.loads((build / "compile_commands.json").read_text()))
@@ -337,7 +340,7 @@ def main():
     checked = sum(len(group[2]) for group in groups)
     since = f", {len(from_baseline)} unchanged since {baseline.commit[:12]} was clean" if from_baseline else ""
     print(f"clang-tidy: clean, {checked} sources in {runner.counter} runs, {skipped} unchanged since they were clean{since}")
-    if commit is not None and (baseline is None or baseline.commit != commit):
+    if options.record and commit is not None and (baseline is None or baseline.commit != commit):
         checked_entries = [entries[str(path)] for _, (_, files) in sources(database).items() for path in files]
         record_baseline(digest_set, checked_entries, commit)
     return 0

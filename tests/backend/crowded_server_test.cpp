@@ -155,6 +155,57 @@ TEST_F(Crowd, TheBoardAskedForInALoopCostsWhatAnyRequestCosts) {
     EXPECT_EQ(board()[0]["nickName"], "Kestrel");
 }
 
+/// Gives `authors` new players records swollen to the most that a save keeps, 16 kB each of statistics, achievements and
+/// lessons, and a line of each in the country's room and a battle on this week's board.
+void SwellAuthors(GameServer& server, int authors) {
+    Json statistics = Json::Object();
+    Json achievements = Json::Object();
+    Json lessons = Json::Array();
+    for (int member = 0; statistics.Dump().size() < 16'000; ++member) {
+        statistics[fmt::format("Total{}", member)] = member;
+        achievements[fmt::format("Medal{}", member)] = member;
+        lessons.Push(member);
+    }
+    server.Requests().Run("/test/authors", "", [&](Call& call) {
+        for (int each = 0; each < authors; ++each) {
+            call.Db().Run("INSERT INTO players (profile, ledger) VALUES ('{}', '{}')");
+            const int id = static_cast<int>(call.Db().LastInsertedId());
+            Backend::Player& author = *call.FindPlayer(id);
+            author.profile["NickName"] = fmt::format("Author{}", id);
+            author.profile["Experience"] = 20'000;
+            author.profile["OverallBattleStatistics"] = statistics;
+            author.profile["Achievements"] = achievements;
+            author.profile["CompletedTutorials"] = lessons;
+            call.Db().Run("INSERT INTO chat_lines VALUES (NULL, 'country', ?, ?, 0, 'Anyone for a battle?')", {call.Now(), id});
+            call.Db().Run("INSERT INTO battles (player, result, ended_at, rating) VALUES (?, '{}', ?, ?)",
+                          {id, call.Now(), std::int64_t{each}});
+        }
+    });
+}
+
+TEST_F(Crowd, ReadingTheChatAndTheBoardCostsWhatALightRequestCostsWhateverTheAuthorsStored) {
+    // Each read of the chat parsed the whole records of its 50 authors, 30 to 51 ms when they had swollen them: four pollers
+    // took a bystander from 1,122 requests a second to 9. The board cost four light requests.
+    SwellAuthors(server, 50);
+    const Json lines = Player("127.0.0.1").Post("/chat/get")["messages"]["country"]["messages"];
+    ASSERT_EQ(lines.Size(), 50u);
+    EXPECT_EQ(lines[0]["nickName"], "Author1");
+    const auto beside = [&](const char* first, const char* second) {
+        AskOverAndOver(first);
+        AskOverAndOver(second);
+        const Bystander seen = Bystanding();
+        StopAttacks();
+        return seen;
+    };
+    const Bystander light = beside("/presets/list", "/presets/list");
+    const Bystander seen = beside("/chat/get", "/statistics/scores");
+    fmt::print("beside four pollers of the chat and four of the board, with 50 swollen authors: {:.0f} requests a second, the "
+               "longest waited {:.0f} ms; beside eight players asking for their presets: {:.0f} a second\n",
+               seen.rate, seen.worstWait * 1000, light.rate);
+    EXPECT_GT(seen.rate, light.rate / 3);
+    EXPECT_LT(seen.worstWait, kPromptly);
+}
+
 /// Connections from each of several addresses that send the head of a request, or its body, a byte each half second, and
 /// come again once they are cut.
 class SlowLines {
@@ -281,6 +332,10 @@ TEST_F(CrowdLongForm, ABystanderIsServedBesideEachAttack) {
     Report("beside four players asking for their presets");
     AskOverAndOver("/statistics/scores");
     Report("beside four players asking for the weekly board");
+    SwellAuthors(server, 50);
+    AskOverAndOver("/chat/get");
+    AskOverAndOver("/statistics/scores");
+    Report("beside four pollers of the chat and four of the board, with 50 swollen authors");
     for (const int addresses : {4, 16}) {
         const SlowLines slow(server, addresses, 32, false);
         Report(fmt::format("beside 32 slow heads from each of {} addresses", addresses));

@@ -1,7 +1,13 @@
+#include <atomic>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "backend/game_server.h"
 #include "engine/core/log.h"
 #include "support/backend_fixture.h"
+#include "support/backend_speaker.h"
+#include "support/engine_raw_connection.h"
 
 namespace Backend {
 namespace {
@@ -69,7 +75,8 @@ TEST_F(DamagedRecord, WithoutAGoodCopyGivesANewSoldierOnTheSameDeviceAndSession)
     EXPECT_EQ(options["profileRecovery"], "new");
     const Json saved = client.Post("/player/save", {{"lastTimestamp", "0"}})["profile"]["data"];
     EXPECT_EQ(saved["NickName"], "Recruit1");
-    EXPECT_EQ(saved["Silver"], 5000);
+    EXPECT_EQ(saved["Silver"], 0) << "his account had its starting money before";
+    EXPECT_EQ(saved["UnitsOrder"], Json::Array({1, 2})) << "and the soldiers that a new player starts with";
     EXPECT_EQ(client.Stored().ledger["deviceId"], Json()) << "nothing of the damaged record is read";
 }
 
@@ -81,6 +88,128 @@ TEST_F(DamagedRecord, IsSetAsideWhenAnotherPlayerLooksAtItAndItsOwnerIsToldAtHis
     EXPECT_EQ(card["player"]["nickName"], "Vesna");
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_EQ(client.Post("/options/load")["profileRecovery"], "copy");
+}
+
+TEST_F(DamagedRecord, OnlyEachPlayersLatestFewAreKeptAsideAndNoneForLong) {
+    for (int each = 0; each < 10; ++each) {
+        DamageCopy();
+        DamageRecord();
+        ASSERT_EQ(client.Post("/options/load")["status"], 1);
+    }
+    const auto aside = [&] {
+        std::int64_t count = 0;
+        server.Run("", "", [&](Call& call) { count = call.Db().FirstRow("SELECT COUNT(*) FROM damaged_players")->Int(0); });
+        return count;
+    };
+    EXPECT_EQ(aside(), 3);
+    now += 31 * 86'400;
+    DamageCopy();
+    DamageRecord();
+    client.Post("/options/load");
+    EXPECT_EQ(aside(), 1) << "a month on, only the one that was found now";
+}
+
+/// Statistics of battles nested `depth` deep, as the client keeps them in its profile.
+std::string NestedStatistics(int depth) {
+    std::string text;
+    for (int level = 1; level < depth; ++level) text += R"({"BattlesCount":1,"Deeper":)";
+    return text + "{}" + std::string(depth - 1, '}');
+}
+
+TEST(DeepRecords, ASaveThatWouldNotReadBackIsRefusedAndChangesNothing) {
+    // Statistics nested 127 deep were stored one level deeper, in a record that the server could not read back: it was set
+    // aside, with its copy, and its player played on as a new soldier. 500 of them took 9.7 MB.
+    GameServer server({.signingKey = "key", .seed = 1});
+    Speaker player(server, "127.0.0.1");
+    ASSERT_EQ(StatusOf(player.Post("/options/load")), 1);
+    const Json first = player.Post("/player/save", {{"lastTimestamp", "0"}})["profile"]["data"];
+    const auto save = [&](int depth) {
+        const Json data = Json::Object({{"OverallBattleStatisticsJson", NestedStatistics(depth)}});
+        return player.Post("/player/save",
+                           {{"data", data.Dump()}, {"lastTimestamp", "1"}, {"nickName", first["NickName"].AsString()}});
+    };
+    const Json kept = save(8)["profile"]["data"]["OverallBattleStatistics"];
+    EXPECT_EQ(kept.Depth(), 8u) << "statistics as deep as a client keeps them are kept";
+    for (const int depth : {126, 127, 128}) {
+        const Json refused = save(depth);
+        EXPECT_EQ(StatusOf(refused), 0) << depth;
+        EXPECT_EQ(refused["error"].AsInt(), static_cast<int>(Error::InvalidParameters)) << depth;
+    }
+    const Json options = player.Post("/options/load");
+    EXPECT_FALSE(options.Contains("profileRecovery")) << options.Dump();
+    EXPECT_EQ(CountStored(server, "SELECT COUNT(*) FROM damaged_players"), 0);
+    const Json after = player.Post("/player/save", {{"lastTimestamp", "1"}, {"nickName", first["NickName"].AsString()}});
+    EXPECT_EQ(after["profile"]["data"]["OverallBattleStatistics"], kept);
+    EXPECT_EQ(after["profile"]["data"]["NickName"], first["NickName"]);
+}
+
+/// A clan over HTTP, of a commander and a member whose record can be wiped, on a clock that the test moves.
+class WipedMember : public testing::Test {
+protected:
+    void SetUp() override {
+        commander.SignUp();
+        member.SignUp();
+        server.Requests().Run("", EncodeForm({{"token", commander.token}}), [](Call& call) {
+            call.Me().profile["Silver"] = 100'000;
+            call.Me().profile["Gold"] = 1000;
+        });
+        Testing::RawConnection founding(PortOf(server));
+        founding.Send(PostBytes("/public/clan/found", EncodeForm({{"token", commander.token}, {"name", "Owls"}})));
+        founding.ReadToEnd();
+        ASSERT_EQ(StatusOf(member.Post("/clan/apply", {{"clanId", "1"}})), 1);
+        memberId = static_cast<int>(CountStored(server, "SELECT MAX(id) FROM players"));
+        ASSERT_EQ(StatusOf(commander.Post("/clan/accept", {{"playerId", std::to_string(memberId)}})), 1);
+    }
+
+    std::int64_t Coffers(std::string_view currency) {
+        return CountStored(server, currency == "Silver" ? Sql("SELECT json_extract(state, '$.coffers.Silver') FROM clans")
+                                                        : Sql("SELECT json_extract(state, '$.coffers.Gold') FROM clans"));
+    }
+    Json Profile() { return member.Post("/player/save", {{"lastTimestamp", "0"}})["profile"]["data"]; }
+    /// The member gives all that he has, and then what a new soldier starts with, as the attacker gave it.
+    void GiveAll() {
+        const Json profile = Profile();
+        member.Post("/clan/contribute", {{"prices", fmt::format(R"([{{"currency": "Silver", "value": "{}"}}, )"
+                                                                R"({{"currency": "Gold", "value": "{}"}}])",
+                                                                profile["Silver"].AsInt64(), profile["Gold"].AsInt64())}});
+        member.Post("/clan/contribute",
+                    {{"prices", R"([{"currency": "Silver", "value": "5000"}, {"currency": "Gold", "value": "50"}])"}});
+    }
+    /// Both of his stored records made unreadable.
+    void Wipe() {
+        server.Requests().Run("", "", [&](Call& call) {
+            call.Db().Run("UPDATE players SET profile = '{' WHERE id = ?", {memberId});
+            call.Db().Run("UPDATE player_copies SET profile = '{' WHERE player_id = ?", {memberId});
+        });
+    }
+
+    std::atomic<double> now = 1'800'000'000;
+    GameServer server{{.signingKey = "key", .clock = [this] { return now.load(); }, .seed = 1}};
+    Speaker commander{server, "127.0.0.1"};
+    Speaker member{server, "127.0.0.2"};
+    int memberId = 0;
+};
+
+TEST_F(WipedMember, FillsNoClansCoffers) {
+    // A member gave all his money to his clan, had his record wiped and gave the new soldier's starting money again: 30
+    // rounds gave 159,498 silver and 1,500 gold, some two billion silver an hour.
+    GiveAll();
+    const std::int64_t silverGiven = Coffers("Silver");
+    const std::int64_t goldGiven = Coffers("Gold");
+    EXPECT_EQ(silverGiven, 5000) << "all that he had";
+    EXPECT_EQ(goldGiven, 50);
+    for (int round = 0; round < 60; ++round, now = now + 60) {
+        Wipe();
+        ASSERT_EQ(member.Post("/options/load")["profileRecovery"], "new") << round;
+        GiveAll();
+    }
+    fmt::print("an hour of wiped soldiers gave the clan {} silver and {} gold\n", Coffers("Silver"), Coffers("Gold"));
+    EXPECT_EQ(Coffers("Silver"), silverGiven);
+    EXPECT_EQ(Coffers("Gold"), goldGiven);
+    // Nor does the day's bonus, which the account may have had, come again.
+    EXPECT_EQ(StatusOf(member.Post("/player/dailyBonus")), 1);
+    EXPECT_EQ(Profile()["Silver"], 0);
+    EXPECT_EQ(Profile()["Gold"], 0);
 }
 
 }  // namespace

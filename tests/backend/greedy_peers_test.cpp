@@ -207,6 +207,46 @@ TEST(GreedyPeers, PackedBodiesAreRefusedUnpackedAndHoldUpNobody) {
     EXPECT_EQ(refused, sent) << "as a body packed in a way that this server does not take";
 }
 
+TEST(GreedyPeers, NoMethodGetsAPackedBodyUnpacked) {
+    GameServer server({.signingKey = "key", .seed = 1});
+    // A megabyte that unpacks to 166 MB. Sent by a method that nothing here serves, with no key and no token, each was
+    // unpacked whole before its 404: three senders took the server to 3 GB.
+    const std::string body = Packed((1 << 20) * 8 / 13);
+    const long idle = ResidentKilobytes();
+    std::atomic<int> refused = 0;
+    {
+        const ResidentPeak peak;
+        std::vector<std::jthread> senders;
+        for (const char* method : {"PUT", "PATCH", "DELETE"}) {
+            senders.emplace_back([&, method, port = PortOf(server)] {
+                for (int each = 0; each < 3; ++each) {
+                    Line line(port);
+                    line.Send(fmt::format("{} /player/save HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Encoding: gzip\r\n"
+                                          "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                          method, body.size(), body));
+                    refused += line.ReadToEnd().starts_with("HTTP/1.1 405") ? 1 : 0;
+                }
+            });
+        }
+        senders.clear();
+        fmt::print("beside three senders of packed bodies by PUT, PATCH and DELETE, the process held {} MB at most, {} MB idle\n",
+                   peak.Kilobytes() / 1024, idle / 1024);
+        EXPECT_LT(peak.Kilobytes() - idle, 50 << 10);
+    }
+    // The refusal may be lost to the reset that follows the unread body, but where it comes it says why.
+    for (const char* method : {"PUT", "PATCH", "DELETE", "OPTIONS"}) {
+        Line line(PortOf(server));
+        line.Send(fmt::format("{} /player/save HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", method));
+        EXPECT_THAT(line.ReadToEnd(), testing::StartsWith("HTTP/1.1 405")) << method;
+    }
+    Line packedQuestion(PortOf(server));
+    packedQuestion.Send("GET /clan HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Encoding: br\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(packedQuestion.ReadToEnd(), testing::StartsWith("HTTP/1.1 415"));
+    Speaker player(server, "127.0.0.1");
+    EXPECT_EQ(StatusOf(player.Post("/options/load")), 1) << "what the game sends is served";
+    fmt::print("of nine packed bodies, {} were answered before the reset\n", refused.load());
+}
+
 TEST(GreedyPeers, ARefusedRequestForABattleDoesNotReadItsLargeBatchAgain) {
     GameServer server({.signingKey = "key", .seed = 1});
     Speaker player(server, "127.0.0.1");

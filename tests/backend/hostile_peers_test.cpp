@@ -1,6 +1,5 @@
 // Each break that a hostile player found, tried again as he tried it: he gains nothing, stalls nobody and locks nobody out.
 #include <chrono>
-#include <fstream>
 #include <future>
 #include <thread>
 
@@ -343,15 +342,6 @@ TEST_F(HostilePeers, SilentRoomPeersAndSlowConnectionsLockNobodyOut) {
     ASSERT_TRUE(PumpUntil(newcomers, [&] { return newcomers[1]->isConnected; }, 5));
     newcomers[1]->Greet();
     EXPECT_TRUE(PumpUntil(newcomers, [&] { return newcomers[1]->isWelcome; }, 5));
-}
-
-/// Kilobytes of memory that this process holds.
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-    }
-    return 0;
 }
 
 constexpr char kTicketKey[] = "rooms";

@@ -19,6 +19,24 @@ protected:
     /// The client that runs `victim` tells the room of the damage that it took from `attacker`, as the game does for each hit.
     void Damaged(const RoomPeer& from, int victim, int attacker) { Raise(from, 1, Killed(victim, attacker, kUnitTakesDamage)); }
 
+    /// The host as the master with his bots, another player and the client, each in his battle of the master's room.
+    struct RoomOfThree {
+        RoomPeer master;
+        RoomPeer other;
+        RoomPeer mine;
+        std::string battles[3];
+    };
+    RoomOfThree EnterWithBots(TestClient& other) {
+        RoomOfThree room{.master = Enter(host)};
+        room.other = Enter(other, room.master.room);
+        room.mine = Enter(client, room.master.room);
+        for (int bot = 0; bot < kBotsInTheRoom; ++bot) SpawnBot(room.master);
+        room.battles[0] = Start(host, room.master);
+        room.battles[1] = Start(other, room.other);
+        room.battles[2] = Start(client, room.mine);
+        return room;
+    }
+
     TestClient host{server};
     TestClient second{server};
 };
@@ -30,11 +48,7 @@ TEST_F(KillCredit, APlayerWhoOnlyClaimsHitsIsPaidNoKillThatTheMasterSawAnotherMa
     // between, and reports their kills, a victory and damage at the cap. He was paid all 11 kills, 4,370 silver and 42 rating,
     // more than the master who fought.
     TestClient honest(server);
-    const RoomPeer master = Enter(host);
-    const RoomPeer fighter = Enter(honest, master.room);
-    const RoomPeer rider = Enter(client, master.room);
-    for (int bot = 0; bot < kBotsInTheRoom; ++bot) SpawnBot(master);
-    const std::string ids[] = {Start(host, master), Start(honest, fighter), Start(client, rider)};
+    const auto [master, fighter, rider, ids] = EnterWithBots(honest);
     Json::ItemList fought[2];
     for (int second = 1; second <= 70; ++second) {
         now += 1;
@@ -69,6 +83,38 @@ TEST_F(KillCredit, APlayerWhoOnlyClaimsHitsIsPaidNoKillThatTheMasterSawAnotherMa
     EXPECT_EQ(paidRider.rating, 20) << "the victory of his side, and no kill";
     EXPECT_EQ(paidMaster.rating, 20 + 2 * 6);
     EXPECT_EQ(paidFighter.rating, 20 + 2 * 5);
+}
+
+TEST_F(KillCredit, AClaimerIsPaidNoKillThatTheVictimsSideDidNotSeeHimMake) {
+    // The master's bots kill a player's soldier every six seconds for 70 s, his client telling of the shots that did it, and
+    // in between the master kills a bot, now telling of his own shot and now not, as a client may. Beside them a player says
+    // each second that he hit every unit, and claims their kills: he was paid all 23, the soldier's deaths and the bots'
+    // alike.
+    TestClient honest(server);
+    const auto [master, soldier, claimer, ids] = EnterWithBots(honest);
+    int mastersKills = 0;
+    for (int second = 1; second <= 70; ++second) {
+        now += 1;
+        for (int each = 0; each < kBotsInTheRoom; ++each) Hit(claimer, kFirstBot + each);
+        Hit(claimer, soldier.actor);
+        Hit(claimer, master.actor);
+        const int bot = kFirstBot + (second / 6) % kBotsInTheRoom;
+        if (second % 6 == 0) {
+            Damaged(soldier, soldier.actor, bot);
+            Kill(soldier, soldier.actor, bot);
+        } else if (second % 6 == 3) {
+            if (second % 12 == 3) Damaged(master, bot, master.actor);
+            Kill(master, bot, master.actor);
+            SpawnBot(master);
+            ++mastersKills;
+        }
+    }
+    EndOwnBattle(master);
+    const Pay paidClaimer = Pay::Of(End(client, ids[2], kClaimedVictory, Json::ItemList(23, kClaimedKill), 70));
+    const Pay paidMaster = Pay::Of(End(host, ids[0], kClaimedVictory, Json::ItemList(mastersKills, kClaimedKill), 70));
+    fmt::print("the claimer takes {}, the master {}\n", Figures(paidClaimer), Figures(paidMaster));
+    EXPECT_EQ(paidClaimer.rating, 20) << "the victory of his side, and no kill";
+    EXPECT_EQ(paidMaster.rating, 20 + 2 * mastersKills) << "his word stands for his own kills of his bots";
 }
 
 TEST_F(KillCredit, AVictimWhoNamesAnotherKillerTakesNoKillFromThePlayerWhoseHitsKilledHim) {

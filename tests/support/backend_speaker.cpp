@@ -1,5 +1,8 @@
 #include "support/backend_speaker.h"
 
+#include <algorithm>
+#include <fstream>
+
 #include <fmt/format.h>
 
 #include "backend/server/call.h"
@@ -22,6 +25,20 @@ std::string PostBytes(std::string_view path, std::string_view body, std::string_
                        "X-SIGNATURE: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                        path, signature, body.size(), body);
 }
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+ResidentPeak::ResidentPeak()
+    : m_peak(ResidentKilobytes()), m_watch([this](const std::stop_token& stop) {
+          for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(1)))
+              m_peak = std::max(m_peak.load(), ResidentKilobytes());
+      }) {}
 
 int StatusOf(const Json& answer) {
     return answer["status"].AsInt(-1);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "backend/game_server.h"
 #include "backend/server/player.h"
@@ -64,6 +66,20 @@ struct Bystander {
 Bystander Measure(GameServer& server, double seconds, Speaker& asker, std::string_view path);
 /// Asks for the room service's address over and over for `seconds`, from 127.0.0.1, signed in as nobody.
 Bystander Measure(const GameServer& server, double seconds);
+
+/// Kilobytes of memory that this process holds.
+long ResidentKilobytes();
+
+/// The most memory that this process held while it lived, looked at every millisecond from a thread of its own.
+class ResidentPeak {
+public:
+    ResidentPeak();
+    long Kilobytes() const { return m_peak; }
+
+private:
+    std::atomic<long> m_peak;
+    std::jthread m_watch;
+};
 
 /// The first number of the first row of a query of the server's database, read between its requests.
 std::int64_t CountStored(GameServer& server, Engine::Sql query);

@@ -161,9 +161,11 @@ void SeenRoom::HearDamage(int victim, int attacker, const Engine::RoomNews& news
     if (!RunsTheUnit(news, victim)) return;
     // A bot fights where the client that runs a unit says that the bot hit it, or that it was hit by the bot.
     if (IsBot(victim) || IsBot(attacker)) m_hasBotFought = true;
-    if (!IsBot(victim)) return;
     Life* life = LifeOf(victim);
     if (!life) return;
+    m_damageTellers.insert(news.actor);
+    if (IsPlayerActor(attacker) && attacker != victim) life->damageBy[m_playerIdsByActor.at(attacker)] = now;
+    if (!IsBot(victim)) return;
     // The master's own hits on his bots never travel, so his client's word of the damage that they did stands for them.
     if (attacker == news.master) life->mastersHitAt = now;
     if (IsBot(attacker) && attacker != victim) life->botHitsBy[attacker] = now;
@@ -179,17 +181,34 @@ void SeenRoom::HearDeath(int victim, int attacker, const Engine::RoomNews& news,
     m_hasBotFought |= IsBot(victim);
     ++m_kills;
 
+    // The blow that killed is damage that the client told of too.
+    if (IsPlayerActor(attacker) && attacker != victim) life->damageBy[m_playerIdsByActor.at(attacker)] = now;
     for (const int killer : KillersOf(victim, attacker, *life, news.master, now)) ++m_killsBy[killer];
     *life = Life{};
     life->diedAt = now;
 }
 
+std::map<int, double> SeenRoom::BorneOutHits(const Life& life, int speaker) const {
+    // A player's own client may say that he hit every unit all the time. His hit counts where the client that runs the
+    // unit told of damage from him in this life too, from the earlier of the two. A client that tells of no damage at all
+    // leaves its units to their killers' hits alone, so that it cannot take a kill from the player who made it by keeping
+    // quiet.
+    if (!m_damageTellers.contains(speaker)) return life.hitsBy;
+    std::map<int, double> borneOut;
+    for (const auto& [playerId, hitAt] : life.hitsBy) {
+        if (const auto damage = life.damageBy.find(playerId); damage != life.damageBy.end())
+            borneOut[playerId] = std::min(hitAt, damage->second);
+    }
+    return borneOut;
+}
+
 std::set<int> SeenRoom::KillersOf(int victim, int attacker, const Life& life, int master, double now) const {
-    const auto last = std::ranges::max_element(life.hitsBy, {}, [](const auto& hit) { return hit.second; });
-    const bool hasKillingBlow = last != life.hitsBy.end() && now - last->second <= kKillingBlowSeconds;
+    const std::map<int, double> hits = BorneOutHits(life, IsBot(victim) ? master : victim);
+    const auto last = std::ranges::max_element(hits, {}, [](const auto& hit) { return hit.second; });
+    const bool hasKillingBlow = last != hits.end() && now - last->second <= kKillingBlowSeconds;
     const bool isPlayerNamed = IsPlayerActor(attacker) && attacker != victim;
     const int named = isPlayerNamed ? m_playerIdsByActor.at(attacker) : 0;
-    const auto namedHit = isPlayerNamed ? life.hitsBy.find(named) : life.hitsBy.end();
+    const auto namedHit = isPlayerNamed ? hits.find(named) : hits.end();
     // The master's own hits on his bots never travel. A kill that he names his own stands alone where his client told of
     // his hit just before it; without that his word stands for himself, and the last player who hit the bot is paid too.
     if (IsBot(victim) && isPlayerNamed && attacker == master) {
@@ -206,9 +225,9 @@ std::set<int> SeenRoom::KillersOf(int victim, int attacker, const Life& life, in
     }
     // The client that ran the victim names the killer among the players whose own hits came just before the death. Where it
     // names none of them, the last of them killed it, and where none hit it then, the named player did if he hit it at all.
-    if (namedHit != life.hitsBy.end() && now - namedHit->second <= kKillingBlowSeconds) return {named};
+    if (namedHit != hits.end() && now - namedHit->second <= kKillingBlowSeconds) return {named};
     if (hasKillingBlow) return {last->first};
-    if (namedHit != life.hitsBy.end()) return {named};
+    if (namedHit != hits.end()) return {named};
     return {};
 }
 

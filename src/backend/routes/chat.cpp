@@ -23,6 +23,20 @@ std::string RoomOf(const Clan& clan) {
     return "clan " + std::to_string(clan.id);
 }
 
+/// What a line shows of its author, gathered again only every few seconds: his record read whole for each line of each poll
+/// cost more than all else that the server did.
+const Json& AuthorOf(Call& call, int playerId) {
+    if (const Json* kept = call.Standings().Author(playerId)) return *kept;
+    const Player& player = *call.FindPlayer(playerId);
+    Json author = Json::Object({{"record", PublicRecord(player)}, {"isModerator", IsModerator(player)}});
+    if (const auto clan = Clan::Of(call, player)) {
+        author["clanId"] = clan->id;
+        author["clanName"] = clan->name;
+    }
+    call.Standings().KeepAuthor(playerId, std::move(author));
+    return *call.Standings().Author(playerId);
+}
+
 /// The newest lines after that id which the caller may read, oldest first.
 Json LinesAfter(Call& call, const std::string& room, int lastId) {
     constexpr Sql kVisibleLines = R"(
@@ -34,17 +48,18 @@ Json LinesAfter(Call& call, const std::string& room, int lastId) {
                 ELSE 1 END)
         ORDER BY id DESC LIMIT ?4)";
     const auto rows = call.Db().Rows(kVisibleLines, {room, lastId, call.Me().id, kLinesPerAnswer});
+    call.Standings().Age(call.Now());
     Json lines = Json::Array();
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        const Player& author = *call.FindPlayer(static_cast<int>(row->Int(2)));
-        Json& line = lines.Push(PublicRecord(author));
+        const Json& author = AuthorOf(call, static_cast<int>(row->Int(2)));
+        Json& line = lines.Push(author["record"]);
         line["messageId"] = row->Int(0);
         line["createTime"] = row->Int(1);
         line["message"] = row->Text(3);
-        line["isModerator"] = IsModerator(author);
-        if (const auto clan = room.starts_with("clan") ? std::nullopt : Clan::Of(call, author)) {
-            line["clanId"] = clan->id;
-            line["clanName"] = clan->name;
+        line["isModerator"] = author["isModerator"];
+        if (author.Contains("clanId") && !room.starts_with("clan")) {
+            line["clanId"] = author["clanId"];
+            line["clanName"] = author["clanName"];
         }
     }
     return lines;

@@ -5,6 +5,7 @@
 
 #include "backend/rules/catalogue.h"
 #include "backend/rules/clan.h"
+#include "backend/server/money_tally.h"
 
 namespace Backend {
 namespace {
@@ -65,7 +66,11 @@ void Contribute(Call& call) {
         const Money gift{price["currency"].AsString(), Json::Parse(price["value"].AsString()).value_or(Json()).AsInt64(-1)};
         Require(clan.state["coffers"].Contains(gift.currency) && gift.amount >= 0, Error::ClanCanNotTransferMoney);
         if (gift.amount == 0) continue;
+        // Counted before it is paid, which takes an account that has not been counted yet at what it holds.
+        const std::int64_t giveable = Giveable(call.Db(), call.Me(), gift.currency);
+        TallyGiven(call.Db(), call.Me(), gift.currency, gift.amount);
         Pay(call.Me(), gift);
+        Require(gift.amount <= giveable, Error::ClanCanNotTransferMoney);
         clan.Receive(gift);
         auto& history = clan.state["contributions"].Items();
         history.insert(history.begin(),

@@ -61,10 +61,13 @@ const Json& Tournament(Call& call) {
 
 void ListScores(Call& call) {
     call.Standings().Age(call.Now());
-    const Json board = WeeklyBoard(call);
-    Json& stats = call.answer["stats"];
-    for (const auto& [area, title] : kAreaTitles) stats["week"][area] = Json::Object({{"name", title}, {"leaderBoard", board}});
-    stats["clanTournament"] = Tournament(call);
+    // Each area shows the same board, copied into the answer once the lock that every request takes has been let go.
+    call.AnswerLater([board = WeeklyBoard(call), tournament = Tournament(call)](Json& answer, const World&) {
+        Json& stats = answer["stats"];
+        for (const auto& [area, title] : kAreaTitles)
+            stats["week"][area] = Json::Object({{"name", title}, {"leaderBoard", board}});
+        stats["clanTournament"] = tournament;
+    });
 }
 
 void DescribePlayer(Call& call) {

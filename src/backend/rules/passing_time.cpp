@@ -6,6 +6,8 @@
 #include "backend/rules/daily_tasks.h"
 #include "backend/rules/holdings.h"
 #include "backend/rules/sales.h"
+#include "backend/rules/video_ads.h"
+#include "backend/server/player_records.h"
 
 namespace Backend {
 namespace {
@@ -28,6 +30,22 @@ void BeginDay(Call& call) {
     RenewTasks(call);
 }
 
+/// A soldier made again after his record was damaged has none of the rewards of that day: his account may have had them.
+void SpendRemadeDay(Call& call) {
+    Player& me = call.Me();
+    const std::int64_t remadeAt = std::as_const(me.ledger)[kRemadeAt].AsInt64(-1);
+    if (remadeAt < 0) return;
+    me.ledger.Erase(kRemadeAt);
+    if (remadeAt / kSecondsPerDay != call.Now() / kSecondsPerDay) return;
+    me.profile["DailyBonusIsObtained"] = true;
+    for (auto& [slot, task] : me.profile["DailyTasks"]["tasks"].Members()) {
+        task["progress"] = task["amount"];
+        task["isRewardReceived"] = true;
+    }
+    me.profile["PlayerDailyChainActions"]["isCreditedToday"] = true;
+    UseUpVideoViews(call);
+}
+
 void DropExpired(Json& list, std::int64_t now) {
     std::erase_if(list.Items(),
                   [&](const Json& item) { return item["deathTime"].AsInt64() > 0 && item["deathTime"].AsInt64() <= now; });
@@ -46,6 +64,7 @@ std::int64_t WeekNumber(std::int64_t time) {
 void CatchUp(Call& call) {
     BeginDay(call);
     RenewRewardChain(call);
+    SpendRemadeDay(call);
     for (auto& [id, unit] : call.Me().profile["Zerez"].Members()) {
         const bool isDue = unit["moduleReadyTime"].AsInt64() + kProtocolEpoch <= call.Now();
         if (unit["awaitedModule"] != "None" && isDue) FinishUpgrade(unit);

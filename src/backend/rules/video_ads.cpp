@@ -25,6 +25,11 @@ void RenewVideoViews(Call& call) {
     record["day"] = Today(call);
 }
 
+void UseUpVideoViews(Call& call) {
+    RenewVideoViews(call);
+    Record(call)["left"] = 0;
+}
+
 Json OfferVideoRewards(Call& call, std::int64_t silver, std::int64_t experience) {
     Json& record = Record(call);
     if (record["day"].AsInt64() != Today(call)) RenewVideoViews(call);

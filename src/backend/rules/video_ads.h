@@ -12,6 +12,8 @@ inline constexpr int kForcedViewId = -1;
 
 /// Gives the player the day's views again.
 void RenewVideoViews(Call& call);
+/// Leaves the player no more views today.
+void UseUpVideoViews(Call& call);
 
 /// Offers rewards for videos after a battle that paid `silver` and `experience`: the "adsData" of the battle's end. Null when
 /// videos are off or the day's views are used up.

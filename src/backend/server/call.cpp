@@ -1,5 +1,6 @@
 #include "backend/server/call.h"
 
+#include "backend/server/money_tally.h"
 #include "backend/server/player_records.h"
 #include "engine/core/crypto.h"
 
@@ -58,6 +59,15 @@ Player Call::NewPlayer(int id) const {
     return player;
 }
 
+Player Call::RemadePlayer(int id) const {
+    // The account had its starting money before its record was damaged, and may have had the day's rewards.
+    Player player = NewPlayer(id);
+    player.profile["Silver"] = 0;
+    player.profile["Gold"] = 0;
+    player.ledger[kRemadeAt] = m_now;
+    return player;
+}
+
 Player& Call::CreatePlayer() {
     Db().Run("INSERT INTO players (profile, ledger) VALUES ('{}', '{}')");
     const int id = static_cast<int>(Db().LastInsertedId());
@@ -74,7 +84,7 @@ Player* Call::FindPlayer(int id) {
         const std::string profile = row->Text(0);
         const std::string ledger = row->Text(1);
         std::optional<Player> player = ReadPlayerRecord(id, profile, ledger);
-        if (!player) player = RecoverPlayerRecord(Db(), id, profile, ledger, NewPlayer(id), m_now);
+        if (!player) player = RecoverPlayerRecord(Db(), id, profile, ledger, RemadePlayer(id), m_now);
         m_players[id] = {*player, *player};
     }
     return &m_players[id].current;
@@ -91,6 +101,8 @@ void Call::Conclude() {
         // Looking up an absent member through a mutable document leaves a null behind.
         player.current.profile.Members().EraseIf([](const auto& member) { return member.second.IsNull(); });
         if (player.current.profile == player.stored.profile && player.current.ledger == player.stored.ledger) continue;
+        Require(ReadsBack(player.current));
+        TallyReceived(Db(), player.stored, player.current);
         StorePlayerRecord(Db(), player.current);
     }
     // An answer that carries the whole profile needs no changes, and the one that opens a session comes too early for any.

@@ -87,6 +87,8 @@ private:
 
     /// A new soldier, as the starting profile makes him.
     Player NewPlayer(int id) const;
+    /// A new soldier for an account whose record cannot be read and has no good copy: he brings no money.
+    Player RemadePlayer(int id) const;
     Player& CreatePlayer();
     void AddProfileChanges(const Loaded& player);
 

@@ -10,6 +10,7 @@ namespace Backend {
 
 // Each player's record is written twice, in two tables, so that damage to one of them at rest leaves a good copy. A record
 // that cannot be read is kept aside as it was, named in the log, and the player plays on with the copy or as a new soldier.
+// A record that would not read back is never stored.
 
 void CreatePlayerRecordTables(Database& database);
 
@@ -17,15 +18,21 @@ void CreatePlayerRecordTables(Database& database);
 inline constexpr char kRecoveryNote[] = "recovery";
 inline constexpr char kRecoveredFromCopy[] = "copy";
 inline constexpr char kRecoveredAsNew[] = "new";
+/// When a soldier was made again, in Unix seconds; kept in his ledger until his first day has begun, whose rewards his
+/// account may have had already.
+inline constexpr char kRemadeAt[] = "remadeAt";
 /// The member of the options' answer that tells the player of it.
 inline constexpr char kRecoveryAnswer[] = "profileRecovery";
 
+/// Whether the record would read back, also inside the answers that carry the whole profile.
+bool ReadsBack(const Player& player);
 /// The player of a stored record; none when its profile or its ledger is no JSON object.
 std::optional<Player> ReadPlayerRecord(int id, const std::string& profile, const std::string& ledger);
 /// Writes the player's record and its copy.
 void StorePlayerRecord(Database& database, const Player& player);
 /// Keeps the unreadable record aside, and stores and gives the player's last good copy, or else `newPlayer`, with a
-/// recovery note in his ledger.
+/// recovery note in his ledger. Of the records kept aside, only each player's last few are kept, and none for longer than
+/// somebody would take to mend one.
 Player RecoverPlayerRecord(Database& database, int id, const std::string& profile, const std::string& ledger, Player newPlayer,
                            std::int64_t now);
 

@@ -5,6 +5,7 @@
 
 #include "backend/route_table.h"
 #include "backend/server/kept_answers.h"
+#include "backend/server/money_tally.h"
 #include "backend/server/player_records.h"
 #include "engine/assets/checkout.h"
 #include "engine/core/crypto.h"
@@ -70,6 +71,7 @@ World::World(ServerSettings settings)
     m_database.RunScript(kTables);
     CreateKeptAnswerTables(m_database);
     CreatePlayerRecordTables(m_database);
+    CreateMoneyTallyTables(m_database);
     CreateAreaTables(m_database);
 }
 

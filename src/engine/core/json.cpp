@@ -1,5 +1,6 @@
 #include "engine/core/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -135,6 +136,13 @@ bool Json::Erase(std::string_view key) {
 }
 std::size_t Json::Size() const {
     return IsArray() ? Items().size() : Members().size();
+}
+
+std::size_t Json::Depth() const {
+    std::size_t deepest = 0;
+    for (const Json& item : Items()) deepest = std::max(deepest, item.Depth());
+    for (const auto& [key, member] : Members()) deepest = std::max(deepest, member.Depth());
+    return IsArray() || IsObject() ? deepest + 1 : 0;
 }
 
 bool Json::operator==(const Json& other) const {

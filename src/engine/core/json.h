@@ -51,7 +51,10 @@ public:
         return ItemList(std::begin(range), std::end(range));
     }
 
-    /// On failure `error` receives the reason, with line and column.
+    /// Arrays and objects that `Parse` takes nested in each other at the most.
+    static constexpr std::size_t kDeepest = 128;
+
+    /// On failure `error` receives the reason, with line and column. A text nested deeper than `kDeepest` is refused.
     static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
     /// Compact text, or one entry a line when `indent` is positive.
     std::string Dump(int indent = 0) const;
@@ -95,6 +98,8 @@ public:
     bool Erase(std::string_view key);
     /// The number of items or members; 0 for anything else.
     std::size_t Size() const;
+    /// Arrays and objects nested in each other at the most, this one among them: 0 for anything else.
+    std::size_t Depth() const;
 
     /// Numbers are compared by value, and members in any order.
     bool operator==(const Json& other) const;

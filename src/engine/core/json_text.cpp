@@ -5,8 +5,6 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t kMaxDepth = 128;
-
 /// Builds a value from the parser's events.
 class JsonBuilder final : public nlohmann::json::json_sax_t {
 public:
@@ -52,7 +50,7 @@ private:
 
     bool Open(Json container) {
         m_open.push_back(&Place(std::move(container)));
-        if (m_open.size() > kMaxDepth) error = "nested too deeply";
+        if (m_open.size() > Json::kDeepest) error = "nested too deeply";
         return error.empty();
     }
 

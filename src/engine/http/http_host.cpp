@@ -28,6 +28,7 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kBadRequest = 400;
+constexpr int kMethodNotAllowed = 405;
 constexpr int kTimedOut = 408;
 constexpr int kTooLarge = 413;
 constexpr int kUnsupportedMediaType = 415;
@@ -266,11 +267,20 @@ bool IsPacked(const httplib::Request& request) {
     return false;
 }
 
+/// Refuses, before its body is read, a request of a method that has no handler here, whose body the library would read whole
+/// and unpack before it found none, and a packed request of any method.
+httplib::Server::HandlerResponse RefuseUnread(const httplib::Request& request, httplib::Response& response) {
+    const bool isServed = request.method == "GET" || request.method == "HEAD" || request.method == "POST";
+    if (isServed && !IsPacked(request)) return httplib::Server::HandlerResponse::Unhandled;
+    Send({.status = isServed ? kUnsupportedMediaType : kMethodNotAllowed}, response);
+    if (!isServed) response.set_header("Allow", "GET, HEAD, POST");
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 /// The library's own reading refuses forms over 8 KB, so the body is taken in here, no further than the path allows.
 void ServePost(const HttpHost::Handler& handler, std::size_t largest, const httplib::Request& request,
                httplib::Response& response, const httplib::ContentReader& read) {
     if (request.is_multipart_form_data()) return Send({.status = kBadRequest}, response);
-    if (IsPacked(request)) return Send({.status = kUnsupportedMediaType}, response);
     if (DeclaredLength(request).value_or(0) > largest) return Send({.status = kTooLarge}, response);
     HttpVisit visit = Describe(request);
     const bool isWhole = read([&](const char* bytes, size_t count) {
@@ -368,6 +378,7 @@ void HttpHost::Configure(const Handler& handler, const HttpLimits& limits) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
+    m_server->set_pre_routing_handler(RefuseUnread);
     m_server->Get(".*", [handler](const httplib::Request& request, httplib::Response& response) {
         Send(handler(Describe(request)), response);
     });

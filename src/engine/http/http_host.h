@@ -39,7 +39,8 @@ struct HttpLimits {
     int connectionsPerAddress = 32;
 };
 
-/// An HTTP server. It calls its handler from threads of its own, possibly many at once, until it is destroyed. A request's head
+/// An HTTP server of GET, HEAD and POST. It refuses any other method, and a packed (compressed) body of any, before it reads the
+/// body. It calls its handler from threads of its own, possibly many at once, until it is destroyed. A request's head
 /// must come whole within three seconds of its connection and the whole request within ten; a connection that keeps quiet for
 /// two seconds while it is served is given up. Until its request has come, a connection takes up none of the threads.
 class HttpHost {
