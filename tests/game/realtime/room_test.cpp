@@ -171,6 +171,18 @@ TEST_F(RoomTest, APlayerKilledBeforeTheStartDoesNotHoldItUp) {
     }
 }
 
+TEST_F(RoomTest, AMasterWaitingForTheSpawnsSaysSoWhenTheBattleHasStartedWithoutIt) {
+    EnterRoom();
+    Guest& other = Invite();
+    other.Choose(1);
+    ChooseFirstUnit();
+    ASSERT_TRUE(RunUntil([&] { return other.TimesHeard(EventId::StartUnitsSpawn) > 0; }, 60));
+    other.Send(EventId::BattleStart, EventInfo_I(0));
+    RunSeconds(1.5f);
+    EXPECT_TRUE(log.TakeErrors("already battleStarted"));
+    EXPECT_EQ(other.TimesHeard(EventId::BattleStart), 0) << "the master sends no second start";
+}
+
 TEST_F(RoomTest, AGuestInvitedWhileThePlayerIsInNoRoomFailsTheTestAndCrashesNothing) {
     // A start that left the player out of the rooms used to take the whole run of tests down with it.
     testing::TestPartResultArray failures;

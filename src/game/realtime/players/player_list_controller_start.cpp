@@ -105,9 +105,14 @@ Routine PlayerListController::CheckPlayersOnUnitSpawned() {
     m_logger->Log("Начинаем ожидать спавна техники остальных игроков!");
     Dispatcher::Send(EventId::StartUnitsSpawn, EventInfo_SimpleEvent(), EventTargetType::ToOthers);
     Dispatcher::Send(EventId::StartUnitsSpawn);
-    while (!m_battleStarted && !(Rooms().IsMaster() && std::ranges::all_of(Players(), HasSpawnedOrLeft))) {
+    for (;; co_await Seconds(kCheckInterval)) {
+        if (!Rooms().IsMaster()) {
+            if (m_battleStarted) co_return;
+            continue;
+        }
+        if (m_battleStarted) co_return m_logger->Error("already battleStarted");
+        if (std::ranges::all_of(Players(), HasSpawnedOrLeft)) co_return;
         m_logger->Verbose("Wait for units spawned");
-        co_await Seconds(kCheckInterval);
     }
 }
 
