@@ -188,7 +188,8 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
     launch->isServerEmbedded = m_options.serverUrl.empty();
 
     if (launch->isServerEmbedded) {
-        Backend::ServerSettings settings{.stateFolder = m_options.dataFolder / "server", .seed = m_options.seed};
+        Backend::ServerSettings settings{
+            .isMachinesOwn = true, .stateFolder = m_options.dataFolder / "server", .seed = m_options.seed};
         settings.clock = [&clock = m_world.GetClock()] { return clock.Wall(); };
         // The rooms are hosted in this process too, and the server settles battles by what they saw.
         // The witness tells the time on the server's threads too, so it reads the clock that any thread may read.
@@ -207,7 +208,10 @@ std::shared_ptr<LaunchSettings> App::StartPeers() {
             m_world.Add<Backend::GameServer>(settings);
         }
         const Backend::GameServer& server = *EmbeddedServer();
-        launch->findLastGuest = [this] { return Backend::HandBackLastGuest(EmbeddedServer()->Requests()).value_or(""); };
+        launch->findMachineSoldier = [this] {
+            const auto soldier = Backend::FindMachineSoldier(EmbeddedServer()->Requests());
+            return soldier ? MachineSoldier{.nickName = soldier->nickName, .device = soldier->device} : MachineSoldier{};
+        };
         launch->serverUrl = server.Url();
         launch->signingKey = server.SigningKey();
         return launch;

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "backend/game_server.h"
 #include "backend/server/server_settings.h"
 #include "engine/storage/files.h"
 #include "support/game_fixture.h"
@@ -25,15 +26,23 @@ protected:
     std::optional<std::string> m_kept;
 };
 
-TEST_F(MissingSigningKey, OpensTheWindowToSayWhichKeyIsMissingAndWhereItGoes) {
+TEST_F(MissingSigningKey, IsToldOnceTheServerAnswersAndAServerThatIsAwayIsToldFirst) {
+    // Nothing answers at all, which is the first thing wrong.
+    Play("wait text \"The game server cannot be reached\"");
+    Play("expect no text \"signing key\"");
+    Quit();
+
+    const Backend::GameServer other({.signingKey = "the-key-of-that-server"});
+    options.serverUrl = other.Url();
     const std::filesystem::path file = options.dataFolder / Backend::kSigningKeyFile;
-    Play("wait text \"The server http://127.0.0.1:1 needs its signing key\"");
+    Play(fmt::format("wait text \"The server {} needs its signing key\"", other.Url()));
     Play(fmt::format("expect text \"Set BRAKMOOR_SIGNING_KEY to it, or put it in {}\"", file.string()));
     Play("wait 1\nkey Enter\nwait 0.1");
     EXPECT_TRUE(Game().GetWorld().WantsToQuit());
     Quit();
 
     // Given in the file, the key takes the start on to the server, which is away.
+    options.serverUrl = "http://127.0.0.1:1";
     Engine::WriteWholeFile(file, "a-key-of-that-server\n");
     Play("wait text \"The game server cannot be reached\"");
     Play("expect no text \"signing key\"");

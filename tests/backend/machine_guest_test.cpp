@@ -1,11 +1,13 @@
 #include "backend/server/machine_guest.h"
 
 #include "support/backend_fixture.h"
+#include "support/engine_temporary_folder.h"
 
 namespace Backend {
 namespace {
 
-class MachineGuest : public BackendTest {
+/// The built-in server of a machine, on which its game has played.
+class MachineGuest : public testing::Test {
 protected:
     /// Starts the game on `player`, as each start does, so that he is the one who played last.
     void Start(TestClient& player) {
@@ -15,12 +17,16 @@ protected:
     }
 
     /// The player id that a game which knows only `device` plays as.
-    int PlayerOf(const std::string& device) {
+    int PlayerOf(Router& server, const std::string& device) {
         TestClient game(server);
         game.device = device;
         game.token.clear();
         return game.Post("/options/load")["playerId"].AsInt();
     }
+
+    double now = 1'800'000'000;
+    Router server{{.isMachinesOwn = true, .clock = [this] { return now; }, .seed = 1}};
+    TestClient client{server};
 };
 
 TEST_F(MachineGuest, IsThePlayerWhoPlayedLastAndGetsADeviceOfHisOwn) {
@@ -28,23 +34,41 @@ TEST_F(MachineGuest, IsThePlayerWhoPlayedLastAndGetsADeviceOfHisOwn) {
     const int first = client.Post("/options/load")["playerId"].AsInt();
     Start(second);
     Start(client);
-    const auto device = HandBackLastGuest(server);
-    ASSERT_TRUE(device.has_value());
-    EXPECT_NE(*device, client.device);
-    EXPECT_EQ(PlayerOf(*device), first);
-    EXPECT_EQ(PlayerOf(client.device), first) << "the old device still works";
+    const auto soldier = FindMachineSoldier(server);
+    ASSERT_TRUE(soldier.has_value());
+    EXPECT_EQ(soldier->nickName, "Recruit" + std::to_string(first));
+    EXPECT_NE(soldier->device, client.device);
+    EXPECT_EQ(PlayerOf(server, soldier->device), first);
+    EXPECT_EQ(PlayerOf(server, client.device), first) << "the old device still works";
 
     Start(second);
-    EXPECT_NE(PlayerOf(HandBackLastGuest(server).value()), first);
+    EXPECT_NE(PlayerOf(server, FindMachineSoldier(server).value().device), first);
 }
 
-TEST_F(MachineGuest, IsNobodyOnAnEmptyServerOrWhenTheLastPlayerSignsInByEmail) {
-    Router empty{{}};
-    EXPECT_EQ(HandBackLastGuest(empty), std::nullopt);
+TEST_F(MachineGuest, IsNamedWithoutADeviceWhenHeSignsInByEmail) {
+    Router empty{{.isMachinesOwn = true}};
+    EXPECT_FALSE(FindMachineSoldier(empty).has_value());
 
     Start(client);
     client.Post("/account/register", {{"email", "moss@example.org"}, {"password", "heather"}});
-    EXPECT_EQ(HandBackLastGuest(server), std::nullopt);
+    const auto soldier = FindMachineSoldier(server);
+    ASSERT_TRUE(soldier.has_value());
+    EXPECT_FALSE(soldier->nickName.empty());
+    EXPECT_EQ(soldier->device, "");
+}
+
+TEST(MachineSoldiers, AreNeverThePlayersOfAServerThatOthersReach) {
+    const Testing::TemporaryFolder folder;
+    double now = 1'800'000'000;
+    {
+        // Pointed at the game's own folder, a shared server takes in other machines' players.
+        Router shared{{.stateFolder = folder.Path(), .clock = [&now] { return now; }, .seed = 1}};
+        TestClient stranger(shared);
+        stranger.Post("/options/load");
+        stranger.Post("/player/save", {{"lastTimestamp", "0"}});
+    }
+    Router own{{.isMachinesOwn = true, .stateFolder = folder.Path(), .clock = [&now] { return now; }, .seed = 1}};
+    EXPECT_FALSE(FindMachineSoldier(own).has_value());
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ void ChangeDevice(Playthrough& play, const Arguments&) {
     const auto before = std::exchange(play.options.dataFolder, play.options.dataFolder / "other");
     std::filesystem::create_directory(play.options.dataFolder);
     std::filesystem::rename(before / "server", play.options.dataFolder / "server");
+    // The server stands for one that both devices reach, so it made neither player for the new device's machine.
+    Database(play.options.dataFolder / "server" / "server.db").Run("DELETE FROM machine_players");
     // The platform's keychain follows its account to the new device.
     if (const auto keychain = before / Orv::ProtectedStore::kPlatformFolder; std::filesystem::exists(keychain))
         std::filesystem::rename(keychain, play.options.dataFolder / Orv::ProtectedStore::kPlatformFolder);
@@ -60,6 +62,14 @@ void DamageSettingsFile(Playthrough& play, const Arguments&) {
         file.write("XXXX", 4);
         Require(file.good(), "the settings file cannot be written");
     }
+    play.Game();
+}
+
+/// Quits, deletes the settings file with its journal, as a player clearing out files does, and starts again.
+void LoseSettingsFile(Playthrough& play, const Arguments&) {
+    play.Quit();
+    for (const char* file : {"settings.db", "settings.db-wal", "settings.db-shm"})
+        std::filesystem::remove(play.options.dataFolder / file);
     play.Game();
 }
 
@@ -131,6 +141,7 @@ Steps RunSteps() {
         {"damage soldier record", [](Playthrough& play, const Arguments&) { DamageRecords(play, false); }},
         {"damage soldier record and its copy", [](Playthrough& play, const Arguments&) { DamageRecords(play, true); }},
         {"damage settings file", DamageSettingsFile},
+        {"lose settings file", LoseSettingsFile},
         {"platform account", PlatformAccount},
         {"scene", ShowScene},
         {"overlay", Overlay},

@@ -1,4 +1,9 @@
+#include <cmath>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/world.h"
 #include "engine/window/window.h"
 #include "game/contracts/social/i_third_party_ads.h"
 #include "game/contracts/ui_layer/i_options.h"
@@ -23,6 +28,21 @@ void RequestPage(Playthrough& play, const Arguments& arguments) {
 void Resize(Playthrough& play, const Arguments& arguments) {
     play.Game().GetWorld().Get<Window>().SetSize(ToInt(arguments.Number(0)), ToInt(arguments.Number(1)));
     play.RunFrames(2);
+}
+
+/// LOWER UPPER UNITS: the top edge of the object LOWER lies so many canvas units, give or take one, below the bottom edge of
+/// UPPER; both are found by their paths from the top of the scene.
+void ExpectBelow(Playthrough& play, const Arguments& arguments) {
+    const World& world = play.Game().GetWorld();
+    SceneObject* lower = world.FindObject(arguments.Text(0));
+    SceneObject* upper = world.FindObject(arguments.Text(1));
+    Require(lower && upper, "there is no such object");
+    const auto* canvas = lower->GetComponentInParent<Canvas>();
+    Require(canvas != nullptr, "it is on no canvas");
+    play.RunFrames(1);
+    const float gap =
+        (RectTransform::Of(*upper).ScreenRect().y - RectTransform::Of(*lower).ScreenRect().Max().y) / canvas->ScaleFactor();
+    Require(std::abs(gap - arguments.Number(2)) <= 1, fmt::format("it is {:.0f} below it", gap));
 }
 
 /// The number that the options service gives for a setting; volumes in percent.
@@ -60,6 +80,7 @@ void OurClips(Playthrough& play, bool hasVideos) {
 Steps SettingsSteps() {
     return {{"show page", RequestPage},
             {"resize", Resize},
+            {"expect below", ExpectBelow},
             {"expect setting", ExpectSetting},
             {"expect quality", ExpectQuality},
             {"allow interstitials", AllowInterstitials},

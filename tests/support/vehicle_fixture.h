@@ -7,6 +7,7 @@
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_info.h"
+#include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/vehicles/tank_controller_bk.h"
@@ -31,6 +32,8 @@ protected:
         Build(R"({"layer": "Terrain", "components": {"BoxCollider": {"size": [400, 2, 400], "center": [0, -1, 0]}}})", {});
         UnitData data = OwnSoldier(*this).Data();
         data.maxArmor = kHitPoints;
+        // The own vehicle takes its hit points from the player's unit, the others from their loadout.
+        data.unitBattle->Settings().Add(Setting::HP, Clamper(0, kHitPoints, kHitPoints));
         data.turretSpeed = 60;
         data.movingSpeed = 9;
         enemy = &SpawnDummy(*this, At({150, 0, 150}));
@@ -38,12 +41,14 @@ protected:
         OwnSoldier(*this).Transform().Destroy();
         RunFrames(2);
         loadout = data;
-        tank = &SpawnVehicle(data, {0, 0.05f, 0}, ViewOwner::Player);
+        tank = &SpawnVehicle(data, {0, 0.05f, 0}, ViewOwner::Player, PrepareTank(*data.unitBattle));
         tank->AddSubscriber(heard);
         RunSeconds(1.5f);
         heard.Clear();
     }
 
+    /// The template of the player's vehicle, and the last changes to his unit before it is made.
+    virtual std::string PrepareTank(IUnitBattle&) { return "Vehicles/Tank"; }
     static Vec3 At(Vec3 place) { return place + kUp * kFloorHeight; }
     /// Made as the network makes a vehicle, with its loadout first in the creation data.
     static TankControllerBK& SpawnVehicle(const UnitData& data, Vec3 place, ViewOwner owner,

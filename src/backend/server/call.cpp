@@ -1,5 +1,6 @@
 #include "backend/server/call.h"
 
+#include "backend/server/machine_guest.h"
 #include "backend/server/money_tally.h"
 #include "backend/server/player_records.h"
 #include "engine/core/crypto.h"
@@ -73,6 +74,7 @@ Player& Call::CreatePlayer() {
     const int id = static_cast<int>(Db().LastInsertedId());
     const Player player = NewPlayer(id);
     StorePlayerRecord(Db(), player);
+    if (Settings().isMachinesOwn) MarkMachinePlayer(Db(), id);
     Loaded& loaded = m_players[id] = {player, player};
     return loaded.current;
 }

@@ -21,6 +21,9 @@ struct Rate {
 /// Everything that a game server is told when it starts.
 struct ServerSettings {
     std::string listenAddress = "127.0.0.1";
+    /// The built-in server of one machine's game, which only that game can reach: every player that it makes is the
+    /// machine's, and the game may find him again after it lost its settings.
+    bool isMachinesOwn = false;
     int port = 0;                         ///< 0 takes any free one.
     std::filesystem::path stateFolder;    ///< For the database and the outbox. Empty keeps everything in memory.
     std::filesystem::path contentFolder;  ///< Catalogue, constants and starting profile. Empty means data/server.

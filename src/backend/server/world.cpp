@@ -5,6 +5,7 @@
 
 #include "backend/route_table.h"
 #include "backend/server/kept_answers.h"
+#include "backend/server/machine_guest.h"
 #include "backend/server/money_tally.h"
 #include "backend/server/player_records.h"
 #include "engine/assets/checkout.h"
@@ -71,6 +72,7 @@ World::World(ServerSettings settings)
     m_database.RunScript(kTables);
     CreateKeptAnswerTables(m_database);
     CreatePlayerRecordTables(m_database);
+    CreateMachinePlayerTables(m_database, m_settings.isMachinesOwn);
     CreateMoneyTallyTables(m_database);
     CreateAreaTables(m_database);
 }

@@ -8,6 +8,12 @@
 
 namespace Orv {
 
+/// The soldier whom the embedded server made for this machine and who played on it last.
+struct MachineSoldier {
+    std::string nickName;  ///< Empty when the server has made nobody for this machine.
+    std::string device;    ///< A new device id of his; empty when he signs in with an e-mail account instead.
+};
+
 /// What this run of the game was told from outside. A project service.
 struct LaunchSettings : Engine::Object {
     std::filesystem::path dataFolder;  ///< The player's own files.
@@ -21,9 +27,9 @@ struct LaunchSettings : Engine::Object {
     std::filesystem::path signingKeyFile;  ///< Where the key of another server may be kept, besides the environment.
     std::filesystem::path profileFile;     ///< The embedded server's database.
     std::string profileFileProblem;        ///< Why it could not be used, or why it was found damaged and set aside.
-    /// A new device id of the guest who played last on the embedded server, for a start that lost the settings file; empty
-    /// when there is none. Not set for another server, which cannot tell one guest from another.
-    std::function<std::string()> findLastGuest;
+    /// For a start that lost the settings file: whom the embedded server knows as this machine's. Not set for another
+    /// server, which cannot tell one machine from another.
+    std::function<MachineSoldier()> findMachineSoldier;
 };
 
 }  // namespace Orv

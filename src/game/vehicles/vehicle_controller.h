@@ -185,6 +185,8 @@ public:
     /// Shots a minute at most.
     float ROF() const;
     float GetROF(ShellType shellType) const;
+    /// A vehicle's gun never heats up.
+    float GetHeating(ShellType) const { return 0; }
     int GetDamage() const;
     ShellType DefaultShellType() const { return ShellType::Usual; }
     const GunShellInfo& PrimaryShellInfo() const { return m_primaryShellInfo; }
@@ -282,6 +284,10 @@ private:
     void SetUp(NetworkView* view, int sender);
     void Identify(int sender);
     void InitSettings();
+    /// The own vehicle takes the buffs whose production the player has bought and that still run.
+    void ActivateBuffFromIndividualProduction();
+    /// Its hit points from its loadout, before the catalogue's attributes join them.
+    Orv::Settings SettingsFromData() const;
     void SetLayers();
     void ResetMasks();
     void InitObstacle();

@@ -55,11 +55,24 @@ namespace {
 constexpr float kOuterOutlineScale = 2.5f;
 constexpr float kOwnAimingInterval = 0.25f;  ///< Seconds.
 constexpr float kOtherAimingIntervals[] = {0.75f, 2.5f};
+constexpr float kZeroTolerance = 1e-6f;  ///< In the attribute's own unit.
+
 SceneObject* FindChild(SceneObject& root, std::initializer_list<std::string_view> paths) {
     for (const std::string_view path : paths) {
         if (SceneObject* found = root.Find(path)) return found;
     }
     return nullptr;
+}
+
+bool IsZero(const Clamper& value) {
+    return std::abs(value.Min()) < kZeroTolerance && std::abs(value.Current()) < kZeroTolerance &&
+           std::abs(value.Max()) < kZeroTolerance;
+}
+
+void AddMissing(Orv::Settings& settings, const Orv::Settings& from) {
+    for (const auto& [name, value] : from) {
+        if (!settings.Contains(name)) settings.Add(name, *value);
+    }
 }
 
 }  // namespace
@@ -171,13 +184,21 @@ void VehicleController::InitSettings() {
     if (!UnitBattle()) return m_logger->Error(*this, "UnitBattle == null, {0}", Name());
     Orv::Settings& settings = Settings();
     if (!m_ownSettings) m_ownSettings = std::make_unique<Orv::Settings>(settings);
-    settings = UnitBattle()->Settings();
-    // The drive's own attributes, which the catalogue's unit does not carry, come from the vehicle's template.
-    for (const auto& [name, value] : *m_ownSettings) {
-        if (!settings.Contains(name)) settings.Add(name, *value);
+    if (IsMine()) {
+        settings = UnitBattle()->Settings();
+    } else {
+        settings = SettingsFromData();
+        AddMissing(settings, UnitBattle()->BaseSettings());
     }
-    settings[Setting::HP].Set(static_cast<float>(m_data.maxArmor), true);
+    // The drive's own attributes, which the catalogue's unit does not carry, come from the vehicle's template.
+    AddMissing(settings, *m_ownSettings);
     settings.Init(true);
+    if (IsZero(settings[Setting::TurnSpeed])) settings.Add(Setting::TurnSpeed, settings[Setting::MovingSpeed]);
+}
+
+Orv::Settings VehicleController::SettingsFromData() const {
+    const auto hitPoints = static_cast<float>(m_data.maxArmor);
+    return Orv::Settings{{Setting::HP, Clamper(0, hitPoints, hitPoints)}};
 }
 
 void VehicleController::SetLayers() {
@@ -265,7 +286,13 @@ void VehicleController::GreetOwnVehicle() {
     if (m_profile->IsNewbie() && m_profile->BattleTutorialCompleted() && m_buffDispatcher) {
         for (const int buff : kNewbieBuffs) m_buffDispatcher->AddBuff(m_buffController.get(), -1, buff, 0, false, false);
     }
+    if (m_playerListController->BattleStarted()) ActivateBuffFromIndividualProduction();
     if (m_buffDispatcher) AddClanBuff(*m_buffDispatcher, *this, *m_logger);
+}
+
+void VehicleController::ActivateBuffFromIndividualProduction() {
+    if (!IsMine() || !m_buffDispatcher) return;
+    for (const int buff : m_profile->BuyingBuffs()) m_buffDispatcher->AddBuff(m_buffController.get(), -1, buff, 0, false, false);
 }
 
 void VehicleController::Subscribes() {
@@ -275,7 +302,7 @@ void VehicleController::Subscribes() {
     Dispatcher::Subscribe(EventId::StopBuff, *this, &VehicleController::OnBuffStop);
     Dispatcher::Subscribe(EventId::UseBuffBlocker, *this, &VehicleController::OnBlockBuffs);
     Dispatcher::Subscribe(EventId::TargetAimed, *this, &VehicleController::OnTargetAimed);
-    Dispatcher::Subscribe(EventId::BattleStart, *this, [] {});
+    Dispatcher::Subscribe(EventId::BattleStart, *this, [this] { ActivateBuffFromIndividualProduction(); });
     Dispatcher::Subscribe(EventId::PlayerDisconnected, *this, &VehicleController::OnPlayerDisconnected);
     m_subscriptions += m_messageBroker.Subscribe<BuffDamageSignal>([this](const BuffDamageSignal& tick) {
         if (OwnsView())

@@ -13,6 +13,7 @@
 #include "game/bots/soldier_ai/soldier_bot_controller.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/bots/bot_names.h"
+#include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "support/battle_fixture.h"
 #include "support/fake_build.h"
@@ -58,6 +59,19 @@ TEST_F(BotRoster, TheRoomKeepsEachBotsChoicesForTheNextMaster) {
     settle();
     EXPECT_THAT(ItemsOfBotsInRoom::Get(901, kUsedUnits), Optional(ElementsAre(3)));
     EXPECT_EQ(ItemsOfBotsInRoom::Get(902, kUsedUnits), std::nullopt);
+}
+
+TEST_F(BotRoster, TheLastPlannedBotIsLeftOutOfARoomThatIsEvenAlready) {
+    // Alone in a room of ten, two bots are planned: with the first the room holds two, so the second is not made.
+    auto& options = Get<ServerOptions>();
+    options.isBotsEnabled = true;
+    options.maxPlayers = 10;
+    options.minBotCount = 2;
+    options.maxBotCount = 10;
+    EnterRoom();
+    ASSERT_TRUE(RunUntil([this] { return Battle().TimeToCloseRoom() <= 0; }, 60)) << "the room closes";
+    RunSeconds(4);
+    EXPECT_EQ(std::ranges::count_if(Players().Players(), [](const auto& player) { return player->IsBot(); }), 1);
 }
 
 TEST_F(BotRoster, ANewBotTakesNoIdOfABotThatIsNotListedYet) {

@@ -2,8 +2,10 @@
 #include "game/combat/mechs/turret_tower.h"
 #include "game/combat/placeables/checker_areas_of_consumables.h"
 #include "game/combat/placeables/placeable_consumable.h"
+#include "game/combat/placeables/placeable_consumable_model.h"
 #include "game/combat/placeables/placeable_emplaced.h"
 #include "support/firing_range.h"
+#include "support/listening.h"
 
 namespace Testing {
 namespace {
@@ -135,6 +137,15 @@ TEST_F(Placeables, ADeviceWithAnActivationAreaWaitsForATrigger) {
     EXPECT_EQ(placement.ActivationRadius(), 5);
     placement.SetActivationRadius(-0.05f);
     EXPECT_EQ(placement.ActivationRadius(), 5) << "nor does a tiny one undo it";
+}
+
+TEST_F(Placeables, AMinesModelSoundsItsBlastWhenItActivates) {
+    auto& model = *range->Make(R"({"base": "Consumables/Models/Mine"})").GetComponent<PlaceableConsumableModel>();
+    RunSeconds(0.2f);
+    EXPECT_THAT(ClipsPlaying(), testing::Not(testing::Contains("Blast")));
+    model.ToActivate();
+    RunSeconds(0.2f);
+    EXPECT_THAT(ClipsPlaying(), testing::Contains("Blast"));
 }
 
 TEST(PlaceableEmplaced, ANoticeReadsBackAsItWasSentAndOneOfAnotherShapeIsNone) {

@@ -88,13 +88,19 @@ TEST_F(SoldierBuffs, PercentagesAreOfTheUnbuffedValueAndDeathTakesAllBack) {
     EXPECT_THAT(news.Take(), ElementsAre("+1", "+2", "all off"));
 }
 
-TEST_F(SoldierBuffs, ATimedOneHasTheAmountsOfTheFirstLevelAndTheDurationOfItsOwn) {
-    const BuffData data = BuffRecord(1, ImpactType::Timer,
-                                     {{Setting::Duration, Clamper(1)},
-                                      {Setting::MovingSpeed, Clamper(1)},
-                                      {Setting::Duration, Clamper(3), 3},
-                                      {Setting::MovingSpeed, Clamper(9), 3}});
-    Add<TemporaryBuff>(data, 3);
+TEST_F(SoldierBuffs, ALastingOrATimedOneHasTheAmountsOfTheFirstLevelAndATimedOneTheDurationOfItsOwn) {
+    const BuffData lasting = BuffRecord(1, ImpactType::Permanent,
+                                        {{Setting::MovingSpeed, Clamper(0, 2, 2)}, {Setting::MovingSpeed, Clamper(0, 7, 7), 3}});
+    Add(lasting, 3);
+    EXPECT_EQ(unit.settings[Setting::MovingSpeed], Clamper(0, 22, 32));
+    unit.buffs.RemoveAllBuffs();
+
+    const BuffData timed = BuffRecord(2, ImpactType::Timer,
+                                      {{Setting::Duration, Clamper(1)},
+                                       {Setting::MovingSpeed, Clamper(1)},
+                                       {Setting::Duration, Clamper(3), 3},
+                                       {Setting::MovingSpeed, Clamper(9), 3}});
+    Add<TemporaryBuff>(timed, 3);
     RunSeconds(2.9f);
     EXPECT_EQ(unit.settings[Setting::MovingSpeed].Current(), 21);
     RunSeconds(0.2f);
@@ -179,12 +185,12 @@ TEST_F(CatalogueBuffs, AMembersUnitTakesTheBonusInForceAtTheClansLevelAndUpkeepO
         float current;
         float max;
     };
-    // Forced march adds a share of the speed, 4 % at its second level and 6 % with the premium upkeep; Bulwark adds its figure
-    // to the absorption. The dummy's speed is 20 of 30, and it absorbs nothing.
+    // Forced march adds a share of the speed, and Bulwark its figure to the absorption: those of their first level without the
+    // premium upkeep, 3 %, whatever the clan's. The dummy's speed is 20 of 30, and it absorbs nothing.
     const Case cases[] = {
-        {401, 1, false, DummyUnit::Control::Mine, Setting::MovingSpeed, 20.8f, 31.2f},
-        {401, 1, true, DummyUnit::Control::Mine, Setting::MovingSpeed, 21.2f, 31.8f},
-        {402, 0, true, DummyUnit::Control::Mine, Setting::DefaultDamageAbsorption, 0.045f, 0.045f},
+        {401, 1, false, DummyUnit::Control::Mine, Setting::MovingSpeed, 20.6f, 30.9f},
+        {401, 1, true, DummyUnit::Control::Mine, Setting::MovingSpeed, 20.6f, 30.9f},
+        {402, 0, true, DummyUnit::Control::Mine, Setting::DefaultDamageAbsorption, 0.03f, 0.03f},
         {-1, 0, false, DummyUnit::Control::Mine, Setting::MovingSpeed, 20, 30},
         {402, 2, false, DummyUnit::Control::Remote, Setting::DefaultDamageAbsorption, 0, 0},
     };

@@ -71,6 +71,20 @@ TEST_F(AttachmentWindow, EightNodesShowWhatIsFittedWithLinesThatFollowTheTurn) {
     for (const auto& node : Window().Items()) EXPECT_FALSE(node->IsTentacleVisible()) << node->View().index;
 }
 
+TEST_F(AttachmentWindow, EachLineLeavesItsLabelWithoutCrossingIt) {
+    Open();
+    constexpr int kSteps = 50;
+    for (const auto& node : Window().Items()) {
+        const Rect label = node->GetWidget("BgrUp")->Rect().ScreenRect();
+        const Vec2 from = node->GetWidget("TenticleStart")->Rect().ScreenPosition();
+        const Vec2 to = node->GetWidget("TenticleEnd")->Rect().ScreenPosition();
+        for (int step = 0; step <= kSteps; ++step) {
+            const Vec2 point = glm::mix(from, to, static_cast<float>(step) / kSteps);
+            EXPECT_FALSE(label.Contains(point)) << node->View().index << " at " << step;
+        }
+    }
+}
+
 TEST_F(AttachmentWindow, PressingANodeAgainLeavesTheCameraWhereTheBarrelPutsIt) {
     Fit(3100);
     Open();
@@ -89,7 +103,7 @@ TEST_F(AttachmentWindow, ClosingPutsTheModelsPointsBack) {
     Open();
     const auto& muzzle = Points().WeaponLookPoints().At(WeaponModuleType::Muzzle).to;
     const Vec3 shifted = muzzle->LocalPosition();
-    Play("click WeaponModules/Back\nwait window Hangar\nwait 0.5");
+    Play("click PanelTop/Back\nwait window Hangar\nwait 0.5");
     EXPECT_NEAR(muzzle->LocalPosition().z, shifted.z - 0.06f, 1e-5f);
 }
 

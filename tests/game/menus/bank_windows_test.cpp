@@ -1,5 +1,6 @@
 #include "engine/assets/checkout.h"
 #include "engine/inject/container.h"
+#include "engine/storage/files.h"
 #include "game/contracts/economy/i_bank.h"
 #include "game/contracts/economy/window_setups.h"
 #include "game/contracts/game_data/i_game_data.h"
@@ -301,6 +302,25 @@ TEST_F(Products, LoadInFileOrderAndLeaveOutWhatTheyCannotRead) {
     EXPECT_EQ(ProductDatabase::Instance().GetProducts(false).size(), 4u);
     EXPECT_EQ(ProductDatabase::Instance().Serialize()["products"][3].Dump(), R"({"Id":"","Type":"Consumable","IdOverrides":[]})");
     EXPECT_EQ(ProductDatabase::Instance().GetProducts(true).size(), 3u);
+}
+
+}  // namespace
+}  // namespace Orv
+
+namespace Orv {
+namespace {
+
+TEST(VipDays, ADigitDrawsOnlyItsLitSegmentsSoNoneReadsAsAnother) {
+    // Segments lit by each digit on a display of seven.
+    constexpr int kLit[] = {6, 2, 5, 5, 4, 5, 6, 3, 7, 6};
+    for (int digit = 0; digit < 10; ++digit) {
+        const auto file = Engine::CheckoutFolder() / fmt::format("data/resources/UI/Sprites/Hangar/prem_{}.svg", digit);
+        const std::string picture = Engine::ReadWholeFile(file).value_or("");
+        int paths = 0;
+        for (std::size_t at = picture.find("<path"); at != std::string::npos; at = picture.find("<path", at + 1)) ++paths;
+        EXPECT_EQ(paths, kLit[digit]) << digit;
+        EXPECT_EQ(picture.find("fill-opacity"), std::string::npos) << digit;
+    }
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST_F(SocialWindows, ThePopupOfALineThatIsGoneDoesNothing) {
 }
 
 TEST_F(SocialWindows, AClimbEndsBeforeItsLinesAreMadeAnew) {
-    Play("click Hangar/Menu/Ratings\nwait window Rating\nwait 1\nclick Top/BackButton\nwait no window Rating\nadd rating 3");
+    Play("click Hangar/Menu/Ratings\nwait window Rating\nwait 1\nclick PanelTop/Back\nwait no window Rating\nadd rating 3");
     Get<IStatistics>().Reaction(Message::DataRequest,
                                 Pack(StandingsRequest{.key = DataKey::GetScore, .scores = RequestScoresType::EndBattle}));
     ASSERT_TRUE(RunUntil([] { return KelGUI::WindowExists(KelWindow::Rating); }));

@@ -9,7 +9,7 @@ using namespace Orv;
 class Waypoints : public WorldTest {
 protected:
     PathGraphOptimized& Graph(std::string_view text) {
-        auto& graph = World::Current().CreateObject("Graph").AddComponent<PathGraphOptimized>();
+        auto& graph = world.CreateObject("Graph").AddComponent<PathGraphOptimized>();
         graph.Load(text);
         return graph;
     }
@@ -57,6 +57,32 @@ TEST_F(Waypoints, AGraphThatLinksToMissingWaypointsIsRefused) {
         std::vector<PathGraphNode> path;
         EXPECT_FALSE(graph.FindPath({0, 0, 0}, {10, 0, 0}, path));
         EXPECT_EQ(std::exchange(errors, {}).size(), 1u) << text;
+    }
+}
+
+TEST_F(Waypoints, TwoWaypointsCrossWhereTheirCirclesMeetOnTheGround) {
+    const auto node = [this](Vec3 position, float radius) -> PathNode& {
+        auto& made = world.CreateObject("node").AddComponent<PathNode>();
+        made.position = position;
+        made.radius = radius;
+        return made;
+    };
+    const PathNode& centre = node({0, 0, 0}, 5);
+    // The other waypoint, and where the circles cross, if they do.
+    const std::tuple<Vec3, float, std::optional<std::array<Vec2, 2>>> cases[] = {
+        {{8, 40, 0}, 5, std::array{Vec2{4, 3}, Vec2{4, -3}}},  // its height does not count
+        {{0, 0, 8}, 5, std::array{Vec2{-3, 4}, Vec2{3, 4}}},   // x and z
+        {{10, 0, 0}, 5, std::array{Vec2{5, 0}, Vec2{5, 0}}},   // touching
+        {{11, 0, 0}, 5, std::nullopt},                         // too far apart
+        {{4, 0, 0}, 5, std::nullopt},                          // closer than the smaller radius
+        {{3, 0, 0}, 1.5f, std::nullopt},                       // inside the other
+        {{0, 0, 0}, 5, std::nullopt},                          // one centre
+    };
+    for (const auto& [position, radius, expected] : cases) {
+        const auto crossing = PathGraph::SearchIntersection(centre, node(position, radius));
+        ASSERT_EQ(crossing.has_value(), expected.has_value()) << position.x << "," << position.z;
+        if (!expected) continue;
+        for (int i = 0; i < 2; ++i) EXPECT_LT(glm::distance((*crossing)[i], (*expected)[i]), 1e-4f) << position.x << " " << i;
     }
 }
 

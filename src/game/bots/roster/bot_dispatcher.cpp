@@ -66,6 +66,7 @@ void BotDispatcher::OnFirstFrame() {
                           [this](const TankLeftTheGame& leaver) { m_allBots.Erase(leaver.playerId); });
     Dispatcher::Subscribe(EventId::BattleStart, *this, [this] { m_battleStarted = true; });
     Dispatcher::Subscribe(EventId::StartUnitsSpawn, *this, [this] {
+        m_logger->Log("Start bots spawn, isMaster: {}", Rooms().IsMaster() ? "True" : "False");
         m_isSpawnDue = true;
         StartSpawning();
     });
@@ -114,16 +115,27 @@ Routine BotDispatcher::CheckIfBotsRequired() {
             // Another client may have been the master for a while meanwhile, and made some of them.
             if (!m_botTest && PlayerCount() >= most) break;
             // The teams are kept even.
-            if (number < planned || PlayerCount() % 2 != 0) CreateNextBot();
+            if (number == planned && PlayerCount() % 2 == 0) {
+                m_logger->Log("остался еще 1 бот, но команды равны - не спавним: totalVehicles = {}", PlayerCount());
+                break;
+            }
+            CreateNextBot();
         }
-        if (planned == 0 && PlayerCount() % 2 != 0 && PlayerCount() < most) CreateNextBot();
-        m_logger->Log("Spawn last bot! maxPlayers: {}, totalVehicles: {}, botsAlreadyInRoom: {}, new bots: {}",
-                      m_serverOptions->maxPlayers, PlayerCount(), m_allBots.size(), planned);
+        LogSpawned("Spawn last bot! ", planned);
+        if (planned == 0 && PlayerCount() % 2 != 0 && PlayerCount() < most) {
+            LogSpawned("Spawn bot! ", planned);
+            CreateNextBot();
+        }
     }
     m_botsIsSpawned = true;
     m_waitingForBotsInProgress = false;
     // Those made after the order to spawn have missed it.
     if (m_isSpawnDue && !m_battleStarted) StartSpawning();
+}
+
+void BotDispatcher::LogSpawned(std::string_view lead, int planned) const {
+    m_logger->Log("{}maxPlayers: {}, totalVehicles: {}, botsAlreadyInRoom: {}, new bots: {}", lead, m_serverOptions->maxPlayers,
+                  PlayerCount(), m_allBots.size(), planned);
 }
 
 int BotDispatcher::PlayerCount() const {

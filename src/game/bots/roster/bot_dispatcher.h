@@ -79,6 +79,8 @@ private:
 
     void CheckOnStart();
     Routine CheckIfBotsRequired();
+    /// The line that closes a check: the room's size, its bots and how many the check planned.
+    void LogSpawned(std::string_view lead, int planned) const;
     int PlayerCount() const;
     int CountMissingBots() const;
     void CreateNextBot();

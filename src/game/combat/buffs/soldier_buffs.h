@@ -4,8 +4,7 @@
 
 namespace Orv {
 
-/// A buff that changes attributes for good, by the amounts of its level and upkeep, so that a clan's bonus acts as its level
-/// says. A record without figures of its own for that level falls back on its first level's.
+/// A buff that changes attributes for good, by the amounts of its record's first level whatever its own level and upkeep.
 class SimpleBuff : public virtual IBuff {
 public:
     SimpleBuff(IUnitBehaviour* creator, const Orv::BuffData& data, int level, bool isVip);
@@ -25,7 +24,7 @@ public:
 
 protected:
     /// What it adds to the unit's attributes: amounts, or shares of their base values.
-    virtual Settings Changes() const { return m_settings.Count() == 0 ? m_data.Settings() : m_settings; }
+    virtual Settings Changes() const { return m_data.Settings(); }
 
     Handle<Broker> m_broker;
 
@@ -63,9 +62,6 @@ public:
     bool NeedCallOnUpdate() const override { return true; }
     void ApplyBuff(Settings& unitSettings) override;
     void OnUpdate() override;
-
-protected:
-    Settings Changes() const override { return BuffData().Settings(); }
 
 private:
     float m_remainTime = 0;  ///< Seconds.

@@ -8,9 +8,11 @@
 #include "engine/scene/world.h"
 #include "game/clans/clan_visual_settings.h"
 #include "game/combat/placeables/placeable_consumable.h"
+#include "game/contracts/effects/effect_request.h"
 #include "game/contracts/vehicles/i_movable.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/effects/progress/progress_effects.h"
+#include "game/effects/sound/unit/sound_settings_simple.h"
 #include "game/foundation/geometry/areas.h"
 #include "game/foundation/geometry/plane_vectors.h"
 
@@ -149,7 +151,10 @@ void PlaceableConsumableModel::Describe(Fields& fields) {
 }
 
 void PlaceableConsumableModel::OnCreated() {
-    for (EffectPositioner& effect : m_activateEffects) effect.CheckPoints(Owner());
+    for (EffectPositioner& effect : m_activateEffects) {
+        if (effect.effect.target == EffectTarget::Impact) effect.CheckPoints(Owner());
+    }
+    m_sounds = Owner().GetComponent<SoundSettingsSimple>();
 }
 
 Vec3 PlaceableConsumableModel::Up() const {
@@ -244,6 +249,7 @@ Routine PlaceableConsumableModel::SwitchGroups(bool isView, std::function<void()
 
 void PlaceableConsumableModel::ToActivate() {
     for (EffectPositioner& effect : m_activateEffects) effect.Play(false, true);
+    if (m_sounds) m_sounds->Reaction(Message::EffectRequest, EffectRequest{.target = EffectTarget::Impact}.ToParameters());
 }
 
 void PlaceableConsumableModel::ToRemove(std::function<void()> done) {

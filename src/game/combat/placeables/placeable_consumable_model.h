@@ -20,6 +20,7 @@ class EffectWithProgressViewAndHide;
 class FlagOfClan;
 class IUnitBehaviour;
 class PlaceableConsumable;
+class SoundSettingsSimple;
 
 /// A part of a device's model that finds the ground under a candidate point.
 class PlaceableBySurface : public Component {
@@ -123,6 +124,7 @@ private:
     Handle<FlagOfClan> m_flag;
     std::vector<Handle<MaterialChangerByTeam>> m_materialChangers;
     std::vector<EffectPositioner> m_activateEffects;
+    Handle<SoundSettingsSimple> m_sounds;  ///< Its own, for the sound of its activation.
     std::vector<EffectOrder> m_effects;
     std::vector<EffectOrder> m_effectsByImpact;  ///< Drawn at the impact radius.
     RoutineHandle m_switching;

@@ -140,8 +140,6 @@ void MainData::OnReturnFromBattle() {
 Routine MainData::RequestHangar() {
     co_await Until([this] { return m_profile->Inited(); });
     Event(Message::LayoutRequest, {BKPage::Hangar});
-    // The day's bonus greets a new player too, on entering the hangar for the first time and not only after the first battle.
-    m_profile->CheckDaily();
 }
 
 }  // namespace Orv

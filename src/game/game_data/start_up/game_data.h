@@ -2,6 +2,7 @@
 
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/foundation/bus/mono_sender_base.h"
+#include "game/foundation/launch_settings.h"
 
 namespace Http {
 class Manager;
@@ -29,7 +30,6 @@ class IProfile;
 class ISceneManager;
 class IUI;
 class UnitsDB;
-struct LaunchSettings;
 
 /// The product without the flags of its store.
 constexpr Game ClearGameFlags(Game game) {
@@ -76,9 +76,14 @@ private:
     Routine TellOfFilesSetAside();
     /// What the box of damaged files tells, empty when nothing was damaged, and its title.
     std::pair<std::string, std::string> DamageTold() const;
-    /// After a damaged settings file, takes back the soldier whom the embedded server knows as this machine's.
-    void FindLastGuest();
+    /// After a damaged or missing settings file, takes back the soldier whom the embedded server knows as this machine's,
+    /// or notes who he is when he signs in by e-mail.
+    void FindMachineSoldier();
+    /// What the box tells of a settings file that was damaged or missing, empty when it was neither.
+    std::string SettingsLossTold() const;
     Routine ReceiveServerData();
+    /// Logs why the server could not be reached and asks whether to try again.
+    void TellUnreachable(const std::string& error);
     /// Null, after its message box, when it cannot be made.
     std::shared_ptr<Http::Request> MakeOptionsRequest() const;
     /// These two show the fitting message box when they answer false.
@@ -99,8 +104,8 @@ private:
     Game m_currentGame = Game::Undefined;
     bool m_isReceiving = false;
     bool m_importantUpdate = false;
-    bool m_isGuestFoundAgain = false;
-    std::string m_recordRecovery;  ///< How the server brought back a record of the player that it could not read.
+    MachineSoldier m_machineSoldier;  ///< Whom a start that lost its settings found; empty when it lost none.
+    std::string m_recordRecovery;     ///< How the server brought back a record of the player that it could not read.
     std::string m_marketURL;
 
     LaunchSettings* m_launch = nullptr;

@@ -1,3 +1,4 @@
+#include "engine/http/http_client.h"
 #include "engine/rooms/room_client.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
@@ -62,28 +63,37 @@ void GameData::StartInit() {
         return CriticalError(
             Format(m_localization->Localize("UI_MB_ProfileFilesUnusable"), m_launch->dataFolder.string(), reason));
     }
-    if (m_launch->isSigningKeyMissing) {
-        return CriticalError(
-            Format(m_localization->Localize("UI_MB_SigningKeyMissing"), m_launch->serverUrl, m_launch->signingKeyFile.string()));
-    }
     Start(ReceiveServerData());
+}
+
+std::string GameData::SettingsLossTold() const {
+    const std::string& storeDamage = m_store->DamageSetAside();
+    const std::string file = m_store->File().string();
+    const bool isGuestFound = !m_machineSoldier.device.empty();
+    if (!storeDamage.empty()) {
+        const char* key = isGuestFound ? "UI_MB_SettingsSetAsideGuestFound" : "UI_MB_SettingsSetAside";
+        return Format(m_localization->Localize(key), file, storeDamage);
+    }
+    if (m_machineSoldier.nickName.empty()) return "";
+    const char* key = isGuestFound ? "UI_MB_SettingsMissingGuestFound" : "UI_MB_SettingsMissingSignIn";
+    return Format(m_localization->Localize(key), file, m_machineSoldier.nickName);
 }
 
 std::pair<std::string, std::string> GameData::DamageTold() const {
     std::vector<std::string> told;
-    const std::string& storeDamage = m_store->DamageSetAside();
+    const char* title = "UI_MB_FileSetAside_Title";
     if (!m_launch->areProfileFilesUnusable && !m_launch->profileFileProblem.empty()) {
         told.push_back(Format(m_localization->Localize("UI_MB_ProfileSetAside"), m_launch->profileFile.string(),
                               m_launch->profileFileProblem));
-    } else if (!storeDamage.empty()) {
-        const char* key = m_isGuestFoundAgain ? "UI_MB_SettingsSetAsideGuestFound" : "UI_MB_SettingsSetAside";
-        told.push_back(Format(m_localization->Localize(key), m_store->File().string(), storeDamage));
+    } else if (std::string lost = SettingsLossTold(); !lost.empty()) {
+        if (m_store->DamageSetAside().empty()) title = "UI_MB_SettingsMissing_Title";
+        told.push_back(std::move(lost));
     }
-    const bool isAnyFileAside = !told.empty();
+    if (told.empty()) title = "UI_MB_RecordDamaged_Title";
     for (const auto& [way, key] : kRecordRecoveryTexts) {
         if (m_recordRecovery == way) told.push_back(m_localization->Localize(key));
     }
-    return {Join(told, "\n\n"), isAnyFileAside ? "UI_MB_FileSetAside_Title" : "UI_MB_RecordDamaged_Title"};
+    return {Join(told, "\n\n"), title};
 }
 
 Routine GameData::TellOfFilesSetAside() {
@@ -101,13 +111,13 @@ Routine GameData::TellOfFilesSetAside() {
         Pack(MessageBoxMessage{.type = MessageBoxType::Notification, .title = title, .text = text, .accept = "UI_Ok"}));
 }
 
-void GameData::FindLastGuest() {
-    if (m_store->DamageSetAside().empty() || !m_launch->findLastGuest || !m_profile->AppGUID().empty()) return;
-    const std::string device = m_launch->findLastGuest();
-    if (device.empty()) return;
-    m_logger->Log("The settings file was damaged; the embedded server's last guest plays on");
-    m_profile->SetAppGUID(device);
-    m_isGuestFoundAgain = true;
+void GameData::FindMachineSoldier() {
+    // A device id that the settings still hold is this machine's already; without one, the embedded server may know him.
+    if (!m_launch->findMachineSoldier || !m_profile->AppGUID().empty()) return;
+    m_machineSoldier = m_launch->findMachineSoldier();
+    if (m_machineSoldier.device.empty()) return;
+    m_logger->Log("The settings file was damaged or missing; this machine's last soldier plays on");
+    m_profile->SetAppGUID(m_machineSoldier.device);
 }
 
 Routine GameData::WarnWhenSettingsAreNotKept() {
@@ -128,7 +138,15 @@ Routine GameData::ReceiveServerData() {
     if (std::exchange(m_isReceiving, true))
         co_return m_logger->Warning("Server data already started! Break double start coroutine!");
     co_await While([this] { return m_http->server.empty(); });
-    FindLastGuest();
+    if (m_launch->isSigningKeyMissing) {
+        // A server that cannot be reached at all is what is wrong first; its key matters once it answers.
+        const auto exchange = m_world->Get<Engine::HttpClient>().Send({.url = m_http->server + "/options/photon"});
+        co_await Until([exchange] { return exchange->isDone; });
+        if (exchange->statusCode == 0) co_return TellUnreachable(exchange->error);
+        co_return CriticalError(
+            Format(m_localization->Localize("UI_MB_SigningKeyMissing"), m_launch->serverUrl, m_launch->signingKeyFile.string()));
+    }
+    FindMachineSoldier();
     const auto request = MakeOptionsRequest();
     if (!request) co_return;
     co_await Http::Manager::StartAsyncRequest(request, nullptr, nullptr, 1);
@@ -166,13 +184,7 @@ std::shared_ptr<Http::Request> GameData::MakeOptionsRequest() const {
 
 bool GameData::CheckAnswer(const Http::Response& response) {
     if (response.IsNetworkError()) {
-        m_httpLogger->Error(response.Error());
-        m_isReceiving = false;
-        m_ui->Reaction(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Reconnect,
-                                                                   .title = "UI_MB_CriticalError",
-                                                                   .text = "UI_MB_RetryConnectQuestion",
-                                                                   .accept = "UI_Yes",
-                                                                   .cancel = "UI_No"}));
+        TellUnreachable(response.Error());
     } else if (response.HaveErrors()) {
         const RefusalTexts texts = TextsOf(response, *m_localization);
         m_logger->Warning("Error from server {}", response.ServerError());
@@ -180,6 +192,16 @@ bool GameData::CheckAnswer(const Http::Response& response) {
         CriticalError(texts.shown);
     }
     return !response.HaveErrors();
+}
+
+void GameData::TellUnreachable(const std::string& error) {
+    m_httpLogger->Error(error);
+    m_isReceiving = false;
+    m_ui->Reaction(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::Reconnect,
+                                                               .title = "UI_MB_CriticalError",
+                                                               .text = "UI_MB_RetryConnectQuestion",
+                                                               .accept = "UI_Yes",
+                                                               .cancel = "UI_No"}));
 }
 
 Routine GameData::PreloadBundlesAsync(Json location) {

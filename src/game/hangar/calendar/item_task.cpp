@@ -8,6 +8,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/theme.h"
+#include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -138,6 +139,15 @@ void ItemTask::ShowRewards() const {
     }
 }
 
+bool ItemTask::FocusReward() const {
+    if (!m_content || m_content->Status() != Status::Completed) return false;
+    // It became the card's main action after the window had counted its controls.
+    BKGUEInput::AddController(*m_actionButton);
+    m_actionButton->AddSelectable();
+    m_actionButton->JoyFocus();
+    return true;
+}
+
 void ItemTask::UpdateActionButton() const {
     const Status status = m_content->Status();
     const bool isCompleted = status == Status::Completed;
@@ -147,6 +157,8 @@ void ItemTask::UpdateActionButton() const {
                                 : status == Status::Awarded ? "UI_Task_Refresh"
                                                             : "UI_Task_Replace");
     button.EnableWidget("Ready", isCompleted);
+    // A reward waiting to be taken is what the player came for, so Enter takes it.
+    m_actionButton->focusFirst = isCompleted;
     m_hgroup2->SetActive(!isCompleted);
 
     const std::optional<CurrencyValue> price = m_taskManager->UpdatePrice(*m_content);

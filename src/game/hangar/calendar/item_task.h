@@ -22,6 +22,8 @@ public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
     void KelEventHandler(KelEvent e, const KelParams& param) override;
+    /// Gives the keys' focus to the Collect of a task whose reward waits, which is what Enter then takes; false when none waits.
+    bool FocusReward() const;
 
 private:
     void OnStart() override;

@@ -9,6 +9,7 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/daily_bonus.h"
+#include "game/hangar/calendar/item_task.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
@@ -80,6 +81,11 @@ void WndCalendar::OnChildSelect(const KelViewEventArgs& e, bool selected) {
 void WndCalendar::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
     if (e == KelAnimationEvent::Open && m_contCalendar == &controller && m_today)
         ScrollToCard(*m_sRectDaily, m_today->View().Rect());
+    // The tasks come into sight after the window opened, and a reward waiting among them is what Enter takes.
+    if (e != KelAnimationEvent::Open || m_contTasks != &controller) return;
+    for (const auto& [slot, card] : m_taskCards) {
+        if (const auto* task = dynamic_cast<const ItemTask*>(card.Get()); task && task->FocusReward()) return;
+    }
 }
 
 void WndCalendar::OnViewClose() {

@@ -44,6 +44,7 @@ private:
     Handle<Engine::Camera> m_camera;
     Vec3 m_tentacleOffset{0};  ///< In the parent's space.
     bool m_tentacleVisible = false;
+    bool m_isTopStyle = false;  ///< The label hangs below the node, in the row above the weapon.
 };
 
 }  // namespace Orv

@@ -24,7 +24,6 @@
 namespace Orv {
 namespace {
 
-constexpr int kBackButton = 100;
 constexpr float kMostSideTilt = 0.3f;
 constexpr float kMostSideTurn = 0.45714286f;
 
@@ -172,7 +171,6 @@ void WndWeaponUpgrades::SetCameraOffset(WeaponModuleType kind, bool reset) {
 }
 
 void WndWeaponUpgrades::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button && e.Index() == kBackButton) return m_pages->NavigateBack();
     if (e.Item() != KelItem::WeaponModule) return;
     m_currentModule = static_cast<WeaponModuleType>(e.Index() + 1);
     m_ui->SetCurrentEntityType(EntityType::WeaponModule);

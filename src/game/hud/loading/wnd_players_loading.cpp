@@ -67,12 +67,26 @@ void WndPlayersLoading::UpdateEventHandler(KelUpdateType type) {
 }
 
 void WndPlayersLoading::ShowWaitingTime() {
-    // The count of seconds stops at 1 when the room closes, and the bots then take their seats.
-    const bool isClosed = Rooms().RoomProperty(RoomKey::kStage) == Value(static_cast<int>(Stage::Battle));
+    SetWidget("Waiting", m_localization->Localize(WaitingText(), SecondsToClose()));
+}
+
+bool WndPlayersLoading::IsRoomClosed() {
+    return Rooms().RoomProperty(RoomKey::kStage) == Value(static_cast<int>(Stage::Battle));
+}
+
+int WndPlayersLoading::SecondsToClose() {
+    // The count of seconds stops at 1 when the room closes.
     const Value left = Rooms().RoomProperty(RoomKey::kCloseTime);
-    const int seconds = left.Is<int>() && !isClosed ? left.Get<int>() : 0;
-    SetWidget("Waiting", seconds > 0 ? m_localization->Localize("UI_WaitingForPlayersFor", seconds)
-                                     : m_localization->Localize("UI_BattleStarting"));
+    return left.Is<int>() && !IsRoomClosed() ? left.Get<int>() : 0;
+}
+
+std::string_view WndPlayersLoading::WaitingText() const {
+    // Each stage is told once, as it comes: the room's wait for players, the bots' arrival, then the deployment that
+    // the spawn of the player's own soldier begins.
+    const SharedPlayer me = m_mainData->PlayerListInfo()->MyPlayer();
+    if (me && me->CurrentUnit()) return "UI_BattleStarting";
+    if (IsRoomClosed()) return "UI_BotsTakeSeats";
+    return SecondsToClose() > 0 ? "UI_WaitingForPlayersFor" : "UI_WaitingForPlayers";
 }
 
 void WndPlayersLoading::KelEventHandler(KelEvent e, const KelParams& param) {

@@ -36,8 +36,11 @@ private:
 
     void CreateItems(const Column& column, std::string_view prefix, bool isOwn);
     void UpdatePlayers();
-    /// How long the room waits for more players before bots take the free seats.
+    /// What the room waits for now: more players, the bots, or the soldiers' deployment.
     void ShowWaitingTime();
+    static bool IsRoomClosed();
+    static int SecondsToClose();
+    std::string_view WaitingText() const;
     void RemoveLeftPlayers(const OrderedMap<int, bool>& present);
     void SwapSides(const OrderedMap<int, bool>& present);
     void AddNewPlayerItems(const PlayerList& players, bool isOwn);

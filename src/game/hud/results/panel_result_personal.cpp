@@ -99,10 +99,18 @@ void PanelResultPersonal::StartBar() {
     KelDebug::Log(KelDebug::Source::Temp, "EXP {0}->{1}; {2}->{3} {4}", m_previousExp, current, m_startStep, m_endStep,
                   m_profile->IsMaxLevel());
     if (m_profile->IsMaxLevel() && m_startStep == m_endStep) m_bar->Owner().SetActive(false);
-    m_bar->SetWidget("Gain", m_localization->Localize("UI_ExperienceGained", m_tools->CurrencyFormat(current - m_previousExp)));
+    m_bar->SetWidget("Gain", m_localization->Localize("UI_ExperienceGained", m_tools->CurrencyFormat(BattleExperience())));
     m_bar->EnableWidget("Animated", current != m_previousExp);
     if (m_anim) m_anim->Enable(true);
     BeginStep();
+}
+
+Decimal PanelResultPersonal::BattleExperience() const {
+    // The bar starts where the last result left it, so it also fills with what came between, such as a task's reward; the
+    // figure tells only what this battle gave.
+    const std::vector<CurrencyValue>& earned = (m_stat->isVip ? m_stat->premium : m_stat->normal).earned;
+    const auto experience = std::ranges::find(earned, CurrencyType::Exp, &CurrencyValue::Type);
+    return experience != earned.end() ? experience->Amount() : Decimal(m_stat->CurrentExp() - m_previousExp);
 }
 
 void PanelResultPersonal::BeginStep() {

@@ -36,6 +36,8 @@ private:
     void OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) override;
 
     void StartBar();
+    /// What this battle gave in experience, in the column that applies to the player.
+    Decimal BattleExperience() const;
     void BeginStep();
     void FillStep();
     void OnStepFilled();

@@ -73,7 +73,7 @@ void WndUnitSelection::Init() {
     m_tools->PlaySound(sound);
     EnableWidget("Line2", IsChoosing());
     // The room's clock, which the battle is measured on, runs from its opening, before the first soldier is chosen.
-    EnableWidget("ClockNote", m_cause == WindowShowCause::UnitSelectionFirst);
+    EnableWidget("Note", m_cause == WindowShowCause::UnitSelectionFirst);
     LayOutForCause();
     CreateSets();
     UpdatePlayers();

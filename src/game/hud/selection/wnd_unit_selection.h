@@ -46,6 +46,8 @@ private:
 
     int UnitOfSet(int set) const;
     void CreateSets();
+    /// Says so when the set that the player plays by preference has no lives left and another takes its place.
+    void TellOfReplacedSet(int chosen);
     void ShowSet(int set);
     void ShowCountdown(int seconds) const;
     void CountDown();

@@ -1,6 +1,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/core/clock.h"
+#include "engine/core/text.h"
 #include "game/battle/flow/unit_select_controller.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -40,9 +41,20 @@ void WndUnitSelection::CreateSets() {
         }
     }
     if (!chosen) return;
+    TellOfReplacedSet(chosen->index);
     // A countdown may run out before the item has opened and clicked itself.
     if (m_bottomPart->IsActive()) ShowSet(chosen->index);
     chosen->clickAfterOpen = true;
+}
+
+void WndUnitSelection::TellOfReplacedSet(int chosen) {
+    // The automatic choice takes the same set, so without this line a player would go on with another soldier unawares.
+    const int preferred = std::max(ui->FavoriteSet(), 0);
+    if (m_cause != WindowShowCause::UnitSelection || chosen == preferred) return;
+    if (preferred >= std::ssize(m_mainData->State().installedUnitsOrder)) return;
+    if (m_unitSelectController->GetUnitLifes(UnitOfSet(preferred)) > 0) return;
+    SetWidget("Note", Format(m_localization->Localize("UI_SetHasNoLives"), preferred + 1, chosen + 1));
+    EnableWidget("Note");
 }
 
 void WndUnitSelection::ShowSet(int set) {

@@ -22,10 +22,15 @@ void WndBattleScoreOfCommand::Init() {
 
 void WndBattleScoreOfCommand::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e == KelEvent::UnitBattleGot) Init();
-    if (e != KelEvent::ScoreUpdate) return;
+    // A new soldier starts the bar again, but the battle's score does not start again with it: the next score comes
+    // only when the soldier has joined, which can take a while after the choice.
+    if (e == KelEvent::UnitBattleGot) return m_scores ? ShowScore(*m_scores) : Init();
+    if (e == KelEvent::ScoreUpdate) ShowScore(TeamScoresMessage::FromValues(param.GetParam()));
+}
+
+void WndBattleScoreOfCommand::ShowScore(const TeamScoresMessage& scores) {
+    m_scores = scores;
     const int own = m_mainData->PlayerListInfo()->MyTeam() == 0 ? 0 : 1;
-    const TeamScoresMessage scores = TeamScoresMessage::FromValues(param.GetParam());
     ShowScore(scores.byTeam[own], scores.byTeam[OtherTeam(own)]);
 }
 

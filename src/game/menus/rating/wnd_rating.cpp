@@ -110,6 +110,7 @@ void WndRating::Init() {
         if (KelWidget* frame = m_scrollBar->GetWidget("JoyFrame")) frame->Owner().SetLocalScale(Vec3(0));
     }
     if (m_doAnimate) ShowList();
+    ShowOwnBack();
 }
 
 void WndRating::KelEventHandler(KelEvent e, const KelParams& param) {
@@ -163,7 +164,6 @@ void WndRating::ChangeTab1(int index) {
 
 void WndRating::ButtonBack() {
     if (m_type == RequestScoresType::EndBattle || !m_isListData) return m_pages->NavigateBack();
-    m_isListData = false;
     HideList();
 }
 
@@ -176,9 +176,18 @@ void WndRating::ShowList() {
     m_listCont->CanvasGroup().SetTakesPointer(true);
     if (Scrollbar* bar = m_scrollC->Bar(kVertical)) bar->SetIsInteractable(true);
     m_btnMore->View().Disable();
+    ShowOwnBack();
+}
+
+void WndRating::ShowOwnBack() {
+    const bool isShown = m_type == RequestScoresType::EndBattle || m_isListData;
+    if (KelController* back = GetChild(KelItem::Button, kBackButton)) back->Owner().SetActive(isShown);
+    m_top->EnableWidget("Text", isShown);
 }
 
 void WndRating::HideList() {
+    m_isListData = false;
+    ShowOwnBack();
     m_listCont->View().Disable();
     View().PlayAnimation(KelAnimationEvent::Custom5);
     if (Scrollbar* bar = m_scrollC->Bar(kVertical)) bar->SetIsInteractable(false);
@@ -205,7 +214,6 @@ void WndRating::UpdateUI() {
         m_panelTournament->View().Enable();
         if (m_isListData) HideList();
         m_btnMore->View().Disable();
-        m_isListData = false;
         return;
     }
     m_isListData ? ShowList() : m_btnMore->View().Enable();

@@ -52,6 +52,9 @@ private:
     void ButtonBack();
     void ShowList();
     void HideList();
+    /// Shows the window's own way back only where it does what the top panel's does not: after a battle, which has no top
+    /// panel, and from the whole list to the summary.
+    void ShowOwnBack();
     void Clear();
     void UpdateUI();
     void UpdateList();

@@ -1,6 +1,7 @@
 #include "game/menus/settings/wnd_settings.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/layout/line_layout.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_options.h"
@@ -20,6 +21,9 @@ constexpr int kQuitButton = 99;
 constexpr int kAcceptButton = 100;
 constexpr int kLayoutEditorButton = 111;
 
+constexpr float kHeadingRow = 80;      ///< Canvas units by which the frame's title pushes its body down.
+constexpr float kBelowTopPanel = 112;  ///< From the screen's top to a hangar page: the top panel's 80 and the edge.
+
 }  // namespace
 
 void WndSettings::Describe(Fields& fields) {
@@ -29,6 +33,7 @@ void WndSettings::Describe(Fields& fields) {
     fields.Required("panelTabs", m_panelTabs);
     fields.Required("frame", m_frame);
     fields.Required("body", m_body);
+    fields.Optional("heading", m_heading);
 }
 
 void WndSettings::Init() {
@@ -42,11 +47,19 @@ void WndSettings::Init() {
 }
 
 void WndSettings::DressForHangar() {
-    // The top panel has the tabs, so their row makes way for it.
-    const Vec2 tabsRow(0, 80);
-    m_frame->SetOffsetMax(m_frame->OffsetMax() - tabsRow);
-    m_body->SetOffsetMax(m_body->OffsetMax() + tabsRow);
+    // The top panel names the page and has its tabs, so the frame's title goes and the body's column closes over the hidden
+    // tabs. What is left hangs from the top panel, as every page of the hangar does, rather than in the middle of the screen.
     m_panelTabs->Owner().SetActive(false);
+    for (const auto& part : m_heading) part->SetActive(false);
+    const auto* column = m_body->Owner().GetComponent<ColumnLayout>();
+    const float tabsRow = m_panelTabs->Rect().Height() + (column ? column->Spacing() : 0);
+    const float headingRow = m_heading.empty() ? 0 : kHeadingRow;
+    const float height = m_frame->Height() - tabsRow - headingRow;
+    m_frame->SetAnchors({0.5f, 1}, {0.5f, 1});
+    m_frame->SetPivot({0.5f, 1});
+    m_frame->SetSize(kVertical, height);
+    m_frame->SetAnchoredPosition({0, -kBelowTopPanel});
+    m_body->SetOffsetMax(m_body->OffsetMax() + Vec2(0, headingRow));
 }
 
 void WndSettings::DressForBattle() {

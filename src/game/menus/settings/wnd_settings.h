@@ -27,6 +27,8 @@ private:
     Handle<PanelTabs> m_panelTabs;
     Handle<RectTransform> m_frame;
     Handle<RectTransform> m_body;
+    /// The frame's own title, its line and its mark; in the hangar the top panel names the page instead.
+    std::vector<Handle<SceneObject>> m_heading;
 };
 
 }  // namespace Orv

@@ -2,6 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/controls/selectable.h"
+#include "engine/canvas/events/focus.h"
 #include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -75,8 +77,13 @@ void InputController::OnFirstFrame() {
     });
 }
 
-/// Tab or an arrow in a screen hands the focus to the keys; the mouse takes it back.
 void InputController::OnFrame() {
+    HandFocusOver();
+    m_focusBefore = m_canvas->Focus().Current();
+}
+
+/// Tab or an arrow in a screen hands the focus to the keys; the mouse takes it back.
+void InputController::HandFocusOver() {
     using Engine::Key;
     const Input& input = *m_keys;
     if (m_navigatesByKeys) {
@@ -95,8 +102,15 @@ void InputController::OnFrame() {
     if (!isNavigating) return;
     m_navigatesByKeys = true;
     SetControlsType(ControlsType::Gamepad);
-    // The keys enter a screen at the first stop of its cycle; Shift+Tab enters it from the other end, at the last.
-    if (input.WentDown(Key::Tab) && input.IsShiftHeld()) m_canvas->Focus().Step(true);
+    if (!input.WentDown(Key::Tab)) return;
+    // Tab steps on from what the mouse had put the focus on, through the whole screen that the keys now reach, and not only
+    // through its fields as the mouse's screen did; with nothing in focus it enters at the first stop, Shift+Tab at the last.
+    if (m_focusBefore) {
+        m_canvas->Focus().Set(m_focusBefore.Get());
+        m_canvas->Focus().Step(input.IsShiftHeld());
+    } else if (input.IsShiftHeld()) {
+        m_canvas->Focus().Step(true);
+    }
 }
 
 bool InputController::IsMobile() const {

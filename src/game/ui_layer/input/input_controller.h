@@ -8,6 +8,7 @@
 namespace Engine {
 class CanvasSystem;
 class Input;
+class Selectable;
 class Window;
 }  // namespace Engine
 
@@ -48,6 +49,7 @@ private:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void HandFocusOver();
 
     void OnButton(const Parameters& parameters);
     void OnAxis(const Parameters& parameters);
@@ -58,7 +60,8 @@ private:
     std::vector<Axis> m_axisesEnums;  ///< Sent as 0 whenever control changes hands.
     bool m_forceGamepad = false;
     bool m_navigatesByKeys = false;
-    bool m_wasOnScreen = false;  ///< In the last frame a screen needed the cursor.
+    Handle<Engine::Selectable> m_focusBefore;  ///< The canvas's focus at the end of the last frame, before this one's keys.
+    bool m_wasOnScreen = false;                ///< In the last frame a screen needed the cursor.
 
     std::set<ButtonKey> m_denyButtons;
     std::set<Axis> m_denyAxises;

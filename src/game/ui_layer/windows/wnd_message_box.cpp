@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kSellSound = 20;
 constexpr float kTwoPricesShift = -108;  ///< Brings the pair to the middle.
+/// The boxes whose OK gives up the game or the battle, where the answer that keeps it holds the focus.
+constexpr MessageBoxType kSafeInCancel[] = {MessageBoxType::Quit, MessageBoxType::QuitToHangar};
 
 // The steps of the template's Open sets that put things in their places.
 constexpr int kPlaceStep = 1;
@@ -72,6 +74,15 @@ void WndMessageBox::OnSetup(const KelParams& param) {
     m_accept->SetWidget("Text", box.accept.value_or(param.IsEmpty() ? "" : "UI_OK"));
     m_cancel->SetWidget("Text", box.cancel.value_or(""));
     if (!box.cancel) ShowOneButton();
+    // So that one Enter, or a key pressed once too often, cannot end what the player meant to keep.
+    const bool isSafeInCancel = box.cancel && std::ranges::find(kSafeInCancel, m_type) != std::end(kSafeInCancel);
+    m_accept->focusFirst = !isSafeInCancel;
+    m_cancel->focusFirst = isSafeInCancel;
+    // The box took the focus for its main answer as it opened, before it was told what it asks.
+    if (isSafeInCancel) {
+        m_cancel->AddSelectable();
+        m_cancel->JoyFocus();
+    }
     ShowPrices(box);
     ShowParticulars(param);
 }

@@ -284,6 +284,22 @@ void PathGraph::CalculateNodesHeight(Physics& physics, float height) {
     }
 }
 
+std::optional<std::array<Vec2, 2>> PathGraph::SearchIntersection(const PathNode& nodeA, const PathNode& nodeB) {
+    const Vec2 a{nodeA.position.x, nodeA.position.z};
+    const Vec2 b{nodeB.position.x, nodeB.position.z};
+    const float distance = glm::distance(a, b);
+    const float ra = nodeA.radius;
+    const float rb = nodeB.radius;
+    if (distance > ra + rb || distance < std::min(ra, rb) || distance < std::abs(ra - rb) || distance <= 0) return std::nullopt;
+    // From A along the line of centres to the chord that joins the two crossings, then half the chord to either side.
+    const float along = (ra * ra - rb * rb + distance * distance) / (2 * distance);
+    const float half = std::sqrt(std::max(0.0f, ra * ra - along * along));
+    const Vec2 axis = (b - a) / distance;
+    const Vec2 chord = a + axis * along;
+    const Vec2 across{-axis.y, axis.x};
+    return std::array{chord + across * half, chord - across * half};
+}
+
 PathNode* PathGraph::Nearest(Vec3 position) const {
     PathNode* nearest = nullptr;
     float best = kLargest;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/component.h"
 #include "game/contracts/vehicles/i_path_graph.h"
 
@@ -81,6 +83,9 @@ public:
     void CalculateNodesHeight(Physics& physics, float height);
     const std::vector<Handle<PathNode>>& Nodes() const { return m_nodes; }
     const std::vector<PathNode*>& Links(int id) const { return m_links.at(id); }
+    /// Where the circles of two waypoints cross in the ground plane, as (x, z) pairs. None when they are farther apart than
+    /// their radii together, closer than the smaller radius, or when one circle lies inside the other.
+    static std::optional<std::array<Vec2, 2>> SearchIntersection(const PathNode& nodeA, const PathNode& nodeB);
 
     bool FindPath(Vec3 start, Vec3 finish, std::vector<PathGraphNode>& path) override;
     std::optional<PathGraphNode> GetNearestNode(Vec3 position) override;

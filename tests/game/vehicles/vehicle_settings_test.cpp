@@ -1,0 +1,68 @@
+#include "engine/storage/files.h"
+#include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/i_unit.h"
+#include "support/engine_temporary_folder.h"
+#include "support/vehicle_fixture.h"
+
+namespace Orv {
+namespace {
+
+using namespace Testing;
+
+constexpr Clamper kUpgradedDamage(9, 9, 9);
+
+/// The player's unit has an upgraded gun, and his vehicle does not turn of itself.
+class UpgradedStiffVehicle : public VehicleTest {
+protected:
+    std::string PrepareTank(IUnitBattle& unit) override {
+        unit.Settings().Add(Setting::Damage, kUpgradedDamage);
+        WriteWholeFile(m_overlay.Path() / "resources/Vehicles/StiffTank.json",
+                       R"({"base": "Vehicles/Tank", "components": {"SettingsContainer": {"settings": {"TurnSpeed": 0}}}})");
+        Get<Resources>().Files().Overlay(m_overlay.Path().string());
+        return "Vehicles/StiffTank";
+    }
+
+private:
+    TemporaryFolder m_overlay;
+};
+
+TEST_F(UpgradedStiffVehicle, OnlyThePlayersOwnTakesHisUpgradedUnitAndAnyOtherItsLoadoutAndTheCataloguesBase) {
+    EXPECT_EQ(tank->Settings()[Setting::Damage], kUpgradedDamage) << "the player's own unit, upgraded";
+    EXPECT_EQ(tank->Settings()[Setting::HP].Max(), kHitPoints);
+
+    UnitData data = loadout;
+    data.playerId = 977;
+    data.maxArmor = 700;
+    TankControllerBK& bot = SpawnVehicle(data, {20, 0.05f, 0}, ViewOwner::Room);
+    ASSERT_TRUE(bot.IsBot());
+    EXPECT_EQ(bot.Settings()[Setting::HP], Clamper(0, 700, 700)) << "from the loadout";
+    const Orv::Settings base = loadout.unitBattle->BaseSettings();
+    const Clamper expected = base.Contains(Setting::Damage) ? base[Setting::Damage] : Clamper(180, 180, 240);
+    EXPECT_EQ(bot.Settings()[Setting::Damage], expected) << "the catalogue's base, or else the template's";
+    EXPECT_NE(bot.Settings()[Setting::Damage], kUpgradedDamage);
+}
+
+TEST_F(UpgradedStiffVehicle, AZeroTurnSpeedBecomesItsMovingSpeedAndItStillSteers) {
+    EXPECT_EQ(tank->Settings()[Setting::TurnSpeed], tank->Settings().GetBase(Setting::MovingSpeed));
+    ASSERT_GT(tank->Settings()[Setting::TurnSpeed].Max(), 0);
+    Stick(Axis::Horizontal, 0.9f);
+    RunSeconds(1.5f);
+    EXPECT_GT(Yaw(), 3) << "it turns at its moving speed";
+}
+
+/// The player has bought a production of Adrenaline, which still runs as his vehicle joins the battle.
+class ProducedBuffVehicle : public VehicleTest {
+protected:
+    static constexpr int kAdrenaline = 321;
+    std::string PrepareTank(IUnitBattle& unit) override {
+        Get<IProfile>().SetBuyingBuffs({kAdrenaline});
+        return VehicleTest::PrepareTank(unit);
+    }
+};
+
+TEST_F(ProducedBuffVehicle, TheOwnTakesTheBuffsOfItsPlayersRunningProduction) {
+    EXPECT_TRUE(HasBuff(kAdrenaline));
+}
+
+}  // namespace
+}  // namespace Orv
