@@ -13,9 +13,11 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/hud/battle_window_setups.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/realtime/i_connector.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Testing {
@@ -124,7 +126,7 @@ std::optional<EndBattle> BattleTest::AwaitEnd() {
     std::optional<EndBattle> end;
     RunUntil([&] {
         for (const Parameters& request : heard.Of(Message::LayoutRequest)) {
-            if (request.Has<EndBattle>()) end = request.Get<EndBattle>();
+            if (auto outcome = SetupOf<EndBattleSetup>(request).outcome) end = std::move(outcome);
         }
         return end.has_value();
     });

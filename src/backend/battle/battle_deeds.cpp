@@ -12,23 +12,26 @@ namespace {
 constexpr double kMaxDamagePerHit = 10'000;
 constexpr int kMaxOdometer = 20'000;
 constexpr int kSecondsToTakePart = 60;
-/// Damage: a little more than the best of the seeded battles deal in a second, and more than a unit has in one life with
-/// all of its buffs.
+/// Damage: a little more than the strongest honest play deals in a second, and more than a unit has in one life with all of
+/// its buffs.
 constexpr double kMostDamagePerSecond = 40;
 constexpr double kMostHitPointsOfALife = 300;
+static_assert(kMostDamagePerSecond > kStrongDamagePerSecond);
+constexpr double kMostKillsPerSecond = 0.18;  ///< A little more than the strongest honest play's kills a second.
+static_assert(kMostKillsPerSecond > 1.0 / kStrongSecondsPerKill);
 /// Units in a room besides its players: the bots that fill its places.
 constexpr int kMostUnitsInARoom = 10;
 
 /// Above what the quickest weapon, the surest aim and the luckiest player do in a second, so that an honest report is never
-/// cut, and for what pays only a little above: the best of the seeded battles kill once in six seconds, and a base, twelve
-/// seconds of standing in it, is taken once or twice in a battle. What a battle's time allows of each deed is its rate times
-/// that time, rounded up.
+/// cut, and for what pays only a little above: the strongest honest play kills once in `kStrongSecondsPerKill` seconds, and
+/// a base, twelve seconds of standing in it, is taken once or twice in a battle. What a battle's time allows of each deed is its
+/// rate times that time, rounded up.
 struct DeedRate {
     DeedKind kind;
     double perSecond;
 };
 constexpr DeedRate kMostPerSecond[] = {
-    {DeedKind::Shot, 20},         {DeedKind::Hit, 30},           {DeedKind::Kill, 0.18},
+    {DeedKind::Shot, 20},         {DeedKind::Hit, 30},           {DeedKind::Kill, kMostKillsPerSecond},
     {DeedKind::Death, 0.5},       {DeedKind::Capture, 1.0 / 60}, {DeedKind::Defence, 1.0 / 60},
     {DeedKind::UseConsumable, 2}, {DeedKind::Detection, 2},      {DeedKind::SetUnit, 1},
 };

@@ -23,6 +23,11 @@ enum class DeedKind {
     Detection = 11
 };
 
+/// The strongest honest play, from the best of the seeded battles: a kill once in this many seconds, and this much damage in
+/// each second. A battle's ceilings stand a little above it, and the hour's and the day's pay is held to it.
+inline constexpr int kStrongSecondsPerKill = 6;
+inline constexpr double kStrongDamagePerSecond = 33;  ///< Hit points.
+
 /// One thing that a player's unit did.
 struct BattleEvent {
     DeedKind kind{};

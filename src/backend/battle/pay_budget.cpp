@@ -10,13 +10,10 @@ constexpr std::int64_t kHourSeconds = 3600;
 constexpr std::int64_t kDaySeconds = 24 * kHourSeconds;
 /// A long day of play, at the strongest: more than anybody plays without a break.
 constexpr int kHoursOfPlayADay = 12;
-/// The best of the seeded battles kill once in six seconds,
-constexpr int kStrongSecondsPerKill = 6;
-constexpr double kStrongDamagePerSecond = 33;  ///< and deal this many hit points of damage in each.
 /// What the budget keeps of the rating, beside the award's currencies.
 constexpr char kRating[] = "rating";
 
-/// A whole battle of a strong honest player: a kill every six seconds, the damage of the best, a base taken, and a victory.
+/// A whole battle of a strong honest player: its kills and its damage, a base taken, and a victory.
 BattleDeeds StrongBattle(int fullSeconds) {
     BattleDeeds deeds{.outcome = BattleOutcome::Victory, .seconds = fullSeconds, .played = 1};
     deeds.events.push_back({.kind = DeedKind::Hit, .damage = kStrongDamagePerSecond * fullSeconds});

@@ -4,6 +4,7 @@
 #include "game/contracts/economy/i_offers_controller.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hangar/start_up_setups.h"
 #include "game/contracts/hangar/tournament_award_setup.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/daily_bonus.h"
@@ -33,13 +34,13 @@ void Profile::LeaveLoader() {
     if (!m_state.licenseAccepted) return NextWindow({KelWindow::License});
     if (!NewUser() || isLoggedIn) return CheckBloc();
     m_isAtLogin = m_cameThroughLogin = true;
-    NextWindow({KelWindow::Login, PlayerName()});
+    NextWindow(LayoutOf(KelWindow::Login, LoginSetup{.guestName = PlayerName()}));
 }
 
 bool Profile::ReturnToLogin() {
     if (!m_cameThroughLogin || HasSide()) return false;
     m_isAtLogin = true;
-    NextWindow({KelWindow::Login, PlayerName()});
+    NextWindow(LayoutOf(KelWindow::Login, LoginSetup{.guestName = PlayerName()}));
     return true;
 }
 
@@ -69,7 +70,7 @@ void Profile::CheckDaily() {
     const std::shared_ptr<DailyAwards> awards = m_mainData->Rewards();
     if (!awards || awards->Obtained()) return;
     if (m_sceneManager->InBattle()) return m_logger->Error("Request for daily 'false' - player in battle!");
-    NextWindow({BKPage::DailyBonus, awards});
+    NextWindow(LayoutOf(LayoutRequestEvent{.page = BKPage::DailyBonus}, DailyBonusSetup{.awards = awards.get()}));
     awards->SetObtained(true);
 }
 

@@ -7,7 +7,7 @@
 
 namespace Orv {
 
-/// What the statistics window is set up with: the player's card. The layout request reads the same card as its `card`.
+/// What the statistics window is set up with: the player's card, which also tells the page whose statistics it shows.
 struct WndStatSetup {
     std::shared_ptr<PersonalStatistics> statistics;
 };

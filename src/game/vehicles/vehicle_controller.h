@@ -20,6 +20,7 @@ class EventInfo;
 struct EventInfo_U;
 struct PlayerDisconnected;
 struct BuffData;
+struct BuffStart;
 class IBaseDispatcher;
 class IBattleController;
 class IBuffDispatcher;
@@ -302,7 +303,7 @@ private:
     void OnButton(ButtonKey key, ButtonMode mode);
     void OnAxis(Axis axis, float value, const Parameters& parameters);
     void OnHitPointsChanged(const Parameters& change);
-    void OnBuffStart(const EventInfo_U& info);
+    void OnBuffStart(const BuffStart& start);
     void OnBuffStop(const EventInfo_U& info);
     void OnBlockBuffs(const EventInfo_U& info);
     void OnPlayerDisconnected(const PlayerDisconnected& gone);

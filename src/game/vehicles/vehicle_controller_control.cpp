@@ -1,6 +1,7 @@
 #include "game/combat/aiming/i_aiming_behaviour.h"
 #include "game/combat/aiming/vehicle_marker.h"
 #include "game/combat/buffs/battle_buff.h"
+#include "game/combat/buffs/buff_start.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/clans/clan.h"
@@ -31,9 +32,6 @@ constexpr std::pair<ButtonKey, int> kSlotOfKey[] = {
     {ButtonKey::Slot_1, 8}, {ButtonKey::Slot_2, 9}, {ButtonKey::Slot_3, 2}, {ButtonKey::Slot_4, 3}, {ButtonKey::Slot_5, 4}};
 /// Pulling the stick back further than this ends cruise control.
 constexpr float kCruiseControlBrake = -0.9f;
-/// A start of a buff without its fake flag is taken as fake.
-constexpr std::size_t kBuffStartFields = 7;
-
 int IntAt(const EventInfo_U& info, std::size_t index) {
     return info.objects.size() > index ? info.objects[index].Get<int>() : -1;
 }
@@ -115,22 +113,18 @@ std::optional<std::string_view> VehicleController::ClanObjection(const IConsumab
     return std::nullopt;
 }
 
-void VehicleController::OnBuffStart(const EventInfo_U& info) {
-    if (IntAt(info, 0) != PlayerID() || !m_buffDispatcher) return;
-    const int performer = IntAt(info, 1);
-    const int performerUnit = IntAt(info, 2);
-    const int buffId = IntAt(info, 3);
-    const int level = IntAt(info, 4);
-    const bool premium = info.objects.size() > 5 && info.objects[5].Get<bool>();
-    const bool fake = info.objects.size() < kBuffStartFields || info.objects[6].Get<bool>();
-    const BuffData* buff = m_dataContainer->FindBuff(buffId);
-    if (!buff) return m_logger->Error(*this, "OnBuffStart: got unknown buff {0}", buffId);
-    const bool added =
-        performerUnit == -1
-            ? m_buffDispatcher->AddBuff(m_buffController.get(), performer, buffId, level, premium, fake)
-            : m_buffDispatcher->AddBuff(m_buffController.get(), performer, performerUnit, buffId, level, premium, fake);
+void VehicleController::OnBuffStart(const BuffStart& start) {
+    if (start.receiverId != PlayerID() || !m_buffDispatcher) return;
+    const bool fake = start.isFake.value_or(true);
+    const BuffData* buff = m_dataContainer->FindBuff(start.buffId);
+    if (!buff) return m_logger->Error(*this, "OnBuffStart: got unknown buff {0}", start.buffId);
+    IBuffController* buffs = m_buffController.get();
+    const bool added = start.performerUnitId == -1
+                           ? m_buffDispatcher->AddBuff(buffs, start.performerId, start.buffId, start.level, start.isPremium, fake)
+                           : m_buffDispatcher->AddBuff(buffs, start.performerId, start.performerUnitId, start.buffId, start.level,
+                                                       start.isPremium, fake);
     if (!added) return;
-    if (buffId == kCruiseControlBreakerBuff) SetCruiseControl(false);
+    if (start.buffId == kCruiseControlBreakerBuff) SetCruiseControl(false);
     for (const auto& consumable : m_installedBattleConsumables.GetBattleList()) {
         if (!consumable->IsActive()) continue;
         const auto& data = consumable->Consumable();

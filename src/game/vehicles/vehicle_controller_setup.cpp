@@ -5,6 +5,7 @@
 #include "engine/rooms/room_client.h"
 #include "game/combat/aiming/aiming_behaviour.h"
 #include "game/combat/aiming/vehicle_marker.h"
+#include "game/combat/buffs/buff_start.h"
 #include "game/combat/buffs/clan_buff.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/combat/buffs/soldier_buff_controller.h"

@@ -3,6 +3,7 @@
 #include "game/combat/hits/i_colliders_container.h"
 #include "game/combat/hits/shell_hit_dispatcher.h"
 #include "game/combat/zones/i_damage_zone_controller.h"
+#include "game/contracts/messages/hp_changed_message.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "support/firing_range.h"
 
@@ -141,7 +142,7 @@ TEST_F(HitPoints, SetUpAndFallsAreSilentAndOnlySetUpRaisesTheMaximum) {
     health.SetArmor(20, 4, 0, true);
     ASSERT_EQ(log.heard.size(), 1u);
     EXPECT_EQ(log.heard[0].first, Message::ArmorChanged);
-    EXPECT_EQ(log.heard[0].second.Get<int>(), 30);
+    EXPECT_EQ(Unpack<HPChangedMessage>(log.heard[0].second).delta, 30);
 }
 
 TEST_F(HitPoints, RegenerationWaitsAndThenStepsUpToTheMaximum) {

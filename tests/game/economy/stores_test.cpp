@@ -7,6 +7,7 @@
 #include "game/contracts/economy/i_offers_controller.h"
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/economy/install_weapon_module_message.h"
+#include "game/contracts/economy/window_setups.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/hangar/message_box_answer.h"
@@ -24,6 +25,7 @@
 #include "game/profile/profile_fixture.h"
 #include "game/profile/vehicle_module.h"
 #include "game/server_link/http/data_exchange.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 namespace {
@@ -205,7 +207,7 @@ TEST_F(Stores, UnseenKitsOpenFirst) {
     for (const char* expected : {"a", "b", "a"}) {
         Take(Message::LayoutRequest);
         Get<IOffersController>().CheckShowOffers(Get<IBank>().SaleItems());
-        EXPECT_EQ(Take(Message::LayoutRequest).at(0).Get<IUIBankItem>()->StringID(), expected);
+        EXPECT_EQ(SetupOf<WndKitSetup>(Take(Message::LayoutRequest).at(0)).kit->StringID(), expected);
     }
 }
 

@@ -163,6 +163,30 @@ TEST_F(BusTest, ARecordReadsAndWritesItsPayloadFieldByField) {
     EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
 }
 
+/// A payload that is a list of values, read by name, with a flag that older senders leave out.
+struct Mark {
+    using Payload = EventInfo_U;
+    int unitId = -1;
+    int level = -1;
+    std::optional<bool> isLasting;
+};
+
+TEST_F(BusTest, AListedRecordWritesItsValuesInOrderAndKeepsItsInitializersWhereTheListEndsEarly) {
+    EXPECT_EQ(ToPayload(Mark{.unitId = 3, .level = 2}).objects, (ValueList{3, 2}));
+    EXPECT_EQ(ToPayload(Mark{.unitId = 3, .level = 2, .isLasting = false}).objects, (ValueList{3, 2, false}));
+    const struct {
+        ValueList values;
+        int level;
+        std::optional<bool> isLasting;
+    } cases[] = {{{3, 2, true}, 2, true}, {{3, 2}, 2, std::nullopt}, {{3}, -1, std::nullopt}};
+    for (const auto& [values, level, isLasting] : cases) {
+        const auto mark = FromPayload<Mark>(EventInfo_U(values));
+        EXPECT_EQ(mark.unitId, 3);
+        EXPECT_EQ(mark.level, level) << values.size();
+        EXPECT_EQ(mark.isLasting, isLasting) << values.size();
+    }
+}
+
 TEST_F(BusTest, EachTargetReachesItsPlayers) {
     using enum EventTargetType;
     RecordedRoom room;

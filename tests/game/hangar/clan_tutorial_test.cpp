@@ -4,10 +4,12 @@
 
 #include "engine/scene/template.h"
 #include "game/contracts/clans/clan_action.h"
+#include "game/contracts/hangar/coach_step.h"
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/profile/clan_tutorial_complete_message.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "support/bus_recorder.h"
 #include "support/hangar_fixture.h"
 
@@ -37,7 +39,7 @@ protected:
     void Skip() { Tell(Message::Button, Pack(ButtonMessage{.key = ButtonKey::SkipTutor, .mode = ButtonMode::Down})); }
     std::vector<int> ShownElements() const {
         std::vector<int> shown;
-        for (const auto& layout : heard.Of(Message::LayoutRequest)) shown.push_back(layout.Get<int>());
+        for (const auto& layout : heard.Of(Message::LayoutRequest)) shown.push_back(SetupOf<CoachStep>(layout).elementId);
         return shown;
     }
 
@@ -49,7 +51,7 @@ TEST_F(ClanTutorialTest, ATabsFirstVisitShowsItsStepsOneASkipAndRecordsItOnce) {
     Tell(Message::ClanAction, Pack(ClanActionMessage{.action = ClanAction::TabChanged, .number = kTab}));
     Skip();
     EXPECT_EQ(ShownElements(), (std::vector<int>{31, 32}));
-    EXPECT_EQ(heard.Of(Message::LayoutRequest)[0].Get<Vec2>(), Vec2(1, 2));
+    EXPECT_EQ(SetupOf<CoachStep>(heard.Of(Message::LayoutRequest)[0]).coachPlace, Vec2(1, 2));
     EXPECT_TRUE(heard.Of(Message::ClanTutorialComplete).empty());
 
     Skip();

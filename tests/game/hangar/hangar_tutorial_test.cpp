@@ -4,10 +4,12 @@
 
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "game/contracts/hangar/coach_step.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/server_link/http/data_exchange.h"
 #include "game/server_link/http/data_key.h"
 #include "game/server_link/http/i_data_handler.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/screens/bk_controller.h"
 #include "support/bus_recorder.h"
 #include "support/hangar_fixture.h"
@@ -43,7 +45,7 @@ protected:
     }
     std::vector<int> Laid() const {
         std::vector<int> shown;
-        for (const auto& layout : heard.Of(Message::LayoutRequest)) shown.push_back(layout.Get<int>());
+        for (const auto& layout : heard.Of(Message::LayoutRequest)) shown.push_back(SetupOf<CoachStep>(layout).elementId);
         return shown;
     }
     void Answer(DataKey key, bool success) {

@@ -3,6 +3,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "game/hangar/notices/notification_hints.h"
 #include "game/hangar/notices/wnd_notification.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "support/hangar_fixture.h"
 
 namespace Orv {
@@ -31,7 +32,8 @@ using Hints = Testing::HangarTest;
 
 TEST_F(Hints, AToastGoesFourSecondsAfterItHasOpened) {
     Raise(KelEvent::LayoutRequest,
-          {KelWindow::NotificationMini, std::make_shared<UINotificationMini>("Bonus ready", "Collect it")});
+          LayoutEventOf(LayoutRequestEvent{.window = KelWindow::NotificationMini},
+                        NotificationMiniSetup{.notice = std::make_shared<UINotificationMini>("Bonus ready", "Collect it")}));
     Play("expect text \"Bonus ready\"\nexpect text \"Collect it\"");
     RunSeconds(3);
     EXPECT_TRUE(KelGUI::WindowExists(KelWindow::NotificationMini));
@@ -41,8 +43,9 @@ TEST_F(Hints, AToastGoesFourSecondsAfterItHasOpened) {
 
 TEST_F(Hints, APointerTextOfMoreThanSeventyCharactersGetsAWiderBubble) {
     const auto textWidth = [&](int length) {
-        Raise(KelEvent::LayoutRequest, {KelWindow::NotificationPointer,
-                                        std::make_shared<UINotificationPointer>(std::string(length, 'a'), NPointerType::Gear)});
+        const auto hint = std::make_shared<UINotificationPointer>(std::string(length, 'a'), NPointerType::Gear);
+        Raise(KelEvent::LayoutRequest, LayoutEventOf(LayoutRequestEvent{.window = KelWindow::NotificationPointer},
+                                                     NotificationPointerSetup{.hint = hint}));
         const float width = RectTransform::Of(Part(KelWindow::NotificationPointer, "Text")).SizeDelta().x;
         RunSeconds(5);
         EXPECT_FALSE(KelGUI::WindowExists(KelWindow::NotificationPointer));

@@ -22,8 +22,9 @@ TEST_F(Menus, APromotionShowsItsRewardsAndLeadsToItsRungOfTheLadder) {
     Play("expect no text \"Rank attained\"\nclick Ranks/Rank#31\nclick PanelTop/Back\nwait window Hangar");
 }
 
-TEST_F(Menus, AGameServerMustBePickedBeforeItIsConfirmed) {
-    Raise(KelEvent::LayoutRequest, LayoutEventOf(LayoutRequestEvent{.window = KelWindow::PickServer}, PickServerSetup{}));
+TEST_F(Menus, AGameServerAskedForAtOnceMustStillBePickedBeforeItIsConfirmed) {
+    Raise(KelEvent::LayoutRequest,
+          LayoutEventOf(LayoutRequestEvent{.window = KelWindow::PickServer, .isImmediate = true}, PickServerSetup{}));
     const auto& picker = dynamic_cast<WndPickServer&>(*KelGUI::GetWindowController(KelWindow::PickServer));
     const std::pair<int, const char*> pings[] = {{199, "success"},    {200, "gold"},       {299, "gold"},
                                                  {300, "accentDeep"}, {399, "accentDeep"}, {400, "enemy"}};

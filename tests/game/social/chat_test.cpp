@@ -1,9 +1,11 @@
 #include "game/social/chat/chat.h"
 
 #include "engine/storage/files.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/social/chat/chat_controller_common.h"
 #include "game/social/chat/chat_line_request.h"
 #include "game/social/chat/smile_kit.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "social_fixture.h"
 
 namespace Orv {
@@ -76,7 +78,8 @@ TEST_F(HangarChat, ABannedPlayerIsToldForHowLong) {
     Say(ChatTab::Country, "Hello");
     EXPECT_THAT(Lines(ChatTab::Country), testing::IsEmpty());
     ASSERT_EQ(sent.Of(Message::LayoutRequest).size(), 1u);
-    EXPECT_THAT(sent.Of(Message::LayoutRequest)[0].Get<std::string>(1), testing::StartsWith("You can write again in "));
+    EXPECT_THAT(SetupOf<MessageBoxMessage>(sent.Of(Message::LayoutRequest)[0]).text,
+                testing::StartsWith("You can write again in "));
 }
 
 class StickerKits : public HangarChat {

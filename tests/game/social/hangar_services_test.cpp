@@ -14,10 +14,13 @@
 #include "game/contracts/social/marker_news.h"
 #include "game/profile/personal_statistics.h"
 #include "game/profile/profile_data_message.h"
+#include "game/profile/stat_page_setup.h"
 #include "game/social/mail/notification_result_message.h"
+#include "game/social/mail/notification_setup.h"
 #include "game/social/mail/ui_notification.h"
 #include "game/social/markers/notification.h"
 #include "game/social/ratings/ratings.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/windows/screen_locker.h"
 #include "social_fixture.h"
 
@@ -142,10 +145,10 @@ TEST_F(SocialTest, ANotificationIsShownOnceAndItsButtonReported) {
     }
     const auto shown = sent.Of(Message::LayoutRequest);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].Get<UINotification>()->Buttons(), std::vector<std::string>{"UI_OK"});
+    EXPECT_EQ(SetupOf<NotificationSetup>(shown[0]).notification->Buttons(), std::vector<std::string>{"UI_OK"});
 
     Tell(Message::NotificationResult,
-         Pack(NotificationResultMessage{.notification = shown[1].Get<UINotification>(), .answer = 0}));
+         Pack(NotificationResultMessage{.notification = SetupOf<NotificationSetup>(shown[1]).notification.get(), .answer = 0}));
     EXPECT_EQ(*sent.Of(Message::DataRequest).at(0).Find<TextFields>(), (TextFields{{"id", "5"}, {"button", "None"}}));
 }
 
@@ -178,7 +181,7 @@ TEST_F(SocialTest, AnotherPlayersCardLeavesTheOwnLevelAlone) {
         player.profile["OverallBattleStatistics"] = Parsed(R"({"BattlesCount": 4, "TotalGivenDamage": 1000})");
     });
     Tell(Message::DataRequest, Pack(StandingsRequest{.key = DataKey::PlayerStat, .playerId = otherId}));
-    const auto* card = screens.events[KelEvent::LayoutRequest].at(0).Get<PersonalStatistics>();
+    const auto card = SetupOf<WndStatSetup>(screens.events[KelEvent::LayoutRequest].at(0)).statistics;
     ASSERT_TRUE(card);
     EXPECT_EQ(card->name, "Vesna");
     EXPECT_EQ(card->rating, 10);

@@ -1,4 +1,7 @@
+#include "game/contracts/ui_layer/pick_server_setup.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/widgets/smile_group_setup.h"
 #include "support/ui_fixture.h"
 
 namespace Orv {
@@ -22,6 +25,24 @@ TEST(KelParams, CountsOnlyValuesOfTheTypeAskedFor) {
     EXPECT_EQ(inner.Clone().GetID<int>(), 9);
     EXPECT_FALSE(inner.Clone().Merge(KelParams()).HasID());
     EXPECT_EQ(inner.Merge(inner).Count(), 4);
+}
+
+TEST(LayoutRequest, CarriesItsSetUpApartFromItsOwnFields) {
+    const KelParams atOnce = LayoutEventOf(LayoutRequestEvent{.window = KelWindow::PickServer, .isImmediate = true},
+                                           PickServerSetup{.pickRegion = false});
+    EXPECT_FALSE(SetupOf<PickServerSetup>(atOnce).pickRegion);
+    EXPECT_TRUE(UnpackEvent<LayoutRequestEvent>(atOnce).isImmediate.value_or(false));
+
+    const KelParams regions =
+        LayoutEventOf(LayoutRequestEvent{.window = KelWindow::PickServer}, PickServerSetup{.pickRegion = true});
+    EXPECT_TRUE(SetupOf<PickServerSetup>(regions).pickRegion);
+    EXPECT_FALSE(UnpackEvent<LayoutRequestEvent>(regions).isImmediate.has_value());
+
+    const KelParams stickers = LayoutEventOf(LayoutRequestEvent{.window = KelWindow::SmileGroup},
+                                             SmileGroupSetup{.tab = ChatTab::Clan, .opener = KelWindow::Chat});
+    EXPECT_EQ(SetupOf<SmileGroupSetup>(stickers).opener, KelWindow::Chat);
+    EXPECT_EQ(UnpackEvent<LayoutRequestEvent>(stickers).window, KelWindow::SmileGroup);
+    EXPECT_TRUE(SetupOf(KelParams{KelWindow::Chat}).GetParam().empty()) << "a request without a set-up hands its window none";
 }
 
 TEST(KelParams, AnEmptyBagTakesNothingUntilAValueIsAdded) {

@@ -1,5 +1,6 @@
 #include "game/combat/buffs/parameter_changers.h"
 
+#include "game/combat/buffs/buff_start.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/components/i_routine_manager.h"
@@ -27,7 +28,13 @@ void TemporaryUnitParameterChanger::Use(int) {
         if (m_buffDispatcher) {
             m_buffDispatcher->AddBuff(m_victim->BuffController(), performer, performer, data->id, level, isPremium, false);
         }
-        Dispatcher::Send(EventId::StartBuff, EventInfo_U{victim, performer, performer, data->id, level, isPremium},
+        Dispatcher::Send(EventId::StartBuff,
+                         BuffStart{.receiverId = victim,
+                                   .performerId = performer,
+                                   .performerUnitId = performer,
+                                   .buffId = data->id,
+                                   .level = level,
+                                   .isPremium = isPremium},
                          isBotOfMine ? EventTargetType::ToAll : EventTargetType::ToOthers);
     }
 }

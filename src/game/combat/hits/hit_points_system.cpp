@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/broker.h"
 #include "game/contracts/game_data/settings.h"
+#include "game/contracts/messages/hp_changed_message.h"
 #include "game/contracts/soldiers/i_unit_options.h"
 #include "game/contracts/soldiers/unit_signals.h"
 
@@ -95,7 +96,12 @@ void HitPointsSystem::Change(Setting name, Message message, int value, int attac
     if (delta == 0) delta = stored.Whole() - Clamp(value, 0, ToInt(stored.Max()));
     stored.SetCurrent(static_cast<float>(value));
     if (attacker >= 0) {
-        Event(message, {*this, delta, attacker, Box(stored.Clamp()), hit, kChangeTime});
+        Event(message, Pack(HPChangedMessage{.system = this,
+                                             .delta = delta,
+                                             .attackerId = attacker,
+                                             .health = stored.Clamp(),
+                                             .isHit = hit,
+                                             .changeTime = kChangeTime}));
     } else if (stored.Current() > stored.Max()) {
         stored.SetMax(stored.Current());
     }

@@ -4,6 +4,7 @@
 
 #include "engine/rooms/network_view.h"
 #include "engine/rooms/room_client.h"
+#include "game/combat/buffs/buff_start.h"
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/combat/placeables/placeable_consumable.h"
@@ -35,8 +36,12 @@ void GiveBuff(IUnitBehaviour& unit, const UserBuff& buff, const PlaceableConsuma
     services.buffs->AddBuff(unit.BuffController(), device.SourcePlayerId(), device.SourceUnitId(), buff.buffData->id, buff.level,
                             buff.isPremium, false);
     Dispatcher::Send(EventId::StartBuff,
-                     EventInfo_U{unit.PlayerID(), device.SourcePlayerId(), device.SourceUnitId(), buff.buffData->id, buff.level,
-                                 buff.isPremium},
+                     BuffStart{.receiverId = unit.PlayerID(),
+                               .performerId = device.SourcePlayerId(),
+                               .performerUnitId = device.SourceUnitId(),
+                               .buffId = buff.buffData->id,
+                               .level = buff.level,
+                               .isPremium = buff.isPremium},
                      TargetOfBuffEvents(device, services), unit.PlayerID());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/physics/collider.h"
 #include "game/combat/buffs/battle_buff.h"
+#include "game/combat/buffs/buff_start.h"
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -23,8 +24,10 @@ void BuffsByValue::Check(const Clamper& hp, IBuffController& unit, IBuffDispatch
         const auto buff = dispatcher.CreateBattleBuff(id, 0, false);
         if (buff && isDue) {
             dispatcher.AddBuff(&unit, performer, -1, buff->ID(), 0, false, false);
-            Dispatcher::Send(EventId::StartBuff, EventInfo_U{player, performer, -1, buff->ID(), buff->Level(), false},
-                             EventTargetType::ToOthers);
+            Dispatcher::Send(
+                EventId::StartBuff,
+                BuffStart{.receiverId = player, .performerId = performer, .buffId = buff->ID(), .level = buff->Level()},
+                EventTargetType::ToOthers);
         } else if (buff) {
             dispatcher.RemoveBuff(&unit, buff->ID());
             Dispatcher::Send(EventId::StopBuff, EventInfo_U{player, buff->ID(), true}, EventTargetType::ToOthers);

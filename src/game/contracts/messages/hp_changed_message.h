@@ -9,7 +9,8 @@
 
 namespace Orv {
 
-/// A unit's hit points changed, as its hit points system tells the unit with `Message::HPChanged`.
+/// A unit's hit points changed, as its hit points system tells the unit with `Message::HPChanged`, or its armour, with
+/// `Message::ArmorChanged`.
 struct HPChangedMessage {
     Object* system = nullptr;      ///< The hit points system that changed.
     int delta = 0;                 ///< Hit points lost; negative for a heal.

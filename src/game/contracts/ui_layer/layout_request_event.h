@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "game/contracts/hud/window_show_cause.h"
-#include "game/contracts/profile/i_ui_statistics.h"
 #include "game/contracts/ui_layer/kel_window.h"
 #include "game/contracts/ui_layer/page.h"
 #include "game/foundation/bus/message_fields.h"
@@ -11,14 +9,13 @@
 namespace Orv {
 
 /// A page or a window that is asked for, as `KelEvent::LayoutRequest` and `Message::LayoutRequest` carry it and the layouts
-/// read it. The set-up of what opens follows it in the same bag (`LayoutOf`), and the window reads the whole bag, so a value
-/// that both read, such as the unit selection's cause or the statistics' card, is one value that the set-up carries.
+/// read it. What opens is set up by the record in `setup`, which `LayoutOf` packs and `SetupOf` reads, so that no field of
+/// the request is read as one of the set-up's.
 struct LayoutRequestEvent {
     std::optional<BKPage> page;
-    std::optional<KelWindow> window;       ///< A request names a window or, without one, a page.
-    std::optional<bool> isImmediate;       ///< Laid out at once, not after the requests that wait; without it, it waits.
-    std::optional<WindowShowCause> cause;  ///< Why the unit selection is asked for.
-    IUIStatistics* card = nullptr;         ///< The player card that the statistics page shows.
+    std::optional<KelWindow> window;  ///< A request names a window or, without one, a page.
+    std::optional<bool> isImmediate;  ///< Laid out at once, not after the requests that wait; without it, it waits.
+    std::optional<ValueList> setup;   ///< The set-up's fields in order; none when what opens needs none.
 };
 
 }  // namespace Orv

@@ -47,15 +47,47 @@ void Pair(Record& record, Payload& payload, Copy copy) {
     }(std::make_index_sequence<std::tuple_size_v<RecordFields>>{});
 }
 
+/// Reads the value at `at` into a field of a listed record; a field that the list lacks keeps its initializer.
+template <class Field>
+void ReadListed(const ValueList& values, std::size_t at, Field& field) {
+    if (at >= values.size()) return;
+    if constexpr (message_fields::Lookup<Field>::kOptional) {
+        field = values[at].Get<typename Field::value_type>();
+    } else {
+        field = values[at].Get<Field>();
+    }
+}
+
+template <class Field>
+void WriteListed(ValueList& values, const Field& field) {
+    if constexpr (message_fields::Lookup<Field>::kOptional) {
+        if (field) values.emplace_back(*field);
+    } else {
+        values.emplace_back(field);
+    }
+}
+
 }  // namespace event_record
+
+/// A record of a payload that is a list of values (`EventInfo_U`): its fields name the list's values in order, an
+/// `std::optional` among its last fields is left out of the list when empty, and a field that the list lacks keeps its
+/// initializer.
+template <class Record>
+concept ListedRecord = EventRecord<Record> && std::is_same_v<typename Record::Payload, EventInfo_U>;
 
 /// The record of a payload.
 template <EventRecord Record>
 Record FromPayload(const typename Record::Payload& payload) {
     Record record{};
-    auto copy = payload;
-    event_record::Pair(record, copy,
-                       [](auto& field, const auto& slot) { field = static_cast<std::remove_cvref_t<decltype(field)>>(slot); });
+    if constexpr (ListedRecord<Record>) {
+        std::size_t at = 0;
+        std::apply([&](auto&... field) { (event_record::ReadListed(payload.objects, at++, field), ...); },
+                   message_fields::Tie(record));
+    } else {
+        auto copy = payload;
+        event_record::Pair(
+            record, copy, [](auto& field, const auto& slot) { field = static_cast<std::remove_cvref_t<decltype(field)>>(slot); });
+    }
     return record;
 }
 
@@ -64,8 +96,13 @@ template <EventRecord Record>
 typename Record::Payload ToPayload(const Record& record) {
     typename Record::Payload payload;
     auto copy = record;
-    event_record::Pair(copy, payload,
-                       [](const auto& field, auto& slot) { slot = static_cast<std::remove_cvref_t<decltype(slot)>>(field); });
+    if constexpr (ListedRecord<Record>) {
+        std::apply([&](const auto&... field) { (event_record::WriteListed(payload.objects, field), ...); },
+                   message_fields::Tie(copy));
+    } else {
+        event_record::Pair(copy, payload,
+                           [](const auto& field, auto& slot) { slot = static_cast<std::remove_cvref_t<decltype(slot)>>(field); });
+    }
     return payload;
 }
 

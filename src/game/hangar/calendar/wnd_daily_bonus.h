@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/contracts/hangar/start_up_setups.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
 namespace Engine {
@@ -9,11 +10,6 @@ class ScrollView;
 namespace Orv {
 
 class DailyAwards;
-
-/// What the daily bonus's greeting is set up with.
-struct DailyBonusSetup {
-    DailyAwards* awards = nullptr;
-};
 
 /// Greets the player with the day's bonus. Closing it is what claims the bonus.
 class WndDailyBonus final : public BKController {

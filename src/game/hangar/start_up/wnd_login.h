@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/contracts/hangar/start_up_setups.h"
 #include "game/hangar/start_up/mail_form.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/screens/bk_dissolve_controller.h"
 
 namespace Orv {
@@ -14,7 +16,7 @@ public:
     void Inject(Container& services) override;
 
 private:
-    void OnSetup(const KelParams& param) override { m_guestName = param.String(); }
+    void OnSetup(const KelParams& param) override { m_guestName = UnpackEvent<LoginSetup>(param).guestName; }
     void Init() override;
     void OnChildClick(const KelViewEventArgs& e) override;
     void OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) override;

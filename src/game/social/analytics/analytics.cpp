@@ -29,6 +29,7 @@
 #include "game/server_link/assets/i_asset_bundles_loader.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/i_server_list.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_window_events.h"
 
 namespace Orv {
@@ -135,7 +136,7 @@ void Analytics::OnLayoutRequest(const Parameters& parameters) {
     case KelWindow::UnitSelection: return Step(Tutorial::FirstBattleChooseCar);
     case KelWindow::Tutorial: {
         // The hangar's tutorial counts its steps by the element that each highlights.
-        const int step = Unpack<CoachStep>(parameters).elementId;
+        const int step = SetupOf<CoachStep>(parameters).elementId;
         if (step >= 0 && step <= 5) return Step(StepNumber(15 + step));
         if (step >= 6 && step <= 14) return Step(StepNumber(20 + step));
         return;

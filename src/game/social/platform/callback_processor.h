@@ -3,6 +3,7 @@
 #include <functional>
 #include <mutex>
 
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "game/foundation/prelude.h"
 
@@ -21,7 +22,8 @@ private:
     void OnFrame() override;
 
     static inline std::mutex s_queueLock;  ///< Guards the instance and its queue.
-    static inline CallbackProcessor* s_instance = nullptr;
+    /// The processor of the running game, which its scene owns: a handover from another thread finds it or nothing.
+    static inline Handle<CallbackProcessor> s_instance;
 
     std::vector<std::function<void()>> m_queuedCallbacks;
 };

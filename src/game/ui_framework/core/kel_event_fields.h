@@ -20,16 +20,14 @@ KelParams PackEvent(const Event& event) {
     return KelParams(Pack(event).Values());
 }
 
-/// A request to lay out a page or a window with its set-up: the request's values, then the set-up's fields in order.
+/// A request to lay out a page or a window with its set-up, which travels in the request's `setup`.
 template <class Setup>
-Parameters LayoutOf(const LayoutRequestEvent& request, const Setup& setup) {
-    ValueList values = Pack(request).Values();
-    const Parameters packed = Pack(setup);
-    values.insert(values.end(), packed.Values().begin(), packed.Values().end());
-    return Parameters(std::move(values));
+Parameters LayoutOf(LayoutRequestEvent request, const Setup& setup) {
+    request.setup = Pack(setup).Values();
+    return Pack(request);
 }
 
-/// A request to lay out a window with its set-up: the window, then the set-up's fields in order.
+/// A request to lay out a window with its set-up.
 template <class Setup>
 Parameters LayoutOf(KelWindow window, const Setup& setup) {
     return LayoutOf(LayoutRequestEvent{.window = window}, setup);
@@ -39,6 +37,20 @@ Parameters LayoutOf(KelWindow window, const Setup& setup) {
 template <class Setup>
 KelParams LayoutEventOf(const LayoutRequestEvent& request, const Setup& setup) {
     return KelParams(LayoutOf(request, setup).Values());
+}
+
+/// The set-up that a layout request carries, as what it opens is handed it; empty when it carries none.
+KelParams SetupOf(const KelParams& request);
+
+/// The set-up that a layout request carries, as the record that what opens reads.
+template <class Setup>
+Setup SetupOf(const Parameters& request) {
+    return Unpack<Setup>(Parameters(Unpack<LayoutRequestEvent>(request).setup.value_or(ValueList{})));
+}
+
+template <class Setup>
+Setup SetupOf(const KelParams& request) {
+    return UnpackEvent<Setup>(SetupOf(request));
 }
 
 }  // namespace Orv

@@ -22,7 +22,7 @@ void PageManager::NavigateBackBattle() {
     // The HUD editor's Cancel answers Esc itself, one step back to the settings.
     if (WindowExists(KelWindow::BattleDrag)) return;
     if (WindowExists(KelWindow::UnitSelection)) {
-        Layout(KelParams{KelWindow::UnitSelection, WindowShowCause::UserInput});
+        Layout(UnitSelectionByPlayer());
     } else if (WindowExists(KelWindow::BattleTasks)) {
         Hide(KelWindow::BattleTasks);
     } else if (WindowExists(KelWindow::Settings) && !WindowExists(KelWindow::MessageBox)) {

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/hud/battle_window_setups.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -92,7 +93,12 @@ void PageManager::ReleasePlayersTable() {
     using enum KelWindow;
     if (!m_isBattle || !WindowExists(UnitSelection)) return;
     if (m_statics->unitSelectionCause != WindowShowCause::UserInput) return;
-    Layout(KelParams{UnitSelection, WindowShowCause::UserInput});
+    Layout(UnitSelectionByPlayer());
+}
+
+KelParams PageManager::UnitSelectionByPlayer() {
+    return LayoutEventOf(LayoutRequestEvent{.window = KelWindow::UnitSelection},
+                         UnitSelectionSetup{.cause = WindowShowCause::UserInput});
 }
 
 void PageManager::ToggleUnitSelection(const KelParams& request) {
@@ -100,7 +106,7 @@ void PageManager::ToggleUnitSelection(const KelParams& request) {
     if (!WindowExists(UnitSelection)) {
         if (WindowExists(EndBattle) || m_mainData->State().battleEnded) return;
         BattleLayout(BattleLayoutMode::PlayersTable);
-        Open(UnitSelection, request);
+        Open(UnitSelection, SetupOf(request));
         Hide(KelWindow::Settings);
         m_isBattleUIInited = true;
         return;
@@ -112,8 +118,8 @@ void PageManager::ToggleUnitSelection(const KelParams& request) {
         return;
     }
     Hide(UnitSelection);
-    if (UnpackEvent<LayoutRequestEvent>(request).cause == WindowShowCause::UnitSelection) {
-        Open(UnitSelection, request);
+    if (SetupOf<UnitSelectionSetup>(request).cause == WindowShowCause::UnitSelection) {
+        Open(UnitSelection, SetupOf(request));
     } else if (!m_dontShowUiAfterUnitSelection) {
         BattleLayout(BattleLayoutMode::Normal);
     }

@@ -3,11 +3,13 @@
 #include "engine/scene/world.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/message_box_message.h"
+#include "game/contracts/messages/page_message.h"
 #include "game/contracts/profile/i_ui_statistics.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/layout_request_event.h"
 #include "game/contracts/ui_layer/window_statics.h"
+#include "game/profile/stat_page_setup.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/pages/page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -24,7 +26,7 @@ struct PageLayout {
     std::optional<KelWindows> hidesAllBut;  ///< Without it nothing is hidden.
     KelWindows shows;                       ///< In this order.
     KelWindow main = KelWindow::None;       ///< The one that the page is about.
-    bool passesRequest = false;             ///< The request's values set that one up.
+    bool passesRequest = false;             ///< The request's set-up sets that one up.
 };
 
 const KelWindows kNothing;
@@ -77,7 +79,8 @@ bool PageManager::IsOffered(BKPage page) const {
 }
 
 void PageManager::Layout(BKPage page, const KelParams& param) {
-    Layout(KelParams::New(param, page));
+    Layout(
+        PackEvent(LayoutRequestEvent{.page = page, .setup = param.IsEmpty() ? std::nullopt : std::optional(param.GetParam())}));
 }
 
 void PageManager::Layout(const KelParams& request) {
@@ -99,7 +102,7 @@ void PageManager::SetPage(const KelParams& request) {
     const auto page = UnpackEvent<LayoutRequestEvent>(request).page.value_or(BKPage{});
     if (page == BKPage::Crew) return Event(KelEvent::MessageBox, CrewNotice());
     const BKPage previous = m_page;
-    Event(KelEvent::Page, request.Add(previous));
+    Event(KelEvent::Page, PackEvent(PageMessage{.page = page, .previous = previous}));
     m_page = page;
 
     switch (page) {
@@ -128,7 +131,7 @@ void PageManager::SetPage(const KelParams& request) {
     if (!layout) return;
     if (layout->hidesAllBut) HideAllBut(*layout->hidesAllBut);
     for (const KelWindow window : layout->shows) {
-        window == layout->main && layout->passesRequest ? Open(window, request) : Open(window);
+        window == layout->main && layout->passesRequest ? Open(window, SetupOf(request)) : Open(window);
     }
     if (page == BKPage::Chat) SetWindowSiblingIndex(PanelTop, Owner().ChildCount());
 }
@@ -164,40 +167,40 @@ void PageManager::DonationLayout(const KelParams& request) {
         if (WindowExists(KelWindow::BattleResult)) m_requestedWindow = None;
         HideAllBut();
     }
-    OpenOrSetUp(Shop, request);
+    OpenOrSetUp(Shop, SetupOf(request));
 }
 
 void PageManager::StatLayout(const KelParams& request) {
     using enum KelWindow;
-    if (const auto* card = UnpackEvent<LayoutRequestEvent>(request).card; card && card->Me()) {
+    if (const auto card = SetupOf<WndStatSetup>(request).statistics; card && card->Me()) {
         HideAllBut({Background, Stat});
         Open(Background);
     } else {
         HideAllBut({Background, StatPlayer, Chat, Rating, KelWindow::Clans});
     }
-    Open(Stat, request);
+    Open(Stat, SetupOf(request));
 }
 
 void PageManager::SetWindow(const KelParams& request) {
     using enum KelWindow;
     switch (const auto window = UnpackEvent<LayoutRequestEvent>(request).window.value_or(KelWindow{})) {
     case Loader: return Open(window, KelParams{m_bundlesLoaded, m_versionMatches});
-    case Rating: m_page = BKPage::Rating; return Open(window, request);
+    case Rating: m_page = BKPage::Rating; return Open(window, SetupOf(request));
     case UnitSelection: return ToggleUnitSelection(request);
-    case Login: Hide(Loader); return Open(window, request);
+    case Login: Hide(Loader); return Open(window, SetupOf(request));
     case License: Hide(Loader); return Open(window);
     case FactionSelection: HideAllBut(); return Open(window);
     case EndBattle:
         m_isEndBattle = true;
         BattleLayout(BattleLayoutMode::Hidden);
         Hide({UnitSelection, BattleTutorialTask, KelWindow::Settings});
-        return Open(window, request);
+        return Open(window, SetupOf(request));
     case Tutorial:
-    case TutorialClans: return OpenOrSetUp(window, request);
+    case TutorialClans: return OpenOrSetUp(window, SetupOf(request));
     case BattleSpectator: return;
     case AdvertisingModule: return Event(KelEvent::AdvertisingStart, {true});
-    case SmileGroup: return WindowExists(window) ? Hide(window) : Open(window, request);
-    default: return Open(window, request);
+    case SmileGroup: return WindowExists(window) ? Hide(window) : Open(window, SetupOf(request));
+    default: return Open(window, SetupOf(request));
     }
 }
 

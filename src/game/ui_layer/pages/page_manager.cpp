@@ -260,7 +260,7 @@ void PageManager::OnKey(const KelParams& param) {
 void PageManager::BattleInput(ButtonKey key) {
     if (key == ButtonKey::Esc) NavigateBackBattle();
     if (key == ButtonKey::Tab && !WindowExists(KelWindow::Settings)) {
-        Layout(KelParams{KelWindow::UnitSelection, WindowShowCause::UserInput});
+        Layout(UnitSelectionByPlayer());
     }
 }
 

@@ -109,6 +109,8 @@ private:
 
     // battle_layouts.cpp
     void ToggleUnitSelection(const KelParams& request);
+    /// The request for the unit selection that the player's own key or button makes.
+    static KelParams UnitSelectionByPlayer();
     void EnableOrShowAll(const KelWindows& windows);
     void HideBattleLayout();
     void DisableWindows(const KelWindows& windows);

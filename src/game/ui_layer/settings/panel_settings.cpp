@@ -120,8 +120,9 @@ void PanelSettings::FillPicker(const SettingsLine& line, int selected, std::vect
 
 void PanelSettings::Button(GameSettingsParameter type) {
     if (type == GameSettingsParameter::Server)
-        return KelGUI::Event(KelEvent::LayoutRequest, LayoutEventOf(LayoutRequestEvent{.window = KelWindow::PickServer},
-                                                                    PickServerSetup{.pickRegion = true}));
+        return KelGUI::Event(KelEvent::LayoutRequest,
+                             LayoutEventOf(LayoutRequestEvent{.window = KelWindow::PickServer, .isImmediate = true},
+                                           PickServerSetup{.pickRegion = true}));
     if (type == GameSettingsParameter::Social) return m_pages->Layout(BKPage::Social);
     Raise(type);
 }

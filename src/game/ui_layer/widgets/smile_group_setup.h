@@ -13,7 +13,6 @@ namespace Orv {
 struct SmileGroupSetup {
     ChatTab tab = ChatTab::Unspecified;
     DataKey dataKey{};                ///< Where a sticker is sent.
-    std::optional<KelWindow> window;  ///< The request's own window, the kits themselves; left out beside the request.
     std::optional<KelWindow> opener;  ///< The window whose chat asked for them.
 };
 
