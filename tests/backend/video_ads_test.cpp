@@ -155,14 +155,16 @@ TEST_F(RewardChains, TheVideoRewardNeedsAForcedViewWatchedToItsEnd) {
     EXPECT_EQ(Silver() - before, 2000) << "paid once";
 }
 
-TEST_F(RewardChains, AVideoNeverPaysAVipLessThanTakingTheRewardAsItIs) {
+TEST_F(RewardChains, AVipWhoWatchedAVideoIsPaidTheVideosRewardEvenWhenItIsSmaller) {
     client.Edit([&](Player& player) { player.profile["VipExpiration"] = static_cast<std::int64_t>(now) + 3600; });
+    EXPECT_EQ(Claim({{"isAds", "true"}}), Error::AdvertisingMinTimeScan) << "no video";
     client.Post("/ads/start", {{"rewardId", "-1"}});
     now += kWholeClip;
     client.Post("/ads/end", {{"rewardId", "-1"}});
     const std::int64_t before = Silver();
     EXPECT_EQ(Claim({{"isAds", "true"}}), std::nullopt);
-    EXPECT_EQ(Silver() - before, 3000) << "the VIP reward of 3 000, not the video's 2 000";
+    EXPECT_EQ(Silver() - before, 2000) << "the video's reward of 2 000, not the VIP reward of 3 000";
+    EXPECT_EQ(Place()["isCreditedToday"], true);
 }
 
 }  // namespace

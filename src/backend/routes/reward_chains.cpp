@@ -36,18 +36,6 @@ int DeliverChainItem(Call& call, const Json& item, int unitId) {
     return kAwarded;
 }
 
-/// Whether `offer` pays more than `other` of the same money, VIP time or consumable; rewards of different kinds do not
-/// compare, and count as paying more.
-bool PaysMore(const Json& offer, const Json& other) {
-    const std::string& type = offer["type"].AsString();
-    if (type != other["type"].AsString()) return true;
-    if (type == "money") return offer["currency"] != other["currency"] || offer["value"].AsInt64() > other["value"].AsInt64();
-    if (type == "vip") return offer["seconds"].AsInt64() > other["seconds"].AsInt64();
-    if (type == "consumable")
-        return offer["consumableId"] != other["consumableId"] || offer["amount"].AsInt() > other["amount"].AsInt();
-    return offer != other;
-}
-
 }  // namespace
 
 void ClaimChainReward(Call& call) {
@@ -60,11 +48,8 @@ void ClaimChainReward(Call& call) {
     const bool afterVideo = call.form.Text("isAds", "false") == "true";
     const bool isVip = IsVip(call.Me(), call.Now());
     if (afterVideo) Require(TakeForcedView(call), Error::AdvertisingMinTimeScan);
-    const auto day = static_cast<std::size_t>(place["currentDay"].AsInt());
-    const Json& taken = (*chain)[isVip ? "vipAwards" : "defaultAwards"][day];
-    const Json& watched = (*chain)["adsAwards"][day];
-    // Watching a video never pays less than taking the reward as it is, which a VIP's reward can exceed.
-    const Json& item = afterVideo && watched.IsObject() && (!taken.IsObject() || PaysMore(watched, taken)) ? watched : taken;
+    const char* list = afterVideo ? "adsAwards" : isVip ? "vipAwards" : "defaultAwards";
+    const Json& item = (*chain)[list][static_cast<std::size_t>(place["currentDay"].AsInt())];
     Require(item.IsObject());
 
     const Json data = call.form.Has("data") ? call.form.Document("data") : Json::Object();

@@ -112,20 +112,4 @@ std::shared_ptr<IRewardChainsItem> ReadRewardChainsItem(const Json& data) {
     return Read(type, data);
 }
 
-bool WorthMore(const IRewardChainsItem& offer, const IRewardChainsItem& other) {
-    if (const auto* money = Same<RewardChainsItemMoney>(offer)) {
-        const auto* than = Same<RewardChainsItemMoney>(other);
-        return !than || than->currencyType != money->currencyType || money->value > than->value;
-    }
-    if (const auto* vip = Same<RewardChainsItemVip>(offer)) {
-        const auto* than = Same<RewardChainsItemVip>(other);
-        return !than || vip->durationInSec > than->durationInSec;
-    }
-    if (const auto* item = Same<RewardChainsItemConsumable>(offer)) {
-        const auto* than = Same<RewardChainsItemConsumable>(other);
-        return !than || than->consumableId != item->consumableId || item->amount > than->amount;
-    }
-    return !offer.Equals(other);
-}
-
 }  // namespace Orv::RewardChains

@@ -98,10 +98,6 @@ public:
     int lifeTime;  ///< Seconds.
 };
 
-/// Whether `offer` is worth more than `other`: more of the same money, VIP time or consumable. Rewards of different kinds do
-/// not compare, and count as worth more, so that the player chooses between them.
-bool WorthMore(const IRewardChainsItem& offer, const IRewardChainsItem& other);
-
 /// Reads one reward; none, with the error logged, for a kind that cannot be paid or a field that is missing.
 std::shared_ptr<IRewardChainsItem> ReadRewardChainsItem(const Json& data);
 

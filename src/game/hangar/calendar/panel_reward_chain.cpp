@@ -90,13 +90,7 @@ void PanelRewardChain::Refresh() {
     const bool taken = place->isCreditedToday;
     SetWidget("Title", m_localization->Localize(chain.clientNameKey));
     SetWidget("DayOf", Format(m_localization->Localize("UI_RewardChain_DayOf"), today + 1, static_cast<int>(awards.size())));
-    // A video that would pay no more than taking the reward as it is (a VIP's reward often does) is not offered.
-    const RewardChains::IRewardChainsItem* take = OfDay(awards, today);
-    const RewardChains::IRewardChainsItem* video = OfDay(chain.adsAwards, today);
-    const bool videoPaysMore = video && (!take || RewardChains::WorthMore(*video, *take));
-    SetWidget("Status", m_localization->Localize(taken           ? "UI_RewardChain_TakenToday"
-                                                 : videoPaysMore ? "UI_RewardChain_Today"
-                                                                 : "UI_RewardChain_TodayTake"));
+    SetWidget("Status", m_localization->Localize(taken ? "UI_RewardChain_TakenToday" : "UI_RewardChain_Today"));
 
     for (int day = 0; const auto& [index, item] : awards) {
         const std::string_view state = index < today    ? ItemChainDay::kPast
@@ -112,12 +106,12 @@ void PanelRewardChain::Refresh() {
 
     const bool isVip = m_profile->IsVip();
     m_btnTake->Owner().SetActive(!taken);
-    m_btnVideo->Owner().SetActive(!taken && videoPaysMore);
+    m_btnVideo->Owner().SetActive(!taken);
     m_btnVip->Owner().SetActive(!taken && !isVip);
     m_units->Owner().SetActive(!taken);
     EnableWidget("ForUnit", !taken);
-    m_btnTake->SetWidget("Value", Worth(*m_localization, take));
-    m_btnVideo->SetWidget("Value", Worth(*m_localization, video));
+    m_btnTake->SetWidget("Value", Worth(*m_localization, OfDay(awards, today)));
+    m_btnVideo->SetWidget("Value", Worth(*m_localization, OfDay(chain.adsAwards, today)));
     m_btnVip->SetWidget("Value", Worth(*m_localization, OfDay(chain.vipAwards, today)));
 }
 
