@@ -12,6 +12,13 @@
 namespace Backend {
 namespace {
 
+/// Statistics of battles nested `depth` deep, as the client keeps them in its profile.
+std::string NestedStatistics(int depth) {
+    std::string text;
+    for (int level = 1; level < depth; ++level) text += R"({"BattlesCount":1,"Deeper":)";
+    return text + "{}" + std::string(depth - 1, '}');
+}
+
 /// A player who has played a while, and whose stored record then loses a few bytes, as a failing disk loses them.
 class DamagedRecord : public BackendTest {
 protected:
@@ -90,6 +97,15 @@ TEST_F(DamagedRecord, IsSetAsideWhenAnotherPlayerLooksAtItAndItsOwnerIsToldAtHis
     EXPECT_EQ(client.Post("/options/load")["profileRecovery"], "copy");
 }
 
+TEST_F(DamagedRecord, OneNestedTooDeeplyToBeStoredAgainIsSetAsideToo) {
+    // An older server stored such records; every request of their players would be refused now.
+    const std::string deep = R"({"NickName":"Vesna","OverallBattleStatistics":)" + NestedStatistics(127) + "}";
+    server.Run("", "", [&](Call& call) { call.Db().Run("UPDATE players SET profile = ? WHERE id = 1", {deep}); });
+    EXPECT_EQ(client.Post("/options/load")["profileRecovery"], "copy");
+    EXPECT_EQ(client.Refusal("/player/nickname", {{"nick", "Vesna2"}}), std::nullopt);
+    EXPECT_EQ(client.Stored().profile["Silver"], 6609);
+}
+
 TEST_F(DamagedRecord, OnlyEachPlayersLatestFewAreKeptAsideAndNoneForLong) {
     for (int each = 0; each < 10; ++each) {
         DamageCopy();
@@ -107,13 +123,6 @@ TEST_F(DamagedRecord, OnlyEachPlayersLatestFewAreKeptAsideAndNoneForLong) {
     DamageRecord();
     client.Post("/options/load");
     EXPECT_EQ(aside(), 1) << "a month on, only the one that was found now";
-}
-
-/// Statistics of battles nested `depth` deep, as the client keeps them in its profile.
-std::string NestedStatistics(int depth) {
-    std::string text;
-    for (int level = 1; level < depth; ++level) text += R"({"BattlesCount":1,"Deeper":)";
-    return text + "{}" + std::string(depth - 1, '}');
 }
 
 TEST(DeepRecords, ASaveThatWouldNotReadBackIsRefusedAndChangesNothing) {

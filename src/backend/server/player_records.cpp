@@ -38,7 +38,10 @@ std::optional<Player> ReadPlayerRecord(int id, const std::string& profile, const
     auto profileJson = Json::Parse(profile);
     auto ledgerJson = Json::Parse(ledger);
     if (!profileJson || !ledgerJson || !profileJson->IsObject() || !ledgerJson->IsObject()) return std::nullopt;
-    return Player{id, std::move(*profileJson), std::move(*ledgerJson)};
+    Player player{id, std::move(*profileJson), std::move(*ledgerJson)};
+    // One stored before such records were refused could never be stored again.
+    if (!ReadsBack(player)) return std::nullopt;
+    return player;
 }
 
 void StorePlayerRecord(Database& database, const Player& player) {

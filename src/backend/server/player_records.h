@@ -26,7 +26,7 @@ inline constexpr char kRecoveryAnswer[] = "profileRecovery";
 
 /// Whether the record would read back, also inside the answers that carry the whole profile.
 bool ReadsBack(const Player& player);
-/// The player of a stored record; none when its profile or its ledger is no JSON object.
+/// The player of a stored record; none when its profile or its ledger is no JSON object, or would not read back.
 std::optional<Player> ReadPlayerRecord(int id, const std::string& profile, const std::string& ledger);
 /// Writes the player's record and its copy.
 void StorePlayerRecord(Database& database, const Player& player);
