@@ -137,20 +137,6 @@ void ExpectRagdolls(Playthrough& play, const Arguments& arguments) {
     Expect(play, arguments, [&] { return play.Game().GetWorld().FindComponents<SoldierRagdollController>().size(); });
 }
 
-/// The sideways shift of the first-person weapon, in metres.
-float WeaponLag(Playthrough& play) {
-    SceneObject* sway = OwnSoldier(play).UnitOptions()->ModelController().FirstLookRoot().Find("Sway");
-    Require(sway != nullptr, "the soldier has no holder for the weapon in first person");
-    return sway->LocalPosition().x;
-}
-
-/// The weapon has fallen behind a turn: "lagging", or back where it rests: "at rest".
-void ExpectWeaponSway(Playthrough& play, const Arguments& arguments) {
-    const bool wantsLag = arguments.Text(0) == "lagging";
-    const bool holds = play.RunUntil([&] { return (WeaponLag(play) != 0) == wantsLag; }, kReactionSeconds);
-    Require(holds, fmt::format("it is shifted by {} m", WeaponLag(play)));
-}
-
 /// NAME HP: takes a soldier's hit points down to a value, as a wound would.
 void Wound(Playthrough& play, const Arguments& arguments) {
     SoldierController& soldier = arguments.Text(0) == "me" ? OwnSoldier(play) : Named(play, arguments.Text(0));
@@ -403,7 +389,6 @@ Steps SoldierSteps() {
         {"expect rounds as noted", ExpectRoundsAsNoted},
         {"expect view", ExpectView},
         {"expect ragdolls", ExpectRagdolls},
-        {"expect weapon sway", ExpectWeaponSway},
         {"expect attachment", ExpectAttachment},
         {"expect aiming through sight", ExpectAimingThroughSight},
         {"wound", Wound},

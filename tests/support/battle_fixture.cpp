@@ -126,7 +126,7 @@ std::optional<EndBattle> BattleTest::AwaitEnd() {
     std::optional<EndBattle> end;
     RunUntil([&] {
         for (const Parameters& request : heard.Of(Message::LayoutRequest)) {
-            if (auto outcome = SetupOf<EndBattleSetup>(request).outcome) end = std::move(outcome);
+            if (auto outcome = SetupOf<EndBattleSetup>(request).outcome) end = outcome;
         }
         return end.has_value();
     });

@@ -5,11 +5,13 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/unit_destroyed_message.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/realtime/player_joined_message.h"
 #include "game/contracts/realtime/player_left_message.h"
 #include "game/contracts/social/battle_chat_buttons.h"
 #include "game/contracts/social/battle_chat_line.h"
 #include "game/contracts/ui_layer/control_messages.h"
+#include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/hud/chat/item_battle_chat_message.h"
 #include "game/hud/teams/item_battle_player.h"
@@ -62,6 +64,18 @@ TEST_F(BattleScreens, AClickJustAfterTheAutomaticChoiceTakesNoSecondLife) {
     WindowOf(KelWindow::UnitSelection).GetChild(KelItem::Button, 3)->View().Click();
     RunSeconds(2);
     EXPECT_EQ(lives.GetUnitLifes(unit), before - 1);
+}
+
+TEST_F(BattleScreens, OnlyThePlayersOwnUnitGoneTakesItsWindowsAway) {
+    StartDuel();
+    const SharedPlayer foe = Players().GetTeams()[OtherTeam(MyTeam())].front();
+    ASSERT_TRUE(RunUntil([&] { return foe->CurrentUnit() && WindowOf(KelWindow::BattleEquipment).View().IsEnabled(); }));
+    const auto gone = [&](IUnitBehaviour* unit) {
+        Get<IUI>().Reaction(Message::UnitBattleDestroyed, Pack(UnitBattleDestroyedMessage{.unit = unit}));
+        return !WindowOf(KelWindow::BattleEquipment).View().IsEnabled();
+    };
+    EXPECT_FALSE(gone(foe->CurrentUnit().Get())) << foe->ID();
+    EXPECT_TRUE(gone(Battle().CurrentUnit())) << Me();
 }
 
 TEST_F(BattleScreens, RosterAndScoreFollowADeathAndTheReturnWithAnotherSoldier) {

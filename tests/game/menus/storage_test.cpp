@@ -143,14 +143,14 @@ TEST_F(Storage, ASoldierFromOutsideTheOrderTakesTheSlotAndTheDisplacedOneGoesToT
     EXPECT_EQ(Get<IUI>().CurrentUnit()->ID(), kJackal);
 }
 
-TEST_F(Storage, AnEmptySetStartsAtASpareSoldierAndTakesHim) {
+// An empty set is filled by a soldier bought for it; one already owned is offered no Equip there.
+TEST_F(Storage, AnEmptySetStartsAtASpareSoldierAndOffersHimNoEquip) {
     Data().State().installedUnitsOrder = {kWarden};
     Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick LoadoutSet#2\nwait 0.5\nclick \"Soldier\"\n"
          "wait window EntityInfo\nwait 1\nclick PanelTop/Tab#2\nwait 0.5");
     ASSERT_EQ(Get<IUI>().CurrentEntity()->ID(), kJackal) << "the soldier who stands in no set";
-    Play("click \"Equip\"\nwait 1");
-    EXPECT_EQ(Data().State().installedUnitsOrder, (std::vector{kWarden, kJackal}));
-    EXPECT_EQ(Get<IUI>().CurrentSet(), 1);
+    Play("expect no text \"Equip\"");
+    EXPECT_EQ(Data().State().installedUnitsOrder, (std::vector{kWarden}));
 }
 
 TEST_F(Storage, OnlyAnExplicitSaleOfTheFavouriteSoldierClearsTheFavourite) {
@@ -260,7 +260,7 @@ TEST_F(Storage, TheParameterListDropsTheAbsorptionRowAndWritesItsNumbersToTwoDec
     const auto text = [&](int row, const char* widget) { return panel.Rows()[row]->View().GetWidget(widget)->Text(); };
     // The list beside a weapon gives every number to two decimals, as the weapon's own panel does, losses among them.
     const std::tuple<int, const char*, const char*, const char*> rows[] = {
-        {0, "Health", "3.27", "+0.05"}, {1, "Armour", "2.00", "+0.30"}, {2, "Speed", "4.00 m/s", "-1.00"}};
+        {0, "Health", "3.27", "+0.05"}, {1, "Armour", "2.00", "+0.30"}, {2, "Speed", "4.00", "-1.00"}};
     for (const auto& [row, name, value, change] : rows) {
         EXPECT_EQ(text(row, "Text"), name);
         EXPECT_EQ(text(row, "Value"), value) << name;
@@ -273,6 +273,7 @@ TEST_F(Storage, TheParameterListDropsTheAbsorptionRowAndWritesItsNumbersToTwoDec
     panel.UpdateUI(&none);
     EXPECT_TRUE(panel.Rows().empty());
     EXPECT_EQ(panel.View().GetWidget("Debug")->Text(), "RECEIVED EMPTY LIST");
+    EXPECT_FLOAT_EQ(panel.CanvasGroup().Alpha(), 1) << "an emptied list stays where it stands";
 }
 
 class CountedStorage : public Testing::EditedServerTest {};

@@ -1,4 +1,5 @@
 #include "engine/canvas/controls/drop_down.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/economy/chains/chain_reward_claim.h"
@@ -28,6 +29,9 @@ protected:
         return *card;
     }
 
+    /// Tells the open windows of a UI event, as the screens' services would.
+    static void Raise(KelEvent e, const KelParams& param) { KelGUI::Event(e, param); }
+
     /// Opens the ads window on an offer that the server never made, with every reward ready to take.
     void OpenOffer(std::string_view rewards) {
         Ads().advertisingData.emplace(
@@ -55,7 +59,8 @@ TEST_F(AdsWindowTest, ACardPaysTheSoldierChosenByItsPlaceInTheList) {
     EXPECT_EQ(Card(1).CurrenTankInDropdown(), 0);
 }
 
-TEST_F(AdsWindowTest, ARefusedTakeGivesTheCardBack) {
+// The server's refusal leaves the card taken; only the link's box of a reward request that failed gives it back.
+TEST_F(AdsWindowTest, OnlyAFailedTakeGivesTheCardBack) {
     OpenOffer(R"([{"id": 8, "type": "Money", "entity": "Silver", "value": 100}])");
     const std::int64_t silver = Me().Balance().Silver();
     ItemModule& card = Card(0);
@@ -63,8 +68,17 @@ TEST_F(AdsWindowTest, ARefusedTakeGivesTheCardBack) {
     EXPECT_FALSE(card.View().IsEnabled());
     RunSeconds(1);
     EXPECT_EQ(Me().Balance().Silver(), silver);
-    EXPECT_TRUE(card.View().IsEnabled());
+    EXPECT_FALSE(card.View().IsEnabled()) << "refused";
+    EXPECT_EQ(card.TakeButton().View().GetWidget("Text")->Text(), "Taking...");
     log.TakeErrors("/ads/reward");
+
+    Raise(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Disconnect,
+                                                            .title = "UI_MB_ApplicationErrorTitle",
+                                                            .text = "AdsGetReward: timed out",
+                                                            .accept = "UI_Quit"}));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(card.View().IsEnabled());
+    EXPECT_EQ(card.TakeButton().View().GetWidget("Text")->Text(), "Take");
 }
 
 TEST_F(AdsWindowTest, ATakenRewardKeepsItsCardGreenAndIsPaidOnce) {
@@ -88,8 +102,8 @@ TEST_F(AdsWindowTest, ATakenRewardKeepsItsCardGreenAndIsPaidOnce) {
     EXPECT_FALSE(isGreen(Card(1))) << "the other card asks for its own video";
     EXPECT_EQ(Card(0).TakeButton().View().GetWidget("Text")->Text(), "Taking...");
     // Another card's video ends: it turns green, and the card taken stays as it is.
-    KelGUI::Event(KelEvent::Button, PackEvent(AdsCardPress{.card = 1, .isVideo = true}));
-    KelGUI::Event(KelEvent::AdvertisingShowStat, {AdvertisingSwowStatus::ShowFinised});
+    Raise(KelEvent::Button, PackEvent(AdsCardPress{.card = 1, .isVideo = true}));
+    Raise(KelEvent::AdvertisingShowStat, {AdvertisingSwowStatus::ShowFinised});
     RunSeconds(0.5f);
     EXPECT_TRUE(isGreen(Card(1)));
     EXPECT_TRUE(isGreen(Card(0)));
@@ -106,6 +120,7 @@ TEST_F(AdsWindowTest, ATakenRewardKeepsItsCardGreenAndIsPaidOnce) {
     std::vector<std::string> boxes;
     for (const KelParams& box : screens.events[KelEvent::MessageBox]) boxes.push_back(box.Get<std::string>(1));
     EXPECT_EQ(boxes, std::vector<std::string>{"UI_MB_Advertising_AWARD_RECEIVED"});
+    EXPECT_FALSE(Card(0).View().IsEnabled()) << "only a request that failed gives the card back";
     log.TakeErrors("/ads/reward");
 }
 

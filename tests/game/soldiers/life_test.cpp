@@ -177,12 +177,16 @@ TEST_F(SoldierLife, TheSpawnProtectionGlowsOnItsBearerAloneAndTurnsAllDamageAway
     RunSeconds(3.1f);
     EXPECT_FALSE(glows(other));
 
-    // The own first-person arms are not tinted after a respawn, though the others see the glow.
+    // The bearer's own first-person arms glow too.
     Me().BuffController()->AddBuff(Buff(302));
     RunFrames(1);
     EXPECT_TRUE(glows(Me()));
-    for (const auto& material : Me().ModelController()->FirstLookModel().GetMaterials()) {
-        EXPECT_EQ(material->GetFloat("_BuffOFF"), 0);
+    const auto arms = Me().ModelController()->FirstLookModel().GetMaterials(
+        [](const Material& material) { return material.HasProperty("_BuffOFF"); });
+    ASSERT_FALSE(arms.empty());
+    for (const auto& material : arms) {
+        EXPECT_EQ(material->GetFloat("_BuffOFF"), 1);
+        EXPECT_EQ(material->GetColor("_FresnelColor"), Color(1, 0.02f, 0, 1));
     }
 }
 

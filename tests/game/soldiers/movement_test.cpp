@@ -2,6 +2,8 @@
 #include "engine/physics/physics.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/contracts/game_data/i_game_data.h"
+#include "game/soldiers/animation/soldier_model.h"
+#include "game/soldiers/animation/soldier_model_controller.h"
 #include "support/soldier_fixture.h"
 
 namespace Orv {
@@ -28,6 +30,17 @@ TEST_F(Movement, EachGaitHasItsShareOfTheFullSpeed) {
         RunSeconds(1);
         EXPECT_EQ(State(), state) << input;
         EXPECT_NEAR(Length(Me().Velocity()), share * kFullSpeed, 0.05f) << input;
+    }
+}
+
+// The soldier makes no weapon sway: the first-person arms turn with the view and never trail behind it.
+TEST_F(Movement, AFastTurnLeavesTheFirstPersonWeaponWithTheView) {
+    const SceneObject* holder = Me().ModelController()->FirstLookModel().Owner().Parent();
+    ASSERT_NE(holder, nullptr);
+    for (int turn = 0; turn < 4; ++turn) {
+        Play("look 90 0");
+        RunFrames(1);
+        EXPECT_EQ(holder->LocalPosition(), Vec3(0)) << turn;
     }
 }
 

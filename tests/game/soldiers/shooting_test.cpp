@@ -70,6 +70,19 @@ TEST_F(Shooting, ABotHitsThePlayerWithoutSpreadForFourFifths) {
     }
 }
 
+TEST_F(Shooting, ABotSeesWhomItsSightsMeetOnEveryFrame) {
+    SoldierController& bot = SpawnDummy(*this, At({0, 0, 20}));
+    ASSERT_TRUE(bot.IsBot());
+    SceneObject& body = bot.Transform();
+    const float facingMe = body.EulerAngles().y;
+    for (int frame = 0; frame < 12; ++frame) {
+        const bool toMe = frame % 2 == 0;
+        body.SetEulerAngles({0, toMe ? facingMe : facingMe + 90, 0});
+        RunFrames(1);
+        EXPECT_EQ(bot.AimPoint().Target(), toMe ? &Me() : nullptr) << frame;
+    }
+}
+
 TEST_F(Shooting, WallsAndFriendsStopAShotAndZonesDoNot) {
     SoldierController& enemy = SpawnDummy(*this, At({0, 0, 10}));
     SceneObject& wall = Build(R"({"components": {"BoxCollider": {"size": [4, 6, 0.1]}}})", {0, 0, 5});

@@ -73,11 +73,9 @@ void WndAdvertisingModule::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::AdvertisingShowStat: return OnShowStat(UnpackEvent<AdvertisingShowStatMessage>(param).status);
     case KelEvent::RefreshAdsWatches: return RefreshAdsWatches(param.Int());
     case KelEvent::MessageBox: {
-        // The server link's error box of a critical route, or the ads service's own box of a refusal.
+        // The server link's error box of a failed reward request.
         const auto box = UnpackEvent<MessageBoxMessage>(param);
-        const bool isFailedTake = box.type == MessageBoxType::Disconnect && box.text.find("AdsGetReward") != std::string::npos;
-        const bool isAdsRefusal = box.title == "UI_MB_Advertising_Title";
-        if (isFailedTake || isAdsRefusal) GiveBackRefusedCard();
+        if (box.type == MessageBoxType::Disconnect && box.text.find("AdsGetReward") != std::string::npos) GiveBackRefusedCard();
         return;
     }
     default: return;

@@ -31,7 +31,7 @@ private:
     void OnButton(const KelParams& param);
     void OnShowStat(AdvertisingSwowStatus status);
     void RefreshAdsWatches(int count);
-    /// A take that the ads service refused gives its card back, so that the player may choose again.
+    /// A take whose request failed gives its card back, so that the player may try again.
     void GiveBackRefusedCard();
     void RecolourItems(bool flag);
     void Colour(ItemModule& item, const std::string& state);

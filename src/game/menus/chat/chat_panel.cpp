@@ -76,10 +76,9 @@ void ChatPanel::SetChat(const std::shared_ptr<IUIChat>& chat, ChatTab tab, bool 
             m_locker->View().Open();
             m_locker->View().PlayAnimation(KelAnimationEvent::Custom1);
         }
+        EnableWidget("Text", false);
         if (tab == ChatTab::Clan) m_button->View().Disable();
         BuildChatContent(chat->Items());
-        // A room without a line says so, rather than leave an empty panel.
-        EnableWidget("Text", m_items.empty());
         chat->RemoveSubscriber(*this);
         chat->AddSubscriber(*this);
     } else {
@@ -112,7 +111,6 @@ void ChatPanel::Reaction(Message message, const Parameters& parameters) {
     if (lines.empty()) return;
     KelDebug::Log(KelDebug::Source::Temp, "IncomingChatMessage {0} {1}", m_tab, lines.size());
     BuildChatContent(lines);
-    EnableWidget("Text", m_items.empty());
     m_loadingHistory = false;
 }
 

@@ -11,7 +11,6 @@
 #include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
-#include "game/menus/entity_info/parameter_unit.h"
 #include "game/menus/items/item_bottom.h"
 #include "game/ui_framework/animation/kel_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -103,8 +102,6 @@ void PanelParameters::UpdateUI(const std::vector<UIParameter>* list) {
     const float height = static_cast<float>(m_items.size()) * kRowPitch - static_cast<float>(m_startPos) - kParentMargin;
     parent.SetSizeDelta({parent.SizeDelta().x, height});
     m_firstSet = false;
-    // With nothing to list, the panel steps aside rather than stand empty.
-    SetAlpha(m_items.empty() ? 0.0f : 1.0f);
 }
 
 std::string PanelParameters::FitName(KelView& row, const std::string& name) const {
@@ -141,8 +138,7 @@ void PanelParameters::DrawRow(int index, const UIParameter& parameter) {
     const Clamper& value = parameter.value;
     const float scale = m_percent ? 100.0f : 1.0f;
     const std::string digits = m_floatDigitals == 2 ? "#0.00" : "#0.0";
-    row.SetWidget("Value", WithParameterUnit(parameter.parameterName,
-                                             FormatNumber(value.Current() * scale, digits) + (m_percent ? "%" : "")));
+    row.SetWidget("Value", FormatNumber(value.Current() * scale, digits) + (m_percent ? "%" : ""));
     const float delta = parameter.deltaValue;
     const std::string changeDigits = m_floatDigitals == 2 || delta < 0.1f ? "#0.00" : "#0.0";
     row.SetWidget("Change", delta == 0 ? std::string() : (delta > 0 ? "+" : "") + FormatNumber(delta * scale, changeDigits));

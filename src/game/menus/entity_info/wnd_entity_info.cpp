@@ -221,9 +221,7 @@ void WndEntityInfo::UpdateButtons(IUIEntity& entity, EntityType type, Status sta
     ShowIf(*m_btnUpgrade, levelAllows && equipped && upgradable);
     bool installs = false;
     if (type == EntityType::Unit) {
-        // An empty set takes an owned soldier who stands in no other set; a set with a soldier swaps him for the one shown.
-        const bool isSpare = std::ranges::count(m_mainData->State().installedUnitsOrder, entity.ID()) == 0;
-        installs = status == Status::Bought && !equipped && (!ui->EmptySetSelected() || isSpare);
+        installs = status == Status::Bought && !equipped && !ui->EmptySetSelected();
     } else if (type == EntityType::WeaponModule) {
         installs = status == Status::Bought || status == Status::Installed;
     } else {

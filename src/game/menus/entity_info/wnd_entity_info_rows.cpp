@@ -1,7 +1,6 @@
 #include "engine/canvas/rect_transform.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/ui_layer/i_ui.h"
-#include "game/menus/entity_info/parameter_unit.h"
 #include "game/menus/entity_info/wnd_entity_info.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_widget.h"
@@ -82,7 +81,7 @@ void WndEntityInfo::CreateParameter(int index, Setting name, const Clamper& bar,
     const float percent = bar.Percent();
     row.SetWidget("Bar", percent);
     row.SetWidget("Text", "UI_Parameter_" + EnumName(name));
-    row.SetWidget("Value", WithParameterUnit(name, NearlyWhole(value) ? General(value) : Fixed(value)));
+    row.SetWidget("Value", NearlyWhole(value) ? General(value) : Fixed(value));
 
     const bool better = (delta < 0) != MoreIsGood(name);
     const Color& shade = better ? ui->Colors().positive : ui->Colors().negative;

@@ -197,7 +197,6 @@ void WndRating::HideList() {
 
 void WndRating::Clear() {
     m_top->SetWidget("Tab", "");
-    EnableWidget("NoFriends", false);
     for (const auto& place : m_places) {
         if (!place) continue;
         place->View().Disable();
@@ -234,8 +233,6 @@ void WndRating::UpdateUI() {
     const bool hasPrizes =
         std::ranges::any_of(board | std::views::take(kPodium), [](const auto& entry) { return entry->award.has_value(); });
     m_top->EnableWidget("PrizesTitle", hasPrizes);
-    // An empty board of friends says why, in place of an empty podium.
-    EnableWidget("NoFriends", board.empty() && m_currentTab1 == RatingArea::Friends);
     for (int index = 0; index < kPodium; ++index) {
         const std::string position = std::to_string(index + 1);
         const Rating* entry = index < std::ssize(board) ? board[index].get() : nullptr;

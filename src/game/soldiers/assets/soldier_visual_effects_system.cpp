@@ -25,10 +25,10 @@ void SoldierVisualEffectsSystem::Inject(Container& services) {
 void SoldierVisualEffectsSystem::Initialize(Broker& broker, SceneObject& unitTransform,
                                             const SoldierModelController& modelController) {
     m_unitTransform = unitTransform;
-    // The others see the glow on the body; the bearer's own arms in first person stay as they are, and the HUD tells him.
-    std::ranges::copy(modelController.ThirdLookModel().GetMaterials(
-                          [](const Material& material) { return material.HasProperty(kGlowProperty); }),
-                      std::back_inserter(m_immortalBuffsMaterials));
+    for (const SoldierModel* model : {&modelController.FirstLookModel(), &modelController.ThirdLookModel()}) {
+        std::ranges::copy(model->GetMaterials([](const Material& material) { return material.HasProperty(kGlowProperty); }),
+                          std::back_inserter(m_immortalBuffsMaterials));
+    }
     m_subscriptions += broker.Subscribe<BuffApplyedSignal>([this](auto& signal) { OnBuffApplied(*signal.Buff); });
     m_subscriptions += broker.Subscribe<BuffCanceledSignal>([this](auto& signal) { End(signal.Buff->BuffData().id); });
     m_subscriptions += broker.Subscribe<AllBuffsCanceledSignal>([this](auto&) { EndAll(); });

@@ -1,6 +1,5 @@
 #include "game/soldiers/input/soldier_aiming_behaviour.h"
 
-#include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
@@ -15,9 +14,7 @@
 namespace Orv {
 namespace {
 
-constexpr float kSightRange = 200;       ///< Metres.
-constexpr float kBotLookSeconds = 0.1f;  ///< Seconds of game time between a bot's looks.
-constexpr int kBotLookGroups = 5;        ///< Bots are spread over this many moments of each look's interval.
+constexpr float kSightRange = 200;  ///< Metres.
 
 }  // namespace
 
@@ -27,7 +24,6 @@ void SoldierAimingBehaviour::Inject(Container& services) {
 
 void SoldierAimingBehaviour::Init(IUnitBehaviour& unit) {
     m_unit = unit;
-    m_nextLook = Time::Now() + kBotLookSeconds * static_cast<float>(unit.PlayerID() % kBotLookGroups) / kBotLookGroups;
     ResetGunsight();
 }
 
@@ -37,10 +33,6 @@ Ray SoldierAimingBehaviour::AimingRay() const {
 }
 
 void SoldierAimingBehaviour::Aiming() {
-    if (m_unit->IsBot()) {
-        if (Time::Now() < m_nextLook) return;
-        m_nextLook = std::max(m_nextLook, Time::Now() - kBotLookSeconds) + kBotLookSeconds;
-    }
     const LayerMask layers = m_battleController->HitMask() & ~LayerMask::OfLayer(m_unit->OwnLayer());
     const auto hit = m_physics->Raycast(AimingRay(), kSightRange, layers);
     ICollider* owner = hit ? m_collidersContainer->GetCollider(hit->collider) : nullptr;

@@ -15,8 +15,7 @@ class IMainCamera;
 class ITeamManager;
 class IUnitClassIndicators;
 
-/// The line along which a soldier looks and shoots. The unit that it meets is reported as spotted. A bot looks along it ten times
-/// a second, each at its own moment, rather than every frame.
+/// The line along which a soldier looks and shoots, cast every frame. The unit that it meets is reported as spotted.
 class SoldierAimingBehaviour final : public SubscriberBase, public IAimingBehaviour {
 public:
     void Inject(Container& services) override;
@@ -41,7 +40,6 @@ private:
     Handle<IUnitBehaviour> m_unit;
     AimPointInfo m_aimPointInfo;
     Handle<IUnitBehaviour> m_previousTarget;
-    float m_nextLook = 0;  ///< Seconds of game time: a bot's next look along its line.
 };
 
 }  // namespace Orv

@@ -3,10 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "engine/physics/character_controller.h"
-#include "game/combat/weapons/weapon_inertia.h"
-#include "game/combat/weapons/weapon_inertia_config.h"
 #include "game/contracts/combat/i_unit_weapon.h"
-#include "game/contracts/soldiers/i_unit_options.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/game_data/weapons/weapon_parameters.h"
 #include "game/soldiers/input/player_input_controller.h"
@@ -15,27 +12,15 @@
 #include "game/soldiers/unit/zone_manager.h"
 
 namespace Orv {
-namespace {
-
-/// Holds the first-person arms and weapon, so that they can lag behind the view.
-constexpr std::string_view kSwayHolder = "Sway";
-
-}  // namespace
-
 void SoldierPlayerController::Inject(Container& services) {
     SoldierController::Inject(services);
     services.Fill(m_playerInputController, m_userOptions);
-    m_inertiaConfig = services.TryGet<WeaponInertiaConfig>();
 }
 
 void SoldierPlayerController::InitComponents() {
     SoldierController::InitComponents();
     m_weaponRecoilController = std::make_shared<WeaponRecoilController>(Movement(), MessageBroker(), *this);
     m_playerInputController->Initialize(MessageBroker());
-    const ISoldierModelController* model = UnitOptions() ? &UnitOptions()->ModelController() : nullptr;
-    if (SceneObject* sway = model ? model->FirstLookRoot().Find(kSwayHolder) : nullptr; sway && m_inertiaConfig) {
-        m_weaponInertia = std::make_shared<WeaponInertia>(*sway, Movement(), MessageBroker(), *m_inertiaConfig);
-    }
 
     auto& zones = Movement().CharacterControllerTransform().AddComponent<ZoneManager>();
     zones.JumpOverZoneEntered.Subscribe(*this, [this](CapsuleCollider& zone) {
@@ -47,7 +32,6 @@ void SoldierPlayerController::InitComponents() {
 void SoldierPlayerController::NormalUpdate() {
     SoldierController::NormalUpdate();
     m_weaponRecoilController->OnUpdate(Time::Delta());
-    if (m_weaponInertia) m_weaponInertia->OnUpdate(Time::Delta());
     if (!m_userOptions->HipFire() && Aiming()) m_aimTimer += Time::Delta();
 }
 

@@ -6,12 +6,9 @@ namespace Orv {
 
 class IOptions;
 class PlayerInputController;
-class WeaponInertia;
-struct WeaponInertiaConfig;
 class WeaponRecoilController;
 
-/// The local player's soldier. It adds input, recoil, the lag of the weapon in a turn and vaulting, and without hip fire it
-/// raises the weapon before it shoots.
+/// The local player's soldier. It adds input, recoil and vaulting, and without hip fire it raises the weapon before it shoots.
 class SoldierPlayerController final : public SoldierController {
 public:
     void Inject(Container& services) override;
@@ -27,9 +24,7 @@ private:
     PlayerInputController* m_playerInputController = nullptr;
     IOptions* m_userOptions = nullptr;
     std::shared_ptr<WeaponRecoilController> m_weaponRecoilController;
-    const WeaponInertiaConfig* m_inertiaConfig = nullptr;
-    std::shared_ptr<WeaponInertia> m_weaponInertia;  ///< Null for a model without a holder for the weapon in first person.
-    float m_aimTimer = 0;                            ///< Seconds of aiming, counted only without hip fire.
+    float m_aimTimer = 0;  ///< Seconds of aiming, counted only without hip fire.
 };
 
 }  // namespace Orv

@@ -17,6 +17,7 @@
 #include "game/contracts/messages/pre_loading_message.h"
 #include "game/contracts/messages/social_button_message.h"
 #include "game/contracts/messages/unit_battle_created_message.h"
+#include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/social_platform.h"
 #include "game/contracts/ui_layer/control_messages.h"
@@ -161,7 +162,7 @@ void PageManager::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::LanguageChanged: return LocalizeWindows();
     case KelEvent::EastLanguage: return SwitchFont(param.Bool());
 
-    case KelEvent::UnitBattleDestroyed: return OnUnitDestroyed(param.Int());
+    case KelEvent::UnitBattleDestroyed: return OnUnitDestroyed(UnpackEvent<UnitBattleDestroyedMessage>(param).unit);
     case KelEvent::UnitBattleCreated:
         if (const auto* unit = UnpackEvent<UnitBattleCreatedMessage>(param).unit; unit && unit->IsMine()) {
             m_dontShowUiAfterUnitSelection = false;
@@ -234,9 +235,9 @@ void PageManager::EnterBattleMap(MapType type) {
     Hide(KelWindow::FactionSelection);
 }
 
-void PageManager::OnUnitDestroyed(int playerID) {
+void PageManager::OnUnitDestroyed(const IUnitBehaviour* unit) {
     const IPlayerListInfo* players = m_mainData->PlayerListInfo();
-    if (!players || !players->MyPlayer() || players->MyPlayer()->ID() != playerID) return;
+    if (!unit || !players || !players->MyPlayer() || players->MyPlayer()->ID() != unit->PlayerID()) return;
     if (!m_isSpectator) m_dontShowUiAfterUnitSelection = true;
     BattleLayout(BattleLayoutMode::PlayersTable);
 }

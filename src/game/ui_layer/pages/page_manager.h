@@ -19,6 +19,7 @@ namespace Orv {
 class BKGUEInput;
 class IBank;
 class IDevelopmentData;
+class IUnitBehaviour;
 class IInput;
 class IMainData;
 class IMapEntity;
@@ -73,7 +74,7 @@ private:
     void LevelLoaded(const IMapEntity& map);
     void EnterHangarMap();
     void EnterBattleMap(MapType type);
-    void OnUnitDestroyed(int playerID);
+    void OnUnitDestroyed(const IUnitBehaviour* unit);
     void OnKey(const KelParams& param);
     /// The events that ask for a window of the hangar's or go back from one.
     void OnWindowAsked(KelEvent e, const KelParams& param);

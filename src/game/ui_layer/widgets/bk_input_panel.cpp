@@ -4,7 +4,6 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/text.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/inject/container.h"
@@ -86,23 +85,11 @@ void BKInputPanel::ViewInputAnyType() {
         View().SetAnimationValue(KelAnimationEvent::Open, 0, alpha);
         View().disableOnStart = true;
     }
-    // A channel closed to the player for his level says so where he would type, before he types.
-    const bool isRefused = m_window != KelWindow::BattleChat && !m_currentPanel->ErrorMessage().empty();
-    ShowHint(isRefused ? std::optional(m_currentPanel->ErrorMessage()) : std::nullopt);
-    const bool isWritable = isUsable && !isRefused;
-    Field().SetIsInteractable(isWritable);
-    if (isWritable) Field().Select();
+    Field().SetIsInteractable(isUsable);
+    if (isUsable) Field().Select();
     if (!m_buttonSmile) return;
     m_buttonSmile->CanvasGroup().SetTakesPointer(isUsable);
     if (isUsable) ShowStickerCooldown();
-}
-
-void BKInputPanel::ShowHint(const std::optional<std::string>& refusal) {
-    Text* hint = Field().Placeholder();
-    if (!hint) return;
-    if (!m_usualHint) m_usualHint = UsualHint{hint->Content(), hint->IsLiteral()};
-    hint->SetContent(refusal.value_or(m_usualHint->content));
-    hint->SetIsLiteral(refusal ? true : m_usualHint->isLiteral);
 }
 
 void BKInputPanel::ShowStickerCooldown() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "game/contracts/social/i_ui_chat.h"
@@ -33,8 +32,6 @@ private:
     void OnChildClick(const KelViewEventArgs& e) override;
 
     void ViewInputAnyType();
-    /// Puts the reason why the channel is closed in place of the field's usual hint, or the hint back.
-    void ShowHint(const std::optional<std::string>& refusal);
     void ShowStickerCooldown();
     void BlockAndroidSmile(const std::string& text) const;
     void OutgoingMessage(std::string text);
@@ -52,12 +49,6 @@ private:
     ChatTab m_currentTab = ChatTab::Unspecified;
     int m_currentTween = kNone;
     std::string m_lastSended;
-    /// The field's own hint, kept while a refusal stands in its place.
-    struct UsualHint {
-        std::string content;
-        bool isLiteral = false;
-    };
-    std::optional<UsualHint> m_usualHint;
     bool m_windowSends = false;  ///< Its window sends for it, on the Return key and on the send button.
 };
 
