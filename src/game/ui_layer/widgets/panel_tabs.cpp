@@ -42,7 +42,10 @@ std::optional<std::vector<PanelTabs::Tab>> PanelTabs::ReadTabs(const TabsSetup& 
 }
 
 void PanelTabs::Set(const KelParams& param) {
-    const auto setup = UnpackEvent<TabsSetup>(param);
+    Set(UnpackEvent<TabsSetup>(param));
+}
+
+void PanelTabs::Set(const TabsSetup& setup) {
     if (setup.autoClick) m_autoClick = *setup.autoClick;
     if (const auto tabs = ReadTabs(setup)) Rebuild(*tabs, setup.disabled);
 }

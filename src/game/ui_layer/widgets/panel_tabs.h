@@ -16,8 +16,13 @@ struct TabEnum {
 };
 
 template <NamedEnum E>
+TabEnum TabEnumOf() {
+    return {TypeName(typeid(E)), &EnumInfoOf(E{})};
+}
+
+template <NamedEnum E>
 Value TabsOf() {
-    return Box(TabEnum{TypeName(typeid(E)), &EnumInfoOf(E{})});
+    return Box(TabEnumOf<E>());
 }
 
 /// What a strip of tabs is set with; the tabs come from an enumeration or from a list of names.
@@ -45,6 +50,7 @@ class PanelTabs : public BKController {
 public:
     void Describe(Fields& fields) override;
     void Set(const KelParams& param) override;
+    void Set(const TabsSetup& setup);
 
     /// Past the end it is the last.
     void ChangeTab(int index);
