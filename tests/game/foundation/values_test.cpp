@@ -55,8 +55,14 @@ TEST(TextHelpers, MarkUpAndRename) {
     for (const auto& [name, words] : {std::pair("UIWindow", "UI Window"), {"Tier10Tank", "Tier 10 Tank"}, {"A_B", "A _ B"}}) {
         EXPECT_EQ(EnumExtensions::ToFriendlyString(name), words);
     }
-    EXPECT_EQ(GetMaterialName(MaterialQualityLevel::MobileMax, "Rock_mat (Instance)"), "Rock_max");
-    EXPECT_EQ(GetMaterialName(MaterialQualityLevel::MobileDefault, "Rock_umax"), "Rock_mat");
+    // A name that already has the wanted suffix gets it once more, so that the switch finds no variant and keeps it.
+    const std::tuple<MaterialQualityLevel, std::string_view, std::string_view> variants[] = {
+        {MaterialQualityLevel::MobileMax, "Rock_mat (Instance)", "Rock_max"},
+        {MaterialQualityLevel::MobileDefault, "Rock_umax", "Rock_mat"},
+        {MaterialQualityLevel::StanaloneMax, "Rock", "Rock_umax"},
+        {MaterialQualityLevel::MobileMax, "Rock_max", "Rock_max_max"},
+    };
+    for (const auto& [level, name, variant] : variants) EXPECT_EQ(GetMaterialName(level, name), variant) << name;
 
     MaterialQualityLevel level{};
     for (const char* text : {"mobilemax", "1"}) EXPECT_FALSE(HelpTools::TryParseToEnum(text, level)) << text;
