@@ -154,7 +154,8 @@ TEST_F(StartUp, AnEmptyListOfMasterFactorsKeepsThoseOfTheLastLoad) {
                                                                "valuesScores": [{"value": 50, "score": 7}]}])");
     });
     UnitsDB units;
-    OptionsReader reader(IGameData::Options(), units, Get<IMainData>(), Container::Project().Get<ILogger>("gameData"), "");
+    OptionsReader reader(Container::Project().Get<ServerOptions>(), units, Get<IMainData>(),
+                         Container::Project().Get<ILogger>("gameData"), "");
     const RoomPlayer player{.actor = 1, .properties = {{"ping", 50}, {"deviceType", 3}}};
     const std::pair<const char*, int> loads[] = {
         {R"({})", 7}, {R"({"selectionOfMaster": []})", 7}, {R"({"selectionOfMaster": [{"factor": "ping"}]})", 70}};
