@@ -148,7 +148,6 @@ private:
     std::int64_t m_lastProfileSaveTimestamp = 0;
     bool m_isSaveToServerActive = false;
     bool m_isSaveToServerRequired = false;
-    bool m_isDeviceIdSent = false;  ///< A save that carried the analytics device id has been answered.
     std::vector<SaveCallback> m_awaitedSaveCallbacks;
 
     bool m_anyKeyPressed = false;

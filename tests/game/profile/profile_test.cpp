@@ -151,10 +151,11 @@ protected:
     }
 };
 
-TEST_F(DeviceIdSave, GoesWithOneSaveOfTheFirstLaunchAndIsKeptByTheServer) {
+TEST_F(DeviceIdSave, GoesWithTheSavesOfTheFirstLaunchAndIsKeptByTheServer) {
     LaunchAndSave();
     EXPECT_GE(saves, 3);
-    EXPECT_EQ(savesWithDeviceId, 1);
+    // The id may come after the first save of the launch, but before the two that follow.
+    EXPECT_GE(savesWithDeviceId, 2);
     const std::string id = KeyValueStore::Current().GetString(AbstractMetrica::APPMETRICA_DEVICE_ID_PREFS_KEY);
     EXPECT_FALSE(id.empty());
     EXPECT_EQ(Ledger()["deviceId"].AsString(""), id);
