@@ -87,6 +87,9 @@ private:
                         const SaveCallback& callback);
     void SaveFinished(const Http::Response& answer, bool success, const SaveCallback& callback);
 
+    /// The document's values up to the last that a profile cannot do without, in the server's order. What comes before a
+    /// missing one stays applied; the missing one's error is the result, empty when none is missing.
+    std::string_view ApplyLeadingValues(const JsonPrefs& data);
     void ApplyLoadedData(const Json& document);
     void ResetToDocumentDefaults();
     void ApplyDocumentOnlyKeys(const Json& document);
