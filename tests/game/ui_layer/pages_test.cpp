@@ -75,11 +75,11 @@ TEST_F(Pages, AnInstantRequestPassesTheQueueAndTheMatchMakerEmptiesIt) {
     Request({BKPage::MatchMaker});
     Back();
     EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
-    // A search begun from the choice of mode goes back there.
+    // A search called off from the choice of mode goes back to the hangar too.
     Request({BKPage::GameMode, true});
     Request({BKPage::MatchMaker, true});
     Back();
-    EXPECT_EQ(OpenWindows(), "GameModeSelection PanelTop");
+    EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
 }
 
 TEST_F(Pages, BackRetracesTheWayThroughTheStorageAndWaitsForTheLocker) {
