@@ -166,6 +166,24 @@ TEST_F(Pages, TheMapLoaderReplacesEverythingAppearsOnceAndGoesAtTheNextRequest) 
     EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
 }
 
+TEST_F(Pages, EscOutsideABattleAsksToQuitUnlessAControlOfTheScreenTakesIt) {
+    EnterHangar();
+    Request({BKPage::Loadout, true});
+    RunSeconds(1);
+    input->Press(ButtonKey::Esc);
+    ASSERT_FALSE(heard.events[KelEvent::MessageBox].empty());
+    const auto box = UnpackEvent<MessageBoxMessage>(heard.events[KelEvent::MessageBox].back());
+    EXPECT_EQ(box.type, MessageBoxType::Quit);
+    EXPECT_EQ(box.title, "UI_QuitTheGame");
+    EXPECT_EQ(Manager().CurrentPage(), BKPage::Loadout) << "Esc is no step back";
+    RunSeconds(1);
+    const auto asked = heard.events[KelEvent::MessageBox].size();
+    input->Press(ButtonKey::Esc);
+    RunSeconds(1);
+    EXPECT_EQ(heard.events[KelEvent::MessageBox].size(), asked) << "the box's own answer takes Esc, and nothing asks again";
+    EXPECT_EQ(OpenWindows(), "Loadout PanelTop");
+}
+
 TEST_F(Pages, InBattleTabAndEscSwapTheMenusAndTheCursor) {
     KelGUI::Hide(KelWindow::Loader);
     LoadMap("Depot");
