@@ -6,6 +6,7 @@
 #include "game/contracts/battle/killstreak.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/effects/outline/outline.h"
 #include "game/ui_framework/core/kel_manager.h"
 #include "support/battle_fixture.h"
 #include "support/screens_fixture.h"
@@ -39,6 +40,20 @@ TEST_F(FieldTest, AnUnbrokenStayCapturesTheEnemysBaseWithoutEndingTheBattle) {
     EXPECT_TRUE(bases.CaptureDone());
     EXPECT_EQ(std::pair(own->State(), enemy->State()), std::pair(CaptureState::Blocked, CaptureState::Captured));
     EXPECT_FALSE(Get<IMainData>().State().battleEnded);
+}
+
+TEST_F(FieldTest, BothFlagsStandOutThroughWallsInOneLookWhateverTheSide) {
+    StartDuel();
+    RunSeconds(1);
+    std::vector<std::shared_ptr<OutlinerSO>> looks;
+    for (const auto& base : Get<IBaseDispatcher>().TeamBases()) {
+        const auto* outline = base.As<TeamBase>()->Owner().Find("Flag")->GetComponent<Outline>();
+        ASSERT_TRUE(outline && outline->IsEnabled());
+        looks.push_back(outline->Outliner());
+    }
+    ASSERT_EQ(looks.size(), 2u);
+    EXPECT_TRUE(looks[0] && looks[0]->isValid() && looks[0]->outlineMode() == OutlineMode::OutlineAndSilhouette);
+    EXPECT_EQ(looks[0], looks[1]) << "a flag tells no side by its outline";
 }
 
 TEST_F(FieldTest, AnEnemyIsShownUntilItsLastViewerFalls) {
