@@ -89,7 +89,12 @@ protected:
     void Hit(int damage, Vec3 localPoint) {
         ShellHitInfo hit{
             .victimId = tank->PlayerID(), .attackerId = enemy->PlayerID(), .damage = damage, .lastHitPosition = localPoint};
-        Dispatcher::Send(EventId::ShellHit, EventInfo_U{Box(hit), false, std::vector<int>()});
+        Tell(EventId::ShellHit, EventInfo_U{Box(hit), false, std::vector<int>()});
+    }
+    /// Delivers an event here, as another client's would arrive.
+    template <class Payload>
+    static void Tell(EventId id, const Payload& payload) {
+        Dispatcher::Send(id, payload);
     }
 
     Handle<TankControllerBK> tank;
