@@ -101,7 +101,7 @@ void VehicleController::ConsumableUse(int slotID) {
     const ConsumableUseReport use{.unitName = UnitBattle() ? UnitBattle()->Name() : Name(),
                                   .consumableId = battleConsumable->ID(),
                                   .consumableName = battleConsumable->Name()};
-    Dispatcher::Send(EventId::UniversalAnalyticEvent, use.ToInfo());
+    Dispatcher::Send(EventId::UniversalAnalyticEvent, use);
     battleConsumable->Use(*m_battleController, m_buffDispatcher, -1);
 }
 

@@ -8,6 +8,7 @@
 #include "game/battle/spawning/spawn_order.h"
 #include "game/combat/buffs/buff_start.h"
 #include "game/combat/buffs/buff_stop.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/foundation/events/room_event_transport.h"
@@ -120,7 +121,9 @@ private:
 
     std::vector<Parcel> Events() {
         const int guest = m_guest->ID();
-        const auto hit = [](int victim, int attacker) { return EventInfo_U{Box(ShellHitInfo{victim, attacker, 10})}; };
+        const auto hit = [](int victim, int attacker) {
+            return ToPayload(ShellHitEvent{.hit = ShellHitInfo{victim, attacker, 10}});
+        };
         std::vector parcels{
             EventParcel(EventId::ShellHit, hit(Me(), guest)),
             EventParcel(EventId::UnitTakesDamage, hit(guest, Me())),

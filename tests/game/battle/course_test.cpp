@@ -4,6 +4,7 @@
 #include "game/battle/flow/unit_select_controller.h"
 #include "game/battle/flow/winner_pedestal.h"
 #include "game/combat/buffs/i_buff_controller.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_game_manager.h"
 #include "game/contracts/battle/i_player_list_info.h"
@@ -26,7 +27,7 @@ protected:
 
     void Hurt(int victim, int attacker, int damage) {
         const ShellHitInfo hit{.victimId = victim, .attackerId = attacker, .damage = damage};
-        Dispatcher::Send(EventId::UnitTakesDamage, EventInfo_U{Box(hit)}, EventTargetType::ToAll);
+        Dispatcher::Send(EventId::UnitTakesDamage, ShellHitEvent{.hit = hit}, EventTargetType::ToAll);
     }
 };
 

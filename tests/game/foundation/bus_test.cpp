@@ -187,6 +187,38 @@ TEST_F(BusTest, AListedRecordWritesItsValuesInOrderAndKeepsItsInitializersWhereT
     }
 }
 
+/// A listed payload that carries a record of its own in a box, and a value that a list may lack.
+struct Sighting {
+    struct Spot {
+        int x = 0;
+        bool operator==(const Spot&) const = default;
+    };
+    using Payload = EventInfo_U;
+    std::optional<Spot> spot;
+    int count = -1;
+    std::optional<std::string> note;
+};
+
+TEST_F(BusTest, AListedRecordBoxesItsRecordsAndAShapedReadRefusesAListOfAnotherShape) {
+    const ValueList sent = ToPayload(Sighting{.spot = Sighting::Spot{4}, .count = 2}).objects;
+    EXPECT_EQ(sent, (ValueList{Box(Sighting::Spot{4}), 2}));
+    EXPECT_EQ(FromPayload<Sighting>(EventInfo_U(sent)).spot, Sighting::Spot{4});
+    EXPECT_EQ(FromPayload<Sighting>(EventInfo_U{7, 2}).spot, std::nullopt) << "another value in the box's place";
+
+    const struct {
+        ValueList values;
+        bool isShaped;
+    } cases[] = {{sent, true},
+                 {{Box(Sighting::Spot{1}), 2, "by the gate"}, true},
+                 {{Box(Sighting::Spot{1})}, false},
+                 {{Box(Sighting::Spot{1}), 2.5}, false},
+                 {{7, 2}, true}};
+    for (const auto& [values, isShaped] : cases) {
+        const auto read = ShapedFromPayload<Sighting>(EventInfo_U(values));
+        EXPECT_EQ(read.has_value(), isShaped) << values.size();
+    }
+}
+
 TEST_F(BusTest, EachTargetReachesItsPlayers) {
     using enum EventTargetType;
     RecordedRoom room;
