@@ -92,18 +92,20 @@ TEST_F(BusTest, AnUnregisteredKindGivesAStandInThatComplains) {
 }
 
 TEST_F(BusTest, HandlersRunByPriorityUntilOneCancels) {
+    bool isCancelled = false;  // By the first handler of priority 3, from the second delivery on.
     const auto add = [&](int order, bool cancels) {
         Dispatcher::Subscribe(
             EventId::BattleStart, sender,
-            [=, this](const EventInfo_I& info) {
+            [=, &isCancelled, this](const EventInfo_I& info) {
                 trail += std::to_string(order);
-                if (cancels && info.int1 == 1) info.CancelForNextPriority();
+                if (cancels && isCancelled) info.CancelForNextPriority();
             },
             order);
     };
     add(3, true), add(0, false), add(5, false), add(3, false), add(6, false);
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("incorrect subscribe priority")));
     Deliver(EventId::BattleStart, EventInfo_I(0));
+    isCancelled = true;
     Deliver(EventId::BattleStart, EventInfo_I(1));
     EXPECT_EQ(trail, "0335"
                      "03");
