@@ -252,6 +252,8 @@ class Runner:
         self.counter = 0
         self.findings = set()
         self.clean = []
+        self.killed = []  # Groups whose run a signal ended, as the kernel does to a process when memory runs out.
+        self.is_retrying = False
 
     def check(self, flags, directory, files):
         """Checks one group; returns the groups to check again if it does not compile as one file."""
@@ -278,6 +280,9 @@ class Runner:
                 context = lines[index + 1:index + 3]
                 self.findings.add("\n".join([line, *context]))
                 found = True
+        if result.returncode < 0 and not found and not self.is_retrying:
+            self.killed.append((flags, directory, files))
+            return []
         if result.returncode != 0 and not errors and not found:
             self.findings.add(f"{files[0]}: clang-tidy failed: {result.stderr.strip()[-400:]}")
             found = True
@@ -286,9 +291,17 @@ class Runner:
         return []
 
     def run(self, groups):
-        """Checks every group, in parallel, until none is left to split."""
+        """Checks every group, in parallel, until none is left to split; a group whose run was killed is checked once more
+        alone, when the others are done, and only a second such end is a finding."""
+        self.run_queue(groups, self.jobs)
+        if self.killed:
+            print(f"clang-tidy: {len(self.killed)} runs were killed; checking them again one at a time", file=sys.stderr)
+            again, self.killed, self.is_retrying = self.killed, [], True
+            self.run_queue(again, 1)
+
+    def run_queue(self, groups, jobs):
         queue = groups
-        with ThreadPoolExecutor(max_workers=self.jobs) as pool:
+        with ThreadPoolExecutor(max_workers=jobs) as pool:
             while queue:
                 futures = [pool.submit(self.check, flags, directory, files) for flags, directory, files in queue]
                 queue = [(flags, directory, part) for (flags, directory, _), future in zip(queue, futures)

@@ -148,6 +148,25 @@ TEST_F(Placeables, AMinesModelSoundsItsBlastWhenItActivates) {
     EXPECT_THAT(ClipsPlaying(), testing::Contains("Blast"));
 }
 
+TEST_F(Placeables, ADroneSoundsItsEngineOnceForEachNewTarget) {
+    auto& drone =
+        *range->Make(R"({"base": "Consumables/Models/SuicideDrone", "components": {"ExplosiveDrone": {"appearingTime": 0}}})")
+             .GetComponent<Drone>();
+    const auto framesSounding = [&](float seconds) {
+        int frames = 0;
+        for (int frame = 0; frame < RoundToInt(seconds / Clock::kVirtualStep); ++frame) {
+            RunFrames(1);
+            frames += std::ranges::count(ClipsPlaying(), "DroneLock");
+        }
+        return frames;
+    };
+    EXPECT_EQ(framesSounding(4.5f), 0) << "nobody to chase";
+    range->Spawn(11).Owner().SetPosition(drone.Owner().Position() + Vec3(8, 0, 0));
+    EXPECT_GT(framesSounding(2.5f), 0) << "a search comes every two seconds";
+    RunSeconds(1);
+    EXPECT_EQ(framesSounding(4.5f), 0) << "the same target again";
+}
+
 TEST(PlaceableEmplaced, ANoticeReadsBackAsItWasSentAndOneOfAnotherShapeIsNone) {
     const Orv::PlaceableEmplaced sent{.battleId = 9,
                                       .consumableId = 140,

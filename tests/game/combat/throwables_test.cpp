@@ -1,3 +1,7 @@
+#include "game/combat/throwables/throwables.h"
+
+#include "engine/physics/rigid_body.h"
+#include "engine/render/particle_system.h"
 #include "game/combat/throwables/ballistics.h"
 #include "game/combat/throwables/throwable_hit.h"
 #include "game/combat/throwables/throwable_hit_dispatcher.h"
@@ -70,6 +74,61 @@ TEST_F(ThrowableHits, AStreamWithoutAPeriodFlushesOnceAFrame) {
     EXPECT_EQ(local.size(), 1u);
     RunFrames(3);
     EXPECT_EQ(local.size(), 1u);
+}
+
+using ThrowableStreams = RangeTest;
+
+/// What one copy of a throwable writes, read by another.
+template <class Kind>
+void Tell(Kind& from, Kind& to) {
+    ValueList values;
+    from.OnWriteStream(values);
+    StreamReader reader(values, 0);
+    to.OnReadStream(reader);
+}
+
+TEST_F(ThrowableStreams, TheOthersCopiesOfAFireBottleBurstWhenTheOwnersDoes) {
+    auto& owners = *range.Make(R"({"components": {"Molotov": {}}})").GetComponent<Molotov>();
+    auto& theirs = *range.Make(R"({"components": {"Molotov": {}}})").GetComponent<Molotov>();
+    RunFrames(1);
+    Tell(owners, theirs);
+    EXPECT_FALSE(theirs.IsExploded());
+    EXPECT_NE(theirs.Body().Frozen(), Freeze::All) << "it still rides in the hand";
+
+    owners.HitSomething(*range.Make(R"({"components": {"BoxCollider": {}}})").GetComponent<Collider>());
+    EXPECT_TRUE(owners.IsExploded());
+    Tell(owners, theirs);
+    EXPECT_TRUE(theirs.IsExploded());
+    EXPECT_EQ(theirs.Body().Frozen(), Freeze::All) << "it has burst where it lies";
+}
+
+using FireFragments = CatalogueRangeTest;
+
+TEST_F(FireFragments, FlamesDieOutASecondBeforeTheSmoke) {
+    SceneObject& fragment = range->Make(R"({"base": "Consumables/Throwables/FireFragment"})");
+    fragment.GetComponent<StickyMolotov>()->SetBurningTime(8);
+    EXPECT_EQ(fragment.Find("Flames")->GetComponent<ParticleSystem>()->settings.duration, 7);
+    EXPECT_EQ(fragment.Find("Smoke")->GetComponent<ParticleSystem>()->settings.duration, 8);
+}
+
+TEST_F(ThrowableStreams, TheOthersCopiesOfAKnifeStopOnceTheOwnersHasStuck) {
+    auto& owners = *range.Make(R"({"components": {"Knife": {}}})").GetComponent<Knife>();
+    auto& theirs = *range.Make(R"({"components": {"Knife": {}}})").GetComponent<Knife>();
+    RunFrames(1);
+    theirs.Body().SetFrozen(Freeze::None);
+    theirs.Body().SetVelocity({0, 0, 12});
+    Tell(owners, theirs);
+    RunFrames(3);
+    EXPECT_FALSE(theirs.HasCollided());
+    EXPECT_NE(theirs.Body().Frozen(), Freeze::All);
+
+    ValueList stuck{Value(true)};
+    StreamReader reader(stuck, 0);
+    theirs.OnReadStream(reader);
+    RunFrames(3);
+    EXPECT_TRUE(theirs.HasCollided());
+    EXPECT_EQ(theirs.Body().Frozen(), Freeze::All);
+    EXPECT_EQ(theirs.Body().Velocity(), Vec3(0));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/buy_co_unit_message.h"
 #include "game/contracts/messages/buy_unit_message.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/store_action_message.h"
 #include "game/contracts/profile/co_units_inventory.h"
 #include "game/contracts/profile/consumable_line.h"
@@ -22,6 +23,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/bank/discount_offer.h"
 #include "game/economy/production/individual_production_controller.h"
+#include "game/economy/production/production_renewal.h"
 #include "game/profile/profile_fixture.h"
 #include "game/profile/vehicle_module.h"
 #include "game/server_link/http/data_exchange.h"
@@ -248,6 +250,31 @@ TEST_F(Stores, AnOrderInTheWorkshopIsPaidOnceAndWaitedFor) {
     ExpectRefusal();
     EXPECT_EQ(Take(Message::MessageBox).back().Get<std::string>(1), "UI_MB_ItemProduction_ALREADY_PURCHASED");
     EXPECT_EQ(Silver(), 4800);
+}
+
+TEST_F(Stores, AWorkshopAnswerTellsOfTheProductionAskedForLast) {
+    // Two orders before either answer: the first answer is read for the second production, which it does not list yet.
+    for (const auto& order :
+         {ProductionOrder{.kind = GlobalMapTypeProduct::buyingAmmunition, .productionId = 1, .key = DataKey::BuyingAmmunitionGet},
+          ProductionOrder{.kind = GlobalMapTypeProduct::buyingConsumable, .productionId = 2, .key = DataKey::BuyingConsumGet}})
+        Get<IUI>().Event(Message::GlobalProductionSendData, Pack(order));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(log.TakeErrors("данные не найдены"));
+    EXPECT_THAT(Take(Message::ExchangeAmmunition), testing::IsEmpty());
+    const auto cards = Take(Message::ExchangeConsumable);
+    ASSERT_EQ(cards.size(), 1U);
+    EXPECT_EQ(Unpack<ProductionRenewal>(cards[0]).id, 2);
+
+    // Goods that were taken are offered again, even where the answer still lists them.
+    const auto taken = Parsed(R"({"status": 1, "profileChanges": {"IndividualProductions": [{"id": 2, "type": "buyingConsumable",
+                                  "timeToReceive": 1}]}})");
+    Get<IndividualProductionController>().Reaction(
+        Message::DataResponse,
+        DataResponse{.key = DataKey::BuyingConsumApply, .success = true, .answer = Box(JsonPrefs(taken))}.ToParameters());
+    const auto offered = Take(Message::ExchangeConsumable);
+    ASSERT_EQ(offered.size(), 1U);
+    EXPECT_EQ(Unpack<ProductionRenewal>(offered[0]).production->State(), GlobalMapProductionState::Buy);
+    EXPECT_EQ(Unpack<MessageBoxMessage>(Take(Message::MessageBox).back()).text, "UI_MB_IndividProduct_Deal");
 }
 
 TEST(DiscountOffers, RaiseThePacksContentAndTheVipDays) {

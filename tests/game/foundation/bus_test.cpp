@@ -264,7 +264,13 @@ TEST_F(BusTest, PayloadsKeepTheirByteLayouts) {
     expect(600, EventInfo_IIIV(1, 2, 3, kRight), "01000000 02000000 03000000" + right);
     expect(1300, EventInfo_IIIIV(1, 2, 3, 4, kRight), "01000000 02000000 03000000 04000000" + right);
     expect(700, EventInfo_S("abc"), "03000000 616263");
-    EXPECT_EQ(EventInfo_BBI(true, false, 258).ToString(), "EventInfo_BBI: bool1 = True, bool2 = False, int1 = 258");
+    const std::pair<std::string, std::string_view> texts[] = {
+        {EventInfo_BBI(true, false, 258).ToString(), "EventInfo_BBI: bool1 = True, bool2 = False, int1 = 258"},
+        {EventInfo_IIB(1, 2, true).ToString(), "EventInfo_IIB: int1 = 1, int2 = 2, bool1 = True"},
+        {EventInfo_III(1, 2, 3).ToString(), "EventInfo_III: int1 = 1, int2 = 2, int3 = 3 "},
+        {EventInfo_IID(1, 2, 0.5).ToString(), "EventInfo_IID"},
+    };
+    for (const auto& [text, expected] : texts) EXPECT_EQ(text, expected);
 }
 
 TEST_F(BusTest, AnEventThatIsCutShortOrLiesAboutItsLengthIsDropped) {

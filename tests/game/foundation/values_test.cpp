@@ -38,14 +38,31 @@ TEST(JsonReaders, FollowPathsConvertLenientlyAndFallBack) {
     EXPECT_EQ(kept, 4);
 }
 
+TEST(JsonReaders, ReadAmountsAsWholeNumbersOrDecimalsByTheirKind) {
+    const Json record = *Json::Parse(R"({"half": 2.5, "odd": 3.5, "text": "12", "point": "12.0", "yes": true,
+                                         "huge": 3000000000, "exponent": "1e3", "number": 1e3})");
+    const std::pair<const char*, int> wholes[] = {{"half", 2}, {"odd", 4},   {"text", 12},     {"point", -1},
+                                                  {"yes", 1},  {"huge", -1}, {"exponent", -1}, {"number", 1000}};
+    for (const auto& [key, whole] : wholes) EXPECT_EQ(ExtractOrDefault(record, key, -1), whole) << key;
+    const std::pair<const char*, Decimal> amounts[] = {
+        {"half", *Decimal::Parse("2.5")}, {"point", 12}, {"exponent", -1}, {"number", 1000}};
+    for (const auto& [key, amount] : amounts) EXPECT_EQ(ExtractOrDefault(record, key, Decimal(-1)), amount) << key;
+}
+
 TEST(TextHelpers, MarkUpAndRename) {
     EXPECT_EQ(FormatString("x", "style:b,i;size:12;weight:3;COLOR:red"), "<i><b><size=12><color=red>x</color></size></b></i>");
     EXPECT_EQ(ToHex({1, 0.5f, 0}), "#FF7F00");
     for (const auto& [name, words] : {std::pair("UIWindow", "UI Window"), {"Tier10Tank", "Tier 10 Tank"}, {"A_B", "A _ B"}}) {
         EXPECT_EQ(EnumExtensions::ToFriendlyString(name), words);
     }
-    EXPECT_EQ(GetMaterialName(MaterialQualityLevel::MobileMax, "Rock_mat (Instance)"), "Rock_max");
-    EXPECT_EQ(GetMaterialName(MaterialQualityLevel::MobileDefault, "Rock_umax"), "Rock_mat");
+    // A name that already has the wanted suffix gets it once more, so that the switch finds no variant and keeps it.
+    const std::tuple<MaterialQualityLevel, std::string_view, std::string_view> variants[] = {
+        {MaterialQualityLevel::MobileMax, "Rock_mat (Instance)", "Rock_max"},
+        {MaterialQualityLevel::MobileDefault, "Rock_umax", "Rock_mat"},
+        {MaterialQualityLevel::StanaloneMax, "Rock", "Rock_umax"},
+        {MaterialQualityLevel::MobileMax, "Rock_max", "Rock_max_max"},
+    };
+    for (const auto& [level, name, variant] : variants) EXPECT_EQ(GetMaterialName(level, name), variant) << name;
 
     MaterialQualityLevel level{};
     for (const char* text : {"mobilemax", "1"}) EXPECT_FALSE(HelpTools::TryParseToEnum(text, level)) << text;

@@ -2,10 +2,13 @@
 #include "engine/canvas/text.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/clans/clan_refresh_message.h"
+#include "game/contracts/messages/clan_action_message.h"
+#include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/clans/clan_bonus_popups.h"
 #include "game/menus/clans/clans_fees.h"
 #include "game/menus/clans/clans_research.h"
 #include "game/ui_framework/core/kel_manager.h"
+#include "support/bus_recorder.h"
 #include "support/hangar_fixture.h"
 
 namespace Orv {
@@ -111,6 +114,20 @@ TEST_F(ClanPanels, NoPanelDrawsAClanThatThePlayerHasLeft) {
     Play("click PanelCommon/Card/Btn4\nwait text \"Leave the clan\"\nclick "
          "PanelCommon/Leave/Box/Confirm\nwait no window Clans\nwait window Hangar");
     EXPECT_FALSE(Get<IProfile>().Clan());
+}
+
+TEST_F(ClanPanels, OpeningTheWindowChangesToTheTournamentOnce) {
+    Play("click Clans/Top/BackButton\nwait no window Clans\nwait window Hangar");
+    Testing::BusRecorder heard;
+    Get<IUI>().AddSubscriber(heard);
+    Play("click Hangar/Menu/Clan\nwait window Clans\nwait 1.5");
+    Get<IUI>().RemoveSubscriber(heard);
+    int changes = 0;
+    for (const auto& action : heard.Of(Message::ClanAction)) {
+        const auto clan = Unpack<ClanActionMessage>(action);
+        if (clan.action == ClanAction::TabChanged) ++changes;
+    }
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST_F(Menus, AGameServerAskedForAtOnceMustStillBePickedBeforeItIsConfirmed) {
                                                  {300, "accentDeep"}, {399, "accentDeep"}, {400, "enemy"}};
     for (const auto [ping, color] : pings) EXPECT_EQ(picker.PingColor(ping), ThemeColor(color)) << ping;
 
+    EXPECT_FALSE(Part(KelWindow::PickServer, "IconIn").IsActive()) << "a game server shows no ping";
     Play("expect no text \"Cancel\"\nclick \"Confirm\"\nwait 0.5\nexpect window PickServer");
     Play("click \"Main\"\nwait 0.3\nclick \"Confirm\"\nwait no window PickServer");
 }

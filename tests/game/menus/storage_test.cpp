@@ -153,6 +153,23 @@ TEST_F(Storage, AnEmptySetStartsAtASpareSoldierAndOffersHimNoEquip) {
     EXPECT_EQ(Data().State().installedUnitsOrder, (std::vector{kWarden}));
 }
 
+// An item's cell of an empty set opens the soldiers of the faction shown before; the soldier's own cell those of his.
+TEST_F(Storage, AnEmptySetsCellsOpenTheSoldiersAndOnlyTheSoldiersCellPicksTheFaction) {
+    Data().State().installedUnitsOrder = {kWarden};
+    IUI& ui = Get<IUI>();
+    const GameFaction own = ui.CurrentUnit()->Bloc();
+    const GameFaction other = own == GameFaction::SDT ? GameFaction::MAF : GameFaction::SDT;
+    Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick LoadoutSet#2\nwait 0.5");
+    ASSERT_TRUE(ui.EmptySetSelected());
+    ui.Filters().faction = other;
+    Play("click Supports/Equipment#1\nwait window EntityInfo\nwait 1");
+    EXPECT_EQ(ui.CurrentEntityType(), EntityType::Unit);
+    EXPECT_EQ(ui.Filters().faction, other);
+    Play("click PanelTop/Back\nwait window Loadout\nwait 1\nclick LoadoutSet#2\nwait 0.5\nclick \"Soldier\"\n"
+         "wait window EntityInfo\nwait 1");
+    EXPECT_EQ(ui.Filters().faction, own);
+}
+
 TEST_F(Storage, OnlyAnExplicitSaleOfTheFavouriteSoldierClearsTheFavourite) {
     Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick \"Soldier\"\nwait window EntityInfo\nwait 1");
     IUI& ui = Get<IUI>();

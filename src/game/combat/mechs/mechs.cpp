@@ -14,7 +14,9 @@
 #include "game/combat/mechs/turret_tower.h"
 #include "game/combat/placeables/placeable_consumable.h"
 #include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/effects/effect_kinds.h"
 #include "game/contracts/effects/i_effects.h"
+#include "game/contracts/effects/unit_fx.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/logging/i_logger.h"
 
@@ -76,13 +78,16 @@ void DroneStrategy::Restart() {
     if (auto* view = Owner().GetComponent<NetworkView>())
         view->AddRemoteCall("SetMoveTarget", *this, &DroneStrategy::SetMoveTarget);
     m_search = Every(*this, kSearchPeriod, [this] {
-        if (Rooms().IsMaster() && Owner().IsActiveInHierarchy() && Body().IsAppeared()) Search();
+        // Out of any room, as in a tutorial, this client is the only one to run the drone.
+        const bool isInCharge = Rooms().IsMaster() || !Rooms().InRoom();
+        if (isInCharge && Owner().IsActiveInHierarchy() && Body().IsAppeared()) Search();
     });
 }
 
 void DroneStrategy::Search() {
     m_moveTarget = GetNearestEnemy();
     if (!m_moveTarget || m_moveTarget->PlayerID() == 0 || m_moveTarget->PlayerID() == m_targetId) return;
+    if (auto* sounds = GetComponent<ISoundSettings>()) sounds->Reaction(Message::EffectRequest, {EffectTarget::Engine});
     m_targetId = m_moveTarget->PlayerID();
     if (auto* view = Owner().GetComponent<NetworkView>(); view && view->ViewId() != 0)
         view->Call("SetMoveTarget", Receivers::All, {m_targetId});

@@ -2,14 +2,10 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/broker.h"
-#include "engine/core/random.h"
 #include "engine/inject/container.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/ribbon_renderer.h"
-#include "engine/scene/template.h"
 #include "engine/scene/world.h"
-#include "game/combat/buffs/buff_factory.h"
-#include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/mounts/mount_item.h"
 #include "game/combat/throwables/ballistics.h"
 #include "game/combat/throwables/smoke_screens.h"
@@ -26,23 +22,20 @@ namespace {
 
 constexpr float kThrowPitch = -10;  ///< Degrees about the right axis: upward.
 constexpr int kPreviewPoints = 100;
-constexpr float kKnifeReach = 50;        ///< Metres.
-constexpr float kKnifeStep = 0.02f;      ///< Seconds.
-constexpr float kKnifeFlight = 10;       ///< Seconds.
-constexpr float kCloseFragments = 0.2f;  ///< Squared metres.
-constexpr float kBottleSpeedShare = 3;
+constexpr float kKnifeReach = 50;    ///< Metres.
+constexpr float kKnifeStep = 0.02f;  ///< Seconds.
+constexpr float kKnifeFlight = 10;   ///< Seconds.
 
 IUnitBehaviour* UnitOf(const Collider& collider) {
     return collider.Owner().GetComponentInParent<IUnitBehaviour>();
 }
 
-/// Hangs something on what it hit; on a unit it sits on the unit's upright axis.
-void StickTo(SceneObject& self, Collider& thing) {
+}  // namespace
+
+void ISticky::StickTo(SceneObject& self, Collider& thing) {
     self.SetParent(&thing.Owner(), Keep::WorldPose);
     if (UnitOf(thing)) self.SetLocalPosition({0, self.LocalPosition().y, 0});
 }
-
-}  // namespace
 
 void Throwable::Describe(Fields& fields) {
     ConsumableWeapon::Describe(fields);
@@ -293,106 +286,6 @@ void Knife::OnFixedStep() {
     Body().SetFrozen(Freeze::All);
     Body().SetVelocity(Vec3(0));
     Body().SetAngularVelocity(Vec3(0));
-}
-
-void StickyMolotov::OnCollisionEntered(const Collision& collision) {
-    auto* body = Owner().GetComponent<RigidBody>();
-    if (!collision.collider || (body && body->Frozen() == Freeze::All)) return;
-    m_originParent = Owner().Parent();
-    StickTo(Owner(), *collision.collider);
-    if (body) body->SetFrozen(Freeze::All);
-    if (onStick) onStick(*this);
-}
-
-void StickyMolotov::OnTriggerEntered(Collider& other) {
-    if (IUnitBehaviour* unit = UnitOf(other); unit && onUnitTouch) onUnitTouch(*unit);
-}
-
-void StickyMolotov::Reset() {
-    Owner().SetParent(m_originParent.Get(), Keep::WorldPose);
-    Owner().SetLocalPosition(Vec3(0));
-    if (auto* body = Owner().GetComponent<RigidBody>()) body->SetFrozen(Freeze::Rotation);
-    Owner().SetActive(false);
-}
-
-void Molotov::Describe(Fields& fields) {
-    Throwable::Describe(fields);
-    fields.Optional("fragmentPrefab", m_fragmentPrefab);
-    fields.Optional("fragmentsParent", m_fragmentsParent);
-}
-
-void Molotov::Inject(Container& services) {
-    Throwable::Inject(services);
-    m_buffFactory = services.TryGet<BuffFactory>();
-}
-
-void Molotov::ApplyParameters() {
-    Throwable::ApplyParameters();
-    IConsumableBattle* consumable = Consumable();
-    if (!consumable) return;
-    const Settings& settings = consumable->Parameters();
-    if (const Clamper* radius = settings.Find(Setting::Radius)) m_radius = radius->Max();
-    if (const Clamper* count = settings.Find(Setting::Count)) m_fragments = static_cast<int>(count->Max());
-    if (const Clamper* duration = settings.Find(Setting::Duration)) m_duration = duration->Max();
-}
-
-void Molotov::HitSomething(Collider&) {
-    Spread();
-}
-
-void Molotov::Spread() {
-    Body().SetFrozen(Freeze::All);
-    const Vec3 heading = Normalized(Body().Velocity());
-    for (int i = 0; i < m_fragments; ++i) {
-        StickyMolotov* fragment = i < std::ssize(m_allFragments) ? m_allFragments[i].Get() : nullptr;
-        if (!fragment) {
-            if (!m_fragmentPrefab) return Log::Error("{} has no fragment to spread", Owner().Name());
-            SceneObject& made = Instantiate(*m_fragmentPrefab, Placement(m_fragmentsParent ? m_fragmentsParent.Get() : &Owner()));
-            made.SetName(fmt::format("Fragment {}", i));
-            fragment = &made.GetOrAddComponent<StickyMolotov>();
-            fragment->onStick = [this](ISticky& stuck) { OnFragmentStick(stuck); };
-            fragment->onUnitTouch = [this](IUnitBehaviour& unit) { OnUnitTouch(unit); };
-            if (auto* collider = made.GetComponent<Collider>()) {
-                for (const auto& own : Owner().GetComponentsInChildren<Collider>()) {
-                    if (!own->IsTrigger()) collider->IgnoreCollision(*own);
-                }
-            }
-            m_allFragments.emplace_back(*fragment);
-        }
-        fragment->Owner().SetRotation(Quat(1, 0, 0, 0));
-        fragment->Owner().SetActive(true);
-        const Vec3 inside(Random::Logic().Range(-1.f, 1.f), Random::Logic().Range(-1.f, 1.f), Random::Logic().Range(-1.f, 1.f));
-        if (auto* body = fragment->Owner().GetComponent<RigidBody>())
-            body->AddForce(Normalized(inside) * m_radius + heading * kBottleSpeedShare, ForceMode::Impulse);
-    }
-    m_exploded = true;
-}
-
-void Molotov::OnFragmentStick(ISticky& fragment) {
-    auto* stuck = dynamic_cast<StickyMolotov*>(&fragment);
-    if (!stuck) return;
-    for (const auto& other : m_sticked) {
-        if (other && other.Get() != stuck && SqrLength(other->Owner().Position() - stuck->Owner().Position()) < kCloseFragments)
-            return stuck->Reset();
-    }
-    m_sticked.emplace_back(*stuck);
-}
-
-void Molotov::OnUnitTouch(IUnitBehaviour& unit) {
-    IBuffController* buffs = unit.BuffController();
-    IConsumableBattle* consumable = Consumable();
-    if (!buffs || !m_buffFactory) return;
-    IUnitBehaviour* thrower = consumable ? consumable->Owner().Get() : nullptr;
-    for (const UserBuff& buff : m_buffs) {
-        if (buffs->AllActiveBuffs().Contains(buff.buffData->id)) continue;
-        buffs->AddBuff(m_buffFactory->CreateBuff(thrower, buff.buffData->id, buff.level, buff.isPremium));
-    }
-}
-
-void Molotov::OnSwitchedOff() {
-    for (const auto& fragment : m_allFragments) {
-        if (fragment) fragment->Reset();
-    }
 }
 
 }  // namespace Orv

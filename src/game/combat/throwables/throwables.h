@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/physics.h"
+#include "engine/rooms/stream.h"
 #include "engine/scene/routine.h"
 #include "game/combat/throwables/throwable_hit_dispatcher.h"
 #include "game/combat/weapons/consumable_weapon.h"
@@ -9,6 +10,7 @@
 namespace Engine {
 class World;
 class LineRenderer;
+class ParticleSystem;
 class RigidBody;
 }  // namespace Engine
 
@@ -21,6 +23,8 @@ class IMainCamera;
 /// Something that sticks where it lands, and tells whom it touched.
 class ISticky : public virtual Object {
 public:
+    /// Hangs something on what it hit; on a unit it sits on the unit's upright axis.
+    static void StickTo(SceneObject& self, Collider& thing);
     virtual SceneObject& StickyTransform() const = 0;
     std::function<void(ISticky&)> onStick;
     std::function<void(IUnitBehaviour&)> onUnitTouch;
@@ -130,10 +134,12 @@ public:
     SceneObject& StickyTransform() const override { return Owner(); }
 };
 
-/// Flies along an aimed arc and sticks where it lands.
-class Knife final : public Throwable, public ISticky {
+/// Flies along an aimed arc and sticks where it lands. The others' copies freeze once its owner's has stuck.
+class Knife final : public Throwable, public ISticky, public StreamObserver {
 public:
     void Inject(Container& services) override;
+    void OnWriteStream(ValueList& stream) override { stream.emplace_back(m_hasCollided); }
+    void OnReadStream(StreamReader& stream) override { m_hasCollided = stream.Read<bool>(); }
     void Throw() override;
     void HitSomething(Collider& thing) override;
     void UpdateTrajectory(Vec3, Vec3, Vec3) override;
@@ -154,19 +160,30 @@ class Molotov;
 /// One burning fragment of a fire bottle.
 class StickyMolotov final : public Component, public ISticky {
 public:
+    void Describe(Fields& fields) override;
     SceneObject& StickyTransform() const override { return Owner(); }
     void Reset();
+    /// The flames die out a second before the smoke.
+    void SetBurningTime(float seconds);
 
 private:
     void OnCollisionEntered(const Collision& collision) override;
     void OnTriggerEntered(Collider& other) override;
+    /// The one named, or the fragment's own.
+    ParticleSystem* Particles(const Handle<ParticleSystem>& named) const;
 
+    Handle<ParticleSystem> m_pSysFlame;
+    Handle<ParticleSystem> m_pSysSmoke;
     Handle<SceneObject> m_originParent;
 };
 
-/// Breaks into burning fragments that give their buffs to every unit that walks into them.
-class Molotov final : public Throwable {
+/// Breaks into burning fragments that give their buffs to every unit that walks into them. Its owner's copy tells the others
+/// when it has burst and where its fragments are.
+class Molotov final : public Throwable, public StreamObserver {
 public:
+    void OnWriteStream(ValueList& stream) override;
+    void OnReadStream(StreamReader& stream) override;
+    bool IsExploded() const { return m_exploded; }
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
     void ApplyParameters() override;
@@ -179,6 +196,8 @@ public:
 
 private:
     void OnSwitchedOff() override;
+    /// The copy of the client that throws it, which tells the others.
+    bool IsOwnersCopy() const;
 
     std::shared_ptr<Template> m_fragmentPrefab;
     Handle<SceneObject> m_fragmentsParent;

@@ -18,20 +18,15 @@
 namespace Orv {
 namespace {
 
-/// What follows an accepted request.
-struct Outcome {
-    DataKey key;
-    Message card;
-    bool showsDeal;
-};
+using Outcome = IndividualProductionController::Outcome;
 
 constexpr Outcome kOutcomes[] = {
-    {DataKey::BuyingConsumGet, Message::ExchangeConsumable, false},
-    {DataKey::BuyingConsumApply, Message::ExchangeConsumable, true},
-    {DataKey::BuffGet, Message::BuyingBuffs, true},
-    {DataKey::CurrencyMine, Message::GoldMine, false},
-    {DataKey::BuyingAmmunitionGet, Message::ExchangeAmmunition, false},
-    {DataKey::BuyingAmmunitionApply, Message::ExchangeAmmunition, true},
+    {.key = DataKey::BuyingConsumGet, .card = Message::ExchangeConsumable, .showsDeal = false, .isTaken = false},
+    {.key = DataKey::BuyingConsumApply, .card = Message::ExchangeConsumable, .showsDeal = true, .isTaken = true},
+    {.key = DataKey::BuffGet, .card = Message::BuyingBuffs, .showsDeal = true, .isTaken = false},
+    {.key = DataKey::CurrencyMine, .card = Message::GoldMine, .showsDeal = false, .isTaken = false},
+    {.key = DataKey::BuyingAmmunitionGet, .card = Message::ExchangeAmmunition, .showsDeal = false, .isTaken = false},
+    {.key = DataKey::BuyingAmmunitionApply, .card = Message::ExchangeAmmunition, .showsDeal = true, .isTaken = true},
 };
 
 constexpr std::pair<Http::Error, const char*> kRefusals[] = {
@@ -74,7 +69,10 @@ void IndividualProductionController::Request(const ProductionOrder& order) {
     const GlobalMapTypeProduct kind = order.kind;
     IntFields fields;
     if (kind == None) Log::Error("Отправлен пустой тип");
-    if (kind != None) fields.Set("id", order.productionId);
+    if (kind != None) {
+        fields.Set("id", order.productionId);
+        m_currentId = order.productionId;
+    }
     if (kind == buyingConsumable || kind == buyingAmmunition) fields.Set("tankId", order.unitId.value_or(0));
     Event(Message::DataRequest, Pack(DataRequestMessage{.key = order.key, .ints = fields}));
     Event(Message::LockUI, {true});
@@ -84,30 +82,38 @@ void IndividualProductionController::OnAnswer(const Parameters& parameters) {
     const DataResponse response = DataResponse::FromParameters(parameters);
     const Outcome* outcome = std::ranges::find(kOutcomes, response.key, &Outcome::key);
     if (outcome == std::end(kOutcomes)) return;
+    Renew(*outcome, parameters);
     Event(Message::LockUI, {false});
+}
 
+void IndividualProductionController::Renew(const Outcome& outcome, const Parameters& parameters) {
     const JsonPrefs answer = AnswerOf(parameters);
     if (!answer.Contains("status")) return Log::Error("Потеряна связь с сервером");
-    if (!response.success) {
+    if (!DataResponse::FromParameters(parameters).success) {
         for (const auto& [error, text] : kRefusals) {
             if (error == ErrorOf(parameters)) ShowBox(text);
         }
         return;
     }
 
-    const int id = response.fields.ints.value_or(IntFields{}).ValueOr("id", -1);
-    const auto production = m_serverOptions->individualProduction.ValueOr(id, nullptr);
-    if (!production) return;
-    // Goods that have been taken are no longer listed, and their card offers them again.
+    // Only one request is awaited at a time: an answer tells of the production that was asked for last.
+    const auto production = m_serverOptions->individualProduction.ValueOr(m_currentId, nullptr);
     UiProduction::Purchase purchase;
-    for (const Json& entry : answer.ValueObjectList("profileChanges/IndividualProductions")) {
-        if (entry["id"] == id)
-            purchase = std::make_shared<PurchasedProduction>(entry, production, m_services.profile->NextDayTimestamp());
+    if (outcome.isTaken) {
+        // What was taken is offered again, whatever the profile still lists.
+        if (!production) return;
+    } else {
+        const auto entries = answer.ValueObjectList("profileChanges/IndividualProductions");
+        const auto entry = std::ranges::find_if(entries, [&](const Json& listed) { return listed["id"] == m_currentId; });
+        if (production && entry != entries.end())
+            purchase = std::make_shared<PurchasedProduction>(*entry, production, m_services.profile->NextDayTimestamp());
     }
-    const auto card = UiProduction::Create(m_services, production, purchase);
-    if (!card) return Log::Error("[{}] данные не найдены", production->type);
-    Event(outcome->card, Pack(ProductionRenewal{.production = card, .id = id}));
-    if (outcome->showsDeal) ShowBox("UI_MB_IndividProduct_Deal");
+    const auto card = (outcome.isTaken || purchase) ? UiProduction::Create(m_services, production, purchase) : nullptr;
+    if (!card) {
+        return Log::Error("[{}] данные не найдены", production ? production->type : GlobalMapTypeProduct::None);
+    }
+    Event(outcome.card, Pack(ProductionRenewal{.production = card, .id = m_currentId}));
+    if (outcome.showsDeal) ShowBox("UI_MB_IndividProduct_Deal");
 }
 
 void IndividualProductionController::ShowNewMines() {

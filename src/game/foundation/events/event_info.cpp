@@ -171,7 +171,8 @@ std::string EventInfo::ToString() const {
         }
     }
     numbers.insert(name.starts_with("EventInfo_B") ? numbers.begin() : numbers.end(), flags.begin(), flags.end());
-    return numbers.empty() ? name : name + ": " + Join(numbers, ", ");
+    if (numbers.empty()) return name;
+    return name + ": " + Join(numbers, ", ") + (typeid(*this) == typeid(EventInfo_III) ? " " : "");
 }
 
 }  // namespace Orv

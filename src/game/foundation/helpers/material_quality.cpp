@@ -29,9 +29,11 @@ void SwitchMaterials(Resources& resources, MeshRenderer& renderer, MaterialQuali
 std::string ExtensionMethods::GetMaterialName(MaterialQualityLevel level, std::string_view name) {
     std::string variant = Replace(name, " (Instance)", "");
     if (!IsDefined(level)) return variant;
-    // The wanted suffix goes too, so that a material which already has it keeps its name.
-    for (const std::string_view suffix : kSuffixes) variant = Replace(variant, suffix, "");
-    return variant.append(kSuffixes[static_cast<std::size_t>(level)]);
+    const std::string_view wanted = kSuffixes[static_cast<std::size_t>(level)];
+    for (const std::string_view suffix : kSuffixes) {
+        if (suffix != wanted) variant = Replace(variant, suffix, "");
+    }
+    return variant.append(wanted);
 }
 
 void ExtensionMethods::ChangeMaterialQuality(World& world, MaterialQualityLevel level) {

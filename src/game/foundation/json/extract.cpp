@@ -23,6 +23,8 @@ std::optional<double> JsonConversion::ToDouble(const Json& json) {
 
 std::optional<Decimal> JsonConversion::ToDecimal(const Json& json) {
     if (json.IsBool()) return json.AsBool();
+    // An amount written as text is plain digits; only a number's own text form may carry an exponent.
+    if (json.IsString() && json.AsString().find_first_of("eE") != std::string::npos) return std::nullopt;
     return Decimal::Parse(ToText(json).value_or(""));
 }
 

@@ -13,6 +13,7 @@ std::optional<bool> ToBool(const Json& json);
 /// A fraction is rounded, halves to even; a text must be a whole number.
 std::optional<std::int64_t> ToInteger(const Json& json);
 std::optional<double> ToDouble(const Json& json);
+/// A text takes no exponent.
 std::optional<Decimal> ToDecimal(const Json& json);
 /// Null gives the empty text.
 std::optional<std::string> ToText(const Json& json);

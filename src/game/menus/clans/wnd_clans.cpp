@@ -55,8 +55,10 @@ void WndClans::Init() {
         if (!m_panels[tab]) unplaced.push_back(tab);
     }
     m_title->Set({TabsOf<ClansTab>(), "Clans", unplaced, 0});
-    // The strip's own click on the first tab comes after its animation, and the coach may be open by then.
+    // The strip's own click on the first tab comes after its animation, and the coach may be open by then; that click then
+    // stands for the change made here, so that the tournament is asked for once.
     ChangeTab(0);
+    m_awaitsStartClick = true;
     m_top->SetWidget("Text3", m_clan->LeagueName());
     UpdateUI();
     if (m_pages->WindowExists(KelWindow::PanelTop))
@@ -82,6 +84,8 @@ void WndClans::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void WndClans::OnChildClick(const KelViewEventArgs& e) {
+    const bool isTab = e.Item() == KelItem::Tab || e.Item() == KelItem::TabClans;
+    if (isTab && std::exchange(m_awaitsStartClick, false) && e.Index() == m_currentTab) return;
     if (m_pages->WindowExists(KelWindow::TutorialClans)) return;
     switch (e.Item()) {
     case KelItem::CheckBox: {

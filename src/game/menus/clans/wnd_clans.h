@@ -46,6 +46,7 @@ private:
     std::shared_ptr<Clans> m_ct;
     std::shared_ptr<Clan> m_clan;
     int m_currentTab = 0;
+    bool m_awaitsStartClick = false;  ///< The strip is still to click the tab that opening the window has shown.
 };
 
 }  // namespace Orv

@@ -232,7 +232,11 @@ void WndLoadout::OnChildClick(const KelViewEventArgs& e) {
 }
 
 void WndLoadout::OnEquipmentCell(int slotId) {
-    if (ui->EmptySetSelected() || !m_currentUnitLocal) return OpenStorageOnUnits();
+    // A set without a soldier first asks for one, on whichever faction the storage shows.
+    if (ui->EmptySetSelected() || !m_currentUnitLocal) {
+        ui->SetCurrentEntityType(EntityType::Unit);
+        return m_pages->Layout(BKPage::Storage);
+    }
     KelGUI::Event(KelEvent::EquipmentSlotSelected, {slotId});
     m_pages->Layout(BKPage::Storage);
 }

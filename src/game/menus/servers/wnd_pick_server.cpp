@@ -81,7 +81,15 @@ KelController& WndPickServer::ShowEntry(const std::string& key, int ping) {
 }
 
 void WndPickServer::RefreshServers() {
-    for (const auto& server : m_serverList->Servers()) ShowEntry(server->Name(), server->Ping());
+    for (const auto& server : m_serverList->Servers()) {
+        const bool isNew = !m_items.Contains(server->Name());
+        KelController& item = ShowEntry(server->Name(), server->Ping());
+        // A game server is picked by its name alone.
+        if (isNew) {
+            item.EnableWidget("IconIn", false);
+            item.EnableWidget("Ping", false);
+        }
+    }
 }
 
 void WndPickServer::RefreshRegions() {
