@@ -243,7 +243,7 @@ void WndHangar::OnButton(int index) {
         m_statics->isWeaponModulesFromHangar = true;
         ui->SetCurrentEntityType(EntityType::WeaponMain);
         return m_pages->Layout(RowOf(index)->page);
-    case HangarButton::kWeaponCard: return OpenStorageOnWeaponSlot(*ui, *m_mainData, EntityType::WeaponMain);
+    case HangarButton::kWeaponCard: return OpenStorageOnWeaponSlot(*ui, *m_pages, *m_mainData, EntityType::WeaponMain);
     case HangarButton::kPreviousUnit:
     case HangarButton::kNextUnit: return ChangeSet(index == HangarButton::kNextUnit);
     default: return;
