@@ -57,8 +57,9 @@ public:
     bool IsInRoom(PeerId peer) const;
     /// Events of this code also show that a battle goes on in a room, as the objects' creation and streams do: a unit's spawn.
     void CountAsPlay(std::uint8_t code) { m_playCodes.push_back(code); }
-    /// The peer that has gone longest without spawning or moving a unit, if that is long enough for its place to make way for
-    /// a newcomer from `address` on a full host, and its address holds at least two places more than his.
+    /// A peer whose place may make way for a newcomer from `address` on a full host: its room, or the peer itself outside any,
+    /// has gone long enough without a unit that spawned or moved, and its address holds at least two places more than his.
+    /// Of those, the one from the address that holds most, and then the one whose room has played least lately.
     std::optional<PeerId> PlaceToFree(const std::string& address) const;
 
     std::size_t RoomCount() const { return m_rooms.size(); }
@@ -105,9 +106,9 @@ private:
     bool Serve(Peer& peer, Protocol::Uncache request);
     /// Whether the event shows that the battle of its room goes on.
     bool IsPlay(const Protocol::Raise& raise) const;
-    /// Sends everybody out of the room that has gone longest without a unit that spawned or moved, if that is long enough and
-    /// its creator's address made at least two rooms more than the newcomer's, so that he finds a room on a full host. False
-    /// when every such room holds a battle.
+    /// Sends everybody out of a room that has gone long enough without a unit that spawned or moved, and whose creator's
+    /// address made at least two rooms more than the newcomer's, so that he finds a room on a full host: of those, one from the
+    /// address that made most, and then the one that has played least lately. False when every such room holds a battle.
     bool CloseIdlestRoom(const Peer& newcomer);
 
     /// Checks the ticket of a peer that asks to enter a room, and tells it when it does not do. A holder who is in a room on

@@ -307,7 +307,7 @@ private:
         }
     }
 
-    /// True when a place is free for a newcomer from `address`, or the peer that has played least lately has made way.
+    /// True when a place is free for a newcomer from `address`, or a peer whose room holds no battle has made way.
     bool HasPlaceFor(const std::string& address) {
         if (std::ranges::count_if(m_slots, [](const Slot& slot) { return slot.id != 0; }) <
             static_cast<std::ptrdiff_t>(kMaxPeers))
@@ -315,9 +315,9 @@ private:
         const auto idlest = m_rooms.PlaceToFree(address);
         const auto slot = idlest ? std::ranges::find(m_slots, *idlest, &Slot::id) : m_slots.end();
         if (slot == m_slots.end()) return false;
-        Log::Warning(
-            "The room service is full: a peer at {}, which has spawned or moved no unit for long, makes way for a newcomer",
-            AddressText(m_host->peers[slot - m_slots.begin()].address));
+        Log::Warning("The room service is full: a peer at {}, in whose room no unit has spawned or moved for long, makes way for "
+                     "a newcomer",
+                     AddressText(m_host->peers[slot - m_slots.begin()].address));
         HangUp(m_host->peers[slot - m_slots.begin()]);
         return true;
     }

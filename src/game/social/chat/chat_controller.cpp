@@ -132,6 +132,11 @@ void ChatController::OnNotice(Message message, const Parameters& parameters) {
                 .universalId = fall.shellType ? fall.universalId : 0};  // a fall without a weapon names none as 0
     }
     line.icon = GetIcon(line.kind);
+    if (line.kind == ChatMessage::Destroy) {
+        m_logger->Log("Destroy: {} -> {}, icon: {}", line.nick, line.text, line.icon);
+    } else {
+        m_logger->Log("Connect: {} {}, icon: {}", line.nick, line.team, line.icon);
+    }
     SendRPC(line);
 }
 
@@ -169,8 +174,8 @@ void ChatController::SendText(const std::string& text, int team, ChatMessage ico
 }
 
 void ChatController::SendRPC(const Line& line) {
-    m_logger->Log("Send ChatMessage {}, player {}({}), team {}, msg {}", line.kind, line.nick, line.playerId, line.team,
-                  line.text);
+    m_logger->Verbose("Send ChatMessage {}, player {}({}), action {}, victim {}, team {}, msg {}", kChatMessage, line.nick,
+                      line.playerId, line.kind, line.universalId, line.team, line.text);
     PhotonView().Call(
         kLineCall, Receivers::All,
         {kChatMessage, line.nick, line.icon, line.text, line.team, line.playerId, static_cast<int>(line.kind), line.universalId});
@@ -193,7 +198,8 @@ void ChatController::ChatMessageRPC(int message, const std::string& nick, const 
     const bool isOwnTeam = team == m_players->MyTeam();
     const bool isText = kind == ChatMessage::TextMessage;
     if (isText && !isOwnTeam) return;
-    m_logger->Log("Got ChatMessage {}, player {}({}), team {}, msg {}", kind, nick, playerId, team, text);
+    m_logger->Verbose("Got ChatMessage {}, player {}({}), action {}, victim {}, team {}, msg {}", message, nick, playerId, kind,
+                      universalId, team, text);
     Event(Message::ChatMessage, BattleChatLine{.nick = nick,
                                                .icon = icon,
                                                .text = text,

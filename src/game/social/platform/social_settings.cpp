@@ -67,7 +67,10 @@ void SocialSettings::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::Button: {
         const auto press = Unpack<SocialButtonMessage>(parameters);
-        if (press.key == ButtonKey::SocialAward) ReportSocialActivity(SocialAction::getSocialReward);
+        if (press.key == ButtonKey::SocialAward) {
+            m_logger->Log("[SocialSettings] ButtonKey.SocialAward, Call ReportSocialActivity(SocialAction.getReward)");
+            ReportSocialActivity(SocialAction::getSocialReward);
+        }
         if (press.key == ButtonKey::SocialJoin) OpenGroupPage(press.platform);
         break;
     }
@@ -113,15 +116,23 @@ void SocialSettings::OnInitializationFinished(ISocialService& service, SocialIni
     m_services.emplace_back(&service);
     service.LoginSucceed.Subscribe(*this, std::bind_front(&SocialSettings::OnSocialLogin, this));
     service.LogoutSucceed.Subscribe(*this, [this] { OnSocialLogout(); });
-    OnSocialInitialized();
+    OnSocialInitialized(service, state);
 }
 
-void SocialSettings::OnSocialInitialized() {
-    const bool initialized = std::ranges::all_of(m_services, [](const auto& service) { return service->IsInitialized(); });
+void SocialSettings::OnSocialInitialized(const ISocialService& service, SocialInitializationState state) {
+    m_logger->Verbose("OnSocialInitialized: socialService == {}; initializationState == {}", service.Description(), state);
+    bool initialized = true;
     // A provider that is signed in already is about to say so, and the first request must carry its credentials.
-    const bool loggedIn = std::ranges::any_of(m_services, [](const auto& service) { return service->IsLoggedIn(); });
-    m_logger->Verbose("OnSocialInitialized: initialized: {}; loggedIn: {}", initialized, loggedIn);
-    if (initialized && !loggedIn && !AfterWebPlatformDefinedSended()) ReleaseStartUp();
+    bool loggedIn = false;
+    for (const auto& each : m_services) {
+        initialized = initialized && each->IsInitialized();
+        loggedIn = loggedIn || each->IsLoggedIn();
+        m_logger->Verbose("OnSocialInitialized: initialized: {}; service.IsInitialized: {}; loggedIn: {}; service.IsLoggedIn: {}",
+                          initialized, each->IsInitialized(), loggedIn, each->IsLoggedIn());
+    }
+    if (!initialized || loggedIn) return m_logger->Log("OnSocialInitialized. if (initialized && !loggedIn).FALSE ");
+    m_logger->Log("OnSocialInitialized. if (initialized && !loggedIn).Dispatcher.Send(EventId.AfterWebPlatformDefined");
+    if (!AfterWebPlatformDefinedSended()) ReleaseStartUp();
 }
 
 void SocialSettings::OnSocialLogin(ISocialService& service) {
@@ -199,6 +210,7 @@ void SocialSettings::UpdateSocialActivity() {
     m_logger->Log("[SocialSettings] UpdateSocialActivity(): joined:{}", joined);
     const bool isFirstJoin = !joined && HasNetworkInfo();
     if (!isFirstJoin && !m_profile->PlayerEmailConfirmed()) return;
+    m_logger->Log("[SocialSettings] UpdateSocialActivity(): if {}", isFirstJoin ? 1 : 2);
     ReportSocialActivity(SocialAction::joined);
     Event(Message::SocialEnableButton);
 }

@@ -49,7 +49,7 @@ private:
     void ReleaseStartUp();
 
     void OnInitializationFinished(ISocialService& service, SocialInitializationState state);
-    void OnSocialInitialized();
+    void OnSocialInitialized(const ISocialService& service, SocialInitializationState state);
     void OnSocialLogin(ISocialService& service);
     void OnSocialLogout();
     Routine SaveToServer();
