@@ -8,6 +8,7 @@
 #include "game/bots/map/bot_ai_manager.h"
 #include "game/bots/roster/bot_controller.h"
 #include "game/bots/roster/bot_dispatcher.h"
+#include "game/bots/roster/bot_outfitter.h"
 #include "game/bots/roster/items_of_bots_in_room.h"
 #include "game/bots/soldier_ai/soldier_ai_context.h"
 #include "game/bots/soldier_ai/soldier_bot_controller.h"
@@ -15,6 +16,10 @@
 #include "game/contracts/bots/bot_names.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/game_data/server_options.h"
+#include "game/contracts/game_data/vehicle_upgrades.h"
+#include "game/contracts/profile/i_unit.h"
+#include "game/ui_framework/tools/kel_debug.h"
 #include "support/battle_fixture.h"
 #include "support/fake_build.h"
 
@@ -34,6 +39,25 @@ TEST_F(BotRoster, EveryRoomLevelHasUnitsAndABotThatHasUsedThemAllStillGetsOne) {
         EXPECT_FALSE(pool.LastResort(level).empty()) << level;
     }
     EXPECT_FALSE(BotUnitPool(Get<IMainData>(), scenarios).LastResort(-5).empty());
+}
+
+TEST_F(BotRoster, AModuleThatTheStrongestUnitHasNotUpgradedIsNotUpgradedForABotAndTheDebugLogSaysWhy) {
+    Get<ServerOptions>().botUpgrades.clear();
+    KelDebug::GetInstance()->items[KelDebug::Source::Logic] = {true, Color::White()};
+    IUnitHangar& unit = *Get<IMainData>().OwnedUnits().front();
+    ASSERT_EQ(unit.Upgrades() ? unit.Upgrades()->GetModuleLevel(ModuleType::Damage) : 0, 0);
+    Settings settings = unit.BaseSettings();
+    const float damage = settings[Setting::Damage].Current();
+    const std::size_t before = log.Lines().size();
+    BotOutfitter(Get<IMainData>()).UpgradeBot(unit, settings, ModuleType::Damage);
+    EXPECT_EQ(settings[Setting::Damage].Current(), damage);
+    std::vector<std::string> lines = log.Lines();
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+    using testing::HasSubstr;
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("TargetUnit set to " + unit.Name()), HasSubstr(std::string(59, '-') + "<"),
+                                   HasSubstr(fmt::format("Upgrading Damage of {} to ('no level' + 0)", unit.Name())),
+                                   HasSubstr(fmt::format("Strongest is {} with Damage level 'no level'", unit.Name())),
+                                   HasSubstr("Upgrade to level 0 is pointless")));
 }
 
 TEST_F(BotRoster, ANameIsMadeUpWhenNoneIsFree) {
@@ -107,8 +131,9 @@ struct OneBot : Testing::GameTest {
     void SetUp() override {
         options.rebind = [this](Container& services) { services.Bind<IDevelopmentData>().ToInstance(build); };
         Play("enter battle");
-        for (const auto& mind : World::Current().FindComponents<DecisionMaker>()) mind->SetEnabled(false);
-        bot = World::Current().FindComponents<SoldierBotController>().at(0);
+        World& world = World::Current();
+        for (const auto& mind : world.FindComponents<DecisionMaker>()) mind->SetEnabled(false);
+        bot = world.FindComponents<SoldierBotController>().at(0);
     }
 
     template <class Node>

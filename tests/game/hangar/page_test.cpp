@@ -5,6 +5,7 @@
 #include "game/contracts/profile/co_units_inventory.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hangar/page/wnd_panel_top.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -53,6 +54,20 @@ TEST_F(HangarPage, TheStoragesTabsStartOnItsContentAndFilterIt) {
     OpenStorage(EntityType::Unit);
     Play("click PanelTop/Tab#2");
     EXPECT_EQ(Get<IUI>().Filters().faction, GameFaction::MAF);
+}
+
+TEST_F(HangarPage, TheTopPanelShowsTheTabsThatItsSetUpNames) {
+    Play("click PanelTop/Shortcuts/Settings\nwait window Settings\nwait 0.6");
+    ASSERT_EQ(Tabs().size(), EnumValues<SettingsTabs>().size());
+    EXPECT_TRUE(Tabs()[0]->View().IsSelected());
+
+    Raise(KelEvent::UpdateTopPanel,
+          PackEvent(TopPanelSetup{.tabs = TabsSetup{.autoClick = 1, .names = {{"Yes", "No", "OK"}}, .disabled = {2}},
+                                  .tabsShown = true}));
+    RunSeconds(0.6f);
+    ASSERT_EQ(Tabs().size(), 3U);
+    EXPECT_TRUE(Tabs()[1]->View().IsSelected());
+    EXPECT_FALSE(Tabs()[2]->View().IsEnabled());
 }
 
 TEST_F(HangarPage, BackEndsAPreviewBeforeItLeavesThePage) {

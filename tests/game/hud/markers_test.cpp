@@ -203,7 +203,8 @@ TEST_F(MarkersTest, StackTheirPreviewAlikeEachTime) {
     }
 
     SoldierController& ally = Dummy({0, 0, 5}, false);
-    preview.Setup({true, true, *ally.Indicator(), Get<IMainCamera>().CameraTransform()});
+    preview.Setup(PackEvent(UnitMarkerSetup{
+        .isBound = true, .showsDistance = true, .unit = ally.Indicator(), .camera = &Get<IMainCamera>().CameraTransform()}));
     preview.OnHit({.unit = &ally, .damage = -7, .attackerId = Me().PlayerID(), .health = Clamper(60, 120), .changeTime = 0.1f});
     EXPECT_EQ(TextOf(Part(BattleCenter, {"TestDistance"})), "5");
     EXPECT_EQ(TextOf(Part(BattleCenter, {"Damage"})), "+7");

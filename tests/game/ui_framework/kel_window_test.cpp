@@ -1,4 +1,5 @@
 #include "engine/window/window.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "support/ui_fixture.h"
 
 namespace Orv {
@@ -6,6 +7,12 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Two of the numbers that a spy notes.
+struct SpyPair {
+    int first = 0;
+    int second = 0;
+};
 
 /// Notes the hooks that reach it.
 class Spy final : public KelController {
@@ -55,7 +62,7 @@ TEST_F(KelWindowTest, EarlySetupsArriveAsOneAndAFailingInitDoesNotKeepTheWindowS
     EXPECT_TRUE(manager->Show(KelWindow::Shop, {1}));
     EXPECT_FALSE(manager->Show(KelWindow::Shop, {99}));
     Spy& shop = Show(KelWindow::Shop);
-    shop.Setup({2, 3});
+    shop.Setup(PackEvent(SpyPair{.first = 2, .second = 3}));
     shop.failsInInit = true;
     RunFrames(1);
     shop.Setup({4});

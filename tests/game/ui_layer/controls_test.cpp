@@ -152,7 +152,7 @@ TEST_F(Controls, TheSelectedTabTakesWhatTheOthersLeaveUpToItsLimit) {
         for (const auto& tab : strip.Items()) all.push_back(RoundToInt(tab->Rect().Width()));
         return all;
     };
-    strip.Set({TabsOf<SettingsTabs>(), 1, "Settings"});
+    strip.Set(TabsSetup{.autoClick = 1, .source = TabEnumOf<SettingsTabs>(), .text = "Settings"});
     EXPECT_EQ(widths(), (std::vector{120, 320, 120, 120, 120}));
     EXPECT_EQ(strip.Items()[1]->GetWidget("Text")->Key(), "UI_Settings_Graphics");
     EXPECT_NEAR(strip.Items()[2]->Rect().OffsetMin().x, 440, 0.1f);
@@ -160,7 +160,7 @@ TEST_F(Controls, TheSelectedTabTakesWhatTheOthersLeaveUpToItsLimit) {
     strip.ChangeTab(5);
     EXPECT_EQ(widths(), (std::vector{96, 96, 96, 96, 116}));
 
-    strip.Set({std::vector<std::string>{"Yes"}, 3});
+    strip.Set(TabsSetup{.autoClick = 3, .names = {{"Yes"}}});
     EXPECT_EQ(strip.Owner().LocalScale(), Vec3(0)) << "a single tab is not shown";
     EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("has no tab 3")));
 }
@@ -168,8 +168,8 @@ TEST_F(Controls, TheSelectedTabTakesWhatTheOthersLeaveUpToItsLimit) {
 TEST_F(Controls, ARatingTabShowsItsPlaceAndWhichWayItMoved) {
     auto& strip = Make<PanelTabs>(R"({"base": "UI/PanelTabs", "with": {"controller": "PanelTabsRating"},
         "components": {"PanelTabsRating": {"itemType": "TabRating"}}})");
-    strip.Set({std::vector<std::string>{"Yes", "No", "OK"}});
-    strip.Setup({std::vector{12, 40, -1}, std::vector{3, -2, 5}});
+    strip.Set(TabsSetup{.names = {{"Yes", "No", "OK"}}});
+    strip.Setup(PackEvent(RatingTabsSetup{.places = {12, 40, -1}, .changes = {3, -2, 5}}));
     std::vector<std::string> shown;
     for (const auto& tab : strip.Items()) {
         const auto mark = [&](const char* name, const char* sign) {

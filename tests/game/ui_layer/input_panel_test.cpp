@@ -1,6 +1,7 @@
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/image.h"
 #include "game/social/chat/chat.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/widgets/bk_input_panel.h"
 #include "game/ui_layer/widgets/outgoing_chat_event.h"
@@ -27,7 +28,7 @@ protected:
     }
 
     void ShowTab(ChatTab tab) {
-        panel->Setup({channel, tab});
+        panel->Setup(PackEvent(ChatInputSetup{.chat = channel.get(), .tab = tab}));
         RunFrames(2);
     }
 

@@ -1,4 +1,5 @@
 #include "engine/canvas/text.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/widgets/tamric_text_box.h"
 #include "support/screens_fixture.h"
 
@@ -15,7 +16,7 @@ protected:
                                             "TamricTextBox": {{"useSeparators": true, "quotesColor": "#00FF00"}}}}}})",
                                        width))
                          .GetComponent<TamricTextBox>();
-        box.Setup(KelParams::New(TamricTextBoxPage{"first", "Orders", text}, options));
+        box.Setup(PackEvent(TextBoxPageSetup{.page = TamricTextBoxPage{"first", "Orders", text}}).MergeNamed(options));
         RunSeconds(0.5f);
         return box;
     }

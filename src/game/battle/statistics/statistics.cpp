@@ -45,7 +45,10 @@ void Statistics::Reaction(Message message, const Parameters& parameters) {
         break;
     case Message::UnitBattleSelected: m_playerId = Rooms().LocalPlayer().actor; break;
     case Message::UnitBattleGot:
-        AddItem(StatisticParameter::Spawns, {Unpack<UnitTakenMessage>(parameters).unitId, -1, 1.f});
+        AddItem(StatisticParameter::Spawns, Pack(StatisticDeed{.parameter = StatisticParameter::Spawns,
+                                                               .unitId = Unpack<UnitTakenMessage>(parameters).unitId,
+                                                               .figure = -1,
+                                                               .value = 1}));
         break;
     case Message::StatisticUpdate: AddItem(Unpack<StatisticDeed>(parameters).parameter, parameters); break;
     case Message::ToHangar: TakeRecords(parameters); break;

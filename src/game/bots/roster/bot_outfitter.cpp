@@ -1,6 +1,7 @@
 #include "game/bots/roster/bot_outfitter.h"
 
-#include "engine/core/log.h"
+#include <fmt/format.h>
+
 #include "engine/core/random.h"
 #include "game/bots/roster/bot_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
@@ -72,26 +73,37 @@ UnitData BotOutfitter::CreateUnitData(const BotController& bot, IUnitBattle& uni
 }
 
 void BotOutfitter::UpgradeBot(IUnitBattle& unit, Settings& settings, ModuleType moduleType) const {
-    if (!m_strongestUnit) return Log::Error("Strongest unit is NULL");
+    using enum KelDebug::Source;
+    if (!m_strongestUnit) return KelDebug::Error(Logic, "Strongest unit is NULL");
     const VehicleUpgrades* upgrades = m_strongestUnit->Upgrades();
-    const int playersIndex = (upgrades ? upgrades->GetModuleLevel(moduleType) : 0) - 1;
-    const int delta = DrawLevelDelta(unit.UnitClass());
-    KelDebug::Log(KelDebug::Source::Logic, "Upgrading {0} of {1} to ({2} + {3})", EnumName(moduleType), unit.Name(), playersIndex,
-                  delta);
+    const int playersLevel = upgrades ? upgrades->GetModuleLevel(moduleType) : 0;
+    const std::vector<int>* range = LevelRange(unit.UnitClass());
+    const int delta = range ? Random::Logic().Range(range->front(), range->back() + 1) : 0;
+    const std::string playersIndex = playersLevel == 0 ? "'no level'" : std::to_string(playersLevel - 1);
+    KelDebug::Log(Logic, "-----------------------------------------------------------");
+    KelDebug::Log(Logic, "Upgrading {0} of {1} to ({2} + {3})", EnumName(moduleType), unit.Name(), playersIndex, delta);
+    KelDebug::Log(Logic, "Strongest is {0} with {1} level {2}", m_strongestUnit->Name(), EnumName(moduleType), playersIndex);
+    if (range) {
+        KelDebug::Log(Logic, "Values range of {0} is [{1}]; random is {2}", EnumName(unit.UnitClass()),
+                      fmt::format("{}; {}", range->front(), range->back()), delta);
+    }
 
     VehicleModule& module = unit.Modules()[moduleType];
-    const int index = std::min(playersIndex + delta, module.LevelsAmount() - 1);
-    if (index < 0) return KelDebug::Log(KelDebug::Source::Logic, "Upgrade to level 0 is pointless");
+    const int index = std::min(playersLevel - 1 + delta, module.LevelsAmount() - 1);
+    if (index < 0) return KelDebug::Log(Logic, "Upgrade to level 0 is pointless");
     for (const VehicleParameter parameter : RaisedBy(moduleType)) {
         const Setting name = GetSettingName(parameter);
-        settings[name].Summ(module.Levels()[index].parameters[name]);
+        const Clamper& gain = module.Levels()[index].parameters[name];
+        settings[name].Summ(gain);
+        KelDebug::Log(Logic, "{0}'s {1} upgraded to lvl {2} (base + {3} = {4})", unit.Name(), EnumName(moduleType), index,
+                      gain.Current(), settings[name].Current());
     }
 }
 
-int BotOutfitter::DrawLevelDelta(UnitClass unitClass) const {
+const std::vector<int>* BotOutfitter::LevelRange(UnitClass unitClass) const {
     const auto* byClass = IGameData::Options().botUpgrades.Find(m_strongestUnit->LevelRequirement());
     const std::vector<int>* range = byClass ? byClass->Find(unitClass) : nullptr;
-    return range && !range->empty() ? Random::Logic().Range(range->front(), range->back() + 1) : 0;
+    return range && !range->empty() ? range : nullptr;
 }
 
 Settings BotOutfitter::GetConsumableDeltas(const BotController& bot, int unitId) const {

@@ -28,7 +28,8 @@ public:
 
 private:
     void FindStrongestUnit();
-    int DrawLevelDelta(UnitClass unitClass) const;
+    /// The server's least and most levels that a bot of the class gets above the strongest unit's; null when it gives none.
+    const std::vector<int>* LevelRange(UnitClass unitClass) const;
 
     IMainData& m_mainData;
     IUnitHangar* m_strongestUnit = nullptr;

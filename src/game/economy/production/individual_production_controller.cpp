@@ -103,7 +103,7 @@ void IndividualProductionController::Renew(const Outcome& outcome, const Paramet
         // What was taken is offered again, whatever the profile still lists.
         if (!production) return;
     } else {
-        const auto entries = answer.ValueObjectList("profileChanges/IndividualProductions");
+        const auto& entries = answer.ValueObjectList("profileChanges/IndividualProductions");
         const auto entry = std::ranges::find_if(entries, [&](const Json& listed) { return listed["id"] == m_currentId; });
         if (production && entry != entries.end())
             purchase = std::make_shared<PurchasedProduction>(*entry, production, m_services.profile->NextDayTimestamp());

@@ -3,9 +3,19 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_task_manager.h"
+#include "game/hangar/calendar/item_task.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
+namespace {
+
+/// A task's card among a battle's results, where it can only be collected.
+KelParams ResultCardOf(const std::shared_ptr<Task>& task) {
+    return PackEvent(TaskCardSetup{.task = task, .isLive = false});
+}
+
+}  // namespace
 
 void PanelBattleTasks::Describe(Fields& fields) {
     BKController::Describe(fields);
@@ -20,7 +30,7 @@ void PanelBattleTasks::Inject(Container& services) {
 void PanelBattleTasks::Init() {
     EnableEvents();
     for (int count = 0; const auto& task : m_taskManager->ActiveTasks())
-        m_cards[task->Slot()] = AddItem(KelItem::Task, m_tasksParent, ++count, {task, false});
+        m_cards[task->Slot()] = AddItem(KelItem::Task, m_tasksParent, ++count, ResultCardOf(task));
     EnableWidget("Empty", m_taskManager->ActiveTasks().empty());
 }
 
@@ -29,7 +39,7 @@ void PanelBattleTasks::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e == KelEvent::TaskUpdateButton && m_cards.Contains(param.Int())) KelGUI::Event(KelEvent::TaskUpdate, {param.Int()});
     if (e != KelEvent::DailyTasksUpdated) return;
     for (const auto& [slot, card] : m_cards) {
-        if (const auto task = m_taskManager->TaskInSlot(slot)) card->Setup({task, false});
+        if (const auto task = m_taskManager->TaskInSlot(slot)) card->Setup(ResultCardOf(task));
     }
 }
 

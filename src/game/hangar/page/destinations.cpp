@@ -34,13 +34,13 @@ void RequestPlayerCard(const IScreenTools& tools, int playerId) {
     tools.DataRequest(Pack(StandingsRequest{.key = DataKey::PlayerStat, .playerId = playerId}));
 }
 
-KelParams ChatTabs(const IChatControllerCommon& chat) {
+TopPanelSetup ChatTabs(const IChatControllerCommon& chat) {
     std::vector<std::string> names;
     for (const ChatTab tab : EnumValues<ChatTab>()) {
         const bool isPublic = tab != ChatTab::Private && tab != ChatTab::Friends;
         if (isPublic && std::ranges::count(chat.Tabs(), tab) > 0) names.push_back(EnumName(tab));
     }
-    return {names, 0, "Chat", true, false};
+    return {.tabs = TabsSetup{.autoClick = 0, .text = "Chat", .names = std::move(names)}, .tabsShown = true};
 }
 
 }  // namespace Orv

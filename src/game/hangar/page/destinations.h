@@ -2,7 +2,7 @@
 
 #include "game/contracts/economy/donation_type.h"
 #include "game/contracts/ui_layer/page.h"
-#include "game/ui_framework/core/kel_params.h"
+#include "game/hangar/page/top_panel_setup.h"
 
 namespace Orv {
 
@@ -28,6 +28,6 @@ void RequestBankTab(const IScreenTools& tools, DonationType tab);
 void RequestPlayerCard(const IScreenTools& tools, int playerId);
 
 /// What the top panel shows over the chat.
-KelParams ChatTabs(const IChatControllerCommon& chat);
+TopPanelSetup ChatTabs(const IChatControllerCommon& chat);
 
 }  // namespace Orv

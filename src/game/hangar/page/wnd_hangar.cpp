@@ -228,7 +228,7 @@ void WndHangar::OnButton(int index) {
         if (CheckGameAvailability()) m_pages->Layout(BKPage::GameMode);
         return;
     case HangarButton::kChat:
-        KelGUI::Event(KelEvent::UpdateTopPanel, ChatTabs(*m_chat));
+        KelGUI::Event(KelEvent::UpdateTopPanel, PackEvent(ChatTabs(*m_chat)));
         return m_pages->Layout(RowOf(index)->page);
     case HangarButton::kOffers:
         return m_tools->DataRequest(Pack(BankPageRequest{

@@ -165,7 +165,7 @@ void WndPanelTop::KelEventHandler(KelEvent e, const KelParams& param) {
     }
     case KelEvent::WindowOpened: return AfterWindowOpened(UnpackEvent<WindowOpenedEvent>(param).window);
     case KelEvent::WindowClosed: return AfterWindowClosed(UnpackEvent<WindowClosedEvent>(param).window);
-    case KelEvent::UpdateTopPanel: return UpdatePanelStructure(param);
+    case KelEvent::UpdateTopPanel: return UpdatePanelStructure(UnpackEvent<TopPanelSetup>(param));
     case KelEvent::ClanAction: return OnClanAction(UnpackEvent<ClanActionMessage>(param).action);
     case KelEvent::UpgradesMode: return OnUpgradesMode(UnpackEvent<UpgradesModeEvent>(param).isOn);
     case KelEvent::ModuleTypeSelected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contracts/ui_layer/page.h"
+#include "game/hangar/page/top_panel_setup.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
 namespace Orv {
@@ -13,7 +14,7 @@ enum class ClanAction : int;
 /// The bar above every page of the hangar: the balance, shortcuts on the hangar page, and on the others the way back and the
 /// page's tabs. A press on a tab raises `TabClicked`.
 ///
-/// `UpdateTopPanel` takes what `PanelTabs::Set` does, and two bools: whether the tabs and whether the balance are shown.
+/// `UpdateTopPanel` carries a `TopPanelSetup`.
 class WndPanelTop final : public BKController {
 public:
     void Describe(Fields& fields) override;
@@ -40,16 +41,18 @@ private:
     void DressForHangar();
     void DressForPage(BKPage page);
     void DressForStorage();
-    KelParams StorageTabs() const;
-    KelParams MainWeaponTabs() const;
+    TopPanelSetup StorageTabs() const;
+    TopPanelSetup MainWeaponTabs() const;
     void AfterWindowOpened(KelWindow window);
     void AfterWindowClosed(KelWindow window);
     void OnClanAction(ClanAction action);
     void OnUpgradesMode(bool isOn);
     void SwitchButtonsOff();
     void ShowResources(float y);
-    void UpdatePanelStructure(const KelParams& param);
-    void UpdatePanelStructure(bool showTabs, bool showResources) { UpdatePanelStructure({showTabs, showResources}); }
+    void UpdatePanelStructure(const TopPanelSetup& setup);
+    void UpdatePanelStructure(bool showTabs, bool showResources) {
+        UpdatePanelStructure({.tabsShown = showTabs, .resourcesShown = showResources});
+    }
     void ChangeTextProcess(BKPage page);
     void ChangeTextProcess(EntityType type) { ChangeTextProcess("UI_Page_" + EnumName(type)); }
     void ChangeTextProcess(const std::string& key);
@@ -68,7 +71,7 @@ private:
     Handle<BKController> m_vip;
 
     BKPage m_page = BKPage::None;  ///< The one that the caption names.
-    std::optional<KelParams> m_lastStorageParams;
+    std::optional<TopPanelSetup> m_lastStorageParams;
     bool m_tabsShown = false;
     bool m_isPreviewTank = false;
     bool m_socialJustLinked = false;

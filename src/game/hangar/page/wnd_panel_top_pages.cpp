@@ -7,9 +7,8 @@
 #include "game/hangar/page/wnd_panel_top.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/entity_kinds.h"
-#include "game/ui_layer/widgets/panel_tabs.h"
 
 namespace Orv {
 
@@ -21,26 +20,30 @@ ENUM(UIUnitTabs, None, Upgrades);
 
 namespace {
 
-/// What the top panel shows, as a page's request for its layout carries it besides its tabs.
-struct TopPanelLayout {
-    bool tabsShown = false;
-    bool resourcesShown = false;
-    BKPage page{};  ///< The page that asks; the bank's lowers the resources.
-};
-
-using KelGUI::WindowExists;
-
 constexpr float kResourcesLoweredY = -30;       ///< Canvas units below the resources' own place.
 constexpr float kGap = 20;                      ///< Canvas units between the panel's groups.
 constexpr float kBackButtonBesideCaption = 90;  ///< Canvas units of the back button beside its caption's width.
 constexpr float kResizeSeconds = 0.3f;
 
-KelParams ConsumableTabs(int tab) {
-    return {TabsOf<UIConsumableTabs>(), tab, true, true};
+/// Tabs of an enumeration's values, starting on `tab`, with the balance beside them.
+template <NamedEnum E>
+TopPanelSetup EnumTabs(int tab) {
+    return {.tabs = TabsSetup{.autoClick = tab, .source = TabEnumOf<E>()}, .tabsShown = true, .resourcesShown = true};
 }
 
-KelParams FactionTabs(GameFaction faction) {
-    return {TabsOf<GameFaction>(), static_cast<int>(faction), true, true};
+/// Tabs of an enumeration's values over a screen that hides the balance; `text` is the prefix of their texts.
+template <NamedEnum E>
+TopPanelSetup CaptionedTabs(E tab, std::string text) {
+    return {.tabs = TabsSetup{.autoClick = static_cast<int>(tab), .source = TabEnumOf<E>(), .text = std::move(text)},
+            .tabsShown = true};
+}
+
+TopPanelSetup ConsumableTabs(int tab) {
+    return EnumTabs<UIConsumableTabs>(tab);
+}
+
+TopPanelSetup FactionTabs(GameFaction faction) {
+    return EnumTabs<GameFaction>(static_cast<int>(faction));
 }
 
 bool CanCarryAny(IUI& ui, CoUnitType type) {
@@ -86,10 +89,10 @@ void WndPanelTop::DressForPage(BKPage page) {
 
     switch (page) {
     case BKPage::Storage: return DressForStorage();
-    case BKPage::Settings: UpdatePanelStructure({TabsOf<SettingsTabs>(), 0, "Settings", true, false}); break;
+    case BKPage::Settings: UpdatePanelStructure(CaptionedTabs(SettingsTabs{}, "Settings")); break;
     case BKPage::Donation:
     case BKPage::Ammo:
-    case BKPage::WeaponModules: UpdatePanelStructure({false, true, page}); break;
+    case BKPage::WeaponModules: UpdatePanelStructure({.resourcesShown = true, .page = page}); break;
     case BKPage::Calendar:
     case BKPage::Stat:
     case BKPage::DailyBonus:
@@ -124,7 +127,7 @@ void WndPanelTop::DressForStorage() {
     }
 }
 
-KelParams WndPanelTop::StorageTabs() const {
+TopPanelSetup WndPanelTop::StorageTabs() const {
     switch (ui->CurrentEntityType()) {
     case EntityType::Support: return ConsumableTabs(0);
     case EntityType::Tactics: return ConsumableTabs(1);
@@ -133,11 +136,11 @@ KelParams WndPanelTop::StorageTabs() const {
     case EntityType::Provision: return ConsumableTabs(4);
     case EntityType::Unit: return FactionTabs(ui->Filters().faction);
     case EntityType::WeaponMain: return MainWeaponTabs();
-    default: return {false, true};
+    default: return {.resourcesShown = true};
     }
 }
 
-KelParams WndPanelTop::MainWeaponTabs() const {
+TopPanelSetup WndPanelTop::MainWeaponTabs() const {
     std::vector<int> inactive;
     for (const UIMainWeaponTabs tab : EnumValues<UIMainWeaponTabs>()) {
         if (!CanCarryAny(*ui, WeaponTypeOfTab(tab))) inactive.push_back(static_cast<int>(tab));
@@ -145,7 +148,9 @@ KelParams WndPanelTop::MainWeaponTabs() const {
     const bool isArmed = ui->GetCurrentMainCoUnit() != nullptr;
     if (!isArmed)
         Log::Error("No weapons for unit: {}", ui->CurrentUnit() ? std::to_string(ui->CurrentUnit()->ID()) : "NULL UNIT");
-    return {inactive, TabsOf<UIMainWeaponTabs>(), isArmed ? static_cast<int>(ui->Filters().mainWeapon) : 0, true, true};
+    TopPanelSetup setup = EnumTabs<UIMainWeaponTabs>(isArmed ? static_cast<int>(ui->Filters().mainWeapon) : 0);
+    setup.tabs->disabled = std::move(inactive);
+    return setup;
 }
 
 void WndPanelTop::AfterWindowOpened(KelWindow window) {
@@ -160,7 +165,7 @@ void WndPanelTop::AfterWindowOpened(KelWindow window) {
     case KelWindow::BattleResult:
         SwitchButtonsOff();
         m_btnBack->View().PlayAnimation(Custom4);
-        UpdatePanelStructure({TabsOf<BattleResultTab>(), static_cast<int>(BattleResultTab::Personal), "Result", true, false});
+        UpdatePanelStructure(CaptionedTabs(BattleResultTab::Personal, "Result"));
         return ChangeTextProcess("UI_BattleResult");
     case KelWindow::Settings:
     case KelWindow::Social:
@@ -169,7 +174,7 @@ void WndPanelTop::AfterWindowOpened(KelWindow window) {
     case KelWindow::GlobalMap:
     case KelWindow::Mail:
     case KelWindow::Platoon:
-        if (!WindowExists(KelWindow::BattleResult)) BringToFront();
+        if (!m_pages->WindowExists(KelWindow::BattleResult)) BringToFront();
         return;
     default: return;
     }
@@ -183,12 +188,12 @@ void WndPanelTop::AfterWindowClosed(KelWindow window) {
     if (window == KelWindow::Mail && !m_socialJustLinked) return ChangeTextProcess(BKPage::Social);
     if (window == KelWindow::Social) {
         if (m_page == BKPage::Settings || m_page == BKPage::Stat) return ChangeTextProcess(m_page);
-        if (m_page == BKPage::Ranks && WindowExists(KelWindow::BattleResult)) return UpdatePanelStructure(true, false);
-        if (m_page == BKPage::Social && WindowExists(KelWindow::Settings)) return returnToTabsOf(BKPage::Settings);
+        if (m_page == BKPage::Ranks && m_pages->WindowExists(KelWindow::BattleResult)) return UpdatePanelStructure(true, false);
+        if (m_page == BKPage::Social && m_pages->WindowExists(KelWindow::Settings)) return returnToTabsOf(BKPage::Settings);
     } else if (window == KelWindow::Stat) {
-        if (WindowExists(KelWindow::Chat)) return returnToTabsOf(BKPage::Chat);
-        if (WindowExists(KelWindow::Rating)) return ChangeTextProcess(BKPage::Rating);
-        ChangeTextProcess(WindowExists(KelWindow::Clans) ? BKPage::Clan : BKPage::Hangar);
+        if (m_pages->WindowExists(KelWindow::Chat)) return returnToTabsOf(BKPage::Chat);
+        if (m_pages->WindowExists(KelWindow::Rating)) return ChangeTextProcess(BKPage::Rating);
+        ChangeTextProcess(m_pages->WindowExists(KelWindow::Clans) ? BKPage::Clan : BKPage::Hangar);
     }
 }
 
@@ -207,7 +212,7 @@ void WndPanelTop::OnClanAction(ClanAction action) {
 void WndPanelTop::OnUpgradesMode(bool isOn) {
     if (ui->CurrentEntityType() != EntityType::UnitModule) return;
     if (!isOn) m_lastStorageParams = FactionTabs(ui->CurrentUnit()->Bloc());
-    UpdatePanelStructure(isOn ? KelParams{TabsOf<UIUnitTabs>(), 0, true, true} : *m_lastStorageParams);
+    UpdatePanelStructure(isOn ? EnumTabs<UIUnitTabs>(0) : *m_lastStorageParams);
     ChangeTextProcess(EntityType::UnitModule);
 }
 
@@ -225,13 +230,12 @@ void WndPanelTop::ShowResources(float y) {
     resources.PlayAnimation(Actuate);
 }
 
-void WndPanelTop::UpdatePanelStructure(const KelParams& param) {
-    const auto layout = UnpackEvent<TopPanelLayout>(param);
-    m_tabsShown = layout.tabsShown;
-    const bool resourcesShown = layout.resourcesShown;
+void WndPanelTop::UpdatePanelStructure(const TopPanelSetup& setup) {
+    m_tabsShown = setup.tabsShown;
+    const bool resourcesShown = setup.resourcesShown;
     Log::Info("UpdatePanel TABS={} RESOURCES={}", m_tabsShown, resourcesShown);
     if (resourcesShown) {
-        ShowResources(layout.page == BKPage::Donation ? kResourcesLoweredY : 0);
+        ShowResources(setup.page == BKPage::Donation ? kResourcesLoweredY : 0);
     } else {
         m_panelResources->View().Disable();
     }
@@ -240,7 +244,7 @@ void WndPanelTop::UpdatePanelStructure(const KelParams& param) {
     if (!m_tabsShown) return;
     RectTransform& group = m_group->Rect();
     group.SetOffsetMax({resourcesShown ? -2 * kGap - m_panelResources->Rect().Width() : -kGap, group.OffsetMax().y});
-    m_mainTabs->Set(param);
+    if (setup.tabs) m_mainTabs->Set(*setup.tabs);
 }
 
 void WndPanelTop::ChangeTextProcess(BKPage page) {

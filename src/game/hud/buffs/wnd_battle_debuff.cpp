@@ -8,6 +8,7 @@
 #include "game/combat/buffs/i_ui_buff.h"
 #include "game/contracts/messages/unit_battle_destroyed_message.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
+#include "game/hud/buffs/item_battle_debuf.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_debug.h"
 
@@ -76,9 +77,11 @@ void WndBattleDebuff::OnViewAnimationCompleted(KelController& controller, KelAni
 void WndBattleDebuff::AddItemToDeBuffPanel(const Buff& buff) {
     m_panelDeBuff->View().Enable();
     const int id = buff->BuffData().id;
-    if (const auto* item = m_items.Find(id)) return (*item)->Setup({buff, true});
+    if (const auto* item = m_items.Find(id))
+        return (*item)->Setup(PackEvent(DebuffItemSetup{.buff = buff.get(), .onlyResetsTime = true}));
     if (m_items.size() < kSlotCount) {
-        m_items.Set(id, m_panelDeBuff->AddItem(KelItem::BattleDebuf, m_contentGrid->Owner(), 0, {buff, false}));
+        m_items.Set(id, m_panelDeBuff->AddItem(KelItem::BattleDebuf, m_contentGrid->Owner(), 0,
+                                               PackEvent(DebuffItemSetup{.buff = buff.get()})));
     }
     ExpandBuffsPanel(true);
 }

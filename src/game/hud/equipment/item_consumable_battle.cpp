@@ -17,6 +17,10 @@ void ItemConsumableBattle::Describe(Fields& fields) {
     fields.Optional("radial", m_isRadial);
 }
 
+KelParams SlotSetupOf(IUIEntity* entity, bool isNewUnit) {
+    return PackEvent(ConsumableSlotSetup{.consumable = dynamic_cast<IConsumable*>(entity), .isNewUnit = isNewUnit});
+}
+
 void ItemConsumableBattle::OnSetup(const KelParams& param) {
     const auto setup = UnpackEvent<ConsumableSlotSetup>(param);
     m_item = setup.consumable;

@@ -9,6 +9,7 @@ class Text;
 namespace Orv {
 
 class IConsumable;
+class IUIEntity;
 
 /// Which of a consumable's times is being counted down.
 ENUM(TypeCounterTime, NoTimer, ActiveTimer, CoolDownTimer);
@@ -18,6 +19,9 @@ struct ConsumableSlotSetup {
     IConsumable* consumable = nullptr;
     bool isNewUnit = false;
 };
+
+/// The set-up of a slot that shows `entity`, which is a consumable or nothing.
+KelParams SlotSetupOf(IUIEntity* entity, bool isNewUnit);
 
 /// A consumable's slot, which counts down its active time and then its cooldown. Set up with a `ConsumableSlotSetup`.
 class ItemConsumableBattle final : public HudController {

@@ -12,6 +12,7 @@
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/hud/equipment/item_consumable_battle.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
@@ -61,7 +62,7 @@ void BattleConsumablesClass::Follow(const IUnitBehaviour* unit) {
 }
 
 void BattleConsumablesClass::UpdateUI(bool newInit) const {
-    for (int slot = 0; const auto& item : m_items) item->Setup(KelParams::New(GetForSlot(slot++), newInit));
+    for (int slot = 0; const auto& item : m_items) item->Setup(SlotSetupOf(GetForSlot(slot++), newInit));
 }
 
 IUIEntity* BattleConsumablesClass::GetForSlot(int slot) const {

@@ -25,6 +25,7 @@
 #include "game/contracts/vehicles/unit_hit_message.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/hud/equipment/active_ammo_slot.h"
+#include "game/hud/equipment/item_consumable_battle.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 
@@ -225,7 +226,7 @@ IUIEntity* WndBattleEquipment::GetForSlot(int slot) const {
 void WndBattleEquipment::UpdateEquipment(bool newInit, int id) {
     for (int slot = kFirstEquipmentSlot; const auto& item : m_itemsEquipment) {
         IUIEntity* entity = GetForSlot(slot++);
-        if (id == kEveryConsumable || (entity && entity->ID() == id)) item->Setup(KelParams::New(entity, newInit));
+        if (id == kEveryConsumable || (entity && entity->ID() == id)) item->Setup(SlotSetupOf(entity, newInit));
         EnableTouchButton(*item, entity != nullptr);
     }
 }

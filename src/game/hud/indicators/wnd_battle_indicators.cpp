@@ -124,7 +124,8 @@ void WndBattleIndicators::UpdateOrAddIndicator(const Unit& unit) {
     if (m_battleController->SpectatorMode() && !unit->IsAlly()) return;
     Entry& entry = m_items[unit];
     if (!entry.marker) entry.marker = m_pool.Take();
-    entry.marker->Setup({true, m_showDistances, unit, m_mainCamera->CameraTransform()});
+    entry.marker->Setup(PackEvent(UnitMarkerSetup{
+        .isBound = true, .showsDistance = m_showDistances, .unit = unit.Get(), .camera = &m_mainCamera->CameraTransform()}));
     entry.marker->Refresh(false);
 }
 

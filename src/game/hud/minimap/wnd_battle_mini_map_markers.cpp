@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "game/contracts/battle/base_capture_messages.h"
 #include "game/hud/minimap/wnd_battle_mini_map.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 
 namespace Orv {
 
@@ -29,7 +30,7 @@ void WndBattleMiniMap::AddIndicator(const Handle<IIndicator>& indicator) {
 
     UnitMapMarker& marker = (type == TypeMapIndicator::MineUnit ? m_ownMarkers : m_unitMarkers).Take();
     if (type == TypeMapIndicator::MineUnit) m_mineIndicator = marker;
-    marker.Setup({true, indicator});
+    marker.Setup(PackEvent(MapMarkerSetup{.isBound = true, .unit = indicator.As<IUnitIndicator>().Get()}));
     if (m_isRightInitialized) marker.UpdateItemPosition();
     m_items.Set(indicator, {marker});
 }

@@ -7,6 +7,7 @@
 #include "game/contracts/messages/player_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/player_action_request.h"
+#include "game/hud/teams/item_battle_player.h"
 #include "game/hud/teams/team_tables.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -52,7 +53,8 @@ void PanelResultTeam::Init() {
 
 void PanelResultTeam::AddRows(KelController& panel, SceneObject& content, bool isOwn) const {
     for (int place = 0; const SharedPlayer& player : SortedSide(m_players, m_myTeam, isOwn)) {
-        panel.AddItem(KelItem::BattlePlayer, content, place++, {player, isOwn});
+        panel.AddItem(KelItem::BattlePlayer, content, place++,
+                      PackEvent(BattlePlayerSetup{.player = player, .showsPlace = isOwn}));
     }
 }
 

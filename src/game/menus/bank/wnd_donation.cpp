@@ -103,7 +103,7 @@ void WndDonation::Init() {
         names.push_back("Donation_" + EnumName(type));
         icons.push_back("DonationType_" + EnumName(type));
     }
-    m_title->Set({names, icons, TabIndex(m_currentTab)});
+    m_title->Set(TabsSetup{.autoClick = TabIndex(m_currentTab), .names = std::move(names), .icons = std::move(icons)});
     if (HasTab(Actions) && ui && ui->SaleMinTime() > 0) m_setFFSModeOnUpdate = true;
     ChangeTab(m_currentTab, false);
     EnableUpdate(true);

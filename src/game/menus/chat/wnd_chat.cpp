@@ -191,7 +191,7 @@ void WndChat::TabClicked(int position) {
     if (m_currentPanel) m_currentPanel->View().Disable();
     m_currentTab = m_tabs[position];
     ChatPanel& panel = *m_panels.At(m_currentTab);
-    m_input->Setup({panel.Chat(), m_currentTab});
+    m_input->Setup(PackEvent(ChatInputSetup{.chat = panel.Chat().get(), .tab = m_currentTab}));
     KelGUI::Event(KelEvent::ChatTab, {m_currentTab});
     m_currentPanel = panel;
     panel.Owner().SetActive(true);

@@ -54,7 +54,7 @@ void WndClans::Init() {
     for (int tab = 0; tab < std::ssize(m_panels); ++tab) {
         if (!m_panels[tab]) unplaced.push_back(tab);
     }
-    m_title->Set({TabsOf<ClansTab>(), "Clans", unplaced, 0});
+    m_title->Set(TabsSetup{.autoClick = 0, .source = TabEnumOf<ClansTab>(), .text = "Clans", .disabled = std::move(unplaced)});
     // The strip's own click on the first tab comes after its animation, and the coach may be open by then; that click then
     // stands for the change made here, so that the tournament is asked for once.
     ChangeTab(0);

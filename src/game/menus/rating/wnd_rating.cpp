@@ -103,9 +103,9 @@ void WndRating::Init() {
         }
     }
     const RatingArea automatic = m_doAnimate ? m_tabWithAnimation : RatingArea::World;
-    m_tabs1->Set({TabsOf<RatingArea>(), "RatingArea", std::vector<int>{}, static_cast<int>(automatic)});
-    m_tabs1->Setup({places, shifts});
-    if (m_tabs2) m_tabs2->Set({TabsOf<RatingPeriod>(), "RatingPeriod"});
+    m_tabs1->Set(TabsSetup{.autoClick = static_cast<int>(automatic), .source = TabEnumOf<RatingArea>(), .text = "RatingArea"});
+    m_tabs1->Setup(PackEvent(RatingTabsSetup{.places = std::move(places), .changes = std::move(shifts)}));
+    if (m_tabs2) m_tabs2->Set(TabsSetup{.source = TabEnumOf<RatingPeriod>(), .text = "RatingPeriod"});
     if (!m_pages->IsGamepad()) {
         if (KelWidget* frame = m_scrollBar->GetWidget("JoyFrame")) frame->Owner().SetLocalScale(Vec3(0));
     }

@@ -64,7 +64,7 @@ void WndSettings::DressForHangar() {
 
 void WndSettings::DressForBattle() {
     m_panelTabs->Show(true);
-    m_panelTabs->Set({TabsOf<SettingsTabs>(), 0, "Settings"});
+    m_panelTabs->Set(TabsSetup{.autoClick = 0, .source = TabEnumOf<SettingsTabs>(), .text = "Settings"});
     m_panelTabs->SetWidth(m_panelTabs->Rect().Width());
     m_panelTabs->Items().front()->JoyFocus();
     m_buttonQuit->SetWidget("Text", "UI_Settings_LeaveBattle");

@@ -247,8 +247,8 @@ void PageManager::OnKey(const KelParams& param) {
     if (m_isBattle && !m_isEndBattle && (m_isBattleUIInited || IsTutorial())) {
         BattleInput(key);
     } else if (key == ButtonKey::Esc) {
-        // One step back, as the window's own way back goes; only where there is nowhere to go does it ask to quit.
-        if (!BKGUEInput::AnswersEsc()) NavigateBack();
+        // A control of the screen that answers Esc takes it alone, so that one press never also asks to quit.
+        if (!BKGUEInput::AnswersEsc()) WndMessageBox::MB_QuitTheGame();
         return;
     }
     if (key == ButtonKey::Settings) Layout(BKPage::Settings);

@@ -146,7 +146,6 @@ private:
 
     BKPage m_page = BKPage::Hangar;
     BKPage m_beforeStorage = BKPage::None;
-    BKPage m_beforeSearch = BKPage::Hangar;  ///< A search called off goes back there: the choice of mode, or the hangar.
     MapType m_previousMapType{};
     bool m_bundlesLoaded = false;
     bool m_versionMatches = false;

@@ -14,10 +14,10 @@ constexpr float kMoveSeconds = 0.4f;
 constexpr int kNoPlace = -1;
 
 /// What every kind of tab takes from its strip.
-void SetUpTab(const BKController& tab, const KelParams& param) {
-    if (param.Contains<int>()) tab.View().index = param.Int();
-    if (param.Contains<std::string>()) tab.SetWidget("Text", param.String());
-    if (param.Contains<Vec2>()) tab.Rect().SetSize(param.Vector2());
+void SetUpTab(const BKController& tab, const TabSetup& setup) {
+    if (setup.index) tab.View().index = *setup.index;
+    if (setup.text) tab.SetWidget("Text", *setup.text);
+    if (setup.size) tab.Rect().SetSize(*setup.size);
 }
 
 }  // namespace
@@ -30,10 +30,11 @@ void ItemTab::Describe(Fields& fields) {
 }
 
 void ItemTab::OnSetup(const KelParams& param) {
-    SetUpTab(*this, param);
-    m_sizes = UnpackEvent<TabSizesSetup>(param).sizes;
+    const auto setup = UnpackEvent<TabSetup>(param);
+    SetUpTab(*this, setup);
+    m_sizes = setup.sizes;
     if (!m_sizes) m_sizes = std::make_shared<Clamper>(Rect().Width(), Rect().Width(), Rect().Width());
-    if (!m_onlyCenteredText) SetWidget("Icon", param.Sprite());
+    if (!m_onlyCenteredText) SetWidget("Icon", setup.icon);
     PlaceIconAndText();
 }
 
@@ -74,7 +75,7 @@ void ItemTabRating::Describe(Fields& fields) {
 }
 
 void ItemTabRating::OnSetup(const KelParams& param) {
-    SetUpTab(*this, param);
+    SetUpTab(*this, UnpackEvent<TabSetup>(param));
 }
 
 void ItemTabRating::Set(const KelParams& param) {

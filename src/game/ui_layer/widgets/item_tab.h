@@ -3,11 +3,19 @@
 #include "game/contracts/game_data/clamper.h"
 #include "game/ui_layer/screens/bk_controller.h"
 
+namespace Engine {
+class Sprite;
+}  // namespace Engine
+
 namespace Orv {
 
-/// The part of a tab's set-up that gives the strip's widths.
-struct TabSizesSetup {
-    SharedClamper sizes;
+/// What a strip sets each of its tabs up with; a tab keeps what its set-up leaves out.
+struct TabSetup {
+    std::optional<int> index;
+    std::optional<std::string> text;  ///< A key of the texts.
+    std::shared_ptr<Engine::Sprite> icon;
+    std::optional<Vec2> size;  ///< Canvas units.
+    SharedClamper sizes;       ///< The strip's widths; without them the tab keeps its own.
 };
 
 /// What a rating's tab is set with.
@@ -17,7 +25,7 @@ struct TabRatingSetup {
     int change = 0;
 };
 
-/// One tab of a strip, set up with [index, text, icon, size, the strip's widths]. Its text shows beside its icon while it is
+/// One tab of a strip, set up with a `TabSetup`. Its text shows beside its icon while it is
 /// selected.
 class ItemTab final : public BKController {
 public:

@@ -42,7 +42,10 @@ std::optional<std::vector<PanelTabs::Tab>> PanelTabs::ReadTabs(const TabsSetup& 
 }
 
 void PanelTabs::Set(const KelParams& param) {
-    const auto setup = UnpackEvent<TabsSetup>(param);
+    Set(UnpackEvent<TabsSetup>(param));
+}
+
+void PanelTabs::Set(const TabsSetup& setup) {
     if (setup.autoClick) m_autoClick = *setup.autoClick;
     if (const auto tabs = ReadTabs(setup)) Rebuild(*tabs, setup.disabled);
 }
@@ -71,7 +74,11 @@ BKController& PanelTabs::AddTab(int index, const Tab& tab) {
     RectTransform& rect = item.Rect();
     const float share = Width() / m_count;
     rect.SetAnchoredPosition({share * (index + 0.5f) - Width() * rect.AnchorMin().x, 0});
-    item.Setup({index, tab.text, m_tools->LoadSprite(tab.icon), Vec2(share, rect.Height()), m_tabSizes});
+    item.Setup(PackEvent(TabSetup{.index = index,
+                                  .text = tab.text,
+                                  .icon = m_tools->LoadSprite(tab.icon),
+                                  .size = Vec2(share, rect.Height()),
+                                  .sizes = m_tabSizes}));
     if (const KelController* separator = item.GetChild(kSeparator)) {
         separator->Owner().SetLocalScale(Vec3(index == m_count - 1 ? 0 : 1));
     }

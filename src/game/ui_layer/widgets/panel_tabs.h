@@ -16,8 +16,8 @@ struct TabEnum {
 };
 
 template <NamedEnum E>
-Value TabsOf() {
-    return Box(TabEnum{TypeName(typeid(E)), &EnumInfoOf(E{})});
+TabEnum TabEnumOf() {
+    return {TypeName(typeid(E)), &EnumInfoOf(E{})};
 }
 
 /// What a strip of tabs is set with; the tabs come from an enumeration or from a list of names.
@@ -38,13 +38,13 @@ struct RatingTabsSetup {
 
 /// A strip of tabs, of which the selected one is the widest. Its owner hears their clicks, with the tab's number as the index.
 ///
-/// `Set` takes `TabsOf<E>()`, whose tabs read "UI_<first text or Tab_E>_<value>" and show the sprites "E_<value>"; or a list of
-/// names, read as "UI_<name>", with the sprites "<first text>_<name>" or a second list of sprites. The first int is the tab to
-/// start on, and the first list of ints those that are disabled.
+/// `Set` takes a `TabsSetup`: an enumeration's tabs (`TabEnumOf<E>()`) read "UI_<text or Tab_E>_<value>" and show the sprites
+/// "E_<value>"; named ones read "UI_<name>", with the sprites "<text>_<name>" or their own.
 class PanelTabs : public BKController {
 public:
     void Describe(Fields& fields) override;
     void Set(const KelParams& param) override;
+    void Set(const TabsSetup& setup);
 
     /// Past the end it is the last.
     void ChangeTab(int index);
