@@ -2,6 +2,8 @@
 #include "game/bots/vehicle/bot_behaviour.h"
 #include "game/bots/vehicle/tank_bot_ai.h"
 #include "game/bots/vehicle/tank_bot_controller.h"
+#include "game/combat/hits/shell_hit_event.h"
+#include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/player_data.h"
@@ -137,6 +139,14 @@ TEST_F(TankBot, TakesRevengeOnItsAttackerForAWhileAndStaysOnAOneShotTargetUntilI
     tank->Death(enemy->PlayerID());
     RunFrames(2);
     EXPECT_EQ(Brain().CurrentState, Brain().NormalStateOf.get());
+}
+
+TEST_F(TankBot, ItsBehaviourHearsNoKillsOfItsTarget) {
+    for (int hit = 0; hit < 40 && Brain().CurrentState != Brain().RevengeStateOf.get(); ++hit)
+        Behaviour().UnitTakesDamage(kBotId, enemy->PlayerID());
+    ASSERT_EQ(Brain().CurrentState, Brain().RevengeStateOf.get());
+    Dispatcher::Send(EventId::UnitKilled, ShellHitEvent{.hit = ShellHitInfo{.victimId = enemy->PlayerID(), .attackerId = 1}});
+    EXPECT_EQ(Brain().CurrentState, Brain().RevengeStateOf.get()) << "it looks again only when its target is dead";
 }
 
 TEST_F(TankBot, DrawsItsTacticByTheChancesAndDrivesAsItSays) {

@@ -51,12 +51,10 @@ void BotBehaviour::Subscribe() {
         kDispatcherOrder);
     Dispatcher::Subscribe(EventId::BattleStart, *this, [this] { OnBattleStart(); });
     Dispatcher::Subscribe(EventId::NowImMaster, *this, [this] { NowImMaster(); }, kDispatcherOrder);
-    Dispatcher::Subscribe(EventId::UnitKilled, *this, &BotBehaviour::OnUnitKilled);
 }
 
 void BotBehaviour::Unsubscribe() {
-    for (const EventId id :
-         {EventId::UnitTakesDamage, EventId::TankLeftTheGame, EventId::BattleStart, EventId::NowImMaster, EventId::UnitKilled})
+    for (const EventId id : {EventId::UnitTakesDamage, EventId::TankLeftTheGame, EventId::BattleStart, EventId::NowImMaster})
         Dispatcher::Unsubscribe(id, *this);
 }
 
