@@ -216,6 +216,22 @@ TEST_F(Pages, InBattleTabAndEscSwapTheMenusAndTheCursor) {
     EXPECT_EQ(OpenWindows(), "");
 }
 
+TEST_F(Pages, InBattleAPressOfTabOpensThePlayersTableAndTheNextOneClosesIt) {
+    KelGUI::Hide(KelWindow::Loader);
+    LoadMap("Depot");
+    System<WindowStatics>().unitSelectionCause = WindowShowCause::UnitSelectionFirst;
+    Request({KelWindow::UnitSelection});
+    System<WindowStatics>().unitSelectionCause = WindowShowCause::UserInput;
+    input->Press(ButtonKey::Tab);
+    ASSERT_FALSE(KelGUI::WindowExists(KelWindow::UnitSelection));
+
+    input->Press(ButtonKey::Tab);
+    input->Event(Message::Button, {ButtonKey::Tab, ButtonMode::Up});
+    EXPECT_TRUE(KelGUI::WindowExists(KelWindow::UnitSelection)) << "letting the key go keeps the table";
+    input->Press(ButtonKey::Tab);
+    EXPECT_FALSE(KelGUI::WindowExists(KelWindow::UnitSelection));
+}
+
 TEST_F(Pages, TheDeveloperKeysNeedTheDebugFlagAndAFreeKeyboard) {
     const auto build = std::make_shared<FakeBuild>();
     Container::Project().Bind<IDevelopmentData>().ToInstance(build);

@@ -27,8 +27,6 @@ public:
     virtual void Layout(BKPage page, const KelParams& param = {}) = 0;
     /// What every back button does.
     virtual void NavigateBack() = 0;
-    /// The players' table that Tab opened in battle shows only while the key is held.
-    virtual void ReleasePlayersTable() = 0;
 
     virtual bool WindowExists(KelWindow window) const = 0;
     virtual void Hide(const KelWindows& windows) = 0;

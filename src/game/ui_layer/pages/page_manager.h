@@ -45,7 +45,6 @@ public:
     bool IsOffered(KelWindow window) const override { return IsBuilt(window); }
     void Layout(BKPage page, const KelParams& param = {}) override;
     void NavigateBack() override;
-    void ReleasePlayersTable() override;
     bool WindowExists(KelWindow window) const override { return KelManager::WindowExists(window); }
     void Hide(const KelWindows& windows) override { KelManager::Hide(windows); }
     int GetWindowSiblingIndex(KelWindow window) const override { return KelManager::GetWindowSiblingIndex(window); }
