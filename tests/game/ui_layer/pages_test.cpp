@@ -2,6 +2,7 @@
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
@@ -199,6 +200,11 @@ TEST_F(Pages, InBattleTabAndEscSwapTheMenusAndTheCursor) {
     input->Press(ButtonKey::Tab);
     EXPECT_EQ(OpenWindows(), "");
     EXPECT_TRUE(input->isCursorLocked);
+    input->Press(ButtonKey::Tab);
+    input->Event(Message::Button, ButtonMessage{.key = ButtonKey::Tab, .mode = ButtonMode::Up}.ToParameters());
+    EXPECT_EQ(OpenWindows(), "UnitSelection") << "letting the key go keeps the table";
+    input->Press(ButtonKey::Tab);
+    EXPECT_EQ(OpenWindows(), "");
 
     Raise(KelEvent::Button, {ButtonKey::Spectator});
     const KelView& teams = KelGUI::GetWindowController(KelWindow::BattleTeams)->View();
@@ -214,22 +220,6 @@ TEST_F(Pages, InBattleTabAndEscSwapTheMenusAndTheCursor) {
     LoadMap("Hangar");
     EXPECT_FALSE(BKGUEManager::IsBattle());
     EXPECT_EQ(OpenWindows(), "");
-}
-
-TEST_F(Pages, InBattleAPressOfTabOpensThePlayersTableAndTheNextOneClosesIt) {
-    KelGUI::Hide(KelWindow::Loader);
-    LoadMap("Depot");
-    System<WindowStatics>().unitSelectionCause = WindowShowCause::UnitSelectionFirst;
-    Request({KelWindow::UnitSelection});
-    System<WindowStatics>().unitSelectionCause = WindowShowCause::UserInput;
-    input->Press(ButtonKey::Tab);
-    ASSERT_FALSE(KelGUI::WindowExists(KelWindow::UnitSelection));
-
-    input->Press(ButtonKey::Tab);
-    input->Event(Message::Button, {ButtonKey::Tab, ButtonMode::Up});
-    EXPECT_TRUE(KelGUI::WindowExists(KelWindow::UnitSelection)) << "letting the key go keeps the table";
-    input->Press(ButtonKey::Tab);
-    EXPECT_FALSE(KelGUI::WindowExists(KelWindow::UnitSelection));
 }
 
 TEST_F(Pages, TheDeveloperKeysNeedTheDebugFlagAndAFreeKeyboard) {
