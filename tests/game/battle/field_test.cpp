@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/battle/bases/team_base.h"
 #include "game/battle/map/map.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_spawn_points.h"
@@ -34,7 +35,8 @@ TEST_F(FieldTest, AnUnbrokenStayCapturesTheEnemysBaseWithoutEndingTheBattle) {
     soldier.SetPosition(enemy->Position() + kRight);
     RunSeconds(3);
     EXPECT_EQ(enemy->State(), CaptureState::Capturing);
-    guest.Send(EventId::ShellHit, EventInfo_U{Box(ShellHitInfo{.victimId = Me(), .attackerId = guest.ID(), .damage = 5})});
+    guest.Send(EventId::ShellHit,
+               ToPayload(ShellHitEvent{.hit = ShellHitInfo{.victimId = Me(), .attackerId = guest.ID(), .damage = 5}}));
     RunSeconds(3);
     EXPECT_FALSE(bases.CaptureDone()) << "a hit starts the time anew";
 
@@ -109,7 +111,7 @@ TEST_F(FieldTest, NotableKillsAreShownOneAtATimeForAsLongAsTheSoldierLives) {
 
     const ShellHitInfo stab{
         .victimId = enemy, .attackerId = Me(), .shellType = ShellType::Knife, .hitDamageZone = CritZoneType::Head};
-    Dispatcher::Send(EventId::UnitKilled, EventInfo_U{Box(stab)});
+    Dispatcher::Send(EventId::UnitKilled, ShellHitEvent{.hit = stab});
     RunSeconds(1.9f);
     EXPECT_EQ(notices.size(), 1);
     RunSeconds(0.5f);

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/pre_loading_message.h"
+#include "game/contracts/messages/screen_notices.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -24,7 +25,7 @@ void WndLoader::OnSetup(const KelParams& param) {
 
 void WndLoader::KelEventHandler(KelEvent e, const KelParams& param) {
     BKDissolveController::KelEventHandler(e, param);
-    if (e == KelEvent::VersionMatches && param.Bool()) Count(m_versionMatches);
+    if (e == KelEvent::VersionMatches && UnpackEvent<VersionMatchesMessage>(param).matches) Count(m_versionMatches);
     if (e == KelEvent::DataInited) Count(m_isDataInited);
     if (e == KelEvent::PreLoading) {
         const auto news = UnpackEvent<PreLoadingMessage>(param);

@@ -9,6 +9,7 @@
 #include "game/battle/flow/unit_select_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/player_disconnected_message.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_options.h"
@@ -142,7 +143,8 @@ void WndUnitSelection::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e == KelEvent::ToHangar) EnableUpdate(false);
     if (e == KelEvent::PrepareToEndBattle) m_pages->Hide(KelWindow::UnitSelection);
     if (e != KelEvent::PlayerDisconnected) return;
-    if (const ItemBattlePlayer* row = m_tables.RowOf(param.Int())) row->View().Disable();
+    if (const ItemBattlePlayer* row = m_tables.RowOf(UnpackEvent<PlayerDisconnectedMessage>(param).playerId))
+        row->View().Disable();
 }
 
 void WndUnitSelection::OnViewClick(const KelViewEventArgs& e) {

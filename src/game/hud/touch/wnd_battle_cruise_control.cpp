@@ -2,6 +2,7 @@
 
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/screen_notices.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_input.h"
@@ -66,7 +67,7 @@ void WndBattleCruiseControl::OnChildMouseDown(const KelViewEventArgs& e) {
 
 void WndBattleCruiseControl::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e == KelEvent::CruiseControleStateChanged) OnChangeState(param.Bool());
+    if (e == KelEvent::CruiseControleStateChanged) OnChangeState(UnpackEvent<CruiseControlStateMessage>(param).isOn);
     if (e != KelEvent::SettingsChanged || !m_button) return;
     if (SettingChange::FromValues(param.GetParam()).setting == GameSettingsParameter::AlterMobileControl)
         PlaceButton(m_button->Rect().AnchoredPosition().x);

@@ -9,6 +9,7 @@
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
+#include "game/contracts/messages/screen_notices.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/menus/ads/ads_card_press.h"
 #include "game/menus/ads/item_module.h"
@@ -71,7 +72,7 @@ void WndAdvertisingModule::KelEventHandler(KelEvent e, const KelParams& param) {
     switch (e) {
     case KelEvent::Button: return OnButton(param);
     case KelEvent::AdvertisingShowStat: return OnShowStat(UnpackEvent<AdvertisingShowStatMessage>(param).status);
-    case KelEvent::RefreshAdsWatches: return RefreshAdsWatches(param.Int());
+    case KelEvent::RefreshAdsWatches: return RefreshAdsWatches(UnpackEvent<RefreshAdsWatchesMessage>(param).left);
     case KelEvent::MessageBox: {
         // The server link's error box of a failed reward request.
         const auto box = UnpackEvent<MessageBoxMessage>(param);

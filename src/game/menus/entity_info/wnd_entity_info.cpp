@@ -10,6 +10,7 @@
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/screen_notices.h"
 #include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
@@ -112,7 +113,8 @@ void WndEntityInfo::KelEventHandler(KelEvent e, const KelParams& param) {
         if (!UnpackEvent<UpgradesModeEvent>(param).isOn) ShowIf(*m_panelParameterInfo, false);
         return;
     case KelEvent::UnitEquipped:
-        if (const IUIUnit* unit = ui->CurrentUnit(); unit && param.Int() == unit->ID()) UpdateUI();
+        if (const IUIUnit* unit = ui->CurrentUnit(); unit && UnpackEvent<UnitEquippedMessage>(param).unitId == unit->ID())
+            UpdateUI();
         return;
     case KelEvent::ModuleBought: return UpdateModuleInfo();
     default: return;
