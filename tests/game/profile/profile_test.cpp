@@ -154,8 +154,8 @@ protected:
 TEST_F(DeviceIdSave, GoesWithTheSavesOfTheFirstLaunchAndIsKeptByTheServer) {
     LaunchAndSave();
     EXPECT_GE(saves, 3);
-    // The id may come after the first save of the launch, but before the two that follow.
-    EXPECT_GE(savesWithDeviceId, 2);
+    // The local analytics client gives the id as it starts, before the first save.
+    EXPECT_EQ(savesWithDeviceId.load(), saves.load());
     const std::string id = KeyValueStore::Current().GetString(AbstractMetrica::APPMETRICA_DEVICE_ID_PREFS_KEY);
     EXPECT_FALSE(id.empty());
     EXPECT_EQ(Ledger()["deviceId"].AsString(""), id);

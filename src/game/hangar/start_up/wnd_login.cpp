@@ -13,8 +13,8 @@
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/windows/wnd_message_box.h"
 
 namespace Orv {

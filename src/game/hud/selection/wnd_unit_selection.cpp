@@ -17,9 +17,8 @@
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/server_link/http/i_battle_server.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/windows/wnd_message_box.h"
 
 namespace Orv {
@@ -66,7 +65,7 @@ void WndUnitSelection::OnSetup(const KelParams& param) {
     m_cause = m_statics->unitSelectionCause = setup.cause;
     if (IsChoosing() && setup.seconds) m_remaining = m_total = static_cast<float>(*setup.seconds);
     m_isUnitAlreadySelected = false;
-    KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Fire1, .mode = ButtonMode::Up}));
+    m_pages->Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Fire1, .mode = ButtonMode::Up}));
     SetWidget("Id", "ID " + m_options->PlayerID());
 }
 

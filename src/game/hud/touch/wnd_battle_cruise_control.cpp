@@ -11,7 +11,7 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -62,7 +62,7 @@ void WndBattleCruiseControl::OnChangeState(bool isCruising) {
 
 void WndBattleCruiseControl::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::Button && e.Index() == 0)
-        KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::CruiseControl, .mode = ButtonMode::Down}));
+        m_pages->Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::CruiseControl, .mode = ButtonMode::Down}));
 }
 
 void WndBattleCruiseControl::KelEventHandler(KelEvent e, const KelParams& param) {

@@ -15,8 +15,7 @@
 #include "game/menus/ads/item_module.h"
 #include "game/social/ads/ads_news.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -96,8 +95,8 @@ void WndAdvertisingModule::OnButton(const KelParams& param) {
 
 void WndAdvertisingModule::OnShowStat(AdvertisingSwowStatus status) {
     using enum AdvertisingSwowStatus;
-    const auto box = [](const char* text) {
-        KelGUI::Event(
+    const auto box = [this](const char* text) {
+        m_pages->Event(
             KelEvent::MessageBox,
             PackEvent(MessageBoxMessage{
                 .type = MessageBoxType::Disconnect, .title = "UI_MB_ApplicationErrorTitle", .text = text, .accept = "UI_Quit"}));

@@ -15,6 +15,7 @@
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -186,7 +187,7 @@ void ClanContribution::Send() {
         side->field->SetContent("0", false);
         ShowAmount(*side, 0);
     }
-    KelGUI::Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::Contribute, .prices = gifts}));
+    m_pages->Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::Contribute, .prices = gifts}));
 }
 
 void ClanContribution::SoundPlay(const BKController& button) {

@@ -10,10 +10,10 @@
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/clans/member_popup.h"
 #include "game/social/friends/i_friends_manager.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -226,13 +226,14 @@ void ClansCoffers::OnChildClick(const KelViewEventArgs& e) {
         SetupPaymentPanel(CanPay(m_clan->CoffersAccount(), total), m_paymentPremium);
         return Notice(ClanAction::PaymentPanelOpened);
     }
-    case kGiftButton: return KelGUI::Event(KelEvent::ClanAction, {ClanAction::BuyGift});
+    case kGiftButton: return m_pages->Event(KelEvent::ClanAction, {ClanAction::BuyGift});
     case kContributionSend:
     case kContributionClose: m_contribute->View().Disable(); return Notice(ClanAction::PopupClosed);
     case kPay:
         Notice(ClanAction::PopupClosed);
         m_payment->View().Disable();
-        return KelGUI::Event(KelEvent::ClanAction, {m_paymentPremium ? ClanAction::PaymentPremium : ClanAction::PaymentStandard});
+        return m_pages->Event(KelEvent::ClanAction,
+                              {m_paymentPremium ? ClanAction::PaymentPremium : ClanAction::PaymentStandard});
     case kPaymentClose: Notice(ClanAction::PopupClosed); return m_payment->View().Disable();
     case kPrevious:
     case kNext: {

@@ -16,10 +16,10 @@
 #include "game/menus/clans/member_popup.h"
 #include "game/social/friends/i_friends_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/state_visualizer.h"
 
 namespace Orv {
@@ -216,8 +216,8 @@ void ClansTournament::ActivateLeague(const ClanRatingLeague& block) {
 
 void ClansTournament::ChooseLine(ClanRatingLine& line) {
     if (!line.Content()) return;
-    KelGUI::Event(KelEvent::ClanAction,
-                  PackEvent(ClanActionMessage{.action = ClanAction::ClanDetails, .number = line.Content()->ID()}));
+    m_pages->Event(KelEvent::ClanAction,
+                   PackEvent(ClanActionMessage{.action = ClanAction::ClanDetails, .number = line.Content()->ID()}));
     for (const auto& block : m_leagueItems) {
         if (block && block->IsParentOf(line)) ActivateLeague(*block);
     }
@@ -243,8 +243,9 @@ void ClansTournament::OnChildClick(const KelViewEventArgs& e) {
     }
     if (e.Item() == KelItem::Button && e.Index() == kJoinButton) {
         if (m_selectClanId < 0) return;
-        return KelGUI::Event(KelEvent::PlayerRequest, PackEvent(PlayerActionMessage{
-                                                          .action = PlayerActionRequest::JoinClanRequest, .id = m_selectClanId}));
+        return m_pages->Event(
+            KelEvent::PlayerRequest,
+            PackEvent(PlayerActionMessage{.action = PlayerActionRequest::JoinClanRequest, .id = m_selectClanId}));
     }
     if (e.Index() == kPreviousTable || e.Index() == kNextTable) {
         SetTableTab(m_currentTab == ClanTableTab::CurrentWeek ? ClanTableTab::NextWeek : ClanTableTab::CurrentWeek);

@@ -29,8 +29,9 @@
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/events/upgrades_mode_event.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/entity_kinds.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/button_price.h"
 #include "game/ui_layer/widgets/show_if.h"
 
@@ -107,7 +108,7 @@ void WndEntityInfo::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::ConsumableDeath: return UpdateUI();
     case KelEvent::UnitBought: return OnUnitBought(param);
     case KelEvent::ModuleUpgraded:
-        if (sound != kNone) KelGUI::Event(KelEvent::SoundRequestUI, {sound});
+        if (sound != kNone) m_pages->Event(KelEvent::SoundRequestUI, {sound});
         return UpdateUI();
     case KelEvent::UpgradesMode:
         if (!UnpackEvent<UpgradesModeEvent>(param).isOn) ShowIf(*m_panelParameterInfo, false);
@@ -144,7 +145,7 @@ void WndEntityInfo::OnUnitBought(const KelParams& param) {
     } else {
         return UpdateUI();
     }
-    KelGUI::Event(KelEvent::UnitHangarSelected, {selected});
+    m_pages->Event(KelEvent::UnitHangarSelected, {selected});
     UpdateUI();
 }
 

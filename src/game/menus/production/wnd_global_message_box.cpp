@@ -10,7 +10,8 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_widget.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {

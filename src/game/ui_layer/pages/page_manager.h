@@ -45,6 +45,9 @@ public:
     bool IsOffered(KelWindow window) const override { return IsBuilt(window); }
     void Layout(BKPage page, const KelParams& param = {}) override;
     void NavigateBack() override;
+    void Event(KelEvent e, const KelParams& param = KelParams::Empty(), float delay = 0) override {
+        KelManager::Event(e, param, delay);
+    }
     bool WindowExists(KelWindow window) const override { return KelManager::WindowExists(window); }
     void Hide(const KelWindows& windows) override { KelManager::Hide(windows); }
     int GetWindowSiblingIndex(KelWindow window) const override { return KelManager::GetWindowSiblingIndex(window); }
