@@ -18,7 +18,6 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/state_visualizer.h"
 
@@ -32,8 +31,8 @@ constexpr float kMemberRowHeight = 70;   ///< Canvas units.
 constexpr float kRightSideHeight = 830;  ///< Canvas units.
 constexpr int kMembersWithoutGrowth = 4;
 
-std::string AmountText(const CurrencyValue& price) {
-    return BKGUETools::CurrencyFormat(price.Amount());
+std::string AmountText(const IScreenTools& tools, const CurrencyValue& price) {
+    return tools.CurrencyFormat(price.Amount());
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ void ClanRatingLine::UpdateUI() {
     SetWidget("NumberBack", color);
     SetWidget("Strip", color.WithAlpha(m_place == 1 || m_place == 2 ? 1.0f : 0.0f));
     const bool hasAward = m_awardCurrencyValue.Amount() > 0;
-    if (hasAward) SetWidget("Award", AmountText(m_awardCurrencyValue));
+    if (hasAward) SetWidget("Award", AmountText(*m_tools, m_awardCurrencyValue));
     EnableWidget("Award", hasAward);
     SetWidget("Money", m_tools->GetPriceIcon(m_awardCurrencyValue.Type()));
     EnableWidget("Money", hasAward);
@@ -81,7 +80,7 @@ void ClanRatingLeague::OnSetup(const KelParams& param) {
     SetWidget("Title", m_league.Name());
     const auto& awards = m_league.awards;
     const auto show = [this](int slot, const CurrencyValue& award) {
-        SetWidget(fmt::format("Value{}", slot), AmountText(award));
+        SetWidget(fmt::format("Value{}", slot), AmountText(*m_tools, award));
         SetWidget(fmt::format("Money{}", slot), m_tools->GetPriceIcon(award.Type()));
     };
     if (awards.size() > 2) show(1, awards[2]);

@@ -24,7 +24,6 @@
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
@@ -48,8 +47,8 @@ bool WndEntityInfo::IsPurchasable(Status status) {
     return status == Status::Unlocked || status == Status::Examined;
 }
 
-bool WndEntityInfo::WeaponModulesOpen() {
-    return KelGUI::WindowExists(KelWindow::WeaponModules);
+bool WndEntityInfo::WeaponModulesOpen() const {
+    return m_pages->WindowExists(KelWindow::WeaponModules);
 }
 
 void WndEntityInfo::Describe(Fields& fields) {

@@ -242,7 +242,7 @@ void WndLoadout::OnEquipmentCell(int slotId) {
 
 void WndLoadout::OnWeaponCell(int slotId) {
     if (slotId == kUnitCell || ui->EmptySetSelected() || !m_currentUnitLocal) return OpenStorageOnUnits();
-    OpenStorageOnWeaponSlot(*ui, *m_mainData, m_mainData->GetSlotTypeBySlotId(slotId));
+    OpenStorageOnWeaponSlot(*ui, *m_pages, *m_mainData, m_mainData->GetSlotTypeBySlotId(slotId));
 }
 
 void WndLoadout::OpenStorageOnUnits() {
