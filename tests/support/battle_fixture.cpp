@@ -6,6 +6,7 @@
 #include "engine/rooms/room_host.h"
 #include "engine/rooms/room_ticket.h"
 #include "game/battle/flow/unit_select_controller.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_game_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
@@ -113,7 +114,7 @@ bool BattleTest::AwaitStart() {
 }
 
 void BattleTest::Kill(int victim, int attacker) {
-    Dispatcher::Send(EventId::UnitKilled, EventInfo_U{Box(ShellHitInfo{.victimId = victim, .attackerId = attacker})},
+    Dispatcher::Send(EventId::UnitKilled, ShellHitEvent{.hit = ShellHitInfo{.victimId = victim, .attackerId = attacker}},
                      EventTargetType::ToAll);
 }
 

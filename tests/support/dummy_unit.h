@@ -61,6 +61,7 @@ public:
     bool IsMainsFriend() const override { return team == 0; }
     bool IsDead() const override { return isDead; }
     void SetIsDead(bool value) override { isDead = value; }
+    void SetMarkedStatus(bool marked, bool) override { isMarked = marked; }
     bool IsDetected() const override { return false; }
     void SetIsDetected(bool) override {}
 
@@ -110,6 +111,7 @@ public:
     SharedPlayer player;
     int team = 0;
     bool isDead = false;
+    bool isMarked = false;
     bool isGrounded = true;
     bool isRunning = false;
     Bounds bounds = Bounds::FromSize(Vec3(0), Vec3(1));

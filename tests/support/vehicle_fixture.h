@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/hits/i_hp_system.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/control_messages.h"
@@ -89,7 +90,12 @@ protected:
     void Hit(int damage, Vec3 localPoint) {
         ShellHitInfo hit{
             .victimId = tank->PlayerID(), .attackerId = enemy->PlayerID(), .damage = damage, .lastHitPosition = localPoint};
-        Dispatcher::Send(EventId::ShellHit, EventInfo_U{Box(hit), false, std::vector<int>()});
+        Tell(EventId::ShellHit, ShellHitEvent{.hit = hit, .soldierFlag = false, .soldierList = std::vector<int>()});
+    }
+    /// Delivers an event here, as another client's would arrive.
+    template <class Payload>
+    static void Tell(EventId id, const Payload& payload) {
+        Dispatcher::Send(id, payload);
     }
 
     Handle<TankControllerBK> tank;

@@ -87,6 +87,9 @@ private:
                         const SaveCallback& callback);
     void SaveFinished(const Http::Response& answer, bool success, const SaveCallback& callback);
 
+    /// The document's values up to the last that a profile cannot do without, in the server's order. What comes before a
+    /// missing one stays applied; the missing one's error is the result, empty when none is missing.
+    std::string_view ApplyLeadingValues(const JsonPrefs& data);
     void ApplyLoadedData(const Json& document);
     void ResetToDocumentDefaults();
     void ApplyDocumentOnlyKeys(const Json& document);
@@ -148,7 +151,6 @@ private:
     std::int64_t m_lastProfileSaveTimestamp = 0;
     bool m_isSaveToServerActive = false;
     bool m_isSaveToServerRequired = false;
-    bool m_isDeviceIdSent = false;  ///< A save that carried the analytics device id has been answered.
     std::vector<SaveCallback> m_awaitedSaveCallbacks;
 
     bool m_anyKeyPressed = false;

@@ -64,22 +64,50 @@ void ApplyGameMode(const Json& data) {
 }  // namespace
 
 bool Profile::LoadProfile(const Json& envelope) {
-    const Json& document = envelope["data"];
-    std::string_view fault = ProfileRecords::FindFault(document);
     if (!envelope.IsObject()) {
-        fault = "Can't get profile data for loading!";
-    } else if (!envelope.Contains("data") || !envelope.Contains("timestamp") || !envelope.Contains("playerId")) {
-        fault = "Can't get 'data', 'timestamp' or 'playerId' from profile data for loading!";
+        m_logger->Error("Can't get profile data for loading!");
+        return false;
     }
-    if (!fault.empty()) {
-        m_logger->Error("{}", fault);
+    if (!envelope.Contains("data") || !envelope.Contains("timestamp") || !envelope.Contains("playerId")) {
+        m_logger->Error("Can't get 'data', 'timestamp' or 'playerId' from profile data for loading!");
         return false;
     }
     Extract(envelope, "playerId", m_state.id);
     m_userInfoFoLogger->SetUserInfo(m_state.id);
+    const Json& document = envelope["data"];
+    if (!document.IsObject()) return false;
+    if (const std::string_view fault = ApplyLeadingValues(JsonPrefs(document)); !fault.empty()) {
+        m_logger->Error("{}", fault);
+        return false;
+    }
     Extract(envelope, "timestamp", m_lastProfileSaveTimestamp);
     ApplyLoadedData(document);
     return true;
+}
+
+std::string_view Profile::ApplyLeadingValues(const JsonPrefs& data) {
+    m_state.balance.Add(CurrencyType::Gold, data.ValueLong("Gold", -1));
+    m_state.balance.Add(CurrencyType::Silver, data.ValueLong("Silver", -1));
+    if (data.Contains("eula")) m_state.licenseAccepted = data.ValueBool("eula");
+    m_state.sendConversionAllowed = data.ValueBool("SendConversionAllowed");
+    const std::string name = data.ValueString("NickName");
+    if (name.empty()) return "Can't read NickName value";
+    SetPlayerName(name);
+    m_state.playerEmail = data.ValueString("Email");
+    m_state.playerEmailConfirmed = data.ValueBool("EmailConfirmed");
+    if (data.Contains("ExperiencePoints")) m_state.balance.Add(CurrencyType::Exp, data.ValueLong("ExperiencePoints"));
+    const int experience = data.ValueInt("Experience", -1);
+    if (experience < 0) return "Can't read Experience value";
+    SetExperience(experience);
+    const double lastVisit = data.ValueDouble("LastVisit", -1);
+    if (lastVisit < 0) return "Can't read LastVisit value";
+    m_state.lastVisit = lastVisit;
+    const int currentVehicle = data.ValueInt("CurrentTank", -1);
+    if (currentVehicle < 0) return "Can't read CurrentTank value";
+    m_state.currentVehicle = currentVehicle;
+    m_state.vipExpireTs = data.ValueLong("VipExpiration");
+    if (data.ValueObjectDict("Zerez").empty()) return "Can't read Zerez value";
+    return {};
 }
 
 void Profile::ApplyLoadedData(const Json& document) {

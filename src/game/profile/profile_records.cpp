@@ -6,16 +6,6 @@
 
 namespace Orv::ProfileRecords {
 
-std::string_view FindFault(const Json& document) {
-    const JsonPrefs data(document);
-    if (data.ValueString("NickName").empty()) return "Can't read NickName value";
-    if (data.ValueInt("Experience", -1) < 0) return "Can't read Experience value";
-    if (data.ValueDouble("LastVisit", -1) < 0) return "Can't read LastVisit value";
-    if (data.ValueInt("CurrentTank", -1) < 0) return "Can't read CurrentTank value";
-    if (data.ValueObjectDict("Zerez").empty()) return "Can't read Zerez value";
-    return {};
-}
-
 std::vector<SocialAction> ReadSocialActivity(const Json& names) {
     std::vector<SocialAction> actions;
     for (const Json& name : names.Items()) {

@@ -6,9 +6,6 @@
 /// Readers of the nested parts of the profile document. Each reports and leaves out what it cannot read.
 namespace Orv::ProfileRecords {
 
-/// Why the document cannot be loaded; empty when it can.
-std::string_view FindFault(const Json& document);
-
 std::vector<SocialAction> ReadSocialActivity(const Json& names);
 OrderedMap<std::string, TamricOffersStatus> ReadTamricOffers(const Json& offers);
 /// World, country and region, in that order.

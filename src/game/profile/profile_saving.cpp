@@ -52,17 +52,13 @@ void Profile::SaveToServer(SaveCallback callback) {
     const auto timestamp = static_cast<std::int64_t>(IGameData::CurrentTimeStamp());
     const auto request = Http::Manager::CreateRequest("/player/save");
     request->AddField("data", saved);
-    // The analytics service gives the id only in the run that first gets it, and the server needs it once.
-    std::string deviceId = m_isDeviceIdSent ? std::string() : m_appMetrica->AppmetricaDeviceId();
-    const bool sendsDeviceId = !deviceId.empty();
-    if (sendsDeviceId) request->AddField("deviceId", std::move(deviceId));
+    // The analytics service gives the id only in the run that first gets it.
+    if (std::string deviceId = m_appMetrica->AppmetricaDeviceId(); !deviceId.empty())
+        request->AddField("deviceId", std::move(deviceId));
     request->AddField("timestamp", std::to_string(timestamp));
     request->AddField("lastTimestamp", std::to_string(m_lastProfileSaveTimestamp));
 
-    const auto onAnswer = [=, this](const Http::Response& answer) {
-        m_isDeviceIdSent = m_isDeviceIdSent || sendsDeviceId;
-        OnSaveAnswered(answer, saved, timestamp, callback);
-    };
+    const auto onAnswer = [=, this](const Http::Response& answer) { OnSaveAnswered(answer, saved, timestamp, callback); };
     const auto onFailure = [=, this](const Http::Response& answer) {
         m_logger->Warning("Save profile data fail: {}", answer.Error());
         ReportFailure({{"clientData", saved}, {"response", answer.MaskedText()}, {"error", answer.Error()}});

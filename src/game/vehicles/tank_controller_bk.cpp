@@ -12,6 +12,7 @@
 #include "engine/window/window.h"
 #include "game/combat/hits/i_colliders_container.h"
 #include "game/combat/hits/i_hp_system.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/combat/shells/shell.h"
 #include "game/combat/shells/shell_pool.h"
@@ -181,7 +182,7 @@ void TankControllerBK::OnStartBurstFire(const StartBurstFire& burst) {
 }
 
 void TankControllerBK::OnShellHit(const EventInfo& info) {
-    const ShellHitInfo* hit = ShellHitOf(info);
+    const auto hit = ShellHitOf(info);
     if (!hit || hit->victimId != PlayerID() || m_isDead || !IsEnabled()) return;
     const Vec3 world = Owner().TransformPoint(hit->lastHitPosition);
     if (m_shellPools) {
@@ -194,7 +195,7 @@ void TankControllerBK::OnShellHit(const EventInfo& info) {
     if (!OwnsView() || m_hpSystem->HitPoints() >= 1) return;
     ShellHitInfo killing = *hit;
     killing.lastHitPosition = world;
-    Dispatcher::Send(EventId::UnitKilled, EventInfo_U{Box(killing)}, EventTargetType::ToAll);
+    Dispatcher::Send(EventId::UnitKilled, ShellHitEvent{.hit = killing}, EventTargetType::ToAll);
 }
 
 void TankControllerBK::OnUnitTakesDamage(const EventInfo&) {}

@@ -17,10 +17,11 @@
 namespace Orv {
 
 class EventInfo;
-struct EventInfo_U;
 struct PlayerDisconnected;
 struct BuffData;
+struct BuffBlock;
 struct BuffStart;
+struct BuffStop;
 class IBaseDispatcher;
 class IBattleController;
 class IBuffDispatcher;
@@ -304,8 +305,8 @@ private:
     void OnAxis(Axis axis, float value, const Parameters& parameters);
     void OnHitPointsChanged(const Parameters& change);
     void OnBuffStart(const BuffStart& start);
-    void OnBuffStop(const EventInfo_U& info);
-    void OnBlockBuffs(const EventInfo_U& info);
+    void OnBuffStop(const BuffStop& stop);
+    void OnBlockBuffs(const BuffBlock& blocker);
     void OnPlayerDisconnected(const PlayerDisconnected& gone);
     std::optional<std::string_view> ClanObjection(const IConsumableBattle& consumable) const;
 

@@ -1,7 +1,9 @@
 #include "game/combat/aiming/i_aiming_behaviour.h"
 #include "game/combat/aiming/vehicle_marker.h"
 #include "game/combat/buffs/battle_buff.h"
+#include "game/combat/buffs/buff_block.h"
 #include "game/combat/buffs/buff_start.h"
+#include "game/combat/buffs/buff_stop.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/clans/clan.h"
@@ -32,9 +34,6 @@ constexpr std::pair<ButtonKey, int> kSlotOfKey[] = {
     {ButtonKey::Slot_1, 8}, {ButtonKey::Slot_2, 9}, {ButtonKey::Slot_3, 2}, {ButtonKey::Slot_4, 3}, {ButtonKey::Slot_5, 4}};
 /// Pulling the stick back further than this ends cruise control.
 constexpr float kCruiseControlBrake = -0.9f;
-int IntAt(const EventInfo_U& info, std::size_t index) {
-    return info.objects.size() > index ? info.objects[index].Get<int>() : -1;
-}
 
 }  // namespace
 
@@ -102,7 +101,7 @@ void VehicleController::ConsumableUse(int slotID) {
     const ConsumableUseReport use{.unitName = UnitBattle() ? UnitBattle()->Name() : Name(),
                                   .consumableId = battleConsumable->ID(),
                                   .consumableName = battleConsumable->Name()};
-    Dispatcher::Send(EventId::UniversalAnalyticEvent, use.ToInfo());
+    Dispatcher::Send(EventId::UniversalAnalyticEvent, use);
     battleConsumable->Use(*m_battleController, m_buffDispatcher, -1);
 }
 
@@ -134,14 +133,14 @@ void VehicleController::OnBuffStart(const BuffStart& start) {
     }
 }
 
-void VehicleController::OnBuffStop(const EventInfo_U& info) {
-    if (IntAt(info, 0) == PlayerID() && m_buffDispatcher) m_buffDispatcher->RemoveBuff(m_buffController.get(), IntAt(info, 1));
+void VehicleController::OnBuffStop(const BuffStop& stop) {
+    if (stop.receiverId == PlayerID() && m_buffDispatcher) m_buffDispatcher->RemoveBuff(m_buffController.get(), stop.buffId);
 }
 
-void VehicleController::OnBlockBuffs(const EventInfo_U& info) {
-    if (IntAt(info, 0) != PlayerID() || info.objects.size() < 3) return;
-    const bool block = info.objects[2].Get<bool>();
-    for (const int id : info.objects[1].Get<std::vector<int>>()) {
+void VehicleController::OnBlockBuffs(const BuffBlock& blocker) {
+    if (blocker.receiverId != PlayerID() || !blocker.isBlocking) return;
+    const bool block = *blocker.isBlocking;
+    for (const int id : blocker.buffIds) {
         const BuffData* buff = m_dataContainer->FindBuff(id);
         if (!buff) continue;
         const bool present = (std::ranges::find(m_blockedBuffs, buff) != std::ranges::end(m_blockedBuffs));

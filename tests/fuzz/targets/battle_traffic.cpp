@@ -6,6 +6,9 @@
 #include "fuzz/fuzz_target.h"
 #include "fuzz/targets/parcels.h"
 #include "game/battle/spawning/spawn_order.h"
+#include "game/combat/buffs/buff_start.h"
+#include "game/combat/buffs/buff_stop.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/foundation/events/room_event_transport.h"
@@ -118,14 +121,19 @@ private:
 
     std::vector<Parcel> Events() {
         const int guest = m_guest->ID();
-        const auto hit = [](int victim, int attacker) { return EventInfo_U{Box(ShellHitInfo{victim, attacker, 10})}; };
-        std::vector parcels{EventParcel(EventId::ShellHit, hit(Me(), guest)),
-                            EventParcel(EventId::UnitTakesDamage, hit(guest, Me())),
-                            EventParcel(EventId::UnitKilled, hit(guest, Me())),
-                            EventParcel(EventId::StartBuff, EventInfo_U{Me(), guest, guest, 302, 0, false}),
-                            EventParcel(EventId::StopBuff, EventInfo_U{Me(), 302, true}),
-                            EventParcel(EventId::UnitSelected, EventInfo_II(guest, 2)),
-                            EventParcel(EventId::PlayerTeamChanged, EventInfo_IIII(guest, 1, 0, 2))};
+        const auto hit = [](int victim, int attacker) {
+            return ToPayload(ShellHitEvent{.hit = ShellHitInfo{victim, attacker, 10}});
+        };
+        std::vector parcels{
+            EventParcel(EventId::ShellHit, hit(Me(), guest)),
+            EventParcel(EventId::UnitTakesDamage, hit(guest, Me())),
+            EventParcel(EventId::UnitKilled, hit(guest, Me())),
+            EventParcel(EventId::StartBuff,
+                        ToPayload(BuffStart{
+                            .receiverId = Me(), .performerId = guest, .performerUnitId = guest, .buffId = 302, .level = 0})),
+            EventParcel(EventId::StopBuff, ToPayload(BuffStop{.receiverId = Me(), .buffId = 302})),
+            EventParcel(EventId::UnitSelected, EventInfo_II(guest, 2)),
+            EventParcel(EventId::PlayerTeamChanged, EventInfo_IIII(guest, 1, 0, 2))};
         // Any event may be sent, also one that is meant to stay on its own client.
         for (const EventId id : EnumValues<EventId>()) parcels.push_back(EventParcel(id, EventInfo_IIIIV(guest, 1)));
         return parcels;

@@ -1,6 +1,7 @@
 #include "engine/rooms/value_codec.h"
 #include "fuzz/fuzz_target.h"
 #include "game/battle/spawning/spawn_order.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/player_data.h"
 #include "game/contracts/realtime/room_country_info.h"
@@ -40,7 +41,8 @@ public:
         // The hundreds of an event's id choose its payload, and bytes left over are allowed.
         for (int id = 0; id < 1800; id += 100)
             values.emplace_back(Box(PhotonEventAdapter{Dispatcher::Pack(EventId(id), EventInfo_IIIIV())}));
-        values.emplace_back(Box(PhotonEventAdapter{Dispatcher::Pack(EventId::ShellHit, EventInfo_U{Box(ShellHitInfo{})})}));
+        values.emplace_back(
+            Box(PhotonEventAdapter{Dispatcher::Pack(EventId::ShellHit, ToPayload(ShellHitEvent{.hit = ShellHitInfo{}}))}));
 
         std::vector<std::string> seeds;
         for (const Value& value : values) seeds.emplace_back(AsText(EncodeValue(value)));

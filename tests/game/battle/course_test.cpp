@@ -4,9 +4,11 @@
 #include "game/battle/flow/unit_select_controller.h"
 #include "game/battle/flow/winner_pedestal.h"
 #include "game/combat/buffs/i_buff_controller.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_game_manager.h"
 #include "game/contracts/battle/i_player_list_info.h"
+#include "game/contracts/battle/team_scores_message.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_profile.h"
@@ -26,7 +28,7 @@ protected:
 
     void Hurt(int victim, int attacker, int damage) {
         const ShellHitInfo hit{.victimId = victim, .attackerId = attacker, .damage = damage};
-        Dispatcher::Send(EventId::UnitTakesDamage, EventInfo_U{Box(hit)}, EventTargetType::ToAll);
+        Dispatcher::Send(EventId::UnitTakesDamage, ShellHitEvent{.hit = hit}, EventTargetType::ToAll);
     }
 };
 
@@ -72,8 +74,8 @@ TEST_F(CourseTest, TimeEndsTheBattleForTheTeamWithMoreDamageEvenWhileThePlayerIs
     Hurt(guest.ID(), Me(), 30);
     Hurt(Me(), guest.ID(), 20);
     Hurt(guest.ID(), guest.ID(), 50);
-    const auto score = heard.Of(Message::ScoreUpdate).back();
-    EXPECT_EQ(std::pair(score.Get<int>(0), score.Get<int>(1)), std::pair(30, 20));
+    const auto score = TeamScoresMessage::FromParameters(heard.Of(Message::ScoreUpdate).back());
+    EXPECT_EQ(score.byTeam, (std::array{30, 20}));
 
     ASSERT_TRUE(RunUntil([&] { return Battle().TimeRemaining() == 0; }));
     EXPECT_FALSE(Get<IMainData>().State().battleEnded);

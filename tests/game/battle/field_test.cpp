@@ -1,4 +1,7 @@
+#include "engine/render/mesh_renderer.h"
 #include "game/battle/bases/team_base.h"
+#include "game/battle/map/map.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_spawn_points.h"
@@ -6,6 +9,7 @@
 #include "game/contracts/battle/killstreak.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/effects/outline/outline.h"
 #include "game/ui_framework/core/kel_manager.h"
 #include "support/battle_fixture.h"
 #include "support/screens_fixture.h"
@@ -31,7 +35,8 @@ TEST_F(FieldTest, AnUnbrokenStayCapturesTheEnemysBaseWithoutEndingTheBattle) {
     soldier.SetPosition(enemy->Position() + kRight);
     RunSeconds(3);
     EXPECT_EQ(enemy->State(), CaptureState::Capturing);
-    guest.Send(EventId::ShellHit, EventInfo_U{Box(ShellHitInfo{.victimId = Me(), .attackerId = guest.ID(), .damage = 5})});
+    guest.Send(EventId::ShellHit,
+               ToPayload(ShellHitEvent{.hit = ShellHitInfo{.victimId = Me(), .attackerId = guest.ID(), .damage = 5}}));
     RunSeconds(3);
     EXPECT_FALSE(bases.CaptureDone()) << "a hit starts the time anew";
 
@@ -39,6 +44,43 @@ TEST_F(FieldTest, AnUnbrokenStayCapturesTheEnemysBaseWithoutEndingTheBattle) {
     EXPECT_TRUE(bases.CaptureDone());
     EXPECT_EQ(std::pair(own->State(), enemy->State()), std::pair(CaptureState::Blocked, CaptureState::Captured));
     EXPECT_FALSE(Get<IMainData>().State().battleEnded);
+}
+
+TEST_F(FieldTest, BothFlagsStandOutThroughWallsInOneLookWhateverTheSide) {
+    StartDuel();
+    RunSeconds(1);
+    std::vector<std::shared_ptr<OutlinerSO>> looks;
+    for (const auto& base : Get<IBaseDispatcher>().TeamBases()) {
+        const auto* outline = base.As<TeamBase>()->Owner().Find("Flag")->GetComponent<Outline>();
+        ASSERT_TRUE(outline && outline->IsEnabled());
+        looks.push_back(outline->Outliner());
+    }
+    ASSERT_EQ(looks.size(), 2u);
+    EXPECT_TRUE(looks[0] && looks[0]->isValid() && looks[0]->outlineMode() == OutlineMode::OutlineAndSilhouette);
+    EXPECT_EQ(looks[0], looks[1]) << "a flag tells no side by its outline";
+}
+
+TEST_F(FieldTest, TheEdgeGridFadesInForEverySoldierOfThePlayerNotOnlyTheFirst) {
+    StartDuel();
+    const Vec3 centre = Battle().CurrentUnit()->Transform().Position();
+    // Its extents give a clear circle of 0.7 * 20 * 20 square metres, with the grid whole at twice that.
+    SceneObject& bounds =
+        Instantiate(*Template::Parse(R"({"components": {"BoxCollider": {"size": [88, 30, 104], "isTrigger": true},
+                                                   "Map": {"mapCenter": ".", "mapCollider": ".", "outlineGrid": "Grid"}},
+                                    "children": [{"name": "Grid", "components": {"MeshRenderer": {"mesh": {"box": [200, 1, 100]}}}}]})"),
+                    {centre, Euler(0, 0, 0)});
+    const auto& grid = *bounds.Find("Grid")->GetComponent<MeshRenderer>();
+    const auto standAt = [&](float metres) {
+        Battle().CurrentUnit()->Transform().SetPosition(centre + metres * kRight);
+        RunSeconds(0.5f);
+        return grid.IsEnabled();
+    };
+    for (int life = 0; life < 2; ++life) {
+        Kill(Me(), Me());
+        Play("wait window UnitSelection\n click Choose\n wait no window UnitSelection\n wait 1");
+        EXPECT_FALSE(standAt(0)) << life;
+        EXPECT_TRUE(standAt(30)) << life;
+    }
 }
 
 TEST_F(FieldTest, AnEnemyIsShownUntilItsLastViewerFalls) {
@@ -69,7 +111,7 @@ TEST_F(FieldTest, NotableKillsAreShownOneAtATimeForAsLongAsTheSoldierLives) {
 
     const ShellHitInfo stab{
         .victimId = enemy, .attackerId = Me(), .shellType = ShellType::Knife, .hitDamageZone = CritZoneType::Head};
-    Dispatcher::Send(EventId::UnitKilled, EventInfo_U{Box(stab)});
+    Dispatcher::Send(EventId::UnitKilled, ShellHitEvent{.hit = stab});
     RunSeconds(1.9f);
     EXPECT_EQ(notices.size(), 1);
     RunSeconds(0.5f);

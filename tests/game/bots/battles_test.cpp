@@ -4,6 +4,7 @@
 #include "game/battle/teams/score_counter.h"
 #include "game/bots/soldier_ai/soldier_bot_controller.h"
 #include "game/combat/buffs/i_buff_controller.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
@@ -35,7 +36,8 @@ public:
 
     explicit Referee(Testing::Playthrough& play) : m_battle(play.Get<IBattleController>()) {
         play.beforeFrame.Subscribe(*this, [this] { Watch(); });
-        Dispatcher::Subscribe(EventId::UnitTakesDamage, *this, [this](const EventInfo_U& info) { Judge(*ShellHitOf(info)); });
+        Dispatcher::Subscribe(EventId::UnitTakesDamage, *this,
+                              [this](const ShellHitEvent& damage) { Judge(damage.hit.value()); });
     }
 
     std::map<int, Record> bots;
@@ -163,7 +165,7 @@ class DeathWatch final : public Object {
 public:
     explicit DeathWatch(Testing::Playthrough& play) : m_play(play) {
         play.beforeFrame.Subscribe(*this, [this] { Watch(); });
-        Dispatcher::Subscribe(EventId::UnitKilled, *this, [this](const EventInfo_U& info) { Count(*ShellHitOf(info)); });
+        Dispatcher::Subscribe(EventId::UnitKilled, *this, [this](const ShellHitEvent& kill) { Count(kill.hit.value()); });
     }
 
     int deaths = 0;

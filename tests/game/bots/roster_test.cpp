@@ -12,6 +12,7 @@
 #include "game/bots/roster/items_of_bots_in_room.h"
 #include "game/bots/soldier_ai/soldier_ai_context.h"
 #include "game/bots/soldier_ai/soldier_bot_controller.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/bots/bot_names.h"
 #include "game/contracts/game_data/i_game_data.h"
@@ -188,7 +189,7 @@ TEST_F(OneBot, ADeadBotFreesItsCover) {
     ASSERT_NE(bot->BestMapPointToHide(), nullptr);
     const auto& busy = Get<IBotAIManager>().BusyPositions();
     const std::size_t taken = busy.size();
-    Dispatcher::Send(EventId::UnitKilled, EventInfo_U{Box(ShellHitInfo{.victimId = bot->PlayerID(), .attackerId = 1})},
+    Dispatcher::Send(EventId::UnitKilled, ShellHitEvent{.hit = ShellHitInfo{.victimId = bot->PlayerID(), .attackerId = 1}},
                      EventTargetType::ToAll);
     RunSeconds(0.5f);
     EXPECT_EQ(busy.size(), taken - 1);

@@ -5,6 +5,7 @@
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/player_data.h"
+#include "game/contracts/bots/target_aimed_event.h"
 #include "game/contracts/hangar/i_battle_tutorial.h"
 #include "game/vehicles/navigation/bot_mover.h"
 #include "game/vehicles/navigation/steering.h"
@@ -85,8 +86,8 @@ protected:
 
 TEST_F(TankBot, DrivesToItsStartPointThenTakesTheNearestEnemyAndFiresWhenItsGunIsOnIt) {
     ASSERT_EQ(Brain().CurrentState, Brain().NormalStateOf.get());
-    std::vector<EventInfo_U> reports;
-    Dispatcher::Subscribe(EventId::TargetAimed, *tank, [&](const EventInfo_U& report) { reports.push_back(report); });
+    std::vector<TargetAimedEvent> reports;
+    Dispatcher::Subscribe(EventId::TargetAimed, *tank, [&](const TargetAimedEvent& report) { reports.push_back(report); });
     Behaviour().OnBattleStart();
     EXPECT_FALSE(Behaviour().ReachedStartingPoint());
     ASSERT_TRUE(RunUntil([&] { return Behaviour().ReachedStartingPoint(); }, 30));
@@ -98,19 +99,19 @@ TEST_F(TankBot, DrivesToItsStartPointThenTakesTheNearestEnemyAndFiresWhenItsGunI
     bot->AddSubscriber(shots);
     ASSERT_TRUE(RunUntil([&] { return Brain().TargetAimed; }, 10)) << "its turret turns onto the target and its gun tells so";
     ASSERT_FALSE(reports.empty());
-    const EventInfo_U onto = reports.back();
-    EXPECT_EQ(onto.objects.at(0).Get<int>(), kBotId);
-    EXPECT_EQ(onto.objects.at(1).Get<int>(), tank->PlayerID());
-    EXPECT_TRUE(onto.objects.at(2).Get<bool>());
-    EXPECT_TRUE(onto.objects.at(3).Get<bool>()) << "its gun is ready";
+    const TargetAimedEvent onto = reports.back();
+    EXPECT_EQ(onto.aimerId, kBotId);
+    EXPECT_EQ(onto.targetId, tank->PlayerID());
+    EXPECT_TRUE(onto.isOnEnemy);
+    EXPECT_TRUE(onto.isWeaponReady) << "its gun is ready";
     EXPECT_EQ(bot->AimPoint().Target(), tank.Get());
     RunSeconds(2);
     EXPECT_GE(shots.Of(Message::WeaponUsed).size(), 2u) << "a shot every 0.2 to 0.8 s, and the gun's own rate";
 
     tank->Death(enemy->PlayerID());
     EXPECT_TRUE(RunUntil([&] { return !Brain().TargetAimed; }, 3)) << "a dead unit is no target";
-    EXPECT_EQ(reports.back().objects.at(1).Get<int>(), -1);
-    EXPECT_FALSE(reports.back().objects.at(2).Get<bool>());
+    EXPECT_EQ(reports.back().targetId, -1);
+    EXPECT_FALSE(reports.back().isOnEnemy);
     const std::size_t fired = shots.Of(Message::WeaponUsed).size();
     RunSeconds(1);
     EXPECT_EQ(shots.Of(Message::WeaponUsed).size(), fired);
@@ -174,9 +175,12 @@ TEST_F(TankBotScene, OnThePlainDriveTheBrainsSticksAndTheAimingReportsStandInFor
     brain.MoveTo(At({20, 0, 80}), true);
     EXPECT_EQ(brain.TargetMove(), Vec3(0)) << "the mover steers only the arcade drive";
 
-    Dispatcher::Send(EventId::TargetAimed, EventInfo_U{enemy->PlayerID(), kBotId, true, true});
+    Dispatcher::Send(
+        EventId::TargetAimed,
+        TargetAimedEvent{.aimerId = enemy->PlayerID(), .targetId = kBotId, .isOnEnemy = true, .isWeaponReady = true});
     EXPECT_FALSE(brain.TargetAimed) << "another unit's report";
-    Dispatcher::Send(EventId::TargetAimed, EventInfo_U{kBotId, tank->PlayerID(), true, true});
+    Dispatcher::Send(EventId::TargetAimed,
+                     TargetAimedEvent{.aimerId = kBotId, .targetId = tank->PlayerID(), .isOnEnemy = true, .isWeaponReady = true});
     EXPECT_TRUE(brain.TargetAimed);
 }
 

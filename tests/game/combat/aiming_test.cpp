@@ -98,6 +98,21 @@ TEST_F(Aiming, AVehicleIsOfferedLivingEnemiesAheadButNotOneThatItHasJustLetGo) {
     EXPECT_EQ(aiming.CollectVehiclesForAiming().size(), 2u);
 }
 
+TEST_F(Aiming, AFallenVehicleLetsGoOfItsTarget) {
+    AimingBehaviour& aiming = Vehicle();
+    DummyUnit& enemy = Target(2, 1, {0, 0, 20});
+    auto& screens = range->services.Get<BattleDataContainer>();
+    aiming.Reaction(Message::Death, {2});
+    EXPECT_FALSE(enemy.isMarked) << "nothing aimed at, nothing to let go";
+
+    enemy.isMarked = true;
+    screens.SetAimedTarget(&enemy);
+    aiming.SetAimPoint(AimPointInfo(enemy.Owner().Position(), static_cast<IUnitBehaviour*>(&enemy)));
+    aiming.Reaction(Message::Death, {2});
+    EXPECT_FALSE(screens.Target());
+    EXPECT_FALSE(enemy.isMarked);
+}
+
 TEST_F(Aiming, ATargetIsInSightWhileAnyOfItsProbesIs) {
     const AimingBehaviour& aiming = Vehicle();
     const DummyUnit& target = Target(2, 1, {0, 0, 20});

@@ -2,6 +2,7 @@
 #include "game/combat/hits/hit_points_system.h"
 #include "game/combat/hits/i_colliders_container.h"
 #include "game/combat/hits/shell_hit_dispatcher.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/zones/i_damage_zone_controller.h"
 #include "game/contracts/messages/hp_changed_message.h"
 #include "game/contracts/soldiers/unit_signals.h"
@@ -28,8 +29,7 @@ Collider* Part(DummyUnit& unit, std::string_view name) {
 class HitStream : public RangeTest {
 protected:
     HitStream() {
-        Dispatcher::Subscribe(EventId::ShellHit, range,
-                              [this](const EventInfo_U& info) { local.push_back(info[0].Get<ShellHitInfo>()); });
+        Dispatcher::Subscribe(EventId::ShellHit, range, [this](const ShellHitEvent& sent) { local.push_back(sent.hit.value()); });
         range.Make(R"({"components": {"ShellHitDispatcher": {}}})");
         RunFrames(1);
     }

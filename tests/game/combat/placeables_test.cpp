@@ -175,15 +175,15 @@ TEST(PlaceableEmplaced, ANoticeReadsBackAsItWasSentAndOneOfAnotherShapeIsNone) {
                                       .level = 1,
                                       .isPremium = true,
                                       .emplaceTime = 12.5};
-    const Orv::EventInfo_U info = sent.ToInfo();
+    const Orv::EventInfo_U info = Orv::ToPayload(sent);
     ASSERT_EQ(info.Length(), 7) << "the list that the others read";
     EXPECT_EQ(info[3].Get<Vec3>(), Vec3(1, 0, 3));
-    const auto read = Orv::PlaceableEmplaced::FromInfo(info);
+    const auto read = Orv::ShapedFromPayload<Orv::PlaceableEmplaced>(info);
     ASSERT_TRUE(read);
     EXPECT_EQ(std::tie(read->battleId, read->consumableId, read->sourcePlayerId, read->level, read->isPremium, read->emplaceTime),
               std::tie(sent.battleId, sent.consumableId, sent.sourcePlayerId, sent.level, sent.isPremium, sent.emplaceTime));
-    EXPECT_FALSE(Orv::PlaceableEmplaced::FromInfo(Orv::EventInfo_U{9, 140, 2, Vec3(1, 0, 3), 1, true}));
-    EXPECT_FALSE(Orv::PlaceableEmplaced::FromInfo(Orv::EventInfo_U{9, 140, 2, "here", 1, true, 12.5}));
+    EXPECT_FALSE(Orv::ShapedFromPayload<Orv::PlaceableEmplaced>(Orv::EventInfo_U{9, 140, 2, Vec3(1, 0, 3), 1, true}));
+    EXPECT_FALSE(Orv::ShapedFromPayload<Orv::PlaceableEmplaced>(Orv::EventInfo_U{9, 140, 2, "here", 1, true, 12.5}));
 }
 
 TEST(TurretShots, DamageIsTheSumOfTheBuffsHitPointsMadePositive) {

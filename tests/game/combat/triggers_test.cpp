@@ -1,4 +1,5 @@
 #include "game/combat/bonus_points.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/combat/triggers/action_triggers.h"
 #include "game/combat/triggers/time_dispatcher.h"
@@ -31,8 +32,7 @@ protected:
 // Peers learn of the death from the unit's own state; a kill zone that told them too would count it twice in their feed.
 TEST_F(Triggers, AKillZoneKillsEachLivingUnitThatThisClientAnswersForOnceAndTellsNoPeer) {
     std::vector<ShellHitInfo> killedHere;
-    Dispatcher::Subscribe(EventId::UnitKilled, range,
-                          [&](const EventInfo_U& info) { killedHere.push_back(info[0].Get<ShellHitInfo>()); });
+    Dispatcher::Subscribe(EventId::UnitKilled, range, [&](const ShellHitEvent& kill) { killedHere.push_back(kill.hit.value()); });
     Volume(R"("UnitDeathTrigger": {})");
     range.Spawn(902, Control::MyBot, kWalker).isDead = true;
     Enter(1, Control::Mine);

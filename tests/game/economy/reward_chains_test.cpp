@@ -1,5 +1,6 @@
 #include "game/contracts/economy/donation_type.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/economy/bank/bank_page_request.h"
 #include "game/economy/chains/chain_reward_claim.h"
 #include "game/economy/chains/reward_chains_manager.h"
@@ -134,7 +135,7 @@ TEST_F(RewardChainsTest, EveryAnswerUnlocksTheScreenAndOnlyASuccessShowsTheAward
             Message::DataResponse,
             DataResponse{.key = DataKey::RewardChainsGetReward, .success = success, .answer = reader}.ToParameters());
         std::vector<std::string> boxes;
-        for (const auto& box : sent.Of(Message::MessageBox)) boxes.push_back(box.Get<std::string>(1));
+        for (const auto& box : sent.Of(Message::MessageBox)) boxes.push_back(Unpack<MessageBoxMessage>(box).text);
         const auto locks = sent.Of(Message::LockUI);
         EXPECT_TRUE(locks.size() == 1 && !locks[0].Get<bool>());
         Chains().RemoveSubscriber(sent);

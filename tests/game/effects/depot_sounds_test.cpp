@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/audio/audio_low_pass_filter.h"
 #include "engine/render/camera.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/effects/effect_kinds.h"
 #include "game/contracts/effects/i_voice_manager.h"
@@ -161,20 +162,20 @@ TEST_F(DepotSounds, AVoiceLineGrantsItsTriesByItsCycle) {
 TEST_F(DepotSounds, TheCrewSpeaksWhenHitWhenItHitsOnChatAndAtTheEnd) {
     ASSERT_NE(Engine::Container::Active().TryGet<IVoiceManager>(), nullptr);
     ShellHitInfo hit{.victimId = Me().PlayerID(), .damage = 10};
-    Dispatcher::Send(EventId::ShellHit, EventInfo_U{Box(hit)});
+    Dispatcher::Send(EventId::ShellHit, ShellHitEvent{.hit = hit});
     RunFrames(2);
     EXPECT_THAT(SpokenClip(), testing::StartsWith("WeAreHit"));
     EXPECT_GT(Listen(*this, 0.3f).peak, 0.01f);
 
     // A lesser line waits for the one that plays; a hit again within its cool-down is refused.
     const ShellHitInfo landed{.victimId = Me().PlayerID(), .attackerId = Me().PlayerID()};
-    Dispatcher::Send(EventId::UnitTakesDamage, EventInfo_U{Box(landed)});
+    Dispatcher::Send(EventId::UnitTakesDamage, ShellHitEvent{.hit = landed});
     EXPECT_THAT(SpokenClip(), testing::StartsWith("WeAreHit"));
     RunSeconds(1);
-    Dispatcher::Send(EventId::ShellHit, EventInfo_U{Box(hit)});
+    Dispatcher::Send(EventId::ShellHit, ShellHitEvent{.hit = hit});
     RunFrames(2);
     EXPECT_EQ(SpokenClip(), "");
-    Dispatcher::Send(EventId::UnitTakesDamage, EventInfo_U{Box(landed)});
+    Dispatcher::Send(EventId::UnitTakesDamage, ShellHitEvent{.hit = landed});
     RunFrames(2);
     EXPECT_EQ(SpokenClip(), "TargetHit");
 

@@ -60,6 +60,14 @@ TEST_F(Scenery, ATreeFallsAwayFromWhatHitItAndLeavesAStump) {
     EXPECT_LT(Angle(stump.Up(), kUp), 0.1f);
 }
 
+TEST_F(Scenery, ATreeBrokenByAShotComesToLieOnTheGround) {
+    std::vector<Handle<SceneObject>> trees;
+    for (float x : {-9.f, -3.f, 3.f, 9.f}) trees.emplace_back(Build(R"({"base": "Props/Tree"})", {x, 0, 12}));
+    for (const auto& tree : trees) tree->GetComponent<CrashTriggerBase>()->CallCrash(nullptr);
+    RunSeconds(4);
+    for (const auto& tree : trees) EXPECT_NEAR(Angle(tree->Up(), kUp), 90, 5) << tree->Position().x;
+}
+
 TEST_F(Scenery, AWreckSinksAndGoes) {
     const Handle wreck = Build(R"({"components": {"CrashTransformVehicle": {}, "MeshCollider": {
         "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2]}}})",

@@ -92,18 +92,20 @@ TEST_F(BusTest, AnUnregisteredKindGivesAStandInThatComplains) {
 }
 
 TEST_F(BusTest, HandlersRunByPriorityUntilOneCancels) {
+    bool isCancelled = false;  // By the first handler of priority 3, from the second delivery on.
     const auto add = [&](int order, bool cancels) {
         Dispatcher::Subscribe(
             EventId::BattleStart, sender,
-            [=, this](const EventInfo_I& info) {
+            [=, &isCancelled, this](const EventInfo_I& info) {
                 trail += std::to_string(order);
-                if (cancels && info.int1 == 1) info.CancelForNextPriority();
+                if (cancels && isCancelled) info.CancelForNextPriority();
             },
             order);
     };
     add(3, true), add(0, false), add(5, false), add(3, false), add(6, false);
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("incorrect subscribe priority")));
     Deliver(EventId::BattleStart, EventInfo_I(0));
+    isCancelled = true;
     Deliver(EventId::BattleStart, EventInfo_I(1));
     EXPECT_EQ(trail, "0335"
                      "03");
@@ -184,6 +186,38 @@ TEST_F(BusTest, AListedRecordWritesItsValuesInOrderAndKeepsItsInitializersWhereT
         EXPECT_EQ(mark.unitId, 3);
         EXPECT_EQ(mark.level, level) << values.size();
         EXPECT_EQ(mark.isLasting, isLasting) << values.size();
+    }
+}
+
+/// A listed payload that carries a record of its own in a box, and a value that a list may lack.
+struct Sighting {
+    struct Spot {
+        int x = 0;
+        bool operator==(const Spot&) const = default;
+    };
+    using Payload = EventInfo_U;
+    std::optional<Spot> spot;
+    int count = -1;
+    std::optional<std::string> note;
+};
+
+TEST_F(BusTest, AListedRecordBoxesItsRecordsAndAShapedReadRefusesAListOfAnotherShape) {
+    const ValueList sent = ToPayload(Sighting{.spot = Sighting::Spot{4}, .count = 2}).objects;
+    EXPECT_EQ(sent, (ValueList{Box(Sighting::Spot{4}), 2}));
+    EXPECT_EQ(FromPayload<Sighting>(EventInfo_U(sent)).spot, Sighting::Spot{4});
+    EXPECT_EQ(FromPayload<Sighting>(EventInfo_U{7, 2}).spot, std::nullopt) << "another value in the box's place";
+
+    const struct {
+        ValueList values;
+        bool isShaped;
+    } cases[] = {{sent, true},
+                 {{Box(Sighting::Spot{1}), 2, "by the gate"}, true},
+                 {{Box(Sighting::Spot{1})}, false},
+                 {{Box(Sighting::Spot{1}), 2.5}, false},
+                 {{7, 2}, true}};
+    for (const auto& [values, isShaped] : cases) {
+        const auto read = ShapedFromPayload<Sighting>(EventInfo_U(values));
+        EXPECT_EQ(read.has_value(), isShaped) << values.size();
     }
 }
 

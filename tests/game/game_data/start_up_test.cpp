@@ -5,6 +5,10 @@
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/realtime/master_chooser_by_score.h"
+#include "game/foundation/logging/i_logger.h"
+#include "game/game_data/catalogue/units_db.h"
+#include "game/game_data/start_up/options_reader.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "support/game_edited_server.h"
 
@@ -142,6 +146,25 @@ TEST_F(StartUp, OffersAnOptionalUpdateOnceAndGoesOn) {
         EXPECT_EQ(Shows("UI_MB_ApplicationIncorrectVersion"), isFirstLaunch);
         EXPECT_TRUE(ReachesTheHangar());
     }
+}
+
+TEST_F(StartUp, AnEmptyListOfMasterFactorsKeepsThoseOfTheLastLoad) {
+    LaunchWithOptions([](Json& options) {
+        options["GameData"]["selectionOfMaster"] = Parsed(R"([{"factor": "ping", "isActive": true, "type": "SingleValue",
+                                                               "valuesScores": [{"value": 50, "score": 7}]}])");
+    });
+    UnitsDB units;
+    OptionsReader reader(Container::Project().Get<ServerOptions>(), units, Get<IMainData>(),
+                         Container::Project().Get<ILogger>("gameData"), "");
+    const RoomPlayer player{.actor = 1, .properties = {{"ping", 50}, {"deviceType", 3}}};
+    const std::pair<const char*, int> loads[] = {
+        {R"({})", 7}, {R"({"selectionOfMaster": []})", 7}, {R"({"selectionOfMaster": [{"factor": "ping"}]})", 70}};
+    for (const auto& [gameData, score] : loads) {
+        SCOPED_TRACE(gameData);
+        reader.Read(Json::Object({{"GameData", Parsed(gameData)}}));
+        EXPECT_EQ(MasterChooserByScore().GetScores(player), score);
+    }
+    log.TakeErrors("");
 }
 
 }  // namespace

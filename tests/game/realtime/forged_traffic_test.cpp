@@ -3,6 +3,7 @@
 #include "engine/rooms/network_view.h"
 #include "game/battle/bases/team_base_dispatcher.h"
 #include "game/combat/hits/i_hp_system.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_player_list_info.h"
@@ -19,7 +20,8 @@ protected:
     }
 
     void Forge(Testing::Guest& guest, EventId id, int victim, int attacker, int damage) {
-        guest.Send(id, EventInfo_U{Box(ShellHitInfo{.victimId = victim, .attackerId = attacker, .damage = damage})});
+        guest.Send(id,
+                   ToPayload(ShellHitEvent{.hit = ShellHitInfo{.victimId = victim, .attackerId = attacker, .damage = damage}}));
         RunSeconds(0.5f);
     }
 };

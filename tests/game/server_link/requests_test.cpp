@@ -2,6 +2,7 @@
 #include "engine/window/window.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/hangar/type_external_platform.h"
+#include "game/contracts/messages/platform_login_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/foundation/launch_settings.h"
 #include "game/foundation/logging/logs_manager.h"
@@ -154,7 +155,8 @@ TEST_F(RequestsTest, AnAddressRegistersOnceAndAWrongPasswordIsTold) {
     const auto outcome = [&](Message request, TypeExternalPlatform platform, const char* password) {
         heard.Clear();
         mail.AddSubscriber(heard);
-        mail.Reaction(request, {platform, "ann@example.org", password});
+        mail.Reaction(request,
+                      Pack(PlatformLoginMessage{.platform = platform, .email = "ann@example.org", .password = password}));
         RunSeconds(0.5f);
         return heard.messages;
     };
@@ -182,7 +184,9 @@ TEST_F(RequestsTest, ASignInSavesTheProfileAndIsThenAnnounced) {
     EMail& mail = *World::Current().FindComponent<EMail>();
     mail.AddSubscriber(heard);
     for (const Message request : {Message::PlatformRegister, Message::PlatformLogin}) {
-        mail.Reaction(request, {TypeExternalPlatform::Mail, "ann@example.org", "long enough"});
+        mail.Reaction(request,
+                      Pack(PlatformLoginMessage{
+                          .platform = TypeExternalPlatform::Mail, .email = "ann@example.org", .password = "long enough"}));
         RunSeconds(3);
     }
     EXPECT_EQ(heard.Of(Message::PlatformUserPreLoginned).size(), 1u);

@@ -6,6 +6,7 @@
 #include "game/economy/chains/reward_chains_manager.h"
 #include "game/menus/ads/ads_card_press.h"
 #include "game/menus/ads/item_module.h"
+#include "game/server_link/http/data_exchange.h"
 #include "game/social/ads/local_interstitial_ads.h"
 #include "game/social/ads/morvid_ads.h"
 #include "social_fixture.h"
@@ -138,8 +139,9 @@ TEST_F(AdsWindowTest, AForcedViewWithoutAVideoUnlocksTheScreen) {
     EXPECT_EQ(sent.Of(Message::AdvertisingShowStat).size(), 1u);
     // Nor its end: the server refuses to end a view that never started.
     for (const auto& request : sent.Of(Message::DataRequest)) {
-        EXPECT_NE(request.Get<DataKey>(), DataKey::AdsWatchingStart);
-        EXPECT_NE(request.Get<DataKey>(), DataKey::AdsWatchingEnd);
+        const DataKey key = DataAddress::FromParameters(request).key;
+        EXPECT_NE(key, DataKey::AdsWatchingStart);
+        EXPECT_NE(key, DataKey::AdsWatchingEnd);
     }
     EXPECT_FALSE(KelGUI::WindowExists(KelWindow::AdvertisingModule));
 }

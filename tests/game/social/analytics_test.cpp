@@ -8,6 +8,7 @@
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/economy/store_action.h"
 #include "game/contracts/hangar/coach_step.h"
+#include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/tracked_purchases.h"
 #include "game/contracts/ui_layer/kel_window.h"
 #include "game/economy/bank/local_store_sdk.h"
@@ -127,25 +128,25 @@ TEST_F(AnalyticsTest, MapsTutorialTasksAndGarageStepsToTheirNumbers) {
 TEST_F(AnalyticsTest, LabelsModuleUpgradesAndBoostsWithTheNotedPriceOnce) {
     const CurrencyValue silver{CurrencyType::Silver, Decimal(150)};
     const auto module = [&](AppmetricaEvent event, ModuleType type, int level) {
-        analytics->OnUniversalEvent({event, StoreItemType::Module, Box(ModulePurchase{type, level, silver, 7})});
+        analytics->OnUniversalEvent(ToPayload(ModulePurchaseReport{.kind = event, .purchase = {type, level, silver, 7}}));
     };
     module(AppmetricaEvent::Buy, ModuleType::Damage, 2);
     EXPECT_EQ(LastParameters().Dump(), R"({"Module":{"Damage":{"04 Silver":{"7":"150.0"}}}})");
 
-    analytics->OnUniversalEvent(
-        {AppmetricaEvent::BoostReq, StoreItemType::Module, Box(CurrencyValue{CurrencyType::Gold, Decimal(5)})});
+    analytics->OnUniversalEvent(ToPayload(BoostRequestReport{.price = {CurrencyType::Gold, Decimal(5)}}));
     module(AppmetricaEvent::Boost, ModuleType::Armor, 2);
     EXPECT_EQ(LastParameters().Dump(), R"({"Module":{"Armor":{"03 Gold":{"7":"5.0"}}}})");
     module(AppmetricaEvent::Boost, ModuleType::Armor, 3);
     EXPECT_EQ(LastParameters().Dump(), R"({"Module":{"Armor":{"04 Silver":{"7":"150.0"}}}})");
 
-    analytics->OnUniversalEvent({AppmetricaEvent::ConsumableAutoBuy, Box(CurrencyValue{CurrencyType::Silver, Decimal(40)})});
+    analytics->OnUniversalEvent(ToPayload(AutoBuyReport{.cost = {CurrencyType::Silver, Decimal(40)}}));
     EXPECT_EQ(LastParameters().Dump(), R"({"Equipment":{"AutoBuy":{"0":"40.0"}}})");
     EXPECT_EQ(Events().back()["event"].AsString(""), "Buy");
-    analytics->OnUniversalEvent({AppmetricaEvent::ConsumableUse, "Ranger", 140, "Mine"});
+    analytics->OnUniversalEvent(
+        ToPayload(ConsumableUseReport{.unitName = "Ranger", .consumableId = 140, .consumableName = "Mine"}));
     EXPECT_EQ(LastParameters().Dump(), R"({"Ranger":"140 Mine"})");
     const std::size_t before = Events().size();
-    analytics->OnUniversalEvent({AppmetricaEvent::Buy, StoreItemType::CoUnit, 3});
+    analytics->OnUniversalEvent(ToPayload(CoUnitTradeReport{.coUnitId = 3}));
     analytics->OnUniversalEvent({AppmetricaEvent::ConsumableUse, "Ranger", 140});
     analytics->OnUniversalEvent(EventInfo_U());
     EXPECT_EQ(Events().size(), before) << "a list of another shape reports nothing";

@@ -1,5 +1,7 @@
 #include "game/contracts/social/i_ads_video.h"
 #include "game/contracts/social/i_advertising_controller.h"
+#include "game/server_link/http/data_exchange.h"
+#include "game/social/ads/ads_news.h"
 #include "game/social/ads/local_interstitial_ads.h"
 #include "game/social/ads/morvid_ads.h"
 #include "social_fixture.h"
@@ -20,7 +22,8 @@ protected:
 
     std::vector<AdvertisingSwowStatus> Reports() const {
         std::vector<AdvertisingSwowStatus> reports;
-        for (const auto& report : sent.Of(Message::AdvertisingShowStat)) reports.push_back(report.Get<AdvertisingSwowStatus>());
+        for (const auto& report : sent.Of(Message::AdvertisingShowStat))
+            reports.push_back(Unpack<AdvertisingShowStatMessage>(report).status);
         return reports;
     }
     /// Asks for a video and waits for it to load.
@@ -116,7 +119,7 @@ TEST_F(StoreAds, WithoutOurOwnClipsAForcedViewPlaysTheStoresVideoAndTheServerHea
     RunSeconds(Plugin().ClipSeconds() + 1);
     EXPECT_THAT(Reports(), testing::ElementsAre(ShowFinised));
     std::vector<DataKey> asked;
-    for (const auto& request : requests.Of(Message::DataRequest)) asked.push_back(request.Get<DataKey>());
+    for (const auto& request : requests.Of(Message::DataRequest)) asked.push_back(DataAddress::FromParameters(request).key);
     EXPECT_THAT(asked, testing::ElementsAre(DataKey::AdsWatchingStart, DataKey::AdsWatchingEnd));
 }
 

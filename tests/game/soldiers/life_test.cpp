@@ -4,6 +4,7 @@
 #include "game/combat/buffs/buff_factory.h"
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/hits/i_hp_system.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/combat/throwables/throwable_hit.h"
 #include "game/combat/weapons/modular_weapon.h"
@@ -59,7 +60,7 @@ protected:
     static void Hit(const IUnitBehaviour& victim, int attackerId, int damage) {
         Dispatcher::Send(
             EventId::ShellHit,
-            EventInfo_U{Box(ShellHitInfo{.victimId = victim.PlayerID(), .attackerId = attackerId, .damage = damage})});
+            ShellHitEvent{.hit = ShellHitInfo{.victimId = victim.PlayerID(), .attackerId = attackerId, .damage = damage}});
     }
     SoldierCameraBehaviour& View() { return dynamic_cast<SoldierCameraBehaviour&>(Get<IMainCamera>()); }
     static auto Ragdolls() { return World::Current().FindComponents<SoldierRagdollController>(); }

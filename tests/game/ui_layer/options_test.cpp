@@ -73,6 +73,17 @@ TEST_F(Preferences, ControlsStartFromTheDesktopsDefaultsAndAreWrittenWhenTheWind
     EXPECT_FALSE(Options().GetMarker(UnitMarkerType::Message));
 }
 
+TEST_F(Preferences, TheDesksTabsOfferEveryLineOfTheTable) {
+    auto table = Options().Elements();
+    std::vector<Name> controls;
+    for (const auto& [setting, kind] : table[Tab::Controls]) controls.push_back(setting);
+    const std::vector<Name> expected{Name::MouseSensitivityX, Name::MouseSensitivityY, Name::MouseSensitivityOnZoom,
+                                     Name::SmoothingCamera,   Name::AutoShooting,      Name::HipFire,
+                                     Name::AutoAim,           Name::Acceleration,      Name::JoystickMode};
+    EXPECT_EQ(controls, expected);
+    EXPECT_TRUE(table[Tab::Main].Contains(Name::Social)) << "only a battle leaves the social line out";
+}
+
 TEST_F(Preferences, OneChangedValueLeavesThePresetAndComesBackAfterARestart) {
     Change(Tab::Graphics, Name::Quality, 2);
     EXPECT_EQ(heard.Of(Message::SettingsChanged).size(), 7u);

@@ -75,11 +75,11 @@ TEST_F(Pages, AnInstantRequestPassesTheQueueAndTheMatchMakerEmptiesIt) {
     Request({BKPage::MatchMaker});
     Back();
     EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
-    // A search begun from the choice of mode goes back there.
+    // A search called off from the choice of mode goes back to the hangar too.
     Request({BKPage::GameMode, true});
     Request({BKPage::MatchMaker, true});
     Back();
-    EXPECT_EQ(OpenWindows(), "GameModeSelection PanelTop");
+    EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
 }
 
 TEST_F(Pages, BackRetracesTheWayThroughTheStorageAndWaitsForTheLocker) {
@@ -164,6 +164,24 @@ TEST_F(Pages, TheMapLoaderReplacesEverythingAppearsOnceAndGoesAtTheNextRequest) 
     Play("click \"OK\"");
     Request({BKPage::Hangar});
     EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
+}
+
+TEST_F(Pages, EscOutsideABattleAsksToQuitUnlessAControlOfTheScreenTakesIt) {
+    EnterHangar();
+    Request({BKPage::Loadout, true});
+    RunSeconds(1);
+    input->Press(ButtonKey::Esc);
+    ASSERT_FALSE(heard.events[KelEvent::MessageBox].empty());
+    const auto box = UnpackEvent<MessageBoxMessage>(heard.events[KelEvent::MessageBox].back());
+    EXPECT_EQ(box.type, MessageBoxType::Quit);
+    EXPECT_EQ(box.title, "UI_QuitTheGame");
+    EXPECT_EQ(Manager().CurrentPage(), BKPage::Loadout) << "Esc is no step back";
+    RunSeconds(1);
+    const auto asked = heard.events[KelEvent::MessageBox].size();
+    input->Press(ButtonKey::Esc);
+    RunSeconds(1);
+    EXPECT_EQ(heard.events[KelEvent::MessageBox].size(), asked) << "the box's own answer takes Esc, and nothing asks again";
+    EXPECT_EQ(OpenWindows(), "Loadout PanelTop");
 }
 
 TEST_F(Pages, InBattleTabAndEscSwapTheMenusAndTheCursor) {

@@ -13,6 +13,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/events/bottom_item_clicked_event.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
+#include "game/ui_layer/service/screen_crossings.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/tools/screen_tools.h"
 #include "support/screens_fixture.h"
@@ -36,6 +37,24 @@ TEST_F(UIService, BridgesBothWaysWithoutAnEcho) {
     KelGUI::Event(KelEvent::SettingsChanged, KelParams(button.ToParameters().Values()));
     EXPECT_TRUE(heard.messages.contains(Message::UISettingChange));
     EXPECT_FALSE(heard.messages.contains(Message::SettingsChanged));
+}
+
+// Each listed message crosses, and the screens read its values as its record packed them. A unit made in battle crosses only
+// when it is the player's own, which this hangar has none of.
+TEST_F(UIService, HandsTheScreensEachListedMessageWithTheValuesOfItsRecord) {
+    IUI& ui = Get<IUI>();
+    const auto cross = [&]<class Crossing>(Crossing) {
+        if (Crossing::kKind == Message::UnitBattleCreated) return;
+        const Parameters sent = Pack(typename Crossing::Carried{});
+        heard.events.clear();
+        ui.Reaction(Crossing::kKind, sent);
+        const bool arrived = std::ranges::any_of(heard.events, [&](const auto& each) {
+            return std::ranges::any_of(each.second, [&](const KelParams& param) { return param.GetParam() == sent.Values(); });
+        });
+        EXPECT_TRUE(arrived) << EnumName(Crossing::kKind);
+    };
+    std::apply([&](auto... crossing) { (cross(crossing), ...); }, ScreenCrossings{});
+    EXPECT_TRUE(log.TakeErrors("ID -1")) << "the battle's unit that no unit -1 of the catalogue stands for";
 }
 
 TEST_F(UIService, KeepsInputAndServerTrafficOffTheScreens) {

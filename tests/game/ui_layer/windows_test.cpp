@@ -159,7 +159,7 @@ TEST_F(Locker, FollowsServerRequestsOutsideBattleOnly) {
     auto& locker = Get<ScreenLocker>();
     locker.Inject(Container::Project());
     const auto locksAfter = [&](Message message, DataType type, DataKey key) {
-        locker.Reaction(message, {type, key});
+        locker.Reaction(message, Pack(DataAddressFields{.type = type, .key = key}));
         return KelGUI::WindowExists(KelWindow::Locker);
     };
     EXPECT_FALSE(locksAfter(Message::DataRequest, DataType::UI, DataKey::BuyUnit));

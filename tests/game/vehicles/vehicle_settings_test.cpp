@@ -1,4 +1,10 @@
 #include "engine/storage/files.h"
+#include "game/combat/buffs/buff_block.h"
+#include "game/combat/buffs/buff_start.h"
+#include "game/combat/buffs/buff_stop.h"
+#include "game/combat/buffs/i_buff_controller.h"
+#include "game/contracts/game_data/buff_data.h"
+#include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "support/engine_temporary_folder.h"
@@ -48,6 +54,29 @@ TEST_F(UpgradedStiffVehicle, AZeroTurnSpeedBecomesItsMovingSpeedAndItStillSteers
     Stick(Axis::Horizontal, 0.9f);
     RunSeconds(1.5f);
     EXPECT_GT(Yaw(), 3) << "it turns at its moving speed";
+}
+
+TEST_F(VehicleTest, TakesLosesAndBlocksTheBuffsThatItsPlayerIsTold) {
+    constexpr int kBuff = VehicleController::kDrowningBuff;
+    const int me = tank->PlayerID();
+    Tell(EventId::StartBuff, BuffStart{.receiverId = me, .performerId = enemy->PlayerID(), .buffId = kBuff, .level = 0});
+    EXPECT_TRUE(HasBuff(kBuff));
+    Tell(EventId::StopBuff, BuffStop{.receiverId = me + 1, .buffId = kBuff});
+    EXPECT_TRUE(HasBuff(kBuff)) << "another player's stop";
+    Tell(EventId::StopBuff, BuffStop{.receiverId = me, .buffId = kBuff});
+    EXPECT_FALSE(HasBuff(kBuff));
+
+    const BuffData* drowning = Get<IDataContainer>().FindBuff(kBuff);
+    const std::pair<BuffBlock, std::size_t> blocks[] = {{{.receiverId = me, .buffIds = {kBuff, -7}, .isBlocking = true}, 1},
+                                                        {{.receiverId = me, .buffIds = {kBuff}, .isBlocking = true}, 1},
+                                                        {{.receiverId = me, .buffIds = {kBuff}}, 1},
+                                                        {{.receiverId = me + 1, .buffIds = {kBuff}, .isBlocking = false}, 1},
+                                                        {{.receiverId = me, .buffIds = {kBuff}, .isBlocking = false}, 0}};
+    for (const auto& [block, blocked] : blocks) {
+        Tell(EventId::UseBuffBlocker, block);
+        EXPECT_EQ(tank->BlockedBuffs().size(), blocked) << block.receiverId << " " << block.isBlocking.has_value();
+        if (blocked > 0) EXPECT_EQ(tank->BlockedBuffs().front(), drowning);
+    }
 }
 
 /// The player has bought a production of Adrenaline, which still runs as his vehicle joins the battle.

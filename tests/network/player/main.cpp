@@ -13,6 +13,7 @@
 #include "engine/rooms/room_client.h"
 #include "engine/rooms/udp_link.h"
 #include "game/battle/bases/team_base_dispatcher.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_battle_controller.h"
@@ -57,10 +58,10 @@ void Forge(Playthrough& play) {
         if (!player || player->IsBot() || player->ID() == me) continue;
         // A hit that its victim seems to have fired, and damage and a death that this client reports for it.
         const ShellHitInfo shot{.victimId = player->ID(), .attackerId = player->ID(), .damage = 100'000};
-        Dispatcher::Send(EventId::ShellHit, EventInfo_U{Box(shot)}, EventTargetType::ToOthers);
+        Dispatcher::Send(EventId::ShellHit, ShellHitEvent{.hit = shot}, EventTargetType::ToOthers);
         const ShellHitInfo hit{.victimId = player->ID(), .attackerId = me, .damage = 100'000};
         for (const EventId event : {EventId::UnitTakesDamage, EventId::UnitKilled})
-            Dispatcher::Send(event, EventInfo_U{Box(hit)}, EventTargetType::ToOthers);
+            Dispatcher::Send(event, ShellHitEvent{.hit = hit}, EventTargetType::ToOthers);
     }
     auto& bases = dynamic_cast<TeamBaseDispatcher&>(play.Get<IBaseDispatcher>());
     const int team = play.Get<IPlayerListController>().Me()->Team();

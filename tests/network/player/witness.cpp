@@ -3,6 +3,7 @@
 #include "engine/inject/container.h"
 #include "engine/rooms/room_client.h"
 #include "engine/scene/world.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/combat/placeables/placeable_consumable.h"
 #include "game/contracts/battle/battle_result.h"
@@ -45,7 +46,7 @@ Witness::Witness(Container& battleServices)
     battleServices.Get<IGameController>().AddSubscriber(*this);
     Dispatcher::Subscribe(EventId::BattleStart, *this, [this] { Note("started"); });
     Dispatcher::Subscribe(EventId::UnitKilled, *this, [this] { Note("saw a kill"); });
-    Dispatcher::Subscribe(EventId::UnitTakesDamage, *this, [this](const EventInfo& info) { NoteHit(*ShellHitOf(info)); });
+    Dispatcher::Subscribe(EventId::UnitTakesDamage, *this, [this](const ShellHitEvent& damage) { NoteHit(damage.hit.value()); });
     Dispatcher::Subscribe(EventId::PlayerDisconnected, *this, &Witness::NoteLoss);
 }
 

@@ -10,7 +10,6 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/indicator_event.h"
 #include "game/contracts/ui_layer/kel_window.h"
-#include "game/effects/outline/outline.h"
 #include "game/foundation/logging/i_logger.h"
 
 namespace Orv {
@@ -69,19 +68,10 @@ void TeamBase::Reaction(Message message, const Parameters& parameters) {
                               Pack(IndicatorEvent{.indicator = this, .windows = {KelWindow::BattleMiniMap}}));
     case Message::UnitBattleCreated:
         if (std::exchange(m_isMapIndicatorCreated, true)) return;
-        ShowOutline();
         return m_ui->Reaction(
             Message::AddIndicator,
             Pack(IndicatorEvent{.indicator = this, .windows = {KelWindow::BattleMiniMap, KelWindow::BattleCaptureBases}}));
     default: return;
-    }
-}
-
-void TeamBase::ShowOutline() {
-    // The flag stands out through walls, in the colour of its side as the player sees it.
-    if (auto* outlines = GetComponent<OutlineController>()) {
-        outlines->AssignOutlines();
-        outlines->SetOutline(IsMine() ? OutlineController::Mode::Ally : OutlineController::Mode::Enemy);
     }
 }
 

@@ -45,7 +45,6 @@ private:
     bool Enter(CaptureState from, CaptureState to);
     void SwitchState(CaptureState from, CaptureState to);
     void ShowProgress();
-    void ShowOutline();
 
     int m_team = 0;
     OrderedMap<CaptureState, StateObject> m_statesObjects;

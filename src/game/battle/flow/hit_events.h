@@ -11,7 +11,7 @@ template <class Owner>
 void SubscribeToHit(EventId id, Owner& owner, void (Owner::*handler)(const ShellHitInfo&),
                     int order = Dispatcher::kNormalPriority) {
     const auto unpack = [&owner, handler](const EventInfo_U& event) {
-        if (const auto* hit = ShellHitOf(event)) (owner.*handler)(*hit);
+        if (const auto hit = ShellHitOf(event)) (owner.*handler)(*hit);
     };
     Dispatcher::Subscribe(id, owner, unpack, order);
 }

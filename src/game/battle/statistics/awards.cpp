@@ -80,7 +80,7 @@ void Awards::CalculateResultParams(const StatisticItems& deeds, StatisticsSummar
     Settle(summary.normal, LastServer(), ClanFee());
     Settle(summary.premium, LastServer(), ClanFee());
     for (const CurrencyValue& cost : summary.normal.consumables) {
-        if (cost.Amount() != 0) Dispatcher::Send(EventId::UniversalAnalyticEvent, AutoBuyReport{.cost = cost * -1}.ToInfo());
+        if (cost.Amount() != 0) Dispatcher::Send(EventId::UniversalAnalyticEvent, AutoBuyReport{.cost = cost * -1});
     }
 }
 

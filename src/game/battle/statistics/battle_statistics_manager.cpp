@@ -78,10 +78,10 @@ void BattleStatisticsManager::OnCreated() {
         if (shot.shellType == ShellType::Usual) ++m_battle["Shoots"];
     });
     Dispatcher::Subscribe(EventId::UnitTakesDamage, *this, [this](const EventInfo_U& info) {
-        if (const auto* hit = ShellHitOf(info)) OnDamage(*hit);
+        if (const auto hit = ShellHitOf(info)) OnDamage(*hit);
     });
     Dispatcher::Subscribe(EventId::UnitKilled, *this, [this](const EventInfo_U& info) {
-        if (const auto* hit = ShellHitOf(info)) OnKill(*hit);
+        if (const auto hit = ShellHitOf(info)) OnKill(*hit);
     });
     Dispatcher::Subscribe(EventId::TankOutOfTime, *this, [this](const TankOutOfTime& ended) {
         if (ended.playerId == MyId()) MarkProperEnd();

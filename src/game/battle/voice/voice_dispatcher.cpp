@@ -71,7 +71,7 @@ void VoiceDispatcher::Request(VoiceEventKey key) {
 }
 
 void VoiceDispatcher::OnShellHit(const EventInfo_U& info) {
-    const ShellHitInfo* hit = ShellHitOf(info);
+    const auto hit = ShellHitOf(info);
     if (hit && hit->victimId == LocalPlayerId()) Request(VoiceEventKey::ShellHit);
 }
 
@@ -80,7 +80,7 @@ void VoiceDispatcher::OnVoiceRequired(const VoiceRequired& required) {
 }
 
 void VoiceDispatcher::OnUnitTakesDamage(const EventInfo_U& info) {
-    const ShellHitInfo* hit = ShellHitOf(info);
+    const auto hit = ShellHitOf(info);
     if (hit && hit->attackerId == LocalPlayerId()) Request(VoiceEventKey::GoodShot);
 }
 

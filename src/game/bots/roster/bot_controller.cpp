@@ -130,13 +130,13 @@ void BotController::DropConsumables(EntityType type) {
 }
 
 void BotController::OnUnitTakesDamage(const EventInfo_U& info) {
-    const auto* hit = ShellHitOf(info);
+    const auto hit = ShellHitOf(info);
     if (hit && hit->attackerId == ID() && hit->damage > 0)
         PlayerInfo()->ChangeStatisticItem(StatisticParameter::Damage, hit->damage, false);
 }
 
 void BotController::OnUnitKilled(const EventInfo_U& info) {
-    const auto* hit = ShellHitOf(info);
+    const auto hit = ShellHitOf(info);
     if (!hit) return;
     if (hit->victimId == ID()) {
         PlayerInfo()->ChangeStatisticItem(StatisticParameter::Deaths, 1, false);

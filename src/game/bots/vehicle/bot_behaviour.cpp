@@ -131,7 +131,7 @@ void BotBehaviour::Shooting() {
 }
 
 void BotBehaviour::OnUnitTakesDamage(const EventInfo& info) {
-    const ShellHitInfo* hit = ShellHitOf(info);
+    const auto hit = ShellHitOf(info);
     if (hit && hit->victimId == m_id) UnitTakesDamage(hit->victimId, hit->attackerId);
 }
 
@@ -155,7 +155,7 @@ void BotBehaviour::OnVehicleLeftTheGame(int playerId) {
 }
 
 void BotBehaviour::OnUnitKilled(const EventInfo& info) {
-    const ShellHitInfo* hit = ShellHitOf(info);
+    const auto hit = ShellHitOf(info);
     if (!m_target || !hit || hit->victimId != m_target->PlayerID()) return;
     SetTarget(GetTarget());
     m_botAI.SetState(m_botAI.NormalStateOf.get(), false);

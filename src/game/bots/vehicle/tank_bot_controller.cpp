@@ -276,8 +276,7 @@ void BotAimingBehaviour::ReportAim() {
     Dispatcher::Send(
         EventId::TargetAimed,
         TargetAimedEvent{
-            .aimerId = m_unit->PlayerID(), .targetId = targetId, .isOnEnemy = onEnemy, .isWeaponReady = !m_unit->WeaponIsBusy()}
-            .ToEventInfo());
+            .aimerId = m_unit->PlayerID(), .targetId = targetId, .isOnEnemy = onEnemy, .isWeaponReady = !m_unit->WeaponIsBusy()});
 }
 
 }  // namespace Orv

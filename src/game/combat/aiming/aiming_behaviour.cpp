@@ -71,7 +71,8 @@ void AimingBehaviour::Aiming() {
 }
 
 void AimingBehaviour::ResetGunsight() {
-    if (!std::exchange(m_gunsightOnScreen, false) || AimPoint().IsEmpty()) return;
+    m_gunsightOnScreen = false;
+    if (AimPoint().IsEmpty()) return;
     m_battleDataContainer->SetAimedTarget(nullptr);
     AimPoint().Target()->SetMarkedStatus(false, true);
 }

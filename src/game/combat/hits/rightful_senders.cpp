@@ -21,7 +21,7 @@ bool IsRightfulSender(EventId id, const EventInfo& info, int sender) {
     const auto rule = std::ranges::find(kSenderRules, id, &SenderRule::id);
     if (rule == std::end(kSenderRules)) return true;
     if (rule->sender == RightfulSender::Master) return sender == Rooms().MasterActor();
-    const ShellHitInfo* hit = ShellHitOf(info);
+    const auto hit = ShellHitOf(info);
     if (!hit) return false;
     return sender == RunnerOf(rule->sender == RightfulSender::AttackerOwner ? hit->attackerId : hit->victimId);
 }

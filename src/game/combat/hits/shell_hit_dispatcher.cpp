@@ -2,6 +2,7 @@
 
 #include "engine/inject/container.h"
 #include "engine/scene/world.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/zones/i_damage_zone_controller.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/game_data/i_game_data.h"
@@ -52,7 +53,7 @@ void ShellHitDispatcher::SyncShellHits() {
     for (const ShellHitInfo& hit : std::exchange(m_world->Get<HitStream>().pending, {})) {
         const Handle<IUnitBehaviour> victim = m_battleController->Units().ValueOr(hit.victimId, nullptr);
         if (!victim) continue;
-        Dispatcher::Send(EventId::ShellHit, EventInfo_U{Box(hit)},
+        Dispatcher::Send(EventId::ShellHit, ShellHitEvent{.hit = hit},
                          victim->IsBot() ? EventTargetType::ToMaster : EventTargetType::ToSpecific, hit.victimId);
     }
 }

@@ -1,5 +1,6 @@
 #include "game/combat/hits/shell_hit_info.h"
 
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/foundation/events/event_info.h"
 
 namespace Orv {
@@ -41,9 +42,9 @@ ShellHitInfo ShellHitInfo::Deserialize(ByteSpan bytes) {
             .ammoID = reader.Read<std::int32_t>()};
 }
 
-const ShellHitInfo* ShellHitOf(const EventInfo& info) {
+std::optional<ShellHitInfo> ShellHitOf(const EventInfo& info) {
     const auto* items = dynamic_cast<const EventInfo_U*>(&info);
-    return items && items->Length() > 0 ? (*items)[0].Find<ShellHitInfo>() : nullptr;
+    return items ? FromPayload<ShellHitEvent>(*items).hit : std::nullopt;
 }
 
 }  // namespace Orv

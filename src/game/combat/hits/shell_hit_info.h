@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/bytes.h"
 #include "game/contracts/game_data/kinds.h"
 #include "game/foundation/prelude.h"
@@ -29,7 +31,7 @@ struct ShellHitInfo {
     static ShellHitInfo Deserialize(ByteSpan bytes);
 };
 
-/// The hit that an event of the dispatcher carries; null for any other payload.
-const ShellHitInfo* ShellHitOf(const EventInfo& info);
+/// The hit that an event of the dispatcher carries (`ShellHitEvent`); none for any other payload.
+std::optional<ShellHitInfo> ShellHitOf(const EventInfo& info);
 
 }  // namespace Orv

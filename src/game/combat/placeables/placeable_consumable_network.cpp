@@ -56,7 +56,7 @@ void PlaceableConsumableNetwork::ToEmplace(const PlaceableConsumable& device) {
                                    .level = device.Level(),
                                    .isPremium = device.IsPremium(),
                                    .emplaceTime = device.EmplaceTime()};
-    Dispatcher::Send(EventId::ConsumalbeEmplace, notice.ToInfo(), EventTargetType::ToOthers);
+    Dispatcher::Send(EventId::ConsumalbeEmplace, notice, EventTargetType::ToOthers);
 }
 
 void PlaceableConsumableNetwork::ToActivate(const PlaceableConsumable& device) {
@@ -71,7 +71,7 @@ void PlaceableConsumableNetwork::ToRemove(const PlaceableConsumable& device) {
 }
 
 void PlaceableConsumableNetwork::OnEmplaced(const EventInfo_U& info) {
-    const auto notice = PlaceableEmplaced::FromInfo(info);
+    const auto notice = ShapedFromPayload<PlaceableEmplaced>(info);
     if (!notice) return;
     m_timeEmplace.try_emplace(notice->battleId, notice->emplaceTime);
     m_positions.insert_or_assign(notice->battleId, notice->position);

@@ -5,6 +5,7 @@
 #include "engine/rooms/network_view.h"
 #include "engine/rooms/room_client.h"
 #include "game/combat/buffs/buff_start.h"
+#include "game/combat/buffs/buff_stop.h"
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/combat/placeables/placeable_consumable.h"
@@ -115,7 +116,7 @@ void WhileInAreaImpact::RemoveBuffsFromLeft(PlaceableConsumable& device) {
         if (!unit || std::ranges::find(inside, unit) != inside.end() || !unit->IsMineForEvents()) continue;
         for (const UserBuff& buff : device.Buffs()) {
             m_services.buffs->RemoveBuff(unit->BuffController(), buff.buffData->id);
-            Dispatcher::Send(EventId::StopBuff, EventInfo_U{unit->PlayerID(), buff.buffData->id, true},
+            Dispatcher::Send(EventId::StopBuff, BuffStop{.receiverId = unit->PlayerID(), .buffId = buff.buffData->id},
                              TargetOfBuffEvents(device, m_services), 0);
         }
     }

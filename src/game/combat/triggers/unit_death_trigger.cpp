@@ -3,6 +3,7 @@
 #include "engine/inject/container.h"
 #include "engine/physics/collider.h"
 #include "game/combat/hits/i_colliders_container.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
@@ -29,7 +30,7 @@ void UnitDeathTrigger::OnTriggerEntered(Collider& other) {
 
     const int player = unit->PlayerID();
     const ShellHitInfo hit{.victimId = player, .attackerId = player, .damage = kDeadlyDamage, .shellType = ShellType::None};
-    Dispatcher::Send(EventId::UnitKilled, EventInfo_U{Box(hit)}, EventTargetType::Local);
+    Dispatcher::Send(EventId::UnitKilled, ShellHitEvent{.hit = hit}, EventTargetType::Local);
 }
 
 }  // namespace Orv

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "game/combat/buffs/battle_buff.h"
 #include "game/combat/buffs/buff_start.h"
+#include "game/combat/buffs/buff_stop.h"
 #include "game/combat/buffs/i_buff_controller.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
@@ -30,7 +31,7 @@ void BuffsByValue::Check(const Clamper& hp, IBuffController& unit, IBuffDispatch
                 EventTargetType::ToOthers);
         } else if (buff) {
             dispatcher.RemoveBuff(&unit, buff->ID());
-            Dispatcher::Send(EventId::StopBuff, EventInfo_U{player, buff->ID(), true}, EventTargetType::ToOthers);
+            Dispatcher::Send(EventId::StopBuff, BuffStop{.receiverId = player, .buffId = buff->ID()}, EventTargetType::ToOthers);
         }
         Log::Error("{} buff by critZone: {}", isDue ? "Start" : "Stop", id);
     }

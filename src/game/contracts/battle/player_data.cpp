@@ -58,6 +58,7 @@ void PlayerData::SetUnitData(const IUnitHangar& unit) {
 }
 
 void PlayerData::SetUnitBehavior(Handle<IUnitBehaviour> unit) {
+    Log::Info("Setunit {}", unit == nullptr);
     m_currentUnit = std::move(unit);
     m_hasHadUnit = m_currentUnit != nullptr;
     if (!m_currentUnit) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/foundation/bus/message_fields.h"
@@ -7,12 +8,13 @@
 
 namespace Orv {
 
-/// A console command for a service, as `Message::Cheat` carries it: the cheat, its number, its word and the whole line.
+/// A console command for a service, as `Message::Cheat` carries it: the cheat, its number, its word and the whole line. A
+/// developer's button sends only the cheat and its number.
 struct CheatMessage {
     Cheat cheat = Cheat::None;
     float number = 0;  ///< The number after the command; 0 without one.
-    std::string text;
-    std::string line;
+    std::optional<std::string> text;
+    std::optional<std::string> line;
 };
 
 }  // namespace Orv

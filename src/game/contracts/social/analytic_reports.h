@@ -6,48 +6,73 @@
 #include "game/contracts/economy/store_action.h"
 #include "game/contracts/profile/money.h"
 #include "game/contracts/social/appmetrica_event.h"
-#include "game/foundation/events/event_info.h"
+#include "game/contracts/social/tracked_purchases.h"
+#include "game/foundation/events/event_record.h"
 
 namespace Orv {
 
-/// The kind of a `UniversalAnalyticEvent`'s list, which comes first in it; none for an empty list or another first value.
-std::optional<AppmetricaEvent> AnalyticEventOf(const EventInfo_U& info);
+// What a `UniversalAnalyticEvent` carries: a list whose first value is its kind, and after it the kind's own values, each
+// list named by one record. A list of another shape reads as none (`ShapedFromPayload`).
 
-/// A consumable used in battle, as a soldier or vehicle tells the analytics of it. A `UniversalAnalyticEvent` carries it as
-/// [`ConsumableUse`, the unit's name, the consumable's id, its name].
+/// The kind of a list, whatever follows it.
+struct AnalyticKind {
+    using Payload = EventInfo_U;
+    AppmetricaEvent kind{};
+};
+
+/// A consumable used in battle, as a soldier or vehicle tells the analytics of it.
 struct ConsumableUseReport {
+    using Payload = EventInfo_U;
+    AppmetricaEvent kind = AppmetricaEvent::ConsumableUse;
     std::string unitName;
     int consumableId = 0;
     std::string consumableName;
-
-    EventInfo_U ToInfo() const;
-    /// None for another event or a list of another shape.
-    static std::optional<ConsumableUseReport> FromInfo(const EventInfo_U& info);
 };
 
-/// A boost asked of the server, ahead of its answer: [`BoostReq`, the kind of item, the price].
+/// A boost asked of the server, ahead of its answer.
 struct BoostRequestReport {
+    using Payload = EventInfo_U;
+    AppmetricaEvent kind = AppmetricaEvent::BoostReq;
     StoreItemType itemType = StoreItemType::Module;
     CurrencyValue price;
-
-    ValueList ToValues() const;
-    static std::optional<BoostRequestReport> FromInfo(const EventInfo_U& info);
 };
 
-/// A unit offered for sale, ahead of the server's answer: [`SellVehReq`, what it sells for].
+/// A unit offered for sale, ahead of the server's answer, with what it sells for.
 struct SaleRequestReport {
+    using Payload = EventInfo_U;
+    AppmetricaEvent kind = AppmetricaEvent::SellVehReq;
     Currency price;
-
-    ValueList ToValues() const;
-    static std::optional<SaleRequestReport> FromInfo(const EventInfo_U& info);
 };
 
-/// What a battle's automatic refill of consumables cost: [`ConsumableAutoBuy`, the cost].
+/// What a battle's automatic refill of consumables cost.
 struct AutoBuyReport {
+    using Payload = EventInfo_U;
+    AppmetricaEvent kind = AppmetricaEvent::ConsumableAutoBuy;
     CurrencyValue cost;
+};
 
-    EventInfo_U ToInfo() const;
-    static std::optional<AutoBuyReport> FromInfo(const EventInfo_U& info);
+/// A module bought (`Buy`) or boosted (`Boost`).
+struct ModulePurchaseReport {
+    using Payload = EventInfo_U;
+    AppmetricaEvent kind = AppmetricaEvent::Buy;
+    StoreItemType itemType = StoreItemType::Module;
+    ModulePurchase purchase;
+};
+
+/// A trade of a soldier's consumables.
+struct ConsumablesTradeReport {
+    using Payload = EventInfo_U;
+    AppmetricaEvent kind = AppmetricaEvent::Buy;
+    StoreItemType itemType = StoreItemType::Consumable;
+    ConsumablesTrade trade;
+};
+
+/// A weapon bought (`Buy`) or offered for sale (`Sell`).
+struct CoUnitTradeReport {
+    using Payload = EventInfo_U;
+    AppmetricaEvent kind = AppmetricaEvent::Buy;
+    StoreItemType itemType = StoreItemType::CoUnit;
+    int coUnitId = 0;
 };
 
 }  // namespace Orv

@@ -13,6 +13,7 @@
 #include "game/contracts/messages/store_call_back_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/universal_params.h"
+#include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/appmetrica_event.h"
 #include "game/foundation/logging/i_logger.h"
 
@@ -38,12 +39,12 @@ void StoreCoUnits::Reaction(Message message, const Parameters& parameters) {
 
 void StoreCoUnits::Buy(const ICoUnit& coUnit) {
     if (!Afford(coUnit.CurrentPrice())) return;
-    Track({AppmetricaEvent::Buy, StoreItemType::CoUnit, coUnit.ID()});
+    Track(CoUnitTradeReport{.coUnitId = coUnit.ID()});
     Trade(DataKey::BuyCoUnit, coUnit);
 }
 
 void StoreCoUnits::OfferSale(ICoUnit& coUnit) {
-    Track({AppmetricaEvent::Sell, StoreItemType::CoUnit, coUnit.ID()});
+    Track(CoUnitTradeReport{.kind = AppmetricaEvent::Sell, .coUnitId = coUnit.ID()});
     const auto isOwnedPeer = [&](const ICoUnit* other) {
         return other->CoUnitSlotType() == coUnit.CoUnitSlotType() && other->Status() == Status::Bought;
     };

@@ -12,6 +12,7 @@
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
+#include "game/contracts/social/analytic_reports.h"
 #include "game/contracts/social/appmetrica_event.h"
 #include "game/contracts/social/tracked_purchases.h"
 #include "game/foundation/bus/static_container.h"
@@ -108,7 +109,7 @@ void StoreConsumables::OnSlotAction(const BuyConsumableMessage& action) {
     }
     const ConsumablesTrade trade{
         .unitId = unitId, .bought = {count != 0 && count != -1 ? id : 0}, .sold = {count == -1 ? id : 0}};
-    Track({AppmetricaEvent::Buy, StoreItemType::Consumable, Box(trade)});
+    Track(ConsumablesTradeReport{.trade = trade});
 
     const Lines lines{{.consumableId = id, .slotId = slot, .count = count}};
     if (count == 0) return Install(unitId, lines, kind);

@@ -85,7 +85,7 @@ bool StoreModules::Order(StoreActionType action, IUnitHangar& unit, ModuleType t
     if (!Afford(price)) return false;
     m_store->SetCurrentUnitID(unit.ID());
     if (isBoost) {
-        Track(BoostRequestReport{.itemType = StoreItemType::Module, .price = price}.ToValues());
+        Track(BoostRequestReport{.itemType = StoreItemType::Module, .price = price});
         m_logger->Log("Sent message to server (BoostModule), veh: {}, module: {}", unit.ID(), type);
     }
     Request(isBoost ? DataKey::BoostModule : DataKey::UpgradeModule,
@@ -122,7 +122,7 @@ void StoreModules::OnAnswer(const DataResponse& response) {
                                   .level = static_cast<int>(module.CurrentLevel().Current()),
                                   .price = isBoost ? module.BoostPrice() : module.Price(),
                                   .unitId = unit->ID()};
-    Track({isBoost ? AppmetricaEvent::Boost : AppmetricaEvent::Buy, StoreItemType::Module, Box(purchase)});
+    Track(ModulePurchaseReport{.kind = isBoost ? AppmetricaEvent::Boost : AppmetricaEvent::Buy, .purchase = purchase});
 
     const Parameters callBack{isBoost ? StoreActionType::SuccessBoost : StoreActionType::SuccessBuy, StoreItemType::Module, type,
                               unit->ID()};

@@ -150,7 +150,7 @@ void StoreVehicles::OfferSale(IUnitHangar& unit) {
     if (m_mainData->OwnedUnits().size() < 2) return Notify("UI_MB_LastUnitSell_Title", "UI_MB_LastUnitSell_Text");
     m_store->SetCurrentUnitID(unit.ID());
     m_unitForSale = &unit;
-    Track(SaleRequestReport{.price = unit.FullSellPrice()}.ToValues());
+    Track(SaleRequestReport{.price = unit.FullSellPrice()});
     m_store->Event(Message::MessageBox, Pack(MessageBoxMessage{.type = MessageBoxType::UnitSell,
                                                                .title = "UI_Unit_Sell_Title",
                                                                .text = "UI_Unit_Sell_Message",

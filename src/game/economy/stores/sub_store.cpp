@@ -36,10 +36,6 @@ void SubStore::Notify(const char* title, const char* text) const {
         Pack(MessageBoxMessage{.type = MessageBoxType::Notification, .title = title, .text = text, .accept = "UI_Ok"}));
 }
 
-void SubStore::Track(const ValueList& event) {
-    Dispatcher::Send(EventId::UniversalAnalyticEvent, EventInfo_U(event));
-}
-
 int SubStore::Echoed(const DataResponse& response, std::string_view field) {
     return response.fields.ints ? response.fields.ints->ValueOr(field, IStore::kNone) : IStore::kNone;
 }

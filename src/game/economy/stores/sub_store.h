@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/contracts/economy/i_store.h"
+#include "game/foundation/events/dispatcher.h"
 #include "game/server_link/http/data_exchange.h"
 
 namespace Orv {
@@ -22,7 +23,11 @@ protected:
     void Request(DataKey key, const RequestFields& fields = {}) const;
     /// Shows a box that only informs.
     void Notify(const char* title, const char* text) const;
-    static void Track(const ValueList& event);
+    /// Tells the analytics of a trade.
+    template <ListedRecord Report>
+    static void Track(const Report& report) {
+        Dispatcher::Send(EventId::UniversalAnalyticEvent, report);
+    }
     /// A number that the answered request carried; `IStore::kNone` when it had none.
     static int Echoed(const DataResponse& response, std::string_view field);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -48,20 +49,43 @@ void Pair(Record& record, Payload& payload, Copy copy) {
 }
 
 /// Reads the value at `at` into a field of a listed record; a field that the list lacks keeps its initializer.
+/// Whether the list holds a `Field` as a `Box`ed record, which no `Value` is made of directly.
+template <class Field>
+constexpr bool kBoxed = !std::is_constructible_v<Value, const Field&>;
+
 template <class Field>
 void ReadListed(const ValueList& values, std::size_t at, Field& field) {
     if (at >= values.size()) return;
     if constexpr (message_fields::Lookup<Field>::kOptional) {
-        field = values[at].Get<typename Field::value_type>();
+        using Inner = typename Field::value_type;
+        if constexpr (kBoxed<Inner>) {
+            // A boxed record that is not there, or another value in its place, leaves the field empty.
+            const Inner* found = values[at].Find<Inner>();
+            field = found ? std::optional(*found) : std::nullopt;
+        } else {
+            field = values[at].Get<Inner>();
+        }
     } else {
         field = values[at].Get<Field>();
+    }
+}
+
+/// Whether the list has a value of the field's type at `at`; one that a list may lack (an `std::optional`) counts as there.
+template <class Field>
+bool HoldsListed(const ValueList& values, std::size_t at) {
+    if constexpr (message_fields::Lookup<Field>::kOptional) {
+        return true;
+    } else {
+        return at < values.size() && values[at].Is<Field>();
     }
 }
 
 template <class Field>
 void WriteListed(ValueList& values, const Field& field) {
     if constexpr (message_fields::Lookup<Field>::kOptional) {
-        if (field) values.emplace_back(*field);
+        if (field) WriteListed(values, *field);
+    } else if constexpr (kBoxed<Field>) {
+        values.push_back(Box(field));
     } else {
         values.emplace_back(field);
     }
@@ -89,6 +113,20 @@ Record FromPayload(const typename Record::Payload& payload) {
             record, copy, [](auto& field, const auto& slot) { field = static_cast<std::remove_cvref_t<decltype(field)>>(slot); });
     }
     return record;
+}
+
+/// The record of a listed payload that holds a value of its type for each field that is no `std::optional`; none for a
+/// list of another shape, as a peer may send.
+template <ListedRecord Record>
+std::optional<Record> ShapedFromPayload(const EventInfo_U& payload) {
+    Record record{};
+    std::size_t at = 0;
+    const bool isShaped = std::apply(
+        [&](auto&... field) {
+            return (event_record::HoldsListed<std::remove_cvref_t<decltype(field)>>(payload.objects, at++) && ...);
+        },
+        message_fields::Tie(record));
+    return isShaped ? std::optional(FromPayload<Record>(payload)) : std::nullopt;
 }
 
 /// The payload of a record.

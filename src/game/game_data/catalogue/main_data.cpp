@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/fields.h"
+#include "engine/core/log.h"
 #include "engine/inject/container.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/clans/clan.h"
@@ -119,6 +120,11 @@ ICoUnit* MainData::GetCoUnitByID(int id) {
     return WithId(CoUnits(), id);
 }
 
+ICoUnit* MainData::GetOwnedCoUnit(CoUnitSlotType slotType) {
+    for (const ICoUnit* weapon : CoUnits()) m_logger->Log("CoUnit Status {} {}", weapon->ID(), weapon->Status());
+    return FindCoUnit(slotType, Status::Bought);
+}
+
 ICoUnit* MainData::FindCoUnit(CoUnitSlotType slotType, Status status) {
     for (ICoUnit* weapon : CoUnits()) {
         if (weapon->CoUnitSlotType() == slotType && weapon->Status() == status) return weapon;
@@ -208,6 +214,7 @@ float MainData::GetMaxParameterValue(Setting setting) {
         const float own = unit->GetParameter(setting, true, false).value_or(UIParameter()).value.Current();
         best = std::max(best, unit->MaximalSettings()[setting].Current() + own + bestWeapon);
     }
+    if (best > bestWeapon) Log::Info("MAXPAR ~ from units: {}", best);
     return m_maxParameterValues.Set(setting, best);
 }
 

@@ -35,7 +35,8 @@ public:
     const std::vector<ICoUnit*>& CoUnits() override;
     ICoUnit* GetCoUnitByID(int id) override;
     ICoUnit* GetDefaultCoUnit(CoUnitSlotType slotType) override { return FindCoUnit(slotType, Status::Default); }
-    ICoUnit* GetOwnedCoUnit(CoUnitSlotType slotType) override { return FindCoUnit(slotType, Status::Bought); }
+    /// Logs the status of every weapon first.
+    ICoUnit* GetOwnedCoUnit(CoUnitSlotType slotType) override;
     const OrderedMap<int, std::shared_ptr<WeaponModuleSettings>>& WeaponModules() const override;
 
     const std::vector<IConsumableEntity*>& Consumables() override;

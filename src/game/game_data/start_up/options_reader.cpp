@@ -139,7 +139,9 @@ void OptionsReader::ReadGameData(const Json& section) {
     m_options.baseCaptureBuffs = ReadIds(section["captureBuffs"]);
     m_options.awardForRateGame = Price::FromDictionary(section["rateGame"]["price"]);
     m_options.changeNickPrice = Price::FromDictionary(section["changeNickPrice"]);
-    m_options.selectionOfMaster = section["selectionOfMaster"];
+    // An absent or empty list of master-choice factors leaves those of the previous load in force.
+    if (const Json& factors = section["selectionOfMaster"]; factors.IsArray() && factors.Size() > 0)
+        m_options.selectionOfMaster = factors;
     m_options.levelUpAwardCoefficientSilver = ExtractOrDefault(section, "levelUpAwardCoeffSilver", 500);
     m_options.levelUpAwardCoefficientGold = ExtractOrDefault(section, "levelUpAwardCoeffGold", 1.0f);
     m_options.gameModes = ReadGameModes(section["gameModes"]);

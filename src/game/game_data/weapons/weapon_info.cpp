@@ -9,6 +9,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
 #include "game/foundation/json/extract.h"
+#include "game/foundation/logging/i_logger.h"
 #include "game/game_data/catalogue/catalogue_records.h"
 
 namespace Orv {
@@ -43,13 +44,14 @@ void WeaponInfo::Describe(Fields& fields) {
 
 void WeaponInfo::Inject(Container& services) {
     services.Fill(m_mainData, m_profile);
+    m_logger = services.TryGet<ILogger>("gameData");
 }
 
 void WeaponInfo::LoadFrom(const Json& weaponData) {
     m_id = Required<int>(weaponData, "id");
     m_classID = Required<int>(weaponData, "class");
     m_availableUnits = ReadIds(Required<Json>(weaponData, "parentUnits"));
-    Extract(weaponData, "parentUnit", m_parentID);
+    if (Extract(weaponData, "parentUnit", m_parentID) && m_logger) m_logger->Verbose("_parentID {0}", m_parentID);
     LoadKind(Required<int>(weaponData, "subClass"));
     m_name = Required<std::string>(weaponData, "name");
     m_status = Required<Orv::Status>(weaponData, "status");
@@ -89,6 +91,7 @@ CoUnitSlotType WeaponInfo::CoUnitSlotType() const {
 Currency WeaponInfo::FullSellPrice() const {
     Currency total;
     total.Sum(m_sellPrice * 1);
+    if (m_logger) m_logger->Verbose("Added base {0}", m_sellPrice.ToString());
     const IUnitHangar* unit = m_mainData->SelectedHangarUnit();
     if (!unit || !m_profile->Presets().GetPreset(unit->ID(), m_id)) return total;
     for (const auto& item : m_installedConsumables.GetList()) {
@@ -114,8 +117,16 @@ Clamper WeaponInfo::GetFullBulletDamage(const Clamper& bulletOriginDamage, int u
     const IUnitHangar* unit = m_mainData->GetUnitHangar(unitId);
     Clamper damage =
         unit ? unit->GetCoUnitFinalParameterValue(m_id, Setting::Damage, WeaponModuleType::None) : m_parameters[Setting::Damage];
-    damage.Multiply(bulletOriginDamage.Current() + 1);
-    return unit && unit->Damage() != 0 ? damage + unit->Settings()[Setting::Damage] : damage;
+    const float coefficient = bulletOriginDamage.Current() + 1;
+    if (m_logger) {
+        m_logger->Verbose("FBD weapon damage (base + modules): {0}", damage.ToString());
+        m_logger->Verbose("FBD bullet coefficient: {0}", coefficient);
+    }
+    damage.Multiply(coefficient);
+    if (!unit || unit->Damage() == 0) return damage;
+    const Clamper& upgrade = unit->Settings()[Setting::Damage];
+    if (m_logger) m_logger->Verbose("FBD unit damage module upgrade: {0}", upgrade.ToString());
+    return damage + upgrade;
 }
 
 bool WeaponInfo::CanInstallModule(WeaponModuleType type) const {

@@ -7,6 +7,7 @@
 namespace Orv {
 
 class IMainData;
+class ILogger;
 class IProfile;
 
 /// The catalogue's entry for an infantry weapon. Its file gives the pictures, and the server all the rest.
@@ -96,6 +97,7 @@ private:
 
     IMainData* m_mainData = nullptr;
     IProfile* m_profile = nullptr;
+    ILogger* m_logger = nullptr;
 };
 
 }  // namespace Orv

@@ -6,10 +6,10 @@
 #include "game/contracts/economy/i_task_manager.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/theme.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/screens/bkgue_input.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -80,7 +80,7 @@ void ItemTask::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void ItemTask::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Index() == kActionButton && m_content) KelGUI::Event(KelEvent::TaskUpdateButton, {m_content->Slot()});
+    if (e.Index() == kActionButton && m_content) m_pages->Event(KelEvent::TaskUpdateButton, {m_content->Slot()});
 }
 
 void ItemTask::Fill() const {

@@ -5,7 +5,7 @@
 #include "game/contracts/economy/i_task_manager.h"
 #include "game/hangar/calendar/item_task.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -36,7 +36,7 @@ void PanelBattleTasks::Init() {
 
 void PanelBattleTasks::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e == KelEvent::TaskUpdateButton && m_cards.Contains(param.Int())) KelGUI::Event(KelEvent::TaskUpdate, {param.Int()});
+    if (e == KelEvent::TaskUpdateButton && m_cards.Contains(param.Int())) m_pages->Event(KelEvent::TaskUpdate, {param.Int()});
     if (e != KelEvent::DailyTasksUpdated) return;
     for (const auto& [slot, card] : m_cards) {
         if (const auto task = m_taskManager->TaskInSlot(slot)) card->Setup(ResultCardOf(task));

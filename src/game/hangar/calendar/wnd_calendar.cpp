@@ -11,7 +11,6 @@
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/hangar/calendar/item_task.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/widgets/scroll_to_card.h"
@@ -111,18 +110,18 @@ void WndCalendar::OnTaskButton(int slot) {
     if (task->Status() == Status::Completed) return RequestUpdate();
 
     const bool isPaidOut = task->Status() == Status::Awarded;
-    KelGUI::Event(KelEvent::MessageBox,
-                  PackEvent(MessageBoxMessage{.type = MessageBoxType::TaskUpdate,
-                                              .title = task->Name(),
-                                              .text = isPaidOut ? "UI_MB_RefreshTask_Text" : "UI_MB_ReplaceTask_Text",
-                                              .accept = isPaidOut ? "UI_MB_RefreshTask_Confirm" : "UI_MB_ReplaceTask_Confirm",
-                                              .cancel = "UI_MB_Cancel",
-                                              .price = m_taskManager->UpdatePrice(*task).value_or(CurrencyValue())}));
+    m_pages->Event(KelEvent::MessageBox,
+                   PackEvent(MessageBoxMessage{.type = MessageBoxType::TaskUpdate,
+                                               .title = task->Name(),
+                                               .text = isPaidOut ? "UI_MB_RefreshTask_Text" : "UI_MB_ReplaceTask_Text",
+                                               .accept = isPaidOut ? "UI_MB_RefreshTask_Confirm" : "UI_MB_ReplaceTask_Confirm",
+                                               .cancel = "UI_MB_Cancel",
+                                               .price = m_taskManager->UpdatePrice(*task).value_or(CurrencyValue())}));
 }
 
 void WndCalendar::RequestUpdate() {
     m_updatingNow = m_pressedSlot;
-    if (m_updatingNow) KelGUI::Event(KelEvent::TaskUpdate, {*m_updatingNow});
+    if (m_updatingNow) m_pages->Event(KelEvent::TaskUpdate, {*m_updatingNow});
 }
 
 void WndCalendar::RefreshCards() {

@@ -18,8 +18,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hangar/equipment/item_weapon_upgrade.h"
 #include "game/hangar/view/i_models_dispatcher.h"
-#include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -177,7 +176,7 @@ void WndWeaponUpgrades::OnChildClick(const KelViewEventArgs& e) {
     m_ui->Filters().weaponModule = m_currentModule;
     SetCameraOffset(m_currentModule, false);
     if (m_pages->IsOffered(BKPage::Storage)) m_pages->Layout(BKPage::Storage);
-    KelGUI::Event(KelEvent::ModuleTypeSelected, {m_currentModule});
+    m_pages->Event(KelEvent::ModuleTypeSelected, {m_currentModule});
 }
 
 void WndWeaponUpgrades::OnViewClose() {

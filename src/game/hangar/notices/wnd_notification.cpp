@@ -9,7 +9,6 @@
 #include "game/social/mail/notification_result_message.h"
 #include "game/social/mail/ui_notification.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
@@ -89,8 +88,8 @@ Routine WndNotification::FitMessage(std::string message) {
 void WndNotification::OnChildClick(const KelViewEventArgs& e) {
     if (!m_content || e.Item() != KelItem::Button) return;
     if (m_content->Buttons().size() <= 1 && e.Index() != kAccept) return;
-    KelGUI::Event(KelEvent::NotificationResult,
-                  PackEvent(NotificationResultMessage{.notification = m_content.get(), .answer = e.Index()}));
+    m_pages->Event(KelEvent::NotificationResult,
+                   PackEvent(NotificationResultMessage{.notification = m_content.get(), .answer = e.Index()}));
     m_pages->Hide({KelWindow::Notification});
 }
 

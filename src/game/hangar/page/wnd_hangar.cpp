@@ -25,10 +25,9 @@
 #include "game/social/markers/notification.h"
 #include "game/social/markers/notification_update_message.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_random.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -93,9 +92,9 @@ const HangarButtonRow* RowOf(int index) {
 constexpr float kBlinkPause = 10;  ///< Seconds.
 const Vec2 kRatingLinkWithoutClans{-440, -260};
 
-void ShowBox(MessageBoxType type, const std::string& title, const std::string& text, const std::string& button) {
-    KelGUI::Event(KelEvent::MessageBox,
-                  PackEvent(MessageBoxMessage{.type = type, .title = title, .text = text, .accept = button}));
+void ShowBox(IPageManager& pages, MessageBoxType type, const std::string& title, const std::string& text,
+             const std::string& button) {
+    pages.Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = type, .title = title, .text = text, .accept = button}));
 }
 
 }  // namespace
@@ -182,7 +181,7 @@ void WndHangar::AnnounceCurrentUnit() const {
     const int favourite = ui->FavoriteSet();
     const int set = favourite >= 0 && favourite < std::ssize(order) ? favourite : 0;
     const IUIUnit* unit = set < std::ssize(order) ? ui->GetUnit(order[set]) : nullptr;
-    KelGUI::Event(KelEvent::UnitHangarSelected, {unit ? unit->ID() : kNone});
+    m_pages->Event(KelEvent::UnitHangarSelected, {unit ? unit->ID() : kNone});
 }
 
 void WndHangar::KelEventHandler(KelEvent e, const KelParams& param) {
@@ -228,23 +227,23 @@ void WndHangar::OnButton(int index) {
         if (CheckGameAvailability()) m_pages->Layout(BKPage::GameMode);
         return;
     case HangarButton::kChat:
-        KelGUI::Event(KelEvent::UpdateTopPanel, PackEvent(ChatTabs(*m_chat)));
+        m_pages->Event(KelEvent::UpdateTopPanel, PackEvent(ChatTabs(*m_chat)));
         return m_pages->Layout(RowOf(index)->page);
     case HangarButton::kOffers:
         return m_tools->DataRequest(Pack(BankPageRequest{
             .donation = DonationType::Actions, .isOnlyWhenSold = true, .itemId = m_offersController->CurrentID()}));
     case HangarButton::kPremium: return RequestBankTab(*m_tools, DonationType::Premium);
-    case HangarButton::kClan: return KelGUI::Event(KelEvent::PlayerRequest, {PlayerActionRequest::OpenClans});
+    case HangarButton::kClan: return m_pages->Event(KelEvent::PlayerRequest, {PlayerActionRequest::OpenClans});
     case HangarButton::kRatings: return m_tools->DataRequest(Pack(StandingsRequest{.key = DataKey::GetScore}));
     case HangarButton::kPlatoon:
-        return ShowBox(MessageBoxType::Notification, "UI_Platoon_Title", "UI_Platoon_ComingSoon", "UI_Ok");
+        return ShowBox(*m_pages, MessageBoxType::Notification, "UI_Platoon_Title", "UI_Platoon_ComingSoon", "UI_Ok");
     case HangarButton::kPlayerCard: return RequestPlayerCard(*m_tools, m_profile->ID());
-    case HangarButton::kFaction: return KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::FactionSelection});
+    case HangarButton::kFaction: return m_pages->Event(KelEvent::LayoutRequest, {KelWindow::FactionSelection});
     case HangarButton::kAttachments:
         m_statics->isWeaponModulesFromHangar = true;
         ui->SetCurrentEntityType(EntityType::WeaponMain);
         return m_pages->Layout(RowOf(index)->page);
-    case HangarButton::kWeaponCard: return OpenStorageOnWeaponSlot(*ui, *m_mainData, EntityType::WeaponMain);
+    case HangarButton::kWeaponCard: return OpenStorageOnWeaponSlot(*ui, *m_pages, *m_mainData, EntityType::WeaponMain);
     case HangarButton::kPreviousUnit:
     case HangarButton::kNextUnit: return ChangeSet(index == HangarButton::kNextUnit);
     default: return;
@@ -256,10 +255,10 @@ bool WndHangar::CheckGameAvailability() const {
         switch (ReadinessOf(*unit, *ui)) {
         case Readiness::Ready: continue;
         case Readiness::NoWeapons:
-            ShowBox(MessageBoxType::NoWeapons, "UI_MB_NoWeapons_Title", "UI_MB_NoWeapons_Text", "UI_OK");
+            ShowBox(*m_pages, MessageBoxType::NoWeapons, "UI_MB_NoWeapons_Title", "UI_MB_NoWeapons_Text", "UI_OK");
             return false;
         case Readiness::NoAmmo:
-            ShowBox(MessageBoxType::NoWeapons, "UI_MB_NoAmmo_Title", "UI_MB_NoAmmo_Text", "UI_OK");
+            ShowBox(*m_pages, MessageBoxType::NoWeapons, "UI_MB_NoAmmo_Title", "UI_MB_NoAmmo_Text", "UI_OK");
             return false;
         }
     }
@@ -272,7 +271,7 @@ void WndHangar::ChangeSet(bool right) const {
     const int count = static_cast<int>(owned.size());
     const auto current = std::ranges::find(owned, ui->CurrentUnit()->ID(), &IUnitHangar::ID);
     const int place = (current == owned.end() ? kNone : static_cast<int>(current - owned.begin())) + (right ? 1 : -1);
-    KelGUI::Event(KelEvent::UnitHangarSelected, {owned[place < 0 ? count - 1 : place % count]->ID()});
+    m_pages->Event(KelEvent::UnitHangarSelected, {owned[place < 0 ? count - 1 : place % count]->ID()});
 }
 
 }  // namespace Orv

@@ -29,14 +29,13 @@
 #include "game/server_link/assets/asset_manager.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/events/bottom_item_clicked_event.h"
 #include "game/ui_layer/events/upgrades_mode_event.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/tools/entity_kinds.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -149,13 +148,13 @@ void WndPanelBot::RefreshNotificator() {
 }
 
 void WndPanelBot::OnChildSelect(const KelViewEventArgs& e, bool selected) {
-    if (e.Index() == kPreviewChild) KelGUI::Event(KelEvent::Preview, PackEvent(PreviewMessage{.isPreviewing = selected}));
+    if (e.Index() == kPreviewChild) m_pages->Event(KelEvent::Preview, PackEvent(PreviewMessage{.isPreviewing = selected}));
 }
 
 void WndPanelBot::OnChildClick(const KelViewEventArgs& e) {
     switch (e.Item()) {
     case KelItem::ItemEntitySlot:
-        KelGUI::Event(KelEvent::EquipmentSlotSelected, {e.Index()});
+        m_pages->Event(KelEvent::EquipmentSlotSelected, {e.Index()});
         m_defaultItemIndex = SlotConsumableIndex();
         return AutopickItem();
     case KelItem::Button: {
@@ -170,12 +169,12 @@ void WndPanelBot::OnChildClick(const KelViewEventArgs& e) {
         const int i = e.Index();
         if (i < 0 || i >= std::ssize(m_content)) return;
         IUIItem* thing = m_content[i];
-        if (Kind() == EntityType::Decal) KelGUI::Event(KelEvent::DecalSelected, PackEvent(DecalSelectedMessage{thing->ID()}));
+        if (Kind() == EntityType::Decal) m_pages->Event(KelEvent::DecalSelected, PackEvent(DecalSelectedMessage{thing->ID()}));
         if (Kind() == EntityType::Camouflage) {
-            KelGUI::Event(KelEvent::CamouflageSelected, PackEvent(CamouflageSelectedMessage{thing->ID()}));
+            m_pages->Event(KelEvent::CamouflageSelected, PackEvent(CamouflageSelectedMessage{thing->ID()}));
         }
         if (Kind() == EntityType::Unit) m_items[i]->View().clickAfterOpen = false;
-        KelGUI::Event(KelEvent::BottomItemClicked, PackEvent(BottomItemClickedEvent{.index = i, .item = thing}));
+        m_pages->Event(KelEvent::BottomItemClicked, PackEvent(BottomItemClickedEvent{.index = i, .item = thing}));
         m_currentItem = dynamic_cast<BKController*>(m_items[i].Get());
         ScrollTo(i, false);
         return AutopickSlot(false);
@@ -266,7 +265,7 @@ void WndPanelBot::OnTabClicked() {
     AutopickItem();
     // A page with nothing to pick, as the clan's supplies of a player without a clan, picks nothing, so that the thing of the
     // last page is not shown as this page's.
-    if (m_items.empty()) KelGUI::Event(KelEvent::BottomItemClicked, PackEvent(BottomItemClickedEvent{.index = kNone}));
+    if (m_items.empty()) m_pages->Event(KelEvent::BottomItemClicked, PackEvent(BottomItemClickedEvent{.index = kNone}));
 }
 
 void WndPanelBot::UpdateSlots() {

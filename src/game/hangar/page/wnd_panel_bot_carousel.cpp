@@ -23,10 +23,8 @@
 #include "game/profile/vehicle_module.h"
 #include "game/server_link/assets/asset_manager.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
 #include "game/ui_layer/tools/entity_kinds.h"
 
 // How the bottom bar scrolls its cards, and picks a card and a slot for the player.
@@ -121,7 +119,7 @@ void WndPanelBot::AutopickSlot(bool tabChange) {
     const EntityType kind = Kind();
     if (tabChange) {
         Log::Info("Slot #0 selection event on tab change");
-        return KelGUI::Event(KelEvent::EquipmentSlotSelected, {m_mainData->GetSlotIDByIndexInGroup(kind, 0)});
+        return m_pages->Event(KelEvent::EquipmentSlotSelected, {m_mainData->GetSlotIDByIndexInGroup(kind, 0)});
     }
     int index = 0;
     const IUIEntity* shown = ui->CurrentEntity();
@@ -143,7 +141,7 @@ void WndPanelBot::AutopickSlot(bool tabChange) {
     KelView& slot = m_itemsSlots[index]->View();
     if (slot.IsSelected()) return;
     slot.Select();
-    KelGUI::Event(KelEvent::EquipmentSlotSelected, {slot.index});
+    m_pages->Event(KelEvent::EquipmentSlotSelected, {slot.index});
 }
 
 }  // namespace Orv

@@ -21,12 +21,11 @@
 #include "game/server_link/http/data_key.h"
 #include "game/social/chat/i_chat_controller_common.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/events/upgrades_mode_event.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/panel_tabs.h"
 
 namespace Orv {
@@ -203,19 +202,19 @@ void WndPanelTop::OnChildClick(const KelViewEventArgs& e) {
         if (m_pages->WindowExists(KelWindow::Shop)) return m_pages->NavigateBack();
         return m_tools->DataRequest(Pack(BankPageRequest{}));
     case TopButton::kExperience:
-        return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
-                                                                               .title = "UI_MB_Experience_Title",
-                                                                               .text = "UI_MB_Experience_Text",
-                                                                               .accept = "UI_OK"}));
+        return m_pages->Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                                .title = "UI_MB_Experience_Title",
+                                                                                .text = "UI_MB_Experience_Text",
+                                                                                .accept = "UI_OK"}));
     case TopButton::kPlatoon: return Log::Info("Information for Platoon");
-    case TopButton::kSupport: return KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Support}));
+    case TopButton::kSupport: return m_pages->Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Support}));
     default: return;
     }
 }
 
 void WndPanelTop::GoBack() {
     if (std::exchange(m_isPreviewTank, false))
-        return KelGUI::Event(KelEvent::TankTreePreview, PackEvent(TankTreePreviewMessage{}));
+        return m_pages->Event(KelEvent::TankTreePreview, PackEvent(TankTreePreviewMessage{}));
     if (m_pages->WindowExists(KelWindow::SmileGroup)) return m_pages->Hide(KelWindow::SmileGroup);
     if (m_pages->WindowExists(KelWindow::BattleResult)) return m_pages->Layout(BKPage::Hangar);
     m_pages->NavigateBack();
@@ -224,7 +223,7 @@ void WndPanelTop::GoBack() {
 void WndPanelTop::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Tab) return;
     if (!m_pages->WindowExists(KelWindow::Settings) && !m_pages->WindowExists(KelWindow::BattleResult)) FilterByTab(e.Index());
-    KelGUI::Event(KelEvent::TabClicked, {e.Index()});
+    m_pages->Event(KelEvent::TabClicked, {e.Index()});
 }
 
 void WndPanelTop::FilterByTab(int tab) {

@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/input_field.h"
 #include "engine/core/text.h"
 #include "game/contracts/hangar/type_external_platform.h"
+#include "game/contracts/messages/platform_login_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/server_link/http/pass_recovery_request.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -56,7 +57,8 @@ void MailForm::EnableFields(bool enable) const {
 
 void MailForm::Submit() const {
     const KelEvent request = m_isSignIn ? KelEvent::PlatformLogin : KelEvent::PlatformRegister;
-    KelGUI::Event(request, {TypeExternalPlatform::Mail, Trim(Address()), Password()});
+    KelGUI::Event(request, PackEvent(PlatformLoginMessage{
+                               .platform = TypeExternalPlatform::Mail, .email = Trim(Address()), .password = Password()}));
 }
 
 void MailForm::RecoverPassword() const {

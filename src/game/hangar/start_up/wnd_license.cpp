@@ -6,7 +6,6 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/server_link/http/manager.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
@@ -48,7 +47,7 @@ void WndLicense::OnChildSelect(const KelViewEventArgs& e, bool selected) {
 
 void WndLicense::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
-    if (e.Index() == kAcceptButton) KelGUI::Event(KelEvent::LicenseAccepted);
+    if (e.Index() == kAcceptButton) m_pages->Event(KelEvent::LicenseAccepted);
     if (e.Index() == kQuitButton) IGameData::QuitGame();
     m_pages->Hide(KelWindow::License);
 }

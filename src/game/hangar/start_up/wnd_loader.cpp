@@ -3,9 +3,9 @@
 #include "engine/assets/fields.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/pre_loading_message.h"
+#include "game/contracts/messages/screen_notices.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
@@ -24,7 +24,7 @@ void WndLoader::OnSetup(const KelParams& param) {
 
 void WndLoader::KelEventHandler(KelEvent e, const KelParams& param) {
     BKDissolveController::KelEventHandler(e, param);
-    if (e == KelEvent::VersionMatches && param.Bool()) Count(m_versionMatches);
+    if (e == KelEvent::VersionMatches && UnpackEvent<VersionMatchesMessage>(param).matches) Count(m_versionMatches);
     if (e == KelEvent::DataInited) Count(m_isDataInited);
     if (e == KelEvent::PreLoading) {
         const auto news = UnpackEvent<PreLoadingMessage>(param);
@@ -57,7 +57,7 @@ void WndLoader::Count(bool& signal) {
     m_spinner->View().Close();
     m_prompt->SetWidget("Text", m_input->IsMobile() ? "UI_PressAnyKey_Mobile" : "UI_PressAnyKey");
     m_prompt->View().PlayAnimation(Custom1);
-    KelGUI::Event(KelEvent::AnyKeyReady);
+    m_pages->Event(KelEvent::AnyKeyReady);
 }
 
 void WndLoader::Tap() {
@@ -71,7 +71,7 @@ void WndLoader::Tap() {
 void WndLoader::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
     using enum KelAnimationEvent;
     if (e != Custom1) return;
-    if (&controller == this) KelGUI::Event(KelEvent::AnyKeyPressed);
+    if (&controller == this) m_pages->Event(KelEvent::AnyKeyPressed);
     if (m_prompt == &controller && !m_isDone) m_prompt->View().PlayAnimation(Custom1);
 }
 

@@ -11,10 +11,9 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/profile/profile_request.h"
 #include "game/server_link/http/data_key.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/windows/wnd_message_box.h"
 
 namespace Orv {
@@ -30,8 +29,8 @@ constexpr int kSignInTab = 1;
 constexpr float kMobileNameY = 10;
 constexpr float kMobileMailY = 210;
 
-void SignInWith(TypeExternalPlatform platform) {
-    KelGUI::Event(KelEvent::PlatformLogin, {platform});
+void SignInWith(IPageManager& pages, TypeExternalPlatform platform) {
+    pages.Event(KelEvent::PlatformLogin, {platform});
 }
 
 }  // namespace
@@ -114,10 +113,10 @@ void WndLogin::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::Tab) return m_mail.ShowTab(e.Index() == kSignInTab);
     if (e.Item() != KelItem::Button) return;
     switch (e.Index()) {
-    case LoginButton::kApple: return SignInWith(TypeExternalPlatform::IOS);
-    case LoginButton::kFacebook: return SignInWith(TypeExternalPlatform::Facebook);
-    case LoginButton::kVkontakte: return SignInWith(TypeExternalPlatform::Vkontakte);
-    case LoginButton::kOdnoklassniki: return SignInWith(TypeExternalPlatform::Odnoklassniki);
+    case LoginButton::kApple: return SignInWith(*m_pages, TypeExternalPlatform::IOS);
+    case LoginButton::kFacebook: return SignInWith(*m_pages, TypeExternalPlatform::Facebook);
+    case LoginButton::kVkontakte: return SignInWith(*m_pages, TypeExternalPlatform::Vkontakte);
+    case LoginButton::kOdnoklassniki: return SignInWith(*m_pages, TypeExternalPlatform::Odnoklassniki);
     case LoginButton::kMail: return SetMailMode(true);
     case LoginButton::kBack:
         if (!m_isMailMode) return WndMessageBox::MB_ConfirmQuit();

@@ -3,7 +3,7 @@
 #include "engine/assets/fields.h"
 #include "game/contracts/social/battle_chat_buttons.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 
@@ -14,7 +14,7 @@ void ItemChatBattle::Describe(Fields& fields) {
 }
 
 void ItemChatBattle::Post() const {
-    KelGUI::Event(KelEvent::Button, PackEvent(BattleChatPhrase{.kind = m_kind, .text = m_text}));
+    m_pages->Event(KelEvent::Button, PackEvent(BattleChatPhrase{.kind = m_kind, .text = m_text}));
 }
 
 void ItemBattleChatButtons::OnChildMouseDown(const KelViewEventArgs& e) {

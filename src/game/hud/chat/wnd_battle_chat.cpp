@@ -10,9 +10,8 @@
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -64,7 +63,7 @@ void WndBattleChat::ShowHideButtons() {
     m_statics->isBattleChatOpened = Opened();
     // Else a click on a phrase would also be a shot.
     ui->Event(Message::BattleUnitControl, {!Opened()});
-    KelGUI::Event(KelEvent::EnableCursor, {Opened()}, Opened() ? 0 : kCaptureDelay);
+    m_pages->Event(KelEvent::EnableCursor, {Opened()}, Opened() ? 0 : kCaptureDelay);
 }
 
 void WndBattleChat::ToggleInput() const {

@@ -15,7 +15,7 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/hud/equipment/active_ammo_slot.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -88,8 +88,8 @@ IUIEntity* WndBattleAmmunition::GetForSlot(int slotID) const {
 void WndBattleAmmunition::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::EquipmentBattle) return;
     RememberActiveSlot(*m_store, e.Index(), GetForSlot(e.Index()));
-    KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = e.Index() == 0 ? ButtonKey::Slot_1 : ButtonKey::Slot_2,
-                                                            .mode = ButtonMode::Down}));
+    m_pages->Event(KelEvent::Button, PackEvent(ButtonMessage{.key = e.Index() == 0 ? ButtonKey::Slot_1 : ButtonKey::Slot_2,
+                                                             .mode = ButtonMode::Down}));
 }
 
 void WndBattleAmmunition::KelEventHandler(KelEvent e, const KelParams& param) {

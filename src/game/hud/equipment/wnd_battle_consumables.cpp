@@ -14,8 +14,8 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/hud/equipment/item_consumable_battle.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -91,7 +91,7 @@ void BattleConsumablesClass::Reaction(Message message, const Parameters& paramet
 void BattleConsumablesClass::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     const bool hasKey = e.Index() >= 0 && e.Index() < std::ssize(kConsumableSlotKeys);
-    KelGUI::Event(
+    m_pages->Event(
         KelEvent::Button,
         hasKey ? PackEvent(ButtonMessage{.key = kConsumableSlotKeys[e.Index()], .mode = ButtonMode::Down}) : KelParams());
 }

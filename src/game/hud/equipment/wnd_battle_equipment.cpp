@@ -27,7 +27,7 @@
 #include "game/hud/equipment/active_ammo_slot.h"
 #include "game/hud/equipment/item_consumable_battle.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -187,13 +187,14 @@ void WndBattleEquipment::OnButtonDown(KelView& button) {
     }
     for (const auto& [index, key] : kKeysOfButtons)
         if (index == button.index) pressed = PackEvent(ButtonMessage{.key = key, .mode = ButtonMode::Down});
-    KelGUI::Event(KelEvent::Button, pressed);
+    m_pages->Event(KelEvent::Button, pressed);
 }
 
 void WndBattleEquipment::OnChildMouseUp(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button || (e.Index() != kFireButton && e.Index() != kPunchButton)) return;
-    KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = e.Index() == kFireButton ? ButtonKey::Fire1 : ButtonKey::Punch,
-                                                            .mode = ButtonMode::Up}));
+    m_pages->Event(
+        KelEvent::Button,
+        PackEvent(ButtonMessage{.key = e.Index() == kFireButton ? ButtonKey::Fire1 : ButtonKey::Punch, .mode = ButtonMode::Up}));
 }
 
 void WndBattleEquipment::ShowFireButtons(bool areShown) const {

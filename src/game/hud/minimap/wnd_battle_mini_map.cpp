@@ -17,7 +17,6 @@
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 
@@ -244,10 +243,10 @@ void WndBattleMiniMap::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void WndBattleMiniMap::OnChildMouseDown(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Map) KelGUI::Event(KelEvent::MiniMapClick, {KelWindow::BattleTasks});
+    if (e.Item() == KelItem::Map) m_pages->Event(KelEvent::MiniMapClick, {KelWindow::BattleTasks});
     if (e.Item() != KelItem::Button) return;
-    if (e.Index() == kSettingsButton) KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Settings}));
-    if (e.Index() == kTasksButton) KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::BattleTasks});
+    if (e.Index() == kSettingsButton) m_pages->Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Settings}));
+    if (e.Index() == kTasksButton) m_pages->Event(KelEvent::LayoutRequest, {KelWindow::BattleTasks});
 }
 
 void WndBattleMiniMap::SetRotableMap(bool isRotating) {

@@ -10,7 +10,7 @@
 #include "game/hud/teams/item_battle_player.h"
 #include "game/hud/teams/team_tables.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -70,8 +70,8 @@ void PanelResultTeam::OnChildClick(const KelViewEventArgs& e) {
     } else if (e.Item() != KelItem::Button) {
         m_clanInfo->Close();
     } else if (m_clickedPlayer && !m_clickedPlayer->IsBot()) {
-        KelGUI::Event(KelEvent::PlayerRequest, PackEvent(PlayerActionMessage{.action = PlayerActionRequest::InviteToClan,
-                                                                             .id = m_clickedPlayer->Details().innerID}));
+        m_pages->Event(KelEvent::PlayerRequest, PackEvent(PlayerActionMessage{.action = PlayerActionRequest::InviteToClan,
+                                                                              .id = m_clickedPlayer->Details().innerID}));
     }
 }
 

@@ -10,9 +10,8 @@
 #include "game/hud/results/wnd_end_battle.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -108,7 +107,7 @@ void WndBattleResult::OnChildClick(const KelViewEventArgs& e) {
         // A task card's button has the same index, and collecting a task keeps the result on the screen.
         if (!e.IsFrom(*m_buttonClose)) return;
         return m_pages->Layout(BKPage::Hangar);
-    case kShareButton: return KelGUI::Event(KelEvent::PlatformScreenshotPost, {KelWindow::Stat});
+    case kShareButton: return m_pages->Event(KelEvent::PlatformScreenshotPost, {KelWindow::Stat});
     case kVipButton:
         return m_tools->DataRequest(Pack(BankPageRequest{.donation = DonationType::Premium, .isOnlyWhenSold = true}));
     default: return;

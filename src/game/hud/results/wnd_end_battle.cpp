@@ -8,10 +8,10 @@
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_framework/tools/theme.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 
@@ -54,7 +54,7 @@ void WndEndBattle::UpdateEventHandler(KelUpdateType) {
 }
 
 void WndEndBattle::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Item() == KelItem::Button && m_mainData->State().battleEndFinished) KelGUI::Event(KelEvent::QuitToHangar);
+    if (e.Item() == KelItem::Button && m_mainData->State().battleEndFinished) m_pages->Event(KelEvent::QuitToHangar);
 }
 
 void WndEndBattle::SetExp(int exp) {

@@ -9,6 +9,7 @@
 #include "game/battle/flow/unit_select_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/messages/player_disconnected_message.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_options.h"
@@ -16,9 +17,8 @@
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/server_link/http/i_battle_server.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/windows/wnd_message_box.h"
 
 namespace Orv {
@@ -65,7 +65,7 @@ void WndUnitSelection::OnSetup(const KelParams& param) {
     m_cause = m_statics->unitSelectionCause = setup.cause;
     if (IsChoosing() && setup.seconds) m_remaining = m_total = static_cast<float>(*setup.seconds);
     m_isUnitAlreadySelected = false;
-    KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Fire1, .mode = ButtonMode::Up}));
+    m_pages->Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Fire1, .mode = ButtonMode::Up}));
     SetWidget("Id", "ID " + m_options->PlayerID());
 }
 
@@ -142,7 +142,8 @@ void WndUnitSelection::KelEventHandler(KelEvent e, const KelParams& param) {
     if (e == KelEvent::ToHangar) EnableUpdate(false);
     if (e == KelEvent::PrepareToEndBattle) m_pages->Hide(KelWindow::UnitSelection);
     if (e != KelEvent::PlayerDisconnected) return;
-    if (const ItemBattlePlayer* row = m_tables.RowOf(param.Int())) row->View().Disable();
+    if (const ItemBattlePlayer* row = m_tables.RowOf(UnpackEvent<PlayerDisconnectedMessage>(param).playerId))
+        row->View().Disable();
 }
 
 void WndUnitSelection::OnViewClick(const KelViewEventArgs& e) {

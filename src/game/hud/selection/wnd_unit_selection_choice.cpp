@@ -9,10 +9,9 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/hud/selection/wnd_unit_selection.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -94,7 +93,7 @@ void WndUnitSelection::UnitSelected() {
     if (!m_unitSelectController->HasLifeUnit(*unit)) return;
 
     m_unitSelectController->SelectUnit(unit);
-    KelGUI::Event(KelEvent::UnitBattleSelected, {unit->ID()});
+    m_pages->Event(KelEvent::UnitBattleSelected, {unit->ID()});
     OnUnitSelect();
     m_tools->PlaySound(m_soundSelectedVehicle);
 }
@@ -106,7 +105,7 @@ void WndUnitSelection::OnUnitSelect() {
     ShowTablesOnly();
     ShowTopIndicators();
     SetWidget("Title", "UI_WaitingForPlayers");
-    KelGUI::Event(KelEvent::LayoutRequest, {KelWindow::PlayersLoading});
+    m_pages->Event(KelEvent::LayoutRequest, {KelWindow::PlayersLoading});
 }
 
 }  // namespace Orv

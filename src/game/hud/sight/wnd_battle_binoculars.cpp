@@ -7,7 +7,7 @@
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -43,7 +43,7 @@ void WndBattleBinoculars::KelEventHandler(KelEvent e, const KelParams& param) {
 
 void WndBattleBinoculars::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::Button && e.Index() == 0)
-        KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Zoom}));
+        m_pages->Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::Zoom}));
 }
 
 void WndBattleBinoculars::OnChangeZoomState(bool isZoomed) const {

@@ -11,7 +11,9 @@
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/battle_central_notification_message.h"
+#include "game/contracts/messages/death_message.h"
 #include "game/contracts/messages/killstreak_done_message.h"
+#include "game/contracts/messages/screen_notices.h"
 #include "game/contracts/messages/unit_battle_created_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/ui_sprites.h"
@@ -117,13 +119,15 @@ void WndBattleCenter::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::UnitBattleCreated: return ShowHealthOf(OwnUnitIn(UnpackEvent<UnitBattleCreatedMessage>(param).unit));
     case KelEvent::BattleCentralNotification: return ShowNotification(UnpackEvent<BattleCentralNotificationMessage>(param));
     case KelEvent::KillstreakDone: return ShowKillstreak(UnpackEvent<KillstreakDoneMessage>(param).killstreak);
-    case KelEvent::UnitAimed: return GetWidget("SightStatic")->SetAlpha(param.Bool() ? 1 : kIdleSightAlpha);
+    case KelEvent::UnitAimed:
+        return GetWidget("SightStatic")->SetAlpha(UnpackEvent<UnitAimedMessage>(param).isAimed ? 1 : kIdleSightAlpha);
     case KelEvent::SetAimer: m_sight = UnpackEvent<SetAimerEvent>(param).sight; return;
     case KelEvent::OnSpectate:
         if (m_battleController->SpectatorMode()) HideForSpectator();
         return;
     case KelEvent::Death:
-        if (param.Int() == MyPlayerID()) m_crosshairHit->View().PlayAnimation(KelAnimationEvent::Custom2);
+        if (UnpackEvent<DeathMessage>(param).attackerId.value_or(0) == MyPlayerID())
+            m_crosshairHit->View().PlayAnimation(KelAnimationEvent::Custom2);
         return;
     default: return;
     }

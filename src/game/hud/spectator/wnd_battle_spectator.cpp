@@ -16,8 +16,8 @@
 #include "game/hud/chat/item_battle_chat_message.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_view_event.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -79,9 +79,9 @@ void WndBattleSpectator::Reaction(Message message, const Parameters& parameters)
 void WndBattleSpectator::OnChildClick(const KelViewEventArgs& e) {
     HudController::OnChildClick(e);
     if (e.Index() == kZoomButton)
-        KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Zoom, .mode = ButtonMode::Down}));
+        m_pages->Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Zoom, .mode = ButtonMode::Down}));
     if (e.Index() == kFireButton)
-        KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Fire1, .mode = ButtonMode::Down}));
+        m_pages->Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Fire1, .mode = ButtonMode::Down}));
 }
 
 void WndBattleSpectator::Refresh() {

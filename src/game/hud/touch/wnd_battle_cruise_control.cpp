@@ -2,6 +2,7 @@
 
 #include "engine/inject/container.h"
 #include "game/contracts/game_data/i_map_entity.h"
+#include "game/contracts/messages/screen_notices.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_input.h"
@@ -10,7 +11,7 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -61,12 +62,12 @@ void WndBattleCruiseControl::OnChangeState(bool isCruising) {
 
 void WndBattleCruiseControl::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::Button && e.Index() == 0)
-        KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::CruiseControl, .mode = ButtonMode::Down}));
+        m_pages->Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::CruiseControl, .mode = ButtonMode::Down}));
 }
 
 void WndBattleCruiseControl::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e == KelEvent::CruiseControleStateChanged) OnChangeState(param.Bool());
+    if (e == KelEvent::CruiseControleStateChanged) OnChangeState(UnpackEvent<CruiseControlStateMessage>(param).isOn);
     if (e != KelEvent::SettingsChanged || !m_button) return;
     if (SettingChange::FromValues(param.GetParam()).setting == GameSettingsParameter::AlterMobileControl)
         PlaceButton(m_button->Rect().AnchoredPosition().x);

@@ -4,7 +4,6 @@
 #include "engine/canvas/controls/touch_controls.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/input_player.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 
@@ -48,7 +47,7 @@ void WndBattleJoystick::SetIsAlwaysRun(bool isAlwaysRun) {
     if (std::exchange(m_isAlwaysRun, isAlwaysRun) == isAlwaysRun) return;
     Tamric::Input::SetAlwaysRun(isAlwaysRun);
     KelDebug::Log(KelDebug::Source::Temp, "IsAlwaysRun {0}", isAlwaysRun);
-    KelGUI::Event(KelEvent::ToggleAlwaysRun, {isAlwaysRun});
+    m_pages->Event(KelEvent::ToggleAlwaysRun, {isAlwaysRun});
 }
 
 void WndBattleJoystick::OnFrame() {

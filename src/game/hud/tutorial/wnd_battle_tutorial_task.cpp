@@ -17,9 +17,9 @@
 #include "game/contracts/ui_layer/layout_request_event.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -68,7 +68,7 @@ void WndBattleTutorialTask::KelEventHandler(KelEvent e, const KelParams& param) 
 
 void WndBattleTutorialTask::OnChildClick(const KelViewEventArgs& e) {
     if (e.Index() == kSkipButton)
-        KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::SkipTutor, .mode = ButtonMode::Down}));
+        m_pages->Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::SkipTutor, .mode = ButtonMode::Down}));
 }
 
 void WndBattleTutorialTask::ActivateTask(const TutorialTaskMessage& task) {
@@ -77,7 +77,7 @@ void WndBattleTutorialTask::ActivateTask(const TutorialTaskMessage& task) {
         View().StopCyclicAnimations();
         m_completeNotify->View().PlayAnimation(KelAnimationEvent::Enable);
         m_taskPanel->View().PlayAnimation(KelAnimationEvent::Disable);
-        KelGUI::Event(KelEvent::SoundRequestUI, {m_stepCompleteSound});
+        m_pages->Event(KelEvent::SoundRequestUI, {m_stepCompleteSound});
         return;
     }
     ShowTask(task);

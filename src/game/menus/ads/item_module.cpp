@@ -17,8 +17,8 @@
 #include "game/menus/ads/ads_card_press.h"
 #include "game/profile/vehicle_module.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -173,15 +173,15 @@ void ItemModule::OnChildClick(const KelViewEventArgs& e) {
     BKController::OnChildClick(e);
     if (e.Item() != KelItem::Button) return;
     if (e.Index() == kTakeButton) {
-        KelGUI::Event(KelEvent::Button, PackEvent(AdsCardPress{.card = View().index}));
+        m_pages->Event(KelEvent::Button, PackEvent(AdsCardPress{.card = View().index}));
         View().Disable();
         m_btnAct->SetWidget("Text", m_localization->Localize("UI_Advertising_TextAct_Get"));
-        KelGUI::Event(KelEvent::AdvertisingSendData,
-                      PackEvent(AdvertisingSendDataMessage{.reward = m_rData, .unitId = CurrenTankInDropdown()}));
+        m_pages->Event(KelEvent::AdvertisingSendData,
+                       PackEvent(AdvertisingSendDataMessage{.reward = m_rData, .unitId = CurrenTankInDropdown()}));
     } else if (e.Index() == kVideoButton) {
-        KelGUI::Event(KelEvent::Button, PackEvent(AdsCardPress{.card = View().index, .isVideo = true}));
-        KelGUI::Event(KelEvent::AdvertisingShow,
-                      PackEvent(AdvertisingShowMessage{.isVideo = true, .row = View().index, .reward = m_rData}));
+        m_pages->Event(KelEvent::Button, PackEvent(AdsCardPress{.card = View().index, .isVideo = true}));
+        m_pages->Event(KelEvent::AdvertisingShow,
+                       PackEvent(AdvertisingShowMessage{.isVideo = true, .row = View().index, .reward = m_rData}));
         m_advertisingController->Event(Message::LockUI, {true});
     }
 }

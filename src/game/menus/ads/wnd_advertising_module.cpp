@@ -9,13 +9,13 @@
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
+#include "game/contracts/messages/screen_notices.h"
 #include "game/contracts/social/i_advertising_controller.h"
 #include "game/menus/ads/ads_card_press.h"
 #include "game/menus/ads/item_module.h"
 #include "game/social/ads/ads_news.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -71,7 +71,7 @@ void WndAdvertisingModule::KelEventHandler(KelEvent e, const KelParams& param) {
     switch (e) {
     case KelEvent::Button: return OnButton(param);
     case KelEvent::AdvertisingShowStat: return OnShowStat(UnpackEvent<AdvertisingShowStatMessage>(param).status);
-    case KelEvent::RefreshAdsWatches: return RefreshAdsWatches(param.Int());
+    case KelEvent::RefreshAdsWatches: return RefreshAdsWatches(UnpackEvent<RefreshAdsWatchesMessage>(param).left);
     case KelEvent::MessageBox: {
         // The server link's error box of a failed reward request.
         const auto box = UnpackEvent<MessageBoxMessage>(param);
@@ -95,8 +95,8 @@ void WndAdvertisingModule::OnButton(const KelParams& param) {
 
 void WndAdvertisingModule::OnShowStat(AdvertisingSwowStatus status) {
     using enum AdvertisingSwowStatus;
-    const auto box = [](const char* text) {
-        KelGUI::Event(
+    const auto box = [this](const char* text) {
+        m_pages->Event(
             KelEvent::MessageBox,
             PackEvent(MessageBoxMessage{
                 .type = MessageBoxType::Disconnect, .title = "UI_MB_ApplicationErrorTitle", .text = text, .accept = "UI_Quit"}));

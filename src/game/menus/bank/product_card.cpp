@@ -11,10 +11,10 @@
 #include "game/economy/bank/purchasable_item.h"
 #include "game/menus/bank/price_label.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/bk_sprite_sheet_animation.h"
 
 namespace Orv {
@@ -241,7 +241,7 @@ void ProductCard::OnChildClick(const KelViewEventArgs& e) {
 }
 
 void ProductCard::Buy() const {
-    KelGUI::Event(KelEvent::BankBuyProductId, {m_content->stringID});
+    m_pages->Event(KelEvent::BankBuyProductId, {m_content->stringID});
 }
 
 // The bank's card.
@@ -312,7 +312,7 @@ void ItemDonation::OnPress(const KelViewEventArgs& e) {
     using enum DonationType;
     // The info button, and any button of a kit, stand for the card: the window opens the info panel or the kit.
     if (e.Sender().index == kInfoButton || e.IsFrom(*m_btnInfo) || m_content->type == Kit) return View().Click();
-    if (m_content->type == Actions) return KelGUI::Event(KelEvent::BankSpecialTransition, {Contains(m_content->image, "Decal")});
+    if (m_content->type == Actions) return m_pages->Event(KelEvent::BankSpecialTransition, {Contains(m_content->image, "Decal")});
     Buy();
 }
 
@@ -369,7 +369,7 @@ void ItemShop::OnPress(const KelViewEventArgs& e) {
     // A kit's buttons and the info button open the card's window or panel, and never buy by themselves.
     const bool isInfo = e.Sender().index == kInfoButton || e.IsFrom(*m_btnInfo);
     if (isInfo || m_content->type == Kit) return View().Click();
-    if (m_content->type == Actions) return KelGUI::Event(KelEvent::BankSpecialTransition, {Contains(m_content->image, "Decal")});
+    if (m_content->type == Actions) return m_pages->Event(KelEvent::BankSpecialTransition, {Contains(m_content->image, "Decal")});
     if (m_content->type == Units) {
         if (const IUnitHangar* unit = m_mainData->GetUnitHangar(m_content->unitID)) {
             ui->SetCurrentEntityType(EntityType::Unit);

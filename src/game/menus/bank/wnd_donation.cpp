@@ -14,11 +14,10 @@
 #include "game/menus/bank/product_card.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/widgets/panel_tabs.h"
 #include "game/ui_layer/widgets/scroll_to_card.h"
 
@@ -91,7 +90,7 @@ void WndDonation::Init() {
     std::erase_if(m_types, [this](DonationType type) { return GetTabList(type).empty(); });
     if (m_types.empty()) {
         DebugLog("Length ZERO");
-        KelGUI::Event(KelEvent::NoMoreBankItems);
+        m_pages->Event(KelEvent::NoMoreBankItems);
         EnableUpdate(true);
         return;
     }
@@ -130,7 +129,7 @@ void WndDonation::UpdateItems() {
     m_list = GetTabList(m_currentTab);
     if (m_list.empty()) {
         DebugLog("Length ZERO");
-        return KelGUI::Event(KelEvent::NoMoreBankItems);
+        return m_pages->Event(KelEvent::NoMoreBankItems);
     }
     for (const auto& card : std::exchange(m_items, {})) {
         if (card) card->View().Kill();

@@ -10,12 +10,11 @@
 #include "game/menus/bank/price_label.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_framework/tools/kel_random.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -130,7 +129,7 @@ void WndFullScreenSale::OnChildClick(const KelViewEventArgs& e) {
     if (e.Index() == kClose) return Hide();
     if (e.Index() != kBuy) return;
     Hide();
-    if (m_content) KelGUI::Event(KelEvent::BankBuyProductId, {m_content->stringID});
+    if (m_content) m_pages->Event(KelEvent::BankBuyProductId, {m_content->stringID});
 }
 
 void WndFullScreenSale::Hide() {

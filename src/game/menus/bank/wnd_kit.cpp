@@ -13,10 +13,9 @@
 #include "game/economy/bank/purchasable_item.h"
 #include "game/menus/bank/price_label.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/dissolve_effect.h"
 #include "game/ui_layer/widgets/scroll_to_card.h"
 
@@ -216,7 +215,7 @@ void WndKit::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     if (e.Index() == kBuy) {
         Hide();
-        if (m_content) KelGUI::Event(KelEvent::BankBuyProductId, {m_content->stringID});
+        if (m_content) m_pages->Event(KelEvent::BankBuyProductId, {m_content->stringID});
     } else if (e.Index() == kClose || e.Index() == kCloseOther) {
         Hide();
     }

@@ -17,7 +17,7 @@
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_layout.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/widgets/scroll_to_card.h"
 
 namespace Orv {
@@ -198,7 +198,7 @@ void WndShop::OnInfoButton(int index) {
     if (index == kInfoClose) return CloseInfo();
     if (index != kInfoBuy) return;
     CloseInfo();
-    if (!m_infoProductID.empty()) KelGUI::Event(KelEvent::BankBuyProductId, {m_infoProductID});
+    if (!m_infoProductID.empty()) m_pages->Event(KelEvent::BankBuyProductId, {m_infoProductID});
 }
 
 void WndShop::KelEventHandler(KelEvent e, const KelParams& param) {

@@ -6,8 +6,8 @@
 #include "game/foundation/i_development_data.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_random.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/widgets/item_map.h"
 
 namespace Orv {
@@ -55,7 +55,8 @@ void WndMatchmaker::UpdateEventHandler(KelUpdateType type) {
 }
 
 void WndMatchmaker::OnChildClick(const KelViewEventArgs& e) {
-    if (const auto* item = e.Sender().GetComponent<ItemMap>()) KelGUI::Event(KelEvent::LoadMapRequest, {item->Map()->ServerID()});
+    if (const auto* item = e.Sender().GetComponent<ItemMap>())
+        m_pages->Event(KelEvent::LoadMapRequest, {item->Map()->ServerID()});
 }
 
 void WndMatchmaker::AnimateLines() {

@@ -29,10 +29,9 @@
 #include "game/social/chat/i_chat_controller_common.h"
 #include "game/social/chat/new_event_notice.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/bk_input_panel.h"
 #include "game/ui_layer/widgets/smile_group_setup.h"
 
@@ -162,12 +161,12 @@ void WndChat::OnChildClick(const KelViewEventArgs& e) {
     case kRefuseButton: return AnswerApplication(false);
     case kStickerButton:
         if (!m_buttonSmile->View().IsEnabled()) return;
-        return KelGUI::Event(
+        return m_pages->Event(
             KelEvent::LayoutRequest,
             LayoutEventOf(LayoutRequestEvent{.window = KelWindow::SmileGroup, .isImmediate = true},
                           SmileGroupSetup{.tab = m_currentTab, .dataKey = DataKey::SetChatMessage, .opener = KelWindow::Chat}));
     case kClanInfoButton:
-        return KelGUI::Event(
+        return m_pages->Event(
             KelEvent::MessageBox,
             PackEvent(MessageBoxMessage{
                 .type = MessageBoxType::Notification, .title = "UI_Clan", .text = "UI_ComingSoon", .accept = "UI_Ok"}));
@@ -192,7 +191,7 @@ void WndChat::TabClicked(int position) {
     m_currentTab = m_tabs[position];
     ChatPanel& panel = *m_panels.At(m_currentTab);
     m_input->Setup(PackEvent(ChatInputSetup{.chat = panel.Chat().get(), .tab = m_currentTab}));
-    KelGUI::Event(KelEvent::ChatTab, {m_currentTab});
+    m_pages->Event(KelEvent::ChatTab, {m_currentTab});
     m_currentPanel = panel;
     panel.Owner().SetActive(true);
     if (!panel.View().IsOpened()) panel.View().Open();
@@ -211,10 +210,10 @@ void WndChat::OutgoingMessage(const std::string& text) {
         return KelDebug::Log(KelDebug::Source::Temp, "EMPTY MESSAGE OR DUPLICATE IGNORED");
     }
     if (m_currentPanel && !m_currentPanel->Chat()->ErrorMessage().empty()) {
-        return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
-                                                                               .title = "UI_MB_Chat_Title",
-                                                                               .text = m_currentPanel->Chat()->ErrorMessage(),
-                                                                               .accept = "UI_OK"}));
+        return m_pages->Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                                .title = "UI_MB_Chat_Title",
+                                                                                .text = m_currentPanel->Chat()->ErrorMessage(),
+                                                                                .accept = "UI_OK"}));
     }
     m_tools->PlaySound(sound);
     m_input->Field().SetContent("");
@@ -228,8 +227,8 @@ void WndChat::OutgoingMessage(const std::string& text) {
 void WndChat::OpenPopup(ItemChat& line) {
     m_lastSelecteditem = line;
     if (!line.Content() || line.Content()->Player()->type == ChatUserType::Me) return;
-    KelGUI::Event(KelEvent::PlayerClicked,
-                  PackEvent(WndPopupPlayerSetup{.type = PopupType::Chat, .line = &line, .input = m_input.Get()}));
+    m_pages->Event(KelEvent::PlayerClicked,
+                   PackEvent(WndPopupPlayerSetup{.type = PopupType::Chat, .line = &line, .input = m_input.Get()}));
     if (m_currentPanel) m_currentPanel->Scroll().SetScrolls(kVertical, false);
     line.View().PlayAnimation(KelAnimationEvent::Select);
 }
@@ -250,7 +249,7 @@ void WndChat::AnswerApplication(bool accept) {
     } else {
         InviteClose();
     }
-    KelGUI::Event(
+    m_pages->Event(
         KelEvent::ClanAction,
         PackEvent(ClanActionMessage{.action = accept ? ClanAction::AcceptMember : ClanAction::RefuseMember, .number = id}));
 }

@@ -11,9 +11,8 @@
 #include "game/social/chat/i_chat_controller_common.h"
 #include "game/social/chat/smile_kit.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/outgoing_chat_event.h"
 
 namespace Orv {
@@ -79,7 +78,7 @@ void WndSmileGroup::KelEventHandler(KelEvent e, const KelParams& param) {
 void WndSmileGroup::OnChildClick(const KelViewEventArgs& e) {
     // Only the buy button buys: a sticker or kit with the same index is something else.
     if (e.Item() == KelItem::Button && e.Index() == kBuyButton) {
-        return KelGUI::Event(KelEvent::BuyStickerKit, {m_currentKitPanel});
+        return m_pages->Event(KelEvent::BuyStickerKit, {m_currentKitPanel});
     }
     if (e.Item() == KelItem::Smile) {
         if (!m_smileKits.empty() && ShownKit().Status() == Status::Bought) SendSticker(*e.controller);
@@ -93,13 +92,13 @@ void WndSmileGroup::OnChildClick(const KelViewEventArgs& e) {
 
 void WndSmileGroup::SendSticker(const KelController& item) {
     if (!m_currentPanel->ErrorMessage().empty()) {
-        return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
-                                                                               .title = "UI_MB_Chat_Title",
-                                                                               .text = m_currentPanel->ErrorMessage(),
-                                                                               .accept = "UI_OK"}));
+        return m_pages->Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                                .title = "UI_MB_Chat_Title",
+                                                                                .text = m_currentPanel->ErrorMessage(),
+                                                                                .accept = "UI_OK"}));
     }
     m_tools->DataRequest({DataType::UI, m_dataKey, m_currentTab, item.Owner().Tag(), item.View().index});
-    KelGUI::Event(KelEvent::OutgoingChatMessage, PackEvent(OutgoingChatEvent{.from = KelWindow::SmileGroup}));
+    m_pages->Event(KelEvent::OutgoingChatMessage, PackEvent(OutgoingChatEvent{.from = KelWindow::SmileGroup}));
     m_pages->Hide({KelWindow::SmileGroup});
 }
 

@@ -9,9 +9,8 @@
 #include "game/contracts/social/player_action_request.h"
 #include "game/hud/teams/literal_text.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -60,7 +59,7 @@ void WndInvitation::OnChildClick(const KelViewEventArgs& e) {
                                        : e.Index() == kPostpone ? PlayerActionRequest::PostponeClan
                                        : e.Index() == kRefuse   ? PlayerActionRequest::RefuseClan
                                                                 : PlayerActionRequest::None;
-    KelGUI::Event(KelEvent::PlayerRequest, PackEvent(PlayerActionMessage{.action = action, .noticeId = m_id}));
+    m_pages->Event(KelEvent::PlayerRequest, PackEvent(PlayerActionMessage{.action = action, .noticeId = m_id}));
     m_pages->Hide({KelWindow::Invitation});
 }
 
@@ -91,8 +90,8 @@ void WndClanAward::Init() {
 
 void WndClanAward::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
-    KelGUI::Event(KelEvent::PlayerRequest,
-                  PackEvent(PlayerActionMessage{.action = PlayerActionRequest::ClanAwardReceive, .noticeId = m_id}));
+    m_pages->Event(KelEvent::PlayerRequest,
+                   PackEvent(PlayerActionMessage{.action = PlayerActionRequest::ClanAwardReceive, .noticeId = m_id}));
     m_pages->Hide({KelWindow::ClanAward});
 }
 

@@ -9,7 +9,6 @@
 #include "game/foundation/helpers/rich_text.h"
 #include "game/menus/clans/clans_research.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_framework/tools/theme.h"
@@ -101,8 +100,8 @@ void ClanUpgrade::OnViewDeactivate() {
 void ClanUpgrade::OnChildClick(const KelViewEventArgs& e) {
     if (e.Index() == kCancel) return ClearItemList();
     if (e.Index() == kConfirm && m_item)
-        KelGUI::Event(KelEvent::ClanAction,
-                      PackEvent(ClanActionMessage{.action = ClanAction::Upgrade, .number = m_item->ID(), .isBonus = m_isBonus}));
+        m_pages->Event(KelEvent::ClanAction,
+                       PackEvent(ClanActionMessage{.action = ClanAction::Upgrade, .number = m_item->ID(), .isBonus = m_isBonus}));
 }
 
 void ClansReplace::Describe(Fields& fields) {

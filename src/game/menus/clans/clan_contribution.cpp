@@ -12,9 +12,9 @@
 #include "game/contracts/messages/clan_action_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -186,11 +186,11 @@ void ClanContribution::Send() {
         side->field->SetContent("0", false);
         ShowAmount(*side, 0);
     }
-    KelGUI::Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::Contribute, .prices = gifts}));
+    m_pages->Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::Contribute, .prices = gifts}));
 }
 
-void ClanContribution::SoundPlay(const BKController& button) {
-    if (button.sound != kNone) KelGUI::Event(KelEvent::SoundRequestUI, {button.sound});
+void ClanContribution::SoundPlay(const BKController& button) const {
+    if (button.sound != kNone) m_pages->Event(KelEvent::SoundRequestUI, {button.sound});
 }
 
 void ClanContribution::FitInput(const Side& side) const {

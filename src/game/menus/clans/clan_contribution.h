@@ -39,7 +39,7 @@ public:
     /// stands at.
     std::uint64_t Chosen(bool isGold) const;
     /// The click sound of one of the panel's buttons, unless it has none.
-    static void SoundPlay(const BKController& button);
+    void SoundPlay(const BKController& button) const;
 
 private:
     /// One currency's controls and the amounts of its slider's positions.

@@ -10,10 +10,9 @@
 #include "game/hud/teams/literal_text.h"
 #include "game/menus/clans/member_popup.h"
 #include "game/social/friends/i_friends_manager.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -25,14 +24,14 @@ SharedSprite CurrencyIcon(const IScreenTools& tools, const CurrencyValue& value)
     return tools.LoadSprite("Icon_" + EnumName(value.Type()));
 }
 
-std::string Amount(const CurrencyValue& value) {
-    return BKGUETools::CurrencyFormat(value.Amount());
+std::string Amount(const IScreenTools& tools, const CurrencyValue& value) {
+    return tools.CurrencyFormat(value.Amount());
 }
 
 void ShowPrice(const IScreenTools& tools, const KelController& view, const char* value, const char* icon,
                const std::optional<CurrencyValue>& price) {
     if (!price) return;
-    view.SetWidget(value, Amount(*price));
+    view.SetWidget(value, Amount(tools, *price));
     view.SetWidget(icon, CurrencyIcon(tools, *price));
 }
 
@@ -96,9 +95,9 @@ void ClansCoffers::UpdateUI() {
 void ClansCoffers::ShowTreasury() {
     for (const CurrencyValue& entry : m_clan->CoffersAccount()) {
         switch (entry.Type()) {
-        case CurrencyType::Silver: m_coffersBlock->SetWidget("Value_Silver", Amount(entry)); break;
-        case CurrencyType::Gold: m_coffersBlock->SetWidget("Value_Gold", Amount(entry)); break;
-        case CurrencyType::Exp: m_coffersBlock->SetWidget("Value_Exp", Amount(entry)); break;
+        case CurrencyType::Silver: m_coffersBlock->SetWidget("Value_Silver", Amount(*m_tools, entry)); break;
+        case CurrencyType::Gold: m_coffersBlock->SetWidget("Value_Gold", Amount(*m_tools, entry)); break;
+        case CurrencyType::Exp: m_coffersBlock->SetWidget("Value_Exp", Amount(*m_tools, entry)); break;
         default: break;
         }
     }
@@ -107,7 +106,7 @@ void ClansCoffers::ShowTreasury() {
 void ClansCoffers::ShowUpkeep() {
     ShowPrice(*m_tools, *m_paymentBlock, "Value1", "Icon1", m_clan->MaintenancePricePerSlot());
     if (const auto& premium = m_clan->MaintenancePricePerSlotGold()) {
-        m_paymentBlock->SetWidget("Value11", Amount(*premium) + " )");
+        m_paymentBlock->SetWidget("Value11", Amount(*m_tools, *premium) + " )");
         m_paymentBlock->SetWidget("Icon11", CurrencyIcon(*m_tools, *premium));
     }
     const bool ended = m_clan->MaintenanceEnds() < 0;
@@ -159,7 +158,7 @@ void ClansCoffers::SetTableTab(TableTab tab) {
         row.SetWidget("Score", m_tools->UnixToDate(transfer.date));
         row.EnableWidget("Level", dated);
         row.EnableWidget("CurrencyGroup", true);
-        row.SetWidget("CurrencyValue", Amount(transfer.value));
+        row.SetWidget("CurrencyValue", Amount(*m_tools, transfer.value));
         row.SetWidget("CurrencyIcon", CurrencyIcon(*m_tools, transfer.value));
     }
     while (std::ssize(m_items) > std::ssize(m_list)) {
@@ -182,7 +181,7 @@ void ClansCoffers::SetupPaymentPanel(bool enough, bool premium) {
     popup.SetWidget("Text3", m_localization->Localize("UI_Payment_PricePerPlace"));
     ShowPrice(*m_tools, popup, "Value3", "Icon3", perSlot);
     popup.SetWidget("Text4", m_localization->Localize("UI_Payment_Total"));
-    if (total) popup.SetWidget("Value4", Amount(*total));
+    if (total) popup.SetWidget("Value4", Amount(*m_tools, *total));
     m_hGroup2->SetActive(!enough);
     if (total && !enough) popup.SetWidget("Icon4", CurrencyIcon(*m_tools, *total));
     if (KelWidget* icon = popup.GetWidget("Icon4")) icon->SetAlpha(enough ? 0.0f : 1.0f);
@@ -226,13 +225,14 @@ void ClansCoffers::OnChildClick(const KelViewEventArgs& e) {
         SetupPaymentPanel(CanPay(m_clan->CoffersAccount(), total), m_paymentPremium);
         return Notice(ClanAction::PaymentPanelOpened);
     }
-    case kGiftButton: return KelGUI::Event(KelEvent::ClanAction, {ClanAction::BuyGift});
+    case kGiftButton: return m_pages->Event(KelEvent::ClanAction, {ClanAction::BuyGift});
     case kContributionSend:
     case kContributionClose: m_contribute->View().Disable(); return Notice(ClanAction::PopupClosed);
     case kPay:
         Notice(ClanAction::PopupClosed);
         m_payment->View().Disable();
-        return KelGUI::Event(KelEvent::ClanAction, {m_paymentPremium ? ClanAction::PaymentPremium : ClanAction::PaymentStandard});
+        return m_pages->Event(KelEvent::ClanAction,
+                              {m_paymentPremium ? ClanAction::PaymentPremium : ClanAction::PaymentStandard});
     case kPaymentClose: Notice(ClanAction::PopupClosed); return m_payment->View().Disable();
     case kPrevious:
     case kNext: {

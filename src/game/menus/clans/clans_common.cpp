@@ -13,10 +13,9 @@
 #include "game/menus/clans/member_popup.h"
 #include "game/social/friends/i_friends_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -283,16 +282,16 @@ void ClansCommon::OnChildClick(const KelViewEventArgs& e) {
 void ClansCommon::OnButton(int index) {
     constexpr int kTabs = static_cast<int>(TableTab::ContributionLastWeek) + 1;
     switch (index) {
-    case kIncreaseButton: OpenPopup(*m_increase); return KelGUI::Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
-    case kManagementButton: return KelGUI::Event(KelEvent::ClanAction, {ClanAction::Management});
+    case kIncreaseButton: OpenPopup(*m_increase); return m_pages->Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
+    case kManagementButton: return m_pages->Event(KelEvent::ClanAction, {ClanAction::Management});
     case kExcludeButton:
-        if (MyRank() > kHighestManagingRank) return KelGUI::Event(KelEvent::ClanAction, {ClanAction::ToAccount});
+        if (MyRank() > kHighestManagingRank) return m_pages->Event(KelEvent::ClanAction, {ClanAction::ToAccount});
         m_exclude->Owner().SetActive(true);
         RebuildExcludeMemberPanel();
         OpenPopup(*m_exclude);
         m_excludeButtonExclude->View().Open();
-        return KelGUI::Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
-    case kLeaveButton: KelGUI::Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened}); return OpenPopup(*m_leave);
+        return m_pages->Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
+    case kLeaveButton: m_pages->Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened}); return OpenPopup(*m_leave);
     case kConfirm: return ConfirmPopup();
     case kCancel:
         if (m_popupPanel == m_exclude) {
@@ -317,11 +316,11 @@ void ClansCommon::ConfirmPopup() {
         for (const auto& line : m_excludeMembersItems) {
             if (line && line->View().IsSelected()) ids.push_back(line->Content().id);
         }
-        KelGUI::Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::Exclude, .playerIds = ids}));
+        m_pages->Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::Exclude, .playerIds = ids}));
     } else if (m_popupPanel == m_leave) {
-        KelGUI::Event(KelEvent::ClanAction, {ClanAction::Leave});
+        m_pages->Event(KelEvent::ClanAction, {ClanAction::Leave});
     } else if (m_popupPanel == m_increase) {
-        KelGUI::Event(KelEvent::ClanAction, {ClanAction::Increase});
+        m_pages->Event(KelEvent::ClanAction, {ClanAction::Increase});
     }
     ClosePopup();
 }

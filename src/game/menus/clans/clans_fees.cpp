@@ -11,7 +11,6 @@
 #include "game/menus/clans/member_popup.h"
 #include "game/social/friends/i_friends_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
@@ -144,14 +143,14 @@ void ClansFees::OnChildClick(const KelViewEventArgs& e) {
         m_change->Owner().SetActive(true);
         m_change->View().Open();
         m_change->View().Enable();
-        return KelGUI::Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
+        return m_pages->Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
     case kConfirm:
-        KelGUI::Event(KelEvent::ClanAction, {ClanAction::PopupClosed});
-        KelGUI::Event(KelEvent::ClanAction,
-                      PackEvent(ClanActionMessage{.action = m_commonFee ? ClanAction::CommonFee : ClanAction::PersonalFee,
-                                                  .fee = m_slider->Value()}));
+        m_pages->Event(KelEvent::ClanAction, {ClanAction::PopupClosed});
+        m_pages->Event(KelEvent::ClanAction,
+                       PackEvent(ClanActionMessage{.action = m_commonFee ? ClanAction::CommonFee : ClanAction::PersonalFee,
+                                                   .fee = m_slider->Value()}));
         return m_change->View().Disable();
-    case kCancel: KelGUI::Event(KelEvent::ClanAction, {ClanAction::PopupClosed}); return m_change->View().Disable();
+    case kCancel: m_pages->Event(KelEvent::ClanAction, {ClanAction::PopupClosed}); return m_change->View().Disable();
     default: return;
     }
 }

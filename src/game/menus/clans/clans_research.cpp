@@ -12,10 +12,9 @@
 #include "game/foundation/helpers/rich_text.h"
 #include "game/menus/clans/clan_bonus_popups.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -289,7 +288,7 @@ void ClansResearch::OpenPopup(BKController& popup) const {
 }
 
 void ClansResearch::PopupClosed() const {
-    KelGUI::Event(KelEvent::ClanAction, {ClanAction::PopupClosed});
+    m_pages->Event(KelEvent::ClanAction, {ClanAction::PopupClosed});
 }
 
 void ClansResearch::OnChildClick(const KelViewEventArgs& e) {
@@ -305,10 +304,10 @@ void ClansResearch::OnChildClick(const KelViewEventArgs& e) {
         if (!m_currentItem) return;
         OpenPopup(*m_upgrade);
         m_upgrade->Setup(PackEvent(ClanUpgradeSetup{.item = m_currentItem, .clan = m_clan, .isBonus = m_currentIsBonus}));
-        return KelGUI::Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
+        return m_pages->Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
     case kActionButton:
         if (m_currentItem && !m_currentIsBonus && m_currentItem->SlotType() == EntityType::Provision)
-            return KelGUI::Event(KelEvent::ClanAction, {ClanAction::IconManagement});
+            return m_pages->Event(KelEvent::ClanAction, {ClanAction::IconManagement});
         if (m_clan->MaintenancePremium() || m_clan->ReplaceBonusAvailable()) {
             OpenPopup(*m_replace);
             m_replaceScroll->View().Enable();
@@ -316,15 +315,15 @@ void ClansResearch::OnChildClick(const KelViewEventArgs& e) {
             OpenPopup(*m_replaceInfo);
             m_replaceInfo->SetWidget("Text2", m_localization->Localize("UI_Clans_BonusReplacement2", kReplacementDays));
         }
-        return KelGUI::Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
+        return m_pages->Event(KelEvent::ClanAction, {ClanAction::BasePanelOpened});
     case kUpgradeConfirm:
     case kUpgradeCancel: PopupClosed(); return m_upgrade->View().Disable();
     case kInfoClose: PopupClosed(); return m_replaceInfo->View().Disable();
     case kReplaceConfirm:
         PopupClosed();
         if (m_replace->NewBonus())
-            KelGUI::Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::ReplaceBonus,
-                                                                            .number = m_replace->NewBonus()->ID()}));
+            m_pages->Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::ReplaceBonus,
+                                                                             .number = m_replace->NewBonus()->ID()}));
         return m_replace->View().Disable();
     case kReplaceCancel: PopupClosed(); return m_replace->View().Disable();
     default: return;

@@ -16,10 +16,9 @@
 #include "game/menus/clans/member_popup.h"
 #include "game/social/friends/i_friends_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/state_visualizer.h"
 
 namespace Orv {
@@ -32,8 +31,8 @@ constexpr float kMemberRowHeight = 70;   ///< Canvas units.
 constexpr float kRightSideHeight = 830;  ///< Canvas units.
 constexpr int kMembersWithoutGrowth = 4;
 
-std::string AmountText(const CurrencyValue& price) {
-    return BKGUETools::CurrencyFormat(price.Amount());
+std::string AmountText(const IScreenTools& tools, const CurrencyValue& price) {
+    return tools.CurrencyFormat(price.Amount());
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ void ClanRatingLine::UpdateUI() {
     SetWidget("NumberBack", color);
     SetWidget("Strip", color.WithAlpha(m_place == 1 || m_place == 2 ? 1.0f : 0.0f));
     const bool hasAward = m_awardCurrencyValue.Amount() > 0;
-    if (hasAward) SetWidget("Award", AmountText(m_awardCurrencyValue));
+    if (hasAward) SetWidget("Award", AmountText(*m_tools, m_awardCurrencyValue));
     EnableWidget("Award", hasAward);
     SetWidget("Money", m_tools->GetPriceIcon(m_awardCurrencyValue.Type()));
     EnableWidget("Money", hasAward);
@@ -81,7 +80,7 @@ void ClanRatingLeague::OnSetup(const KelParams& param) {
     SetWidget("Title", m_league.Name());
     const auto& awards = m_league.awards;
     const auto show = [this](int slot, const CurrencyValue& award) {
-        SetWidget(fmt::format("Value{}", slot), AmountText(award));
+        SetWidget(fmt::format("Value{}", slot), AmountText(*m_tools, award));
         SetWidget(fmt::format("Money{}", slot), m_tools->GetPriceIcon(award.Type()));
     };
     if (awards.size() > 2) show(1, awards[2]);
@@ -216,8 +215,8 @@ void ClansTournament::ActivateLeague(const ClanRatingLeague& block) {
 
 void ClansTournament::ChooseLine(ClanRatingLine& line) {
     if (!line.Content()) return;
-    KelGUI::Event(KelEvent::ClanAction,
-                  PackEvent(ClanActionMessage{.action = ClanAction::ClanDetails, .number = line.Content()->ID()}));
+    m_pages->Event(KelEvent::ClanAction,
+                   PackEvent(ClanActionMessage{.action = ClanAction::ClanDetails, .number = line.Content()->ID()}));
     for (const auto& block : m_leagueItems) {
         if (block && block->IsParentOf(line)) ActivateLeague(*block);
     }
@@ -243,8 +242,9 @@ void ClansTournament::OnChildClick(const KelViewEventArgs& e) {
     }
     if (e.Item() == KelItem::Button && e.Index() == kJoinButton) {
         if (m_selectClanId < 0) return;
-        return KelGUI::Event(KelEvent::PlayerRequest, PackEvent(PlayerActionMessage{
-                                                          .action = PlayerActionRequest::JoinClanRequest, .id = m_selectClanId}));
+        return m_pages->Event(
+            KelEvent::PlayerRequest,
+            PackEvent(PlayerActionMessage{.action = PlayerActionRequest::JoinClanRequest, .id = m_selectClanId}));
     }
     if (e.Index() == kPreviousTable || e.Index() == kNextTable) {
         SetTableTab(m_currentTab == ClanTableTab::CurrentWeek ? ClanTableTab::NextWeek : ClanTableTab::CurrentWeek);

@@ -8,10 +8,9 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/menus/clans/clans_research.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/panel_tabs.h"
 
 namespace Orv {
@@ -19,11 +18,6 @@ namespace {
 
 constexpr int kCoffersTab = static_cast<int>(ClansTab::Coffers);
 constexpr int kResearchTab = static_cast<int>(ClansTab::Research);
-
-/// What the clans window is set up with: the clans' list.
-struct WndClansSetup {
-    std::shared_ptr<Clans> clans;
-};
 
 }  // namespace
 
@@ -92,8 +86,8 @@ void WndClans::OnChildClick(const KelViewEventArgs& e) {
         const KelController* tab = e.controller ? e.controller->Parent() : nullptr;
         if (!tab || tab->View().index != m_currentTab) return;
         if (m_currentTab != kResearchTab || (m_clan && m_clan->IsMaintenanceActive()))
-            return KelGUI::Event(KelEvent::ClanAction,
-                                 PackEvent(ClanActionMessage{.action = ClanAction::ForceTutorial, .number = m_currentTab}));
+            return m_pages->Event(KelEvent::ClanAction,
+                                  PackEvent(ClanActionMessage{.action = ClanAction::ForceTutorial, .number = m_currentTab}));
         if (m_panelResearch) m_panelResearch->View().PlayAnimation(KelAnimationEvent::Custom1);
         return;
     }
@@ -116,7 +110,7 @@ void WndClans::ChangeTab(int index) {
         if (index == kResearchTab && std::ssize(items) > kResearchTab && items[kResearchTab])
             items[kResearchTab]->tutorialID = kResearchTutorialId;
     }
-    KelGUI::Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::TabChanged, .number = index}));
+    m_pages->Event(KelEvent::ClanAction, PackEvent(ClanActionMessage{.action = ClanAction::TabChanged, .number = index}));
     for (const auto& panel : m_panels) {
         if (panel && panel != m_currentPanel) panel->View().Disable();
     }

@@ -11,6 +11,11 @@ class PanelTabs;
 /// The tabs of the clan window, in their order on the strip.
 ENUM(ClansTab, Tournament, Common, Coffers, Research, Fees);
 
+/// What the clans window is set up with: the clans' list.
+struct WndClansSetup {
+    std::shared_ptr<Clans> clans;
+};
+
 /// The clan screen of a member: the league and the two remaining times above, a tab strip and one panel for each tab. Each
 /// opening starts on the tournament; a tab's help box replays its coaching.
 class WndClans final : public BKController {

@@ -14,11 +14,10 @@
 #include "game/menus/items/item_bottom.h"
 #include "game/ui_framework/animation/kel_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_widget.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -30,12 +29,6 @@ constexpr float kParentMargin = 20;
 constexpr float kNarrowestGain = 0.04f;
 constexpr float kWidthOfACharacter = 12;  ///< Canvas units.
 constexpr float kFaintButton = 0.2f;
-
-/// What the parameters' panel is set up with: the parameters and the window that shows it, the attachments' by default.
-struct PanelParametersSetup {
-    std::optional<std::vector<UIParameter>> parameters;
-    std::optional<KelWindow> parent;
-};
 
 }  // namespace
 
@@ -202,7 +195,7 @@ void PanelCompare::UpdateButton() {
 }
 
 void PanelCompare::OnChildMouseDown(const KelViewEventArgs&) {
-    if (m_unit) KelGUI::Event(KelEvent::BuyUnit, {m_unit->ID()});
+    if (m_unit) m_pages->Event(KelEvent::BuyUnit, {m_unit->ID()});
 }
 
 void PanelCompare::KelEventHandler(KelEvent e, const KelParams& param) {

@@ -9,6 +9,12 @@ class ButtonPrice;
 class IUIUnit;
 class ItemBottom;
 
+/// What the parameters' panel is set up with: the parameters and the window that shows it, the attachments' by default.
+struct PanelParametersSetup {
+    std::optional<std::vector<UIParameter>> parameters;
+    std::optional<KelWindow> parent;
+};
+
 /// A list of a unit's or an item's parameters as rows with an icon, a value, a change and bars for a gain and a loss. In the
 /// hangar it follows the thing picked in the bottom row; in the unit tree its host sets it up.
 class PanelParameters final : public BKController {

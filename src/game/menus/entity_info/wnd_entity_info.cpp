@@ -10,6 +10,7 @@
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_data_container.h"
 #include "game/contracts/game_data/i_localization.h"
+#include "game/contracts/messages/screen_notices.h"
 #include "game/contracts/messages/unit_bought_message.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_profile.h"
@@ -23,13 +24,13 @@
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_window_events.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_layer/events/upgrades_mode_event.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/entity_kinds.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/button_price.h"
 #include "game/ui_layer/widgets/show_if.h"
 
@@ -46,8 +47,8 @@ bool WndEntityInfo::IsPurchasable(Status status) {
     return status == Status::Unlocked || status == Status::Examined;
 }
 
-bool WndEntityInfo::WeaponModulesOpen() {
-    return KelGUI::WindowExists(KelWindow::WeaponModules);
+bool WndEntityInfo::WeaponModulesOpen() const {
+    return m_pages->WindowExists(KelWindow::WeaponModules);
 }
 
 void WndEntityInfo::Describe(Fields& fields) {
@@ -106,13 +107,14 @@ void WndEntityInfo::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::ConsumableDeath: return UpdateUI();
     case KelEvent::UnitBought: return OnUnitBought(param);
     case KelEvent::ModuleUpgraded:
-        if (sound != kNone) KelGUI::Event(KelEvent::SoundRequestUI, {sound});
+        if (sound != kNone) m_pages->Event(KelEvent::SoundRequestUI, {sound});
         return UpdateUI();
     case KelEvent::UpgradesMode:
         if (!UnpackEvent<UpgradesModeEvent>(param).isOn) ShowIf(*m_panelParameterInfo, false);
         return;
     case KelEvent::UnitEquipped:
-        if (const IUIUnit* unit = ui->CurrentUnit(); unit && param.Int() == unit->ID()) UpdateUI();
+        if (const IUIUnit* unit = ui->CurrentUnit(); unit && UnpackEvent<UnitEquippedMessage>(param).unitId == unit->ID())
+            UpdateUI();
         return;
     case KelEvent::ModuleBought: return UpdateModuleInfo();
     default: return;
@@ -142,7 +144,7 @@ void WndEntityInfo::OnUnitBought(const KelParams& param) {
     } else {
         return UpdateUI();
     }
-    KelGUI::Event(KelEvent::UnitHangarSelected, {selected});
+    m_pages->Event(KelEvent::UnitHangarSelected, {selected});
     UpdateUI();
 }
 

@@ -59,7 +59,7 @@ private:
     // wnd_entity_info.cpp
     /// A thing of this status is still for sale.
     static bool IsPurchasable(Status status);
-    static bool WeaponModulesOpen();
+    bool WeaponModulesOpen() const;
     void UpdateUI();
     Status StatusOf(const IUIEntity& entity, EntityType type);
     // wnd_entity_info_parameters.cpp

@@ -15,10 +15,9 @@
 #include "game/profile/vehicle_module.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/button_price.h"
 #include "game/ui_layer/widgets/show_if.h"
 
@@ -78,19 +77,19 @@ void WndEntityInfo::OnTrade(IUIEntity& entity, EntityType type, bool isBuy) {
                                          .slotId = slot,
                                          .count = isBuy ? 1 : -1,
                                          .kind = EntityType::WeaponModule};
-        return KelGUI::Event(KelEvent::BuyConsumable, KelParams(press.ToParameters().Values()));
+        return m_pages->Event(KelEvent::BuyConsumable, KelParams(press.ToParameters().Values()));
     }
     case EntityType::UnitModule:
         // The server upgrades modules only on a soldier the player owns.
         if (const auto* module = dynamic_cast<const VehicleModule*>(&entity);
             module && unit && unit->Status() != Status::Unlocked && unit->Status() != Status::Examined)
-            KelGUI::Event(KelEvent::BuyModule, PackEvent(BuyModuleMessage{.module = module->Type()}));
+            m_pages->Event(KelEvent::BuyModule, PackEvent(BuyModuleMessage{.module = module->Type()}));
         return;
-    case EntityType::Unit: return KelGUI::Event(KelEvent::BuyUnit, {entity.ID()});
+    case EntityType::Unit: return m_pages->Event(KelEvent::BuyUnit, {entity.ID()});
     case EntityType::WeaponMain:
     case EntityType::WeaponAdditional:
     case EntityType::WeaponMelee:
-        return KelGUI::Event(KelEvent::BuyCoUnit, PackEvent(BuyCoUnitMessage{.coUnitId = entity.ID(), .isBuy = isBuy}));
+        return m_pages->Event(KelEvent::BuyCoUnit, PackEvent(BuyCoUnitMessage{.coUnitId = entity.ID(), .isBuy = isBuy}));
     default: {
         if (!unit) return;
         // The slider's change counts only for countable items; the store buys or sells one of any other by its status.
@@ -100,7 +99,7 @@ void WndEntityInfo::OnTrade(IUIEntity& entity, EntityType type, bool isBuy) {
                                          .slotId = ui->CurrentSlotID(),
                                          .count = delta,
                                          .kind = entity.EntityType()};
-        return KelGUI::Event(KelEvent::BuyConsumable, KelParams(press.ToParameters().Values()));
+        return m_pages->Event(KelEvent::BuyConsumable, KelParams(press.ToParameters().Values()));
     }
     }
 }
@@ -123,7 +122,7 @@ void WndEntityInfo::OnUpgrade(EntityType type) {
     }
     for (const auto* button : {&m_btnSell, &m_btnUpgrade, &m_btnInstall}) ShowIf(**button, false);
     ShowIf(*m_itemsSharedParent, false);
-    KelGUI::Event(KelEvent::UpgradesMode, {true});
+    m_pages->Event(KelEvent::UpgradesMode, {true});
 }
 
 void WndEntityInfo::OnInstall(IUIEntity& entity, EntityType type) {
@@ -131,12 +130,12 @@ void WndEntityInfo::OnInstall(IUIEntity& entity, EntityType type) {
     case EntityType::Equipment: return;
     case EntityType::WeaponModule:
         if (const IUIEntity* weapon = ui->CurrentWeapon())
-            KelGUI::Event(
+            m_pages->Event(
                 KelEvent::InstallWeaponModule,
                 KelParams(InstallWeaponModuleMessage{.moduleId = entity.ID(), .coUnitId = weapon->ID()}.ToParameters().Values()));
         return;
     case EntityType::Unit: return InstallUnit(entity);
-    default: return KelGUI::Event(KelEvent::InstallCoUnit, {entity.ID()});
+    default: return m_pages->Event(KelEvent::InstallCoUnit, {entity.ID()});
     }
 }
 
@@ -159,9 +158,9 @@ void WndEntityInfo::InstallUnit(const IUIEntity& unit) {
         order.push_back(unit.ID());
         KelDebug::Log(Source::Temp, "Installing unit {0} to first empty slot", unit.ID());
     }
-    KelGUI::Event(KelEvent::UnitsOrderUpdate, {order});
+    m_pages->Event(KelEvent::UnitsOrderUpdate, {order});
     m_mainData->State().installedUnitsOrder = order;
-    KelGUI::Event(KelEvent::UnitHangarSelected, {unit.ID()});
+    m_pages->Event(KelEvent::UnitHangarSelected, {unit.ID()});
 }
 
 void WndEntityInfo::ShowNoSupplies() {

@@ -16,9 +16,9 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/equipment/ammo_packs.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -180,7 +180,7 @@ void ItemAmmoLine::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Index() != kTradeButton || packs == 0) return;
     const BuyConsumableMessage press{
         .unitId = m_coUnitID, .consumableId = m_ammo->ID(), .slotId = SlotID(), .count = packs, .kind = EntityType::Ammunition};
-    KelGUI::Event(KelEvent::BuyConsumable, KelParams(press.ToParameters().Values()));
+    m_pages->Event(KelEvent::BuyConsumable, KelParams(press.ToParameters().Values()));
     m_tools->PlaySound(packs > 0 ? m_soundBuy : m_soundSell);
 }
 

@@ -7,6 +7,7 @@
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/messages/entity_bought_message.h"
+#include "game/contracts/messages/entity_selected_message.h"
 #include "game/contracts/profile/ui_parameter.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/equipment/ammunition_kinds.h"
@@ -57,7 +58,7 @@ void WndAmmunition::Init() {
 void WndAmmunition::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
     switch (e) {
-    case KelEvent::EntitySelected: m_coUnitId = param.Int(); return UpdateUI();
+    case KelEvent::EntitySelected: m_coUnitId = UnpackEvent<EntitySelectedMessage>(param).entityId; return UpdateUI();
     case KelEvent::EntityBought: return OnBought(param);
     default: return;
     }

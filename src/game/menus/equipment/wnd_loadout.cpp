@@ -13,8 +13,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/equipment/loadout_cells.h"
 #include "game/menus/equipment/storage_request.h"
-#include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/tools/entity_kinds.h"
 
 namespace Orv {
@@ -181,11 +180,11 @@ void WndLoadout::OnSetPressed(int set) {
     if (set > owned) return cell.PlayAnimation(KelAnimationEvent::Custom2);
     if (set == owned) {
         cell.PlayAnimation(KelAnimationEvent::Custom5);
-        return KelGUI::Event(KelEvent::BuySlot);
+        return m_pages->Event(KelEvent::BuySlot);
     }
     const std::vector<int>& order = m_mainData->State().installedUnitsOrder;
     if (set < std::ssize(order)) {
-        KelGUI::Event(KelEvent::UnitHangarSelected, {order[set]});
+        m_pages->Event(KelEvent::UnitHangarSelected, {order[set]});
     } else {
         ui->SetCurrentSet(set);
     }
@@ -237,13 +236,13 @@ void WndLoadout::OnEquipmentCell(int slotId) {
         ui->SetCurrentEntityType(EntityType::Unit);
         return m_pages->Layout(BKPage::Storage);
     }
-    KelGUI::Event(KelEvent::EquipmentSlotSelected, {slotId});
+    m_pages->Event(KelEvent::EquipmentSlotSelected, {slotId});
     m_pages->Layout(BKPage::Storage);
 }
 
 void WndLoadout::OnWeaponCell(int slotId) {
     if (slotId == kUnitCell || ui->EmptySetSelected() || !m_currentUnitLocal) return OpenStorageOnUnits();
-    OpenStorageOnWeaponSlot(*ui, *m_mainData, m_mainData->GetSlotTypeBySlotId(slotId));
+    OpenStorageOnWeaponSlot(*ui, *m_pages, *m_mainData, m_mainData->GetSlotTypeBySlotId(slotId));
 }
 
 void WndLoadout::OpenStorageOnUnits() {

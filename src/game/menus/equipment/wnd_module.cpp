@@ -10,9 +10,9 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/profile/vehicle_module.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -61,7 +61,7 @@ void WndModule::KelEventHandler(KelEvent e, const KelParams& param) {
         if (param.Contains<int>()) Show(static_cast<std::size_t>(std::max(0, param.Int())));
         return;
     case KelEvent::ModuleUpgraded:
-        if (sound != kNone) KelGUI::Event(KelEvent::SoundRequestUI, {sound});
+        if (sound != kNone) m_pages->Event(KelEvent::SoundRequestUI, {sound});
         return UpdateUI();
     default: return;
     }
@@ -69,7 +69,7 @@ void WndModule::KelEventHandler(KelEvent e, const KelParams& param) {
 
 void WndModule::OnChildMouseDown(const KelViewEventArgs& e) {
     if (e.Item() == KelItem::Button && m_module)
-        KelGUI::Event(KelEvent::BuyModule, PackEvent(BuyModuleMessage{.module = m_module->Type()}));
+        m_pages->Event(KelEvent::BuyModule, PackEvent(BuyModuleMessage{.module = m_module->Type()}));
 }
 
 void WndModule::UpdateEventHandler(KelUpdateType type) {

@@ -6,9 +6,8 @@
 #include "engine/inject/container.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 
@@ -45,8 +44,8 @@ void WndOurGames::AddCard(int index) {
 void WndOurGames::OnChildClick(const KelViewEventArgs& e) {
     const int index = e.Index();
     if (index < 0 || index >= std::ssize(games)) return;
-    KelGUI::Event(KelEvent::PlayerRequest,
-                  PackEvent(OurGameRequest{.action = PlayerActionRequest::OurGame, .item = games[index].get()}));
+    m_pages->Event(KelEvent::PlayerRequest,
+                   PackEvent(OurGameRequest{.action = PlayerActionRequest::OurGame, .item = games[index].get()}));
     m_pages->Layout(BKPage::Hangar);
 }
 

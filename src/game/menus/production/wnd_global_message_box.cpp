@@ -8,9 +8,9 @@
 #include "game/economy/production/production_details_setup.h"
 #include "game/menus/production/production_picture.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_widget.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -79,8 +79,8 @@ void WndGlobalMessageBox::OnChildClick(const KelViewEventArgs& e) {
     if (e.Index() == kCancel || e.Index() == kClose) HideBox();
 }
 
-void WndGlobalMessageBox::HideBox() {
-    KelGUI::Hide({KelWindow::GlobalMessageBox});
+void WndGlobalMessageBox::HideBox() const {
+    m_pages->Hide({KelWindow::GlobalMessageBox});
 }
 
 }  // namespace Orv

@@ -24,7 +24,7 @@ private:
     void OnSetup(const KelParams& param) override;
     void OnChildClick(const KelViewEventArgs& e) override;
     void Fill();
-    static void HideBox();
+    void HideBox() const;
 
     Handle<BKController> m_center;
     Handle<BKController> m_buttonAccept;

@@ -9,11 +9,10 @@
 #include "game/contracts/social/rate_game_request.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_random.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -59,7 +58,7 @@ void WndRateGame::OnSliderValueChanged(float value) {
 
 void WndRateGame::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
-    KelGUI::Event(KelEvent::PlayerRequest, PackEvent(RateGameBag{.button = e.Index(), .stars = m_starNumber}));
+    m_pages->Event(KelEvent::PlayerRequest, PackEvent(RateGameBag{.button = e.Index(), .stars = m_starNumber}));
     m_pages->Hide({KelWindow::RateGame});
 }
 

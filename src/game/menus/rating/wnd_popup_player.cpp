@@ -20,10 +20,10 @@
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/theme.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/bk_input.h"
 
 namespace Orv {
@@ -147,28 +147,28 @@ void WndPopupPlayer::OnChildClick(const KelViewEventArgs& e) {
     case PopupButton::Quote: return Quote();
     case PopupButton::Info: return m_tools->DataRequest(Pack(StandingsRequest{.key = DataKey::PlayerStat, .playerId = id}));
     case PopupButton::Friend:
-        return KelGUI::Event(KelEvent::PlayerRequest,
-                             PackEvent(PlayerActionMessage{.action = m_playerInfo->IsFriend() ? PlayerActionRequest::RemoveFriend
-                                                                                              : PlayerActionRequest::AddFriend,
-                                                           .id = id}));
+        return m_pages->Event(KelEvent::PlayerRequest,
+                              PackEvent(PlayerActionMessage{.action = m_playerInfo->IsFriend() ? PlayerActionRequest::RemoveFriend
+                                                                                               : PlayerActionRequest::AddFriend,
+                                                            .id = id}));
     case PopupButton::Clan: {
         if (HasOwnClan() && static_cast<int>(OwnRank()) < 3) {
             const bool isMember = m_profile->Clan()->HasMember(id);
-            return KelGUI::Event(
+            return m_pages->Event(
                 KelEvent::PlayerRequest,
                 PackEvent(PlayerActionMessage{
                     .action = isMember ? PlayerActionRequest::RemoveFromClan : PlayerActionRequest::InviteToClan, .id = id}));
         }
-        return KelGUI::Event(
+        return m_pages->Event(
             KelEvent::PlayerRequest,
             PackEvent(PlayerActionMessage{.action = PlayerActionRequest::JoinClanRequest, .id = m_playerInfo->clanID}));
     }
     case PopupButton::BlackList:
-        return KelGUI::Event(KelEvent::PlayerRequest,
-                             PackEvent(PlayerActionMessage{.action = PlayerActionRequest::BlackList, .id = id}));
+        return m_pages->Event(KelEvent::PlayerRequest,
+                              PackEvent(PlayerActionMessage{.action = PlayerActionRequest::BlackList, .id = id}));
     case PopupButton::Ban:
-        return KelGUI::Event(KelEvent::PlayerRequest,
-                             PackEvent(PlayerActionMessage{.action = PlayerActionRequest::Ban, .id = id}));
+        return m_pages->Event(KelEvent::PlayerRequest,
+                              PackEvent(PlayerActionMessage{.action = PlayerActionRequest::Ban, .id = id}));
     }
 }
 
@@ -195,7 +195,7 @@ void WndPopupPlayer::Quote() {
         m_chatItem->AddTween(flash);
     }
     m_world->Get<Window>().SetClipboard(line.Message());
-    KelGUI::Event(KelEvent::ChatQuote, ChatQuote{.name = line.Name(), .message = line.Message()}.ToParams());
+    m_pages->Event(KelEvent::ChatQuote, ChatQuote{.name = line.Name(), .message = line.Message()}.ToParams());
 }
 
 }  // namespace Orv

@@ -19,11 +19,10 @@
 #include "game/menus/rating/popup_player_setup.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_framework/tools/kel_format.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/panel_tabs.h"
 #include "game/ui_layer/widgets/state_visualizer.h"
 
@@ -136,8 +135,8 @@ void WndRating::OnChildClick(const KelViewEventArgs& e) {
         if (e.Index() < 0 || e.Index() >= std::ssize(m_list)) return;
         const Rating& entry = *m_list[e.Index()];
         if (entry.IsMe()) return;
-        return KelGUI::Event(KelEvent::PlayerClicked,
-                             PackEvent(WndPopupPlayerSetup{.type = PopupType::Other, .player = entry.player}));
+        return m_pages->Event(KelEvent::PlayerClicked,
+                              PackEvent(WndPopupPlayerSetup{.type = PopupType::Other, .player = entry.player}));
     }
     case KelItem::Button:
         if (e.Index() == kBackButton) return ButtonBack();

@@ -22,10 +22,9 @@
 #include "game/profile/stat_page_setup.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -249,17 +248,17 @@ void WndStat::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button || !m_content) return;
     const int id = m_content->id;
     switch (e.Index()) {
-    case kLeaderboardButton: return KelGUI::Event(KelEvent::PlatformShowMyLeaderboard);
-    case kAchievementsButton: return KelGUI::Event(KelEvent::PlatformShowMyAchievments);
+    case kLeaderboardButton: return m_pages->Event(KelEvent::PlatformShowMyLeaderboard);
+    case kAchievementsButton: return m_pages->Event(KelEvent::PlatformShowMyAchievments);
     case kFriendButton:
-        return KelGUI::Event(
+        return m_pages->Event(
             KelEvent::PlayerRequest,
             PackEvent(PlayerActionMessage{
                 .action = m_content->isFriend ? PlayerActionRequest::RemoveFriend : PlayerActionRequest::AddFriend, .id = id}));
     case kInviteButton:
-        return KelGUI::Event(KelEvent::PlayerRequest,
-                             PackEvent(PlayerActionMessage{.action = PlayerActionRequest::InviteToClan, .id = id}));
-    case kPostButton: return KelGUI::Event(KelEvent::PlatformScreenshotPost, {KelWindow::Stat});
+        return m_pages->Event(KelEvent::PlayerRequest,
+                              PackEvent(PlayerActionMessage{.action = PlayerActionRequest::InviteToClan, .id = id}));
+    case kPostButton: return m_pages->Event(KelEvent::PlatformScreenshotPost, {KelWindow::Stat});
     case kDismissInvitation:
         m_buttonInvite->View().Enable();
         if (m_invite) m_invite->View().Disable();

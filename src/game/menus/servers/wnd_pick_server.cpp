@@ -6,7 +6,6 @@
 #include "game/server_link/http/i_server_list.h"
 #include "game/server_link/http/server_choice_messages.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
@@ -115,11 +114,11 @@ void WndPickServer::OnChildClick(const KelViewEventArgs& e) {
 
 void WndPickServer::Confirm() {
     const int index = m_picked->View().index;
-    if (!m_pickRegion) return KelGUI::Event(KelEvent::TamricServerPicked, PackEvent(ServerPickedMessage{.index = index}));
+    if (!m_pickRegion) return m_pages->Event(KelEvent::TamricServerPicked, PackEvent(ServerPickedMessage{.index = index}));
     m_serverList->StopPingRegions();
     const auto regions = m_serverList->PhotonAvailableRegions();
     if (const Region* region = regions.Find(m_items.Keys()[index]))
-        KelGUI::Event(KelEvent::PhotonServerPicked, PackEvent(PhotonServerPickedMessage{.region = *region}));
+        m_pages->Event(KelEvent::PhotonServerPicked, PackEvent(PhotonServerPickedMessage{.region = *region}));
 }
 
 }  // namespace Orv

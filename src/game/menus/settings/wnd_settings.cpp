@@ -6,9 +6,8 @@
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/panel_tabs.h"
 #include "game/ui_layer/windows/wnd_message_box.h"
 
@@ -42,7 +41,7 @@ void WndSettings::Init() {
     ChangePanel(0);
     for (const auto& panel : m_panels) panel->Setup({*m_options});
     // A trigger that is held as the window opens would stay down.
-    KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Fire1, .mode = ButtonMode::Up}));
+    m_pages->Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Fire1, .mode = ButtonMode::Up}));
     m_tools->PlaySound(sound);
 }
 
@@ -81,12 +80,12 @@ void WndSettings::KelEventHandler(KelEvent e, const KelParams& param) {
 }
 
 void WndSettings::OnChildClick(const KelViewEventArgs& e) {
-    if (e.Index() == kLayoutEditorButton) KelGUI::Event(KelEvent::ShowCustomization, {true});
+    if (e.Index() == kLayoutEditorButton) m_pages->Event(KelEvent::ShowCustomization, {true});
     if (e.Item() == KelItem::Tab) ChangePanel(e.Index());
     if (e.Item() != KelItem::Button) return;
     if (e.Index() == kQuitButton) Quit();
     if (e.Index() == kAcceptButton) {
-        KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::OptionsAccept}));
+        m_pages->Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::OptionsAccept}));
         m_pages->NavigateBack();
     }
 }
@@ -94,7 +93,7 @@ void WndSettings::OnChildClick(const KelViewEventArgs& e) {
 void WndSettings::Quit() const {
     if (!m_pages->IsBattle()) return WndMessageBox::MB_QuitTheGame();
     if (m_profile->BattleTutorialCompleted()) return WndMessageBox::MB_QuitToHangar();
-    KelGUI::Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::SkipTutor, .mode = ButtonMode::Down}));
+    m_pages->Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::SkipTutor, .mode = ButtonMode::Down}));
 }
 
 }  // namespace Orv

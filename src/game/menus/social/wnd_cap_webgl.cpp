@@ -5,18 +5,17 @@
 #include "game/contracts/ui_layer/layout_request_event.h"
 #include "game/server_link/http/i_web_page_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 
 void WndCapWebGL::OnChildClick(const KelViewEventArgs& e) {
     if (e.Index() == kAccountButton)
-        KelGUI::Event(KelEvent::LayoutRequest,
-                      PackEvent(LayoutRequestEvent{.page = BKPage::SocialCapWebGL, .isImmediate = true}));
+        m_pages->Event(KelEvent::LayoutRequest,
+                       PackEvent(LayoutRequestEvent{.page = BKPage::SocialCapWebGL, .isImmediate = true}));
     if (e.Index() == kStoresButton)
-        KelGUI::Event(KelEvent::LayoutRequest,
-                      PackEvent(LayoutRequestEvent{.page = BKPage::SelectPlatformCapWebGL, .isImmediate = true}));
+        m_pages->Event(KelEvent::LayoutRequest,
+                       PackEvent(LayoutRequestEvent{.page = BKPage::SelectPlatformCapWebGL, .isImmediate = true}));
 }
 
 void WndSelectPlatformCapWebGL::Describe(Fields& fields) {

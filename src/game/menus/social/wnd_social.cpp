@@ -15,10 +15,9 @@
 #include "game/hud/teams/literal_text.h"
 #include "game/server_link/http/manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -206,14 +205,14 @@ void WndSocial::OnChildClick(const KelViewEventArgs& e) {
         return;
     }
     if (index == kRewardButton)
-        return KelGUI::Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::SocialAward}));
+        return m_pages->Event(KelEvent::Button, PackEvent(ScreenKeyMessage{.key = ButtonKey::SocialAward}));
     if (index == kBackButton) return m_pages->NavigateBack();
     // An index that names no line is ignored.
     const auto platform = PlatformAt(index);
     if (!platform) return;
     const bool link = std::ranges::count(m_linked, *platform) == 0;
-    KelGUI::Event(KelEvent::Button,
-                  PackEvent(SocialButtonMessage{.key = ButtonKey::SocialLogin, .platform = *platform, .isOn = link}));
+    m_pages->Event(KelEvent::Button,
+                   PackEvent(SocialButtonMessage{.key = ButtonKey::SocialLogin, .platform = *platform, .isOn = link}));
 }
 
 void WndSocialCapWebGL::Describe(Fields& fields) {

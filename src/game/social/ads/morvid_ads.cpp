@@ -48,7 +48,7 @@ void MorvidAds::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::Cheat) return;
     const auto cheat = Unpack<CheatMessage>(parameters);
     if (cheat.cheat != Cheat::Ads) return;
-    const std::string& command = cheat.text;
+    const std::string command = cheat.text.value_or("");
     if (command == "empty" || command == "full") return SetHasVideos(command == "full");
     for (const auto& [name, result] : kForcedResults) {
         if (name == command) return Force(result);

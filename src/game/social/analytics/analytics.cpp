@@ -222,43 +222,31 @@ void Analytics::OnMatchMakerOpened() {
     }
 }
 
-namespace {
-
-/// The first record of type `T` that a universal event carries; null when it has none.
-template <class T>
-const T* Record(const EventInfo_U& info) {
-    for (const Value& value : info.objects) {
-        if (const T* record = value.Find<T>()) return record;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void Analytics::OnUniversalEvent(const EventInfo_U& info) {
-    const auto kind = AnalyticEventOf(info);
+    const auto kind = ShapedFromPayload<AnalyticKind>(info);
     if (!m_appMetrica || !kind) return;
-    const AppmetricaEvent event = *kind;
+    const AppmetricaEvent event = kind->kind;
     switch (event) {
     case AppmetricaEvent::Buy:
     case AppmetricaEvent::Boost:
-        if (const auto* purchase = Record<ModulePurchase>(info)) return ReportModule(event, *purchase);
-        if (const auto* trade = Record<ConsumablesTrade>(info); trade && event == AppmetricaEvent::Buy) ReportTrade(*trade);
+        if (const auto module = ShapedFromPayload<ModulePurchaseReport>(info)) return ReportModule(event, module->purchase);
+        if (const auto trade = ShapedFromPayload<ConsumablesTradeReport>(info); trade && event == AppmetricaEvent::Buy)
+            ReportTrade(trade->trade);
         return;
     case AppmetricaEvent::BoostReq:
-        if (const auto boost = BoostRequestReport::FromInfo(info); boost && boost->itemType == StoreItemType::Module)
+        if (const auto boost = ShapedFromPayload<BoostRequestReport>(info); boost && boost->itemType == StoreItemType::Module)
             boostCurrency = boost->price;
         return;
     case AppmetricaEvent::SellVehReq:
-        if (const auto sale = SaleRequestReport::FromInfo(info)) sellVehicleCurrency = sale->price;
+        if (const auto sale = ShapedFromPayload<SaleRequestReport>(info)) sellVehicleCurrency = sale->price;
         return;
     case AppmetricaEvent::ConsumableAutoBuy:
-        if (const auto refill = AutoBuyReport::FromInfo(info))
+        if (const auto refill = ShapedFromPayload<AutoBuyReport>(info))
             m_appMetrica->ReportEvent(AppmetricaEvent::Buy, EnumName(AppmetricaBuyType::Equipment), "AutoBuy", Level(),
                                       Price(refill->cost.Amount()));
         return;
     case AppmetricaEvent::ConsumableUse:
-        if (const auto use = ConsumableUseReport::FromInfo(info))
+        if (const auto use = ShapedFromPayload<ConsumableUseReport>(info))
             m_appMetrica->ReportEvent(AppmetricaEvent::ConsumableUse, use->unitName,
                                       fmt::format("{} {}", use->consumableId, use->consumableName));
         return;

@@ -137,7 +137,7 @@ void SoldierCameraBehaviour::OnHit() {
 }
 
 void SoldierCameraBehaviour::OnUnitKilled(const EventInfo& info) {
-    const ShellHitInfo* hit = ShellHitOf(info);
+    const auto hit = ShellHitOf(info);
     if (!hit || !m_currentTarget || hit->victimId != m_currentTarget->PlayerID() || CurrentState() == State::WinnersLook) return;
     IUnitBehaviour* killer = hit->attackerId == hit->victimId ? nullptr : m_battleController->GetUnitByPlayerID(hit->attackerId);
     if (!killer) return RequestUnitSelection();

@@ -118,7 +118,7 @@ void SoldierController::ConsumableUse(int consumableId) {
     const ConsumableUseReport use{.unitName = UnitBattle() ? UnitBattle()->Name() : Name(),
                                   .consumableId = consumableId,
                                   .consumableName = consumable->Name()};
-    Dispatcher::Send(EventId::UniversalAnalyticEvent, use.ToInfo());
+    Dispatcher::Send(EventId::UniversalAnalyticEvent, use);
     consumable->Use(*m_battleController, m_buffDispatcher, m_currentConsumableViewId);
 }
 

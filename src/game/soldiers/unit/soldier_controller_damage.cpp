@@ -2,6 +2,7 @@
 #include "game/combat/hits/i_damage_processor.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_dispatcher.h"
+#include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
 #include "game/combat/throwables/throwable_hit.h"
 #include "game/combat/throwables/throwable_hit_dispatcher.h"
@@ -44,11 +45,11 @@ void SoldierController::OnThrowableHit(const ThrowableHit& blast) {
                            .damage = blast.damage,
                            .shellType = ShellTypeOfThrowable(blast.type),
                            .lastHitPosition = Owner().InverseTransformPoint(blast.position)};
-    OnUnitGotHit(EventInfo_U{Box(hit)});
+    OnUnitGotHit(ToPayload(ShellHitEvent{.hit = hit}));
 }
 
 void SoldierController::OnUnitGotHit(const EventInfo& info) {
-    const ShellHitInfo* hit = ShellHitOf(info);
+    const auto hit = ShellHitOf(info);
     if (!hit || hit->victimId != PlayerID() || m_isDead || !IsEnabled()) return;
     // The clients leave a decided battle one after another, so a late kill would reach only some of them.
     if (m_mainData->State().battleEnded) return;
@@ -58,18 +59,20 @@ void SoldierController::OnUnitGotHit(const EventInfo& info) {
     ShellHitInfo taken = *hit;
     taken.damage = ToInt(Processed(dealt - absorbed, &IDamageProcessor::BeforeDamageTaken));
     taken.lastHitPosition = Owner().TransformPoint(hit->lastHitPosition);
-    Dispatcher::Send(EventId::UnitTakesDamage, EventInfo_U{Box(taken), false, std::vector<int>()}, EventTargetType::ToAll);
+    Dispatcher::Send(EventId::UnitTakesDamage,
+                     ShellHitEvent{.hit = taken, .soldierFlag = false, .soldierList = std::vector<int>()},
+                     EventTargetType::ToAll);
 }
 
 void SoldierController::OnDamageEvent(const EventInfo& info) {
-    if (const ShellHitInfo* hit = ShellHitOf(info)) OnUnitTakesDamage(*hit);
+    if (const auto hit = ShellHitOf(info)) OnUnitTakesDamage(*hit);
 }
 
 void SoldierController::OnUnitTakesDamage(const ShellHitInfo& hit) {
     if (hit.attackerId < 0 || hit.victimId != PlayerID()) return;
     m_hpSystem->ChangeHealth(hit.damage, hit.attackerId, false);
     if (OwnsView() && !m_isDead && m_hpSystem->HitPoints() < 1) {
-        Dispatcher::Send(EventId::UnitKilled, EventInfo_U{Box(hit)}, EventTargetType::ToAll);
+        Dispatcher::Send(EventId::UnitKilled, ShellHitEvent{.hit = hit}, EventTargetType::ToAll);
     }
 }
 

@@ -191,8 +191,6 @@ SettingsTable Options::Elements() const {
     SettingsTable table = AllLines();
     if (m_pages->IsBattle()) table[SettingsTabs::Main].Erase(GameSettingsParameter::Social);
     if (m_ui->IsSteam()) table[SettingsTabs::Main].Erase(GameSettingsParameter::Notifications);
-    // The floating stick is the touch screen's own.
-    if (!m_input->IsMobile()) table[SettingsTabs::Controls].Erase(GameSettingsParameter::JoystickMode);
     return table;
 }
 

@@ -47,7 +47,6 @@ void PageManager::NavigateBackHangar() {
     case BKPage::WeaponModules:
         ui->SetCurrentEntityType(EntityType::WeaponMain);
         return std::exchange(m_statics->isWeaponModulesFromHangar, false) ? Layout(BKPage::Hangar) : ReturnToStorage();
-    case BKPage::MatchMaker: return Layout(m_beforeSearch == BKPage::GameMode ? BKPage::GameMode : BKPage::Hangar);
     case BKPage::Ammo: return m_statics->isAmmunitionFromHangar ? Layout(BKPage::Hangar) : ReturnToStorage();
     case BKPage::Storage:
         if (ui->CurrentEntityType() == EntityType::UnitModule) {

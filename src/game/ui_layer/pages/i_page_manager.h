@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "game/contracts/ui_layer/kel_window.h"
 #include "game/contracts/ui_layer/page.h"
+#include "game/ui_framework/core/kel_event.h"
 #include "game/ui_framework/core/kel_params.h"
 #include "game/ui_framework/core/kel_window_stack.h"
 
@@ -11,7 +12,8 @@ namespace Orv {
 class KelController;
 struct KelResolutionParams;
 
-/// The game's pages as the screens see them: which one is up, what the game offers, and the way to another page or back.
+/// The game's pages as the screens see them: which one is up, what the game offers, the way to another page or back, and the
+/// UI events that the windows tell each other.
 class IPageManager : public virtual Object {
 public:
     /// From the load of a battle map until the next hangar.
@@ -27,6 +29,8 @@ public:
     virtual void Layout(BKPage page, const KelParams& param = {}) = 0;
     /// What every back button does.
     virtual void NavigateBack() = 0;
+    /// Tells the windows and the UI's services: at once, or after `delay` seconds of game time.
+    virtual void Event(KelEvent e, const KelParams& param = KelParams::Empty(), float delay = 0) = 0;
     /// The players' table that Tab opened in battle shows only while the key is held.
     virtual void ReleasePlayersTable() = 0;
 

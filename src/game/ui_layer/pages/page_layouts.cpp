@@ -120,7 +120,6 @@ void PageManager::SetPage(const KelParams& request) {
         break;
     case BKPage::Social: Hide(Mail); break;
     case BKPage::Storage: m_beforeStorage = previous; break;
-    case BKPage::MatchMaker: m_beforeSearch = previous; break;
     case BKPage::CapWebGL:
         if (WindowExists(CapWebGL)) return;
         break;

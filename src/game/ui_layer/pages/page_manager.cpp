@@ -15,6 +15,7 @@
 #include "game/contracts/messages/level_loaded_message.h"
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/pre_loading_message.h"
+#include "game/contracts/messages/screen_notices.h"
 #include "game/contracts/messages/social_button_message.h"
 #include "game/contracts/messages/unit_battle_created_message.h"
 #include "game/contracts/messages/unit_battle_destroyed_message.h"
@@ -137,7 +138,7 @@ void PageManager::OnResolutionChange(const KelResolutionParams& param) {
 void PageManager::KelEventHandler(KelEvent e, const KelParams& param) {
     switch (e) {
     case KelEvent::ResolutionChanged: return KelManager::KelEventHandler(e, param);
-    case KelEvent::VersionMatches: m_versionMatches = param.Bool(); return;
+    case KelEvent::VersionMatches: m_versionMatches = UnpackEvent<VersionMatchesMessage>(param).matches; return;
     case KelEvent::PreLoading: m_bundlesLoaded |= UnpackEvent<PreLoadingMessage>(param).isDone.value_or(false); return;
     case KelEvent::LoadMapResponse: return Layout(BKPage::BattleLoader, param);
     case KelEvent::ChangingHangarMap: m_isHangarMapChanging = true; return Event(KelEvent::LockUI, {true});
@@ -158,9 +159,9 @@ void PageManager::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::Button: return OnKey(param);
     case KelEvent::MessageBox: return AskMessageBox(param);
     case KelEvent::MessageBoxResult: return OnMessageBoxResult(param);
-    case KelEvent::LockUI: return param.Bool() ? Open(KelWindow::Locker) : Hide(KelWindow::Locker);
+    case KelEvent::LockUI: return UnpackEvent<LockUIMessage>(param).isLocked ? Open(KelWindow::Locker) : Hide(KelWindow::Locker);
     case KelEvent::LanguageChanged: return LocalizeWindows();
-    case KelEvent::EastLanguage: return SwitchFont(param.Bool());
+    case KelEvent::EastLanguage: return SwitchFont(UnpackEvent<EastLanguageMessage>(param).isEastern);
 
     case KelEvent::UnitBattleDestroyed: return OnUnitDestroyed(UnpackEvent<UnitBattleDestroyedMessage>(param).unit);
     case KelEvent::UnitBattleCreated:
@@ -247,8 +248,8 @@ void PageManager::OnKey(const KelParams& param) {
     if (m_isBattle && !m_isEndBattle && (m_isBattleUIInited || IsTutorial())) {
         BattleInput(key);
     } else if (key == ButtonKey::Esc) {
-        // One step back, as the window's own way back goes; only where there is nowhere to go does it ask to quit.
-        if (!BKGUEInput::AnswersEsc()) NavigateBack();
+        // A control of the screen that answers Esc takes it alone, so that one press never also asks to quit.
+        if (!BKGUEInput::AnswersEsc()) WndMessageBox::MB_QuitTheGame();
         return;
     }
     if (key == ButtonKey::Settings) Layout(BKPage::Settings);

@@ -45,6 +45,9 @@ public:
     bool IsOffered(KelWindow window) const override { return IsBuilt(window); }
     void Layout(BKPage page, const KelParams& param = {}) override;
     void NavigateBack() override;
+    void Event(KelEvent e, const KelParams& param = KelParams::Empty(), float delay = 0) override {
+        KelManager::Event(e, param, delay);
+    }
     void ReleasePlayersTable() override;
     bool WindowExists(KelWindow window) const override { return KelManager::WindowExists(window); }
     void Hide(const KelWindows& windows) override { KelManager::Hide(windows); }
@@ -146,7 +149,6 @@ private:
 
     BKPage m_page = BKPage::Hangar;
     BKPage m_beforeStorage = BKPage::None;
-    BKPage m_beforeSearch = BKPage::Hangar;  ///< A search called off goes back there: the choice of mode, or the hangar.
     MapType m_previousMapType{};
     bool m_bundlesLoaded = false;
     bool m_versionMatches = false;

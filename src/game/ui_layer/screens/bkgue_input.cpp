@@ -145,8 +145,7 @@ void BKGUEInput::JoyInputHangar(ButtonKey key) {
             CheckForHotkey(key);
         }
     } else if (key == ButtonKey::Esc) {
-        // A way back answers Esc as it answers the gamepad's back button.
-        if (!CheckForHotkey(key)) CheckForHotkey(ButtonKey::UIAction);
+        CheckForHotkey(key);
     }
 }
 
@@ -193,7 +192,7 @@ void BKGUEInput::PressObviousButton() {
 
 bool BKGUEInput::AnswersEsc() {
     const BKGUEInput* self = Instance();
-    return self && (self->NewestWith(ButtonKey::Esc) || self->NewestWith(ButtonKey::UIAction));
+    return self && self->NewestWith(ButtonKey::Esc);
 }
 
 bool BKGUEInput::CheckForHotkey(ButtonKey key) {

@@ -41,7 +41,7 @@ public:
     void ProceedWindow(const KelController& window);
     /// Clicks the newest live control that lists the key, and tells whether there was one.
     bool CheckForHotkey(ButtonKey key);
-    /// Whether a shown control takes Esc as its own: a box's answer, or a window's way back.
+    /// Whether a shown control takes Esc as its own hot key, such as a box's answer.
     static bool AnswersEsc();
     void Clear();
 

@@ -8,7 +8,7 @@
 #include "game/contracts/ui_layer/setting_change.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/settings/control_setups.h"
 
 namespace Orv {
@@ -120,16 +120,16 @@ void PanelSettings::FillPicker(const SettingsLine& line, int selected, std::vect
 
 void PanelSettings::Button(GameSettingsParameter type) {
     if (type == GameSettingsParameter::Server)
-        return KelGUI::Event(KelEvent::LayoutRequest,
-                             LayoutEventOf(LayoutRequestEvent{.window = KelWindow::PickServer, .isImmediate = true},
-                                           PickServerSetup{.pickRegion = true}));
+        return m_pages->Event(KelEvent::LayoutRequest,
+                              LayoutEventOf(LayoutRequestEvent{.window = KelWindow::PickServer, .isImmediate = true},
+                                            PickServerSetup{.pickRegion = true}));
     if (type == GameSettingsParameter::Social) return m_pages->Layout(BKPage::Social);
     Raise(type);
 }
 
 void PanelSettings::Raise(GameSettingsParameter type, const Value& value) const {
     const SettingChange change{.tab = static_cast<SettingsTabs>(View().index), .setting = type, .value = value};
-    KelGUI::Event(KelEvent::SettingsChanged, KelParams(change.ToParameters().Values()));
+    m_pages->Event(KelEvent::SettingsChanged, KelParams(change.ToParameters().Values()));
 }
 
 }  // namespace Orv

@@ -3,7 +3,7 @@
 #include "engine/assets/fields.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/setting_change.h"
-#include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Orv {
 namespace {
@@ -29,7 +29,7 @@ void PanelSettingsControls::OnChildSelect(const KelViewEventArgs& e, bool select
     if (!selected || e.Item() != KelItem::Button || (e.Index() != kSimpleModeButton && e.Index() != kFullModeButton)) return;
     const SettingChange change{
         .tab = SettingsTabs::Controls, .setting = Name::ControlsSimpleMode, .value = e.Index() == kSimpleModeButton};
-    KelGUI::Event(KelEvent::SettingsChanged, KelParams(change.ToParameters().Values()));
+    m_pages->Event(KelEvent::SettingsChanged, KelParams(change.ToParameters().Values()));
 }
 
 void PanelSettingsControls::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {

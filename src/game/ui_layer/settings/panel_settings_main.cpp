@@ -5,10 +5,9 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/setting_change.h"
-#include "game/ui_framework/core/kel_gui.h"
-#include "game/ui_layer/pages/bkgue_manager.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/settings/control_setups.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -19,7 +18,7 @@ constexpr int kAllNotifications = 2;
 
 void PanelSettingsMain::Input(GameSettingsParameter type, const std::string& text) {
     const SettingChange change{.tab = SettingsTabs::Main, .setting = type, .value = text};
-    KelGUI::Event(KelEvent::SettingsChanged, KelParams(change.ToParameters().Values()));
+    m_pages->Event(KelEvent::SettingsChanged, KelParams(change.ToParameters().Values()));
 }
 
 void PanelSettingsMain::FillData(bool) {

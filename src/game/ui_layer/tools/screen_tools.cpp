@@ -9,6 +9,7 @@
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/messages/level_loaded_message.h"
 #include "game/contracts/messages/page_message.h"
+#include "game/contracts/messages/screen_notices.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -171,7 +172,7 @@ void ScreenTools::KelEventHandler(KelEvent e, const KelParams& param) {
         }
         break;
     case KelEvent::EnableCursor:
-        if (!m_pages->IsBattle() || !NeedsCursor()) EnableCursor(param.Bool());
+        if (!m_pages->IsBattle() || !NeedsCursor()) EnableCursor(UnpackEvent<EnableCursorMessage>(param).isEnabled);
         break;
     case KelEvent::LevelLoaded:
         if (const auto* map = UnpackEvent<LevelLoadedMessage>(param).map) LevelLoaded(*map);

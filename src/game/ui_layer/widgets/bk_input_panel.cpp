@@ -17,9 +17,9 @@
 #include "game/social/chat/chat_line_request.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_event_fields.h"
-#include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_debug.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/pages/i_page_manager.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 #include "game/ui_layer/widgets/outgoing_chat_event.h"
 #include "game/ui_layer/widgets/smile_group_setup.h"
 
@@ -110,9 +110,9 @@ void BKInputPanel::OnChildClick(const KelViewEventArgs& e) {
     KelDebug::Log(KelDebug::Source::Temp, "click {0}", e.Index());
     if (e.Index() == kSendButton && !m_windowSends) OutgoingMessage(Field().Content());
     if (e.Index() == kSmileButton && m_buttonSmile && m_buttonSmile->View().IsEnabled()) {
-        KelGUI::Event(KelEvent::LayoutRequest,
-                      LayoutEventOf(LayoutRequestEvent{.window = KelWindow::SmileGroup, .isImmediate = true},
-                                    SmileGroupSetup{.tab = m_currentTab, .dataKey = m_dataKey, .opener = m_window}));
+        m_pages->Event(KelEvent::LayoutRequest,
+                       LayoutEventOf(LayoutRequestEvent{.window = KelWindow::SmileGroup, .isImmediate = true},
+                                     SmileGroupSetup{.tab = m_currentTab, .dataKey = m_dataKey, .opener = m_window}));
     }
 }
 
@@ -121,10 +121,10 @@ void BKInputPanel::OutgoingMessage(std::string text) {
         return KelDebug::Log(KelDebug::Source::Temp, "EMPTY MESSAGE OR DUPLICATE IGNORED");
     const bool isBattle = m_window == KelWindow::BattleChat;
     if (!isBattle && m_currentPanel && !m_currentPanel->ErrorMessage().empty()) {
-        return KelGUI::Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
-                                                                               .title = "UI_MB_Chat_Title",
-                                                                               .text = m_currentPanel->ErrorMessage(),
-                                                                               .accept = "UI_OK"}));
+        return m_pages->Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,
+                                                                                .title = "UI_MB_Chat_Title",
+                                                                                .text = m_currentPanel->ErrorMessage(),
+                                                                                .accept = "UI_OK"}));
     }
     m_tools->PlaySound(sound);
     Field().SetContent("");
@@ -136,7 +136,7 @@ void BKInputPanel::OutgoingMessage(std::string text) {
         m_input->Event(Message::DataRequest, Pack(BattleChatRequest{.text = text}));
         m_input->Event(Message::ChatMessage, Pack(BattleChatVoiceCue{.key = ButtonKey::BattleChat}));
     } else {
-        KelGUI::Event(KelEvent::OutgoingChatMessage, PackEvent(OutgoingChatEvent{.from = m_window}));
+        m_pages->Event(KelEvent::OutgoingChatMessage, PackEvent(OutgoingChatEvent{.from = m_window}));
         m_tools->DataRequest(Pack(ChatLineRequest{.key = m_dataKey, .tab = m_currentTab, .text = text}));
     }
     m_lastSended = std::move(text);

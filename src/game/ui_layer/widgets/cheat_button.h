@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/contracts/messages/cheat_message.h"
 #include "game/foundation/bus/mono_sender_base.h"
-#include "game/foundation/i_console.h"
 
 namespace Orv {
 
@@ -12,7 +12,7 @@ class CheatButton final : public MonoSenderBase {
 public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
-    void Click() { Event(m_messageOnUse, {m_cheat, m_value}); }
+    void Click() { Event(m_messageOnUse, Pack(CheatMessage{.cheat = m_cheat, .number = m_value})); }
 
 private:
     void OnFirstFrame() override;

@@ -1,6 +1,7 @@
 #include "game/ui_layer/windows/wnd_background.h"
 
 #include "game/contracts/messages/preview_message.h"
+#include "game/contracts/messages/tank_tree_preview_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -33,7 +34,8 @@ void WndBackground::KelEventHandler(KelEvent e, const KelParams& param) {
     using enum KelAnimationEvent;
     BKController::KelEventHandler(e, param);
     if (e == KelEvent::Preview) View().PlayAnimation(UnpackEvent<PreviewMessage>(param).isPreviewing ? Custom1 : Custom2);
-    if (e == KelEvent::TankTreePreview) View().PlayAnimation(param.Bool() ? Custom4 : Custom5);
+    if (e == KelEvent::TankTreePreview)
+        View().PlayAnimation(UnpackEvent<TankTreePreviewMessage>(param).isPreviewing ? Custom4 : Custom5);
 }
 
 }  // namespace Orv

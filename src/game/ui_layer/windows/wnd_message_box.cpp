@@ -14,7 +14,7 @@
 #include "game/ui_framework/tools/kel_debug.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/screens/bkgue_input.h"
-#include "game/ui_layer/tools/bkgue_tools.h"
+#include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
 namespace {
@@ -165,7 +165,7 @@ void WndMessageBox::OnChildClick(const KelViewEventArgs& e) {
     if (e.IsFrom(m_accept)) {
         Accept();
     } else if (e.IsFrom(m_cancel) && m_type != LeavePlatoon) {
-        KelGUI::Event(KelEvent::MessageBoxResult, KelParams(MessageBoxAnswer{.type = m_type}.ToParameters().Values()));
+        m_pages->Event(KelEvent::MessageBoxResult, KelParams(MessageBoxAnswer{.type = m_type}.ToParameters().Values()));
     } else if (e.IsFrom(m_close)) {
         m_pages->Hide(KelWindow::MessageBox);
     }
@@ -185,7 +185,7 @@ void WndMessageBox::Accept() {
     }
     if (m_type == ServerSelect)
         m_options->Event(Message::SettingsChanged, SettingAnnouncement{.setting = GameSettingsParameter::Server}.ToParameters());
-    KelGUI::Event(KelEvent::MessageBoxResult, KelParams(answer.ToParameters().Values()));
+    m_pages->Event(KelEvent::MessageBoxResult, KelParams(answer.ToParameters().Values()));
 }
 
 }  // namespace Orv
