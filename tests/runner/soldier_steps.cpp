@@ -194,84 +194,6 @@ void Lay(Playthrough& play, const Arguments& arguments) {
     play.RunFrames(2);
 }
 
-/// Plays on until a condition holds, waiting for what the bots do. Each player is kept at two lives at least meanwhile, so
-/// that neither side runs out of them and ends the battle first.
-bool PlayOnUntil(Playthrough& play, const std::function<bool()>& condition, float seconds) {
-    constexpr int kLeastLives = 2;
-    return play.RunUntil(
-        [&] {
-            for (const SharedPlayer& player : play.Get<IPlayerListInfo>().PlayersData()) {
-                if (player->GetStatisticItem(StatisticParameter::RespawnsCount) < kLeastLives)
-                    player->ChangeStatisticItem(StatisticParameter::RespawnsCount, kLeastLives, true);
-            }
-            return condition();
-        },
-        seconds);
-}
-
-/// Plays on until a bot has laid a device by its conditions, and looks at it.
-void ExpectBotDevice(Playthrough& play, const Arguments&) {
-    constexpr int kFirstBotId = 900;
-    constexpr float kPatience = 180;  ///< Seconds of battle.
-    const auto laid = [&]() -> PlaceableConsumable* {
-        for (const auto& device : play.Game().GetWorld().FindComponents<PlaceableConsumable>()) {
-            if (device->Emplaced() && device->SourcePlayerId() >= kFirstBotId) return device.Get();
-        }
-        return nullptr;
-    };
-    // The device may go off or run out while the player comes back: then the bots lay another.
-    constexpr int kTries = 5;
-    for (int attempt = 0; attempt == 0 || (attempt < kTries && !laid()); ++attempt) {
-        Autopilot autopilot(play);
-        Require(PlayOnUntil(play, [&] { return laid() != nullptr; }, kPatience), "no bot lays a device");
-        // The bots may have shot the player while they played; the steps that follow need him in the battle.
-        Require(RejoinBattle(play), "the player has no soldier left");
-        autopilot.Rest();
-    }
-    Require(laid() != nullptr, "no device that a bot laid stays while the player comes back");
-    const Vec3 at = laid()->Position();
-    PlaceOwnSoldier(play, at + Vec3(0, 0, -2.5f), 0);
-    play.RunFrames(2);
-}
-
-/// A bot that has laid a device dies, and once it has respawned lays another by its conditions. Whether they hold in a
-/// bot's new life is the battle's to say, so the step takes every bot with a device laid, and any other that lays one and
-/// falls in the fight meanwhile counts as well.
-void ExpectBotDeviceAfterRespawn(Playthrough& play, const Arguments&) {
-    constexpr int kFirstBotId = 900;
-    constexpr float kPatience = 240;  ///< Seconds of battle.
-    World& world = play.Game().GetWorld();
-    const auto bodyOf = [&](int playerId) -> SoldierController* {
-        for (const auto& soldier : world.FindComponents<SoldierController>()) {
-            if (soldier->PlayerID() == playerId && !soldier->IsDead()) return soldier.Get();
-        }
-        return nullptr;
-    };
-    std::set<int> seen;                               ///< The devices looked at, by battle id.
-    std::map<int, Handle<SoldierController>> layers;  ///< By player id, the body in which each bot last laid a device.
-    // Notes the devices laid since the last look: true when one is a bot's that laid another in a life before this one.
-    const auto laysInANewLife = [&] {
-        for (const auto& device : world.FindComponents<PlaceableConsumable>()) {
-            const int bot = device->SourcePlayerId();
-            if (!device->Emplaced() || bot < kFirstBotId || !seen.insert(device->BattleID()).second) continue;
-            const auto layer = layers.find(bot);
-            if (layer != layers.end() && (!layer->second || layer->second->IsDead())) return true;
-            if (SoldierController* body = bodyOf(bot)) layers.insert_or_assign(bot, body);
-        }
-        return false;
-    };
-    const int me = OwnSoldier(play).PlayerID();
-    Autopilot autopilot(play);
-    // The device seen before may have gone off or run out, or its bot may have fallen, while the player came back.
-    Require(PlayOnUntil(play, [&] { return laysInANewLife() || !layers.empty(); }, kPatience), "no living bot has a device laid");
-    for (const auto& [id, body] : layers) {
-        if (body && !body->IsDead()) body->HPSystem()->ChangeHealth(-body->HPSystem()->HitPoints(), me, true);
-    }
-    Require(PlayOnUntil(play, laysInANewLife, kPatience), "no bot lays anything after it respawns");
-    Require(RejoinBattle(play), "the player has no soldier left");
-    autopilot.Rest();
-}
-
 /// The share of a hit that a soldier's shield or armour takes: a bot just back in the battle takes none for a while.
 float Absorption(SoldierController& soldier) {
     const Clamper* share = soldier.Settings().Find(Setting::DefaultDamageAbsorption);
@@ -399,9 +321,7 @@ Steps SoldierSteps() {
         {"expect buffs", ExpectBuffs},
         {"lay", Lay},
         {"carry", CarryStep},
-        {"expect bot device", ExpectBotDevice},
         {"send enemy bot onto my device", SendEnemyBotOntoMyDevice},
-        {"expect bot device after respawn", ExpectBotDeviceAfterRespawn},
     };
 }
 

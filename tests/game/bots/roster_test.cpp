@@ -132,9 +132,9 @@ struct OneBot : Testing::GameTest {
     void SetUp() override {
         options.rebind = [this](Container& services) { services.Bind<IDevelopmentData>().ToInstance(build); };
         Play("enter battle");
-        World& world = World::Current();
-        for (const auto& mind : world.FindComponents<DecisionMaker>()) mind->SetEnabled(false);
-        bot = world.FindComponents<SoldierBotController>().at(0);
+        world = &World::Current();
+        for (const auto& mind : world->FindComponents<DecisionMaker>()) mind->SetEnabled(false);
+        bot = world->FindComponents<SoldierBotController>().at(0);
     }
 
     template <class Node>
@@ -160,8 +160,18 @@ struct OneBot : Testing::GameTest {
     }
 
     FakeBuild build;
+    World* world = nullptr;
     Handle<SoldierBotController> bot;
 };
+
+TEST_F(OneBot, BotsTakeNoDevicesIntoTheBattle) {
+    const auto bots = world->FindComponents<SoldierBotController>();
+    ASSERT_FALSE(bots.empty());
+    for (const auto& soldier : bots) {
+        const Consumables& carried = soldier->InstalledBattleConsumables();
+        EXPECT_THAT(carried.GetListBySlotType(EntityType::Support), testing::IsEmpty());
+    }
+}
 
 TEST_F(OneBot, TheAltKeySendsItToThePointerOnlyInADebugBuild) {
     for (const bool isDebug : {false, true}) {

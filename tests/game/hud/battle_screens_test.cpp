@@ -193,7 +193,7 @@ TEST_F(BattleScreens, AChatThatIsHiddenWhileOpenDoesNotBlockEscape) {
     StartDuel();
     Play("key T\n wait 0.3");
     ASSERT_TRUE(System<WindowStatics>().isBattleChatOpened);
-    Play("key Tab down\n wait window UnitSelection\n key Tab up\n wait 0.5\n key Escape\n wait window Settings 2");
+    Play("key Tab\n wait window UnitSelection\n key Tab\n wait 0.5\n key Escape\n wait window Settings 2");
 }
 
 }  // namespace

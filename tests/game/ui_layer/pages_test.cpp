@@ -2,6 +2,7 @@
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
@@ -199,6 +200,11 @@ TEST_F(Pages, InBattleTabAndEscSwapTheMenusAndTheCursor) {
     input->Press(ButtonKey::Tab);
     EXPECT_EQ(OpenWindows(), "");
     EXPECT_TRUE(input->isCursorLocked);
+    input->Press(ButtonKey::Tab);
+    input->Event(Message::Button, ButtonMessage{.key = ButtonKey::Tab, .mode = ButtonMode::Up}.ToParameters());
+    EXPECT_EQ(OpenWindows(), "UnitSelection") << "letting the key go keeps the table";
+    input->Press(ButtonKey::Tab);
+    EXPECT_EQ(OpenWindows(), "");
 
     Raise(KelEvent::Button, {ButtonKey::Spectator});
     const KelView& teams = KelGUI::GetWindowController(KelWindow::BattleTeams)->View();

@@ -23,7 +23,7 @@ constexpr int kLeastRespawnMilliseconds = 2000;
 constexpr int kMostRespawnMilliseconds = 4000;
 
 TypeCounts AllButShells() {
-    return {{EntityType::Consumable, 3}, {EntityType::Support, 2}, {EntityType::Decal, 1}, {EntityType::Camouflage, 1}};
+    return {{EntityType::Consumable, 3}, {EntityType::Decal, 1}, {EntityType::Camouflage, 1}};
 }
 TypeCounts OnlyShells() {
     return {{EntityType::Ammunition, 1}};

@@ -89,13 +89,6 @@ void PageManager::DisableWindows(const KelWindows& windows) {
     }
 }
 
-void PageManager::ReleasePlayersTable() {
-    using enum KelWindow;
-    if (!m_isBattle || !WindowExists(UnitSelection)) return;
-    if (m_statics->unitSelectionCause != WindowShowCause::UserInput) return;
-    Layout(UnitSelectionByPlayer());
-}
-
 KelParams PageManager::UnitSelectionByPlayer() {
     return LayoutEventOf(LayoutRequestEvent{.window = KelWindow::UnitSelection},
                          UnitSelectionSetup{.cause = WindowShowCause::UserInput});

@@ -46,8 +46,4 @@ void BKGUEManager::NavigateBack() {
     if (IPageManager* pages = Pages()) pages->NavigateBack();
 }
 
-void BKGUEManager::ReleasePlayersTable() {
-    if (IPageManager* pages = Pages()) pages->ReleasePlayersTable();
-}
-
 }  // namespace Orv

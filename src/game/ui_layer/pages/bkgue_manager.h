@@ -17,7 +17,6 @@ public:
     static bool IsOffered(KelWindow window);
     static void Layout(BKPage page, const KelParams& param = {});
     static void NavigateBack();
-    static void ReleasePlayersTable();
 
     /// Null while there is none.
     static IPageManager* Pages();

@@ -31,8 +31,6 @@ public:
     virtual void NavigateBack() = 0;
     /// Tells the windows and the UI's services: at once, or after `delay` seconds of game time.
     virtual void Event(KelEvent e, const KelParams& param = KelParams::Empty(), float delay = 0) = 0;
-    /// The players' table that Tab opened in battle shows only while the key is held.
-    virtual void ReleasePlayersTable() = 0;
 
     virtual bool WindowExists(KelWindow window) const = 0;
     virtual void Hide(const KelWindows& windows) = 0;

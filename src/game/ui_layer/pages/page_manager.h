@@ -48,7 +48,6 @@ public:
     void Event(KelEvent e, const KelParams& param = KelParams::Empty(), float delay = 0) override {
         KelManager::Event(e, param, delay);
     }
-    void ReleasePlayersTable() override;
     bool WindowExists(KelWindow window) const override { return KelManager::WindowExists(window); }
     void Hide(const KelWindows& windows) override { KelManager::Hide(windows); }
     int GetWindowSiblingIndex(KelWindow window) const override { return KelManager::GetWindowSiblingIndex(window); }

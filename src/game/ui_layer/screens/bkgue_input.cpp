@@ -116,7 +116,6 @@ void BKGUEInput::Reaction(Message message, const Parameters& parameters) {
     if (message != Message::Button) return;
     const auto button = ButtonMessage::FromParameters(parameters);
     const ButtonKey key = button.key;
-    if (button.mode == ButtonMode::Up && key == ButtonKey::Tab) return m_pages->ReleasePlayersTable();
     if (button.mode != ButtonMode::Down) return;
     if (!IsKeyAllowed(key, *m_pages)) return;
     const bool isBlocked = KelGUI::BlockingAnimationExists(m_world->Get<Tweener>());
