@@ -61,13 +61,20 @@ void ExpectSilverGained(Playthrough& play, const Arguments& arguments) {
     Require(gain == static_cast<std::int64_t>(arguments.Number(0)), fmt::format("it has risen by {}", gain));
 }
 
+/// The daily bonus, where it is due now.
+void CollectDailyBonus(Playthrough& play, const Arguments&) {
+    play.Play("wait 1");
+    if (KelGUI::WindowExists(KelWindow::DailyBonus)) play.Play("wait 0.5\nclick \"Collect\"\nwait no window DailyBonus\nwait 1");
+}
+
 /// Each rank that the experience gained since the note has crossed brings its window, collected here; no rank, no window.
-/// The first window is pictured under the name given, if any.
+/// A day's bonus that has come first is collected before them. The first window is pictured under the name given, if any.
 void CollectRankUps(Playthrough& play, const Arguments& arguments) {
     const LevelCalculator& levels = play.Get<IProfile>().LevelCalculator();
     const int ranks = levels.Level() - levels.GetLevelFromExpa(static_cast<int>(play.notes.at("experience")));
     if (ranks <= 0) return play.Play("wait 2\nexpect no window RankUp");
     for (int rank = 0; rank < ranks; ++rank) {
+        if (rank == 0) CollectDailyBonus(play, arguments);
         play.Play("wait window RankUp\nwait 1");
         if (rank == 0 && arguments.Count() > 0) play.Play("shot " + arguments.Text(0));
         play.Play("click \"Collect\"\nwait no window RankUp\nwait 0.5");
@@ -77,12 +84,6 @@ void CollectRankUps(Playthrough& play, const Arguments& arguments) {
 void ExpectProfileAsNoted(Playthrough& play, const Arguments&) {
     Require(Silver(play) == play.notes.at("silver") && Experience(play) == play.notes.at("experience"),
             fmt::format("it has {} silver and {} experience", Silver(play), Experience(play)));
-}
-
-/// The daily bonus, where it is due now.
-void CollectDailyBonus(Playthrough& play, const Arguments&) {
-    play.Play("wait 1");
-    if (KelGUI::WindowExists(KelWindow::DailyBonus)) play.Play("wait 0.5\nclick \"Collect\"\nwait no window DailyBonus\nwait 1");
 }
 
 /// The card number in the calendar of the first task that is done, or 0.
