@@ -87,8 +87,9 @@ protected:
         AwaitFromAll("saw a kill");
     }
 
-    /// The bots lay devices by their conditions; every client's copy of one acts at the same spot and goes.
+    /// A player lays a device; every client's copy of it acts at the same spot and goes.
     void WatchDevices() {
+        m_players.front()->Tell("lay a device");
         Await("a device that has acted and gone everywhere", [&] {
             for (const std::string& acted : m_players.front()->Said("saw device ")) {
                 const auto words = Engine::Split(acted, " ");

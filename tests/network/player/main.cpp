@@ -15,9 +15,11 @@
 #include "game/battle/bases/team_base_dispatcher.h"
 #include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
+#include "game/combat/placeables/placeable_consumable.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_game_controller.h"
+#include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
@@ -25,6 +27,7 @@
 #include "game/foundation/events/dispatcher.h"
 #include "game/realtime/master/master_controller.h"
 #include "game/server_link/assets/i_scene_manager.h"
+#include "game/soldiers/unit/soldier_controller.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "network/player/autopilot.h"
 #include "network/player/witness.h"
@@ -39,6 +42,12 @@ constexpr float kLongestWait = 900;  ///< Seconds. The test gives up sooner.
 constexpr float kLastSeconds = 2;
 /// Followed by milliseconds: the round trip above which the game gives up on its line, in place of the server's.
 constexpr std::string_view kPingOrder = "allow pings of ";
+constexpr int kHealingField = 211;  ///< A device that acts as soon as it stands, and goes when its time is up.
+constexpr int kLastSupportSlot = 24;
+constexpr int kFramesBetweenTries = 60;
+
+/// Told to lay a device, the player lays one as soon as a soldier of his lives and has his hands free.
+bool isDeviceDue = false;
 
 /// Puts the room's clock forward, which only the master can.
 void AdvanceClock(float seconds) {
@@ -70,7 +79,32 @@ void Forge(Playthrough& play) {
     Say("forged");
 }
 
+/// Tries to lay a healing field where the player's soldier stands; true once one of his stands.
+bool LayDevice(Playthrough& play) {
+    World& world = play.Game().GetWorld();
+    const int me = play.Get<IPlayerListController>().MyPlayerID();
+    for (const auto& device : world.FindComponents<PlaceableConsumable>()) {
+        if (device->Emplaced() && device->SourcePlayerId() == me) return true;
+    }
+    static int frames = 0;
+    if (++frames % kFramesBetweenTries != 0) return false;
+    for (const auto& soldier : world.FindComponents<SoldierController>()) {
+        if (!soldier->IsMine() || soldier->IsDead()) continue;
+        IConsumableEntity* entity = play.Get<IMainData>().GetConsumableByID(kHealingField);
+        Require(entity != nullptr, "there is no healing field");
+        const auto work = entity->GetWorkConsumable();
+        soldier->InstalledBattleConsumables().AddBySlot(kLastSupportSlot, work);
+        soldier->InstalledBattleConsumables().Init(soldier.Get());
+        soldier->UseConsumable(*work);
+    }
+    return false;
+}
+
 void Obey(Playthrough& play, std::string_view order) {
+    if (order == "lay a device") {
+        isDeviceDue = true;
+        return;
+    }
     if (order == "forge") return Forge(play);
     if (order == "search") return KelGUI::Event(KelEvent::WindowOpened, {KelWindow::MatchMaker});
     if (order == "close the room") return AdvanceClock(static_cast<float>(play.Get<IMainData>().State().timeToCloseRoom));
@@ -102,6 +136,10 @@ void PlayUntil(Playthrough& play, const std::function<bool()>& isDone) {
         play.log.ForgetWarnings();
         play.log.TakeErrors("");
         if (const auto order = NextOrder()) Obey(play, *order);
+        if (isDeviceDue && LayDevice(play)) {
+            isDeviceDue = false;
+            Say("laid a device");
+        }
         return isDone();
     };
     Require(play.RunUntil(step, kLongestWait), "the battle does not go on");
