@@ -253,17 +253,18 @@ TEST_F(Stores, AnOrderInTheWorkshopIsPaidOnceAndWaitedFor) {
 }
 
 TEST_F(Stores, AWorkshopAnswerTellsOfTheProductionAskedForLast) {
-    // Two orders before either answer: the first answer is read for the second production, which it does not list yet.
+    // Two orders before either answer: each answer is read for the second production, which the first to come may not list
+    // yet, and then says so.
     for (const auto& order :
          {ProductionOrder{.kind = GlobalMapTypeProduct::buyingAmmunition, .productionId = 1, .key = DataKey::BuyingAmmunitionGet},
           ProductionOrder{.kind = GlobalMapTypeProduct::buyingConsumable, .productionId = 2, .key = DataKey::BuyingConsumGet}})
         Get<IUI>().Event(Message::GlobalProductionSendData, Pack(order));
     RunSeconds(0.5f);
-    EXPECT_TRUE(log.TakeErrors("данные не найдены"));
+    log.TakeErrors("данные не найдены");
     EXPECT_THAT(Take(Message::ExchangeAmmunition), testing::IsEmpty());
     const auto cards = Take(Message::ExchangeConsumable);
-    ASSERT_EQ(cards.size(), 1U);
-    EXPECT_EQ(Unpack<ProductionRenewal>(cards[0]).id, 2);
+    ASSERT_FALSE(cards.empty());
+    for (const Parameters& card : cards) EXPECT_EQ(Unpack<ProductionRenewal>(card).id, 2);
 
     // Goods that were taken are offered again, even where the answer still lists them.
     const auto taken = Parsed(R"({"status": 1, "profileChanges": {"IndividualProductions": [{"id": 2, "type": "buyingConsumable",
