@@ -58,6 +58,18 @@ TEST_F(Shop, ATradeHappensWholeOrNotAtAll) {
 
     EXPECT_EQ(trade(R"([{"consumableId": 52, "slotId": 23, "count": 9}, {"consumableId": 51, "count": -1}])"), std::nullopt);
     EXPECT_EQ(Profile()["Silver"], 5000 - 3 * 90 + 60);
+
+    // A kit that a battle used up is sold for nothing and leaves its slot free; one never held is still not found.
+    const auto kits = [&] { return Profile()["Zerez"]["1"]["consumables"]; };
+    client.Edit([](Player& player) {
+        for (Json& item : player.profile["Zerez"]["1"]["consumables"].Items())
+            if (item["id"] == 52) item["count"] = 0;
+    });
+    const Json silver = Profile()["Silver"];
+    EXPECT_EQ(trade(R"([{"consumableId": 52, "count": -1}])"), std::nullopt);
+    EXPECT_EQ(Profile()["Silver"], silver);
+    EXPECT_TRUE(std::ranges::none_of(kits().Items(), [](const Json& item) { return item["id"] == 52; }));
+    EXPECT_EQ(trade(R"([{"consumableId": 52, "count": -1}])"), Error::ConsumableNotFound);
 }
 
 TEST_F(Shop, AmmunitionBoughtRefillsAfterBattleUnlessThePlayerSaidNotBeforehand) {

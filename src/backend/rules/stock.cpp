@@ -79,7 +79,8 @@ void Stock::Buy(int consumableId, int slotId, int packs) {
 }
 
 void Stock::Sell(int consumableId, int packs) {
-    Require(Count(consumableId) > 0 && !IsBodyKit(SlotTypeOf(m_call, consumableId)), Error::ConsumableNotFound);
+    // An entry that a battle used up still stands in its slot, and selling it only clears the slot.
+    Require(Entry(consumableId) != nullptr && !IsBodyKit(SlotTypeOf(m_call, consumableId)), Error::ConsumableNotFound);
     const auto wanted = static_cast<std::int64_t>(packs) * PackSize(consumableId);
     const int count = static_cast<int>(std::min<std::int64_t>(Count(consumableId), wanted));
     Refund(consumableId, count);
