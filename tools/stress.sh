@@ -21,6 +21,7 @@ mkdir -p build
 : >build/stress-sanitize.log
 : >build/stress-fuzz.log
 : >build/stress-tsan.log
+: >build/stress-measured.log
 if (($# == 0)); then
     # The fuzz targets take a fixed time, so they run beside the rest, on FUZZ_JOBS of their own.
     FUZZ_SECONDS=${FUZZ_SECONDS:-900} FUZZ_JOBS=${FUZZ_JOBS:-$jobs} tools/fuzz.sh >build/stress-fuzz.log 2>&1 &
@@ -39,8 +40,17 @@ fi
 preset=${STRESS_PRESET:-release}
 export BRAKMOOR_STRESS=1 BRAKMOOR_FIGURES=$figures BRAKMOOR_SHOTS=$PWD/build/$preset/shots
 { cmake --preset "$preset" --log-level=WARNING && cmake --build --preset "$preset" -- -j"$jobs"; } >/dev/null || failed=1
-ctest --test-dir "build/$preset" --output-on-failure --parallel "$jobs" ${STRESS_TESTS:+-R "$STRESS_TESTS"} "$@" |
-    tee build/stress-release.log | tail -3 || failed=1
+if (($# == 0)) && [[ -z ${STRESS_TESTS:-} ]]; then
+    # The tests that weigh a bystander's share of the servers, and the long forms of the attacks, run one at a time first: a
+    # share is a figure of a machine that the other tests leave alone.
+    measured='^(Crowd|CrowdLongForm|GreedyPeers|GreedyPeersLongForm|FairPay|FairPayLongForm|RoomServerLongForm)\.'
+    ctest --test-dir "build/$preset" --output-on-failure -R "$measured" | tee build/stress-measured.log | tail -3 || failed=1
+    ctest --test-dir "build/$preset" --output-on-failure --parallel "$jobs" -E "$measured" | tee build/stress-release.log |
+        tail -3 || failed=1
+else
+    ctest --test-dir "build/$preset" --output-on-failure --parallel "$jobs" ${STRESS_TESTS:+-R "$STRESS_TESTS"} "$@" |
+        tee build/stress-release.log | tail -3 || failed=1
+fi
 if (($# == 0)); then
     # The game tests play seed 1 unless BRAKMOOR_SEED names another: here they play a few more, in shards of one process each.
     # Their long forms ran in the pass above and would repeat the same input, so these play the usual rounds.
@@ -66,7 +76,7 @@ echo "--- figures"
 sort "$figures" | uniq -c | sed 's/^ *\([0-9]*\) a run of random input held$/runs of random input that held: \1/; s/^ *1 //'
 sed -n 's/^kills of the \(game\|server\) around saves and purchases: //p' "$figures" |
     awk '{ sum += $1 } END { if (NR) print "kills around saves and purchases, of the game and of the server: " sum }'
-grep -h "tests passed" build/stress-sanitize.log build/stress-tsan.log build/stress-release.log | sed 's/^/ctest: /'
+grep -h "tests passed" build/stress-sanitize.log build/stress-tsan.log build/stress-measured.log build/stress-release.log | sed 's/^/ctest: /'
 grep -h "^game tests on seed" build/stress-game-seeds.log 2>/dev/null
 grep -h "^scenarios on random seeds" build/stress-scenarios.log 2>/dev/null
 grep -h ": clean\.\|: a fault" build/stress-fuzz.log 2>/dev/null | sed 's/^/fuzz /'
