@@ -6,6 +6,7 @@
 #include "game/contracts/economy/task.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/hud/results/experience_ladder.h"
+#include "game/social/platform/social_settings.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "support/battle_fixture.h"
 #include "window_texts.h"
@@ -114,6 +115,32 @@ TEST_F(Results, ContinueIsDarkOnlyOnTheTasksTab) {
     for (const auto& [tab, isLit] : cases) {
         ShowTab(tab);
         EXPECT_EQ(proceed.IsEnabled(), isLit) << tab;
+    }
+}
+
+TEST_F(Results, TheContinueButtonRisesForAMailOrFacebookPlayer) {
+    /// A network that the player has signed in to.
+    struct Network final : SocialService {
+        bool IsInitialized() const override { return true; }
+        const Orv::SocialNetworkInfo* SocialNetworkInfo() const override { return &info; }
+        Orv::SocialNetworkInfo info;
+    };
+    ShowResult(0, 0);
+    const Vec2 usual =
+        WindowOf(KelWindow::BattleResult).Owner().Find("Continue")->GetComponent<RectTransform>()->AnchoredPosition();
+    ASSERT_NE(usual, Vec2(0, 40));
+    const std::pair<SocialPlatform, bool> cases[] = {
+        {SocialPlatform::Vkontakte, false}, {SocialPlatform::Mail, true}, {SocialPlatform::Facebook, true}};
+    std::vector<std::shared_ptr<Network>> networks;
+    for (const auto& [platform, rises] : cases) {
+        const auto& network = networks.emplace_back(std::make_shared<Network>());
+        network->info = {platform, "Network"};
+        dynamic_cast<SocialSettings&>(Get<ISocialSettings>()).Follow(*network);
+        network->InitializationFinished.Emit(*network, SocialInitializationState::Success);
+        network->LoginSucceed.Emit(*network);
+        ShowResult(0, 0);
+        const auto& button = *WindowOf(KelWindow::BattleResult).Owner().Find("Continue")->GetComponent<RectTransform>();
+        EXPECT_EQ(button.AnchoredPosition(), rises ? Vec2(0, 40) : usual) << EnumName(platform);
     }
 }
 
