@@ -4,6 +4,7 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/economy/task.h"
+#include "game/contracts/game_data/server_options.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/hud/results/experience_ladder.h"
 #include "game/social/platform/social_settings.h"
@@ -142,6 +143,21 @@ TEST_F(Results, TheContinueButtonRisesForAMailOrFacebookPlayer) {
         const auto& button = *WindowOf(KelWindow::BattleResult).Owner().Find("Continue")->GetComponent<RectTransform>();
         EXPECT_EQ(button.AnchoredPosition(), rises ? Vec2(0, 40) : usual) << EnumName(platform);
     }
+}
+
+TEST_F(Results, TheStatisticsShowThePlaceFirstAsItIs) {
+    // Bots fill the teams once the battle starts, and a team in which nobody has dealt damage yet has no place.
+    Get<ServerOptions>().isBotsEnabled = true;
+    EnterRoom();
+    ChooseFirstUnit();
+    ASSERT_TRUE(AwaitStart());
+    ASSERT_GT(Get<IPlayerListInfo>().GetPlayersByTeam(Get<IPlayerListInfo>().MyTeam()).size(), 1);
+    ASSERT_EQ(Get<IPlayerListInfo>().Pedestal(), 0);
+    ShowResult(0, 0);
+    ShowTab(2);
+    const std::vector<std::string> values = TextsOf(KelWindow::BattleResult, KelItem::BattleResultStat, "Value");
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values.front(), "0");
 }
 
 TEST_F(Results, ATaskLineShowsAFractionNeedsNoRewardAndStaysAsTheWindowOpened) {
