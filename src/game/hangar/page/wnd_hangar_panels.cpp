@@ -16,6 +16,7 @@
 #include "game/social/markers/notification.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_widget.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -38,6 +39,23 @@ std::string ReadableChatLine(const IScreenTools& tools, const ILocalization& tex
     const auto colon = line.rfind(": ");
     if (colon == std::string::npos || !tools.HasSprite(line.substr(colon + 2))) return line;
     return line.substr(0, colon + 2) + texts.Localize("UI_Chat_StickerLine");
+}
+
+/// The text cut at its end to fit the label's width, with "..." where anything was cut; none when nothing of it fits.
+std::optional<std::string> FittedText(const KelWidget& label, const std::string& text) {
+    const Engine::Text* line = label.TextComp();
+    if (!line) return text;
+    const auto fits = [&](const std::u32string& characters) {
+        return static_cast<float>(ToInt(line->PreferredWidth(ToUtf8(characters)))) * KelGUI::ResolutionScale() <=
+               label.Rect().Width();
+    };
+    std::u32string characters = ToUtf32(text);
+    bool isCut = false;
+    for (; !characters.empty() && !fits(characters); isCut = true) characters.pop_back();
+    if (!isCut) return text;
+    if (!characters.empty()) characters.pop_back();
+    if (characters.empty()) return std::nullopt;
+    return ToUtf8(characters) + "...";
 }
 
 }  // namespace
@@ -84,6 +102,7 @@ KelController& WndHangar::AmmoSlot(std::size_t index) {
 }
 
 void WndHangar::UpdateTasks() {
+    Rect().ForceLayout();
     const auto& tasks = m_profile->DailyTasks();
     EnableWidget("Tasks", !tasks.empty());
     for (std::size_t i = 0; i < m_taskItems.size(); ++i) {
@@ -92,7 +111,9 @@ void WndHangar::UpdateTasks() {
         if (i >= tasks.size()) continue;
         const Task& task = *tasks[i];
         row.SetWidget("Icon", m_tools->LoadResourceSprite(task.Icon()));
-        row.SetWidget("Title", task.Name());
+        KelWidget* title = row.GetWidget("Title");
+        const auto fitted = title ? FittedText(*title, m_localization->Localize(task.Name())) : std::nullopt;
+        if (fitted) title->SetTextFinal(*fitted);
         row.SetWidget("Value", Format("{0} / {1}", task.Progress().Current(), task.Progress().Max()));
         row.SetWidget("Bar", task.Progress().Percent());
     }
