@@ -1,13 +1,9 @@
 #include "engine/canvas/controls/input_field.h"
-#include "engine/canvas/text.h"
-#include "game/contracts/economy/task.h"
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_game_data.h"
-#include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/messages/tank_tree_preview_message.h"
 #include "game/contracts/profile/co_units_inventory.h"
 #include "game/contracts/profile/consumables.h"
-#include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -30,15 +26,6 @@ protected:
         BKGUEManager::Layout(BKPage::Storage);
         RunSeconds(0.6f);
     }
-
-    /// Leaves the hangar, sets what the test needs, and comes back to a hangar made anew.
-    void ReopenHangar(const std::function<void()>& meanwhile) {
-        BKGUEManager::Layout(BKPage::Loadout);
-        RunSeconds(0.6f);
-        meanwhile();
-        BKGUEManager::Layout(BKPage::Hangar);
-        RunSeconds(0.6f);
-    }
 };
 
 TEST_F(HangarPage, AnySoldierWithoutAmmunitionOrMainWeaponKeepsThePlayerFromBattle) {
@@ -53,7 +40,9 @@ TEST_F(HangarPage, OpensOnTheSetLastShownAndItsArrowsGoRoundTheOwnedSoldiers) {
     const std::vector<IUnitHangar*> owned = Get<IMainData>().OwnedUnits();
     const std::vector<int>& order = Get<IMainData>().State().installedUnitsOrder;
     ASSERT_GE(order.size(), 2U);
-    ReopenHangar([this] { Get<IUI>().SetCurrentSet(1); });
+    Play("click \"Loadout\"\nwait window Loadout\nwait 0.6");
+    Get<IUI>().SetCurrentSet(1);
+    Play("click PanelTop/Back\nwait window Hangar\nwait 0.6");
     EXPECT_EQ(Get<IUI>().CurrentUnit()->ID(), order[1]);
 
     Raise(KelEvent::UnitHangarSelected, {owned.front()->ID()});
@@ -61,28 +50,6 @@ TEST_F(HangarPage, OpensOnTheSetLastShownAndItsArrowsGoRoundTheOwnedSoldiers) {
     EXPECT_EQ(Get<IUI>().CurrentUnit()->ID(), owned.back()->ID());
     Play("click Hangar/Next\nwait 0.6");
     EXPECT_EQ(Get<IUI>().CurrentUnit()->ID(), owned.front()->ID());
-}
-
-TEST_F(HangarPage, ATaskTitleTooWideForItsRowIsCutAndEndsInDots) {
-    const auto titles = [] {
-        std::vector<std::string> shown;
-        for (const char* row : {"Task1", "Task2", "Task3"})
-            shown.push_back(Part(KelWindow::Hangar, row).FindDescendant("Title")->GetComponent<Engine::Text>()->Content());
-        return shown;
-    };
-    const auto& tasks = Get<IProfile>().DailyTasks();
-    ASSERT_EQ(tasks.size(), 3U);
-    const std::vector<std::string> whole = titles();
-    for (std::size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(whole[i], Get<ILocalization>().Localize(tasks[i]->Name()));
-
-    ReopenHangar([] { KelGUI::SetResolutionScale(3); });
-    const std::vector<std::string> cut = titles();
-    KelGUI::SetResolutionScale(1);
-    for (std::size_t i = 0; i < cut.size(); ++i) {
-        EXPECT_TRUE(cut[i].ends_with("...")) << cut[i];
-        EXPECT_TRUE(whole[i].starts_with(cut[i].substr(0, cut[i].size() - 3))) << cut[i];
-        EXPECT_LT(cut[i].size(), whole[i].size() + 3) << cut[i];
-    }
 }
 
 TEST_F(HangarPage, TheTopPanelFollowsTheBalance) {

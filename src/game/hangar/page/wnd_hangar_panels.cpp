@@ -17,6 +17,7 @@
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_widget.h"
+#include "game/ui_framework/tools/kel_layout.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -39,23 +40,6 @@ std::string ReadableChatLine(const IScreenTools& tools, const ILocalization& tex
     const auto colon = line.rfind(": ");
     if (colon == std::string::npos || !tools.HasSprite(line.substr(colon + 2))) return line;
     return line.substr(0, colon + 2) + texts.Localize("UI_Chat_StickerLine");
-}
-
-/// The text cut at its end to fit the label's width, with "..." where anything was cut; none when nothing of it fits.
-std::optional<std::string> FittedText(const KelWidget& label, const std::string& text) {
-    const Engine::Text* line = label.TextComp();
-    if (!line) return text;
-    const auto fits = [&](const std::u32string& characters) {
-        return static_cast<float>(ToInt(line->PreferredWidth(ToUtf8(characters)))) * KelGUI::ResolutionScale() <=
-               label.Rect().Width();
-    };
-    std::u32string characters = ToUtf32(text);
-    bool isCut = false;
-    for (; !characters.empty() && !fits(characters); isCut = true) characters.pop_back();
-    if (!isCut) return text;
-    if (!characters.empty()) characters.pop_back();
-    if (characters.empty()) return std::nullopt;
-    return ToUtf8(characters) + "...";
 }
 
 }  // namespace
@@ -112,8 +96,9 @@ void WndHangar::UpdateTasks() {
         const Task& task = *tasks[i];
         row.SetWidget("Icon", m_tools->LoadResourceSprite(task.Icon()));
         KelWidget* title = row.GetWidget("Title");
-        const auto fitted = title ? FittedText(*title, m_localization->Localize(task.Name())) : std::nullopt;
-        if (fitted) title->SetTextFinal(*fitted);
+        const std::string name = m_localization->Localize(task.Name());
+        const auto fitted = title && title->TextComp() ? KelTools::CutToWidth(*title->TextComp(), name) : name;
+        if (title && fitted) title->SetTextFinal(*fitted);
         row.SetWidget("Value", Format("{0} / {1}", task.Progress().Current(), task.Progress().Max()));
         row.SetWidget("Bar", task.Progress().Percent());
     }

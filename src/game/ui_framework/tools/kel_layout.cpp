@@ -47,6 +47,19 @@ int GetPreferredFontSize(Text& label, const std::vector<std::string>& texts) {
     return FloorToInt(label.FontSize());
 }
 
+std::optional<std::string> CutToWidth(const Text& label, const std::string& text) {
+    const auto fits = [&label](const std::u32string& characters) {
+        return static_cast<float>(ToInt(label.PreferredWidth(ToUtf8(characters)))) <= label.Rect().Width();
+    };
+    std::u32string characters = ToUtf32(text);
+    bool isCut = false;
+    for (; !characters.empty() && !fits(characters); isCut = true) characters.pop_back();
+    if (!isCut) return text;
+    if (!characters.empty()) characters.pop_back();
+    if (characters.empty()) return std::nullopt;
+    return ToUtf8(characters) + "...";
+}
+
 std::optional<RaycastHit> RayCastHit(const Camera* camera, Physics& physics, Vec2 pixel, bool ignore) {
     if (!camera) return std::nullopt;
     const LayerMask layers = ignore ? ~LayerMask::Of({"Ignore Raycast"}) : LayerMask::All();
