@@ -52,6 +52,26 @@ TEST_F(HangarPage, OpensOnTheSetLastShownAndItsArrowsGoRoundTheOwnedSoldiers) {
     EXPECT_EQ(Get<IUI>().CurrentUnit()->ID(), owned.front()->ID());
 }
 
+TEST_F(HangarPage, TheSideWeaponsStartAtTheFirstWhateverTheSoldierCarries) {
+    constexpr int kFirstPistol = 11000;
+    constexpr int kSecondPistol = 11001;
+    IUI& ui = Get<IUI>();
+    const auto pistol = [&ui](int id) {
+        const auto weapons = ui.Weapons();
+        const auto found = std::ranges::find(weapons, id, &IUIEntity::ID);
+        return found != weapons.end() ? dynamic_cast<ICoUnit*>(*found) : nullptr;
+    };
+    CoUnitsInventory& weapons = Get<IMainData>().OwnedUnits().front()->InstalledCoUnits();
+    weapons.RemoveBySlotType(CoUnitSlotType::Secondary);
+    ASSERT_NE(pistol(kSecondPistol), nullptr);
+    weapons.Add(*pistol(kSecondPistol));
+    Raise(KelEvent::UnitHangarSelected, {Get<IMainData>().OwnedUnits().front()->ID()});
+    ASSERT_NE(pistol(kFirstPistol), nullptr);
+    OpenStorage(EntityType::WeaponAdditional);
+    ASSERT_NE(ui.CurrentEntity(), nullptr);
+    EXPECT_EQ(ui.CurrentEntity()->ID(), kFirstPistol);
+}
+
 TEST_F(HangarPage, TheTopPanelFollowsTheBalance) {
     Get<IProfile>().Balance().Add(CurrencyType::Silver, 1'234'567);
     Get<IProfile>().ChangeBalance();
