@@ -4,6 +4,7 @@
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/hud/central_notification.h"
 #include "game/contracts/messages/battle_central_notification_message.h"
+#include "game/contracts/messages/unit_battle_created_message.h"
 #include "game/contracts/soldiers/throwable_events.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/setting_change.h"
@@ -19,11 +20,13 @@ using Mode = WndBattleEquipment::Mode;
 
 TEST_F(HudTest, ShowsTheDrawnWeaponAndItsRounds) {
     using enum KelWindow;
-    const std::tuple<const char*, const char*, const char*, Mode> steps[] = {{"key 2", "SideWeapon2", "15", Mode::Secondary},
-                                                                             {"key 3", "SideWeapon1", "(hidden)", Mode::Melee},
-                                                                             {"key 1", "MainWeapon", "30", Mode::Main},
-                                                                             {"mouse Left", "MainWeapon", "29", Mode::Main},
-                                                                             {"key R", "MainWeapon", "30", Mode::Main}};
+    const std::tuple<const char*, const char*, const char*, Mode> steps[] = {
+        {"key 2", "SideWeapon2", "(hidden)", Mode::Secondary},
+        {"key 3", "SideWeapon1", "(hidden)", Mode::Melee},
+        {"key 1", "MainWeapon", "30", Mode::Main},
+        {"mouse Left", "MainWeapon", "29", Mode::Main},
+        {"key R", "MainWeapon", "30", Mode::Main}};
+    std::string sideArmName;
     for (const auto& [input, drawn, rounds, mode] : steps) {
         SCOPED_TRACE(input);
         Play(input);
@@ -32,11 +35,21 @@ TEST_F(HudTest, ShowsTheDrawnWeaponAndItsRounds) {
             const SceneObject& item = Part(BattleEquipment, {slot.data()});
             EXPECT_EQ(item.IsActive() && item.GetComponent<KelView>()->IsSelected(), slot == drawn) << slot;
         }
+        if (mode == Mode::Secondary) sideArmName = TextOf(Part(BattleEquipment, {"SideWeapon2", "Text"}));
         EXPECT_EQ(TextOf(Part(BattleEquipment, {"Magazine"})), rounds);
+        EXPECT_EQ(Part(BattleEquipment, {"Reserve"}).IsActiveInHierarchy(), mode != Mode::Melee);
         EXPECT_EQ(Window<WndBattleEquipment>(BattleEquipment).CurrentMode(), mode);
     }
     EXPECT_FALSE(Part(BattleEquipment, {"Fire"}).IsActiveInHierarchy());
     EXPECT_FALSE(Part(BattleJoystick, {"Base"}).IsActiveInHierarchy());
+
+    // After the blade, a respawn puts the side arm back in the first side place.
+    Play("key 3");
+    RunSeconds(4);
+    KelGUI::Event(KelEvent::UnitBattleCreated, PackEvent(UnitBattleCreatedMessage{.unit = &Me()}));
+    EXPECT_TRUE(Part(BattleEquipment, {"SideWeapon1"}).IsActive());
+    EXPECT_FALSE(Part(BattleEquipment, {"SideWeapon2"}).IsActive());
+    EXPECT_EQ(TextOf(Part(BattleEquipment, {"SideWeapon1", "Text"})), sideArmName);
 }
 
 TEST_F(HudTest, FollowsOnlyTheOwnThrowableAndOnlyWhileItLives) {
