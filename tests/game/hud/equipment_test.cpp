@@ -4,6 +4,7 @@
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/hud/central_notification.h"
 #include "game/contracts/messages/battle_central_notification_message.h"
+#include "game/contracts/messages/killstreak_done_message.h"
 #include "game/contracts/messages/unit_battle_created_message.h"
 #include "game/contracts/soldiers/throwable_events.h"
 #include "game/contracts/ui_layer/game_settings.h"
@@ -11,6 +12,7 @@
 #include "game/foundation/events/dispatcher.h"
 #include "game/hud/equipment/wnd_battle_equipment.h"
 #include "game/hud/touch/ui_swipe_detector.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "hud_fixture.h"
 
 namespace Orv {
@@ -46,7 +48,7 @@ TEST_F(HudTest, ShowsTheDrawnWeaponAndItsRounds) {
     // After the blade, a respawn puts the side arm back in the first side place.
     Play("key 3");
     RunSeconds(4);
-    KelGUI::Event(KelEvent::UnitBattleCreated, PackEvent(UnitBattleCreatedMessage{.unit = &Me()}));
+    Get<IPageManager>().Event(KelEvent::UnitBattleCreated, PackEvent(UnitBattleCreatedMessage{.unit = &Me()}));
     EXPECT_TRUE(Part(BattleEquipment, {"SideWeapon1"}).IsActive());
     EXPECT_FALSE(Part(BattleEquipment, {"SideWeapon2"}).IsActive());
     EXPECT_EQ(TextOf(Part(BattleEquipment, {"SideWeapon1", "Text"})), sideArmName);
@@ -101,6 +103,13 @@ TEST_F(HudTest, MarksOnlyTheOwnHitsAndShowsANickAsItIs) {
                   PackEvent(BattleCentralNotificationMessage{.type = TypeEventBattleCentralNotification::UnitDestroyed,
                                                              .player = "<b>UI_OK</b>"}));
     EXPECT_EQ(TextOf(Part(BattleCenter, {"CentralMessageText"})), "Eliminated <b>UI_OK</b>");
+
+    // A series' notice reads its step, whatever words the series has of its own.
+    Get<IPageManager>().Event(
+        KelEvent::KillstreakDone,
+        PackEvent(KillstreakDoneMessage{
+            .killstreak = {.name = KillstreaksNames::Merciless, .text = "UI_Killstreak_Merciless", .uiNumber = 2}}));
+    EXPECT_EQ(TextOf(Part(BattleCenter, {"CentralMessageText"})), "Streak II");
 }
 
 TEST_F(HudTest, CountsDownAConsumablesActiveTimeAndThenItsCooldown) {
