@@ -7,13 +7,16 @@
 #include "game/contracts/messages/killstreak_done_message.h"
 #include "game/contracts/messages/unit_battle_created_message.h"
 #include "game/contracts/soldiers/throwable_events.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/setting_change.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/hud/equipment/wnd_battle_equipment.h"
 #include "game/hud/touch/ui_swipe_detector.h"
+#include "game/ui_framework/core/kel_manager.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 #include "hud_fixture.h"
+#include "support/screens_fixture.h"
 
 namespace Orv {
 namespace {
@@ -164,6 +167,34 @@ TEST_F(TouchHudTest, TurnsFiresAndSwitchesWeaponsByTouch) {
     EXPECT_LT(Me().CurrentWeapon()->AmountLeft(), 30);
     tap("SideWeapon1");
     EXPECT_EQ(Me().CurrentWeaponSlot(), 1);
+}
+
+TEST_F(TouchHudTest, TheSpectatorsButtonsActAsTheZoomAndFireKeysOnThePress) {
+    using enum KelWindow;
+    Play("dummy Watched 3 0 5\nspectate Watched");
+    // As the spectator's layout does, which leaves the own soldier's controls out.
+    Get<IPageManager>().Hide({BattleEquipment});
+    RunFrames(2);
+    Testing::Overheard heard;
+    KelManager::AddSubscriber(heard);
+    const auto mouse = [&](bool isDown) {
+        Get<Engine::Input>().Inject(KeyEvent{Key::MouseLeft, isDown});
+        RunFrames(3);
+    };
+    for (const auto& [name, key] : {std::pair{"Zoom", ButtonKey::Zoom}, std::pair{"Fire", ButtonKey::Fire1}}) {
+        SCOPED_TRACE(name);
+        heard.events.clear();
+        Get<Engine::Input>().Inject(PointerEvent{MiddleOf(Part(BattleSpectator, {name}))});
+        mouse(true);
+        const auto& pressed = heard.events[KelEvent::Button];
+        ASSERT_EQ(pressed.size(), 1u);
+        const auto button = UnpackEvent<ButtonMessage>(pressed.front());
+        EXPECT_EQ(button.key, key);
+        EXPECT_EQ(button.mode, ButtonMode::Down);
+        mouse(false);
+        EXPECT_EQ(heard.events[KelEvent::Button].size(), 1u);
+    }
+    KelManager::RemoveSubscriber(heard);
 }
 
 TEST_F(TouchHudTest, KeepsRunningOnceTheStickIsSlidFarUpUntilItIsTouchedAgain) {
