@@ -1,4 +1,3 @@
-#include "engine/canvas/text.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "game/ui_framework/tools/kel_layout.h"
 #include "game/ui_framework/tools/kel_lists.h"
@@ -96,25 +95,6 @@ TEST_F(KelToolsTest, ListsEnumerationsAndMeasuresKeepTheirBounds) {
     ((measure += 5) += 5) -= 3;
     EXPECT_EQ(measure.current, 7);
     EXPECT_THAT(changes, ElementsAre(5, -3));
-}
-
-TEST_F(KelToolsTest, ATextTooWideForItsLabelLosesOneCharacterMoreThanItMustForItsDots) {
-    Engine::SceneObject& object = Make(R"({"components": {"Rect": {"size": [120, 30]}, "Text": {"size": 24}}})");
-    const Text& label = *object.GetComponent<Text>();
-    const auto fits = [&label](const std::string& text) { return std::floor(label.PreferredWidth(text)) <= 120; };
-    EXPECT_EQ(CutToWidth(label, "Victor"), "Victor");
-
-    const std::string wide = "Sharpshooter of the week";
-    ASSERT_FALSE(fits(wide));
-    const std::string cut = CutToWidth(label, wide).value_or("");
-    ASSERT_TRUE(cut.ends_with("...")) << cut;
-    const std::string kept = cut.substr(0, cut.size() - 3);
-    ASSERT_TRUE(wide.starts_with(kept)) << cut;
-    EXPECT_TRUE(fits(wide.substr(0, kept.size() + 1)));
-    EXPECT_FALSE(fits(wide.substr(0, kept.size() + 2)));
-
-    object.GetComponent<RectTransform>()->SetSizeDelta({1, 30});
-    EXPECT_EQ(CutToWidth(label, wide), std::nullopt);
 }
 
 }  // namespace

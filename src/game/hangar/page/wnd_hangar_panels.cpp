@@ -27,6 +27,7 @@ constexpr std::size_t kAdvertisedAmmunition = 1;
 constexpr std::size_t kLongestChatLine = 300;  ///< Characters.
 constexpr std::size_t kCutChatLine = 294;
 constexpr float kChatEndMargin = 15;
+constexpr std::string_view kNothingFits = "...";
 
 /// Blinks the slot of ammunition that the player lacks and could afford.
 void InviteToBuy(KelView& slot, const CurrencyValue& price, const Currency& balance) {
@@ -97,8 +98,10 @@ void WndHangar::UpdateTasks() {
         row.SetWidget("Icon", m_tools->LoadResourceSprite(task.Icon()));
         KelWidget* title = row.GetWidget("Title");
         const std::string name = m_localization->Localize(task.Name());
-        const auto fitted = title && title->TextComp() ? KelTools::CutToWidth(*title->TextComp(), name) : name;
-        if (title && fitted) title->SetTextFinal(*fitted);
+        const std::string fitted =
+            title && title->TextComp() ? KelTools::FitTitle(*title->TextComp(), name, title->Rect().Width()) : name;
+        // A title of which nothing fits is left as it was.
+        if (title && fitted != kNothingFits) title->SetTextFinal(fitted);
         row.SetWidget("Value", Format("{0} / {1}", task.Progress().Current(), task.Progress().Max()));
         row.SetWidget("Bar", task.Progress().Percent());
     }

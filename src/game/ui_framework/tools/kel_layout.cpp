@@ -47,16 +47,16 @@ int GetPreferredFontSize(Text& label, const std::vector<std::string>& texts) {
     return FloorToInt(label.FontSize());
 }
 
-std::optional<std::string> CutToWidth(const Text& label, const std::string& text) {
-    const auto fits = [&label](const std::u32string& characters) {
-        return static_cast<float>(ToInt(label.PreferredWidth(ToUtf8(characters)))) <= label.Rect().Width();
-    };
-    std::u32string characters = ToUtf32(text);
+std::string FitTitle(const Text& text, std::string_view title, float width) {
+    std::u32string characters = ToUtf32(title);
     bool isCut = false;
-    for (; !characters.empty() && !fits(characters); isCut = true) characters.pop_back();
-    if (!isCut) return text;
+    while (!characters.empty() && text.PreferredWidth(ToUtf8(characters)) > width) {
+        characters.pop_back();
+        isCut = true;
+    }
+    if (!isCut) return std::string(title);
+    // The dots take the room of one more character.
     if (!characters.empty()) characters.pop_back();
-    if (characters.empty()) return std::nullopt;
     return ToUtf8(characters) + "...";
 }
 
