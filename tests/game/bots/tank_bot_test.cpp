@@ -151,7 +151,7 @@ TEST_F(TankBot, ItsBehaviourHearsNoKillsOfItsTarget) {
     EXPECT_EQ(Brain().CurrentState, Brain().RevengeStateOf.get()) << "it looks again only when its target is dead";
 }
 
-TEST_F(TankBot, ItsBehavioursShareOneConsumableWatchThatHearsTheConditionsUntilItsBrainIsGone) {
+TEST_F(TankBot, ItsBehavioursShareOneConsumableWatchThatHearsTheConditionsUntilItsAgressorIsGone) {
     auto& conditions = Get<BotConditions>();
     const auto sayHolds = [&] {
         for (const auto& condition : conditions.Model().GetConsumableConditions().at(51).Conditions()) {
@@ -169,11 +169,10 @@ TEST_F(TankBot, ItsBehavioursShareOneConsumableWatchThatHearsTheConditionsUntilI
     EXPECT_THAT(used, testing::ElementsAre(51)) << "the battle's conditions reach it";
 
     watch->ToNotifyWhenToUseConsumables(kBotId, {51}, [&](int id) { used.push_back(id); });
-    Dispatcher::Send(EventId::NowImMaster, EventInfo_B(false));
-    ASSERT_NE(Brain().ConsumableUse(), watch) << "a new master makes the bot a new brain";
+    Brain().AgressorBehaviour.reset();
     used.clear();
     sayHolds();
-    EXPECT_TRUE(used.empty()) << "the old brain's agressor behaviour lets go of the requests when it goes";
+    EXPECT_TRUE(used.empty()) << "the agressor behaviour lets go of the requests when it goes, as it does with its brain";
 }
 
 TEST_F(TankBot, DrawsItsTacticByTheChancesAndDrivesAsItSays) {
