@@ -140,10 +140,8 @@ TEST_F(Storage, AConfirmWhileThePurchaseIsOnItsWayBuysNothingMore) {
          "expect text \"Steady hands\"");
     recorder.Clear();
     const auto silver = Get<IProfile>().Balance().Silver();
-    Play("click \"Buy\"");
-    ASSERT_TRUE(KelGUI::WindowExists(KelWindow::Locker));
     // The pad's button takes the focus to Buy as it wakes the gamepad, and would press it again.
-    Play("tap PadSouth\nwait 1");
+    Play("click \"Buy\"\nexpect window Locker\ntap PadSouth\nwait 1");
     EXPECT_EQ(recorder.Of(Message::BuyConsumable).size(), 1U);
     EXPECT_EQ(Get<IProfile>().Balance().Silver(), silver - 1200);
     Play("expect text \"Sell\"");
