@@ -34,9 +34,8 @@ void WndClans::Describe(Fields& fields) {
 
 void WndClans::OnSetup(const KelParams& param) {
     m_clan = m_profile->Clan();
-    // A set-up without league tables keeps the game's, so that the tournament's time goes on counting down.
-    m_ct = UnpackEvent<WndClansSetup>(param).clans;
-    if (!m_ct) m_ct = IGameData::Options().clans;
+    // A set-up without league tables keeps the ones shown, so that the tournament's time goes on counting down.
+    if (auto clans = UnpackEvent<WndClansSetup>(param).clans) m_ct = std::move(clans);
 }
 
 void WndClans::Init() {
