@@ -1,3 +1,4 @@
+#include "game/contracts/bots/i_bot_settings.h"
 #include "game/vehicles/i_vehicle_logic.h"
 #include "game/vehicles/navigation/gabarit_points.h"
 #include "game/vehicles/navigation/i_movable.h"
@@ -113,6 +114,13 @@ struct Driven final : DummyUnit, IVehicleLogic {
     float steering = 0;
 };
 
+/// The bots' tuning that a test sets.
+struct Tuned final : SenderBase, IBotSettings {
+    const BotTuning& Tuning() const override { return tuning; }
+
+    BotTuning tuning;
+};
+
 TEST_F(Obstacles, AVehiclesOutlineFollowsItsPoseAndReachesAheadOfItsMotion) {
     auto& vehicle =
         range.Make(R"({"position": [10, 1, 0], "rotation": [0, 90, 0]})").AddComponent<Driven>(1, DummyUnit::Control::Mine);
@@ -128,6 +136,19 @@ TEST_F(Obstacles, AVehiclesOutlineFollowsItsPoseAndReachesAheadOfItsMotion) {
     vehicle.throttle = 1;
     ASSERT_EQ(motion.Calculate(&vehicle)->size(), 5u);
     EXPECT_THAT(motion.Calculate(&vehicle)->back(), IsNear(Vec3(12, 1, 0)));
+
+    // The bots' tuning sets how far ahead and aside the outline reaches.
+    Tuned settings;
+    settings.tuning.offsetGabaritPointsByMoveVertical = 5;
+    settings.tuning.offsetGabaritPointsByMoveHorizontal = 3;
+    range.services.Bind<IBotSettings>().ToInstance(settings);
+    motion.Inject(range.services);
+    vehicle.throttle = 0;
+    const Vec3 aside = Normalized(Vec3(2, 0, -1)) * 3.0f;
+    EXPECT_THAT(*motion.Calculate(&vehicle),
+                ElementsAre(IsNear(Vec3(12.6f, 1, -1.3f) + aside), IsNear(Vec3(12.6f, 1, 1.3f) - aside)));
+    vehicle.throttle = 1;
+    EXPECT_THAT(motion.Calculate(&vehicle)->back(), IsNear(Vec3(15, 1, 0)));
 }
 
 }  // namespace
