@@ -1,5 +1,6 @@
 #include "game/contracts/bots/i_bot_settings.h"
 #include "game/vehicles/i_vehicle_logic.h"
+#include "game/vehicles/navigation/bot_checker_obstacles.h"
 #include "game/vehicles/navigation/gabarit_points.h"
 #include "game/vehicles/navigation/i_movable.h"
 #include "game/vehicles/navigation/obstacle_polygon.h"
@@ -101,6 +102,24 @@ TEST_F(Obstacles, TwoPointsMakeNone) {
     EXPECT_FALSE(line.Clone());
     EXPECT_EQ(line.SqrDistance(Vec3(0)), std::numeric_limits<float>::max());
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(Obstacles, AUnitInAGroupSeesTheRectangleOfTheOthersOnTheGround) {
+    BotMovableStub me, other;
+    me.playerId = 1;
+    me.obstacleOuter = std::make_shared<ObstaclePolygon>(Hull());
+    other.playerId = 2;
+    other.obstacleOuter = std::make_shared<ObstaclePolygon>(std::vector<Vec3>{{5, 3, 2}, {3, 3, 2}, {3, 3, -2}, {5, 3, -2}},
+                                                            kForward);  // On a ramp, 3 m up.
+    ObstacleWrap group(100, 0), member(100, 1);
+    group.SetAsDynamic(&me);
+    member.SetAsDynamic(&other);
+    group.SetAsJoint({&member});
+
+    const auto seen = group.ObstaclesIgnoreUnit(&me);
+    ASSERT_EQ(seen.size(), 1u) << "never its own polygon";
+    EXPECT_THAT(seen.front()->Points(), ElementsAre(Vec3(5, 0, 2), Vec3(5, 0, -2), Vec3(3, 0, -2), Vec3(3, 0, 2)));
+    EXPECT_EQ(group.ObstaclesIgnoreUnit(&other).front()->Points().front().y, 0) << "the other member sees the root's";
 }
 
 /// A unit with a throttle and a wheel.
