@@ -47,7 +47,7 @@ protected:
     Testing::BusRecorder heard;
 };
 
-TEST_F(ClanTutorialTest, ATabsFirstVisitShowsItsStepsOneASkipAndRecordsItOnce) {
+TEST_F(ClanTutorialTest, ATabsFirstVisitShowsItsStepsOneASkipAndRecordsItAtEachClickPastTheLast) {
     Tell(Message::ClanAction, Pack(ClanActionMessage{.action = ClanAction::TabChanged, .number = kTab}));
     Skip();
     EXPECT_EQ(ShownElements(), (std::vector<int>{31, 32}));
@@ -58,12 +58,14 @@ TEST_F(ClanTutorialTest, ATabsFirstVisitShowsItsStepsOneASkipAndRecordsItOnce) {
     ASSERT_EQ(heard.Of(Message::ClanTutorialComplete).size(), 1U);
     EXPECT_EQ(heard.Of(Message::ClanTutorialComplete)[0].Get<int>(), kTab);
     EXPECT_TRUE(Get<IProfile>().ClanTutorialsCompleted()[kTab]);
-    EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+    ASSERT_NE(tutorial->CurrentStep(), nullptr);
+    EXPECT_EQ(tutorial->CurrentStep()->stepName, "Two") << "the last step stays current";
 
     Skip();
     Tell(Message::TutorialStepComplete, {32});
-    EXPECT_EQ(heard.Of(Message::ClanTutorialComplete).size(), 1U) << "an ended tab is not ended again";
-    EXPECT_EQ(heard.Of(Message::TutorialComplete).size(), 1U);
+    EXPECT_EQ(heard.Of(Message::ClanTutorialComplete).size(), 3U) << "each click or skip past the last step ends the tab again";
+    EXPECT_EQ(heard.Of(Message::TutorialComplete).size(), 3U);
+    EXPECT_EQ(ShownElements(), (std::vector<int>{31, 32})) << "and shows nothing more";
 }
 
 TEST_F(ClanTutorialTest, ACompletedTabShowsNothingUnlessItIsForced) {

@@ -4,13 +4,19 @@
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/hud/central_notification.h"
 #include "game/contracts/messages/battle_central_notification_message.h"
+#include "game/contracts/messages/killstreak_done_message.h"
+#include "game/contracts/messages/unit_battle_created_message.h"
 #include "game/contracts/soldiers/throwable_events.h"
+#include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/game_settings.h"
 #include "game/contracts/ui_layer/setting_change.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/hud/equipment/wnd_battle_equipment.h"
 #include "game/hud/touch/ui_swipe_detector.h"
+#include "game/ui_framework/core/kel_manager.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "hud_fixture.h"
+#include "support/screens_fixture.h"
 
 namespace Orv {
 namespace {
@@ -19,11 +25,13 @@ using Mode = WndBattleEquipment::Mode;
 
 TEST_F(HudTest, ShowsTheDrawnWeaponAndItsRounds) {
     using enum KelWindow;
-    const std::tuple<const char*, const char*, const char*, Mode> steps[] = {{"key 2", "SideWeapon2", "15", Mode::Secondary},
-                                                                             {"key 3", "SideWeapon1", "(hidden)", Mode::Melee},
-                                                                             {"key 1", "MainWeapon", "30", Mode::Main},
-                                                                             {"mouse Left", "MainWeapon", "29", Mode::Main},
-                                                                             {"key R", "MainWeapon", "30", Mode::Main}};
+    const std::tuple<const char*, const char*, const char*, Mode> steps[] = {
+        {"key 2", "SideWeapon2", "(hidden)", Mode::Secondary},
+        {"key 3", "SideWeapon1", "(hidden)", Mode::Melee},
+        {"key 1", "MainWeapon", "30", Mode::Main},
+        {"mouse Left", "MainWeapon", "29", Mode::Main},
+        {"key R", "MainWeapon", "30", Mode::Main}};
+    std::string sideArmName;
     for (const auto& [input, drawn, rounds, mode] : steps) {
         SCOPED_TRACE(input);
         Play(input);
@@ -32,11 +40,21 @@ TEST_F(HudTest, ShowsTheDrawnWeaponAndItsRounds) {
             const SceneObject& item = Part(BattleEquipment, {slot.data()});
             EXPECT_EQ(item.IsActive() && item.GetComponent<KelView>()->IsSelected(), slot == drawn) << slot;
         }
+        if (mode == Mode::Secondary) sideArmName = TextOf(Part(BattleEquipment, {"SideWeapon2", "Text"}));
         EXPECT_EQ(TextOf(Part(BattleEquipment, {"Magazine"})), rounds);
+        EXPECT_EQ(Part(BattleEquipment, {"Reserve"}).IsActiveInHierarchy(), mode != Mode::Melee);
         EXPECT_EQ(Window<WndBattleEquipment>(BattleEquipment).CurrentMode(), mode);
     }
     EXPECT_FALSE(Part(BattleEquipment, {"Fire"}).IsActiveInHierarchy());
     EXPECT_FALSE(Part(BattleJoystick, {"Base"}).IsActiveInHierarchy());
+
+    // After the blade, a respawn puts the side arm back in the first side place.
+    Play("key 3");
+    RunSeconds(4);
+    Get<IPageManager>().Event(KelEvent::UnitBattleCreated, PackEvent(UnitBattleCreatedMessage{.unit = &Me()}));
+    EXPECT_TRUE(Part(BattleEquipment, {"SideWeapon1"}).IsActive());
+    EXPECT_FALSE(Part(BattleEquipment, {"SideWeapon2"}).IsActive());
+    EXPECT_EQ(TextOf(Part(BattleEquipment, {"SideWeapon1", "Text"})), sideArmName);
 }
 
 TEST_F(HudTest, FollowsOnlyTheOwnThrowableAndOnlyWhileItLives) {
@@ -88,6 +106,13 @@ TEST_F(HudTest, MarksOnlyTheOwnHitsAndShowsANickAsItIs) {
                   PackEvent(BattleCentralNotificationMessage{.type = TypeEventBattleCentralNotification::UnitDestroyed,
                                                              .player = "<b>UI_OK</b>"}));
     EXPECT_EQ(TextOf(Part(BattleCenter, {"CentralMessageText"})), "Eliminated <b>UI_OK</b>");
+
+    // A series' notice reads its step, whatever words the series has of its own.
+    Get<IPageManager>().Event(
+        KelEvent::KillstreakDone,
+        PackEvent(KillstreakDoneMessage{
+            .killstreak = {.name = KillstreaksNames::Merciless, .text = "UI_Killstreak_Merciless", .uiNumber = 2}}));
+    EXPECT_EQ(TextOf(Part(BattleCenter, {"CentralMessageText"})), "Streak II");
 }
 
 TEST_F(HudTest, CountsDownAConsumablesActiveTimeAndThenItsCooldown) {
@@ -142,6 +167,34 @@ TEST_F(TouchHudTest, TurnsFiresAndSwitchesWeaponsByTouch) {
     EXPECT_LT(Me().CurrentWeapon()->AmountLeft(), 30);
     tap("SideWeapon1");
     EXPECT_EQ(Me().CurrentWeaponSlot(), 1);
+}
+
+TEST_F(TouchHudTest, TheSpectatorsButtonsActAsTheZoomAndFireKeysOnThePress) {
+    using enum KelWindow;
+    Play("dummy Watched 3 0 5\nspectate Watched");
+    // As the spectator's layout does, which leaves the own soldier's controls out.
+    Get<IPageManager>().Hide({BattleEquipment});
+    RunFrames(2);
+    Testing::Overheard heard;
+    KelManager::AddSubscriber(heard);
+    const auto mouse = [&](bool isDown) {
+        Get<Engine::Input>().Inject(KeyEvent{Key::MouseLeft, isDown});
+        RunFrames(3);
+    };
+    for (const auto& [name, key] : {std::pair{"Zoom", ButtonKey::Zoom}, std::pair{"Fire", ButtonKey::Fire1}}) {
+        SCOPED_TRACE(name);
+        heard.events.clear();
+        Get<Engine::Input>().Inject(PointerEvent{MiddleOf(Part(BattleSpectator, {name}))});
+        mouse(true);
+        const auto& pressed = heard.events[KelEvent::Button];
+        ASSERT_EQ(pressed.size(), 1u);
+        const auto button = UnpackEvent<ButtonMessage>(pressed.front());
+        EXPECT_EQ(button.key, key);
+        EXPECT_EQ(button.mode, ButtonMode::Down);
+        mouse(false);
+        EXPECT_EQ(heard.events[KelEvent::Button].size(), 1u);
+    }
+    KelManager::RemoveSubscriber(heard);
 }
 
 TEST_F(TouchHudTest, KeepsRunningOnceTheStickIsSlidFarUpUntilItIsTouchedAgain) {

@@ -70,7 +70,7 @@ TEST_F(MarkersTest, SitOnTheirSoldiersAndFadeWithDistance) {
     EXPECT_NE(MarkerOf(ahead), nullptr);
 }
 
-TEST_F(MarkersTest, AnEnemysPlateIsNotDrawnThroughAWallButAnAllysIs) {
+TEST_F(MarkersTest, ASpottedEnemysPlateIsDrawnThroughAWallAsAnAllysIs) {
     SoldierController& enemy = Dummy({0, 0, 30}, true);
     const SoldierController& ally = Dummy({2, 0, 30}, false);
     Spot(enemy);
@@ -80,7 +80,7 @@ TEST_F(MarkersTest, AnEnemysPlateIsNotDrawnThroughAWallButAnAllysIs) {
 
     Build(R"({"components": {"BoxCollider": {"size": [20, 10, 1]}}})", {0, 0, 15});
     RunFrames(2);
-    EXPECT_EQ(MarkerOf(enemy)->Rect().AnchoredPosition(), Vec2(-3000, -3000));
+    EXPECT_NE(MarkerOf(enemy)->Rect().AnchoredPosition(), Vec2(-3000, -3000));
     EXPECT_NE(MarkerOf(ally)->Rect().AnchoredPosition(), Vec2(-3000, -3000));
 }
 

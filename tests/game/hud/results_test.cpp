@@ -4,8 +4,10 @@
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/economy/task.h"
+#include "game/contracts/game_data/server_options.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/hud/results/experience_ladder.h"
+#include "game/social/platform/social_settings.h"
 #include "game/ui_framework/tools/kel_format.h"
 #include "support/battle_fixture.h"
 #include "window_texts.h"
@@ -115,6 +117,47 @@ TEST_F(Results, ContinueIsDarkOnlyOnTheTasksTab) {
         ShowTab(tab);
         EXPECT_EQ(proceed.IsEnabled(), isLit) << tab;
     }
+}
+
+TEST_F(Results, TheContinueButtonRisesForAMailOrFacebookPlayer) {
+    /// A network that the player has signed in to.
+    struct Network final : SocialService {
+        bool IsInitialized() const override { return true; }
+        const Orv::SocialNetworkInfo* SocialNetworkInfo() const override { return &info; }
+        Orv::SocialNetworkInfo info;
+    };
+    ShowResult(0, 0);
+    const Vec2 usual =
+        WindowOf(KelWindow::BattleResult).Owner().Find("Continue")->GetComponent<RectTransform>()->AnchoredPosition();
+    ASSERT_NE(usual, Vec2(0, 40));
+    const std::pair<SocialPlatform, bool> cases[] = {
+        {SocialPlatform::Vkontakte, false}, {SocialPlatform::Mail, true}, {SocialPlatform::Facebook, true}};
+    std::vector<std::shared_ptr<Network>> networks;
+    for (const auto& [platform, rises] : cases) {
+        const auto& network = networks.emplace_back(std::make_shared<Network>());
+        network->info = {platform, "Network"};
+        dynamic_cast<SocialSettings&>(Get<ISocialSettings>()).Follow(*network);
+        network->InitializationFinished.Emit(*network, SocialInitializationState::Success);
+        network->LoginSucceed.Emit(*network);
+        ShowResult(0, 0);
+        const auto& button = *WindowOf(KelWindow::BattleResult).Owner().Find("Continue")->GetComponent<RectTransform>();
+        EXPECT_EQ(button.AnchoredPosition(), rises ? Vec2(0, 40) : usual) << EnumName(platform);
+    }
+}
+
+TEST_F(Results, TheStatisticsShowThePlaceFirstAsItIs) {
+    // Bots fill the teams once the battle starts, and a team in which nobody has dealt damage yet has no place.
+    Get<ServerOptions>().isBotsEnabled = true;
+    EnterRoom();
+    ChooseFirstUnit();
+    ASSERT_TRUE(AwaitStart());
+    ASSERT_GT(Get<IPlayerListInfo>().GetPlayersByTeam(Get<IPlayerListInfo>().MyTeam()).size(), 1);
+    ASSERT_EQ(Get<IPlayerListInfo>().Pedestal(), 0);
+    ShowResult(0, 0);
+    ShowTab(2);
+    const std::vector<std::string> values = TextsOf(KelWindow::BattleResult, KelItem::BattleResultStat, "Value");
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values.front(), "0");
 }
 
 TEST_F(Results, ATaskLineShowsAFractionNeedsNoRewardAndStaysAsTheWindowOpened) {

@@ -387,6 +387,16 @@ TEST_F(RoomTest, ABrokenConnectionIsTriedThreeTimes) {
     EXPECT_EQ(line.timesOpened, 3);
 }
 
+TEST_F(RoomTest, ASearchOpenedWhileTheLinkClosesReachesTheLobbyOnceItHasClosed) {
+    auto& connection = dynamic_cast<ISubscriber&>(Get<IPhotonController>());
+    connection.Reaction(Message::WindowOpened, {KelWindow::MatchMaker});
+    ASSERT_TRUE(RunUntil([] { return Rooms().InLobby(); }));
+    connection.Reaction(Message::LoadMapRequest, {});
+    ASSERT_EQ(Rooms().State(), ClientState::Disconnecting);
+    connection.Reaction(Message::WindowOpened, {KelWindow::MatchMaker});
+    EXPECT_TRUE(RunUntil([] { return Rooms().InLobby(); }));
+}
+
 TEST_F(RoomTest, AConnectionLostBeforeTheFirstSpawnShowsABox) {
     EnterRoom();
     line.health = Link::Health::TimedOut;

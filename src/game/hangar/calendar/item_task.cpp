@@ -2,6 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/sprite.h"
+#include "engine/canvas/text.h"
+#include "engine/core/text.h"
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_task_manager.h"
 #include "game/contracts/game_data/i_localization.h"
@@ -24,6 +26,19 @@ constexpr int kConditionLines = 3;
 constexpr int kRewardSlots = 2;
 
 }  // namespace
+
+std::string FitTitle(const Text& text, std::string_view title, float width) {
+    std::u32string characters = ToUtf32(title);
+    bool isCut = false;
+    while (!characters.empty() && text.PreferredWidth(ToUtf8(characters)) > width) {
+        characters.pop_back();
+        isCut = true;
+    }
+    if (!isCut) return std::string(title);
+    // The dots take the room of one more character.
+    if (!characters.empty()) characters.pop_back();
+    return ToUtf8(characters) + "...";
+}
 
 void ItemTask::Describe(Fields& fields) {
     BKController::Describe(fields);
@@ -99,8 +114,11 @@ void ItemTask::ShowHeading() const {
     constexpr float kStarWidth = 45;
     constexpr float kMargins = 40;
     const int stars = static_cast<int>(m_content->Difficulty()) + 1;
-    GetWidget("Title")->SetSize({Rect().SizeDelta().x - float(stars) * kStarWidth - kMargins, 60});
-    SetWidget("Title", m_content->Name());
+    KelWidget& title = *GetWidget("Title");
+    const float width = Rect().SizeDelta().x - float(stars) * kStarWidth - kMargins;
+    title.SetSize({width, 60});
+    const std::string name = m_localization->Localize(m_content->Name());
+    title.SetTextFinal(title.TextComp() ? FitTitle(*title.TextComp(), name, width) : name);
     EnableWidget("Icon2", stars >= 2);
     EnableWidget("Icon3", stars >= 3);
 }

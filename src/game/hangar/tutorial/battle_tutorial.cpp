@@ -201,10 +201,11 @@ void BattleTutorial::StartStep(int index) {
     std::optional<Routine> lesson;
     if (step.targetID != -1) {
         if (step.stepType == TutorStepType::CheckPoints) {
-            std::vector<Handle<ICheckPoint>> points;
+            std::optional<std::vector<Handle<ICheckPoint>>> points;
             if (target) {
+                points.emplace();
                 for (const auto& point : target->Root().GetComponentsInChildren<ICheckPoint>(Search::IncludeInactive))
-                    points.push_back(point);
+                    points->push_back(point);
             }
             lesson = CheckPointsLesson(std::move(points));
         } else {

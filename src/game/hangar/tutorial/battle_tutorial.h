@@ -121,7 +121,8 @@ private:
     Routine MoveLesson();
     Routine TurretLesson();
     Routine LookAtLesson(Handle<SceneObject> target);
-    Routine CheckPointsLesson(std::vector<Handle<ICheckPoint>> points);
+    /// None when the step's target is not registered.
+    Routine CheckPointsLesson(std::optional<std::vector<Handle<ICheckPoint>>> points);
     Routine AttackLesson(int botBehaviour, int botRatiosID);
     Routine RepairLesson();
     Routine ShootLesson();

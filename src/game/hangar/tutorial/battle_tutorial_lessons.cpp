@@ -120,7 +120,12 @@ Routine BattleTutorial::LookAtLesson(Handle<SceneObject> target) {
     m_taskWaiter = false;
 }
 
-Routine BattleTutorial::CheckPointsLesson(std::vector<Handle<ICheckPoint>> points) {
+Routine BattleTutorial::CheckPointsLesson(std::optional<std::vector<Handle<ICheckPoint>>> found) {
+    if (!found) {
+        m_logger->Error("Lesson checkPoints is null!!!");
+        co_return;
+    }
+    std::vector<Handle<ICheckPoint>> points = std::move(*found);
     if (points.empty()) {
         m_logger->Error("Lesson checkPoints is zero!!!");
         co_return;

@@ -27,7 +27,7 @@ void ClanTutorial::OnFirstFrame() {
 }
 
 const TutorStep* ClanTutorial::CurrentStep() const {
-    return m_hasStep ? &m_steps[m_currentTab][m_currentStepIndex] : nullptr;
+    return m_currentStep;
 }
 
 TutorStepType ClanTutorial::CurrentStepType() const {
@@ -38,10 +38,7 @@ TutorStepType ClanTutorial::CurrentStepType() const {
 void ClanTutorial::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::Button:
-        // Between a tab's tutorials a skip has nothing to skip.
-        if (Unpack<ButtonMessage>(parameters).key == ButtonKey::SkipTutor && m_hasStep && NextStep()) {
-            SendTutorialLayout(false);
-        }
+        if (Unpack<ButtonMessage>(parameters).key == ButtonKey::SkipTutor && NextStep()) SendTutorialLayout(false);
         return;
     case Message::ClanAction: {
         const auto clan = Unpack<ClanActionMessage>(parameters);
@@ -50,7 +47,7 @@ void ClanTutorial::Reaction(Message message, const Parameters& parameters) {
         return;
     }
     case Message::TutorialStepComplete:
-        if (m_hasStep && NextStep()) SendTutorialLayout(false);
+        if (m_currentStep && NextStep()) SendTutorialLayout(false);
         return;
     default: return;
     }
@@ -65,7 +62,7 @@ void ClanTutorial::Begin(int tab, bool force) {
     for (TutorStep& step : StepsOf(tab)) step.Init(m_services.input);
     if (StepsOf(tab).empty()) return;
     m_currentStepIndex = 0;
-    m_hasStep = true;
+    m_currentStep = &StepsOf(tab).front();
     SendTutorialLayout(false);
 }
 
@@ -79,22 +76,22 @@ void ClanTutorial::SendTutorialLayout(bool same) {
 
 bool ClanTutorial::NextStep() {
     m_services.logger->Verbose("Next step");
-    if (!m_hasStep) {
+    if (!m_currentStep) {
         m_services.logger->Error("currentStep == NULL");
         return false;
     }
+    // Past the last step the last one stays current, and another click or skip ends the tab once more.
     if (++m_currentStepIndex >= std::ssize(StepsOf(m_currentTab))) {
         End();
         return false;
     }
-    m_services.logger->Log("Next step {}", CurrentStep()->stepName);
+    m_currentStep = &StepsOf(m_currentTab)[m_currentStepIndex];
+    m_services.logger->Log("Next step {}", m_currentStep->stepName);
     return true;
 }
 
 void ClanTutorial::End() {
     m_services.logger->Verbose("End");
-    // The tab is done: a later click or skip must not end it again.
-    m_hasStep = false;
     Event(Message::TutorialComplete);
     Event(Message::ClanTutorialComplete, Pack(ClanTutorialCompleteMessage{.tab = m_currentTab}));
     Save();

@@ -26,7 +26,7 @@ public:
     void Begin(int tab, bool force);
 
     int CurrentTab() const { return m_currentTab; }
-    /// Null between a tab's tutorials.
+    /// Null until a tab's tutorial has begun; then the step last shown, which stays after the tab's last step.
     const TutorStep* CurrentStep() const;
     TutorStepType CurrentStepType() const;
 
@@ -43,7 +43,7 @@ private:
     std::array<std::vector<TutorStep>, kTabs> m_steps;
     int m_currentTab = 0;
     int m_currentStepIndex = 0;
-    bool m_hasStep = false;
+    const TutorStep* m_currentStep = nullptr;
     bool m_nextIsSameWindow = false;
 
     TutorServices m_services;

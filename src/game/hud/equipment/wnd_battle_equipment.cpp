@@ -87,6 +87,7 @@ void WndBattleEquipment::Init() {
     });
     ShowFireButtons(!m_options->AutoShooting());
     for (const auto& item : m_itemsWeapons) item->View().Open();
+    m_itemsWeapons[2]->Owner().SetActive(false);
     CreateClips(240, 30);
     if (IUnitBehaviour* unit = OwnUnit()) OnSpawn(*unit);
 }
@@ -94,8 +95,10 @@ void WndBattleEquipment::Init() {
 void WndBattleEquipment::OnSpawn(IUnitBehaviour& unit) {
     Unsubscribe();
     Subscribe(unit);
-    m_lastSlotMode = Mode::Secondary;
+    m_isAmmoNoticePending = true;
     UpdateUI(unit);
+    m_lastSlotMode = Mode::Secondary;
+    UpdateSecondaryAndMelee();
 }
 
 void WndBattleEquipment::Subscribe(IUnitBehaviour& unit) {
@@ -118,6 +121,7 @@ void WndBattleEquipment::UpdateUI(IUnitBehaviour& unit) {
     ShowHealth(unit.Settings()[Setting::HP]);
     UpdateGrenades();
     UpdateEquipment(true, kEveryConsumable);
+    UpdateMainWeapon();
     // A soldier that has just spawned draws its weapon a moment later.
     if (unit.CurrentWeapon()) OnWeaponSwitched(unit.CurrentWeapon());
 }

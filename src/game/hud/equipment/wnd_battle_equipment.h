@@ -53,6 +53,8 @@ private:
     void ToggleGrenade();
 
     void OnWeaponSwitched(const IUnitWeapon* weapon);
+    void UpdateMainWeapon() const;
+    void UpdateSecondaryAndMelee() const;
     void ShowWeapon(int item, EntityType slot) const;
     void ShowSideWeapon(int item, EntityType slot) const;
     void UpdateAmmo(const IUnitWeapon* weapon);
@@ -88,7 +90,8 @@ private:
     int m_lastAmmoID = 0;
     bool m_grenadeTactics = false;
     bool m_notifyAboutGoldAmmo = false;
-    float m_rechargingProgress = 0;  ///< 0 to 1, as the weapon last reported it.
+    bool m_isAmmoNoticePending = false;  ///< The special ammunition is looked for once the spawned soldier holds a weapon.
+    float m_rechargingProgress = 0;      ///< 0 to 1, as the weapon last reported it.
 };
 
 }  // namespace Orv

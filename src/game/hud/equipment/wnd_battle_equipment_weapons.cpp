@@ -21,11 +21,10 @@ constexpr int kSecondSideItem = 2;
 }  // namespace
 
 void WndBattleEquipment::OnWeaponSwitched(const IUnitWeapon* weapon) {
-    CheckForAmmoNotification(weapon);
+    if (weapon && std::exchange(m_isAmmoNoticePending, false)) CheckForAmmoNotification(weapon);
     UpdateAmmo(weapon);
     const EntityType slot = weapon ? weapon->Parameters().BaseInfo().EntityType() : EntityType::None;
     int drawnItem = kMainItem;
-    ShowWeapon(kMainItem, kMainSlot);
     if (slot == kMainSlot) {
         const bool keepsSecondary = m_lastSlotMode == Mode::Secondary;
         ShowSideWeapon(keepsSecondary ? kFirstSideItem : kSecondSideItem, keepsSecondary ? kSecondarySlot : kMeleeSlot);
@@ -36,6 +35,14 @@ void WndBattleEquipment::OnWeaponSwitched(const IUnitWeapon* weapon) {
     }
     for (const auto& item : m_itemsWeapons) item->View().SelectIf(item == m_itemsWeapons[drawnItem]);
     SetMode(slot == kMainSlot ? Mode::Main : m_lastSlotMode);
+}
+
+void WndBattleEquipment::UpdateMainWeapon() const {
+    ShowWeapon(kMainItem, kMainSlot);
+}
+
+void WndBattleEquipment::UpdateSecondaryAndMelee() const {
+    ShowSideWeapon(kFirstSideItem, m_lastSlotMode == Mode::Secondary ? kSecondarySlot : kMeleeSlot);
 }
 
 void WndBattleEquipment::ShowWeapon(int item, EntityType slot) const {
@@ -59,8 +66,10 @@ void WndBattleEquipment::UpdateAmmo(const IUnitWeapon* weapon) {
         ShowAmmoNotification();
     }
 
-    // A pistol's rounds run out like any others, so only a blade goes without the count.
-    for (const auto& text : {m_textAmmoCur, m_textAmmoLeft}) text->Owner().SetActive(!weapon->IsMelee());
+    // The side arm shows only its reserve, and a blade neither count.
+    const bool isSideArm = weapon->Parameters().BaseInfo().EntityType() == EntityType::WeaponAdditional;
+    m_textAmmoCur->Owner().SetActive(!weapon->IsMelee() && !isSideArm);
+    m_textAmmoLeft->Owner().SetActive(!weapon->IsMelee());
     if (weapon->IsMelee()) return;
     if (const auto type = weapon->Parameters().BaseInfo().EntityType();
         type == EntityType::Offense || type == EntityType::Tactics)

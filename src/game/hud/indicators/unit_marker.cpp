@@ -7,12 +7,9 @@
 #include "engine/canvas/sprite.h"
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
-#include "engine/physics/physics.h"
-#include "engine/scene/world.h"
 #include "game/combat/buffs/debuff_message.h"
 #include "game/combat/buffs/i_buff_dispatcher.h"
 #include "game/combat/buffs/i_ui_buff.h"
-#include "game/combat/throwables/smoke_screens.h"
 #include "game/contracts/soldiers/i_main_camera.h"
 #include "game/contracts/ui_layer/i_input.h"
 #include "game/contracts/ui_layer/i_ui.h"
@@ -77,14 +74,12 @@ void UnitMarker::Describe(Fields& fields) {
     fields.Optional("enemyColor", m_enemyColor);
     fields.Optional("buffsPosition", m_buffsPosition);
     fields.Optional("hpPosition", m_hpPosition);
-    fields.Optional("cover", m_cover);
 }
 
 void UnitMarker::Inject(Container& services) {
     BKController::Inject(services);
     m_buffDispatcher = services.TryGet<IBuffDispatcher>();
     m_mainCamera = services.TryGet<IMainCamera>();
-    services.Fill(m_physics, m_smokeScreens);
 }
 
 void UnitMarker::Init() {
@@ -131,7 +126,7 @@ void UnitMarker::UpdatePosition() {
     const auto isAhead = [&](Vec3 place) {
         return Angle(m_cameraTransform->Forward(), place - m_cameraTransform->Position()) < 90;
     };
-    m_isOnScreen = isAhead(point + kUp) && isAhead(point) && !IsBehindCover(point);
+    m_isOnScreen = isAhead(point + kUp) && isAhead(point);
     SetPositionSimple(m_isOnScreen ? ui->WorldToCanvasPoint(point, *m_mainCamera) + Vec2(0, 1) : kOffScreen);
 }
 
@@ -167,13 +162,6 @@ void UnitMarker::ShiftPlate(Vec2 pixels, PlateSpace& space) {
     const Vec2 from = ToScreen(space).origin;
     Rect().SetAnchoredPosition(Rect().AnchoredPosition() + space.toScreen.InversePoint(from + pixels) -
                                space.toScreen.InversePoint(from));
-}
-
-bool UnitMarker::IsBehindCover(Vec3 point) const {
-    // An enemy that a team-mate has spotted keeps his place on the minimap, but his plate is not drawn through a wall.
-    // Nor through smoke.
-    const Vec3 eye = m_cameraTransform->Position();
-    return !m_unit->IsAlly() && (m_physics->IsLineBlocked(eye, point, m_cover) || m_smokeScreens->Hides(eye, point));
 }
 
 void UnitMarker::SetScale(float scale) {

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "engine/scene/layers.h"
 #include "game/contracts/hud/i_marker_preview.h"
 #include "game/contracts/vehicles/i_indicator.h"
 #include "game/ui_layer/screens/bk_controller.h"
-
-namespace Engine {
-class Physics;
-}  // namespace Engine
 
 namespace Orv {
 
 class IBuffDispatcher;
 class IMainCamera;
 class IUIBuff;
-class SmokeScreens;
 struct UnitHitMessage;
 
 /// What a unit's marker is set up with; without `isBound` it keeps its unit.
@@ -103,8 +97,6 @@ private:
     void UpdatePosition();
     /// Its own space on the screen, through that of its parent.
     Affine ToScreen(PlateSpace& space) const;
-    /// Whether a wall stands between the camera and an enemy's point.
-    bool IsBehindCover(Vec3 point) const;
     void OnDebuff(const IUIBuff& buff, bool isActive);
     void RecalculateBuffsPositions();
 
@@ -114,9 +106,6 @@ private:
     bool m_isOnScreen = false;
     Handle<IBuffDispatcher> m_buffDispatcher;  ///< These two are null outside a battle.
     Handle<IMainCamera> m_mainCamera;
-    Physics* m_physics = nullptr;
-    SmokeScreens* m_smokeScreens = nullptr;
-    LayerMask m_cover = LayerMask::Of({"Terrain", "Default"});  ///< What hides an enemy's plate.
 };
 
 }  // namespace Orv

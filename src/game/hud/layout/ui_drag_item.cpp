@@ -99,6 +99,8 @@ void UIDragItem::SetSize(Vec2 size) const {
 }
 
 void UIDragItem::ChangeSizePercent(float percent) {
+    KelDebug::Log(KelDebug::Source::Temp, "ChangeSizePercent {0} {1} {2} {3}", percent, m_useSimpleScale, m_scaleMin.x,
+                  m_scaleMax.x);
     const Vec2 size = m_scaleMin + (m_scaleMax - m_scaleMin) * percent;
     Resize(m_sizingType == UIDragItemSizingType::BothEqual ? Vec2(size.x) : size);
 }
@@ -190,6 +192,7 @@ void UIDragItem::Reset() {
     Rect().SetAnchors(stored->anchor, stored->anchor);
     ChangeAlpha(stored->hide && !m_isDemo ? 0 : stored->alpha);
     if (!Approximately(stored->size, Vec2(0))) {
+        KelDebug::Log(KelDebug::Source::Temp, "Size {0}, scale {1}", stored->size, Vec2(Owner().LocalScale()));
         SetSize(stored->size);
         ChangeSizeDelta(0);
     }

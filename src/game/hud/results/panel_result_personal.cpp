@@ -93,6 +93,7 @@ void PanelResultPersonal::StartBar() {
     const int current = m_stat->CurrentExp();
     // What is stored belongs to the device, and may be another account's.
     m_previousExp = std::min(m_stat->PreviousExp(*m_store), current);
+    KelDebug::Log(KelDebug::Source::Temp, "Stat {0} {1}", m_previousExp, current);
     m_ladder.emplace(m_profile->LevelCalculator());
     m_step = m_startStep = m_ladder->StepOf(m_previousExp);
     m_endStep = m_ladder->StepOf(current);

@@ -62,7 +62,7 @@ void PanelResultStat::Init() {
 }
 
 void PanelResultStat::AddStatisticLines(const PlayerData& me) {
-    AddStatisticLine("UI_Place", m_stat->Place() == 0 ? "-" : std::to_string(m_stat->Place()));
+    AddStatisticLine("UI_Place", std::to_string(m_stat->Place()));
     for (const StatisticParameter parameter : me.CommonItems().Keys()) {
         if (std::ranges::count(m_showParameters, parameter) == 0) continue;
         const StatisticItem sum(parameter, m_statistics->GetStatByParameter(parameter));

@@ -65,7 +65,7 @@ void WndBattleResult::Init() {
 }
 
 void WndBattleResult::InitNonSteam() {
-    if (m_socialSettings->Platform() == SocialPlatform::Facebook) RaiseCloseButton();
+    if (m_socialSettings->PlatformMoimirOrGCMail() || m_socialSettings->PlatformFacebook()) RaiseCloseButton();
 }
 
 void WndBattleResult::RaiseCloseButton() const {
@@ -79,7 +79,7 @@ void WndBattleResult::ChangeTab(int tab) {
         m_buttonClose->View().Disable();
     } else {
         m_buttonClose->View().Enable();
-        if (m_socialSettings->Platform() == SocialPlatform::Facebook) RaiseCloseButton();
+        if (m_socialSettings->PlatformFacebook()) RaiseCloseButton();
     }
     for (const auto& panel : m_panels) panel->Owner().SetActive(panel == &Panel(m_tab));
 }

@@ -15,8 +15,21 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/ui_framework/core/kel_event_fields.h"
+#include "game/vehicles/vehicle_controller.h"
 
 namespace Orv {
+namespace {
+
+/// In the world: a vehicle's aim colliders together, or its body's mesh when no collider lies under its body and turret, as
+/// for a soldier.
+Bounds AimBoundsOf(const IUnitBehaviour& unit) {
+    if (const auto* vehicle = dynamic_cast<const VehicleController*>(&unit)) {
+        if (const Bounds colliders = vehicle->GetEntireAimBounds(); colliders.extents != Vec3(0)) return colliders;
+    }
+    return unit.BodyMeshBounds().Transformed(unit.Body().LocalToWorld());
+}
+
+}  // namespace
 
 ItemBattleTargetLock::ScreenRect ItemBattleTargetLock::GetScreenRect(const Bounds& bounds, const Engine::Camera& camera,
                                                                      float canvasCoefficient) {
@@ -75,7 +88,7 @@ void ItemBattleTargetLock::UpdateLockedTarget() {
     IUnitBehaviour* target = m_battleDataContainer ? m_battleDataContainer->Target().Get() : nullptr;
     m_targetRectTransform->Owner().SetActive(target != nullptr && m_mainCamera);
     if (target && m_mainCamera) {
-        const ScreenRect rect = GetScreenRect(target->BodyMeshBounds(), m_mainCamera->Camera(), m_ui->CanvasCoefficient());
+        const ScreenRect rect = GetScreenRect(AimBoundsOf(*target), m_mainCamera->Camera(), m_ui->CanvasCoefficient());
         m_targetRectTransform->SetAnchoredPosition(rect.min);
         m_targetRectTransform->SetSizeDelta(rect.size);
         const float before = m_cornersSize.Current();

@@ -154,9 +154,8 @@ void WndBattleCenter::ShowNotification(const BattleCentralNotificationMessage& n
 }
 
 void WndBattleCenter::ShowKillstreak(const Killstreak& killstreak) const {
-    // Several series share the numbers, so a notice that has words of its own keeps them.
-    const std::string key = killstreak.text.empty() ? fmt::format("UI_Killstreak_{0}", killstreak.uiNumber) : killstreak.text;
-    ShowMessage(m_localization->Localize(key), killstreak.icon);
+    // The words tell the step of the series, and the icon tells which series it is.
+    ShowMessage(m_localization->Localize(fmt::format("UI_Killstreak_{0}", killstreak.uiNumber)), killstreak.icon);
     const int step = killstreak.uiNumber - 1;
     if (step >= 0 && step < std::ssize(m_killstreakDoneSound)) m_tools->PlaySound(m_killstreakDoneSound[step]);
 }

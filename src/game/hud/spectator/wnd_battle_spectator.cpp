@@ -76,8 +76,8 @@ void WndBattleSpectator::Reaction(Message message, const Parameters& parameters)
     if (hit.Unit() || hit.Indicator()) UpdateBar(hit.health);
 }
 
-void WndBattleSpectator::OnChildClick(const KelViewEventArgs& e) {
-    HudController::OnChildClick(e);
+void WndBattleSpectator::OnChildMouseDown(const KelViewEventArgs& e) {
+    if (e.Item() != KelItem::Button) return;
     if (e.Index() == kZoomButton)
         m_pages->Event(KelEvent::Button, PackEvent(ButtonMessage{.key = ButtonKey::Zoom, .mode = ButtonMode::Down}));
     if (e.Index() == kFireButton)

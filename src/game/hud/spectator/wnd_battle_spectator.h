@@ -26,7 +26,7 @@ public:
 
 private:
     void Init() override;
-    void OnChildClick(const KelViewEventArgs& e) override;
+    void OnChildMouseDown(const KelViewEventArgs& e) override;
     void Watch(IUnitBehaviour* unit);
     void Refresh();
     void UpdateBar(const Clamper& health);
