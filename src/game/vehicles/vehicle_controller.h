@@ -229,6 +229,7 @@ protected:
     virtual void ReanimateBot() {}
     /// Master-side bot consumables, by id.
     virtual std::vector<int> BotConsumableIds() const { return {}; }
+    IBuffDispatcher* BuffDispatcher() const { return m_buffDispatcher; }
 
     /// Every frame while alive.
     virtual void NormalUpdate();

@@ -49,43 +49,70 @@ TEST_F(Conditions, ExpressionsMeasureTheBotsSituation) {
     EXPECT_FALSE(Holds("goalHealth", ">=", 0, bot)) << "a dead goal makes goal conditions false";
 }
 
-TEST_F(Conditions, ABotUsesAConsumableWhenAllItsConditionsHoldAndAgainAfterItRegistersAnew) {
-    DummyUnit& bot = Bot(900, 0);
-    Bot(901, 1, {100, 0, 0});
-    bot.settings[Setting::HP].Set(0, 30, 100);
-    SenderBase sender, cooldown;
-    OrderedMap<int, std::vector<TacticalExpressionModel>> model;
-    model.Set(51, {{"health", "<", 50}, {"isRadiusClean", "=", 20}});
-    model.Set(52, {{"health", "<", 50}, {"nonsense", "=", 1}});
-    BotConsumablesConditionsFromModel conditions(MakeExpressionFactories(data), model, data, &range, &sender);
-    EXPECT_EQ(std::exchange(errors, {}).size(), 1u) << "an unknown type is logged and skipped";
-    ASSERT_EQ(conditions.GetConditions().size(), 2u) << "both consumables share the health condition";
+/// A bot of team 0 at 30 HP, an enemy far off, and two consumables that share the health condition.
+class Watching : public Conditions {
+protected:
+    Watching() : bot(Bot(900, 0)) {
+        Bot(901, 1, {100, 0, 0});
+        bot.settings[Setting::HP].Set(0, 30, 100);
+        OrderedMap<int, std::vector<TacticalExpressionModel>> model;
+        model.Set(51, {{"health", "<", 50}, {"isRadiusClean", "=", 20}});
+        model.Set(52, {{"health", "<", 50}, {"nonsense", "=", 1}});
+        conditions.emplace(MakeExpressionFactories(data), model, data, &range, &sender);
+        buildErrors = std::exchange(errors, {});
+        watcher.Connect(conditions->GetConsumableConditions(), sender, &cooldown);
+    }
 
-    std::vector<int> used;
-    UseConsumableBotEvent watcher;
-    watcher.Connect(conditions.GetConsumableConditions(), sender, &cooldown);
-    const auto watch = [&] { watcher.ToNotifyWhenToUseConsumables(900, {51, 52}, [&](int id) { used.push_back(id); }); };
-    const auto check = [&] {
+    void Watch() {
+        watcher.ToNotifyWhenToUseConsumables(900, {51, 52}, [this](int id) { used.push_back(id); });
+    }
+
+    void Check() {
         data.Update();
-        for (const auto& condition : conditions.GetConditions()) condition->Check();
-    };
-    watch();
-    check();
+        for (const auto& condition : conditions->GetConditions()) condition->Check();
+    }
+
+    void Cooldown(bool coolingDown) {
+        cooldown.Event(
+            Message::ConsumableCooldownStatusChanged,
+            ConsumableCooldownMessage{.consumableId = 51, .ownerId = 900, .isCoolingDown = coolingDown}.ToParameters());
+    }
+
+    DummyUnit& bot;
+    SenderBase sender, cooldown;
+    std::optional<BotConsumablesConditionsFromModel> conditions;
+    UseConsumableBotEvent watcher;
+    std::vector<int> used;
+    std::vector<std::string> buildErrors;
+};
+
+TEST_F(Watching, ABotUsesAConsumableWhenAllItsConditionsHoldAndAgainWhenItsCooldownEnds) {
+    EXPECT_EQ(buildErrors.size(), 1u) << "an unknown type is logged and skipped";
+    ASSERT_EQ(conditions->GetConditions().size(), 2u) << "both consumables share the health condition";
+    Watch();
+    Check();
     EXPECT_THAT(used, testing::ElementsAre(52, 51, 52)) << "the shared condition lets the one without others go first";
     used.clear();
-    check();
+    Check();
     EXPECT_TRUE(used.empty()) << "a truth that stays is not announced again";
 
-    cooldown.Event(Message::ConsumableCooldownStatusChanged,
-                   ConsumableCooldownMessage{.consumableId = 51, .ownerId = 900, .isCoolingDown = true}.ToParameters());
-    cooldown.Event(Message::ConsumableCooldownStatusChanged,
-                   ConsumableCooldownMessage{.consumableId = 51, .ownerId = 900, .isCoolingDown = false}.ToParameters());
+    Cooldown(true);
+    Cooldown(false);
     EXPECT_THAT(used, testing::ElementsAre(51, 52)) << "the end of a cooldown tries again";
-    used.clear();
+}
 
-    watch();
-    check();
-    EXPECT_FALSE(used.empty()) << "a bot that registers anew, as after a respawn, hears its conditions again";
+TEST_F(Watching, AfterABotRegistersAgainOnlyAConditionThatChangesIsHeard) {
+    Watch();
+    Check();
+    used.clear();
+    Watch();
+    Check();
+    EXPECT_TRUE(used.empty()) << "a bot that registers anew starts from false and the conditions keep what they announced";
+    for (const int hp : {80, 30}) {
+        bot.settings[Setting::HP].Set(0, static_cast<float>(hp), 100);
+        Check();
+    }
+    EXPECT_THAT(used, testing::ElementsAre(52)) << "only a condition that changed is heard again";
 }
 
 TEST_F(Conditions, TheUpdaterRunsOnlyOnceItsIntervalIsStrictlyExceeded) {

@@ -79,9 +79,12 @@ TEST_F(CoverTest, ABotTakesTheNearestFreePointThatItReachesFirst) {
     EXPECT_EQ(Hide({-29, 0, -29}, {}), Vec3(-25, 0, -25)) << "outside the grid";
 }
 
-TEST_F(CoverTest, EveryInfluencePointIsPutOnTheMeshAndDrawn) {
+TEST_F(CoverTest, EveryInfluencePointIsPutOnTheMeshAndAllButTheLastAreDrawn) {
     const SceneObject& points = Make(R"({"components": {"InfluencePointManager": {}}, "children": [
-        {"position": [5, 9, 5], "components": {"InfluencePoint": {}}}, {"position": [50, 0, 0], "components": {"InfluencePoint": {}}}]})");
+        {"position": [5, 9, 5], "components": {"InfluencePoint": {}}}, {"position": [50, 0, 0], "components": {"InfluencePoint": {}}},
+        {"position": [-5, 0, 5], "components": {"InfluencePoint": {}}}]})");
+    const SceneObject& lone = Make(R"({"components": {"InfluencePointManager": {}}, "children": [
+        {"position": [3, 0, 3], "components": {"InfluencePoint": {}}}]})");
     RunFrames(1);
     std::set<int> seen;
     for (int draw = 0; draw < 40; ++draw) {
@@ -89,7 +92,8 @@ TEST_F(CoverTest, EveryInfluencePointIsPutOnTheMeshAndDrawn) {
         EXPECT_NEAR(position.y, 0, 0.3f);
         seen.insert(RoundToInt(position.x));
     }
-    EXPECT_THAT(seen, testing::ElementsAre(5, 29));
+    EXPECT_THAT(seen, testing::ElementsAre(5, 29)) << "the point off the mesh is put on it, and the last one is never drawn";
+    EXPECT_EQ(RoundToInt(lone.GetComponent<InfluencePointManager>()->GetRandomInfluencePoint()->Position().x), 3);
 }
 
 TEST_F(CoverTest, AnInfluenceGridHasWholeCells) {

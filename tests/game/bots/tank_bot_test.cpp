@@ -1,3 +1,5 @@
+#include "game/bots/conditions/bot_condition_message.h"
+#include "game/bots/conditions/bot_conditions.h"
 #include "game/bots/vehicle/attack_tactics.h"
 #include "game/bots/vehicle/bot_behaviour.h"
 #include "game/bots/vehicle/tank_bot_ai.h"
@@ -147,6 +149,30 @@ TEST_F(TankBot, ItsBehaviourHearsNoKillsOfItsTarget) {
     ASSERT_EQ(Brain().CurrentState, Brain().RevengeStateOf.get());
     Dispatcher::Send(EventId::UnitKilled, ShellHitEvent{.hit = ShellHitInfo{.victimId = enemy->PlayerID(), .attackerId = 1}});
     EXPECT_EQ(Brain().CurrentState, Brain().RevengeStateOf.get()) << "it looks again only when its target is dead";
+}
+
+TEST_F(TankBot, ItsBehavioursShareOneConsumableWatchThatHearsTheConditionsUntilItsAgressorIsGone) {
+    auto& conditions = Get<BotConditions>();
+    const auto sayHolds = [&] {
+        for (const auto& condition : conditions.Model().GetConsumableConditions().at(51).Conditions()) {
+            conditions.Sender().Event(Message::BotConditionChanged,
+                                      Pack(BotConditionMessage{.conditionId = condition->ID(), .botId = kBotId, .holds = true}));
+        }
+    };
+    const std::shared_ptr<IUseConsumableBotEvent> watch = Brain().ConsumableUse();
+    ASSERT_NE(watch, nullptr);
+    EXPECT_EQ(Brain().FighterBehaviour->ConsumableUse(), watch.get()) << "one for the brain";
+    EXPECT_EQ(Brain().AgressorBehaviour->ConsumableUse(), watch.get());
+    std::vector<int> used;
+    watch->ToNotifyWhenToUseConsumables(kBotId, {51}, [&](int id) { used.push_back(id); });
+    sayHolds();
+    EXPECT_THAT(used, testing::ElementsAre(51)) << "the battle's conditions reach it";
+
+    watch->ToNotifyWhenToUseConsumables(kBotId, {51}, [&](int id) { used.push_back(id); });
+    Brain().AgressorBehaviour.reset();
+    used.clear();
+    sayHolds();
+    EXPECT_TRUE(used.empty()) << "the agressor behaviour lets go of the requests when it goes, as it does with its brain";
 }
 
 TEST_F(TankBot, DrawsItsTacticByTheChancesAndDrivesAsItSays) {

@@ -36,6 +36,42 @@ TEST_F(HangarPage, AnySoldierWithoutAmmunitionOrMainWeaponKeepsThePlayerFromBatt
     Play("click Hangar/Battle\nwait text \"Unarmed\"\nexpect no window GameModeSelection");
 }
 
+TEST_F(HangarPage, OpensOnTheSetLastShownAndItsArrowsGoRoundTheOwnedSoldiers) {
+    const std::vector<IUnitHangar*> owned = Get<IMainData>().OwnedUnits();
+    const std::vector<int>& order = Get<IMainData>().State().installedUnitsOrder;
+    ASSERT_GE(order.size(), 2U);
+    Play("click \"Loadout\"\nwait window Loadout\nwait 0.6");
+    Get<IUI>().SetCurrentSet(1);
+    Play("click PanelTop/Back\nwait window Hangar\nwait 0.6");
+    EXPECT_EQ(Get<IUI>().CurrentUnit()->ID(), order[1]);
+
+    Raise(KelEvent::UnitHangarSelected, {owned.front()->ID()});
+    Play("click Hangar/Previous\nwait 0.6");
+    EXPECT_EQ(Get<IUI>().CurrentUnit()->ID(), owned.back()->ID());
+    Play("click Hangar/Next\nwait 0.6");
+    EXPECT_EQ(Get<IUI>().CurrentUnit()->ID(), owned.front()->ID());
+}
+
+TEST_F(HangarPage, TheSideWeaponsStartAtTheFirstWhateverTheSoldierCarries) {
+    constexpr int kFirstPistol = 11000;
+    constexpr int kSecondPistol = 11001;
+    IUI& ui = Get<IUI>();
+    const auto pistol = [&ui](int id) {
+        const auto weapons = ui.Weapons();
+        const auto found = std::ranges::find(weapons, id, &IUIEntity::ID);
+        return found != weapons.end() ? dynamic_cast<ICoUnit*>(*found) : nullptr;
+    };
+    CoUnitsInventory& weapons = Get<IMainData>().OwnedUnits().front()->InstalledCoUnits();
+    weapons.RemoveBySlotType(CoUnitSlotType::Secondary);
+    ASSERT_NE(pistol(kSecondPistol), nullptr);
+    weapons.Add(*pistol(kSecondPistol));
+    Raise(KelEvent::UnitHangarSelected, {Get<IMainData>().OwnedUnits().front()->ID()});
+    ASSERT_NE(pistol(kFirstPistol), nullptr);
+    OpenStorage(EntityType::WeaponAdditional);
+    ASSERT_NE(ui.CurrentEntity(), nullptr);
+    EXPECT_EQ(ui.CurrentEntity()->ID(), kFirstPistol);
+}
+
 TEST_F(HangarPage, TheTopPanelFollowsTheBalance) {
     Get<IProfile>().Balance().Add(CurrencyType::Silver, 1'234'567);
     Get<IProfile>().ChangeBalance();

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/text.h"
 #include "game/hangar/calendar/item_task.h"
+#include "game/ui_framework/tools/kel_layout.h"
 #include "support/hangar_fixture.h"
 
 namespace Orv {
@@ -24,7 +25,7 @@ TEST_F(TaskCard, ATitleTooWideLosesOneCharacterMoreThanTheExcessAndGetsDots) {
         {title.PreferredWidth("Hold the northern g"), "Hold the northern ..."},
         {0, "..."},
     };
-    for (const auto& [width, shown] : cases) EXPECT_EQ(FitTitle(title, name, width), shown) << width;
+    for (const auto& [width, shown] : cases) EXPECT_EQ(KelTools::FitTitle(title, name, width), shown) << width;
 }
 
 }  // namespace

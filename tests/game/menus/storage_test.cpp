@@ -153,6 +153,23 @@ TEST_F(Storage, AnEmptySetStartsAtASpareSoldierAndOffersHimNoEquip) {
     EXPECT_EQ(Data().State().installedUnitsOrder, (std::vector{kWarden}));
 }
 
+TEST_F(Storage, AnEmptySetStartsAtTheFirstSoldierToBuyAndElseAtTheFirstOfItsFaction) {
+    constexpr int kBulwark = 3;
+    Data().State().installedUnitsOrder = {kJackal};
+    const auto openEmptySet = [this] {
+        const int wardensTab = static_cast<int>(Data().GetUnitHangar(kWarden)->Bloc()) + 1;
+        Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick LoadoutSet#2\nwait 0.5\nclick \"Soldier\"\n"
+             "wait window EntityInfo\nwait 1\nclick PanelTop/Tab#" +
+             std::to_string(wardensTab) + "\nwait 0.5");
+        const IUIEntity* shown = Get<IUI>().CurrentEntity();
+        Play("click PanelTop/Back\nwait window Loadout\nwait 1\nclick PanelTop/Back\nwait window Hangar\nwait 0.5");
+        return shown ? shown->ID() : BKController::kNone;
+    };
+    EXPECT_EQ(openEmptySet(), kWarden) << "none to buy: the first, though another is to research";
+    Data().GetUnitHangar(kBulwark)->SetStatus(Status::Examined);
+    EXPECT_EQ(openEmptySet(), kBulwark) << "the one to buy, though a spare one stands first";
+}
+
 // An item's cell of an empty set opens the soldiers of the faction shown before; the soldier's own cell those of his.
 TEST_F(Storage, AnEmptySetsCellsOpenTheSoldiersAndOnlyTheSoldiersCellPicksTheFaction) {
     Data().State().installedUnitsOrder = {kWarden};

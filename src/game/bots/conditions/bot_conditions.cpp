@@ -148,10 +148,7 @@ void UseConsumableBotEvent::ToNotifyWhenToUseConsumables(int botId, const std::v
         }
     }
     for (const ConsumableConditions* conditions : m_botConsumables) {
-        for (const auto& condition : conditions->Conditions()) {
-            m_conditionsStatuses[condition->ID()] = false;
-            condition->ForgetBot(botId);
-        }
+        for (const auto& condition : conditions->Conditions()) m_conditionsStatuses[condition->ID()] = false;
     }
     m_useConsumable = std::move(useConsumable);
 }

@@ -23,8 +23,6 @@ public:
     void SetExpression(std::shared_ptr<ITacticalExpressionByUnit> expression);
     void Check();
     void UpdateStatus(int botId, bool status);
-    /// A bot that registers anew starts from nothing here too, so that its next truth is announced again.
-    void ForgetBot(int botId) { m_statuses.erase(botId); }
 
 private:
     static inline int s_nextId = 0;

@@ -11,7 +11,10 @@ constexpr float kSnapDistance = 100;  ///< Metres.
 }  // namespace
 
 InfluencePoint* InfluencePointManager::GetRandomInfluencePoint() const {
-    return m_points.empty() ? nullptr : Random::Logic().Pick(m_points).Get();
+    if (m_points.empty()) return nullptr;
+    // The draw leaves out the last point of several.
+    const int choices = std::max(1, static_cast<int>(m_points.size()) - 1);
+    return m_points[static_cast<std::size_t>(Random::Logic().Range(0, choices))].Get();
 }
 
 void InfluencePointManager::OnFirstFrame() {

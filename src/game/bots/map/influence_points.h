@@ -15,7 +15,7 @@ public:
 /// Puts the influence points below it on the navigation mesh and hands them out.
 class InfluencePointManager final : public Component {
 public:
-    /// Null when there is none.
+    /// Any point but the last one of the map's order; the only one when there is one; null when there is none.
     InfluencePoint* GetRandomInfluencePoint() const;
 
 private:

@@ -64,6 +64,12 @@ void BotController::OnReadStream(StreamReader& stream) {
     if (PlayerInfo()) ReadStanding(stream);
 }
 
+std::vector<int> BotController::ConsumableIds() const {
+    std::vector<int> ids;
+    for (const auto& consumable : m_consumables) ids.push_back(consumable->ID());
+    return ids;
+}
+
 int BotController::GetSelectedConsumable(EntityType type) const {
     const auto found = std::ranges::find_if(m_consumables, [type](const auto& item) { return item->EntityType() == type; });
     return found == m_consumables.end() ? -1 : (*found)->ID();

@@ -27,6 +27,7 @@ public:
     /// One id for each spawn.
     const std::vector<int>& UsedUnits() const { return m_usedUnits; }
     const BotConsumables& Consumables() const { return m_consumables; }
+    std::vector<int> ConsumableIds() const;
     /// The id of the first of a kind; -1 when there is none.
     int GetSelectedConsumable(EntityType type) const;
     bool IsInBattle() const { return m_isInBattle; }

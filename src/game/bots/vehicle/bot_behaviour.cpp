@@ -26,7 +26,7 @@ BotBehaviour::BotBehaviour(Container& services, BotAI& botAI) : m_botAI(botAI) {
     m_battleController = &services.Get<IBattleController>();
     m_attackTacticsChecker = services.Make<AttackTacticsChecker>();
     m_startPoints = services.TryGet<IDispatcherStartPoints>();
-    m_useConsumable = services.TryGet<IUseConsumableBotEvent>();
+    m_useConsumable = botAI.ConsumableUse();
     m_id = botAI.Unit() ? botAI.Unit()->PlayerID() : -1;
     RegisterConsumables();
 }
@@ -36,10 +36,8 @@ BotBehaviour::~BotBehaviour() {
 }
 
 void BotBehaviour::RegisterConsumables() {
-    m_consumables.clear();
-    if (const BotController* player = m_botAI.PlayerController()) {
-        for (const auto& consumable : player->Consumables()) m_consumables.push_back(consumable->ID());
-    }
+    const BotController* player = m_botAI.PlayerController();
+    m_consumables = player ? player->ConsumableIds() : std::vector<int>();
     if (m_useConsumable)
         m_useConsumable->ToNotifyWhenToUseConsumables(m_id, m_consumables, [this](int id) { m_botAI.UseConsumable(id); });
 }
@@ -169,6 +167,10 @@ void BotBehaviour::OnBattleStart() {
 
 void BotBehaviour::NowImMaster() {
     RegisterConsumables();
+}
+
+AgressorBehaviour::~AgressorBehaviour() {
+    if (m_useConsumable) m_useConsumable->UnsubscribeAll();
 }
 
 void RotateInPlaceBehaviour::Update() {

@@ -27,6 +27,7 @@ public:
     void SetTargetPosition(const Vec3& point);
     IAttackTactic* AttackTactic() const { return m_attackTactic; }
     bool ReachedStartingPoint() const { return m_reachedStartingPoint; }
+    IUseConsumableBotEvent* ConsumableUse() const { return m_useConsumable.get(); }
 
     /// Hears the battle's events while it is its brain's behaviour.
     void Subscribe();
@@ -44,6 +45,7 @@ public:
 
 protected:
     BotAI& m_botAI;
+    std::shared_ptr<IUseConsumableBotEvent> m_useConsumable;
 
 private:
     void OnUnitTakesDamage(const EventInfo& info);
@@ -63,7 +65,6 @@ private:
     std::shared_ptr<IAttackTacticsChecker> m_attackTacticsChecker;
     IAttackTactic* m_attackTactic = nullptr;
     IDispatcherStartPoints* m_startPoints = nullptr;
-    IUseConsumableBotEvent* m_useConsumable = nullptr;
     std::vector<int> m_consumables;
     int m_id = -1;
 };
@@ -80,10 +81,11 @@ public:
     using BotBehaviour::BotBehaviour;
 };
 
-/// A bot that presses the attack.
+/// A bot that presses the attack; once it is gone, its brain asks for no consumable any more.
 class AgressorBehaviour final : public BotBehaviour {
 public:
     using BotBehaviour::BotBehaviour;
+    ~AgressorBehaviour() override;
 };
 
 /// Only turns on the spot.

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/inject/container.h"
+#include "game/bots/conditions/bot_conditions.h"
 #include "game/bots/roster/bot_controller.h"
 #include "game/bots/vehicle/bot_behaviour.h"
 #include "game/bots/vehicle/tank_bot_controller.h"
@@ -74,6 +75,7 @@ BotAI::BotAI(Container& services, VehicleController& vehicle)
     m_playerListController = &services.Get<IPlayerListController>();
     m_botMover = services.Make<BotMoverSimple>();
     m_seekerPointOnNavMesh = services.TryGet<ISeekerPointOnNavMesh>("SeekerPointOnNavMeshByOuterObstacle");
+    m_useConsumable = services.Make<UseConsumableBotEvent>();
     if (m_baseDispatcher) m_baseDispatcher->AddSubscriber(*this);
     NormalStateOf = std::make_unique<NormalState>(*this);
     RevengeStateOf = std::make_unique<RevengeState>(*this);

@@ -18,6 +18,7 @@ class IMovable;
 class IPlayerListController;
 class ISeekerPointOnNavMesh;
 class IUnitBehaviour;
+class IUseConsumableBotEvent;
 class TankBotControllerBK;
 class VehicleController;
 struct EventInfo_U;
@@ -111,6 +112,8 @@ public:
     VehicleController* Unit() const { return m_unit.Get(); }
     TankBotControllerBK* UnitAsBot() const { return m_unitAsBot.Get(); }
     IBotMover& Mover() const { return *m_botMover; }
+    /// Tells the behaviours when one of the bot's consumables may be used; they share it.
+    const std::shared_ptr<IUseConsumableBotEvent>& ConsumableUse() const { return m_useConsumable; }
 
     BotState* CurrentState = nullptr;
     std::unique_ptr<BotState> NormalStateOf;
@@ -149,6 +152,7 @@ private:
     IBaseDispatcher* m_baseDispatcher = nullptr;
     IPlayerListController* m_playerListController = nullptr;
     std::shared_ptr<IBotMover> m_botMover;
+    std::shared_ptr<IUseConsumableBotEvent> m_useConsumable;
     ISeekerPointOnNavMesh* m_seekerPointOnNavMesh = nullptr;
 };
 

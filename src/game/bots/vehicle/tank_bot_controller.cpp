@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/rooms/room_client.h"
 #include "engine/scene/world.h"
+#include "game/bots/roster/bot_controller.h"
 #include "game/bots/vehicle/bot_behaviour.h"
 #include "game/bots/vehicle/tank_bot_ai.h"
 #include "game/combat/hits/i_colliders_container.h"
@@ -52,6 +53,12 @@ void LayAimAlongGun(VehicleController& vehicle) {
     if (IAimingBehaviour* aiming = vehicle.AimingBehaviour()) aiming->Init(vehicle);
 }
 
+/// What the bot's player chose to carry, which its vehicle is given.
+std::vector<int> ConsumableIdsOf(const BotAI* brain) {
+    const BotController* player = brain ? brain->PlayerController() : nullptr;
+    return player ? player->ConsumableIds() : std::vector<int>();
+}
+
 void ForwardAimReport(BotAI* brain, const EventInfo& info) {
     const auto aimed = TargetAimedEvent::FromEventInfo(info);
     if (brain && aimed) brain->OnBotAimed(aimed->aimerId, aimed->targetId, aimed->isOnEnemy, aimed->isWeaponReady);
@@ -76,6 +83,10 @@ void TankBotControllerBK::OnNetworkCreated(NetworkView& view, int sender) {
 
 void TankBotControllerBK::ReanimateBot() {
     ReviveBrain(*m_services, *this, m_tankBotAI);
+}
+
+std::vector<int> TankBotControllerBK::BotConsumableIds() const {
+    return ConsumableIdsOf(m_tankBotAI.get());
 }
 
 void TankBotControllerBK::NormalUpdate() {
@@ -120,7 +131,7 @@ bool TankBotControllerBK::PrimaryFire(const Quat&) {
 bool TankBotControllerBK::UseConsumableById(int consumableId) {
     auto* consumable = dynamic_cast<IConsumableBattle*>(InstalledBattleConsumables().GetByID(consumableId).get());
     if (!consumable || IsDead()) return false;
-    consumable->Use(*m_battleController, nullptr, -1);
+    consumable->Use(*m_battleController, BuffDispatcher(), -1);
     return true;
 }
 
@@ -204,6 +215,10 @@ void TankBotController::OnNetworkCreated(NetworkView& view, int sender) {
 
 void TankBotController::ReanimateBot() {
     ReviveBrain(*m_services, *this, m_tankBotAI);
+}
+
+std::vector<int> TankBotController::BotConsumableIds() const {
+    return ConsumableIdsOf(m_tankBotAI.get());
 }
 
 float TankBotController::XAxisControl() const {

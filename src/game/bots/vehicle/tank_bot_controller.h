@@ -50,6 +50,7 @@ protected:
     void NormalUpdate() override;
     void Unsubscribes() override;
     void ReanimateBot() override;
+    std::vector<int> BotConsumableIds() const override;
     void OnTargetAimed(const EventInfo& info) override;
     void OnUnitTakesDamage(const EventInfo&) override;
     void CheckForMoveEffect() override {}
@@ -84,6 +85,7 @@ public:
 
 protected:
     void ReanimateBot() override;
+    std::vector<int> BotConsumableIds() const override;
     void OnTargetAimed(const EventInfo& info) override;
     void OnUnitTakesDamage(const EventInfo&) override;
 

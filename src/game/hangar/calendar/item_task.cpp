@@ -8,6 +8,7 @@
 #include "game/contracts/economy/i_task_manager.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/ui_framework/core/kel_event_fields.h"
+#include "game/ui_framework/tools/kel_layout.h"
 #include "game/ui_framework/tools/theme.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/screens/bkgue_input.h"
@@ -26,19 +27,6 @@ constexpr int kConditionLines = 3;
 constexpr int kRewardSlots = 2;
 
 }  // namespace
-
-std::string FitTitle(const Text& text, std::string_view title, float width) {
-    std::u32string characters = ToUtf32(title);
-    bool isCut = false;
-    while (!characters.empty() && text.PreferredWidth(ToUtf8(characters)) > width) {
-        characters.pop_back();
-        isCut = true;
-    }
-    if (!isCut) return std::string(title);
-    // The dots take the room of one more character.
-    if (!characters.empty()) characters.pop_back();
-    return ToUtf8(characters) + "...";
-}
 
 void ItemTask::Describe(Fields& fields) {
     BKController::Describe(fields);
@@ -118,7 +106,7 @@ void ItemTask::ShowHeading() const {
     const float width = Rect().SizeDelta().x - float(stars) * kStarWidth - kMargins;
     title.SetSize({width, 60});
     const std::string name = m_localization->Localize(m_content->Name());
-    title.SetTextFinal(title.TextComp() ? FitTitle(*title.TextComp(), name, width) : name);
+    title.SetTextFinal(title.TextComp() ? KelTools::FitTitle(*title.TextComp(), name, width) : name);
     EnableWidget("Icon2", stars >= 2);
     EnableWidget("Icon3", stars >= 3);
 }

@@ -16,9 +16,6 @@ struct TaskCardSetup {
     std::optional<bool> isLive;  ///< False among a battle's results; a card without it is live.
 };
 
-/// The title cut, with "...", to what `text` shows within `width` canvas units.
-std::string FitTitle(const Engine::Text& text, std::string_view title, float width);
-
 /// The card of a daily task. Its setup is [task], or [task, false] among a battle's results, where it can only be collected.
 class ItemTask final : public BKController {
 public:

@@ -175,12 +175,9 @@ void WndHangar::InitLinks() {
 }
 
 void WndHangar::AnnounceCurrentUnit() const {
-    // The hangar opens on the soldier who is deployed first: the favourite set's, or else the first set's. The sets looked
-    // through in the loadout and the arrows only show the others for a while.
     const std::vector<int>& order = m_mainData->State().installedUnitsOrder;
-    const int favourite = ui->FavoriteSet();
-    const int set = favourite >= 0 && favourite < std::ssize(order) ? favourite : 0;
-    const IUIUnit* unit = set < std::ssize(order) ? ui->GetUnit(order[set]) : nullptr;
+    const int set = ui->CurrentSet();
+    const IUIUnit* unit = set >= 0 && set < std::ssize(order) ? ui->GetUnit(order[set]) : nullptr;
     m_pages->Event(KelEvent::UnitHangarSelected, {unit ? unit->ID() : kNone});
 }
 
@@ -193,11 +190,7 @@ void WndHangar::KelEventHandler(KelEvent e, const KelParams& param) {
     case KelEvent::NickChanged:
     case KelEvent::VIPStateChanged: return UpdatePlayerCard();
     case KelEvent::NotificationUpdate: return UpdateOffersNotification(UnpackEvent<NotificationUpdateMessage>(param).marker);
-    case KelEvent::DailyTasksUpdated:
-        // A task that is collected pays experience too.
-        UpdatePlayerCard();
-        UpdateTasks();
-        return UpdateTasksNotification();
+    case KelEvent::DailyTasksUpdated: return UpdateTasksNotification();
     default: return;
     }
 }
@@ -269,7 +262,8 @@ void WndHangar::ChangeSet(bool right) const {
     const std::vector<IUnitHangar*> owned = m_mainData->OwnedUnits();
     if (owned.empty()) return;
     const int count = static_cast<int>(owned.size());
-    const auto current = std::ranges::find(owned, ui->CurrentUnit()->ID(), &IUnitHangar::ID);
+    const IUIUnit* shown = ui->CurrentUnit();
+    const auto current = shown ? std::ranges::find(owned, shown->ID(), &IUnitHangar::ID) : owned.end();
     const int place = (current == owned.end() ? kNone : static_cast<int>(current - owned.begin())) + (right ? 1 : -1);
     m_pages->Event(KelEvent::UnitHangarSelected, {owned[place < 0 ? count - 1 : place % count]->ID()});
 }

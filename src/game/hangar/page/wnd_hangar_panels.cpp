@@ -16,6 +16,8 @@
 #include "game/social/markers/notification.h"
 #include "game/ui_framework/animation/i_tween_animation.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_framework/core/kel_widget.h"
+#include "game/ui_framework/tools/kel_layout.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
 
 namespace Orv {
@@ -25,6 +27,7 @@ constexpr std::size_t kAdvertisedAmmunition = 1;
 constexpr std::size_t kLongestChatLine = 300;  ///< Characters.
 constexpr std::size_t kCutChatLine = 294;
 constexpr float kChatEndMargin = 15;
+constexpr std::string_view kNothingFits = "...";
 
 /// Blinks the slot of ammunition that the player lacks and could afford.
 void InviteToBuy(KelView& slot, const CurrencyValue& price, const Currency& balance) {
@@ -84,6 +87,7 @@ KelController& WndHangar::AmmoSlot(std::size_t index) {
 }
 
 void WndHangar::UpdateTasks() {
+    Rect().ForceLayout();
     const auto& tasks = m_profile->DailyTasks();
     EnableWidget("Tasks", !tasks.empty());
     for (std::size_t i = 0; i < m_taskItems.size(); ++i) {
@@ -92,7 +96,12 @@ void WndHangar::UpdateTasks() {
         if (i >= tasks.size()) continue;
         const Task& task = *tasks[i];
         row.SetWidget("Icon", m_tools->LoadResourceSprite(task.Icon()));
-        row.SetWidget("Title", task.Name());
+        KelWidget* title = row.GetWidget("Title");
+        const std::string name = m_localization->Localize(task.Name());
+        const std::string fitted =
+            title && title->TextComp() ? KelTools::FitTitle(*title->TextComp(), name, title->Rect().Width()) : name;
+        // A title of which nothing fits is left as it was.
+        if (title && fitted != kNothingFits) title->SetTextFinal(fitted);
         row.SetWidget("Value", Format("{0} / {1}", task.Progress().Current(), task.Progress().Max()));
         row.SetWidget("Bar", task.Progress().Percent());
     }

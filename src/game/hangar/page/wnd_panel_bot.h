@@ -43,7 +43,6 @@ private:
     std::vector<IUIItem*> WeaponModules(int& current);
     std::vector<IUIItem*> UnitModules();
     std::vector<IUIItem*> Units(int& current);
-    int SoldierForEmptySet(const std::vector<IUIUnit*>& units) const;
     std::vector<IUIItem*> Weapons(EntityType kind, int& current);
     std::vector<IUIItem*> Carried(EntityType kind);
     void RefreshEntities(const KelParams& param);

@@ -100,24 +100,10 @@ std::vector<IUIItem*> WndPanelBot::Units(int& current) {
         current = unit->ID();
         m_defaultItemIndex = IndexOfID(things, m_autoClickId != kNone ? m_autoClickId : unit->ID());
     } else {
-        m_defaultItemIndex = SoldierForEmptySet(units);
+        const auto examined = std::ranges::find(units, Status::Examined, &IUIUnit::Status);
+        m_defaultItemIndex = examined != units.end() ? static_cast<int>(examined - units.begin()) : kNone;
     }
     return things;
-}
-
-int WndPanelBot::SoldierForEmptySet(const std::vector<IUIUnit*>& units) const {
-    // The list starts at a soldier who can fill the set: one owned but in no set, else one to buy, else the next to research.
-    const std::vector<int>& order = m_mainData->State().installedUnitsOrder;
-    const auto isSpare = [&order](const IUIUnit* unit) {
-        return unit->Status() == Status::Bought && std::ranges::count(order, unit->ID()) == 0;
-    };
-    const auto hasStatus = [](Status status) { return [status](const IUIUnit* unit) { return unit->Status() == status; }; };
-    const std::function<bool(const IUIUnit*)> choices[] = {isSpare, hasStatus(Status::Examined), hasStatus(Status::Unlocked)};
-    for (const auto& fits : choices) {
-        const auto first = std::ranges::find_if(units, fits);
-        if (first != units.end()) return static_cast<int>(first - units.begin());
-    }
-    return kNone;
 }
 
 std::vector<IUIItem*> WndPanelBot::Weapons(EntityType kind, int& current) {
@@ -133,9 +119,10 @@ std::vector<IUIItem*> WndPanelBot::Weapons(EntityType kind, int& current) {
         if (weapon->IsHidden() || std::ranges::count(weapon->AvailableUnits(), unit->ID()) == 0) continue;
         things.push_back(entity);
     }
-    if (const IUIEntity* weapon = ui->GetCurrentCoUnit(kind)) {
+    if (const IUIEntity* weapon = ui->CurrentWeapon()) {
         m_defaultItemIndex = IndexOfID(things, weapon->ID());
-        current = weapon->ID();
+        const IUIEntity* installed = ui->GetCurrentCoUnit(kind);
+        current = installed ? installed->ID() : kNone;
     } else {
         Log::Info("No installed coUnit on unit {}, picking first item", unit ? unit->ID() : kNone);
     }

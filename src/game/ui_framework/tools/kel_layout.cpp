@@ -47,6 +47,19 @@ int GetPreferredFontSize(Text& label, const std::vector<std::string>& texts) {
     return FloorToInt(label.FontSize());
 }
 
+std::string FitTitle(const Text& text, std::string_view title, float width) {
+    std::u32string characters = ToUtf32(title);
+    bool isCut = false;
+    while (!characters.empty() && text.PreferredWidth(ToUtf8(characters)) > width) {
+        characters.pop_back();
+        isCut = true;
+    }
+    if (!isCut) return std::string(title);
+    // The dots take the room of one more character.
+    if (!characters.empty()) characters.pop_back();
+    return ToUtf8(characters) + "...";
+}
+
 std::optional<RaycastHit> RayCastHit(const Camera* camera, Physics& physics, Vec2 pixel, bool ignore) {
     if (!camera) return std::nullopt;
     const LayerMask layers = ignore ? ~LayerMask::Of({"Ignore Raycast"}) : LayerMask::All();

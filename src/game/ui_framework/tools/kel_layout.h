@@ -43,6 +43,8 @@ float GetCenteredItemsPosition(int itemsCount, int itemIndex, float itemSize, fl
 VectorI2 GetFlexibleSize(const GridLayout& grid);
 /// Lowers the label's font size until each of the texts fits its width.
 int GetPreferredFontSize(Text& label, const std::vector<std::string>& texts);
+/// The title cut, with "...", to what `text` shows within `width` canvas units.
+std::string FitTitle(const Text& text, std::string_view title, float width);
 
 /// What the camera sees at a pixel; with `ignore`, not on the layer that ignores rays. None without a camera.
 std::optional<RaycastHit> RayCastHit(const Camera* camera, Physics& physics, Vec2 pixel, bool ignore);
