@@ -7,6 +7,7 @@
 #include "game/menus/clans/clan_bonus_popups.h"
 #include "game/menus/clans/clans_fees.h"
 #include "game/menus/clans/clans_research.h"
+#include "game/menus/clans/wnd_clans.h"
 #include "game/ui_framework/core/kel_manager.h"
 #include "support/bus_recorder.h"
 #include "support/hangar_fixture.h"
@@ -144,6 +145,17 @@ TEST_F(ClanPanels, OpeningTheWindowChangesToTheTournamentOnce) {
         if (clan.action == ClanAction::TabChanged) ++changes;
     }
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ClanPanels, ASetUpWithoutLeagueTablesLeavesTheTournamentsTimeCounting) {
+    Engine::SceneObject& top = Part(KelWindow::Clans, "Top");
+    Engine::Text& left = *top.FindDescendant("Value1")->GetComponent<Engine::Text>();
+    const std::string shown = left.Content();
+    ASSERT_FALSE(shown.empty());
+    top.GetComponentInParent<WndClans>()->Setup(KelParams());
+    left.SetContent("");
+    Refresh();
+    EXPECT_EQ(left.Content(), shown);
 }
 
 }  // namespace
