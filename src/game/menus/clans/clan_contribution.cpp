@@ -145,7 +145,10 @@ void ClanContribution::SliderChange(Side& side, bool isGold) {
     if (!m_followingInput) side.typed.reset();
     m_currentSliderValue = Chosen(isGold);
     KelDebug::Log(KelDebug::Source::Temp, "slider {0}", m_currentSliderValue);
-    if (!m_followingInput) side.field->SetContent(std::to_string(m_currentSliderValue), false);
+    if (!m_followingInput) {
+        KelDebug::Log(KelDebug::Source::Temp, "val {0}", m_currentSliderValue);
+        side.field->SetContent(std::to_string(m_currentSliderValue), false);
+    }
     ShowAmount(side, m_currentSliderValue);
     UpdateButton();
 }
