@@ -85,5 +85,14 @@ TEST_F(Sales, ANoticeComesAfterTheFirstDayAndNotOnceItIsAnswered) {
     EXPECT_EQ(notices().Size(), 0u);
 }
 
+TEST_F(Sales, TheNoticesOfAWholeProfileAreToldOnceMoreByTheNextAnswersChanges) {
+    Saved();
+    now += 86'400;
+    ASSERT_EQ(Saved()["Notifications"].Size(), 1u);
+    const auto told = [&] { return client.Post("/statistics/player", {{"playerId", "1"}})["profileChanges"]["Notifications"]; };
+    EXPECT_EQ(told()[0]["id"], 1);
+    EXPECT_TRUE(told().IsNull());
+}
+
 }  // namespace
 }  // namespace Backend

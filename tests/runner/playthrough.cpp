@@ -27,6 +27,8 @@ Playthrough::Playthrough() {
     options.virtualDate = Clock::kVirtualDate;
     options.seed = SeedOfTheRun();
     if (const char* folder = std::getenv("BRAKMOOR_SHOTS")) shotFolder = folder;
+    // The hangar logs every consumable put into a slot as an error, to be seen in the reports.
+    log.Tolerate("ConsumableStoreCallback: ");
 }
 
 Playthrough::~Playthrough() {

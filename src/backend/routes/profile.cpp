@@ -82,6 +82,8 @@ void SaveProfile(Call& call) {
         Json::Object({{"playerId", me.id}, {"timestamp", call.Now() - kProtocolEpoch}, {"data", me.profile}});
     // The prizes of a closed week are told once.
     me.profile.Erase("weeklyAwards");
+    // The client reads the notices only from changes: the next answer tells them.
+    if (me.profile["Notifications"].Size() > 0) me.ledger["noticesUntold"] = true;
 }
 
 void ChangeNickname(Call& call) {

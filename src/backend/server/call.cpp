@@ -99,6 +99,12 @@ bool Call::FirstTime(std::string_view deed) {
 void Call::Conclude() {
     // Taken only now: a request can be run again after slow work, and one that is refused makes nobody.
     if (m_isNewPlayer) m_world.NewPlayers().Take(from, static_cast<double>(m_now));
+    // An answer that carries the whole profile needs no changes, and the one that opens a session comes too early for any.
+    const bool hasChanges = m_me && !answer.Contains("profile") && !answer.Contains("token");
+    if (hasChanges && Me().ledger.Contains("noticesUntold")) {
+        Me().ledger.Erase("noticesUntold");
+        Report("Notifications");
+    }
     for (auto& [id, player] : m_players) {
         // Looking up an absent member through a mutable document leaves a null behind.
         player.current.profile.Members().EraseIf([](const auto& member) { return member.second.IsNull(); });
@@ -107,8 +113,7 @@ void Call::Conclude() {
         TallyReceived(Db(), player.stored, player.current);
         StorePlayerRecord(Db(), player.current);
     }
-    // An answer that carries the whole profile needs no changes, and the one that opens a session comes too early for any.
-    if (m_me && !answer.Contains("profile") && !answer.Contains("token")) AddProfileChanges(m_players.at(m_me->id));
+    if (hasChanges) AddProfileChanges(m_players.at(m_me->id));
     answer["status"] = 1;
 }
 

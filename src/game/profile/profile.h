@@ -96,7 +96,6 @@ private:
     void ApplyValues(const JsonPrefs& data);
     void ApplyLists(const Json& data);
     /// Hands the server's notices to the mail box.
-    void ApplyNotifications(const Json& data);
     void ApplyLanguage(const Json& document);
     void ApplyClan(const Json& clanInfo);
     void ApplyClanChanges(const Json& clanInfo);

@@ -123,13 +123,6 @@ void Profile::ApplyLoadedData(const Json& document) {
                 Json(document["weeklyAwards"].Members()));
     NotifyAboutChanges();
     ApplyLogLevels(document["Debug"]);
-    ApplyNotifications(document);
-}
-
-void Profile::ApplyNotifications(const Json& data) {
-    if (data.Contains("Notifications"))
-        m_mailBox->Reaction(Message::ServerDataReceived, Pack(ServerDataReceivedMessage{.type = ServerDataType::Notifications,
-                                                                                        .tree = data["Notifications"]}));
 }
 
 void Profile::ApplyProfileChanges(const Json& changes) {
@@ -145,7 +138,9 @@ void Profile::ApplyProfileChanges(const Json& changes) {
     HandOnUnits(changes, Json(changes["Zerez"].Members()), std::nullopt);
     if (std::ranges::any_of(kAnnouncedKeys, [&](std::string_view key) { return changes.Contains(key); })) NotifyAboutChanges();
     ApplyGameMode(changes);
-    ApplyNotifications(changes);
+    if (changes.Contains("Notifications"))
+        m_mailBox->Reaction(Message::ServerDataReceived, Pack(ServerDataReceivedMessage{.type = ServerDataType::Notifications,
+                                                                                        .tree = changes["Notifications"]}));
 }
 
 /// What a whole document means by leaving a key out. A change set leaves such a value alone.

@@ -180,8 +180,8 @@ std::shared_ptr<IConsumable> UnitHangar::OnConsumableTraded(int id, int slotID, 
 }
 
 void UnitHangar::OnSlotFilled(const IConsumable& item, int slotID, int count) {
-    m_logger->Log("!!!!   ConsumableStoreCallback: {}, slotID: {}, count: {}, action: {}", item.Name(), slotID, count,
-                  StoreActionType::Install);
+    m_logger->Error("!!!!   ConsumableStoreCallback: {}, slotID: {}, count: {}, action: {}", item.Name(), slotID, count,
+                    StoreActionType::Install);
     const auto current = m_installedConsumables.GetBySlot(slotID);
     if (!current || current->ID() != item.ID()) {
         if (current) RemoveConsumable(*current, !IsBodyKit(*current));

@@ -34,11 +34,13 @@ bool VehicleController::IsMainsFriend() const {
 
 void VehicleController::SetIsDead(bool isDead) {
     if (isDead == m_isDead) return;
+    if (isDead) {
+        m_burst = false;
+        Owner().SetName(Owner().Name() + "[Dead]");
+        Owner().SetActive(false);
+    }
+    m_logger->Log(*this, "IsDestoyed = {0}", isDead);
     m_isDead = isDead;
-    if (!isDead) return;
-    m_burst = false;
-    Owner().SetName(Owner().Name() + "[Dead]");
-    Owner().SetActive(false);
 }
 
 Settings& VehicleController::Settings() {

@@ -105,8 +105,8 @@ public:
     int CurrentWeaponSlot() const override { return 0; }
     bool WeaponIsBusy() const override { return false; }
     bool IsFiring() const override { return m_burst; }
-    bool Aiming() const override { return false; }
-    void SetAiming(bool) override {}
+    bool Aiming() const override { return m_isAiming; }
+    void SetAiming(bool isAiming) override { m_isAiming = isAiming; }
     const AimPointInfo& AimPoint() const override;
     void SwitchWeaponTo(int) override {}
     void Fire(ButtonMode mode) override { m_fireButtonPressed = mode != ButtonMode::Up; }
@@ -261,6 +261,7 @@ protected:
     Handle<SceneObject> m_bumper;
     Handle<SceneObject> m_indicatorPoint;  ///< Where its name plate hangs.
     bool m_isDead = false;
+    bool m_isAiming = false;
     bool m_burst = false;
     bool m_fireButtonPressed = false;
     bool m_backInverse = false;

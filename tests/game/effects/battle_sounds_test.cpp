@@ -3,6 +3,7 @@
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/effects/sound/consumables_sound_system.h"
+#include "game/effects/sound/sets/sound_assets.h"
 #include "game/effects/sound/surfaces/global_sound_system.h"
 #include "support/listening.h"
 #include "support/soldier_fixture.h"
@@ -15,9 +16,11 @@ using namespace Testing;
 class BattleSounds : public SoldierTest {
 protected:
     GlobalSoundSystem& Sounds() { return Get<GlobalSoundSystem>(); }
-    static std::shared_ptr<WeaponSounds> Weapon(const std::string& name) {
-        return Resources::Current().Load<WeaponSounds>("Sounds/Weapons/" + name);
+    template <class Kind>
+    static std::shared_ptr<Kind> Load(const std::string& path) {
+        return Resources::Current().Load<Kind>(path);
     }
+    static std::shared_ptr<WeaponSounds> Weapon(const std::string& name) { return Load<WeaponSounds>("Sounds/Weapons/" + name); }
     static int Count(const SoundSet& set) { return static_cast<int>(SourcesOf(set.clips).size()); }
 };
 
@@ -86,7 +89,7 @@ TEST_F(BattleSounds, ABurstEndsInOneEchoAndCasesFallUntilDeath) {
 }
 
 TEST_F(BattleSounds, ThePlayerStepsOnceAStride) {
-    const auto binder = Resources::Current().Load<MaterialSoundBinder>("SoundsSettings/SoldierMaterialSoundBinder");
+    const auto binder = Load<MaterialSoundBinder>("SoundsSettings/SoldierMaterialSoundBinder");
     const AudioClips& clips = binder->materialSounds[0].materialBinders[0].soundsSet;
     Play("key W down");
     int steps = 0;
@@ -111,6 +114,27 @@ TEST_F(BattleSounds, AConsumablePlaysOnlyWhatItsKindHas) {
     sounds.PlayHandleSound();
     EXPECT_EQ(std::ranges::count(ClipsPlaying(), "Blast"), 2);
     EXPECT_EQ(charge.ChildCount(), 1) << "a sound at a position stays behind";
+}
+
+TEST_F(BattleSounds, ATurretIsHeardAtItsMuzzleAndWhereItsRoundsLandAndADronesBlastWhereItBursts) {
+    const auto shots = Load<TurretAndDroneSounds>("Sounds/Consumables/TurretGun");
+    const auto blasts = Load<TurretAndDroneSounds>("Sounds/Consumables/SuicideDrone");
+    const auto hits = Load<MaterialSoundBinder>("SoundsSettings/HitMaterialSoundBinder");
+    AudioClips landing;
+    for (const MaterialSoundsGroup& group : hits->materialSounds) {
+        if (group.soundEvent != SoundEvents::BulletHit) continue;
+        for (const auto& [materials, clips] : group.materialBinders) landing.insert(landing.end(), clips.begin(), clips.end());
+    }
+    const auto heardWithin = [&](const AudioClips& clips, float seconds) {
+        return RunUntil([&] { return !SourcesOf(clips).empty(); }, seconds);
+    };
+
+    Play("stand at -2.6 0.05 -26 0\ndummy Gunner -3 0.05 -15\nlay Gunner 212");
+    EXPECT_TRUE(heardWithin(shots->shotSounds.clips, 6)) << "the turret's shots";
+    EXPECT_TRUE(heardWithin(landing, 3)) << "its rounds where they land";
+
+    Play("wait 42\ndummy Target -1 0.05 -9\nstand at -2.6 0.05 -25 0\nlay me 213");
+    EXPECT_TRUE(heardWithin(blasts->shotSounds.clips, 8)) << "the drone's blast";
 }
 
 using BattleMix = GameTest;

@@ -7,6 +7,7 @@
 #include "game/menus/clans/clan_bonus_popups.h"
 #include "game/menus/clans/clans_fees.h"
 #include "game/menus/clans/clans_research.h"
+#include "game/menus/clans/wnd_clans.h"
 #include "game/ui_framework/core/kel_manager.h"
 #include "support/bus_recorder.h"
 #include "support/hangar_fixture.h"
@@ -108,6 +109,22 @@ TEST_F(ClanPanels, TheContributionButtonsPlayTheirOwnSoundsOnceAndTheBoxesTakeTh
     EXPECT_GT(std::ceil(amount.PreferredWidth("123 456 789 012 345")), kNarrowest);
 }
 
+TEST_F(ClanPanels, WithNoGoldTheFirstStepOfItsSliderOpensGiveAndPaysNothing) {
+    OpenTab(3);
+    Play("seed wallet 60000 0\nclick PanelCoffers/Card/Btn1\nwait text \"Give to the clan\"\nwait 0.5");
+    Testing::BusRecorder heard;
+    Get<IUI>().AddSubscriber(heard);
+    Play("click PanelCoffers/Contribute/Box/GoldPlus\nwait 0.3\nclick PanelCoffers/Contribute/Box/Send\nwait 0.3");
+    Get<IUI>().RemoveSubscriber(heard);
+    std::vector<std::vector<CurrencyValue>> gifts;
+    for (const auto& action : heard.Of(Message::ClanAction)) {
+        const auto clan = Unpack<ClanActionMessage>(action);
+        if (clan.action == ClanAction::Contribute) gifts.push_back(clan.prices.value_or(std::vector<CurrencyValue>{}));
+    }
+    const std::vector<std::vector<CurrencyValue>> nothing = {{CurrencyValue(CurrencyType::Gold, 0)}};
+    EXPECT_EQ(gifts, nothing);
+}
+
 TEST_F(ClanPanels, NoPanelDrawsAClanThatThePlayerHasLeft) {
     for (const int tab : {3, 4, 5}) OpenTab(tab);
     OpenTab(2, 2);
@@ -128,6 +145,17 @@ TEST_F(ClanPanels, OpeningTheWindowChangesToTheTournamentOnce) {
         if (clan.action == ClanAction::TabChanged) ++changes;
     }
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ClanPanels, ASetUpWithoutLeagueTablesLeavesTheTournamentsTimeCounting) {
+    Engine::SceneObject& top = Part(KelWindow::Clans, "Top");
+    Engine::Text& left = *top.FindDescendant("Value1")->GetComponent<Engine::Text>();
+    const std::string shown = left.Content();
+    ASSERT_FALSE(shown.empty());
+    top.GetComponentInParent<WndClans>()->Setup(KelParams());
+    left.SetContent("");
+    Refresh();
+    EXPECT_EQ(left.Content(), shown);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/profile/profile_fixture.h"
 #include "game/profile/unit_hangar.h"
 #include "game/server_link/http/data_exchange.h"
+#include "runner/log_watch.h"
 
 namespace Orv {
 namespace {
@@ -85,7 +86,9 @@ TEST_F(OwnedUnit, ResearchAsksToUnlockOnlyWhatIsLocked) {
 
 TEST_F(OwnedUnit, InstallingAddsReplacesOrRemoves) {
     Get<IStore>().AddSubscriber(bus);
+    Testing::LogWatch log;
     Install(51, 22, 2);
+    EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("ConsumableStoreCallback: ")));
     EXPECT_EQ(unit->GetInstalledConsumable(51)->Amount().Whole(), 5);
     Install(52, 12, 1);
     Install(53, 22, 1);

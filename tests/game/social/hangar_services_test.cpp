@@ -13,6 +13,7 @@
 #include "game/contracts/social/i_mail_box.h"
 #include "game/contracts/social/marker_news.h"
 #include "game/profile/personal_statistics.h"
+#include "game/profile/profile.h"
 #include "game/profile/profile_data_message.h"
 #include "game/profile/stat_page_setup.h"
 #include "game/social/mail/notification_result_message.h"
@@ -139,6 +140,12 @@ TEST_F(SocialTest, ANotificationIsShownOnceAndItsButtonReported) {
     IMailBox& mail = Get<IMailBox>();
     Testing::BusRecorder sent;
     mail.AddSubscriber(sent);
+    // Only changes bring notices: the whole document's are told again by the next answer.
+    Json envelope;
+    Me().SaveToServer([&](const Http::Response& answer, bool) { envelope = answer.Data()["profile"]; });
+    ASSERT_TRUE(RunUntil([&] { return !envelope.IsNull(); }));
+    envelope["data"]["Notifications"] = Parsed(R"([{"id": 3}])");
+    ASSERT_TRUE(dynamic_cast<Profile&>(Me()).LoadProfile(envelope));
     for (int i = 0; i < 2; ++i) {
         Me().ApplyProfileChanges(Parsed(R"({"Notifications": [{"id": 4, "buttons": [{"button": "ok"}]}, {"id": 5}]})"));
         mail.CheckNotifications();

@@ -1,8 +1,11 @@
+#include <set>
+
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/throwables/smoke_screens.h"
 #include "game/combat/throwables/throwables.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/soldiers/input/player_input_controller.h"
+#include "support/listening.h"
 #include "support/soldier_fixture.h"
 
 namespace Orv {
@@ -64,6 +67,21 @@ TEST_F(Throwing, AGrenadeBurstsOnEnemiesWithinItsRadiusAndOnlyOnceACooldown) {
     Play("wait 14\n key G\n wait 4");
     EXPECT_EQ(Lost(near), 80) << "the same grenade is in hand again, and flies as far";
     EXPECT_EQ(Lost(far), 0);
+}
+
+TEST_F(Throwing, AGrenadeIsHeardFromTheHandToTheBlast) {
+    Play(fmt::format("carry me {} 15\n expect weapon 0\n key G", kFragGrenade));
+    std::vector<std::string> heard;  // Each clip once, in the order in which it was first heard.
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        RunFrames(1);
+        for (const std::string& clip : ClipsPlaying()) {
+            if (std::ranges::find(heard, clip) == heard.end()) heard.push_back(clip);
+        }
+    }
+    const std::set<std::string> grenades{"Unclip", "Pin", "Whoosh", "Clink", "Blast"};
+    std::erase_if(heard, [&](const std::string& clip) { return !grenades.contains(clip); });
+    EXPECT_THAT(heard, testing::ElementsAre("Unclip", "Pin", "Whoosh", "Clink", "Blast"))
+        << "taken out, the pin pulled, thrown, landing and bursting";
 }
 
 TEST_F(Throwing, AGrenadeHitsAsHardAsItsThrower) {

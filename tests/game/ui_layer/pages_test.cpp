@@ -4,6 +4,7 @@
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/window_statics.h"
+#include "game/server_link/assets/i_scene_manager.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/tools/kel_resolution_params.h"
 #include "game/ui_layer/windows/loader_3d.h"
@@ -165,6 +166,21 @@ TEST_F(Pages, TheMapLoaderReplacesEverythingAppearsOnceAndGoesAtTheNextRequest) 
     Play("click \"OK\"");
     Request({BKPage::Hangar});
     EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
+}
+
+TEST_F(Pages, TheMapLoaderStaysOverAWindowThatOpensAndUnderTheBoxToAnswer) {
+    EnterHangar();
+    Raise(KelEvent::LoadMapResponse, {Get<ISceneManager>().BattleMaps().front()});
+    Raise(KelEvent::MessageBox,
+          PackEvent(MessageBoxMessage{
+              .type = MessageBoxType::Notification, .title = "Lost", .text = "The link is down.", .accept = "UI_OK"}));
+    // Shown, not laid out: any layout request ends the map loader.
+    Manager().Show(KelWindow::RankUp, {});
+    RunFrames(2);
+    ASSERT_TRUE(Manager().WindowExists(KelWindow::RankUp));
+    const auto place = [](KelWindow window) { return Manager().GetWindowSiblingIndex(window); };
+    EXPECT_GT(place(KelWindow::MapLoader), place(KelWindow::RankUp));
+    EXPECT_GT(place(KelWindow::MessageBox), place(KelWindow::MapLoader));
 }
 
 TEST_F(Pages, EscOutsideABattleAsksToQuitUnlessAControlOfTheScreenTakesIt) {

@@ -1,4 +1,6 @@
+#include "game/contracts/bots/i_bot_settings.h"
 #include "game/vehicles/i_vehicle_logic.h"
+#include "game/vehicles/navigation/bot_checker_obstacles.h"
 #include "game/vehicles/navigation/gabarit_points.h"
 #include "game/vehicles/navigation/i_movable.h"
 #include "game/vehicles/navigation/obstacle_polygon.h"
@@ -102,6 +104,24 @@ TEST_F(Obstacles, TwoPointsMakeNone) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(Obstacles, AUnitInAGroupSeesTheRectangleOfTheOthersOnTheGround) {
+    BotMovableStub me, other;
+    me.playerId = 1;
+    me.obstacleOuter = std::make_shared<ObstaclePolygon>(Hull());
+    other.playerId = 2;
+    other.obstacleOuter = std::make_shared<ObstaclePolygon>(std::vector<Vec3>{{5, 3, 2}, {3, 3, 2}, {3, 3, -2}, {5, 3, -2}},
+                                                            kForward);  // On a ramp, 3 m up.
+    ObstacleWrap group(100, 0), member(100, 1);
+    group.SetAsDynamic(&me);
+    member.SetAsDynamic(&other);
+    group.SetAsJoint({&member});
+
+    const auto seen = group.ObstaclesIgnoreUnit(&me);
+    ASSERT_EQ(seen.size(), 1u) << "never its own polygon";
+    EXPECT_THAT(seen.front()->Points(), ElementsAre(Vec3(5, 0, 2), Vec3(5, 0, -2), Vec3(3, 0, -2), Vec3(3, 0, 2)));
+    EXPECT_EQ(group.ObstaclesIgnoreUnit(&other).front()->Points().front().y, 0) << "the other member sees the root's";
+}
+
 /// A unit with a throttle and a wheel.
 struct Driven final : DummyUnit, IVehicleLogic {
     using DummyUnit::DummyUnit;
@@ -111,6 +131,13 @@ struct Driven final : DummyUnit, IVehicleLogic {
 
     float throttle = 0;
     float steering = 0;
+};
+
+/// The bots' tuning that a test sets.
+struct Tuned final : SenderBase, IBotSettings {
+    const BotTuning& Tuning() const override { return tuning; }
+
+    BotTuning tuning;
 };
 
 TEST_F(Obstacles, AVehiclesOutlineFollowsItsPoseAndReachesAheadOfItsMotion) {
@@ -128,6 +155,19 @@ TEST_F(Obstacles, AVehiclesOutlineFollowsItsPoseAndReachesAheadOfItsMotion) {
     vehicle.throttle = 1;
     ASSERT_EQ(motion.Calculate(&vehicle)->size(), 5u);
     EXPECT_THAT(motion.Calculate(&vehicle)->back(), IsNear(Vec3(12, 1, 0)));
+
+    // The bots' tuning sets how far ahead and aside the outline reaches.
+    Tuned settings;
+    settings.tuning.offsetGabaritPointsByMoveVertical = 5;
+    settings.tuning.offsetGabaritPointsByMoveHorizontal = 3;
+    range.services.Bind<IBotSettings>().ToInstance(settings);
+    motion.Inject(range.services);
+    vehicle.throttle = 0;
+    const Vec3 aside = Normalized(Vec3(2, 0, -1)) * 3.0f;
+    EXPECT_THAT(*motion.Calculate(&vehicle),
+                ElementsAre(IsNear(Vec3(12.6f, 1, -1.3f) + aside), IsNear(Vec3(12.6f, 1, 1.3f) - aside)));
+    vehicle.throttle = 1;
+    EXPECT_THAT(motion.Calculate(&vehicle)->back(), IsNear(Vec3(15, 1, 0)));
 }
 
 }  // namespace

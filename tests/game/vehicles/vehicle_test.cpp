@@ -167,6 +167,7 @@ TEST_F(Vehicle, TakesHitsThatRockItAndDiesOfThem) {
     RunFrames(2);
     EXPECT_TRUE(tank->IsDead());
     EXPECT_FALSE(tank->Transform().IsActive());
+    EXPECT_TRUE(tank->Name().ends_with("[Dead]"));
     ASSERT_EQ(heard.Of(Message::Death).size(), 1u);
     EXPECT_EQ(heard.Of(Message::Death).at(0).Get<int>(), enemy->PlayerID());
 }
@@ -226,6 +227,8 @@ TEST_F(Vehicle, MeasuresItselfAlongItsOutlineAndIsItsOwnIndicator) {
     EXPECT_NEAR(tank->Size(kRight), 2 * Length(frontRight), 0.01f) << "front right to back left";
     EXPECT_NEAR(tank->Size(kForward), Length(frontRight + frontLeft), 0.01f) << "front right to back right";
     EXPECT_EQ(tank->Size(kUp), 0);
+    tank->SetAiming(true);
+    EXPECT_TRUE(tank->Aiming()) << "a vehicle keeps the aiming flag that it is given";
     EXPECT_TRUE(log.TakeErrors("Метод получения размера юнита по заданной оси не дописан. Осторожно!"));
 
     IUnitIndicator* indicator = tank->Indicator();

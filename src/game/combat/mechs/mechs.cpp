@@ -18,6 +18,7 @@
 #include "game/contracts/effects/i_effects.h"
 #include "game/contracts/effects/unit_fx.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/effects/sound/consumables_sound_system.h"
 #include "game/foundation/logging/i_logger.h"
 
 namespace Orv {
@@ -284,6 +285,7 @@ void ExplosiveDrone::Describe(Fields& fields) {
     Drone::Describe(fields);
     fields.Optional("damage", m_damage);
     fields.Optional("explosionEffectId", m_explosionEffectId);
+    fields.Optional("consumablesSoundSystem", m_consumablesSoundSystem);
 }
 
 void ExplosiveDrone::OnRented() {
@@ -322,6 +324,8 @@ void ExplosiveDrone::Explode() {
     if (auto* effects = Container::Project().TryGet<IEffects>())
         effects->Play(m_explosionEffectId, Owner().Position(), Quat(1, 0, 0, 0));
     const int damage = ToInt(Random::Logic().Range(m_damage.Min(), m_damage.Max()));
+    // Where it bursts rather than on it: its object is being switched off, and would silence a sound that it carried.
+    if (m_consumablesSoundSystem) m_consumablesSoundSystem->PlayShotSound(Owner().Position());
     std::vector<const IUnitBehaviour*> hit;
     for (const auto& collider : m_physics->OverlapSphere(Owner().Position(), m_radiusExplosion)) {
         if (!collider) continue;

@@ -15,6 +15,7 @@ class NetworkView;
 
 namespace Orv {
 
+class ConsumablesSoundSystem;
 class IBattleController;
 class ILogger;
 class TurretTower;
@@ -150,6 +151,7 @@ private:
     bool m_isExploded = false;
     std::optional<PathGraphNode> m_spawnNode;
     int m_explosionEffectId = 40;
+    Handle<ConsumablesSoundSystem> m_consumablesSoundSystem;
 };
 
 /// A drone that carries a tower.

@@ -12,8 +12,10 @@
 #include "game/combat/placeables/placeable_consumable.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/effects/i_effects.h"
+#include "game/contracts/effects/i_global_sound_system.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/effects/sound/consumables_sound_system.h"
 #include "game/foundation/logging/i_logger.h"
 
 namespace Orv {
@@ -41,12 +43,14 @@ void TurretTower::Describe(Fields& fields) {
     fields.Optional("layersCheck", m_layersCheck);
     fields.Optional("shotEffectId", m_shotEffectId);
     fields.Optional("sleeveEffectId", m_sleeveEffectId);
+    fields.Optional("consumablesSoundSystem", m_consumablesSoundSystem);
 }
 
 void TurretTower::Inject(Container& services) {
     m_physics = &services.Get<Physics>();
     m_battleController = services.TryGet<IBattleController>();
     m_effects = services.TryGet<IEffects>();
+    m_globalSoundSystem = services.TryGet<IGlobalSoundSystem>();
     m_logger = services.TryGet<ILogger>("battle");
 }
 
@@ -173,8 +177,11 @@ void TurretTower::Attack() {
             m_target->Transform().InverseTransformPoint(hit->point), ShellType::Turret, Vec3(0), nullptr, device->ID(), -1);
     }
     if (hit && m_effects) m_effects->Play(HitType::BulletSmall, *hit);
+    if (hit && hit->collider && m_globalSoundSystem)
+        m_globalSoundSystem->PlayMaterialSoundAt(hit->point, hit->collider->Material(), SoundEvents::BulletHit);
     if (m_effects && m_shotPoint) m_effects->Play(m_shotEffectId, *m_shotPoint);
     if (m_effects && m_sleevePoint) m_effects->Play(m_sleeveEffectId, m_sleevePoint->Position(), Quat(1, 0, 0, 0));
+    if (m_consumablesSoundSystem && m_shotPoint) m_consumablesSoundSystem->PlayShotSound(*m_shotPoint);
     ++m_shotChain;
     const int most = ToInt(m_fireRounds.Max());
     const int least = ToInt(m_fireRounds.Min());

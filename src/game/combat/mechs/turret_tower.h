@@ -7,7 +7,9 @@
 namespace Orv {
 
 class BaseMech;
+class ConsumablesSoundSystem;
 class IBattleController;
+class IGlobalSoundSystem;
 class ILogger;
 class IEffects;
 class IUnitBehaviour;
@@ -15,7 +17,8 @@ class PlaceableConsumable;
 struct UserBuff;
 
 /// The gun of a laid turret or of a turret drone: it takes the first enemy in range and in sight, turns to it and, once aimed
-/// within 5°, fires bursts. Only the client that answers for the device's owner puts the hits into the hit stream.
+/// within 5°, fires bursts, heard at its muzzle and where its rounds land. Only the client that answers for the device's owner
+/// puts the hits into the hit stream.
 class TurretTower final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -71,6 +74,8 @@ private:
     IBattleController* m_battleController = nullptr;
     ILogger* m_logger = nullptr;
     IEffects* m_effects = nullptr;
+    IGlobalSoundSystem* m_globalSoundSystem = nullptr;
+    Handle<ConsumablesSoundSystem> m_consumablesSoundSystem;
     Handle<IUnitBehaviour> m_target;
     double m_nextShootTime = 0;  ///< Room clock, seconds.
     float m_nextSearchTime = 0;  ///< Room clock, seconds.

@@ -16,6 +16,7 @@
 #include "game/contracts/soldiers/unit_context.h"
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
+#include "game/effects/sound/consumables_sound_system.h"
 
 namespace Orv {
 namespace {
@@ -173,6 +174,18 @@ void Throwable::UpdateTrajectory(Vec3 startPos, Vec3 initialVelocity, Vec3 gravi
 void Grenade::Describe(Fields& fields) {
     Throwable::Describe(fields);
     fields.Optional("explosionEffectId", m_explosionEffectId);
+    fields.Optional("consumablesSoundSystem", m_consumablesSoundSystem);
+}
+
+void Grenade::PostInit() {
+    Init();
+    // Now in the hand, and so where it is heard.
+    if (auto* sounds = Sounds()) sounds->PlayHandleSound();
+}
+
+ConsumablesSoundSystem* Grenade::Sounds() {
+    if (!m_consumablesSoundSystem) m_consumablesSoundSystem = GetComponent<ConsumablesSoundSystem>();
+    return m_consumablesSoundSystem.Get();
 }
 
 void Grenade::Inject(Container& services) {
@@ -187,7 +200,9 @@ void Grenade::ApplyParameters() {
     }
 }
 
-void Grenade::HitSomething(Collider&) {}
+void Grenade::HitSomething(Collider&) {
+    if (auto* sounds = Sounds()) sounds->PlayBounceSound();
+}
 
 void Grenade::DisableWeapon() {
     if (!m_isThrown || m_exploded) return Throwable::DisableWeapon();
@@ -201,9 +216,17 @@ void Grenade::Init() {
     const Handle<IUnitBehaviour> owner = consumable ? consumable->Owner() : nullptr;
     if (!owner || !owner->UnitContext()) return;
     const float delay = consumable->Consumable().paramsPlacement.delayActivation;
-    m_setUp += owner->UnitContext()->MessageBroker().Subscribe<ThrowingReleased>([this, delay](const auto&) {
+    Broker& broker = owner->UnitContext()->MessageBroker();
+    m_setUp += broker.Subscribe<ThrowableSwungSignal>([this](const auto&) {
+        if (auto* sounds = Sounds()) sounds->PlayUseSound();
+    });
+    m_setUp += broker.Subscribe<ThrowingReleased>([this, delay](const auto&) {
         m_setUp.Clear();
-        After(*this, delay, [this] { Explode(); });
+        if (auto* sounds = Sounds()) sounds->PlayThrowSound();
+        After(*this, delay, [this] {
+            if (auto* sounds = Sounds(); sounds && !m_exploded) sounds->PlayShotSound(Owner().Position());
+            Explode();
+        });
     });
 }
 

@@ -17,6 +17,7 @@ class RigidBody;
 namespace Orv {
 
 class BuffFactory;
+class ConsumablesSoundSystem;
 class IEffects;
 class IMainCamera;
 
@@ -88,13 +89,14 @@ protected:
     World* m_world = nullptr;
 };
 
-/// Explodes a while after it is released, and the blast hurts every enemy within its radius.
+/// Explodes a while after it is released, and the blast hurts every enemy within its radius. It is heard when it is taken out,
+/// swung, thrown, when it first lands and when it bursts.
 class Grenade : public Throwable {
 public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
     void ApplyParameters() override;
-    void PostInit() override { Init(); }
+    void PostInit() override;
     void HitSomething(Collider& thing) override;
     /// Put away while it flies, it flies on until it bursts.
     void DisableWeapon() override;
@@ -107,9 +109,12 @@ protected:
     /// Plays its effect where it is and leaves the world; the thrower's client deals the blast's damage.
     virtual void Explode();
 
+    ConsumablesSoundSystem* Sounds();
+
     int m_explosionEffectId = 4;
     float m_radius = 0;  ///< Metres.
     IEffects* m_effects = nullptr;
+    Handle<ConsumablesSoundSystem> m_consumablesSoundSystem;
     Subscriptions m_setUp;
     bool m_exploded = false;
 };

@@ -11,7 +11,7 @@ void ConsumablesSoundSystem::Describe(Fields& fields) {
 }
 
 void ConsumablesSoundSystem::Inject(Container& services) {
-    services.Fill(m_globalSoundSystem);
+    m_globalSoundSystem = services.TryGet<GlobalSoundSystem>();
 }
 
 void ConsumablesSoundSystem::PlayShotSound(SceneObject& shotPoint) {
@@ -25,16 +25,16 @@ void ConsumablesSoundSystem::PlayShotSound(const Vec3& position) {
 }
 
 void ConsumablesSoundSystem::PlayHandleSound() {
-    const SoundSet& set = m_consumablesSounds->stateSounds;
-    m_globalSoundSystem->PlayClipAt(set.ClipAt(0), Owner(), set.settings.get());
+    if (const auto* set = Find(&ConsumablesSounds::stateSounds))
+        m_globalSoundSystem->PlayClipAt(set->ClipAt(0), Owner(), set->settings.get());
 }
 
 void ConsumablesSoundSystem::PlayUseSound() {
-    PlayAttached(&m_consumablesSounds->actionSounds);
+    PlayAttached(Find(&ConsumablesSounds::actionSounds));
 }
 
 void ConsumablesSoundSystem::PlayRepeatedUseSound(SceneObject& parentTransform) {
-    m_globalSoundSystem->PlayRepeatedClipAt(m_consumablesSounds->actionSounds, parentTransform);
+    if (const auto* set = Find(&ConsumablesSounds::actionSounds)) m_globalSoundSystem->PlayRepeatedClipAt(*set, parentTransform);
 }
 
 void ConsumablesSoundSystem::PlayThrowSound() {

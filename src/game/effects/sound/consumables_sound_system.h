@@ -25,10 +25,11 @@ public:
     void PlayDestroySound();
 
 private:
+    /// None for a set of another kind, or where nothing plays sounds, as in the hangar's viewer.
     template <class Kind>
     const SoundSet* Find(SoundSet Kind::* set) const {
         const auto* sounds = dynamic_cast<const Kind*>(m_consumablesSounds.get());
-        return sounds ? &(sounds->*set) : nullptr;
+        return sounds && m_globalSoundSystem ? &(sounds->*set) : nullptr;
     }
 
     void PlayAttached(const SoundSet* set);

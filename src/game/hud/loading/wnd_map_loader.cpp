@@ -45,7 +45,7 @@ void WndMapLoader::SteadyOneDecoration() {
 
 void WndMapLoader::OnWindowOpened(KelWindow) {
     // The notice of a lost connection has to be answered from here.
-    if (!m_pages->WindowExists(KelWindow::MessageBox)) BringToFront();
+    BringToFrontBelowMessageBox();
 }
 
 void WndMapLoader::KelEventHandler(KelEvent e, const KelParams& param) {

@@ -136,11 +136,19 @@ std::uint64_t ClanContribution::Chosen(bool isGold) const {
     return std::min(amount, Balance(isGold));
 }
 
+bool ClanContribution::IsPicked(bool isGold) const {
+    const Side& side = isGold ? m_gold : m_silver;
+    return side.typed ? *side.typed > 0 : side.slider->Value() > 0;
+}
+
 void ClanContribution::SliderChange(Side& side, bool isGold) {
     if (!m_followingInput) side.typed.reset();
     m_currentSliderValue = Chosen(isGold);
     KelDebug::Log(KelDebug::Source::Temp, "slider {0}", m_currentSliderValue);
-    if (!m_followingInput) side.field->SetContent(std::to_string(m_currentSliderValue), false);
+    if (!m_followingInput) {
+        KelDebug::Log(KelDebug::Source::Temp, "val {0}", m_currentSliderValue);
+        side.field->SetContent(std::to_string(m_currentSliderValue), false);
+    }
     ShowAmount(side, m_currentSliderValue);
     UpdateButton();
 }
@@ -170,15 +178,14 @@ void ClanContribution::OnInputEditEnded(Side& side, bool isGold) {
 }
 
 void ClanContribution::UpdateButton() {
-    const bool chosen = Chosen(true) > 0 || Chosen(false) > 0;
-    chosen ? m_buttonSend->View().Open() : m_buttonSend->View().Close();
+    IsPicked(true) || IsPicked(false) ? m_buttonSend->View().Open() : m_buttonSend->View().Close();
 }
 
 void ClanContribution::Send() {
     std::vector<CurrencyValue> gifts;
     for (auto [side, isGold] : {std::pair{&m_gold, true}, std::pair{&m_silver, false}}) {
+        if (!IsPicked(isGold)) continue;
         const std::uint64_t amount = Chosen(isGold);
-        if (amount == 0) continue;
         KelDebug::Log(KelDebug::Source::Temp, isGold ? "gold {0}" : "silver {0}", amount);
         gifts.emplace_back(isGold ? CurrencyType::Gold : CurrencyType::Silver, static_cast<std::int64_t>(amount));
         side->typed.reset();

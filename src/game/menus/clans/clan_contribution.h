@@ -38,6 +38,9 @@ public:
     /// The amount that Give takes of that currency, at most the balance: what was typed into its box, or else what its slider
     /// stands at.
     std::uint64_t Chosen(bool isGold) const;
+    /// Give pays that currency: its slider stands above 0, or more than nothing was typed. With an empty balance the first
+    /// step still counts, and pays 0.
+    bool IsPicked(bool isGold) const;
     /// The click sound of one of the panel's buttons, unless it has none.
     void SoundPlay(const BKController& button) const;
 

@@ -50,7 +50,7 @@ void ClanItem::UpdateUI() {
         return;
     }
     if (m_content->ComingSoon()) {
-        SetWidget("Title", m_content->Name());
+        // An announced item keeps whatever title the tile had.
         SetWidget("Image", m_tools->LoadSprite("ComingSoon"));
         SetWidget("Level", "");
         EnableWidget("GradientLevel", false);

@@ -34,7 +34,8 @@ void WndClans::Describe(Fields& fields) {
 
 void WndClans::OnSetup(const KelParams& param) {
     m_clan = m_profile->Clan();
-    m_ct = UnpackEvent<WndClansSetup>(param).clans;
+    // A set-up without league tables keeps the ones shown, so that the tournament's time goes on counting down.
+    if (auto clans = UnpackEvent<WndClansSetup>(param).clans) m_ct = std::move(clans);
 }
 
 void WndClans::Init() {

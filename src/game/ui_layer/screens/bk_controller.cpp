@@ -113,6 +113,12 @@ void BKController::BringToFront() {
     Owner().SetSiblingIndex(std::numeric_limits<int>::max());
 }
 
+void BKController::BringToFrontBelowMessageBox() {
+    BringToFront();
+    if (!m_pages->WindowExists(KelWindow::MessageBox)) return;
+    if (auto* box = dynamic_cast<BKController*>(m_pages->GetWindowController(KelWindow::MessageBox))) box->BringToFront();
+}
+
 void BKController::OnViewClick(const KelViewEventArgs& e) {
     if (e.IsSimulated()) return;
     if (tutorialInput && tutorialID != kNone && tutorialID == m_statics->tutorialStepID) {

@@ -63,6 +63,8 @@ public:
     void DelayedAction(float delay, std::function<void()> action);
     void SetAlpha(float alpha);
     void BringToFront();
+    /// Leaves a message box above it, to be answered.
+    void BringToFrontBelowMessageBox();
 
     using KelController::AddChild;
     KelController& AddChild(KelItem type, const Placement& parent, const std::string& name, bool isMonopolist);

@@ -10,9 +10,10 @@ public:
     void KelEventHandler(KelEvent e, const KelParams& param) override;
 
 private:
-    void Init() override { ComeToFront(); }
-    void OnWindowOpened(KelWindow) override { ComeToFront(); }
-    void ComeToFront();
+    // A box shown before the lock came must still be answered, or a box that waits behind it, such as the question of the
+    // purchase that locked the screen, would never show.
+    void Init() override { BringToFrontBelowMessageBox(); }
+    void OnWindowOpened(KelWindow) override { BringToFrontBelowMessageBox(); }
 };
 
 }  // namespace Orv

@@ -111,9 +111,11 @@ std::vector<IObstacle*> ObstacleWrap::ObstaclesIgnoreUnit(const IMovable* unit) 
     }
     if (m_unitID != unit->PlayerID() && Obstacle()) others.push_back(Obstacle());
     if (others.empty()) return {};
-    const auto rest = std::span(others).subspan(1);
-    m_othersRectangle = others.front()->Combine(IObstacle::List(rest.data(), rest.size()));
-    return m_othersRectangle ? std::vector<IObstacle*>{m_othersRectangle.get()} : std::vector<IObstacle*>{};
+    // On the ground's plane, like the group's own rectangle, whatever the height of the members.
+    auto rectangle = std::make_shared<ObstaclePolygon>(std::vector<Vec3>(3, Vec3(0)), Vec3(0));
+    if (!rectangle->ToMerge(IObstacle::List(others.data(), others.size()), true)) return {};
+    m_othersRectangle = std::move(rectangle);
+    return {m_othersRectangle.get()};
 }
 
 void BotCheckerObstaclesAvoidance::Inject(Container& services) {

@@ -1,6 +1,8 @@
 #include "game/vehicles/navigation/gabarit_points.h"
 
+#include "engine/inject/container.h"
 #include "engine/scene/component.h"
+#include "game/contracts/bots/i_bot_settings.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/vehicles/i_vehicle_logic.h"
 
@@ -13,8 +15,6 @@ constexpr float kOutlineScale = 1.3f;
 const Vec2 kHalfOutline[] = {{1, 1}, {-1, 1}, {1, 0}, {0, 1}};
 
 constexpr float kLeastAcceleration = 0.1f;  ///< Metres a second squared.
-constexpr float kTurnOffset = 1;            ///< Metres.
-constexpr float kDriveOffset = 2;           ///< Metres.
 
 }  // namespace
 
@@ -35,6 +35,13 @@ const std::vector<Vec3>* GabaritPointsCalculator::Calculate(IUnitBehaviour* vehi
     return &m_points;
 }
 
+void GabaritPointsCalculatorByMove::Inject(Container& services) {
+    const auto* settings = services.TryGet<IBotSettings>();
+    if (!settings) return;
+    m_offsetVertical = settings->Tuning().offsetGabaritPointsByMoveVertical;
+    m_offsetHorizontal = settings->Tuning().offsetGabaritPointsByMoveHorizontal;
+}
+
 const std::vector<Vec3>* GabaritPointsCalculatorByMove::Calculate(IUnitBehaviour* vehicle) {
     const auto* corners = m_corners.Calculate(vehicle);
     if (!corners) return nullptr;
@@ -44,8 +51,8 @@ const std::vector<Vec3>* GabaritPointsCalculatorByMove::Calculate(IUnitBehaviour
 
     const std::vector<Vec3>& p = *corners;
     const auto add = [&](std::initializer_list<Vec3> points) { m_pointsByMove.insert(m_pointsByMove.end(), points); };
-    const Vec3 across = Normalized(p[0] - p[2]) * kTurnOffset;
-    const Vec3 along = Normalized(p[0] - p[3]) * kDriveOffset;
+    const Vec3 across = Normalized(p[0] - p[2]) * m_offsetHorizontal;
+    const Vec3 along = Normalized(p[0] - p[3]) * m_offsetVertical;
     if (drive->XAxisAcceleration() > kLeastAcceleration) add({p[0] + across, p[1] - across});
     if (drive->XAxisAcceleration() < -kLeastAcceleration) add({p[2] - across, p[3] + across});
     if (drive->YAxisAcceleration() > kLeastAcceleration) add({p[0] + along, p[2] + along, (p[0] + p[2]) / 2.0f + along});

@@ -37,11 +37,15 @@ using GabaritPointsCalculatorEight = GabaritPointsCalculatorOf<8>;
 /// The corners that lead while a vehicle turns or drives, pushed out ahead of it; none while it stands.
 class GabaritPointsCalculatorByMove final : public virtual IGabaritPointsCalculator {
 public:
+    /// Takes its reaches from the bots' tuning, where the battle has one.
+    void Inject(Container& services) override;
     const std::vector<Vec3>* Calculate(IUnitBehaviour* vehicle) override;
 
 private:
     GabaritPointsCalculatorFour m_corners;
     std::vector<Vec3> m_pointsByMove;
+    float m_offsetVertical = 2;    ///< Metres ahead of a driving vehicle.
+    float m_offsetHorizontal = 1;  ///< Metres beside a turning one.
 };
 
 }  // namespace Orv
