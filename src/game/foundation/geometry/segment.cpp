@@ -34,7 +34,7 @@ std::optional<Vec2> Section2D::MeetingPoint(const Section2D& other) const {
 }
 
 std::optional<Vec2> Section2D::IntersectSection(const Section2D& other) const {
-    const auto crossing = MeetingPoint(other);
+    auto crossing = MeetingPoint(other);
     if (!crossing || !PointLiesOnSection(*crossing) || !other.PointLiesOnSection(*crossing)) return std::nullopt;
     return crossing;
 }
