@@ -1,3 +1,4 @@
+#include "engine/assets/checkout.h"
 #include "engine/core/log_context.h"
 #include "game/foundation/logging/colored_debug.h"
 #include "game/foundation/logging/crash_contexts.h"
@@ -57,7 +58,10 @@ TEST_F(LoggingTest, ACrashReportHoldsItsContextAndWhatLedToItButNoKey) {
     LoggerInstaller settings;
     settings.useCrashReports = true;
     settings.crashReportKey = "hush";
+    std::string& machine = DeviceInfo::Current().machineIdentifier;
+    const std::string realMachine = std::exchange(machine, "5ea1ed5ea1ed");
     const StructuredLog log(world, settings, folder.Path(), user);
+    machine = realMachine;
     user->SetUserInfo(12345);
     Log::Info("before");
     const LogContext about(&world.CreateObject("Crate").AddComponent<Component>());
@@ -74,7 +78,12 @@ TEST_F(LoggingTest, ACrashReportHoldsItsContextAndWhatLedToItButNoKey) {
     // A desktop's screen stands landscape, and with no exchange gone unanswered the game counts as online.
     EXPECT_EQ(report["contexts"]["device"]["Orientation"], "Landscape");
     EXPECT_EQ(report["contexts"]["device"]["IsOnline"], true);
-    for (const char* absent : {"EngineLog", "hush"}) EXPECT_THAT(text, testing::Not(HasSubstr(absent)));
+    // The build and the device are told apart, the device by a digest of its own identifier.
+    EXPECT_EQ(report["contexts"]["app"]["Build"], BuildIdentifier());
+    EXPECT_FALSE(BuildIdentifier().empty());
+    EXPECT_EQ(report["contexts"]["app"]["Hash"], DeviceHash("5ea1ed5ea1ed"));
+    EXPECT_NE(DeviceHash("5ea1ed5ea1ed"), DeviceHash("5ea1ed5ea1ee"));
+    for (const char* absent : {"EngineLog", "hush", "5ea1ed5ea1ed"}) EXPECT_THAT(text, testing::Not(HasSubstr(absent)));
 }
 
 TEST_F(LoggingTest, BracketedPiecesTakeTheirColours) {

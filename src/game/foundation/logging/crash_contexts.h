@@ -19,6 +19,9 @@ struct DeviceFacts {
     static DeviceFacts Read(const Engine::Window& window);
 };
 
+/// The device's identifier in reports: the same at every start, and of no use to tell the machine apart elsewhere.
+std::string DeviceHash(std::string_view machineIdentifier);
+
 Engine::Json GpuContext(const Engine::Window& window);
 Engine::Json AppContext();
 /// The name, version and kernel are empty for a description of an unknown form.
