@@ -135,6 +135,18 @@ TEST_F(Storage, BuyingAnItemThatIsNotCountedIgnoresTheSliderOfTheLastCountedOne)
     EXPECT_EQ(Data().GetUnitHangar(kWarden)->GetInstalledConsumable(kFirstAidKit)->Amount().Current(), 3);
 }
 
+TEST_F(Storage, AConfirmWhileThePurchaseIsOnItsWayBuysNothingMore) {
+    Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick Additional/Equipment#3\nwait window EntityInfo\nwait 1\n"
+         "expect text \"Steady hands\"");
+    recorder.Clear();
+    const auto silver = Get<IProfile>().Balance().Silver();
+    // The pad's button takes the focus to Buy as it wakes the gamepad, and would press it again.
+    Play("click \"Buy\"\nexpect window Locker\ntap PadSouth\nwait 1");
+    EXPECT_EQ(recorder.Of(Message::BuyConsumable).size(), 1U);
+    EXPECT_EQ(Get<IProfile>().Balance().Silver(), silver - 1200);
+    Play("expect text \"Sell\"");
+}
+
 TEST_F(Storage, ASoldierFromOutsideTheOrderTakesTheSlotAndTheDisplacedOneGoesToTheEnd) {
     Data().State().installedUnitsOrder = {kWarden};
     Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick \"Soldier\"\nwait window EntityInfo\nwait 1\n"

@@ -30,6 +30,19 @@ TEST_F(ClanTest, APartialDocumentKeepsSomeValuesAndResetsOthers) {
     EXPECT_THAT(byFee, testing::ElementsAre(2, 4, 1, 3));
 }
 
+TEST_F(ClanTest, ATransferThatTheServerLeftUnsetShowsMadeUpValues) {
+    const Clan clan(
+        Parsed(R"({"contributions": [{"nickName": "Wren", "time": 5, "price": {"currency": "Gold", "value": 7}}, {}]})"));
+    ASSERT_EQ(clan.Contributions().size(), 2u);
+    EXPECT_EQ(clan.Contributions()[0].value.ToString(), "Gold: 7");
+    const MoneyTransfer& madeUp = clan.Contributions()[1];
+    EXPECT_THAT(madeUp.contributor, testing::StartsWith("Player "));
+    EXPECT_GE(madeUp.date, 1'020'304);
+    EXPECT_THAT(madeUp.value.Type(), testing::AnyOf(CurrencyType::Silver, CurrencyType::Gold));
+    EXPECT_EQ(madeUp.value.Amount() % Decimal(100), Decimal());
+    EXPECT_LT(madeUp.value.Amount(), Decimal(20'000));
+}
+
 TEST_F(ClanTest, UpkeepCountsFromTheServersClock) {
     IGameData::Options().clanSettings =
         std::make_shared<ClanSettings>(Parsed(R"({"disbandClanInterval": 7, "maintenanceInterval": 3})"));

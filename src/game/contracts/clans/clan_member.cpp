@@ -39,6 +39,8 @@ MoneyTransfer::MoneyTransfer(const Json& record)
       value(GetPrice(record["price"])) {
     if (contributor.empty()) contributor = fmt::format("Player {}", 1 + Draw(20));
     if (date == 0) date = 1'020'304 + Draw(10'000);
+    if (!record["price"].IsObject())
+        value = CurrencyValue(Draw(2) == 0 ? CurrencyType::Silver : CurrencyType::Gold, Draw(200) * 100);
 }
 
 }  // namespace Orv

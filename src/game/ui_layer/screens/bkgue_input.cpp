@@ -129,7 +129,8 @@ void BKGUEInput::JoyInputHangar(ButtonKey key) {
     const auto field = m_current.As<BKInput>();
     if (key == ButtonKey::UIFocus) {
         KelDebug::Log(Source::Temp, "JoyInputHangar UIFocus");
-        if (m_world->Get<Navigation>().isComponentSelected) return;
+        // The locker stands for an answer that changes what the screen offers, so a confirm would act on a stale screen.
+        if (m_world->Get<Navigation>().isComponentSelected || m_pages->WindowExists(KelWindow::Locker)) return;
         if (!HoldsFocus(m_current)) {
             PressObviousButton();
             return;
@@ -185,7 +186,7 @@ BKController* BKGUEInput::ObviousButton() const {
 
 void BKGUEInput::PressObviousButton() {
     // Space and the gamepad confirm only what has the focus; Enter also presses the screen's main action.
-    if (!m_keys->WentDown(Engine::Key::Enter) || m_pages->WindowExists(KelWindow::Locker)) return;
+    if (!m_keys->WentDown(Engine::Key::Enter)) return;
     if (BKController* button = ObviousButton()) button->View().Click();
 }
 
