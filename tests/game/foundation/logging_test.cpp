@@ -58,10 +58,7 @@ TEST_F(LoggingTest, ACrashReportHoldsItsContextAndWhatLedToItButNoKey) {
     LoggerInstaller settings;
     settings.useCrashReports = true;
     settings.crashReportKey = "hush";
-    std::string& machine = DeviceInfo::Current().machineIdentifier;
-    const std::string realMachine = std::exchange(machine, "5ea1ed5ea1ed");
     const StructuredLog log(world, settings, folder.Path(), user);
-    machine = realMachine;
     user->SetUserInfo(12345);
     Log::Info("before");
     const LogContext about(&world.CreateObject("Crate").AddComponent<Component>());
@@ -78,18 +75,24 @@ TEST_F(LoggingTest, ACrashReportHoldsItsContextAndWhatLedToItButNoKey) {
     // A desktop's screen stands landscape, and with no exchange gone unanswered the game counts as online.
     EXPECT_EQ(report["contexts"]["device"]["Orientation"], "Landscape");
     EXPECT_EQ(report["contexts"]["device"]["IsOnline"], true);
-    // The build and the device are told apart, the device by a digest of its own identifier.
     EXPECT_EQ(report["contexts"]["app"]["Build"], BuildIdentifier());
     EXPECT_FALSE(BuildIdentifier().empty());
-    EXPECT_EQ(report["contexts"]["app"]["Hash"], DeviceHash("5ea1ed5ea1ed"));
-    EXPECT_NE(DeviceHash("5ea1ed5ea1ed"), DeviceHash("5ea1ed5ea1ee"));
-    for (const char* absent : {"EngineLog", "hush", "5ea1ed5ea1ed"}) EXPECT_THAT(text, testing::Not(HasSubstr(absent)));
+    for (const char* absent : {"EngineLog", "hush"}) EXPECT_THAT(text, testing::Not(HasSubstr(absent)));
 }
 
 TEST_F(LoggingTest, BracketedPiecesTakeTheirColours) {
     ColoredDebug::Log("a [b] c", nullptr, std::vector<std::string>{"red"});
     ColoredDebug::Log("a [b] c", nullptr, std::vector<std::string>{});
     EXPECT_THAT(lines, ElementsAre("a <color=red>b</color> c", "Parts: 2; Colors: 0", "a [b] c"));
+}
+
+TEST_F(LoggingTest, ACrashReportNamesTheDeviceByADigestOfItsIdentifierAndNotAtAllWithoutOne) {
+    const Json app = AppContext("5ea1ed5ea1ed");
+    EXPECT_EQ(app["Hash"], DeviceHash("5ea1ed5ea1ed"));
+    EXPECT_EQ(app["Hash"].AsString().size(), 40u);
+    EXPECT_THAT(app.Dump(), testing::Not(HasSubstr("5ea1ed5ea1ed")));
+    EXPECT_NE(DeviceHash("5ea1ed5ea1ed"), DeviceHash("5ea1ed5ea1ee"));
+    EXPECT_FALSE(AppContext("").Contains("Hash"));
 }
 
 TEST(CrashContexts, TakeTheSystemsDescriptionApart) {

@@ -58,16 +58,14 @@ Json GpuContext(const Window& window) {
     return context;
 }
 
-Json AppContext() {
+Json AppContext(std::string_view machineIdentifier) {
     Json context = Json::Object({{"StartTime", DateTime::Utc(Time::Wall() - Time::Unscaled()).ToString("yyyy-MM-ddTHH:mm:sszzz")},
                                  {"BuildType", Orv::kIsDebugBuild ? "debug" : "release"},
                                  {"Identifier", ToLower(Orv::kProductName)},
                                  {"Version", BuildVersion()},
                                  {"Name", Orv::kProductName}});
     if (const std::string& build = BuildIdentifier(); !build.empty()) context["Build"] = build;
-    // The machine's facts are detected once for the process and belong to no world.
-    if (const std::string& machine = DeviceInfo::Current().machineIdentifier; !machine.empty())
-        context["Hash"] = DeviceHash(machine);
+    if (!machineIdentifier.empty()) context["Hash"] = DeviceHash(machineIdentifier);
     return context;
 }
 
