@@ -72,8 +72,9 @@ TEST_F(LoggingTest, ACrashReportHoldsItsContextAndWhatLedToItButNoKey) {
     EXPECT_EQ(report["user"]["Id"], "12345");
     EXPECT_EQ(report["breadcrumbs"].Items().at(0)["message"], "before");
     EXPECT_THAT(report["contexts"].Members().Keys(), ElementsAre("gpu", "app", "os", "device"));
-    // A desktop's screen stands landscape, and with no exchange gone unanswered the game counts as online.
-    EXPECT_EQ(report["contexts"]["device"]["Orientation"], "Landscape");
+    // A screen that does not say which way it stands is reported as neither, and with no exchange gone unanswered the
+    // game counts as online.
+    EXPECT_FALSE(report["contexts"]["device"].Contains("Orientation"));
     EXPECT_EQ(report["contexts"]["device"]["IsOnline"], true);
     EXPECT_EQ(report["contexts"]["app"]["Build"], BuildIdentifier());
     EXPECT_FALSE(BuildIdentifier().empty());

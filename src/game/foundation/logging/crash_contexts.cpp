@@ -33,15 +33,11 @@ std::string DeviceHash(std::string_view machineIdentifier) {
 }
 
 DeviceFacts DeviceFacts::Read(const Window& window) {
-    DeviceFacts facts{.screenSize = glm::ivec2(window.Size()),
-                      .screenDpi = window.ScreenDpi(),
-                      .orientation = window.Orientation(),
-                      .power = ReadPowerState(),
-                      .isOnline = IsNetworkReachable()};
-    // The machine's facts are detected once for the process and belong to no world.
-    if (facts.orientation == ScreenOrientation::Unknown && !DeviceInfo::Current().isMobile)
-        facts.orientation = ScreenOrientation::LandscapeLeft;
-    return facts;
+    return {.screenSize = glm::ivec2(window.Size()),
+            .screenDpi = window.ScreenDpi(),
+            .orientation = window.Orientation(),
+            .power = ReadPowerState(),
+            .isOnline = IsNetworkReachable()};
 }
 
 Json GpuContext(const Window& window) {

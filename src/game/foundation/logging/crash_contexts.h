@@ -15,7 +15,7 @@ struct DeviceFacts {
     Engine::PowerState power;
     bool isOnline = true;  ///< False once the game server has gone unanswered.
 
-    /// As the machine and the window tell them now. A desktop that does not say which way its screen stands is landscape.
+    /// As the machine and the window tell them now.
     static DeviceFacts Read(const Engine::Window& window);
 };
 
