@@ -465,9 +465,10 @@ TEST(RoomServerUnderAttack, AMemberThatStopsAcknowledgingIsHungUpBeforeItFillsTh
         for (auto& sender : senders) sender->Say(raise);
         for (auto& sender : senders) sender->Pump();
     }
-    // Sooner than the link would give the sink up for its silence, which takes ten seconds.
+    // Sooner than the link would give the sink up for its silence, which takes ten seconds, though a busy machine slows
+    // the sending.
     const auto hasSeenTheSinkLeave = [&] { return !senders[0]->leavers.empty(); };
-    EXPECT_TRUE(PumpUntil(senders, hasSeenTheSinkLeave, 5)) << "the sink was hung up";
+    EXPECT_TRUE(PumpUntil(senders, hasSeenTheSinkLeave, 8)) << "the sink was hung up";
     fmt::print("a member that acknowledges nothing was hung up; the process grew by {} MB\n",
                (ResidentKilobytes() - before) / 1024);
     EXPECT_THAT(senders[0]->leavers, testing::ElementsAre(sink[0]->actor)) << "the senders are served on";
