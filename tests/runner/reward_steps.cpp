@@ -7,6 +7,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "runner/steps.h"
 
 namespace Testing {
@@ -68,13 +69,16 @@ void CollectDailyBonus(Playthrough& play, const Arguments&) {
 }
 
 /// Each rank that the experience gained since the note has crossed brings its window, collected here; no rank, no window.
-/// A day's bonus that has come first is collected before them. The first window is pictured under the name given, if any.
+/// A day's bonus that comes before any of them is collected. The first window is pictured under the name given, if any.
 void CollectRankUps(Playthrough& play, const Arguments& arguments) {
     const LevelCalculator& levels = play.Get<IProfile>().LevelCalculator();
     const int ranks = levels.Level() - levels.GetLevelFromExpa(static_cast<int>(play.notes.at("experience")));
     if (ranks <= 0) return play.Play("wait 2\nexpect no window RankUp");
     for (int rank = 0; rank < ranks; ++rank) {
-        if (rank == 0) CollectDailyBonus(play, arguments);
+        // The day's bonus can come before any of the ranks, and those after it wait until it is collected.
+        const IPageManager& pages = play.Get<IPageManager>();
+        play.RunUntil([&] { return pages.WindowExists(KelWindow::RankUp) || pages.WindowExists(KelWindow::DailyBonus); });
+        if (!pages.WindowExists(KelWindow::RankUp)) CollectDailyBonus(play, arguments);
         play.Play("wait window RankUp\nwait 1");
         if (rank == 0 && arguments.Count() > 0) play.Play("shot " + arguments.Text(0));
         play.Play("click \"Collect\"\nwait no window RankUp\nwait 0.5");

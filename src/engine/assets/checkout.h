@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -13,5 +14,8 @@ std::filesystem::path BakedDataFolder();
 
 /// The project's version, as "major.minor.patch".
 std::string_view BuildVersion();
+
+/// The identifier that the linker gave this very build, in hexadecimal; empty when it gave none.
+const std::string& BuildIdentifier();
 
 }  // namespace Engine

@@ -38,7 +38,8 @@ DeviceInfo Detect() {
             .processorMegahertz = SDL_atoi(ReadEntry("/proc/cpuinfo", "cpu MHz").c_str()),
             .memoryMegabytes = SDL_GetSystemRAM(),
             .graphicsMemoryMegabytes = SDL_GetSystemRAM() / kMemoryPerGraphicsMemory,
-            .locale = ReadLocale()};
+            .locale = ReadLocale(),
+            .machineIdentifier = ReadEntry("/etc/machine-id")};
 }
 
 }  // namespace

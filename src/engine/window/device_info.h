@@ -16,7 +16,8 @@ struct DeviceInfo {
     int graphicsMemoryMegabytes = 0;  ///< An estimate: OpenGL ES has no way to ask.
     std::string graphicsApi = "OpenGL ES 3.0";
     int shaderLevel = 35;
-    std::string locale;  ///< Such as "en_GB".
+    std::string locale;             ///< Such as "en_GB".
+    std::string machineIdentifier;  ///< As the system keeps it, or empty. Only a digest of it should leave the machine.
     bool isMobile = false;
 
     /// A test may change it, to play another kind of device.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "engine/decisions/decision_maker.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_surface.h"
@@ -14,6 +15,8 @@
 #include "game/bots/soldier_ai/soldier_bot_controller.h"
 #include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
+#include "game/contracts/battle/i_battle_controller.h"
+#include "game/contracts/battle/player_data.h"
 #include "game/contracts/bots/bot_names.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -209,6 +212,97 @@ TEST_F(OneBot, ItsHealthIsRatedWithoutABehaviourConfig) {
     static_cast<SoldierAIContext*>(bot->GetContext())->behaviourConfig = {};
     const auto scorer = Author<std::unique_ptr<Decisions::Scorer>>(R"({"type": "HealthScorer"})");
     EXPECT_TRUE(std::isfinite(scorer->Score(*bot->GetContext())));
+}
+
+TEST_F(OneBot, ItKnowsWhoAttacksAnybodyAndForgetsByTheClock) {
+    auto& context = *static_cast<SoldierAIContext*>(bot->GetContext());
+    auto& battle = Get<IBattleController>();
+    IUnitBehaviour* enemy = battle.GetUnitsByTeam(OtherTeam(bot->Team())).at(0).Get();
+    IUnitBehaviour* ally = nullptr;
+    for (const auto& unit : battle.GetUnitsByTeam(bot->Team())) {
+        if (unit.Get() != bot.Get()) ally = unit.Get();
+    }
+    ASSERT_NE(ally, nullptr);
+    context.knownEnemy.clear();
+    context.OnTakesDamage(ally);
+    EXPECT_TRUE(context.knownEnemy.empty());
+    const float hitAt = Time::Now();
+    context.OnTakesDamage(enemy);
+    const auto* known = context.knownEnemy.Find(enemy->PlayerID());
+    ASSERT_NE(known, nullptr);
+    EXPECT_EQ(known->seeTime, hitAt);
+    EXPECT_EQ(known->lastTimeAttackMe, hitAt);
+    EXPECT_TRUE(known->isAttackMe);
+
+    // A target is dropped by the age of its choice, and the attack by its own, while the sighting lasts longer.
+    context.SetCurrentTarget(enemy);
+    const float selectedAt = context.timeTargetSelected;
+    RunSeconds(1.5f);
+    const auto forget =
+        Author<std::unique_ptr<Decisions::Action>>(R"({"type": "ForgetCheckAction", "secondsForForgetEnemy": 5})");
+    forget->Execute(context);
+    EXPECT_EQ(context.CurrentTarget(), nullptr);
+    EXPECT_EQ(context.timeTargetSelected, selectedAt);
+    known = context.knownEnemy.Find(enemy->PlayerID());
+    ASSERT_NE(known, nullptr);
+    EXPECT_FALSE(known->isAttackMe);
+    EXPECT_EQ(known->lastTimeAttackMe, hitAt);
+}
+
+TEST_F(OneBot, ASoldierWhoLeavesTheBattleLeavesItsMindUntilItDies) {
+    auto& context = *static_cast<SoldierAIContext*>(bot->GetContext());
+    const auto enemies = Get<IBattleController>().GetUnitsByTeam(OtherTeam(bot->Team()));
+    ASSERT_GE(enemies.size(), 2U);
+    const int first = enemies[0]->PlayerID();
+    const int second = enemies[1]->PlayerID();
+    context.AddKnownEnemy(*enemies[0]);
+    context.SetCurrentTarget(enemies[0].Get());
+    const float chosenAt = context.timeTargetSelected;
+    RunSeconds(0.5f);
+    enemies[0]->Transform().Destroy();
+    RunSeconds(0.1f);
+    EXPECT_EQ(context.CurrentTarget(), nullptr);
+    EXPECT_FALSE(context.knownEnemy.Contains(first));
+    EXPECT_EQ(context.timeTargetSelected, chosenAt);
+
+    context.OnDeath();
+    context.AddKnownEnemy(*enemies[1]);
+    enemies[1]->Transform().Destroy();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(context.knownEnemy.Contains(second));
+}
+
+TEST_F(OneBot, ItsScorersGiveTheirScoreNothingOrItsNegativeAsEachOneIsMeant) {
+    auto& context = *static_cast<SoldierAIContext*>(bot->GetContext());
+    const auto enemies = Get<IBattleController>().GetUnitsByTeam(OtherTeam(bot->Team()));
+    context.enemyList = {enemies.at(0)};
+    context.visibleEnemy.clear();
+    context.knownEnemy.clear();
+    context.SetCurrentTarget(nullptr);
+    bot->SetStatus(BotStatus::Default);
+    for (const auto& [json, expected] : std::initializer_list<std::pair<std::string_view, float>>{
+             {R"({"type": "HasEnemyScorer", "score": 2})", 2},
+             {R"({"type": "HasEnemyScorer", "score": 2, "reverse": true})", 0},
+             {R"({"type": "HasVisibleEnemyScorer", "score": 2})", -2},
+             {R"({"type": "HasVisibleEnemyScorer", "score": 2, "reverse": true})", 2},
+             {R"({"type": "HasKnownEnemyScorer", "score": 2})", -2},
+             {R"({"type": "HasTargetScorer", "score": 2})", 0},
+             {R"({"type": "HasTargetScorer", "score": 2, "reverse": true})", 2},
+             {R"({"type": "CanAttackScorer", "score": 2})", 0},
+             {R"({"type": "CanAttackScorer", "score": 2, "reverse": true})", 2},
+             {R"({"type": "DistanceToTargetScorer", "score": 2, "maxDistance": 10})", 0},
+             {R"({"type": "DistanceToTargetScorer", "score": 2, "maxDistance": 10, "reverse": true})", 2},
+             {R"({"type": "StatusScorer", "score": 3, "botStatusScores": {"Hide": 1}})", 3},
+             {R"({"type": "StatusScorer", "score": 3, "botStatusScores": {"Hide": 1, "Default": 4}})", 4}}) {
+        EXPECT_EQ(Author<std::unique_ptr<Decisions::Scorer>>(json)->Score(context), expected) << json;
+    }
+
+    const auto timer = Author<std::unique_ptr<Decisions::Scorer>>(R"({"type": "TimerScore", "score": 2, "time": 5})");
+    EXPECT_EQ(timer->Score(context), 2);
+    RunSeconds(4.5f);
+    EXPECT_EQ(timer->Score(context), 0);
+    RunSeconds(1);
+    EXPECT_EQ(timer->Score(context), 2);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/assets/checkout.h"
 #include "engine/core/log_context.h"
 #include "game/foundation/logging/colored_debug.h"
 #include "game/foundation/logging/crash_contexts.h"
@@ -71,9 +72,12 @@ TEST_F(LoggingTest, ACrashReportHoldsItsContextAndWhatLedToItButNoKey) {
     EXPECT_EQ(report["user"]["Id"], "12345");
     EXPECT_EQ(report["breadcrumbs"].Items().at(0)["message"], "before");
     EXPECT_THAT(report["contexts"].Members().Keys(), ElementsAre("gpu", "app", "os", "device"));
-    // A desktop's screen stands landscape, and with no exchange gone unanswered the game counts as online.
-    EXPECT_EQ(report["contexts"]["device"]["Orientation"], "Landscape");
+    // A screen that does not say which way it stands is reported as neither, and with no exchange gone unanswered the
+    // game counts as online.
+    EXPECT_FALSE(report["contexts"]["device"].Contains("Orientation"));
     EXPECT_EQ(report["contexts"]["device"]["IsOnline"], true);
+    EXPECT_EQ(report["contexts"]["app"]["Build"], BuildIdentifier());
+    EXPECT_FALSE(BuildIdentifier().empty());
     for (const char* absent : {"EngineLog", "hush"}) EXPECT_THAT(text, testing::Not(HasSubstr(absent)));
 }
 
@@ -81,6 +85,15 @@ TEST_F(LoggingTest, BracketedPiecesTakeTheirColours) {
     ColoredDebug::Log("a [b] c", nullptr, std::vector<std::string>{"red"});
     ColoredDebug::Log("a [b] c", nullptr, std::vector<std::string>{});
     EXPECT_THAT(lines, ElementsAre("a <color=red>b</color> c", "Parts: 2; Colors: 0", "a [b] c"));
+}
+
+TEST_F(LoggingTest, ACrashReportNamesTheDeviceByADigestOfItsIdentifierAndNotAtAllWithoutOne) {
+    const Json app = AppContext("5ea1ed5ea1ed");
+    EXPECT_EQ(app["Hash"], DeviceHash("5ea1ed5ea1ed"));
+    EXPECT_EQ(app["Hash"].AsString().size(), 40u);
+    EXPECT_THAT(app.Dump(), testing::Not(HasSubstr("5ea1ed5ea1ed")));
+    EXPECT_NE(DeviceHash("5ea1ed5ea1ed"), DeviceHash("5ea1ed5ea1ee"));
+    EXPECT_FALSE(AppContext("").Contains("Hash"));
 }
 
 TEST(CrashContexts, TakeTheSystemsDescriptionApart) {

@@ -94,6 +94,27 @@ TEST(SpatialMath, IntersectsLinesOnlyWhenTheyAreCoplanarAndNotParallel) {
     ExpectNear(point, Vec3(3, 2, 0));
 }
 
+TEST(SpatialMath, ParallelLinesAndPlanesGiveFalseAndZeroes) {
+    Vec3 first(9), second(9);
+    EXPECT_FALSE(ClosestPointsOnTwoLines(first, second, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {2, 0, 0}));
+    ExpectNear(first, Vec3(0));
+    ExpectNear(second, Vec3(0));
+    EXPECT_TRUE(ClosestPointsOnTwoLines(first, second, {0, 0, 0}, {1, 0, 0}, {3, 1, 5}, {0, 0, 1}));
+    ExpectNear(first, Vec3(3, 0, 0));
+    ExpectNear(second, Vec3(3, 1, 0));
+
+    Vec3 hit(9);
+    EXPECT_FALSE(LinePlaneIntersection(hit, {0, 1, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}));
+    ExpectNear(hit, Vec3(0));
+    // The direction is made unit before it is scaled, so only a unit direction reaches the plane.
+    EXPECT_TRUE(LinePlaneIntersection(hit, {0, 4, 0}, {0, -2, 0}, {0, 1, 0}, {0, 1, 0}));
+    ExpectNear(hit, Vec3(0, 2.5f, 0));
+
+    EXPECT_TRUE(std::isnan(SetVectorLength(Vec3(0), 2).x));
+    EXPECT_TRUE(std::isnan(AddVectorLength(Vec3(0), 2).x));
+    ExpectNear(AddVectorLength({0, 3, 4}, -2.5f), Vec3(0, 1.5f, 2));
+}
+
 TEST(SpatialMath, CrossesSegmentsAndRectangles) {
     EXPECT_FALSE(AreLineSegmentsCrossing({0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 0, 1}));
     EXPECT_TRUE(AreLineSegmentsCrossing({-1, 0, 0}, {1, 0, 0}, {0, 1, -1}, {0, 1, 1}));

@@ -114,6 +114,18 @@ TEST(Geometry, LinesAndSegments) {
     EXPECT_EQ(unit.GetRelativePos({5, 0.05f}), RelativePos::On);
     EXPECT_EQ(unit.IntersectSection({{1, 0}, {1, 3}}), Vec2(1, 0));
     EXPECT_FALSE(unit.IntersectSection({{2, -1}, {2, 3}}));
+
+    // The meeting point is written even beyond an end, and left alone when the lines never meet.
+    Vec2 meeting(7);
+    EXPECT_FALSE(unit.IntersectSection(Segment({2, -1}, {2, 3}), meeting));
+    EXPECT_EQ(meeting, Vec2(2, 0));
+    EXPECT_FALSE(unit.IntersectSection(Segment({0, 1}, {4, 1}), meeting));
+    EXPECT_EQ(meeting, Vec2(2, 0));
+    bool onSegment = false;
+    EXPECT_EQ(unit.GetIntersectWithPerpendicularFromPoint({0.5f, 3}, onSegment), Vec2(0.5f, 0));
+    EXPECT_TRUE(onSegment);
+    EXPECT_EQ(unit.GetIntersectWithPerpendicularFromPoint({4, -2}, onSegment), Vec2(4, 0));
+    EXPECT_FALSE(onSegment);
 }
 
 TEST(Geometry, Areas) {

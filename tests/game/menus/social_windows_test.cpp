@@ -225,6 +225,10 @@ TEST_F(SocialWindows, ThePopupOfALineThatIsGoneDoesNothing) {
     Play("wait 0.2\nclick \"Reply\"\nwait 0.3\nexpect no text \"Wren [guest], \"");
 }
 
+TEST_F(SocialWindows, TheDevelopersKeyShowsSampleTournamentPrizes) {
+    Play("tap Digit8\nwait window TorneioAward\nwait 1\nexpect text \"Россия\"\nexpect text \"Челябинская область\"");
+}
+
 TEST_F(SocialWindows, AClimbEndsBeforeItsLinesAreMadeAnew) {
     Play("click Hangar/Menu/Ratings\nwait window Rating\nwait 1\nclick PanelTop/Back\nwait no window Rating\nadd rating 3");
     Get<IStatistics>().Reaction(Message::DataRequest,

@@ -30,7 +30,8 @@ protected:
     }
     IOptions& Options() { return Get<IOptions>(); }
     static KeyValueStore& Store() { return KeyValueStore::Current(); }
-    static const Quality& Drawn() { return System<RenderSystem>().quality; }
+    static RenderSystem& Renderer() { return System<RenderSystem>(); }
+    static const Quality& Drawn() { return Renderer().quality; }
     static void Change(Tab tab, Name setting, const Value& value = {}) {
         KelGUI::Event(KelEvent::SettingsChanged,
                       KelParams(SettingChange{.tab = tab, .setting = setting, .value = value}.ToParameters().Values()));
@@ -113,6 +114,30 @@ TEST_F(Preferences, OneChangedValueLeavesThePresetAndComesBackAfterARestart) {
         EXPECT_EQ(Drawn().level, level);
         EXPECT_EQ(Drawn().renderScale, 1);
     }
+}
+
+TEST_F(Preferences, ManualChangesOnlyTheLevelAndAPresetSwapsTheQualityKeywordOnlyWhenTheLevelMoves) {
+    Change(Tab::Graphics, Name::Quality, 0);
+    const auto& globals = Renderer().globals;
+    EXPECT_TRUE(globals.HasKeyword("QUALITY_LEVEL_0"));
+    const std::size_t changes = heard.Of(Message::SettingsChanged).size(), updates = heard.Of(Message::SettingsUpdate).size();
+    Change(Tab::Graphics, Name::Quality, -1);
+    EXPECT_EQ(heard.Of(Message::SettingsChanged).size(), changes);
+    EXPECT_EQ(heard.Of(Message::SettingsUpdate).size(), updates);
+    EXPECT_EQ(Options().VisualGraphicsQuality(), -1);
+    EXPECT_EQ(Options().GraphicsQuality(), 0);
+
+    Change(Tab::Graphics, Name::Quality, 3);
+    EXPECT_FALSE(globals.HasKeyword("QUALITY_LEVEL_0"));
+    EXPECT_TRUE(globals.HasKeyword("QUALITY_LEVEL_3"));
+    EXPECT_EQ(heard.Of(Message::SettingsChanged).size(), changes + 7);
+
+    // The full-screen line toggles whatever it carries, and says so every time.
+    for (const bool fullScreen : {true, false}) {
+        Change(Tab::Graphics, Name::FullScreen, false);
+        EXPECT_EQ(Options().FullScreen(), fullScreen);
+    }
+    EXPECT_EQ(heard.Of(Message::FullScreenMode).size(), 2u);
 }
 
 TEST_F(Preferences, QuittingFromTheWindowKeepsWhatWasChanged) {

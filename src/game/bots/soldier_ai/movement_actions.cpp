@@ -103,7 +103,8 @@ class MoveAroundTargetAction final : public SoldierAction {
         if (!target || Time::Now() - m_timer < m_timeForUpdate) return;
         const float angle = static_cast<float>(Random::Logic().Range(0, 360)) * kDegToRad;
         const Vec3 offset = Vec3(std::cos(angle), 0, std::sin(angle)) * Random::Logic().Range(m_insideShiftRadius, m_radius);
-        const auto place = NavMeshSurface::Nearest(target->Transform().Position() + offset, m_radius);
+        const auto place =
+            NavMeshSurface::Nearest(target->Transform().Position() + offset, m_radius, 0, NavMeshSurface::kWalkableArea);
         if (!place) return;
         m_timer = Time::Now();
         context.bot.SetMoveTargetPosition(*place);

@@ -144,6 +144,7 @@ void screens::Inject(Container& services) {
 void screens::OnFirstFrame() {
     m_model = Owner().Name();
     m_animations.clear();
+    m_window->SetFullScreen(false);
     m_window->SetSize(m_width, m_height);
 }
 
@@ -152,7 +153,7 @@ void screens::OnFrame() {
     m_nowModel = std::clamp(m_nowModel, 0, static_cast<int>(m_models.size()) - 1);
     const Handle<SceneObject>& current = m_models[static_cast<std::size_t>(m_nowModel)];
     m_fileName = (current ? current->Name() : m_model) + ".png";
-    Log::Info("{}", m_fileName);
+    Log::Error("{}", m_fileName);
     const std::filesystem::path folder = AlphaCapture::CaptureFolder(*m_settings);
     if (m_transparencyCapture)
         AlphaCapture::captureScreenshot(*m_renderer, folder, m_fileName, 1);

@@ -23,14 +23,19 @@ bool Section2D::PointLiesOnSection(Vec2 point) const {
     return m_line.PointLiesOnTheLine(point) && IsWithinCorners(point, m_point1, m_point2);
 }
 
-std::optional<Vec2> Section2D::IntersectSection(const Section2D& other) const {
+std::optional<Vec2> Section2D::MeetingPoint(const Section2D& other) const {
     if (Degenerate() || other.Degenerate() || m_line.IsParallelLine(other.m_line)) return std::nullopt;
     Vec2 crossing = m_line.GetIntersect(other.m_line);
     // A section along an axis has no breadth, so the least rounding would put the crossing beside it.
     for (const Section2D* section : {this, &other}) {
         crossing = glm::mix(crossing, section->m_point1, glm::equal(section->m_point1, section->m_point2));
     }
-    if (!PointLiesOnSection(crossing) || !other.PointLiesOnSection(crossing)) return std::nullopt;
+    return crossing;
+}
+
+std::optional<Vec2> Section2D::IntersectSection(const Section2D& other) const {
+    auto crossing = MeetingPoint(other);
+    if (!crossing || !PointLiesOnSection(*crossing) || !other.PointLiesOnSection(*crossing)) return std::nullopt;
     return crossing;
 }
 
@@ -38,6 +43,19 @@ void Segment::Set(Vec2 point1, Vec2 point2) {
     SetPoint1(point1);
     SetPoint2(point2);
     ToRebuildLine();
+}
+
+bool Segment::IntersectSection(const Segment& other, Vec2& intersect) const {
+    const auto crossing = MeetingPoint(other);
+    if (!crossing) return false;
+    intersect = *crossing;
+    return PointLiesOnSegment(intersect) && other.PointLiesOnSegment(intersect);
+}
+
+Vec2 Segment::GetIntersectWithPerpendicularFromPoint(Vec2 point, bool& existsPoint) const {
+    const Vec2 foot = GetIntersectWithPerpendicularFromPoint(point);
+    existsPoint = PointLiesOnSegment(foot);
+    return foot;
 }
 
 RelativePos Segment::GetRelativePos(Vec2 point) const {

@@ -29,6 +29,8 @@ public:
 
 protected:
     Section2D(Vec2 point1, Vec2 point2, bool autoRebuildLine, float shortestLength);
+    /// Where the two lines meet, or nothing when either section is a point or the lines are parallel.
+    std::optional<Vec2> MeetingPoint(const Section2D& other) const;
 
 private:
     Vec2 m_point1;  ///< Metres.
@@ -49,6 +51,12 @@ public:
     /// Tests against the whole line, not only between the ends.
     RelativePos GetRelativePos(Vec2 point) const;
     bool PointLiesOnSegment(Vec2 point) const { return PointLiesOnSection(point); }
+    using Section2D::IntersectSection;
+    /// Writes where the lines meet even when that is beyond an end; keeps `intersect` when they do not meet.
+    bool IntersectSection(const Segment& other, Vec2& intersect) const;
+    using Section2D::GetIntersectWithPerpendicularFromPoint;
+    /// `existsPoint` tells whether the foot lies on the segment.
+    Vec2 GetIntersectWithPerpendicularFromPoint(Vec2 point, bool& existsPoint) const;
 };
 
 }  // namespace Orv

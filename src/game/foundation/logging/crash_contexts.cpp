@@ -1,6 +1,7 @@
 #include "game/foundation/logging/crash_contexts.h"
 
 #include "engine/assets/checkout.h"
+#include "engine/core/crypto.h"
 #include "engine/core/date_time.h"
 #include "engine/core/regex.h"
 #include "engine/http/http_client.h"
@@ -26,16 +27,17 @@ std::optional<std::string_view> OrientationName(ScreenOrientation orientation) {
 
 }  // namespace
 
+std::string DeviceHash(std::string_view machineIdentifier) {
+    constexpr std::size_t kLength = 40;
+    return Sha512Hex(fmt::format("{} {}", Orv::kProductName, machineIdentifier)).substr(0, kLength);
+}
+
 DeviceFacts DeviceFacts::Read(const Window& window) {
-    DeviceFacts facts{.screenSize = glm::ivec2(window.Size()),
-                      .screenDpi = window.ScreenDpi(),
-                      .orientation = window.Orientation(),
-                      .power = ReadPowerState(),
-                      .isOnline = IsNetworkReachable()};
-    // The machine's facts are detected once for the process and belong to no world.
-    if (facts.orientation == ScreenOrientation::Unknown && !DeviceInfo::Current().isMobile)
-        facts.orientation = ScreenOrientation::LandscapeLeft;
-    return facts;
+    return {.screenSize = glm::ivec2(window.Size()),
+            .screenDpi = window.ScreenDpi(),
+            .orientation = window.Orientation(),
+            .power = ReadPowerState(),
+            .isOnline = IsNetworkReachable()};
 }
 
 Json GpuContext(const Window& window) {
@@ -52,12 +54,15 @@ Json GpuContext(const Window& window) {
     return context;
 }
 
-Json AppContext() {
-    return Json::Object({{"StartTime", DateTime::Utc(Time::Wall() - Time::Unscaled()).ToString("yyyy-MM-ddTHH:mm:sszzz")},
-                         {"BuildType", Orv::kIsDebugBuild ? "debug" : "release"},
-                         {"Identifier", ToLower(Orv::kProductName)},
-                         {"Version", BuildVersion()},
-                         {"Name", Orv::kProductName}});
+Json AppContext(std::string_view machineIdentifier) {
+    Json context = Json::Object({{"StartTime", DateTime::Utc(Time::Wall() - Time::Unscaled()).ToString("yyyy-MM-ddTHH:mm:sszzz")},
+                                 {"BuildType", Orv::kIsDebugBuild ? "debug" : "release"},
+                                 {"Identifier", ToLower(Orv::kProductName)},
+                                 {"Version", BuildVersion()},
+                                 {"Name", Orv::kProductName}});
+    if (const std::string& build = BuildIdentifier(); !build.empty()) context["Build"] = build;
+    if (!machineIdentifier.empty()) context["Hash"] = DeviceHash(machineIdentifier);
+    return context;
 }
 
 Json OsContext(const std::string& rawDescription) {

@@ -15,12 +15,16 @@ struct DeviceFacts {
     Engine::PowerState power;
     bool isOnline = true;  ///< False once the game server has gone unanswered.
 
-    /// As the machine and the window tell them now. A desktop that does not say which way its screen stands is landscape.
+    /// As the machine and the window tell them now.
     static DeviceFacts Read(const Engine::Window& window);
 };
 
+/// The device's identifier in reports: the same at every start, and of no use to tell the machine apart elsewhere.
+std::string DeviceHash(std::string_view machineIdentifier);
+
 Engine::Json GpuContext(const Engine::Window& window);
-Engine::Json AppContext();
+/// The device is named by a digest of the machine's identifier, and not at all when that is empty.
+Engine::Json AppContext(std::string_view machineIdentifier);
 /// The name, version and kernel are empty for a description of an unknown form.
 Engine::Json OsContext(const std::string& rawDescription);
 Engine::Json DeviceContext(const DeviceFacts& facts);

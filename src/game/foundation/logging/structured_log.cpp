@@ -21,8 +21,9 @@ using namespace Engine;
 CrashReportOptions CrashOptions(const Window& window, const LoggerInstaller& settings, const std::filesystem::path& folder,
                                 std::shared_ptr<UserInfoProvider> user) {
     // The machine's facts are detected once for the process and belong to no world.
-    const std::string& system = DeviceInfo::Current().operatingSystem;
-    const Json contexts = Json::Object({{"gpu", GpuContext(window)}, {"app", AppContext()}, {"os", OsContext(system)}});
+    const DeviceInfo& device = DeviceInfo::Current();
+    const Json contexts = Json::Object(
+        {{"gpu", GpuContext(window)}, {"app", AppContext(device.machineIdentifier)}, {"os", OsContext(device.operatingSystem)}});
     const bool hasOwnKey = Orv::kIsDebugBuild && !settings.crashReportKeyDevBuild.empty();
     return {.file = folder / StructuredLog::kCrashReportFile,
             .clientKey = hasOwnKey ? settings.crashReportKeyDevBuild : settings.crashReportKey,

@@ -12,6 +12,7 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/hangar/message_box_answer.h"
+#include "game/contracts/hangar/tournament_award_setup.h"
 #include "game/contracts/messages/level_loaded_message.h"
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/pre_loading_message.h"
@@ -111,7 +112,8 @@ void PageManager::ReadDeveloperKeys() {
     const Input& input = *m_keys;
     if (input.WasPressed(Key::Digit9)) ui->Reaction(Message::LayoutRequest, {KelWindow::ClanAward});
     if (input.WasPressed(Key::Digit8))
-        ui->Reaction(Message::LayoutRequest, Pack(LayoutRequestEvent{.window = KelWindow::TorneioAward, .isImmediate = true}));
+        ui->Reaction(Message::LayoutRequest, LayoutOf(LayoutRequestEvent{.window = KelWindow::TorneioAward, .isImmediate = true},
+                                                      WndTorneioAwardSetup{.isDemo = true}));
 }
 
 void PageManager::UpdateEventHandler(KelUpdateType type) {
