@@ -4,6 +4,7 @@
 #include "game/contracts/soldiers/unit_signals.h"
 #include "game/effects/sound/consumables_sound_system.h"
 #include "game/effects/sound/sets/sound_assets.h"
+#include "game/effects/sound/soldier_sound_system.h"
 #include "game/effects/sound/surfaces/global_sound_system.h"
 #include "support/listening.h"
 #include "support/soldier_fixture.h"
@@ -38,6 +39,16 @@ TEST(SoundSet, DrawsInHundredthsAndOverAllClips) {
 
     MaterialSoundData surface(set);
     for (int round = 0; round < 20; ++round) EXPECT_NE(surface.GetRandomClipNoRepeats(), surface.GetRandomClipNoRepeats());
+
+    // Listed twice, a clip is still one of two: it opens about half of the cycles, not two thirds.
+    MaterialSoundData twice({.clips = {set.clips[0], set.clips[0], set.clips[1]}});
+    int opened = 0;
+    for (int round = 0; round < 600; ++round) {
+        opened += twice.GetRandomClipNoRepeats() == set.clips[0];
+        EXPECT_NE(twice.GetRandomClipNoRepeats(), nullptr);
+    }
+    EXPECT_LT(opened, 350);
+    EXPECT_GT(opened, 250);
 }
 
 TEST_F(BattleSounds, EverySurfaceAndWeaponHasItsSounds) {
@@ -98,6 +109,13 @@ TEST_F(BattleSounds, ThePlayerStepsOnceAStride) {
         steps += !std::exchange(wasHeard, isHeard) && isHeard;
     }
     EXPECT_EQ(steps, 10) << "the first at once, then one every 1.7 metres";
+}
+
+TEST_F(BattleSounds, AJumpsStepIsCheckedOnlyOnTheGround) {
+    auto& sounds = *Me().GetComponent<SoldierSoundSystem>();
+    EXPECT_THROW(sounds.PlayJumpSound(3), std::out_of_range);
+    Me().Transform().SetPosition(At({0, 4, 0}));
+    EXPECT_NO_THROW(sounds.PlayJumpSound(3)) << "nothing to sound in the air";
 }
 
 TEST_F(BattleSounds, AConsumablePlaysOnlyWhatItsKindHas) {

@@ -72,8 +72,11 @@ TEST_F(Throwing, AGrenadeBurstsOnEnemiesWithinItsRadiusAndOnlyOnceACooldown) {
 TEST_F(Throwing, AGrenadeIsHeardFromTheHandToTheBlast) {
     Play(fmt::format("carry me {} 15\n expect weapon 0\n key G", kFragGrenade));
     std::vector<std::string> heard;  // Each clip once, in the order in which it was first heard.
-    for (int frame = 0; frame < 4 * 60; ++frame) {
+    int clinks = 0;                  // Each start of one.
+    for (int frame = 0, was = 0; frame < 4 * 60; ++frame) {
         RunFrames(1);
+        const int now = static_cast<int>(std::ranges::count(ClipsPlaying(), "Clink"));
+        clinks += std::max(now - std::exchange(was, now), 0);
         for (const std::string& clip : ClipsPlaying()) {
             if (std::ranges::find(heard, clip) == heard.end()) heard.push_back(clip);
         }
@@ -82,6 +85,7 @@ TEST_F(Throwing, AGrenadeIsHeardFromTheHandToTheBlast) {
     std::erase_if(heard, [&](const std::string& clip) { return !grenades.contains(clip); });
     EXPECT_THAT(heard, testing::ElementsAre("Unclip", "Pin", "Whoosh", "Clink", "Blast"))
         << "taken out, the pin pulled, thrown, landing and bursting";
+    EXPECT_GT(clinks, 1) << "each bounce is heard, not only the first";
 }
 
 TEST_F(Throwing, AGrenadeHitsAsHardAsItsThrower) {

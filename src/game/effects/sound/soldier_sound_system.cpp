@@ -164,13 +164,21 @@ void SoldierSoundSystem::PlayStepSoundDirectly() {
 }
 
 void SoldierSoundSystem::PlayJumpSound(int step) {
+    // In the air, any step is silent.
+    const auto material = GroundMaterial();
+    if (!material) return;
     if (step != 1 && step != 2) throw std::out_of_range(fmt::format("A jump has no step {}", step));
-    PlayOnGround(step == 1 ? SoundEvents::SoldierJump : SoundEvents::SoldierLanded);
+    m_globalSoundSystem->PlayMaterialSoundAt(Owner().Position(), *material,
+                                             step == 1 ? SoundEvents::SoldierJump : SoundEvents::SoldierLanded);
+}
+
+std::optional<std::string> SoldierSoundSystem::GroundMaterial() const {
+    return m_groundDetector ? m_groundDetector->TryGetGroundMaterial() : std::nullopt;
 }
 
 void SoldierSoundSystem::PlayOnGround(SoundEvents soundEvent) {
-    const auto material = m_groundDetector ? m_groundDetector->TryGetGroundMaterial() : std::nullopt;
-    if (material) m_globalSoundSystem->PlayMaterialSoundAt(Owner().Position(), *material, soundEvent);
+    if (const auto material = GroundMaterial())
+        m_globalSoundSystem->PlayMaterialSoundAt(Owner().Position(), *material, soundEvent);
 }
 
 void SoldierSoundSystem::PlayMovementSound() {

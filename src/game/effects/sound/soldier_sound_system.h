@@ -49,6 +49,7 @@ private:
 
     float StepSpeed() const;
     void PlayStepSoundDirectly();
+    std::optional<std::string> GroundMaterial() const;
     void PlayOnGround(SoundEvents soundEvent);
     void PlayMovementSound();
     void OnDeath();

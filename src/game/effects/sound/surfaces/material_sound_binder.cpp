@@ -21,6 +21,14 @@ void MaterialSoundBinder::Describe(Fields& fields) {
     fields.Optional("defaultMaterial", defaultMaterial);
 }
 
+MaterialSoundData::MaterialSoundData(SoundSet set) : m_set(std::move(set)) {
+    AudioClips unique;
+    for (const auto& clip : m_set.clips) {
+        if (std::ranges::find(unique, clip) == unique.end()) unique.push_back(clip);
+    }
+    m_set.clips = std::move(unique);
+}
+
 std::shared_ptr<AudioClip> MaterialSoundData::GetRandomClipNoRepeats() {
     if (m_notPlayedClips.empty()) m_notPlayedClips = m_set.clips;
     const auto clip = Random::Presentation().Pick(m_notPlayedClips);

@@ -33,7 +33,8 @@ struct MaterialSoundBinder final : Asset {
 /// The sound of one event on one surface in a running battle.
 class MaterialSoundData {
 public:
-    explicit MaterialSoundData(SoundSet set) : m_set(std::move(set)) {}
+    /// A clip listed twice counts once.
+    explicit MaterialSoundData(SoundSet set);
 
     const SoundSet& Set() const { return m_set; }
     /// Every clip comes once before any comes again.
