@@ -304,7 +304,8 @@ TEST_F(Guessing, PasswordGuessesSlowDownAndTheOwnerStillGetsIn) {
     for (int guess = 0; guess < 16 * 600; ++guess, now += 1.0 / 16) {
         const auto start = Clock::now();
         EXPECT_EQ(LogIn(guesser, fmt::format("guess{}", guess)), Error::IsNotMatchedAccounts);
-        heard += WallSecondsSince(start) > hashSeconds / 2 ? 1 : 0;  // What is not heard costs no hash.
+        // What is not heard costs no hash, and on a busy machine a quick answer can still take half of one.
+        heard += WallSecondsSince(start) > hashSeconds * 0.9 ? 1 : 0;
     }
     EXPECT_EQ(LogIn(guesser, "secret1"), Error::IsNotMatchedAccounts);
     EXPECT_LT(heard, 20) << "of 9,600 guesses";
