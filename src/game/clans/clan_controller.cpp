@@ -122,6 +122,9 @@ void ClanController::OnPlayerAction(const PlayerActionMessage& request) {
     case PlayerActionRequest::RefuseClan:
     case PlayerActionRequest::AcceptClan:
     case PlayerActionRequest::ClanAwardReceive:
+        // The developer key shows the award window without a notice: there is nothing to answer, and before the
+        // sign-in the server would refuse the request and the game would quit.
+        if (request.noticeId.value_or("").empty()) return;
         return Request(DataKey::ClanActionNotification,
                        {{"id", request.noticeId.value_or("")}, {"action", EnumName(request.action)}});
     default: return;
