@@ -71,9 +71,9 @@ TEST_F(BeforeTheOptions, NewsOfUnitsAndOfTheBonusIsSkipped) {
 /// The developer key's award window holds no notice, and a request before the sign-in would be refused and quit the game.
 TEST_F(BeforeTheOptions, TheAwardWindowOfTheDeveloperKeyAnswersNoNotice) {
     Play("wait window Loader\nkey 9\nwait window ClanAward");
-    // What the window's button raises.
-    KelGUI::Event(KelEvent::PlayerRequest,
-                  PackEvent(PlayerActionMessage{.action = PlayerActionRequest::ClanAwardReceive, .noticeId = ""}));
+    // What the window's button asks for.
+    Get<IClanController>().Reaction(Message::PlayerActionRequest,
+                                    Pack(PlayerActionMessage{.action = PlayerActionRequest::ClanAwardReceive, .noticeId = ""}));
     RunSeconds(1);
     EXPECT_FALSE(Game().GetWorld().WantsToQuit());
 }
