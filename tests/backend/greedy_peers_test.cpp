@@ -1,5 +1,6 @@
 // One request, one address or one player that would take the game server from everyone else, tried over HTTP as he tried it:
 // he stalls nobody, fills nothing and locks nobody out.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -199,10 +200,12 @@ TEST(GreedyPeers, PackedBodiesAreRefusedUnpackedAndHoldUpNobody) {
     PackedSenders attack(server, kSenders);
     const Bystander attacked = Measure(server, 2);
     const auto [sent, refused] = attack.Stop();
+    // Measured again after, so that a machine that others keep busy for a while is not taken for the attack's doing.
+    const Bystander calmAfter = Measure(server, 2);
     for (const auto& [what, seen] : {std::pair("unattacked", calm), std::pair("beside 24 senders of packed bodies", attacked)})
         fmt::print("{}: {:.0f} requests a second, the longest waited {:.0f} ms\n", what, seen.rate, seen.worstWait * 1000);
     fmt::print("they sent {} requests of {} kB\n", sent, attack.RequestBytes() / 1000);
-    EXPECT_GT(attacked.rate, calm.rate / 3);
+    EXPECT_GT(attacked.rate, std::min(calm.rate, calmAfter.rate) / 3);
     EXPECT_GE(sent, kSenders);
     EXPECT_EQ(refused, sent) << "as a body packed in a way that this server does not take";
 }

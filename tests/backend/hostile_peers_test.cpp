@@ -1,5 +1,6 @@
 // Each break that a hostile player found, tried again as he tried it: he gains nothing, stalls nobody and locks nobody out.
 #include <chrono>
+#include <ctime>
 #include <future>
 #include <thread>
 
@@ -26,6 +27,13 @@ namespace Backend {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// The processor time that the calling thread has used.
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 double WallSecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -297,15 +305,15 @@ protected:
 
 TEST_F(Guessing, PasswordGuessesSlowDownAndTheOwnerStillGetsIn) {
     // Sixteen guesses a second for ten minutes, with the right one among the last: by then each guess must wait minutes.
-    const auto hashStart = Clock::now();
+    // The server answers on the asking thread, so the thread's own time tells a hash from a quick answer on any machine.
+    const double hashStart = ThreadSeconds();
     VerifyPassword("guess", HashPassword("secret1"));
-    const double hashSeconds = WallSecondsSince(hashStart) / 2;
+    const double hashSeconds = (ThreadSeconds() - hashStart) / 2;
     int heard = 0;
     for (int guess = 0; guess < 16 * 600; ++guess, now += 1.0 / 16) {
-        const auto start = Clock::now();
+        const double start = ThreadSeconds();
         EXPECT_EQ(LogIn(guesser, fmt::format("guess{}", guess)), Error::IsNotMatchedAccounts);
-        // What is not heard costs no hash, and on a busy machine a quick answer can still take half of one.
-        heard += WallSecondsSince(start) > hashSeconds * 0.9 ? 1 : 0;
+        heard += ThreadSeconds() - start > hashSeconds / 2 ? 1 : 0;  // What is not heard costs no hash.
     }
     EXPECT_EQ(LogIn(guesser, "secret1"), Error::IsNotMatchedAccounts);
     EXPECT_LT(heard, 20) << "of 9,600 guesses";

@@ -13,6 +13,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/page.h"
+#include "game/foundation/i_development_data.h"
 #include "game/foundation/json/json_prefs.h"
 #include "game/hangar/widgets/money_icon.h"
 #include "game/hangar/widgets/panel_stat.h"
@@ -226,6 +227,7 @@ TEST_F(SocialWindows, ThePopupOfALineThatIsGoneDoesNothing) {
 }
 
 TEST_F(SocialWindows, TheDevelopersKeyShowsSampleTournamentPrizes) {
+    if (!Get<IDevelopmentData>().DebugOn()) GTEST_SKIP() << "the developer's keys answer only in a debug build";
     Play("tap Digit8\nwait window TorneioAward\nwait 1\nexpect text \"Россия\"\nexpect text \"Челябинская область\"");
 }
 
