@@ -12,6 +12,7 @@
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/social/i_mail_box.h"
 #include "game/contracts/social/marker_news.h"
+#include "game/foundation/i_development_data.h"
 #include "game/profile/personal_statistics.h"
 #include "game/profile/profile.h"
 #include "game/profile/profile_data_message.h"
@@ -70,6 +71,7 @@ TEST_F(BeforeTheOptions, NewsOfUnitsAndOfTheBonusIsSkipped) {
 
 /// The developer key's award window holds no notice, and a request before the sign-in would be refused and quit the game.
 TEST_F(BeforeTheOptions, TheAwardWindowOfTheDeveloperKeyAnswersNoNotice) {
+    if (!Get<IDevelopmentData>().DebugOn()) GTEST_SKIP() << "the developer's keys answer only in a debug build";
     Play("wait window Loader\nkey 9\nwait window ClanAward");
     // What the window's button asks for.
     Get<IClanController>().Reaction(Message::PlayerActionRequest,
