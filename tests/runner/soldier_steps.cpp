@@ -5,6 +5,7 @@
 #include "game/combat/placeables/placeable_consumable.h"
 #include "game/combat/placeables/placeable_consumable_model.h"
 #include "game/combat/weapons/modular_weapon.h"
+#include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/combat/i_unit_weapon.h"
 #include "game/contracts/game_data/i_main_data.h"
@@ -87,6 +88,34 @@ void GetHitBy(Playthrough& play, const Arguments& arguments) {
     ShellHitDispatcher::AccumulateDamage(OwnSoldier(play), shooter.PlayerID(), static_cast<int>(arguments.Number(1)),
                                          Vec3(0, 1, 0), ShellType::Usual, Vec3(0, 0, 1), nullptr,
                                          shooter.CurrentWeapon()->Parameters().BaseInfo().ID(), kBallAmmunition);
+}
+
+/// The nearest living enemy hits the player for all his hit points, again while a shield holds or the hit goes astray,
+/// until the player's deaths have grown by one.
+void FallToAnEnemy(Playthrough& play, const Arguments&) {
+    const SharedPlayer player = play.Get<IPlayerListInfo>().MyPlayer();
+    const int deaths = player->GetStatisticItem(StatisticParameter::Deaths);
+    World& world = play.Game().GetWorld();
+    const auto hit = [&] {
+        if (player->GetStatisticItem(StatisticParameter::Deaths) > deaths) return true;
+        auto* victim = dynamic_cast<SoldierController*>(play.Get<IBattleController>().CurrentUnit());
+        if (!victim || victim->IsDead()) return false;
+        SoldierController* nearest = nullptr;
+        for (const auto& soldier : world.FindComponents<SoldierController>()) {
+            if (soldier->IsDead() || soldier->Team() == victim->Team() || !soldier->CurrentWeapon()) continue;
+            const Vec3 at = victim->Transform().Position();
+            if (!nearest || Distance(soldier->Transform().Position(), at) < Distance(nearest->Transform().Position(), at)) {
+                nearest = soldier.Get();
+            }
+        }
+        if (nearest) {
+            ShellHitDispatcher::AccumulateDamage(*victim, nearest->PlayerID(), victim->HPSystem()->HitPoints(), Vec3(0, 1, 0),
+                                                 ShellType::Usual, Vec3(0, 0, 1), nullptr,
+                                                 nearest->CurrentWeapon()->Parameters().BaseInfo().ID(), kBallAmmunition);
+        }
+        return false;
+    };
+    Require(play.RunUntil(hit, kReactionSeconds * 10), "the player survives");
 }
 
 /// Waits a moment for a fact to read as the step's last word says.
@@ -303,6 +332,7 @@ Steps SoldierSteps() {
         {"aim sight at", AimSight},
         {"get shot by", GetShotBy},
         {"get hit by", GetHitBy},
+        {"fall to an enemy", FallToAnEnemy},
         {"expect moving", ExpectMoving},
         {"expect weapon", ExpectWeapon},
         {"expect rounds", ExpectRounds},
