@@ -185,7 +185,8 @@ void SwellAuthors(GameServer& server, int authors) {
 
 TEST_F(Crowd, ReadingTheChatAndTheBoardCostsWhatALightRequestCostsWhateverTheAuthorsStored) {
     // Each read of the chat parsed the whole records of its 50 authors, 30 to 51 ms when they had swollen them: four pollers
-    // took a bystander from 1,122 requests a second to 9. The board cost four light requests.
+    // took a bystander from 1,122 requests a second to 9. The board cost four light requests. The long form below holds him to
+    // a share of his speed unattacked.
     SwellAuthors(server, 50);
     const Json lines = Player("127.0.0.1").Post("/chat/get")["messages"]["country"]["messages"];
     ASSERT_EQ(lines.Size(), 50u);
@@ -309,7 +310,7 @@ TEST_F(Crowd, APlayerWhoNeverChoosesASideRenamesForFreeOnlyOnce) {
 /// The figures of tools/stress.sh, measured on the optimised server.
 class CrowdLongForm : public Crowd {
 protected:
-    void Report(std::string_view attack, double seconds = 5) {
+    Bystander Report(std::string_view attack, double seconds = 5) {
         const Bystander seen = Bystanding(seconds);
         StopAttacks();
         const std::string rate = fmt::format("a bystander's requests a second, {}: {:.0f}", attack, seen.rate);
@@ -317,12 +318,13 @@ protected:
         fmt::print("{}\n{}\n", rate, wait);
         Testing::Figure(rate);
         Testing::Figure(wait);
+        return seen;
     }
 };
 
 TEST_F(CrowdLongForm, ABystanderIsServedBesideEachAttack) {
     if (!std::getenv("BRAKMOOR_STRESS")) GTEST_SKIP() << "the figures of tools/stress.sh";
-    Report("unattacked");
+    const Bystander unattacked = Report("unattacked");
     for (const int senders : {1, 3}) {
         FloodWithEvents(senders);
         Report(fmt::format("beside {} senders of battle events", senders));
@@ -335,7 +337,10 @@ TEST_F(CrowdLongForm, ABystanderIsServedBesideEachAttack) {
     SwellAuthors(server, 50);
     AskOverAndOver("/chat/get");
     AskOverAndOver("/statistics/scores");
-    Report("beside four pollers of the chat and four of the board, with 50 swollen authors");
+    // The handlers' turns went first come, first served: beside these pollers a bystander kept an eighth of his speed. Once
+    // they go to the address that has held them least, he keeps a third, as beside eight players asking for their presets.
+    const Bystander polled = Report("beside four pollers of the chat and four of the board, with 50 swollen authors");
+    EXPECT_GT(polled.rate, unattacked.rate / 4);
     for (const int addresses : {4, 16}) {
         const SlowLines slow(server, addresses, 32, false);
         Report(fmt::format("beside 32 slow heads from each of {} addresses", addresses));

@@ -95,7 +95,7 @@ Json Router::Run(const std::string& path, std::string_view fields, const std::fu
     for (int pass = 0;; ++pass) {
         SlowWork slow;
         {
-            std::unique_lock lock(m_mutex);
+            FairTurns::Turn turn(m_turns, from);
             try {
                 Transaction transaction(m_world.Db());
                 Call call(m_world, path, form, from, &slowResults);
@@ -103,7 +103,7 @@ Json Router::Run(const std::string& path, std::string_view fields, const std::fu
                 call.Conclude();
                 if (transaction.HasChanges()) KeepAnswer(call);
                 transaction.Commit();
-                lock.unlock();
+                turn.GiveBack();
                 for (const Call::LaterPart& part : call.TakeLaterParts()) part(call.answer, m_world);
                 return std::move(call.answer);
             } catch (SlowWork& work) {

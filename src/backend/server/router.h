@@ -1,10 +1,10 @@
 #pragma once
 
-#include <mutex>
 #include <span>
 #include <string>
 
 #include "backend/route_table.h"
+#include "backend/server/fair_turns.h"
 #include "backend/server/world.h"
 
 namespace Backend {
@@ -19,8 +19,9 @@ struct Reply {
     std::string signature;  ///< Empty for an answer that is not signed.
 };
 
-/// Checks each request, runs its handler in a transaction and signs the answer. Handlers run one at a time; what takes long
-/// and needs nothing stored (reading the form, signatures, password hashes, writing the answer) runs beside them.
+/// Checks each request, runs its handler in a transaction and signs the answer. Handlers run one at a time, the next of them
+/// for the address that has held them least of late; what takes long and needs nothing stored (reading the form,
+/// signatures, password hashes, writing the answer) runs beside them.
 class Router {
 public:
     explicit Router(ServerSettings settings, std::span<const Route> routes = Routes());
@@ -43,7 +44,7 @@ private:
     const Route* Find(std::string_view path, bool isPage) const;
     Reply ServePage(const Route& route, const std::string& path, std::string_view fields, const std::string& from);
 
-    std::mutex m_mutex;
+    FairTurns m_turns;
     World m_world;
     std::span<const Route> m_routes;
 };
