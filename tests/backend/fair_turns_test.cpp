@@ -1,4 +1,6 @@
 // The handlers' turns: one at a time, and the next for the address that has held them least of late.
+#include "backend/server/fair_turns.h"
+
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -7,8 +9,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include "backend/server/fair_turns.h"
 
 namespace Backend {
 namespace {
@@ -26,9 +26,13 @@ TEST(FairTurns, AFreedTurnGoesToTheAddressThatHeldTheTurnsLeastOfLateAndElseToTh
         std::vector<std::string> served;
     };
     const Case cases[] = {
-        {"the busy address waits behind one that asked for nothing", "10.0.0.1", {"10.0.0.1", "10.0.0.2"},
+        {"the busy address waits behind one that asked for nothing",
+         "10.0.0.1",
+         {"10.0.0.1", "10.0.0.2"},
          {"10.0.0.2", "10.0.0.1"}},
-        {"among addresses that held nothing the first to come goes first", "10.0.0.1", {"10.0.0.2", "10.0.0.3", "10.0.0.4"},
+        {"among addresses that held nothing the first to come goes first",
+         "10.0.0.1",
+         {"10.0.0.2", "10.0.0.3", "10.0.0.4"},
          {"10.0.0.2", "10.0.0.3", "10.0.0.4"}},
     };
     for (const Case& each : cases) {

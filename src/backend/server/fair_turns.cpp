@@ -10,6 +10,7 @@ namespace {
 constexpr double kHalfLifeSeconds = 1;
 /// The addresses remembered before those whose holding has faded are forgotten.
 constexpr std::size_t kAddressesKept = 4096;
+/// Seconds held of late under which an address counts as having held nothing.
 constexpr double kFaded = 1e-6;
 
 }  // namespace

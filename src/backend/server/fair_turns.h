@@ -36,9 +36,10 @@ private:
     using Clock = std::chrono::steady_clock;
     /// The seconds that an address held the turns, halved for each second since they were counted.
     struct Held {
-        double seconds = 0;
+        double seconds = 0;  ///< In seconds, as they stood at `at`.
         Clock::time_point at;
     };
+    /// A request that waits for its turn, and the ticket that says when it came.
     struct Waiting {
         const std::string* address;
         std::uint64_t ticket;
