@@ -63,8 +63,10 @@ TEST(FairTurns, ManyTakersHoldThemOneAtATimeAndEveryTakerIsServed) {
     std::atomic<int> overlaps = 0;
     int served = 0;  // Counted inside the turns alone.
     {
+        constexpr int kTakers = 8;
         std::vector<std::jthread> takers;
-        for (int each = 0; each < 8; ++each) {
+        takers.reserve(kTakers);
+        for (int each = 0; each < kTakers; ++each) {
             takers.emplace_back([&, address = "10.0.0." + std::to_string(each % 3)] {
                 for (int round = 0; round < 2'000; ++round) {
                     FairTurns::Turn turn(turns, address);
@@ -77,7 +79,7 @@ TEST(FairTurns, ManyTakersHoldThemOneAtATimeAndEveryTakerIsServed) {
         }
     }
     EXPECT_EQ(overlaps.load(), 0);
-    EXPECT_EQ(served, 8 * 2'000);
+    EXPECT_EQ(served, 8 * 2'000) << "eight takers of 2,000 turns";
 }
 
 }  // namespace
