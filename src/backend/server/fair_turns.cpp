@@ -40,8 +40,12 @@ void FairTurns::Give() {
     const Clock::time_point now = Clock::now();
     const double held = std::chrono::duration<double>(now - m_since).count();
     m_held[m_holder] = {.seconds = HeldOfLate(m_holder, now) + held, .at = now};
-    if (m_held.size() > kAddressesKept)
+    // Many addresses that held turns within the last seconds are forgotten once they fade, and looked over at most once a
+    // second, so that a crowd of them costs no turn a walk over them all.
+    if (m_held.size() > kAddressesKept && now - m_forgotAt >= std::chrono::seconds(1)) {
+        m_forgotAt = now;
         std::erase_if(m_held, [&](const auto& entry) { return HeldOfLate(entry.first, now) < kFaded; });
+    }
     if (m_waiting.empty()) {
         m_isTaken = false;
         return;

@@ -58,6 +58,7 @@ private:
     std::unordered_map<std::string, Held> m_held;
     std::string m_holder;
     Clock::time_point m_since;
+    Clock::time_point m_forgotAt;  ///< When faded addresses were last forgotten.
 };
 
 }  // namespace Backend
