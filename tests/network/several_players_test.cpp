@@ -87,21 +87,38 @@ protected:
         AwaitFromAll("saw a kill");
     }
 
-    /// A player lays a device; every client's copy of it acts at the same spot and goes.
+    /// A player lays a device; every client's copy of it acts at the same spot and goes. A device goes with its layer, who
+    /// may fall to a bot before it has acted: then he lays another.
     void WatchDevices() {
-        m_players.front()->Tell("lay a device");
-        Await("a device that has acted and gone everywhere", [&] {
-            for (const std::string& acted : m_players.front()->Said("saw device ")) {
-                const auto words = Engine::Split(acted, " ");
-                if (words.size() < 2 || words[1] != "of") continue;
-                const std::string gone = fmt::format("saw device {} gone", words[0]);
-                const auto sawAll = [&](const ChildProcess* player) {
-                    return player->HasSaid("saw device " + acted) && player->HasSaid(gone);
-                };
-                if (std::ranges::all_of(m_players, sawAll)) return true;
-            }
-            return false;
-        });
+        constexpr std::size_t kLayings = 5;
+        for (std::size_t laying = 0; laying < kLayings; ++laying) {
+            m_players.front()->Tell("lay a device");
+            Await("a device that has acted and gone everywhere, or gone before it acted",
+                  [&] { return HasActedAndGoneEverywhere() || GoneBeforeActing() > laying; });
+            if (HasActedAndGoneEverywhere()) return;
+        }
+        FAIL() << kLayings << " devices went before they acted";
+    }
+    bool HasActedAndGoneEverywhere() const {
+        for (const std::string& acted : m_players.front()->Said("saw device ")) {
+            const auto words = Engine::Split(acted, " ");
+            if (words.size() < 2 || words[1] != "of") continue;
+            const std::string gone = fmt::format("saw device {} gone", words[0]);
+            const auto sawAll = [&](const ChildProcess* player) {
+                return player->HasSaid("saw device " + acted) && player->HasSaid(gone);
+            };
+            if (std::ranges::all_of(m_players, sawAll)) return true;
+        }
+        return false;
+    }
+    /// The layer's devices that his own client saw go without having seen them act.
+    std::size_t GoneBeforeActing() const {
+        const std::vector<std::string> said = m_players.front()->Said("saw device ");
+        return static_cast<std::size_t>(std::ranges::count_if(said, [&](const std::string& line) {
+            const auto words = Engine::Split(line, " ");
+            const auto actedFirst = [&](const std::string& other) { return other.starts_with(words[0] + " of "); };
+            return words.size() == 2 && words[1] == "gone" && std::ranges::none_of(said, actedFirst);
+        }));
     }
 
     /// `losses` counts this one.
