@@ -102,6 +102,24 @@ TEST_F(BotRoster, TheLastPlannedBotIsLeftOutOfARoomThatIsEvenAlready) {
     EXPECT_EQ(std::ranges::count_if(Players().Players(), [](const auto& player) { return player->IsBot(); }), 1);
 }
 
+TEST_F(BotRoster, TheBotsOfAFreshBattleAreNumberedFromNineHundredUp) {
+    // Alone in a room of ten that needs five bots; each client used to number its bots in a residue of its own (901, 917).
+    auto& options = Get<ServerOptions>();
+    options.isBotsEnabled = true;
+    options.maxPlayers = 10;
+    options.minBotCount = 5;
+    options.maxBotCount = 10;
+    EnterRoom();
+    ASSERT_TRUE(RunUntil([this] { return Battle().TimeToCloseRoom() <= 0; }, 60)) << "the room closes";
+    RunSeconds(8);
+    std::vector<int> ids;
+    for (const auto& player : Players().Players()) {
+        if (player->IsBot()) ids.push_back(player->ID());
+    }
+    std::ranges::sort(ids);
+    EXPECT_THAT(ids, ElementsAre(900, 901, 902, 903, 904));
+}
+
 TEST_F(BotRoster, ANewBotTakesNoIdOfABotThatIsNotListedYet) {
     // A master that took over made bots while those of its predecessor still waited for their first streams.
     EnterRoom();
