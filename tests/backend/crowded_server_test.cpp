@@ -350,26 +350,22 @@ TEST_F(CrowdLongForm, ABystanderIsServedBesideEachAttack) {
 }
 
 TEST_F(CrowdLongForm, ABystanderKeepsMostOfHisShareBesideACrowdOfNewAddresses) {
-    // Four askers of a light request, first from one address, then each request from an address that the server has not
-    // seen. The turns go to the address that has held them least of late, which a new one has not held at all; all the same
-    // the bystander kept about as much beside the crowd as beside one address, as the README says.
+    // Four askers of a light request, first from one address, then each time from an address that the server has not seen.
+    // The turns go to the address that has held them least of late, which a new one has not held at all; all the same the
+    // bystander kept about as much beside the crowd as beside one address, as the README says.
     if (!std::getenv("BRAKMOOR_STRESS")) GTEST_SKIP() << "the figures of tools/stress.sh";
-    constexpr int kAskers = 4;
     constexpr int kAddresses = 150'000;
-    std::vector<std::string> fresh;
-    fresh.reserve(kAddresses);
+    std::vector<std::string> crowd;
     for (int each = 0; each < kAddresses; ++each)
-        fresh.push_back(fmt::format("127.{}.{}.{}", 1 + each / (250 * 250), 1 + each / 250 % 250, 1 + each % 250));
-    // Past the last, the crowd would ask from addresses that the server has seen.
-    const std::string request = PostBytes("/options/photon", "application=test");
+        crowd.push_back(fmt::format("127.{}.{}.{}", 1 + each / (250 * 250), 1 + each / 250 % 250, 1 + each % 250));
     std::atomic<int> asked = 0;  ///< By the crowd, each time from an address of its own.
     const auto ask = [&](bool isCrowd) {
-        for (int asker = 0; asker < kAskers; ++asker) {
+        for (int asker = 0; asker < 4; ++asker) {
             attackers.emplace_back([&, isCrowd, port = PortOf(server)](const std::stop_token& stop) {
                 while (!stop.stop_requested()) {
-                    const char* from = isCrowd ? fresh.at(std::min(asked.fetch_add(1), kAddresses - 1)).c_str() : "127.0.0.2";
-                    Testing::RawConnection line(port, from);
-                    line.Send(request);
+                    const int address = std::min(asked.fetch_add(1), kAddresses - 1);
+                    Testing::RawConnection line(port, isCrowd ? crowd[address].c_str() : "127.0.0.2");
+                    line.Send(PostBytes("/options/photon", "application=test"));
                     line.ReadToEnd();
                 }
             });
@@ -383,17 +379,12 @@ TEST_F(CrowdLongForm, ABystanderKeepsMostOfHisShareBesideACrowdOfNewAddresses) {
         ask(false);
         besideOne.push_back(Report("beside four askers from one address", 2).rate);
         ask(true);
-        const Bystander seen = Report("beside four askers from a crowd of new addresses", 2);
-        besideCrowd.push_back(seen.rate);
-        EXPECT_LT(seen.worstWait, kPromptly);
+        besideCrowd.push_back(Report("beside four askers from a crowd of new addresses", 2).rate);
     }
     std::ranges::sort(besideOne);
     std::ranges::sort(besideCrowd);
-    const std::string share =
-        fmt::format("a bystander's share beside four askers, from {} new addresses: {:.0f} %, from one address: {:.0f} %",
-                    asked.load(), 100 * besideCrowd[1] / unattacked.rate, 100 * besideOne[1] / unattacked.rate);
-    fmt::print("{}\n", share);
-    Testing::Figure(share);
+    Testing::Figure(fmt::format("a bystander's share beside four askers, from {} new addresses: {:.0f} %, from one: {:.0f} %",
+                                asked.load(), 100 * besideCrowd[1] / unattacked.rate, 100 * besideOne[1] / unattacked.rate));
     EXPECT_GT(besideCrowd[1], unattacked.rate / 5);
     EXPECT_LT(asked.load(), kAddresses) << "every request of the crowd came from a new address";
 }

@@ -267,7 +267,7 @@ TEST_F(RoomTest, OfTheBotsThatTwoMastersMakeAsTheRoleMovesOnlyTheNewMastersIsInT
     EXPECT_EQ(CountLines("is already listed"), 0);
     ASSERT_NE(Players().GetPlayer(lastMastersId), nullptr);
     EXPECT_NE(Players().GetPlayer(lastMastersId)->Name(), "Umber") << "the room service refused the last master's bot";
-    EXPECT_EQ(World::Current().FindComponents<BotController>().size(), 1u);
+    EXPECT_EQ(std::ranges::count_if(Players().Players(), [](const auto& player) { return player->IsBot(); }), 1);
     EXPECT_EQ(dispatcher.NextBotId(), BotDispatcher::kDefaultBotId + 1);
     ChooseFirstUnit();
     ASSERT_TRUE(AwaitStart());
