@@ -122,13 +122,7 @@ void ModelsDispatcher::OnEntitySelected(int id) {
     case Perk:
     case Support:
     case Tactics:
-    case Offense:
-        // Items without a model of their own show the soldier, also in place of the item looked at before.
-        if (!AssetManager::FindLocationByIdInGroup<EntityConfigBase>(AddressableLabel::ConsumableConfigs, id)) {
-            if (m_type != ModelType::Unit) DisplayModelUnit(CurrentUnitID());
-            return;
-        }
-        return DisplayModelEquipment(id, ModelType::Equipment);
+    case Offense: return DisplayModelEquipment(id, ModelType::Equipment);
     case WeaponMain:
     case WeaponAdditional:
     case WeaponMelee: return DisplayModelEquipment(id, ModelType::Weapon);
