@@ -19,9 +19,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
-#include "game/game_data/entities/entity_configs.h"
 #include "game/hangar/view/model.h"
-#include "game/server_link/assets/asset_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
