@@ -22,6 +22,7 @@
 #include "game/menus/chat/item_time_separator.h"
 #include "game/social/analytics/analytics_report.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "runner/steps.h"
 
 namespace Testing {
@@ -190,8 +191,7 @@ void GuestSays(Playthrough& play, const Arguments& arguments) {
 
 /// Asks for the clan window as the game's clan actions do; no screen of the hangar asks for it.
 void OpenClans(Playthrough& play, const Arguments&) {
-    play.Game();
-    Orv::KelGUI::Event(Orv::KelEvent::PlayerRequest, {Orv::PlayerActionRequest::OpenClans});
+    play.Get<Orv::IPageManager>().Event(Orv::KelEvent::PlayerRequest, {Orv::PlayerActionRequest::OpenClans});
     play.RunFrames(2);
 }
 
