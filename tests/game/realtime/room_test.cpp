@@ -275,6 +275,23 @@ TEST_F(RoomTest, OfTheBotsThatTwoMastersMakeAsTheRoleMovesOnlyTheNewMastersIsInT
     EXPECT_EQ(last.TimesHeard(EventId::BattleStart), 1);
 }
 
+TEST_F(RoomTest, ABotThatThePlayerMakesAsHeHandsTheRoleOnLeavesNoTrace) {
+    // The room service refuses the bot, since the role has moved, and has the client take it away again.
+    EnterRoom();
+    Guest& next = Invite();
+    next.Choose(1);
+    auto& dispatcher = dynamic_cast<BotDispatcher&>(Get<IBotDispatcher>());
+    Rooms().SetMaster(next.ID());
+    ASSERT_TRUE(Rooms().IsMaster()) << "the client has not heard yet";
+    ASSERT_NE(dispatcher.CreateBot(BotBehaviours::Fighter), nullptr);
+    RunSeconds(1);
+    EXPECT_FALSE(Rooms().IsMaster());
+    EXPECT_TRUE(dispatcher.AllBots().empty());
+    EXPECT_EQ(dispatcher.NextBotId(), BotDispatcher::kDefaultBotId);
+    EXPECT_EQ(std::ranges::count_if(Players().Players(), [](const auto& player) { return player->IsBot(); }), 0);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(RoomTest, ARoomThatFillsUpStartsThoughTheRoleMovesBeforeItsClockRunsOut) {
     // Ten players close the room at once and its clock runs on: the role reaches a client that heard the room close already.
     IGameData::Options().isBotsEnabled = true;
