@@ -75,7 +75,7 @@ const char* NameOf(ClanRank rank) {
 }
 
 std::string NickName(Call& call, int playerId) {
-    return call.FindPlayer(playerId)->profile["NickName"].AsString();
+    return call.Summary(playerId).value_or(PlayerSummary{}).nickName.AsString();
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+// Requests that read what other players keep, tried over HTTP as a hostile player tried them: lists of friends whose records
+// are swollen, a clan of swollen members, and the tournament of many clans. Each costs what a light request costs, however
+// much the others keep and however many there are.
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "backend/server/call.h"
+#include "backend/server/router.h"
+#include "support/backend_clans.h"
+#include "support/backend_crowd.h"
+
+namespace Backend {
+namespace {
+
+TEST_F(Crowd, AFriendsListOfSwollenAccountsCostsABystanderWhatLightPollersCost) {
+    // Four readers, each the friend of 100 accounts swollen to the most that a save keeps, took a bystander from 849 requests
+    // a second to 4 by asking for their lists, where four light pollers left him 236: each list read every friend's record.
+    const std::vector<int> swollen = SwellAuthors(server, 100);
+    const std::vector<Speaker*> readers = ReadersOf(swollen);
+    const Json list = readers.front()->Post("/statistics/friends")["stats"];
+    ASSERT_EQ(list.Size(), 100u);
+    EXPECT_EQ(list[0]["nickName"], fmt::format("Author{}", swollen.back())) << "the best of this week first";
+    EXPECT_EQ(list[0]["score"].AsInt(), 99);
+    EXPECT_EQ(list[0]["experience"].AsInt(), 20'000);
+
+    const auto beside = [&](const char* path) {
+        AskUnread(readers, path);
+        const Bystander seen = Bystanding();
+        StopAttacks();
+        return seen;
+    };
+    const Bystander light = beside("/presets/list");
+    const Bystander seen = beside("/statistics/friends");
+    fmt::print("beside four readers of a list of 100 swollen friends: {:.0f} requests a second, the longest waited {:.0f} ms; "
+               "beside four players asking for their presets: {:.0f} a second\n",
+               seen.rate, seen.worstWait * 1000, light.rate);
+    EXPECT_GT(seen.rate, light.rate / 2);
+    EXPECT_LT(seen.worstWait, kPromptly);
+}
+
+TEST_F(Crowd, AClanOfSwollenMembersCostsAMembersPollWhatAnOutsidersCosts) {
+    // In a clan of nine members whose records were swollen to the most that a save keeps, each member's poll for news read
+    // all nine records and every clan on the server: 13 ms, where an outsider's took 1 ms.
+    Speaker& commander = SwollenClansCommander();
+    Speaker& outsider = Player("127.0.0.3");
+    Edit(server, outsider, Swell);
+    const Json clan = commander.Post("/clan/info", {{"clanId", "1"}})["clanInfo"];
+    ASSERT_EQ(clan["members"].Size(), 9u);
+    EXPECT_EQ(clan["members"][8]["experience"].AsInt(), 20'000);
+    EXPECT_EQ(clan["members"][8]["level"].AsInt(), 10);
+    EXPECT_EQ(clan["place"].AsInt(), 1);
+
+    const double member = TypicalSeconds(commander, "/player/news");
+    const double stranger = TypicalSeconds(outsider, "/player/news");
+    fmt::print("a member's poll for news takes {:.2f} ms, an outsider's {:.2f} ms\n", member * 1000, stranger * 1000);
+    EXPECT_LT(member, 2 * stranger);
+}
+
+TEST_F(Crowd, TheClansTournamentCostsTheSameAt60ClansAsAt600) {
+    // The tournament loaded every clan on the server, with every member's score: 10 ms at 60 clans, 51 ms at 300.
+    Speaker& asker = Player("127.0.0.2");
+    std::vector<int> scores;
+    for (int each = 0; each < 60; ++each) scores.push_back(each % 6 == 0 ? 100 + each : 0);
+    FoundClans(server, scores);
+    const Json first = asker.Post("/clan/tournament")["tournament"]["current"][3];
+    ASSERT_EQ(first["leagueId"].AsInt(), 4);
+    const Json table = first["result"];
+    ASSERT_EQ(table.Size(), 20u);
+    // The ten that scored, best first, then the first ten that did not, as they were founded.
+    const std::pair<int, std::int64_t> expected[] = {{0, 154}, {1, 148}, {9, 100}, {10, 0}, {19, 0}};
+    for (const auto& [place, score] : expected) EXPECT_EQ(table[place]["score"].AsInt64(), score) << place;
+    EXPECT_EQ(table[10]["id"].AsInt() + 1, table[11]["id"].AsInt());
+    EXPECT_EQ(table[19]["place"].AsInt(), 20);
+    EXPECT_EQ(table[0]["membersCount"].AsInt(), 1);
+    EXPECT_EQ(table[0]["maxMembersCount"].AsInt(), 10);
+    const double atSixty = TypicalSeconds(asker, "/clan/tournament");
+
+    FoundClans(server, std::vector<int>(540, 50));
+    const Json more = asker.Post("/clan/tournament")["tournament"]["current"][3]["result"];
+    EXPECT_EQ(more[0]["score"].AsInt64(), 154);
+    EXPECT_EQ(more[19]["score"].AsInt64(), 50);
+    const double atSixHundred = TypicalSeconds(asker, "/clan/tournament");
+    fmt::print("the tournament takes {:.2f} ms at 60 clans and {:.2f} ms at 600\n", atSixty * 1000, atSixHundred * 1000);
+    EXPECT_LT(atSixHundred, 1.5 * atSixty);
+}
+
+}  // namespace
+}  // namespace Backend
