@@ -1,6 +1,6 @@
 // Requests that read what other players keep, tried over HTTP as a hostile player tried them: lists of friends whose records
-// are swollen, a clan of swollen members, and the tournament of many clans. Each costs what a light request costs, however
-// much the others keep and however many there are.
+// are swollen, clan after clan inviting one guest, a clan of swollen members, and the tournament of many clans. Each costs
+// what a light request costs, however much the others keep and however many there are.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -38,6 +38,62 @@ TEST_F(Crowd, AFriendsListOfSwollenAccountsCostsABystanderWhatLightPollersCost) 
                seen.rate, seen.worstWait * 1000, light.rate);
     EXPECT_GT(seen.rate, light.rate / 2);
     EXPECT_LT(seen.worstWait, kPromptly);
+}
+
+TEST_F(Crowd, InvitationsOfClanAfterClanLeaveTheGuestsRecordAndPollAsTheyWere) {
+    // A founder who founded a clan, invited a victim, left and founded the next, 2,000 times, grew the victim's record to
+    // 2.42 MB: each invitation left a notice of its clan, without a cap. His poll for news then took 152 ms.
+    Speaker& guest = Player("127.0.0.2");
+    const int guestId = IdOf(server, guest);
+    const auto recordBytes = [&] {
+        std::int64_t bytes = 0;
+        server.Requests().Run("/test/size", "", [&](Call& call) {
+            bytes = call.Db().FirstRow("SELECT LENGTH(profile) + LENGTH(ledger) FROM players WHERE id = ?", {guestId})->Int(0);
+        });
+        return bytes;
+    };
+    const std::int64_t bytesBefore = recordBytes();
+    const double pollBefore = TypicalSeconds(guest, "/player/news");
+    Speaker& founder = Player("127.0.0.3");
+    Edit(server, founder, [](Backend::Player& player) { player.profile["Silver"] = 1'000'000'000; });
+    int invited = 0;
+    for (int each = 0; each < 500; ++each) {
+        FoundClan(server, founder, fmt::format("Clan{}", each));
+        invited += StatusOf(founder.Post("/clan/invite", {{"playerId", std::to_string(guestId)}})) == 1 ? 1 : 0;
+        founder.Post("/clan/leave");
+    }
+    EXPECT_EQ(invited, 500);
+    const std::int64_t bytesAfter = recordBytes();
+    const double pollAfter = TypicalSeconds(guest, "/player/news");
+    fmt::print("after 500 invitations the guest's record holds {} bytes, {} before; his poll takes {:.2f} ms, {:.2f} before\n",
+               bytesAfter, bytesBefore, pollAfter * 1000, pollBefore * 1000);
+    EXPECT_LT(bytesAfter, bytesBefore + 64'000);
+    EXPECT_LT(pollAfter, 2 * pollBefore);
+}
+
+TEST_F(Crowd, AGuestKeepsHisLatestInvitationsAndCanTakeUpTheNewest) {
+    Speaker& guest = InvitedClanAfterClan(5);
+    const Json notices = guest.Post("/player/save")["profile"]["data"]["ClanNotification"];
+    ASSERT_EQ(notices.Size(), 3u);
+    for (std::size_t each = 0; each < 3; ++each) EXPECT_EQ(notices[each]["ClanInfo"]["name"], fmt::format("Clan{}", 2 + each));
+
+    // A league's notice is the guest's own, and stays however many clans invite him.
+    Edit(server, guest, [](Backend::Player& player) {
+        player.profile["ClanNotification"].Items().insert(player.profile["ClanNotification"].Items().begin(),
+                                                          Json::Object({{"id", "league-1"}, {"Event", "league"}}));
+    });
+    Speaker& founder = Player("127.0.0.9");
+    Edit(server, founder, [](Backend::Player& player) { player.profile["Silver"] = 100'000; });
+    FoundClan(server, founder, "Owls");
+    const std::string guestId = std::to_string(IdOf(server, guest));
+    ASSERT_EQ(StatusOf(founder.Post("/clan/invite", {{"playerId", guestId}})), 1);
+    const Json kept = guest.Post("/player/save")["profile"]["data"]["ClanNotification"];
+    ASSERT_EQ(kept.Size(), 4u);
+    EXPECT_EQ(kept[0]["Event"], "league");
+    EXPECT_EQ(kept[1]["ClanInfo"]["name"], "Clan3") << "the oldest invitation makes way";
+    EXPECT_EQ(kept[3]["ClanInfo"]["name"], "Owls");
+    const Json joined = guest.Post("/clan/answerNotice", {{"id", kept[3]["id"].AsString()}, {"action", "AcceptClan"}});
+    EXPECT_EQ(joined["profileChanges"]["ClanInfo"]["members"].Size(), 2u);
 }
 
 TEST_F(Crowd, AClanOfSwollenMembersCostsAMembersPollWhatAnOutsidersCosts) {

@@ -252,6 +252,9 @@ TEST_F(CrowdLongForm, ABystanderIsServedBesideRequestsThatReadWhatOthersKeep) {
     // of his speed. They cost him now what light ones cost.
     AskUnread(ReadersOf(SwellAuthors(server, 100)), "/statistics/friends");
     EXPECT_GT(Report("beside four readers of a list of 100 swollen friends").rate, light.rate / 2);
+    Speaker& guest = InvitedClanAfterClan(2000);
+    AskUnread({&guest}, "/player/news");
+    EXPECT_GT(Report("beside the polls of a player invited by 2,000 clans").rate, light.rate / 2);
     Speaker& commander = SwollenClansCommander();
     AskUnread({&commander}, "/player/news");
     EXPECT_GT(Report("beside the polls of a member of a clan of nine swollen members").rate, light.rate / 2);
