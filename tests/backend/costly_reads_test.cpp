@@ -44,6 +44,7 @@ TEST_F(Crowd, InvitationsOfClanAfterClanLeaveTheGuestsRecordAndPollAsTheyWere) {
     // A founder who founded a clan, invited a victim, left and founded the next, 2,000 times, grew the victim's record to
     // 2.42 MB: each invitation left a notice of its clan, without a cap. His poll for news then took 152 ms.
     Speaker& guest = Player("127.0.0.2");
+    Speaker& uninvited = Player("127.0.0.3");
     const int guestId = IdOf(server, guest);
     const auto recordBytes = [&] {
         std::int64_t bytes = 0;
@@ -53,8 +54,7 @@ TEST_F(Crowd, InvitationsOfClanAfterClanLeaveTheGuestsRecordAndPollAsTheyWere) {
         return bytes;
     };
     const std::int64_t bytesBefore = recordBytes();
-    const double pollBefore = TypicalSeconds(guest, "/player/news");
-    Speaker& founder = Player("127.0.0.3");
+    Speaker& founder = Player("127.0.0.4");
     Edit(server, founder, [](Backend::Player& player) { player.profile["Silver"] = 1'000'000'000; });
     int invited = 0;
     for (int each = 0; each < 500; ++each) {
@@ -64,11 +64,13 @@ TEST_F(Crowd, InvitationsOfClanAfterClanLeaveTheGuestsRecordAndPollAsTheyWere) {
     }
     EXPECT_EQ(invited, 500);
     const std::int64_t bytesAfter = recordBytes();
-    const double pollAfter = TypicalSeconds(guest, "/player/news");
-    fmt::print("after 500 invitations the guest's record holds {} bytes, {} before; his poll takes {:.2f} ms, {:.2f} before\n",
-               bytesAfter, bytesBefore, pollAfter * 1000, pollBefore * 1000);
+    // Beside the poll of a player whose record is as the guest's was.
+    const auto [poll, usual] = TypicalSeconds(guest, "/player/news", uninvited, "/player/news");
+    fmt::print("after 500 invitations the guest's record holds {} bytes, {} before; his poll takes {:.2f} ms, an uninvited "
+               "player's {:.2f} ms\n",
+               bytesAfter, bytesBefore, poll * 1000, usual * 1000);
     EXPECT_LT(bytesAfter, bytesBefore + 64'000);
-    EXPECT_LT(pollAfter, 2 * pollBefore);
+    EXPECT_LT(poll, 2 * usual);
 }
 
 TEST_F(Crowd, AGuestKeepsHisLatestInvitationsAndCanTakeUpTheNewest) {
@@ -108,8 +110,7 @@ TEST_F(Crowd, AClanOfSwollenMembersCostsAMembersPollWhatAnOutsidersCosts) {
     EXPECT_EQ(clan["members"][8]["level"].AsInt(), 10);
     EXPECT_EQ(clan["place"].AsInt(), 1);
 
-    const double member = TypicalSeconds(commander, "/player/news");
-    const double stranger = TypicalSeconds(outsider, "/player/news");
+    const auto [member, stranger] = TypicalSeconds(commander, "/player/news", outsider, "/player/news");
     fmt::print("a member's poll for news takes {:.2f} ms, an outsider's {:.2f} ms\n", member * 1000, stranger * 1000);
     EXPECT_LT(member, 2 * stranger);
 }
@@ -131,15 +132,17 @@ TEST_F(Crowd, TheClansTournamentCostsTheSameAt60ClansAsAt600) {
     EXPECT_EQ(table[19]["place"].AsInt(), 20);
     EXPECT_EQ(table[0]["membersCount"].AsInt(), 1);
     EXPECT_EQ(table[0]["maxMembersCount"].AsInt(), 10);
-    const double atSixty = TypicalSeconds(asker, "/clan/tournament");
+    // Against a light request asked in turns with it, as the machine's load may change between the two.
+    const auto [atSixty, lightAtSixty] = TypicalSeconds(asker, "/clan/tournament", asker, "/presets/list");
 
     FoundClans(server, std::vector<int>(540, 50));
     const Json more = asker.Post("/clan/tournament")["tournament"]["current"][3]["result"];
     EXPECT_EQ(more[0]["score"].AsInt64(), 154);
     EXPECT_EQ(more[19]["score"].AsInt64(), 50);
-    const double atSixHundred = TypicalSeconds(asker, "/clan/tournament");
-    fmt::print("the tournament takes {:.2f} ms at 60 clans and {:.2f} ms at 600\n", atSixty * 1000, atSixHundred * 1000);
-    EXPECT_LT(atSixHundred, 1.5 * atSixty);
+    const auto [atSixHundred, lightAtSixHundred] = TypicalSeconds(asker, "/clan/tournament", asker, "/presets/list");
+    fmt::print("the tournament takes {:.2f} ms at 60 clans and {:.2f} ms at 600, a light request {:.2f} and {:.2f} ms\n",
+               atSixty * 1000, atSixHundred * 1000, lightAtSixty * 1000, lightAtSixHundred * 1000);
+    EXPECT_LT(atSixHundred / lightAtSixHundred, 1.5 * atSixty / lightAtSixty);
 }
 
 }  // namespace

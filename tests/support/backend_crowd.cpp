@@ -85,15 +85,24 @@ void FoundClan(GameServer& server, Speaker& founder, const std::string& name) {
     line.ReadToEnd();
 }
 
-double TypicalSeconds(Speaker& asker, std::string_view path) {
-    std::vector<double> times;
-    for (int each = 0; each < 31; ++each) {
+std::pair<double, double> TypicalSeconds(Speaker& first, std::string_view firstPath, Speaker& second,
+                                         std::string_view secondPath) {
+    const auto median = [](std::vector<double>& times) {
+        std::ranges::nth_element(times, times.begin() + std::ssize(times) / 2);
+        return times[times.size() / 2];
+    };
+    const auto timed = [](Speaker& asker, std::string_view path) {
         const auto start = SteadyClock::now();
         asker.Post(path);
-        times.push_back(SecondsSince(start));
+        return SecondsSince(start);
+    };
+    std::vector<double> firstTimes;
+    std::vector<double> secondTimes;
+    for (int each = 0; each < 31; ++each) {
+        firstTimes.push_back(timed(first, firstPath));
+        secondTimes.push_back(timed(second, secondPath));
     }
-    std::ranges::nth_element(times, times.begin() + std::ssize(times) / 2);
-    return times[times.size() / 2];
+    return {median(firstTimes), median(secondTimes)};
 }
 
 std::vector<Speaker*> Crowd::ReadersOf(const std::vector<int>& friends) {

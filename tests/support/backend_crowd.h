@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -86,7 +87,9 @@ void Edit(GameServer& server, Speaker& player, const std::function<void(Backend:
 int IdOf(GameServer& server, Speaker& player);
 /// Founds a clan through the form of the clan's page, as a browser posts it.
 void FoundClan(GameServer& server, Speaker& founder, const std::string& name);
-/// Seconds that a request of `asker` for `path` takes, the median of a few, so that a busy moment of the machine counts little.
-double TypicalSeconds(Speaker& asker, std::string_view path);
+/// Seconds that a request of `first` for `firstPath` takes, and one of `second` for `secondPath`: the medians of a few, asked
+/// in turns, so that a busy moment of the machine counts little and for both alike.
+std::pair<double, double> TypicalSeconds(Speaker& first, std::string_view firstPath, Speaker& second,
+                                         std::string_view secondPath);
 
 }  // namespace Backend
