@@ -268,17 +268,15 @@ TEST_F(CrowdLongForm, ABystanderKeepsMostOfHisShareBesideACrowdOfNewAddresses) {
     // The turns go to the address that has held them least of late, which a new one has not held at all; all the same the
     // bystander kept about as much beside the crowd as beside one address, as the README says.
     if (!std::getenv("BRAKMOOR_STRESS")) GTEST_SKIP() << "the figures of tools/stress.sh";
-    constexpr int kAddresses = 150'000;
-    std::vector<std::string> crowd;
-    for (int each = 0; each < kAddresses; ++each)
-        crowd.push_back(fmt::format("127.{}.{}.{}", 1 + each / (250 * 250), 1 + each / 250 % 250, 1 + each % 250));
     std::atomic<int> asked = 0;  ///< By the crowd, each time from an address of its own.
     const auto ask = [&](bool isCrowd) {
         for (int asker = 0; asker < 4; ++asker) {
             attackers.emplace_back([&, isCrowd, port = PortOf(server)](const std::stop_token& stop) {
                 while (!stop.stop_requested()) {
-                    const int address = std::min(asked.fetch_add(1), kAddresses - 1);
-                    Testing::RawConnection line(port, isCrowd ? crowd[address].c_str() : "127.0.0.2");
+                    const int each = isCrowd ? asked.fetch_add(1) : 0;
+                    const std::string address =
+                        fmt::format("127.{}.{}.{}", 1 + each / (250 * 250) % 250, 1 + each / 250 % 250, 1 + each % 250);
+                    Testing::RawConnection line(port, isCrowd ? address.c_str() : "127.0.0.2");
                     line.Send(PostBytes("/options/photon", "application=test"));
                     line.ReadToEnd();
                 }
@@ -300,7 +298,6 @@ TEST_F(CrowdLongForm, ABystanderKeepsMostOfHisShareBesideACrowdOfNewAddresses) {
     Testing::Figure(fmt::format("a bystander's share beside four askers, from {} new addresses: {:.0f} %, from one: {:.0f} %",
                                 asked.load(), 100 * besideCrowd[1] / unattacked.rate, 100 * besideOne[1] / unattacked.rate));
     EXPECT_GT(besideCrowd[1], unattacked.rate / 5);
-    EXPECT_LT(asked.load(), kAddresses) << "every request of the crowd came from a new address";
 }
 
 }  // namespace
