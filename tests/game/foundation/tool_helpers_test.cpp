@@ -144,9 +144,9 @@ TEST_F(ToolScene, TellTheStandInForAPictureThatFailedToLoad) {
 }
 
 TEST_F(ToolScene, AllowOrHoldTheTurnsOfTheScreen) {
-    MiscTools::SetScreenAutoOrientation(false);
+    MiscTools::SetScreenAutoOrientation(world.Get<Window>(), false);
     EXPECT_FALSE(world.Get<Window>().AllowsAutoLandscapeRotation());
-    MiscTools::SetScreenAutoOrientation(true);
+    MiscTools::SetScreenAutoOrientation(world.Get<Window>(), true);
     EXPECT_TRUE(world.Get<Window>().AllowsAutoLandscapeRotation());
 }
 

@@ -225,9 +225,12 @@ TEST_F(SocialWindows, AStatisticLineIsNoButton) {
 
 TEST_F(SocialWindows, AGamepadFocusScrollsTheRankStripToWhereThatRankStands) {
     Play("click Hangar/PlayerCard\nwait window Stat\nwait 1");
-    SceneObject& window = KelGUI::GetWindowController(KelWindow::Stat)->Owner();
+    SceneObject* window = nullptr;
+    for (SceneObject* object : Game().GetWorld().PersistentScene().Top().Subtree())
+        if (object->GetComponent<WndStat>()) window = object;
+    ASSERT_TRUE(window);
     std::vector<BKController*> ranks;
-    for (SceneObject* object : window.Subtree()) {
+    for (SceneObject* object : window->Subtree()) {
         auto* rank = object->GetComponent<BKController>();
         if (rank && rank->View().item == KelItem::Rank) ranks.push_back(rank);
     }
@@ -240,7 +243,7 @@ TEST_F(SocialWindows, AGamepadFocusScrollsTheRankStripToWhereThatRankStands) {
     const float expected = std::clamp(WndStat::FocusScrollPosition(focused.Rect().AnchoredPosition().y, height), 0.0f, 1.0f);
     ASSERT_GT(expected, 0.0f);
     ASSERT_LT(expected, 1.0f);
-    EXPECT_NEAR(window.FindDescendant("List")->GetComponent<ScrollView>()->VerticalNormalizedPosition(), expected, 1e-4f);
+    EXPECT_NEAR(window->FindDescendant("List")->GetComponent<ScrollView>()->VerticalNormalizedPosition(), expected, 1e-4f);
 }
 
 TEST_F(SocialWindows, OnlyTheBuyButtonBuysAKit) {

@@ -68,50 +68,37 @@ StatisticItem::Kind StatisticItem::KindOf(StatisticItemType type) {
 StatisticItem::StatisticItem(StatisticParameter parameter, const Parameters& values)
     : StatisticItem(parameter, 0, StatisticItemType::Self) {
     const auto deed = Unpack<StatisticDeed>(values);
+    m_kind = KindOfDeed(parameter);
     m_unitId = deed.unitId;
     m_value = deed.value;
     switch (parameter) {
     case StatisticParameter::Damage:
-        m_kind = Kind::Hit;
         m_type = StatisticItemType::Target;
         m_details = DamageDetails(Unpack<DamageDeed>(values));
         break;
     case StatisticParameter::Kills: {
         const auto kill = Unpack<KillDeed>(values);
-        m_kind = Kind::Kill;
         m_type = StatisticItemType::Target;
         m_value = static_cast<float>(kill.count);
         m_details = {.victimUnitId = kill.victimUnitId, .victimPlayerId = kill.victimPlayerId};
         break;
     }
     case StatisticParameter::Crits:
-        m_kind = Kind::Target;
         m_type = StatisticItemType::Target;
         m_details.victimUnitId = deed.figure;
         break;
-    case StatisticParameter::Shots:
-        m_kind = Kind::Shot;
-        m_details = ShotDetails(Unpack<ShotDeed>(values));
-        break;
+    case StatisticParameter::Shots: m_details = ShotDetails(Unpack<ShotDeed>(values)); break;
     case StatisticParameter::Deaths:
-        m_kind = Kind::Deaths;
         m_value = 1;
         m_details.weaponId = Unpack<DeathDeed>(values).weaponId;
         break;
     case StatisticParameter::Battles:
     case StatisticParameter::Victories:
-        m_kind = Kind::Empty;
         m_type = StatisticItemType::Empty;
         m_unitId = -1;
         break;
-    case StatisticParameter::Experience:
-        m_kind = Kind::Score;
-        m_value = static_cast<float>(deed.figure);
-        break;
-    case StatisticParameter::Capture:
-        m_kind = Kind::Capture;
-        m_details.buffId = deed.figure;
-        break;
+    case StatisticParameter::Experience: m_value = static_cast<float>(deed.figure); break;
+    case StatisticParameter::Capture: m_details.buffId = deed.figure; break;
     default: break;
     }
 }
@@ -131,6 +118,15 @@ std::string StatisticItem::ValueStr() const {
     if (m_type != StatisticItemType::BigNumber || digits.size() <= 5) return Grouped(digits);
     const bool isMillions = digits.size() > 8;
     return Grouped(digits.substr(0, digits.size() - (isMillions ? 6 : 3))) + (isMillions ? " M" : " K");
+}
+
+StatisticItem::Kind StatisticItem::KindOfDeed(StatisticParameter parameter) {
+    using enum StatisticParameter;
+    static const OrderedMap<StatisticParameter, Kind> kKinds{
+        {Damage, Kind::Hit},       {Shots, Kind::Shot},    {Kills, Kind::Kill},
+        {Experience, Kind::Score}, {Battles, Kind::Empty}, {Victories, Kind::Empty},
+        {Crits, Kind::Target},     {Deaths, Kind::Deaths}, {Capture, Kind::Capture}};
+    return kKinds.ValueOr(parameter, Kind::Self);
 }
 
 int StatisticItem::VictimId() const {

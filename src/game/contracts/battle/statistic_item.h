@@ -60,6 +60,8 @@ private:
     enum class Kind { Plain, Empty, Simple, BigNumber, Self, Target, Hit, Kill, Shot, Capture, Deaths, Score };
 
     static Kind KindOf(StatisticItemType type);
+    /// The record that a deed of this parameter makes.
+    static Kind KindOfDeed(StatisticParameter parameter);
     /// The victim that a record of another's unit names: its unit, or for a kill its player.
     int VictimId() const;
 

@@ -44,9 +44,8 @@ bool MiscTools::isErrorImage(const Texture* texture) {
            sampling.smooth && !sampling.mipmaps && sampling.repeats;
 }
 
-void MiscTools::SetScreenAutoOrientation(bool isAllowed) {
-    // A static helper of screens that hold no container; the window is the running world's.
-    World::Current().Get<Window>().SetAutoLandscapeRotation(isAllowed);
+void MiscTools::SetScreenAutoOrientation(Window& window, bool isAllowed) {
+    window.SetAutoLandscapeRotation(isAllowed);
 }
 
 void ExtensionMethods::SetEffectsAlpha(std::span<ParticleSystem* const> systems, float alpha) {

@@ -9,6 +9,7 @@ namespace Engine {
 class Mesh;
 class ParticleSystem;
 class SceneObject;
+class Window;
 }  // namespace Engine
 
 namespace Orv {
@@ -46,7 +47,7 @@ std::shared_ptr<Texture> GetScreenshot();
 /// repeating.
 bool isErrorImage(const Texture* texture);
 /// Lets the display turn the game between the two landscape orientations by itself, or holds it in the one that it is in.
-void SetScreenAutoOrientation(bool isAllowed);
+void SetScreenAutoOrientation(Window& window, bool isAllowed);
 
 }  // namespace MiscTools
 

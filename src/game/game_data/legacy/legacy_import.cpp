@@ -1,6 +1,5 @@
 #include "game/game_data/legacy/legacy_import.h"
 
-#include "game/foundation/json/extract.h"
 #include "game/foundation/json/json_prefs.h"
 
 namespace Orv {
@@ -28,15 +27,8 @@ void HelpTools::ImportComponentsBodykitInEditor(std::span<BodykitInEditor* const
         Log::Error("GameData.vehiclesDataStorage -> {0}", data.ToString());
         return;
     }
-    for (const Json& record : records.Items()) {
-        const int id = ExtractOrDefault(record, "id", 0);
-        const auto kit = filed.find(id);
-        if (kit == filed.end()) {
-            Log::Warning("No gameobject on the scene for loading BodyKit (id={0})", id);
-            continue;
-        }
-        kit->second->LoadFromDictionary(record);
-    }
+    LoadRecordsById(filed, records.Items(), "No gameobject on the scene for loading BodyKit (id={0})",
+                    [](BodykitInEditor& kit, const Json& record) { kit.LoadFromDictionary(record); });
 }
 
 void HelpTools::ImportComponentsModuleInfos(TankModuleInfos& table, const JsonPrefs& data, std::string_view path) {

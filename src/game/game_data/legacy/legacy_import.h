@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/foundation/json/extract.h"
 #include "game/game_data/legacy/legacy_records.h"
 
 namespace Orv {
@@ -34,6 +35,21 @@ std::map<int, T*> FileComponentsById(std::span<T* const> components) {
         }
     }
     return filed;
+}
+
+/// Hands each record to `load` with the component filed under its "id"; a record whose id no component has is logged with
+/// `unknownId`, a pattern of that id.
+template <class T, class Load>
+void LoadRecordsById(const std::map<int, T*>& filed, const Json::ItemList& records, std::string_view unknownId, Load load) {
+    for (const Json& record : records) {
+        const int id = ExtractOrDefault(record, "id", 0);
+        const auto component = filed.find(id);
+        if (component == filed.end()) {
+            Log::Write(LogLevel::Warning, Format(unknownId, id));
+        } else {
+            load(*component->second, record);
+        }
+    }
 }
 
 /// Loads each listed record at `path` into the body kit of its "id"; a list that is missing is logged with the data.
