@@ -154,6 +154,13 @@ bool ItemTask::FocusReward() const {
     return true;
 }
 
+bool ItemTask::FocusFirstReward(const OrderedMap<int, Handle<KelController>>& cards) {
+    return std::ranges::any_of(cards, [](const auto& entry) {
+        const auto* task = dynamic_cast<const ItemTask*>(entry.second.Get());
+        return task && task->FocusReward();
+    });
+}
+
 void ItemTask::UpdateActionButton() const {
     const Status status = m_content->Status();
     const bool isCompleted = status == Status::Completed;

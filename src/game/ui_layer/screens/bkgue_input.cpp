@@ -129,14 +129,11 @@ void BKGUEInput::JoyInputHangar(ButtonKey key) {
     const auto field = m_current.As<BKInput>();
     if (key == ButtonKey::UIFocus) {
         KelDebug::Log(Source::Temp, "JoyInputHangar UIFocus");
-        // The locker stands for an answer that changes what the screen offers, so a confirm would act on a stale screen.
-        if (m_world->Get<Navigation>().isComponentSelected || m_pages->WindowExists(KelWindow::Locker)) return;
-        if (!HoldsFocus(m_current)) {
-            PressObviousButton();
-            return;
-        }
-        m_current->View().Click();
-        if (field) field->ActivateInput();
+        if (m_world->Get<Navigation>().isComponentSelected) return;
+        BKController* ringed = RingedControl();
+        if (!ringed) return PressObviousButton();
+        ringed->View().Click();
+        if (auto* ringedField = dynamic_cast<BKInput*>(ringed)) ringedField->ActivateInput();
     } else if (key == ButtonKey::UIAction) {
         KelDebug::Log(Source::Temp, "JoyInputHangar UIAction");
         if (field) {
@@ -160,21 +157,25 @@ void BKGUEInput::JoyInputBattle(ButtonKey key) {
 }
 
 BKController* BKGUEInput::NewestWith(ButtonKey key) const {
-    if (m_pages->WindowExists(KelWindow::Locker)) return nullptr;
-    const auto newest = std::find_if(m_actionable.rbegin(), m_actionable.rend(), [key](const Handle<BKController>& control) {
-        return control && std::ranges::count(control->gamePadHotKeys, key) > 0 && control->View().IsOpened() &&
-               control->View().IsEnabled() && control->Owner().IsActiveInHierarchy() && AreHoldersEnabled(*control);
-    });
+    const auto newest =
+        std::find_if(m_actionable.rbegin(), m_actionable.rend(), [this, key](const Handle<BKController>& control) {
+            return control && !IsLockedOut(*control) && std::ranges::count(control->gamePadHotKeys, key) > 0 &&
+                   control->View().IsOpened() && control->View().IsEnabled() && control->Owner().IsActiveInHierarchy() &&
+                   AreHoldersEnabled(*control);
+        });
     return newest != m_actionable.rend() ? newest->Get() : nullptr;
 }
 
 BKController* BKGUEInput::ObviousButton() const {
     // The topmost screen decides, so Enter never reaches past a box that asks for an answer to the screen below.
+    // A screen whose main action is dimmed still stands over the ones below it: Enter then presses nothing.
     const auto isMain = [](const BKController& control) { return control.focusFirst && control.View().IsEnabled(); };
     BKController* best = nullptr;
     int bestLayer = -1;
     for (const auto& control : m_actionable) {
-        if (!IsShown(control) || !control->View().IsOpened() || (!isMain(*control) && !control->monopolist)) continue;
+        if (!IsShown(control) || !control->View().IsOpened() || (!control->focusFirst && !control->monopolist) ||
+            IsLockedOut(*control))
+            continue;
         const int layer = m_pages->GetWindowSiblingIndex(KelGUI::GetWindow(*control));
         if (layer > bestLayer || (layer == bestLayer && isMain(*control))) {
             best = control.Get();
@@ -182,6 +183,26 @@ BKController* BKGUEInput::ObviousButton() const {
         }
     }
     return best && isMain(*best) ? best : nullptr;
+}
+
+bool BKGUEInput::IsLockedOut(const BKController& control) const {
+    // The locker stands for an answer that changes what the screen offers, so a key would act on a stale screen; a box that
+    // asks for that answer stands above it.
+    if (!m_pages->WindowExists(KelWindow::Locker)) return false;
+    return m_pages->GetWindowSiblingIndex(KelGUI::GetWindow(control)) < m_pages->GetWindowSiblingIndex(KelWindow::Locker);
+}
+
+BKController* BKGUEInput::RingedControl() const {
+    if (HoldsFocus(m_current)) return IsLockedOut(*m_current) ? nullptr : m_current.Get();
+    // The ring can come to a control without the navigator, as a reward that is ready takes it in the calendar.
+    const Engine::Selectable* focused = m_canvas->Focus().Current();
+    auto* control = focused ? focused->Owner().GetComponent<BKController>() : nullptr;
+    if (!control || !control->Owner().IsActiveInHierarchy() || !control->View().IsOpened() || !AreHoldersEnabled(*control) ||
+        IsLockedOut(*control))
+        return nullptr;
+    const bool isBoxShown =
+        std::ranges::any_of(m_actionable, [](const auto& other) { return IsShown(other) && other->monopolist; });
+    return isBoxShown && !control->monopolist ? nullptr : control;
 }
 
 void BKGUEInput::PressObviousButton() {

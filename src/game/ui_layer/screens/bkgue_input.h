@@ -64,8 +64,12 @@ private:
     void OnContEnabled(BKController& control);
     void OnContDisabled(BKController& control);
     BKController* NewestWith(ButtonKey key) const;
-    /// The main action of the newest screen, unless a box without one is above it.
+    /// The main action of the newest screen that has one, unless it is dimmed or a box without one is above it.
     BKController* ObviousButton() const;
+    /// The control that wears the focus ring and may take a key, or null.
+    BKController* RingedControl() const;
+    /// Whether the screen's lock lies over it, so that it takes no key.
+    bool IsLockedOut(const BKController& control) const;
     void PressObviousButton();
     bool PriorityExists() const;
     void SetPriorityMode(bool isOn);
