@@ -229,12 +229,21 @@ std::string FocusedTexts(Playthrough& play) {
 }
 
 /// The focus is on the target's control, or on a control inside the target.
-void ExpectFocused(Playthrough& play, const Arguments& arguments) {
+bool IsFocusOn(Playthrough& play, const Arguments& arguments) {
     const Selectable* focused = Canvases(play).Focus().Current();
-    const bool isOnTarget = focused && std::ranges::any_of(Targets(play, arguments), [&](const Target& target) {
-                                return target.object->IsInside(focused->Owner()) || focused->Owner().IsInside(*target.object);
-                            });
-    Require(isOnTarget, fmt::format("the focus is on {}", FocusedTexts(play)));
+    return focused && std::ranges::any_of(Targets(play, arguments), [&](const Target& target) {
+               return target.object->IsInside(focused->Owner()) || focused->Owner().IsInside(*target.object);
+           });
+}
+
+void ExpectFocused(Playthrough& play, const Arguments& arguments) {
+    Require(IsFocusOn(play, arguments), fmt::format("the focus is on {}", FocusedTexts(play)));
+}
+
+/// `expect not focused X`: X is there, and the keys' focus is anywhere but on it, or on nothing.
+void ExpectNotFocused(Playthrough& play, const Arguments& arguments) {
+    Require(!Targets(play, arguments).empty(), "it is not there");
+    Require(!IsFocusOn(play, arguments), fmt::format("the focus is on {}", FocusedTexts(play)));
 }
 
 void ExpectSlider(Playthrough& play, const Arguments& arguments) {
@@ -321,6 +330,7 @@ Steps ScreenSteps() {
         {"expect selected", ExpectSelected},
         {"expect not selected", ExpectNotSelected},
         {"expect focused", ExpectFocused},
+        {"expect not focused", ExpectNotFocused},
         {"expect slider", ExpectSlider},
         {"expect rings", ExpectRings},
         {"spawn", Spawn},

@@ -101,6 +101,15 @@ void BKGUEInput::RemoveControllers(const Controls& controls, bool clearing) {
     self->SelectNew();
 }
 
+void BKGUEInput::PassBy(BKController& control) {
+    BKGUEInput* self = Instance();
+    if (!self) return;
+    self->SelectNew();
+    // With nothing else to go to, no control wears the ring rather than one that would spend.
+    if (control.Selectable() && control.Selectable()->IsFocused()) control.Selectable()->Deselect();
+    if (self->m_current == &control) self->m_current = nullptr;
+}
+
 void BKGUEInput::Inject(Container& services) {
     services.Fill(m_input, m_keys, m_world, m_tools, m_pages);
     m_canvas = &m_world->Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
@@ -264,7 +273,8 @@ void BKGUEInput::ProceedWindow(const KelController& window) {
 
 void BKGUEInput::FocusMainAction(const Controls& targets) {
     // A box's buttons wake only once it has opened, and a key that comes before then is refused by the button itself.
-    const auto main = std::ranges::find_if(targets, [](const auto& control) { return control->focusFirst && IsShown(control); });
+    const auto main = std::ranges::find_if(
+        targets, [](const auto& control) { return control->focusFirst && !control->spends && IsShown(control); });
     // A box that asks for an answer keeps the focus from the screen that opens below it.
     const bool isBoxShown =
         std::ranges::any_of(m_actionable, [](const auto& control) { return IsShown(control) && control->monopolist; });
@@ -346,7 +356,8 @@ void BKGUEInput::SelectNew() {
     candidates.insert(candidates.end(), m_story.rbegin(), m_story.rend());
     candidates.insert(candidates.end(), m_selectable.begin(), m_selectable.end());
     for (const auto& control : candidates) {
-        if (IsShown(control) && (!hasPriority || control->monopolist)) return ActivateControllerManually(*control);
+        if (IsShown(control) && !control->spends && (!hasPriority || control->monopolist))
+            return ActivateControllerManually(*control);
     }
 }
 

@@ -31,6 +31,8 @@ public:
     /// Without `clearing`, the focus is kept track of only while a gamepad is in use.
     static void RemoveController(BKController& control, bool clearing);
     static void RemoveControllers(const Controls& controls, bool clearing);
+    /// Moves the focus from a control that has come to cost money to one that costs nothing, or to none.
+    static void PassBy(BKController& control);
     /// A slider has the focus, so the confirming key is not a click.
     static void SetUIComponentSelected(bool isSelected);
 
