@@ -1,6 +1,7 @@
 #include "runner/screen_steps.h"
 
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/clip_rect.h"
 #include "engine/canvas/controls/selectable.h"
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/events/dispatch.h"
@@ -252,6 +253,24 @@ void ExpectSlider(Playthrough& play, const Arguments& arguments) {
     Require(std::abs(value - arguments.Number(1)) < kTolerance, fmt::format("it stands at {}", value));
 }
 
+/// `expect whole X`: X is there, and no clipping area above it cuts any of it off.
+void ExpectWhole(Playthrough& play, const Arguments& arguments) {
+    constexpr float kTolerance = 1;  ///< Pixels.
+    const std::vector<Target> targets = Targets(play, arguments);
+    Require(!targets.empty(), "it is not there");
+    for (const Target& target : targets) {
+        for (SceneObject* above = target.object->Parent(); above; above = above->Parent()) {
+            if (!above->GetComponent<ClipRect>()) continue;
+            const Rect clip = RectTransform::Of(*above).ScreenRect();
+            const bool isInside = target.pixels.x >= clip.x - kTolerance && target.pixels.y >= clip.y - kTolerance &&
+                                  target.pixels.Max().x <= clip.Max().x + kTolerance &&
+                                  target.pixels.Max().y <= clip.Max().y + kTolerance;
+            Require(isInside, fmt::format("{} cuts it off: it spans {:.0f} to {:.0f} pixels up, the area {:.0f} to {:.0f}",
+                                          above->Path(), target.pixels.y, target.pixels.Max().y, clip.y, clip.Max().y));
+        }
+    }
+}
+
 /// `expect rings N`: how many controls show the ring of the focus or of a field's glow.
 void ExpectRings(Playthrough& play, const Arguments& arguments) {
     const std::size_t rings = NodeTargets(play, "JoyFrame").size() + NodeTargets(play, "FieldGlow").size();
@@ -333,6 +352,7 @@ Steps ScreenSteps() {
         {"expect not focused", ExpectNotFocused},
         {"expect slider", ExpectSlider},
         {"expect rings", ExpectRings},
+        {"expect whole", ExpectWhole},
         {"spawn", Spawn},
         {"show window", ShowWindow},
         {"answer window", AnswerWindow},
