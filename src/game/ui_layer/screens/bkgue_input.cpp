@@ -206,8 +206,9 @@ BKController* BKGUEInput::RingedControl() const {
     // The ring can come to a control without the navigator, as a reward that is ready takes it in the calendar.
     const Engine::Selectable* focused = m_canvas->Focus().Current();
     auto* control = focused ? focused->Owner().GetComponent<BKController>() : nullptr;
-    if (!control || !control->Owner().IsActiveInHierarchy() || !control->View().IsOpened() || !AreHoldersEnabled(*control) ||
-        IsLockedOut(*control))
+    // A field that a click gave the caret takes its keys as typing.
+    if (!control || dynamic_cast<const BKInput*>(control) || !control->Owner().IsActiveInHierarchy() ||
+        !control->View().IsOpened() || !AreHoldersEnabled(*control) || IsLockedOut(*control))
         return nullptr;
     const bool isBoxShown =
         std::ranges::any_of(m_actionable, [](const auto& other) { return IsShown(other) && other->monopolist; });
