@@ -176,16 +176,14 @@ BKController* BKGUEInput::NewestWith(ButtonKey key) const {
 }
 
 BKController* BKGUEInput::ObviousButton() const {
-    // The topmost screen decides, so Enter never reaches past a box that asks for an answer to the screen below.
-    // A screen whose main action is dimmed still stands over the ones below it: Enter then presses nothing.
+    // The topmost screen decides, even while its main action is dimmed, so Enter never reaches past it to a screen below.
     const auto isMain = [](const BKController& control) { return control.focusFirst && control.View().IsEnabled(); };
     BKController* best = nullptr;
     int bestLayer = -1;
     for (const auto& control : m_actionable) {
-        if (!IsShown(control) || !control->View().IsOpened() || (!control->focusFirst && !control->monopolist) ||
-            IsLockedOut(*control))
-            continue;
-        const int layer = m_pages->GetWindowSiblingIndex(KelGUI::GetWindow(*control));
+        const bool leads = control->focusFirst || control->monopolist;
+        if (!IsShown(control) || !control->View().IsOpened() || !leads || IsLockedOut(*control)) continue;
+        const int layer = LayerOf(*control);
         if (layer > bestLayer || (layer == bestLayer && isMain(*control))) {
             best = control.Get();
             bestLayer = layer;
@@ -194,11 +192,14 @@ BKController* BKGUEInput::ObviousButton() const {
     return best && isMain(*best) ? best : nullptr;
 }
 
+int BKGUEInput::LayerOf(const BKController& control) const {
+    return m_pages->GetWindowSiblingIndex(KelGUI::GetWindow(control));
+}
+
 bool BKGUEInput::IsLockedOut(const BKController& control) const {
     // The locker stands for an answer that changes what the screen offers, so a key would act on a stale screen; a box that
     // asks for that answer stands above it.
-    if (!m_pages->WindowExists(KelWindow::Locker)) return false;
-    return m_pages->GetWindowSiblingIndex(KelGUI::GetWindow(control)) < m_pages->GetWindowSiblingIndex(KelWindow::Locker);
+    return m_pages->WindowExists(KelWindow::Locker) && LayerOf(control) < m_pages->GetWindowSiblingIndex(KelWindow::Locker);
 }
 
 BKController* BKGUEInput::RingedControl() const {

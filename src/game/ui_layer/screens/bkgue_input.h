@@ -70,6 +70,8 @@ private:
     BKController* ObviousButton() const;
     /// The control that wears the focus ring and may take a key, or null.
     BKController* RingedControl() const;
+    /// The place of its window among the screens, higher above.
+    int LayerOf(const BKController& control) const;
     /// Whether the screen's lock lies over it, so that it takes no key.
     bool IsLockedOut(const BKController& control) const;
     void PressObviousButton();
