@@ -66,7 +66,6 @@ void PanelParameters::KelEventHandler(KelEvent e, const KelParams& param) {
         }
         return;
     case KelEvent::Preview:
-        if (m_items.empty()) return;
         return View().PlayAnimation(UnpackEvent<PreviewMessage>(param).isPreviewing ? KelAnimationEvent::Cease
                                                                                     : KelAnimationEvent::Actuate);
     case KelEvent::TankTreePreview: {
@@ -92,8 +91,6 @@ void PanelParameters::UpdateUI(const std::vector<UIParameter>* list) {
         if (m_items.back()) m_items.back()->View().Kill();
         m_items.pop_back();
     }
-    // An item that changes none of these figures, as a sight or a stimulant, shows no box of them at all.
-    SetAlpha(m_items.empty() ? 0.0f : 1.0f);
     RectTransform& parent = m_itemsParent->Rect();
     const float height = static_cast<float>(m_items.size()) * kRowPitch - static_cast<float>(m_startPos) - kParentMargin;
     parent.SetSizeDelta({parent.SizeDelta().x, height});
