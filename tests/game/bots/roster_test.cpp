@@ -2,11 +2,13 @@
 
 #include "engine/core/clock.h"
 #include "engine/decisions/decision_maker.h"
+#include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/render/camera.h"
 #include "engine/rooms/value_codec.h"
 #include "game/bots/map/bot_ai_manager.h"
+#include "game/bots/roster/bot_chooser_consumables.h"
 #include "game/bots/roster/bot_controller.h"
 #include "game/bots/roster/bot_dispatcher.h"
 #include "game/bots/roster/bot_outfitter.h"
@@ -35,14 +37,32 @@ using testing::Optional;
 
 using BotRoster = Testing::BattleTest;
 
-TEST_F(BotRoster, EveryRoomLevelHasUnitsAndABotThatHasUsedThemAllStillGetsOne) {
+TEST_F(BotRoster, EveryRoomLevelHasUnitsAndABotThatHasUsedThemAllGetsNone) {
     const std::vector scenarios{UnitsForBotsScenario{{UnitClass::Light, UnitClass::Medium, UnitClass::Heavy}}};
-    for (const int level : {1, 2, 3, 100}) {
+    std::vector<int> everyUnit;
+    for (const IUnitHangar* unit : Get<IMainData>().Units()) everyUnit.push_back(unit->ID());
+    for (const int level : {1, 2, 3, 100, -5}) {
         BotUnitPool pool(Get<IMainData>(), scenarios);
         EXPECT_FALSE(pool.GetAccessiblesBotUnits(level).empty()) << level;
-        EXPECT_FALSE(pool.LastResort(level).empty()) << level;
+        EXPECT_TRUE(pool.GetAccessiblesBotUnits(level, everyUnit).empty()) << level << ": the bot stays out of the battle";
     }
-    EXPECT_FALSE(BotUnitPool(Get<IMainData>(), scenarios).LastResort(-5).empty());
+    EXPECT_TRUE(BotUnitPool(Get<IMainData>(), {}).GetAccessiblesBotUnits(1).empty()) << "no scenario, no unit";
+}
+
+TEST_F(BotRoster, ShellsDrawnByWeightAreListedInTheLogAndTheDefaultShellIsNot) {
+    constexpr int kBallAmmo = 1;
+    const TypeCounts oneShell{{EntityType::Ammunition, 1}};
+    const auto listings = [&] { return std::ranges::count(log.Lines(), std::string("Выбраны снаряды: 1 ")); };
+    const auto byDefault = Container::Active().Make<BotChooserConsumablesByWeights>();
+    ASSERT_EQ(byDefault->Choose(kBallAmmo, oneShell).size(), 1u);
+    EXPECT_EQ(listings(), 0);
+
+    Get<ServerOptions>().weightsOfChoiceConsumablesBots[kBallAmmo] = 3;
+    const auto weighted = Container::Active().Make<BotChooserConsumablesByWeights>();
+    const auto shells = weighted->Choose(kBallAmmo, oneShell);
+    ASSERT_EQ(shells.size(), 1u);
+    EXPECT_EQ(shells.front()->ID(), kBallAmmo);
+    EXPECT_EQ(listings(), 1);
 }
 
 TEST_F(BotRoster, AModuleThatTheStrongestUnitHasNotUpgradedIsNotUpgradedForABotAndTheDebugLogSaysWhy) {
