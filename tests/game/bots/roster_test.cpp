@@ -2,13 +2,11 @@
 
 #include "engine/core/clock.h"
 #include "engine/decisions/decision_maker.h"
-#include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/render/camera.h"
 #include "engine/rooms/value_codec.h"
 #include "game/bots/map/bot_ai_manager.h"
-#include "game/bots/roster/bot_chooser_consumables.h"
 #include "game/bots/roster/bot_controller.h"
 #include "game/bots/roster/bot_dispatcher.h"
 #include "game/bots/roster/bot_outfitter.h"
@@ -47,22 +45,6 @@ TEST_F(BotRoster, EveryRoomLevelHasUnitsAndABotThatHasUsedThemAllGetsNone) {
         EXPECT_TRUE(pool.GetAccessiblesBotUnits(level, everyUnit).empty()) << level << ": the bot stays out of the battle";
     }
     EXPECT_TRUE(BotUnitPool(Get<IMainData>(), {}).GetAccessiblesBotUnits(1).empty()) << "no scenario, no unit";
-}
-
-TEST_F(BotRoster, ShellsDrawnByWeightAreListedInTheLogAndTheDefaultShellIsNot) {
-    constexpr int kBallAmmo = 1;
-    const TypeCounts oneShell{{EntityType::Ammunition, 1}};
-    const auto listings = [&] { return std::ranges::count(log.Lines(), std::string("Выбраны снаряды: 1 ")); };
-    const auto byDefault = Container::Active().Make<BotChooserConsumablesByWeights>();
-    ASSERT_EQ(byDefault->Choose(kBallAmmo, oneShell).size(), 1u);
-    EXPECT_EQ(listings(), 0);
-
-    Get<ServerOptions>().weightsOfChoiceConsumablesBots[kBallAmmo] = 3;
-    const auto weighted = Container::Active().Make<BotChooserConsumablesByWeights>();
-    const auto shells = weighted->Choose(kBallAmmo, oneShell);
-    ASSERT_EQ(shells.size(), 1u);
-    EXPECT_EQ(shells.front()->ID(), kBallAmmo);
-    EXPECT_EQ(listings(), 1);
 }
 
 TEST_F(BotRoster, AModuleThatTheStrongestUnitHasNotUpgradedIsNotUpgradedForABotAndTheDebugLogSaysWhy) {

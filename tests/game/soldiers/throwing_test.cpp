@@ -110,7 +110,7 @@ TEST_F(Throwing, AStickyGrenadeSticksWhereItLandsUnheardAndBurstsThere) {
     Play(fmt::format("carry me {} 15\n expect weapon 0\n key G", kStickyGrenade));
     Handle<StickyGrenade> grenade;
     const int clinks = ClinksWithin(2.5f, [&] {
-        for (const auto& thrown : World::Current().FindComponents<StickyGrenade>()) grenade = thrown;
+        for (const auto& thrown : Game().GetWorld().FindComponents<StickyGrenade>()) grenade = thrown;
     });
     ASSERT_TRUE(grenade);
     EXPECT_EQ(clinks, 0) << "a sticky grenade makes no sound of landing";
@@ -126,7 +126,7 @@ TEST_F(Throwing, AFireBottleSetsAlightWhoeverWalksIntoItsFire) {
     constexpr int kBurning = 310;
     Play(fmt::format("carry me {} 15\n expect weapon 0\n key G", kFireBottle));
     RunSeconds(3);
-    const auto bottles = World::Current().FindComponents<Molotov>();
+    const auto bottles = Game().GetWorld().FindComponents<Molotov>();
     ASSERT_EQ(bottles.size(), 1u);
     const Molotov& bottle = *bottles.front();
     ASSERT_TRUE(bottle.IsExploded()) << "it broke where it landed";
