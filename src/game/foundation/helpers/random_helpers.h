@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -51,8 +53,13 @@ decltype(auto) GetRandom(auto& items) {
 
 namespace ListExtensions {
 
+/// From the first element on, swaps each with one drawn from itself to the end. The last element could only swap with itself,
+/// so it takes no draw.
 void Shuffle(auto& list) {
-    Engine::Random::Logic().Shuffle(list);
+    const int count = static_cast<int>(std::size(list));
+    for (int index = 0; index < count - 1; ++index) {
+        std::iter_swap(std::begin(list) + index, std::begin(list) + Engine::Random::Logic().Range(index, count));
+    }
 }
 
 }  // namespace ListExtensions
