@@ -15,7 +15,7 @@ struct SmallEffects : Testing::SoldierTest {};
 
 TEST_F(SmallEffects, AFlipbookRunsItsTilesRowByRowOnItsScenesClockAndStopsBeforeTheLastUnlessItLoops) {
     // Eight tiles at 10 a second: the scene's clock goes round them every 0.8 s.
-    const double loaded = World::Current().ActiveScene().LoadedAt();
+    const double loaded = Me().Owner().GetScene().LoadedAt();
     const auto sinceLoaded = [&] { return std::fmod(Time::Now() - loaded, 0.8); };
     RunSeconds(static_cast<float>(std::fmod(1.02 - sinceLoaded(), 0.8)));
     SceneObject& sheet =
