@@ -84,11 +84,28 @@ TEST_F(BusTest, ParametersAreCountedByExactType) {
 }
 
 TEST_F(BusTest, AnUnregisteredKindGivesAStandInThatComplains) {
-    IStatic& standIn = StaticContainer::Get(StaticType::PlayerListController);
-    EXPECT_TRUE(standIn.IsEmpty());
+    const std::shared_ptr<IStatic> standIn = StaticContainer::Get(StaticType::PlayerListController);
+    EXPECT_TRUE(standIn->IsEmpty());
+    EXPECT_EQ(standIn->Description(), "[Empty of PlayerListController]");
     errors.clear();
-    standIn.Event(Message::Hit);
-    EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
+    standIn->Event(Message::Hit);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre("Try event [Empty of PlayerListController] entity!"));
+    EXPECT_EQ(StaticContainer::Get(static_cast<StaticType>(7))->Description(), "[Empty of 7]");
+}
+
+TEST_F(BusTest, EachMissOfAKindMakesAStandInOfItsOwn) {
+    std::shared_ptr<IStatic> first = StaticContainer::Get(StaticType::PlayerListController);
+    const std::weak_ptr<IStatic> dropped = first;
+    EXPECT_NE(first, StaticContainer::Get(StaticType::PlayerListController));
+    first.reset();
+    EXPECT_TRUE(dropped.expired()) << "a stand-in lives only as long as its caller holds it";
+    EXPECT_EQ(StaticContainer::Get(StaticType::StaticContainer).get(), &StaticContainer::Instance());
+
+    errors.clear();
+    EXPECT_TRUE(StaticContainer::Get<ISender>(StaticType::PlayerListController));
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_EQ(StaticContainer::Get<StaticContainer>(StaticType::PlayerListController), nullptr);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("Static Type 'PlayerListController' is not initialized")));
 }
 
 TEST_F(BusTest, HandlersRunByPriorityUntilOneCancels) {
