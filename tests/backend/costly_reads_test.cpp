@@ -25,14 +25,8 @@ TEST_F(Crowd, AFriendsListOfSwollenAccountsCostsABystanderWhatLightPollersCost) 
     EXPECT_EQ(list[0]["score"].AsInt(), 99);
     EXPECT_EQ(list[0]["experience"].AsInt(), 20'000);
 
-    const auto beside = [&](const char* path) {
-        AskUnread(readers, path);
-        const Bystander seen = Bystanding();
-        StopAttacks();
-        return seen;
-    };
-    const Bystander light = beside("/presets/list");
-    const Bystander seen = beside("/statistics/friends");
+    // In turns, as the machine's load may change between the two.
+    const auto [light, seen] = BystandingInTurns(readers, "/presets/list", "/statistics/friends");
     fmt::print("beside four readers of a list of 100 swollen friends: {:.0f} requests a second, the longest waited {:.0f} ms; "
                "beside four players asking for their presets: {:.0f} a second\n",
                seen.rate, seen.worstWait * 1000, light.rate);
@@ -116,11 +110,16 @@ TEST_F(Crowd, AClanOfSwollenMembersCostsAMembersPollWhatAnOutsidersCosts) {
 }
 
 TEST_F(Crowd, TheClansTournamentCostsTheSameAt60ClansAsAt600) {
-    // The tournament loaded every clan on the server, with every member's score: 10 ms at 60 clans, 51 ms at 300.
+    // The tournament loaded every clan on the server, with every member's score: 10 ms at 60 clans, 51 ms at 300. A server
+    // of 60 clans and one of 600 are asked in turns, as the machine's load may change between two measures.
+    GameServer crowded{Settings()};
     Speaker& asker = Player("127.0.0.2");
+    Speaker& crowdedAsker = players.emplace_back(crowded, "127.0.0.2");
+    crowdedAsker.SignUp();
     std::vector<int> scores;
     for (int each = 0; each < 60; ++each) scores.push_back(each % 6 == 0 ? 100 + each : 0);
     FoundClans(server, scores);
+    FoundClans(crowded, scores);
     const Json first = asker.Post("/clan/tournament")["tournament"]["current"][3];
     ASSERT_EQ(first["leagueId"].AsInt(), 4);
     const Json table = first["result"];
@@ -132,17 +131,14 @@ TEST_F(Crowd, TheClansTournamentCostsTheSameAt60ClansAsAt600) {
     EXPECT_EQ(table[19]["place"].AsInt(), 20);
     EXPECT_EQ(table[0]["membersCount"].AsInt(), 1);
     EXPECT_EQ(table[0]["maxMembersCount"].AsInt(), 10);
-    // Against a light request asked in turns with it, as the machine's load may change between the two.
-    const auto [atSixty, lightAtSixty] = TypicalSeconds(asker, "/clan/tournament", asker, "/presets/list");
 
-    FoundClans(server, std::vector<int>(540, 50));
-    const Json more = asker.Post("/clan/tournament")["tournament"]["current"][3]["result"];
+    FoundClans(crowded, std::vector<int>(540, 50));
+    const Json more = crowdedAsker.Post("/clan/tournament")["tournament"]["current"][3]["result"];
     EXPECT_EQ(more[0]["score"].AsInt64(), 154);
     EXPECT_EQ(more[19]["score"].AsInt64(), 50);
-    const auto [atSixHundred, lightAtSixHundred] = TypicalSeconds(asker, "/clan/tournament", asker, "/presets/list");
-    fmt::print("the tournament takes {:.2f} ms at 60 clans and {:.2f} ms at 600, a light request {:.2f} and {:.2f} ms\n",
-               atSixty * 1000, atSixHundred * 1000, lightAtSixty * 1000, lightAtSixHundred * 1000);
-    EXPECT_LT(atSixHundred / lightAtSixHundred, 1.5 * atSixty / lightAtSixty);
+    const auto [atSixty, atSixHundred] = TypicalSeconds(asker, "/clan/tournament", crowdedAsker, "/clan/tournament");
+    fmt::print("the tournament takes {:.2f} ms at 60 clans and {:.2f} ms at 600\n", atSixty * 1000, atSixHundred * 1000);
+    EXPECT_LT(atSixHundred, 1.5 * atSixty);
 }
 
 }  // namespace

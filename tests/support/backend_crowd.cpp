@@ -125,6 +125,26 @@ void Crowd::AskUnread(const std::vector<Speaker*>& askers, const char* path) {
     }
 }
 
+std::pair<Bystander, Bystander> Crowd::BystandingInTurns(const std::vector<Speaker*>& askers, const char* first,
+                                                         const char* second) {
+    std::vector<Bystander> rounds[2];
+    for (int round = 0; round < 6; ++round) {
+        for (int which = 0; which < 2; ++which) {
+            AskUnread(askers, which == 0 ? first : second);
+            rounds[which].push_back(Bystanding(0.5));
+            StopAttacks();
+        }
+    }
+    const auto typical = [](std::vector<Bystander>& seen) {
+        Bystander typical;
+        for (const Bystander& each : seen) typical.worstWait = std::max(typical.worstWait, each.worstWait);
+        std::ranges::nth_element(seen, seen.begin() + std::ssize(seen) / 2, {}, &Bystander::rate);
+        typical.rate = seen[seen.size() / 2].rate;
+        return typical;
+    };
+    return {typical(rounds[0]), typical(rounds[1])};
+}
+
 Speaker& Crowd::SwollenClansCommander() {
     Speaker& commander = Player("127.0.0.6");
     Edit(server, commander, [](Backend::Player& player) {
