@@ -28,6 +28,13 @@ using Testing::Playthrough;
 constexpr int kFramesPerSecond = 60;
 constexpr float kSecondsToFirstFight = 12;
 
+/// Frames that each timed stretch takes. `--steps` plays every step of the set-ups and only a few of the timed frames, so that
+/// the tests see the bench's steps hold without waiting for figures that they do not read.
+struct Stretches {
+    int logic = 40 * kFramesPerSecond;
+    int drawn = 3 * kFramesPerSecond;
+};
+
 void Report(std::string_view name, double value) {
     fmt::print("{}: {:.4g}\n", name, value);
     std::fflush(stdout);
@@ -71,7 +78,7 @@ struct LogicRun {
     std::uint64_t battleHash = 0;
 };
 
-LogicRun LogicFrames(int soldiers) {
+LogicRun LogicFrames(int soldiers, const Stretches& stretches) {
     const Testing::TemporaryFolder overlay;
     WriteCrowdedDepot(overlay.Path());
     Playthrough play;
@@ -88,22 +95,22 @@ LogicRun LogicFrames(int soldiers) {
     play.RunSeconds(kSecondsToFirstFight);
     if (std::ssize(play.Get<IPlayerListInfo>().PlayersData()) != soldiers) throw std::runtime_error("The room did not fill");
     LogicRun run;
-    while (run.frames.size() < 40 * kFramesPerSecond) run.frames.push_back(TimedFrame(play));
+    while (std::ssize(run.frames) < stretches.logic) run.frames.push_back(TimedFrame(play));
     std::ranges::sort(run.frames);
     run.battleHash = Testing::BattleHash(play);
     return run;
 }
 
-void MeasureLogic() {
-    const LogicRun ten = LogicFrames(10);
+void MeasureLogic(const Stretches& stretches) {
+    const LogicRun ten = LogicFrames(10, stretches);
     Report("logic_ms_per_frame", Mean(ten.frames));
     Report("logic_ms_p99", ten.frames[ten.frames.size() * 99 / 100]);
     fmt::print("battle_hash: {:016x}\n", ten.battleHash);
-    Report("logic_growth_30", Mean(LogicFrames(30).frames) / Mean(ten.frames));
+    Report("logic_growth_30", Mean(LogicFrames(30, stretches).frames) / Mean(ten.frames));
 }
 
 /// Draws every tenth frame of half a minute's fighting.
-void MeasureDrawing(std::string_view name, QualitySettingLevel level) {
+void MeasureDrawing(std::string_view name, QualitySettingLevel level, const Stretches& stretches) {
     Playthrough play;
     play.options.windowSize = {1280, 720};
     play.Play("skip to hangar");
@@ -115,7 +122,7 @@ void MeasureDrawing(std::string_view name, QualitySettingLevel level) {
     const Testing::Autopilot autopilot(play);
     render.Draw();
     std::vector<double> seconds, calls, triangles;
-    while (seconds.size() < 3 * kFramesPerSecond) {
+    while (std::ssize(seconds) < stretches.drawn) {
         play.RunFrames(9);
         const double start = SecondsOn(CLOCK_MONOTONIC);
         play.RunFrames(1);
@@ -149,8 +156,9 @@ double SecondsToSee(Playthrough& play, const std::function<void()>& action) {
 
 void MeasureWaits() {
     Playthrough play;
-    // The new player has taken the day's bonus already, so that the start measured below goes straight to the hangar.
-    play.Play("include new_player\n restart\n wait text \"Click to start\"\n click Loader\n wait window Hangar\n wait 1");
+    // The new player takes the day's bonus at his second launch, so that the start measured below goes straight to the hangar.
+    play.Play("include new_player\n restart\n wait text \"Click to start\"\n click Loader\n wait window DailyBonus\n wait 1\n"
+              " click \"Collect\"\n wait no window DailyBonus\n wait window Hangar\n wait 1");
     play.Quit();
     Report("launch_to_hangar_s", SecondsToSee(play, [&] {
                play.Game();
@@ -158,7 +166,8 @@ void MeasureWaits() {
                System<RenderSystem>().Draw();
            }));
     play.Play("click Hangar/Battle\n wait 0.6\n click \"Find a battle\"");
-    play.RunUntil([] { return KelGUI::WindowExists(KelWindow::MapLoader); });
+    if (!play.RunUntil([] { return KelGUI::WindowExists(KelWindow::MapLoader); }))
+        throw std::runtime_error("The map loader did not appear");
     Report("map_load_s", SecondsToSee(play, [&] {
                play.Play("wait window UnitSelection");
                System<RenderSystem>().Draw();
@@ -169,15 +178,17 @@ void MeasureWaits() {
 
 /// Measures one group of figures, so that each has a process of its own.
 int main(int argc, char** argv) try {
-    const std::string_view group = argc == 2 ? argv[1] : "";
+    const bool isSteps = argc == 3 && std::string_view(argv[1]) == "--steps";
+    const Stretches stretches = isSteps ? Stretches{.logic = 10, .drawn = 2} : Stretches{};
+    const std::string_view group = argc == 2 || isSteps ? argv[argc - 1] : "";
     if (group == "logic") {
-        MeasureLogic();
+        MeasureLogic(stretches);
     } else if (group == "low" || group == "high") {
-        MeasureDrawing(group, group == "low" ? QualitySettingLevel::Low : QualitySettingLevel::High);
+        MeasureDrawing(group, group == "low" ? QualitySettingLevel::Low : QualitySettingLevel::High, stretches);
     } else if (group == "waits") {
         MeasureWaits();
     } else {
-        throw std::runtime_error("Usage: brakmoor-bench logic|low|high|waits");
+        throw std::runtime_error("Usage: brakmoor-bench [--steps] logic|low|high|waits");
     }
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());

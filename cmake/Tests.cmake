@@ -83,3 +83,9 @@ if(TARGET brakmoor-scenario)
 endif()
 
 brakmoor_executable(brakmoor-bench SOURCES ${PROJECT_SOURCE_DIR}/bench/main.cpp LINKS runner)
+# Each group of the speed figures plays its steps once with only a few timed frames, so that a change that breaks them fails
+# here rather than in tools/bench.sh.
+foreach(group logic low high waits)
+    add_test(NAME Bench.${group} COMMAND brakmoor-bench --steps ${group})
+    set_tests_properties(Bench.${group} PROPERTIES ENVIRONMENT ${headless} LABELS bench COST 100 TIMEOUT 1200)
+endforeach()

@@ -19,19 +19,32 @@
     auto_bags        reads of a bag declared `auto`, by type and position or by a literal index: `auto bag = Pack(x);
                      bag.Get<int>(1)`, where the initializer's type decides
     kind_variables   sends of several values written by hand whose kind is a variable: `Event(kind, {a, b})`
-    facade_aliases   calls of a static facade through an alias: `using Gui = KelGUI; Gui::Show(...)`, or through
-                     `using KelGUI::Show;`
-    tuple_fields     reads of a dispatcher payload's field by its place in its tuple: `std::get<1>(info.Fields())`
-    at_reads         reads of a bag by a helper that takes it and a place: `IntAt(info, 3)`
+    facade_aliases   calls of a static facade through an alias: `using Gui = KelGUI; Gui::Show(...)`, through
+                     `using KelGUI::Show;`, a `typedef` or a macro that names a facade: `#define GUI KelGUI`
+    tuple_fields     reads of a dispatcher payload's field by its place in its tuple: `std::get<1>(info.Fields())`, also
+                     of a copy of the tuple or by an unqualified `get`, and the tuple taken apart by a structured binding,
+                     `auto [unit, team] = info.Fields()`, or by `std::tie(unit, team) = info.Fields()`
+    at_reads         reads of a bag by a helper that takes it and a place: `IntAt(info, 3)`, `IntAt(*event.info, 3)`
     listed_setups    a widget's set-up or an item's values given as a list of several values in order:
                      `item.Setup({index, text})`, `AddItem(kind, parent, 0, {player, isOwn})`
+    bag_sends        sends, with the kind written or in a variable, of a bag of several values in order however it is
+                     made: `Parameters{a, b}`, `Parameters::New(a, b)`, either side of a `?:`, or a bag named first with
+                     such values, `const Parameters shot{a, b}; Event(Message::X, shot)`
+    setup_bags       a window's or a widget's set-up given as a bag of several values in order where `listed_setups`
+                     does not see it: a bag named first with them, `const KelParams setup{a, b}; item.Setup(setup)`, or
+                     a window opened with them, `Open(w, KelParams{a, b})`, `KelGUI::Show(w, {a, b})`; a braced list
+                     goes to a window only where the function's declared parameter there is a bag
+    facade_pointers  a static facade's function handed on to be called: `any_of(windows, KelGUI::WindowExists)`,
+                     `&IGameData::ServerDataReceived`
 
 tools/house_figures.json keeps each figure as the tree had it. A figure above its kept one fails: the change adds what the
 house wants gone (`--show NAME` lists each place). A figure below it fails too, so that the change that lowers it lowers the
 kept figure with it (`--update` writes the tree's figures into the kept ones, as after a merge). A figure may not rise in
-any commit either, though a later one bring it down again: each commit whose kept figures hold `listed_setups` is held to
-the kept figures of each of its parents, and the tree's to those of HEAD (and of MERGE_HEAD in a merge), as far as the
-checkout's history reaches. So a figure that counts more than it did is a new figure, kept at the tree's count.
+any commit either, though a later one bring it down again: each commit whose kept figures, or one of whose parents', hold
+`listed_setups` is held to the kept figures of each of its parents, and the tree's to those of HEAD (and of MERGE_HEAD in a
+merge), as far as the checkout's history reaches. A figure that a parent kept must be kept by the child too: a commit that
+deletes a figure's key, `listed_setups` itself or the whole file fails as a rise would. So a figure that counts more than it
+did is a new figure, kept at the tree's count.
 
 Two rules allow none at all, since the checked builds compile a folder's sources in batches as one file: a `using enum`
 at file scope, and a name at file scope of a source file (a type, a constant, a `using` alias, a function of its own) that
@@ -73,10 +86,11 @@ PLACE_FIELD = re.compile(r"(?:int|bool|float|dbl|double|str|string|vector)[0-9]"
 KEYWORDS = {"return", "const", "constexpr", "static", "inline", "mutable", "volatile", "typename", "auto", "new", "delete",
             "case", "else", "throw", "co_return", "co_await", "co_yield", "using", "namespace", "struct", "class", "enum",
             "operator", "sizeof", "template", "public", "private", "protected", "virtual", "override", "final", "explicit"}
-SETUPS = {"Setup", "AddItem"}  # Calls that hand a widget or an item its values.
+SETUPS = {"Setup", "AddItem"}  # Calls that hand a widget or an item its values, a braced list as well.
+OPENINGS = {"Open", "OpenOrSetUp", "Show"}  # Calls that hand a window its set-up.
 FIGURES = ["positional", "literal", "accessors", "hand_sends", "place_fields", "facade_calls", "private_records",
            "long_functions", "long_files", "units", "auto_bags", "kind_variables", "facade_aliases", "tuple_fields",
-           "at_reads", "listed_setups"]
+           "at_reads", "listed_setups", "bag_sends", "setup_bags", "facade_pointers"]
 
 
 def is_bag(type_name):
@@ -161,12 +175,54 @@ def element_type(items, index):
     return inner[0] if len(inner) == 1 and is_bag(inner[0]) else None
 
 
+def parameter_types(sources):
+    """For each function that the headers declare, by name, the places of its parameters whose type is a bag, or holds one:
+    `void Open(KelWindow window, const std::optional<KelParams>& param)` gives Open {1}."""
+    found = {}
+    for source in sources:
+        items = source.items
+        for index, token in enumerate(items[1:-1], 1):
+            if token.kind != "name" or items[index + 1].text != "(" or not declared_type(items, index):
+                continue
+            for place, start in enumerate(arguments(items, index + 1)):
+                end = start
+                while end < len(items) and items[end].text not in (",", ")", "="):
+                    end = cpp_tokens.matching(items, end) + 1 if items[end].text in ("<", "(") else end + 1
+                if any(is_bag(item.text) for item in items[start:end]):
+                    found.setdefault(token.text, set()).add(place)
+    return found
+
+
+def facade_functions(sources):
+    """The functions of each static facade: those that a facade's namespace or class declares."""
+    found = set()
+    for source in sources:
+        items = source.items
+        for index, token in enumerate(items[:-2]):
+            if token.text not in ("namespace", "class", "struct") or items[index + 1].text not in FACADES:
+                continue
+            opener = index + 2
+            while opener < len(items) and items[opener].text not in ("{", ";"):
+                opener += 1
+            if opener == len(items) or items[opener].text == ";":
+                continue
+            close = cpp_tokens.matching(items, opener)
+            depth = 0
+            for at in range(opener + 1, close):
+                depth += {"{": 1, "}": -1}.get(items[at].text, 0)
+                if depth == 0 and items[at].kind == "name" and items[at + 1].text == "(" and declared_type(items, at):
+                    found.add((items[index + 1].text, items[at].text))
+    return found
+
+
 class Reader:
     """Decides what a receiver is: by its declaration in the file, else in the headers."""
 
     def __init__(self, sources):
         headers = [source for source in sources if source.path.suffix == ".h"]
         self.returns = function_types(headers)
+        self.bag_parameters = parameter_types(headers)
+        self.facade_functions = facade_functions(headers)
         self.headers = {}
         for source in headers:
             for folder in ("src", "tests"):
@@ -233,17 +289,20 @@ def count(sources, with_units=True):
                 if items[index - 1].text in LITERAL_NAMES or (kinds and any(is_bag(kind) for kind in kinds)):
                     found["literal"].append(source.place(index - 1, f"{items[index - 1].text}[{items[index + 1].text}]"))
             elif text == "::" and 0 < index < len(items) - 2:
-                count_qualified(source, index, found)
+                count_qualified(source, reader, index, found)
             elif text == "System" and texts[index + 1:index + 2] == ["<"] and index + 1 < len(items):
                 close = cpp_tokens.matching(items, index + 1)
                 if texts[close + 1:close + 3] == ["(", ")"]:
                     found["accessors"].append(source.place(index, "System<...>()"))
             elif text in SENDS and texts[index + 1:index + 2] == ["("]:
                 count_send(source, reader, index, found)
-            if text in SETUPS and texts[index + 1:index + 2] == ["("]:
-                count_setup(source, index, found)
-            elif text == "get" and texts[index - 2:index] == ["std", "::"] and texts[index + 1:index + 2] == ["<"]:
+            if text in SETUPS | OPENINGS and texts[index + 1:index + 2] == ["("]:
+                count_setup(source, reader, index, found)
+            elif text == "get" and texts[index + 1:index + 2] == ["<"] and \
+                    (texts[index - 2:index] == ["std", "::"] or texts[index - 1] not in (".", "->", "::")):
                 count_tuple_field(source, index, found)
+            elif text in ("[", "tie") and token.kind != "string":
+                count_taken_apart(source, index, found)
             elif token.kind == "name" and len(text) > 2 and text.endswith("At") and texts[index + 1:index + 2] == ["("]:
                 count_at_read(source, reader, index, found)
         count_aliases(source, found)
@@ -281,19 +340,24 @@ def count_member(source, reader, index, found):
         found["positional"].append(source.place(index, f"{items[index - 1].text}{items[index].text}{member.text}"))
 
 
-def count_qualified(source, index, found):
-    """`X::Instance()`, `StaticContainer::Get` and the static facades' calls."""
+def count_qualified(source, reader, index, found):
+    """`X::Instance()`, `StaticContainer::Get` and the static facades' calls, also of a function handed on to be called."""
     items = source.items
     owner, member = items[index - 1], items[index + 1]
     if owner.kind != "name" or member.kind != "name":
         return
     call = items[index + 2].text == "("
+    handed = not call and (owner.text, member.text) in reader.facade_functions and \
+        items[index + 2].text not in ("<", "::") and items[index - 2].text not in ("using", "::") and \
+        not (index > 1 and items[index - 2].kind == "name")
     if member.text in ACCESSOR_NAMES and call and items[index + 3].text == ")" and owner.text[0].isupper():
         found["accessors"].append(source.place(index, f"{owner.text}::{member.text}()"))
     elif owner.text == "StaticContainer" and member.text in ("Get", "Set"):
         found["accessors"].append(source.place(index, f"StaticContainer::{member.text}"))
     if owner.text in FACADES and call:
         found["facade_calls"].append(source.place(index, f"{owner.text}::{member.text}"))
+    elif handed:
+        found["facade_pointers"].append(source.place(index, f"{owner.text}::{member.text}"))
 
 
 def several(items, start):
@@ -319,81 +383,228 @@ def arguments(items, opener):
     return starts
 
 
+def listing(type_name):
+    """Whether the bag type holds its values in a list, by their order: a dispatcher's payload of named fields does not."""
+    return is_bag(type_name) and (not type_name.startswith("EventInfo_") or type_name == "EventInfo_U")
+
+
+def made_listed(items, start):
+    """Whether the bag made at `start` holds several values in order: `Parameters{a, b}`, `KelParams(a, b)` or
+    `KelParams::New(a, b)`."""
+    if not listing(items[start].text) or start + 1 >= len(items) or (start > 0 and items[start - 1].text in ("::", ".", "->")):
+        return False
+    following = items[start + 1].text
+    if following == "{":
+        return several(items, start + 1)
+    if following == "(":
+        return len(arguments(items, start + 1)) > 1
+    return following == "::" and items[start + 2].text == "New" and items[start + 3].text == "(" and \
+        len(arguments(items, start + 3)) > 1
+
+
+def named_listed(source, at):
+    """Whether the bag declared by the name at `at` starts with several values in order: `KelParams setup{a, b}`,
+    `Parameters shot = {a, b}`, `auto shot = Parameters::New(a, b)`."""
+    items = source.items
+    kinds = [kind for place, kind in source.declared.get(items[at].text, []) if place == at]
+    if not kinds or not (listing(kinds[0]) or kinds[0] == "auto") or at + 2 >= len(items):
+        return False
+    following = items[at + 1].text
+    if following == "=":
+        return (items[at + 2].text == "{" and listing(kinds[0]) and several(items, at + 2)) or made_listed(items, at + 2)
+    if following in ("{", "(") and listing(kinds[0]):
+        return several(items, at + 1) if following == "{" else len(arguments(items, at + 1)) > 1
+    return False
+
+
+def listed_bag(source, start, end):
+    """Whether the argument from `start` to `end` is a bag of several values in order however it is made: made so in the
+    argument itself, on either side of a `?:`, or the latest declared bag of the name that the argument gives."""
+    items = source.items
+    if any(made_listed(items, at) for at in range(start, end)):
+        return True
+    names = [at for at in range(start, end) if items[at].kind == "name" and items[at].text not in ("std", "move")]
+    if len(names) != 1 or (names[0] > start and items[names[0] - 1].text in (".", "->")):
+        return False
+    earlier = [place for place, _ in source.declared.get(items[names[0]].text, []) if place < start]
+    return bool(earlier) and named_listed(source, earlier[-1])
+
+
+def argument_spans(items, opener):
+    """The first and the one past the last token of each argument of the call whose parenthesis opens at `opener`."""
+    starts = arguments(items, opener)
+    ends = [following - 1 for following in starts[1:]] + [cpp_tokens.matching(items, opener)]
+    return list(zip(starts, ends))
+
+
 def count_send(source, reader, index, found):
-    """`Event(Message::X, {a, b})`: a message kind and a braced list of several values; or the same with the kind in a
-    variable, `Event(kind, {a, b})`."""
+    """`Event(Message::X, {a, b})`: a message kind and a braced list of several values, or a bag of several values in order
+    however it is made; or the same with the kind in a variable, `Event(kind, {a, b})`."""
     items = source.items
     texts = [token.text for token in items[index:index + 6]]
-    if len(texts) >= 4 and items[index + 2].kind == "name" and texts[3] == "," and items[index + 4].text == "{":
+    spans = argument_spans(items, index + 1)
+    if len(spans) < 2:
+        return
+    braced = items[spans[1][0]].text == "{" and several(items, spans[1][0])
+    made = not braced and any(listed_bag(source, start, end) for start, end in spans[1:])
+    if len(texts) >= 4 and items[index + 2].kind == "name" and texts[3] == ",":
         kinds = reader.receiver_type(source, index + 3)
-        if kinds and kinds & KINDS and several(items, index + 4):
-            found["kind_variables"].append(source.place(index, f"{texts[0]}({texts[2]}, {{...}})"))
+        if not kinds or not kinds & KINDS:
+            return
+        what = f"{texts[0]}({texts[2]}, {{...}})"
+        kind = "kind_variables"
+    elif len(texts) >= 6 and texts[2] in KINDS and texts[3] == "::" and texts[5] == ",":
+        what = f"{texts[0]}({texts[2]}::{texts[4]}, {{...}})"
+        kind = "hand_sends"
+    else:
         return
-    if len(texts) < 6 or texts[2] not in KINDS or texts[3] != "::" or texts[5] != ",":
-        return
-    start = index + 6
-    if start < len(items) and items[start].text == "{" and several(items, start):
-        found["hand_sends"].append(source.place(index, f"{texts[0]}({texts[2]}::{texts[4]}, {{...}})"))
+    if braced:
+        found[kind].append(source.place(index, what))
+    elif made:
+        found["bag_sends"].append(source.place(index, what))
 
 
-def count_setup(source, index, found):
-    """`item.Setup({index, text})`: a widget's values as a list in order, braced or as a bag's own list."""
+def count_setup(source, reader, index, found):
+    """`item.Setup({index, text})`, `Open(w, KelParams{a, b})`: a window's or a widget's values as a list in order, braced
+    or as a bag's own list, or in a bag named first with them."""
     items = source.items
-    if index > 0 and items[index - 1].text in ("void", "::") or items[index - 1].kind == "name" and \
-            items[index - 1].text not in ("return",):
+    before = items[index - 1] if index > 0 else None
+    if before is not None and (before.text == "void" or before.kind == "name" and before.text not in ("return",)):
         return  # A declaration or a definition, not a call.
-    for start in arguments(items, index + 1):
-        first = items[start]
-        listed = first.text == "{" and several(items, start)
-        if not listed and is_bag(first.text) and start + 1 < len(items):
-            following = items[start + 1].text
-            if following == "{":
-                listed = several(items, start + 1)
-            elif following == "::" and items[start + 2].text == "New" and items[start + 3].text == "(":
-                listed = len(arguments(items, start + 3)) > 1
-        if listed:
-            found["listed_setups"].append(source.place(index, f"{first.text and items[index].text}({{...}})"))
+    ahead = items[index - 3] if index > 2 else None
+    if before is not None and before.text == "::" and ahead is not None and \
+            (ahead.kind == "name" and ahead.text != "return" or ahead.text in ("&", "*", ">")):
+        return  # A definition of a class's function: `void PageManager::Open(`.
+    name = items[index].text
+    spans = argument_spans(items, index + 1)
+    if name in SETUPS and before is not None and before.text != "::" and \
+            any(listed_in_place(items, start) for start, _ in spans):
+        found["listed_setups"].append(source.place(index, f"{name}({{...}})"))
+        return
+    for place, (start, end) in enumerate(spans):
+        braced = items[start].text == "{" and several(items, start) and place in reader.bag_parameters.get(name, set())
+        if braced or listed_bag(source, start, end):
+            found["setup_bags"].append(source.place(index, f"{name}({{...}})"))
             return
 
 
+def listed_in_place(items, start):
+    """Whether the argument at `start` begins with a list of several values in order: `{a, b}`, `KelParams{a, b}` or
+    `KelParams::New(a, b)`."""
+    if items[start].text == "{":
+        return several(items, start)
+    if not is_bag(items[start].text) or start + 1 >= len(items):
+        return False
+    following = items[start + 1].text
+    if following == "{":
+        return several(items, start + 1)
+    return following == "::" and items[start + 2].text == "New" and items[start + 3].text == "(" and \
+        len(arguments(items, start + 3)) > 1
+
+
+def gives_fields(items, start, end):
+    """Whether the expression from `start` to `end` ends in a payload's tuple of fields: `info.Fields()`."""
+    texts = [token.text for token in items[start:end]]
+    return texts[-3:] == ["Fields", "(", ")"] and len(texts) > 3
+
+
+def fields_copies(source):
+    """The indices of the declarations that copy a payload's tuple of fields: `auto fields = info.Fields();`."""
+    if not hasattr(source, "fields_copies"):
+        items = source.items
+        source.fields_copies = set()
+        for declarations_of_name in source.declared.values():
+            for at, kind in declarations_of_name:
+                if kind == "auto" and items[at + 1].text == "=":
+                    end = at + 2
+                    while end < len(items) and items[end].text not in (";", ","):
+                        end = cpp_tokens.matching(items, end) + 1 if items[end].text in ("(", "{", "[") else end + 1
+                    if gives_fields(items, at + 2, end):
+                        source.fields_copies.add(at)
+    return source.fields_copies
+
+
 def count_tuple_field(source, index, found):
-    """`std::get<1>(info.Fields())`: a payload's field read by its place."""
+    """`std::get<1>(info.Fields())`: a payload's field read by its place, also of a copy of the tuple."""
     items = source.items
     close = cpp_tokens.matching(items, index + 1)
     if close + 1 >= len(items) or items[close + 1].text != "(":
         return
     end = cpp_tokens.matching(items, close + 1)
     inside = [token.text for token in items[close + 2:end]]
-    if any(inside[at:at + 3] == ["Fields", "(", ")"] for at in range(len(inside))):
-        found["tuple_fields"].append(source.place(index, f"std::get<{items[index + 2].text}>(...Fields())"))
+    read = any(inside[at:at + 3] == ["Fields", "(", ")"] for at in range(len(inside)))
+    if not read and len(inside) == 1 and items[close + 2].kind == "name" and items[index + 2].kind == "number":
+        earlier = [at for at, _ in source.declared.get(inside[0], []) if at < index]
+        read = bool(earlier) and earlier[-1] in fields_copies(source)
+    if read:
+        found["tuple_fields"].append(source.place(index, f"get<{items[index + 2].text}>(...Fields())"))
+
+
+def count_taken_apart(source, index, found):
+    """`auto [unit, team] = info.Fields()` and `std::tie(unit, team) = info.Fields()`: a payload's fields by their places."""
+    items = source.items
+    if items[index].text == "[":
+        at = index - 1
+        while at >= 0 and items[at].text in ("&", "&&", "const"):
+            at -= 1
+        if at < 0 or items[at].text != "auto":
+            return
+    elif index < 2 or items[index - 1].text != "::" or items[index - 2].text != "std" or items[index + 1].text != "(":
+        return
+    close = cpp_tokens.matching(items, index if items[index].text == "[" else index + 1)
+    if close + 2 >= len(items) or items[close + 1].text not in ("=", "(", "{"):
+        return
+    end = close + 2
+    while end < len(items) and items[end].text != ";":
+        end = cpp_tokens.matching(items, end) + 1 if items[end].text in ("(", "{", "[") else end + 1
+    initializer_end = end - 1 if items[close + 1].text in ("(", "{") else end
+    if gives_fields(items, close + 2, initializer_end):
+        found["tuple_fields"].append(source.place(index, "...Fields() taken apart"))
 
 
 def count_at_read(source, reader, index, found):
     """`IntAt(info, 3)`: a helper that reads a bag at a place."""
     items = source.items
-    if index > 0 and (items[index - 1].kind == "name" and items[index - 1].text != "return" or items[index - 1].text == "::"):
+    if index > 0 and (items[index - 1].kind == "name" and items[index - 1].text != "return" or
+                      items[index - 1].text in ("::", ">", ">>", "&", "*")):
         return  # A declaration or a definition.
     starts = arguments(items, index + 1)
-    if len(starts) < 2 or items[starts[0]].kind != "name" or items[starts[0] + 1].text != ",":
+    if len(starts) < 2 or items[starts[1] - 2].kind != "name":
         return
-    kinds = reader.receiver_type(source, starts[0] + 1)
+    # The bag is what the first argument ends in: `info`, `*info`, `event.info`.
+    kinds = reader.receiver_type(source, starts[1] - 1)
     if kinds and any(is_bag(kind) for kind in kinds):
-        found["at_reads"].append(source.place(index, f"{items[index].text}({items[starts[0]].text}, ...)"))
+        found["at_reads"].append(source.place(index, f"{items[index].text}({items[starts[1] - 2].text}, ...)"))
+
+
+MACRO = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)(\([^)]*\))?[ \t]*((?:[^\n]*\\\n)*[^\n]*)", re.MULTILINE)
 
 
 def facade_aliases(source):
-    """The names that a file gives the static facades: `using Gui = KelGUI;` and `using KelGUI::Show;`."""
+    """The names that a file gives the static facades: `using Gui = KelGUI;`, `typedef KelGUI Gui;`, `using KelGUI::Show;`
+    and a macro whose body names a facade, `#define GUI KelGUI`."""
     texts = [token.text for token in source.items]
     owners, members = {}, set()
     for index, text in enumerate(texts):
-        if text != "using":
+        if text not in ("using", "typedef"):
             continue
         end = texts.index(";", index) if ";" in texts[index:] else len(texts)
         statement = [word for word in texts[index + 1:end] if word not in ("::", "Orv")]
-        if len(statement) == 3 and statement[1] == "=" and statement[2] in FACADES:
+        if text == "typedef" and len(statement) == 2 and statement[0] in FACADES:
+            owners[statement[1]] = statement[0]
+        elif text == "typedef":
+            continue
+        elif len(statement) == 3 and statement[1] == "=" and statement[2] in FACADES:
             owners[statement[0]] = statement[2]
         elif len(statement) == 2 and statement[0] in FACADES:
             members.add(statement[1])
+    for name, parameters, body in MACRO.findall(source.text):
+        words = [token.text for token in cpp_tokens.tokens(body.replace("\\\n", " "))]
+        named = [word for word in words if word not in ("::", "Orv")]
+        if not parameters and len(named) == 1 and named[0] in FACADES:
+            owners[name] = named[0]
+        elif any(word in FACADES for word in words):
+            members.add(name)
     return owners, members
 
 
@@ -601,7 +812,7 @@ def git(root, *arguments):
 
 
 def kept_at(root, revisions):
-    """The kept figures at each of the revisions, where the history holds them."""
+    """The kept figures at each of the revisions, where the history holds them; none where the file is not readable."""
     if not revisions:
         return {}
     lines = "".join(f"{revision}:{KEPT.relative_to(ROOT).as_posix()}\n" for revision in revisions)
@@ -616,9 +827,10 @@ def kept_at(root, revisions):
             continue
         size = int(header[2])
         try:
-            found[revision] = json.loads(output[at:at + size])
+            figures = json.loads(output[at:at + size])
         except ValueError:
-            pass
+            figures = {}
+        found[revision] = figures if isinstance(figures, dict) else {}
         at += size + 1
     return found
 
@@ -637,16 +849,18 @@ def rises(figures_now, root=ROOT):
 
     def compare(figures, parent, what):
         before = kept.get(parent, {})
-        for name, figure in figures.items():
-            if name in before and figure > before[name]:
-                found.append(f"{what()} raises {name} from {before[name]} to {figure} over its parent {parent[:10]}: a kept "
+        for name, figure in before.items():
+            if name not in figures:
+                found.append(f"{what()} drops {name}, which its parent {parent[:10]} kept at {figure}: a kept figure stays "
+                             f"kept, in every commit")
+            elif figures[name] > figure:
+                found.append(f"{what()} raises {name} from {figure} to {figures[name]} over its parent {parent[:10]}: a kept "
                              f"figure may only fall, in every commit")
 
     for commit, *parents in commits:
-        figures = kept.get(commit)
-        if figures is None or HISTORY_MARK not in figures:
-            continue
-        for parent in parents:
+        figures = kept.get(commit, {})
+        held = [parent for parent in parents if HISTORY_MARK in figures or HISTORY_MARK in kept.get(parent, {})]
+        for parent in held:
             compare(figures, parent, lambda: f"commit {commit[:10]} ({git(root, 'log', '-1', '--format=%s', commit).strip()})")
     for head in heads:
         compare(figures_now, head, lambda: "the tree's tools/house_figures.json")

@@ -17,6 +17,24 @@ class World;
 World& GetWorld();
 std::vector<Parameters> Of();
 Parameters Pack(const Hit& hit);
+void Open(KelWindow window, const std::optional<KelParams>& param = std::nullopt);
+namespace KelGUI {
+void Show(KelWindow window, const KelParams& param);
+void Show(const KelWindows& windows);
+bool WindowExists(KelWindow window);
+}
+class IGameData {
+public:
+    static bool ServerDataReceived();
+};
+class Dispatcher {
+public:
+    static constexpr int kEventCode = 1;
+};
+struct Shot {
+    EventInfo_U info;
+};
+int IntAt(const EventInfo_U& info, int at);
 """
 
 
@@ -60,6 +78,34 @@ class Counts(unittest.TestCase):
             with self.subTest(figure=figure, text=text):
                 self.assertEqual(figures(("src/game/x/x.cpp", text))[figure], expected)
 
+    def test_a_figure_counts_a_value_by_what_it_is_however_it_is_spelled(self):
+        cases = [
+            ("bag_sends", "void F() { Event(Message::Shot, Parameters{a, b}); Event(Message::Shot, Parameters{a}); }", 1),
+            ("bag_sends", "void F(bool c) { Event(Message::Shot, c ? Parameters{a, b} : Parameters{a, b, d}); }", 1),
+            ("bag_sends", "void F() { const Parameters shot{a, b}; Event(Message::Shot, shot);\n"
+             "auto hit = KelParams::New(a, b); Reaction(Message::Hit, std::move(hit)); const Parameters one{a};\n"
+             "Event(Message::Shot, one); }", 2),
+            ("bag_sends", "void F(Message kind) { Event(kind, Parameters{a, b}); Event(kind, Pack(hit)); }", 1),
+            ("setup_bags", "void F() { const KelParams params{a, b, c}; card->Setup(params); AddItem(kind, at, 0, params); }",
+             2),
+            ("setup_bags", "void F(KelWindow w) { Open(w, KelParams{a, b}); Open(w, {a, b}); KelGUI::Show(w, KelParams::New(a, b));\n"
+             "Open(w, KelParams{a}); KelGUI::Show({KelWindow::Chat, KelWindow::Map}); view.Open(true); }", 3),
+            ("setup_bags", "void PageManager::Open(KelWindow window, const std::optional<KelParams>& param) {}", 0),
+            ("facade_pointers", "bool F() { return std::ranges::any_of(menus, KelGUI::WindowExists) &&\n"
+             "RunUntil(&IGameData::ServerDataReceived); }\nint G() { return Dispatcher::kEventCode; }", 2),
+            ("facade_aliases", "#define GUI Orv::KelGUI\n#define SHOW(w) \\\n    KelGUI::Show(w)\n"
+             "void F() { GUI::Show(w); SHOW(w); }", 2),
+            ("facade_aliases", "typedef Orv::KelGUI Gui;\nvoid F() { Gui::Show(w); }", 1),
+            ("tuple_fields", "int F(EventInfo_II& info) { const auto& [unit, team] = info.Fields(); std::tie(a, b) = info.Fields();\n"
+             "auto [x, y] = pair; return unit; }", 2),
+            ("tuple_fields", "int F(EventInfo_II& info) { using std::get; const auto fields = info.Fields();\n"
+             "return std::get<1>(fields) + get<0>(info.Fields()) + std::get<0>(pair); }", 2),
+            ("at_reads", "int F(const Shot& shot, const EventInfo_U* info) { return IntAt(shot.info, 3) + IntAt(*info, 1); }", 2),
+        ]
+        for figure, text, expected in cases:
+            with self.subTest(figure=figure, text=text):
+                self.assertEqual(figures(("src/game/x/x.cpp", text))[figure], expected)
+
     def test_the_records_of_the_record_rule_test_are_its_fixtures_and_no_private_records(self):
         text = "namespace {\nstruct Hit { int id; };\n}\nvoid F(const Parameters& p) { Unpack<Hit>(p); }"
         for name, expected in [("tests/game/foundation/message_fields_test.cpp", 0), ("tests/game/foundation/bus_test.cpp", 1)]:
@@ -76,7 +122,11 @@ class History(unittest.TestCase):
     def commit(self, folder, figures, *parents, subject="A change"):
         kept = folder / "tools" / "house_figures.json"
         kept.parent.mkdir(parents=True, exist_ok=True)
-        kept.write_text(json.dumps(figures))
+        if figures is None:
+            kept.unlink(missing_ok=True)
+            (folder / "README").write_text("no figures")
+        else:
+            kept.write_text(json.dumps(figures))
         git = ["git", "-C", str(folder), "-c", "user.name=House", "-c", "user.email=house@localhost"]
         subprocess.run([*git, "add", "-A"], check=True, capture_output=True)
         tree = subprocess.run([*git, "write-tree"], check=True, capture_output=True, text=True).stdout.strip()
@@ -111,6 +161,31 @@ class History(unittest.TestCase):
             self.assertEqual(len(found), 2, found)
             self.assertIn("(Merge) raises positional from 8 to 9", found[0])
             self.assertIn("the tree's tools/house_figures.json raises listed_setups from 4 to 5", found[1])
+
+    def test_a_commit_that_drops_a_kept_figure_fails_as_a_rise_would(self):
+        kept = {"positional": 10, house.HISTORY_MARK: 5}
+        cases = [
+            ("drops the figure that marks the rule", {"positional": 12}, "drops listed_setups, which its parent"),
+            ("drops another figure", {house.HISTORY_MARK: 5}, "drops positional, which its parent"),
+            ("deletes the file", None, "drops positional, which its parent"),
+        ]
+        for name, dropped, expected in cases:
+            with self.subTest(name=name), tempfile.TemporaryDirectory() as folder:
+                folder = Path(folder)
+                subprocess.run(["git", "init", "-q", str(folder)], check=True)
+                base = self.commit(folder, kept)
+                child = self.commit(folder, dropped, base, subject="Drops a figure")
+                self.commit(folder, kept, child)
+                found = house.rises(kept, folder)
+                self.assertTrue(any(f"commit {child[:10]} (Drops a figure) {expected}" in line for line in found), found)
+                self.assertEqual(any("raises positional" in line for line in found), dropped == {"positional": 12}, found)
+        with tempfile.TemporaryDirectory() as folder:
+            folder = Path(folder)
+            subprocess.run(["git", "init", "-q", str(folder)], check=True)
+            self.commit(folder, kept)
+            found = house.rises({"positional": 10}, folder)
+            self.assertEqual(len(found), 1, found)
+            self.assertIn("the tree's tools/house_figures.json drops listed_setups", found[0])
 
     def test_a_checkout_without_history_checks_nothing(self):
         with tempfile.TemporaryDirectory() as folder:

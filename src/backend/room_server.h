@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ public:
     static double SteadySeconds();
 
     int Port() const { return m_listener.Port(); }
+    /// The members hung up so far for acknowledging too little of what was sent them.
+    std::size_t OverfullHangUps() const { return m_listener.OverfullHangUps(); }
 
 private:
     Engine::RoomHost m_host;

@@ -15,9 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Long enough for a thread that has been started to be waiting for its turn, however busy the machine.
-constexpr auto kToQueue = 1s;
-
 TEST(FairTurns, AFreedTurnGoesToTheAddressThatHeldTheTurnsLeastOfLateAndElseToTheFirstToCome) {
     struct Case {
         const char* name;
@@ -49,7 +46,8 @@ TEST(FairTurns, AFreedTurnGoesToTheAddressThatHeldTheTurnsLeastOfLateAndElseToTh
                     const std::scoped_lock lock(guard);
                     served.push_back(address);
                 });
-                std::this_thread::sleep_for(kToQueue);
+                // Each comes once the one before it waits, however busy the machine.
+                while (turns.WaitingTakers() < waiters.size()) std::this_thread::yield();
             }
         }
         waiters.clear();

@@ -474,10 +474,11 @@ TEST(RoomServerUnderAttack, AMemberThatStopsAcknowledgingIsHungUpBeforeItFillsTh
         for (auto& sender : senders) sender->Say(raise);
         for (auto& sender : senders) sender->Pump();
     }
-    // Sooner than the link would give the sink up for its silence, which takes ten seconds, though a busy machine slows
-    // the sending.
+    // For what it holds, not for the silence after which the link would give it up too, however long a busy machine takes
+    // to send.
     const auto hasSeenTheSinkLeave = [&] { return !senders[0]->leavers.empty(); };
-    EXPECT_TRUE(PumpUntil(senders, hasSeenTheSinkLeave, 8)) << "the sink was hung up";
+    EXPECT_TRUE(PumpUntil(senders, hasSeenTheSinkLeave, 60)) << "the sink was hung up";
+    EXPECT_EQ(rooms.OverfullHangUps(), 1U) << "for what it holds unacknowledged";
     fmt::print("a member that acknowledges nothing was hung up; the process grew by {} MB\n",
                (ResidentKilobytes() - before) / 1024);
     EXPECT_THAT(senders[0]->leavers, testing::ElementsAre(sink[0]->actor)) << "the senders are served on";

@@ -22,6 +22,11 @@ double FairTurns::HeldOfLate(const std::string& address, Clock::time_point now) 
     return found->second.seconds * std::exp2(-since / kHalfLifeSeconds);
 }
 
+std::size_t FairTurns::WaitingTakers() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_waiting.size();
+}
+
 void FairTurns::Take(const std::string& address) {
     std::unique_lock lock(m_mutex);
     if (m_isTaken || !m_waiting.empty()) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -32,6 +33,9 @@ public:
         FairTurns* m_turns;
     };
 
+    /// The requests that wait for a turn now.
+    std::size_t WaitingTakers() const;
+
 private:
     using Clock = std::chrono::steady_clock;
     /// The seconds that an address held the turns, halved for each second since they were counted.
@@ -49,7 +53,7 @@ private:
     void Give();
     double HeldOfLate(const std::string& address, Clock::time_point now) const;
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_handedOn;
     bool m_isTaken = false;
     std::uint64_t m_nextTicket = 0;

@@ -1,6 +1,7 @@
 #include "engine/rooms/udp_link.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <stdexcept>
 #include <utility>
@@ -201,6 +202,7 @@ public:
     }
 
     std::uint16_t Port() const { return m_host->address.port; }
+    std::size_t OverfullHangUps() const { return m_overfullHangUps; }
 
     void Serve(enet_uint32 patience) {
         for (std::size_t slot = 0; slot < m_slots.size(); ++slot) {
@@ -266,6 +268,7 @@ private:
             if (slot.isOverfull) {
                 Log::Warning("The room service hangs up on a peer at {}, which has {} kB unacknowledged",
                              AddressText(m_host->peers[index].address), slot.queuedBytes / 1024);
+                ++m_overfullHangUps;
             } else if (!slot.hasGreeted || !m_rooms.IsIdle(slot.id)) {
                 continue;
             }
@@ -362,7 +365,8 @@ private:
 
     RoomHost& m_rooms;
     HostPointer m_host;
-    std::vector<Slot> m_slots;  ///< By peer slot.
+    std::vector<Slot> m_slots;                       ///< By peer slot.
+    std::atomic<std::size_t> m_overfullHangUps = 0;  ///< Read by other threads than the one that serves.
 };
 
 UdpListener::UdpListener(RoomHost& host, const std::string& address, std::uint16_t port) {
@@ -377,6 +381,10 @@ UdpListener::~UdpListener() = default;
 
 std::uint16_t UdpListener::Port() const {
     return m_socket->Port();
+}
+
+std::size_t UdpListener::OverfullHangUps() const {
+    return m_socket->OverfullHangUps();
 }
 
 void UdpListener::Serve(std::chrono::milliseconds patience) {

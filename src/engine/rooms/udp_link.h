@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ public:
     ~UdpListener();
 
     std::uint16_t Port() const;
+    /// The peers hung up so far for holding more than they may unacknowledged; safe to read from any thread.
+    std::size_t OverfullHangUps() const;
     /// Serves what has arrived, waiting at most `patience` for the first packet.
     void Serve(std::chrono::milliseconds patience);
 

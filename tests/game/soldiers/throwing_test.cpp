@@ -24,6 +24,17 @@ protected:
         dummy.HPSystem()->SetHitPoints(dummy.HPSystem()->MaxHitPoints());
         return dummy;
     }
+    /// How many times the sound of a grenade landing starts within so many seconds; each frame runs `watch` too.
+    int ClinksWithin(float seconds, const std::function<void()>& watch = [] {}) {
+        int clinks = 0;
+        for (int frame = 0, was = 0; frame < seconds * 60; ++frame) {
+            RunFrames(1);
+            const int now = static_cast<int>(std::ranges::count(ClipsPlaying(), "Clink"));
+            clinks += std::max(now - std::exchange(was, now), 0);
+            watch();
+        }
+        return clinks;
+    }
     static int Lost(const SoldierController& soldier) {
         return soldier.HPSystem()->MaxHitPoints() - soldier.HPSystem()->HitPoints();
     }
@@ -72,20 +83,22 @@ TEST_F(Throwing, AGrenadeBurstsOnEnemiesWithinItsRadiusAndOnlyOnceACooldown) {
 TEST_F(Throwing, AGrenadeIsHeardFromTheHandToTheBlast) {
     Play(fmt::format("carry me {} 15\n expect weapon 0\n key G", kFragGrenade));
     std::vector<std::string> heard;  // Each clip once, in the order in which it was first heard.
-    int clinks = 0;                  // Each start of one.
-    for (int frame = 0, was = 0; frame < 4 * 60; ++frame) {
-        RunFrames(1);
-        const int now = static_cast<int>(std::ranges::count(ClipsPlaying(), "Clink"));
-        clinks += std::max(now - std::exchange(was, now), 0);
+    const int clinks = ClinksWithin(4, [&] {
         for (const std::string& clip : ClipsPlaying()) {
             if (std::ranges::find(heard, clip) == heard.end()) heard.push_back(clip);
         }
-    }
+    });
     const std::set<std::string> grenades{"Unclip", "Pin", "Whoosh", "Clink", "Blast"};
     std::erase_if(heard, [&](const std::string& clip) { return !grenades.contains(clip); });
     EXPECT_THAT(heard, testing::ElementsAre("Unclip", "Pin", "Whoosh", "Clink", "Blast"))
         << "taken out, the pin pulled, thrown, landing and bursting";
-    EXPECT_GT(clinks, 1) << "each bounce is heard, not only the first";
+    EXPECT_EQ(clinks, 1) << "its first landing is heard, not the bounces after it";
+}
+
+TEST_F(Throwing, AnothersGrenadeLandsUnheardOnThisClient) {
+    DummyAhead(6).Transform().SetName("Thrower");
+    Play(fmt::format("carry Thrower {} 15\n throw Thrower 15", kFragGrenade));
+    EXPECT_EQ(ClinksWithin(4), 0) << "its landing is heard on the thrower's own client";
 }
 
 TEST_F(Throwing, AGrenadeHitsAsHardAsItsThrower) {

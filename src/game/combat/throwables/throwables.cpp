@@ -200,11 +200,8 @@ void Grenade::ApplyParameters() {
     }
 }
 
-void Grenade::HitSomething(Collider&) {}
-
-void Grenade::OnCollisionEntered(const Collision& collision) {
-    Throwable::OnCollisionEntered(collision);
-    if (auto* sounds = Sounds(); sounds && m_isReleased) sounds->PlayBounceSound();
+void Grenade::HitSomething(Collider&) {
+    if (auto* sounds = Sounds()) sounds->PlayBounceSound();
 }
 
 void Grenade::DisableWeapon() {

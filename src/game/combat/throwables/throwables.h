@@ -90,7 +90,7 @@ protected:
 };
 
 /// Explodes a while after it is released, and the blast hurts every enemy within its radius. It is heard when it is taken out,
-/// swung, thrown, each time that it lands and when it bursts.
+/// swung, thrown, where it first lands (on the thrower's client) and when it bursts.
 class Grenade : public Throwable {
 public:
     void Describe(Fields& fields) override;
@@ -106,8 +106,6 @@ public:
     bool IsExploded() const { return m_exploded; }
 
 protected:
-    /// Every touch once it has left the hand sounds, on every client, where it happened.
-    void OnCollisionEntered(const Collision& collision) override;
     /// Plays its effect where it is and leaves the world; the thrower's client deals the blast's damage.
     virtual void Explode();
 
@@ -134,7 +132,7 @@ private:
     float m_duration = 0;  ///< Seconds.
 };
 
-/// A grenade that sticks to what it hits, on a unit's upright axis.
+/// A grenade that sticks to what it hits, on a unit's upright axis, without a sound of landing.
 class StickyGrenade final : public Grenade, public ISticky {
 public:
     void HitSomething(Collider& thing) override;
