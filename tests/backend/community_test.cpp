@@ -2,6 +2,7 @@
 
 #include "backend/rules/catalogue.h"
 #include "support/backend_fixture.h"
+#include "support/engine_temporary_folder.h"
 
 namespace Backend {
 namespace {
@@ -192,6 +193,56 @@ TEST_F(Community, TheServerRefusesWhatAMembersRankDoesNotAllow) {
     EXPECT_NE(setRank(second, commanderName.c_str(), "soldier").find("No rank was changed"), std::string::npos);
     EXPECT_NE(setRank(client, secondName.c_str(), "commander").find("No rank was changed"), std::string::npos);
     EXPECT_EQ(Owls()["members"][0]["rank"], 1);
+}
+
+/// Leaves the database as an older server left it, which kept no summaries of players or clans.
+void ForgetSummaries(Router& server) {
+    server.Run("", "", [](Call& call) {
+        call.Db().RunScript(R"(
+            DROP TRIGGER member_scored; DROP TRIGGER member_scored_again;
+            DROP TABLE player_summaries; DROP TABLE clan_summaries; DROP TABLE clan_scores;)");
+    });
+}
+
+TEST(CommunityOfAnOlderServer, ShowsItsPlayersAndClansAsTheyWereStored) {
+    // The summaries are made from the records when the server starts again.
+    const Testing::TemporaryFolder folder;
+    double now = 1'800'000'000;
+    const ServerSettings settings{.stateFolder = folder.Path(), .clock = [&now] { return now; }, .seed = 1};
+    std::optional<Router> server(std::in_place, settings);
+    TestClient reader(*server);
+    TestClient fighter(*server);
+    fighter.Edit([](Player& player) {
+        player.profile["NickName"] = "Kestrel";
+        player.profile["Experience"] = 20'000;
+        player.profile["Silver"] = 30'000;
+    });
+    server->Post("/public/clan/found", EncodeForm({{"token", fighter.token}, {"name", "Owls"}}), "");
+    const int fighterId = fighter.Stored().id;
+    server->Run("", "", [&](Call& call) {
+        call.Db().Run("INSERT INTO battles (player, result, ended_at, rating) VALUES (?, '{}', ?, 7)",
+                      {fighterId, static_cast<std::int64_t>(now)});
+    });
+    reader.Post("/friends/add", {{"playerId", std::to_string(fighterId)}});
+    ForgetSummaries(*server);
+    server.emplace(settings);
+    std::int64_t summed = 0;
+    server->Run("", "", [&](Call& call) { summed = call.Db().FirstRow("SELECT COUNT(*) FROM player_summaries")->Int(0); });
+    EXPECT_EQ(summed, 2);
+
+    const Json friendly = reader.Post("/statistics/friends")["stats"][0];
+    EXPECT_EQ(friendly["nickName"], "Kestrel");
+    EXPECT_EQ(friendly["experience"].AsInt(), 20'000);
+    EXPECT_EQ(friendly["score"].AsInt(), 7);
+    const Json clan = reader.Post("/clan/info", {{"clanId", "1"}})["clanInfo"];
+    EXPECT_EQ(clan["score"].AsInt(), 7);
+    EXPECT_EQ(clan["place"].AsInt(), 1);
+    EXPECT_EQ(clan["members"][0]["nickName"], "Kestrel");
+    EXPECT_EQ(clan["members"][0]["level"].AsInt(), 10);
+    const Json standing = reader.Post("/clan/tournament")["tournament"]["current"][3]["result"][0];
+    EXPECT_EQ(standing["name"], "Owls");
+    EXPECT_EQ(standing["score"].AsInt(), 7);
+    EXPECT_EQ(standing["membersCount"].AsInt(), 1);
 }
 
 }  // namespace

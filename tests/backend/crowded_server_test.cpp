@@ -1,9 +1,6 @@
 // A few machines that would take the game server from everyone else, tried over HTTP as they tried it: floods of battle
 // events, the weekly board asked for in a loop, slow connections from several addresses, and floods of chat. A bystander from
 // another address is served at once beside each, and the attackers gain nothing.
-#include <atomic>
-#include <deque>
-#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -12,87 +9,13 @@
 #include "backend/rules/passing_time.h"
 #include "backend/server/call.h"
 #include "backend/server/router.h"
-#include "support/backend_speaker.h"
+#include "support/backend_clans.h"
+#include "support/backend_crowd.h"
 #include "support/engine_raw_connection.h"
 #include "support/rounds.h"
 
 namespace Backend {
 namespace {
-
-/// Longer than any request of a bystander takes beside an attack, in seconds; one waited 10 s.
-constexpr double kPromptly = 0.5 * kSlowdown;
-/// The share beside an attack of what he is served beside as many players asking for something else. Two measures of two
-/// seconds each differ by half on their own on a machine busy with other work; the board summed at each request left him a
-/// hundredth.
-constexpr double kShareBesideOthers = 0.25;
-/// A tiny event, as the attacker sent 40,000 of them to each battle.
-const Json kTinyEvent = Json::Object({{"type", 2}});
-
-/// The attacked server on a clock that the test moves, and the attackers, each a thread of its own that repeats an attack
-/// from its address of the loopback range until the test stops them.
-class Crowd : public testing::Test {
-protected:
-    ServerSettings Settings() {
-        return {.signingKey = "key", .clock = [this] { return now.load(); }, .seed = 1, .newPlayersPerAddress = {200, 3600}};
-    }
-
-    /// A signed-in player of a level that may chat, from `address`.
-    Speaker& Player(const char* address) {
-        Speaker& speaker = players.emplace_back(server, address);
-        speaker.SignUp();
-        return speaker;
-    }
-    void Attack(Speaker& attacker, std::function<void(Speaker&)> round) {
-        attackers.emplace_back([&attacker, round = std::move(round)](const std::stop_token& stop) {
-            while (!stop.stop_requested()) round(attacker);
-        });
-    }
-    void StopAttacks() { attackers.clear(); }
-    /// Senders from addresses of their own who start battle after battle, each with a batch of 40,000 tiny events, then
-    /// one of as many as a batch may hold.
-    void FloodWithEvents(int senders);
-    /// Players from four addresses who ask for `path` over and over.
-    void AskOverAndOver(const char* path);
-
-    Bystander Bystanding(double seconds = 2) { return Measure(server, seconds); }
-    /// Asserts that the bystander fared nearly as well as beside the baseline, which is the quiet server unless it is given.
-    void ExpectServedPromptly(const Bystander& seen, std::string_view attack, std::optional<Bystander> baseline = {}) {
-        const Bystander usual = baseline.value_or(quiet);
-        fmt::print("beside {}: {:.0f} requests a second, the longest waited {:.0f} ms; without: {:.0f} a second\n", attack,
-                   seen.rate, seen.worstWait * 1000, usual.rate);
-        EXPECT_LT(seen.worstWait, kPromptly) << attack;
-        EXPECT_GT(seen.rate, usual.rate * (baseline ? kShareBesideOthers : kShareServed)) << attack;
-    }
-
-    void SetUp() override { quiet = Bystanding(1); }
-
-    std::atomic<double> now = 1'800'000'000;
-    GameServer server{Settings()};
-    std::deque<Speaker> players;
-    std::vector<std::jthread> attackers;
-    Bystander quiet;
-};
-
-/// A new battle, and a batch of `events` tiny events to it.
-void SendEventsToANewBattle(Speaker& player, std::size_t events) {
-    const Json started = player.Post("/battle/start", {{"json", R"({"room":{"name":"room-1"}})"}});
-    const Json batch(Json::ItemList(events, kTinyEvent));
-    player.Post("/battle/events", {{"battleId", started["battleId"].Dump()}, {"json", batch.Dump()}});
-}
-
-void Crowd::FloodWithEvents(int senders) {
-    for (int each = 0; each < senders; ++each) {
-        Attack(Player(fmt::format("127.0.0.{}", 2 + each).c_str()), [](Speaker& attacker) {
-            SendEventsToANewBattle(attacker, 40'000);
-            SendEventsToANewBattle(attacker, 8'000);
-        });
-    }
-}
-
-void Crowd::AskOverAndOver(const char* path) {
-    for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"})
-        Attack(Player(address), [path](Speaker& attacker) { attacker.Post(path); });
-}
 
 TEST_F(Crowd, BattleEventFloodsStallNobodyAndKeepOnlyAPlayersShare) {
     // With one sender a bystander's requests fell from 795 to 28.7 a second, and with three to 1.6; five players kept 130 MB of
@@ -153,34 +76,6 @@ TEST_F(Crowd, TheBoardAskedForInALoopCostsWhatAnyRequestCosts) {
     EXPECT_EQ(board()[1]["id"].AsInt(), leader);
     now = now + 5;
     EXPECT_EQ(board()[0]["nickName"], "Kestrel");
-}
-
-/// Gives `authors` new players records swollen to the most that a save keeps, 16 kB each of statistics, achievements and
-/// lessons, and a line of each in the country's room and a battle on this week's board.
-void SwellAuthors(GameServer& server, int authors) {
-    Json statistics = Json::Object();
-    Json achievements = Json::Object();
-    Json lessons = Json::Array();
-    for (int member = 0; statistics.Dump().size() < 16'000; ++member) {
-        statistics[fmt::format("Total{}", member)] = member;
-        achievements[fmt::format("Medal{}", member)] = member;
-        lessons.Push(member);
-    }
-    server.Requests().Run("/test/authors", "", [&](Call& call) {
-        for (int each = 0; each < authors; ++each) {
-            call.Db().Run("INSERT INTO players (profile, ledger) VALUES ('{}', '{}')");
-            const int id = static_cast<int>(call.Db().LastInsertedId());
-            Backend::Player& author = *call.FindPlayer(id);
-            author.profile["NickName"] = fmt::format("Author{}", id);
-            author.profile["Experience"] = 20'000;
-            author.profile["OverallBattleStatistics"] = statistics;
-            author.profile["Achievements"] = achievements;
-            author.profile["CompletedTutorials"] = lessons;
-            call.Db().Run("INSERT INTO chat_lines VALUES (NULL, 'country', ?, ?, 0, 'Anyone for a battle?')", {call.Now(), id});
-            call.Db().Run("INSERT INTO battles (player, result, ended_at, rating) VALUES (?, '{}', ?, ?)",
-                          {id, call.Now(), std::int64_t{each}});
-        }
-    });
 }
 
 TEST_F(Crowd, ReadingTheChatAndTheBoardCostsWhatALightRequestCostsWhateverTheAuthorsStored) {
@@ -347,6 +242,25 @@ TEST_F(CrowdLongForm, ABystanderIsServedBesideEachAttack) {
     }
     const SlowLines slow(server, 4, 32, true);
     Report("beside 32 slow bodies from each of 4 addresses");
+}
+
+TEST_F(CrowdLongForm, ABystanderIsServedBesideRequestsThatReadWhatOthersKeep) {
+    if (!std::getenv("BRAKMOOR_STRESS")) GTEST_SKIP() << "the figures of tools/stress.sh";
+    AskOverAndOver("/presets/list");
+    const Bystander light = Report("beside four players asking for their presets");
+    // Requests that read what others keep: each read other players' whole records, or every clan, and left him a hundredth
+    // of his speed. They cost him now what light ones cost.
+    AskUnread(ReadersOf(SwellAuthors(server, 100)), "/statistics/friends");
+    EXPECT_GT(Report("beside four readers of a list of 100 swollen friends").rate, light.rate / 2);
+    Speaker& guest = InvitedClanAfterClan(2000);
+    AskUnread({&guest}, "/player/news");
+    EXPECT_GT(Report("beside the polls of a player invited by 2,000 clans").rate, light.rate / 2);
+    Speaker& commander = SwollenClansCommander();
+    AskUnread({&commander}, "/player/news");
+    EXPECT_GT(Report("beside the polls of a member of a clan of nine swollen members").rate, light.rate / 2);
+    FoundClans(server, std::vector<int>(600, 50));
+    AskUnread({&Player("127.0.0.9"), &Player("127.0.0.10")}, "/clan/tournament");
+    EXPECT_GT(Report("beside two players asking for the tournament of 600 clans").rate, light.rate / 2);
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ TEST_F(Shop, AnUpgradeEndsWithTimeOrForGold) {
     EXPECT_EQ(Profile()["Zerez"]["1"]["moduleLevels"]["Reloader"], 2);
     EXPECT_EQ(Profile()["Silver"], 5000 - 400 - 900);
     EXPECT_EQ(Profile()["Gold"], 49);
+    // A soldier that the player does not own is refused, and nothing is paid.
+    EXPECT_EQ(client.Refusal("/modules/upgrade", {{"unitId", "3"}, {"module", "Reloader"}}), Error::PlayerTankNotFound);
+    EXPECT_EQ(Profile()["Silver"], 5000 - 400 - 900);
 }
 
 TEST_F(Shop, ATradeHappensWholeOrNotAtAll) {

@@ -81,5 +81,16 @@ TEST_F(Tournament, ALeagueNoticeIsPaidOnceAndKeepsTheClosedStandings) {
     EXPECT_EQ(previous[kLowestLeague - 1]["result"][0]["name"], "Owls");
 }
 
+TEST_F(Tournament, AWeekClosedByAnOlderServerShowsItsStandings) {
+    // An older server kept only the whole standings of a closed week, not its first places apart.
+    Settle();
+    server.Run("", "", [](Call& call) { call.Db().Run("UPDATE settled_weeks SET shown = NULL"); });
+    now += 7 * 86'400;
+    const Json owls = third.Post("/clan/tournament")["tournament"]["previous"][kLowestLeague - 1]["result"][0];
+    EXPECT_EQ(owls["name"], "Owls");
+    EXPECT_EQ(owls["place"], 1);
+    EXPECT_GT(owls["score"].AsInt(), 0);
+}
+
 }  // namespace
 }  // namespace Backend

@@ -17,10 +17,12 @@
 #include "engine/window/window.h"
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/social/player_action_request.h"
 #include "game/menus/chat/item_chat.h"
 #include "game/menus/chat/item_time_separator.h"
 #include "game/social/analytics/analytics_report.h"
 #include "game/ui_framework/core/kel_gui.h"
+#include "game/ui_layer/pages/i_page_manager.h"
 #include "runner/steps.h"
 
 namespace Testing {
@@ -185,6 +187,12 @@ GuestClient& Guest(Playthrough& play) {
 void GuestSays(Playthrough& play, const Arguments& arguments) {
     const Json answer = Guest(play).Post("/chat/send", {{"room", "country"}, {"message", arguments.Text(0)}});
     Require(answer["status"].AsInt() == 1, "the guest could not write: " + answer.Dump());
+}
+
+/// Asks for the clan window as the game's clan actions do; no screen of the hangar asks for it.
+void OpenClans(Playthrough& play, const Arguments&) {
+    play.Get<Orv::IPageManager>().Event(Orv::KelEvent::PlayerRequest, {Orv::PlayerActionRequest::OpenClans});
+    play.RunFrames(2);
 }
 
 /// `seed wallet SILVER GOLD [EXPERIENCE]`: the local player's savings, as the server keeps them; experience counts for his
@@ -516,6 +524,7 @@ Steps SocialSteps() {
             {"expect feedback kept", ExpectFeedbackKept},
             {"the browser fails", BrowserFails},
             {"seed wallet", SeedWallet},
+            {"open clans", OpenClans},
             {"end clan upkeep", EndClanUpkeep},
             {"guest joins the clan", GuestJoinsClan},
             {"guest applies to the clan", GuestAppliesToClan},

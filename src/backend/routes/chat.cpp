@@ -27,9 +27,9 @@ std::string RoomOf(const Clan& clan) {
 /// cost more than all else that the server did.
 const Json& AuthorOf(Call& call, int playerId) {
     if (const Json* kept = call.Standings().Author(playerId)) return *kept;
-    const Player& player = *call.FindPlayer(playerId);
-    Json author = Json::Object({{"record", PublicRecord(player)}, {"isModerator", IsModerator(player)}});
-    if (const auto clan = Clan::Of(call, player)) {
+    const PlayerSummary player = call.Summary(playerId).value_or(PlayerSummary{.id = playerId});
+    Json author = Json::Object({{"record", PublicRecord(player)}, {"isModerator", player.isModerator}});
+    if (const auto clan = Clan::Of(call, playerId)) {
         author["clanId"] = clan->id;
         author["clanName"] = clan->name;
     }
@@ -78,7 +78,7 @@ int Addressee(Call& call, std::string_view text) {
     if (text.starts_with('@')) text.remove_prefix(1);
     std::pair<std::size_t, int> best;
     for (const int id : FriendsOf(call)) {
-        const std::string& name = call.FindPlayer(id)->profile["NickName"].AsString();
+        const std::string name = call.Summary(id).value_or(PlayerSummary{}).nickName.AsString();
         if (text.starts_with(name)) best = std::max(best, {name.size(), id});
     }
     return best.second;

@@ -16,6 +16,9 @@ namespace Backend {
 namespace {
 
 constexpr auto kBanKey = "EndBanTimeForJoinClan";
+/// Invitations that a player keeps, the latest: each carries its clan's whole description, and other players may send
+/// any number of them.
+constexpr std::ptrdiff_t kInvitationsKept = 3;
 
 int Rule(const Call& call, std::string_view name) {
     return Option(call, "ClanSettings")[name].AsInt();
@@ -75,7 +78,15 @@ const char* NameOf(ClanRank rank) {
 }
 
 std::string NickName(Call& call, int playerId) {
-    return call.FindPlayer(playerId)->profile["NickName"].AsString();
+    return call.Summary(playerId).value_or(PlayerSummary{}).nickName.AsString();
+}
+
+/// Leaves the latest `kept` of the clan notices that are invitations, and every other notice.
+void ForgetOldestInvitations(Json& notices, std::ptrdiff_t kept) {
+    const auto isInvitation = [](const Json& notice) { return notice["Event"] == "invite"; };
+    auto& items = notices.Items();
+    for (std::ptrdiff_t surplus = std::ranges::count_if(items, isInvitation) - kept; surplus > 0; --surplus)
+        items.erase(std::ranges::find_if(items, isInvitation));
 }
 
 }  // namespace
@@ -196,6 +207,7 @@ void InviteToClan(Call& call) {
     Json& notices = guest.profile["ClanNotification"];
     const std::string id = std::to_string(clan.id);
     Require(!FindBy(notices, "id", id), Error::ClanPlayerAlreadyAddedRequest);
+    ForgetOldestInvitations(notices, kInvitationsKept - 1);
     notices.Push(
         Json::Object({{"id", id}, {"Event", "invite"}, {"IsShowHoldOverButton", true}, {"ClanInfo", DescribeClan(call, clan)}}));
 }

@@ -1,11 +1,13 @@
 #include "backend/routes/friends.h"
 
 #include <algorithm>
+#include <map>
 
 #include "backend/routes/platform_sign_in.h"
 #include "backend/rules/catalogue.h"
 #include "backend/rules/clan.h"
 #include "backend/rules/community.h"
+#include "backend/rules/passing_time.h"
 #include "backend/rules/sales.h"
 #include "backend/rules/wallet.h"
 
@@ -19,15 +21,31 @@ constexpr std::string_view kSocialActions[] = {"bookmarked", "joined", "shared",
 }  // namespace
 
 void ListFriends(Call& call) {
-    Json::ItemList friends;
-    for (const int id : FriendsOf(call)) {
-        const Player& player = *call.FindPlayer(id);
-        Json& entry = friends.emplace_back(PublicRecord(player));
-        entry["lastActiveTime"] = LastActive(player);
-        entry["score"] = WeeklyScore(call, id);
+    // One lookup for all the friends' summaries and scores, the best of this week first; the list is made once the lock that
+    // every request takes has been let go.
+    constexpr Sql kFriends = R"(
+        SELECT f.friend, COALESCE(w.score, 0) AS score, s.player_id IS NOT NULL, s.nick_name, s.experience, s.last_active,
+            s.moderator
+        FROM friends f LEFT JOIN player_summaries s ON s.player_id = f.friend
+            LEFT JOIN weekly_scores w ON w.week = ?2 AND w.player = f.friend
+        WHERE f.player = ?1 ORDER BY score DESC, f.friend)";
+    std::vector<SqlRow> rows = call.Db().Rows(kFriends, {call.Me().id, WeekNumber(call.Now())});
+    std::map<int, PlayerSummary> unsummed;
+    for (const SqlRow& row : rows) {
+        const int id = static_cast<int>(row.Int(0));
+        if (row.Int(2) == 0) unsummed[id] = call.Summary(id).value_or(PlayerSummary{.id = id});
     }
-    std::ranges::stable_sort(friends, std::greater(), [](const Json& entry) { return entry["score"].AsInt64(); });
-    call.answer["stats"] = std::move(friends);
+    call.AnswerLater([rows = std::move(rows), unsummed = std::move(unsummed)](Json& answer, const World&) {
+        Json list = Json::Array();
+        for (const SqlRow& row : rows) {
+            const int id = static_cast<int>(row.Int(0));
+            const PlayerSummary player = row.Int(2) ? SummaryOfRow(id, row, 3) : unsummed.at(id);
+            Json& entry = list.Push(PublicRecord(player));
+            entry["lastActiveTime"] = player.lastActive;
+            entry["score"] = row.Int(1);
+        }
+        answer["stats"] = std::move(list);
+    });
 }
 
 void AddFriend(Call& call) {
@@ -46,7 +64,7 @@ void BlockPlayer(Call& call) {
 }
 
 void BringNews(Call& call) {
-    call.Me().ledger["lastActive"] = call.Now();
+    if (!NoteActive(call.Db(), call.Me().id, call.Now())) call.Me().ledger["lastActive"] = call.Now();
     RefreshClanInfo(call);
 }
 

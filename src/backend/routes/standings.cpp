@@ -17,7 +17,7 @@ constexpr std::pair<const char*, const char*> kAreaTitles[] = {
 /// A player's record as the board shows it, read again only every few seconds.
 Json RecordOf(Call& call, int playerId) {
     if (const Json* kept = call.Standings().Record(playerId)) return *kept;
-    Json record = PublicRecord(*call.FindPlayer(playerId));
+    Json record = PublicRecordOf(call, playerId);
     call.Standings().KeepRecord(playerId, record);
     return record;
 }
@@ -75,7 +75,7 @@ void DescribePlayer(Call& call) {
     Require(player != nullptr);
     Json card = PublicRecord(*player);
     card["battleStats"] = player->profile["OverallBattleStatistics"];
-    card["lastActiveTime"] = player->id == call.Me().id ? call.Now() : LastActive(*player);
+    card["lastActiveTime"] = player->id == call.Me().id ? call.Now() : call.Summary(player->id)->lastActive;
     card["isFriend"] = std::ranges::count(FriendsOf(call), player->id) > 0;
     for (const auto& [id, unit] : player->profile["Zerez"].Members()) {
         if (unit["status"].AsInt() >= static_cast<int>(Ownership::Bought)) card["userTanks"].Push(unit);

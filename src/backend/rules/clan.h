@@ -26,6 +26,7 @@ struct ClanMember {
 struct Clan {
     /// A clan whose upkeep has been unpaid for too long is disbanded when it is next looked for.
     static std::optional<Clan> Find(Call& call, int id);
+    static std::optional<Clan> Of(Call& call, int playerId);
     static std::optional<Clan> Of(Call& call, const Player& player);
     /// Refuses the request unless the caller is a member of at least that rank.
     static Clan OfCaller(Call& call, ClanRank leastRank = ClanRank::Soldier);
@@ -55,6 +56,9 @@ struct Clan {
 };
 
 void CreateClanTables(Database& database);
+
+/// A clan starts in the lowest league, and each of its levels takes it one higher.
+int LeagueOf(const Clan& clan);
 
 /// The documents that the client reads.
 Json DescribeClan(Call& call, const Clan& clan);

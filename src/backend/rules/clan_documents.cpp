@@ -9,20 +9,69 @@
 namespace Backend {
 namespace {
 
-constexpr std::size_t kClanPlacesShown = 20;
-
 Json PriceOf(const Money& money) {
     return Json::Object({{"currency", money.currency}, {"value", money.amount}});
 }
 
-/// A clan starts in the lowest league, and each of its levels takes it one higher.
-int LeagueOf(const Clan& clan) {
-    return std::max(1, kLowestLeague + 1 - clan.state["level"].AsInt());
+/// Unix seconds: a clan whose upkeep ended before then is disbanded when it is next looked for, and stands nowhere meanwhile.
+std::int64_t LapsedBefore(const Call& call) {
+    return call.Now() - Option(call, "ClanSettings")["disbandClanInterval"].AsInt64() * kSecondsPerDay;
 }
 
-Json Summary(Call& call, const Clan& clan, int weeksAgo) {
-    std::int64_t score = 0;
-    for (const ClanMember& member : clan.members) score += WeeklyScore(call, member.id, weeksAgo);
+constexpr Sql kScoredClans = R"(
+    SELECT s.clan, s.name, s.slogan, s.level, s.league, s.members, c.score FROM clan_scores c JOIN clan_summaries s ON s.clan = c.clan
+    WHERE c.week = ?1 AND c.league = ?2 AND c.score > 0 AND s.maintenance_ends > ?3 ORDER BY c.score DESC, c.clan LIMIT ?4)";
+constexpr Sql kUnscoredClans = R"(
+    SELECT s.clan, s.name, s.slogan, s.level, s.league, s.members, 0 FROM clan_summaries s
+    WHERE s.league = ?2 AND s.maintenance_ends > ?3
+        AND NOT EXISTS (SELECT 1 FROM clan_scores c WHERE c.week = ?1 AND c.clan = s.clan AND c.score > 0)
+    ORDER BY s.clan LIMIT ?4)";
+/// The clans of the league that stand before clan ?5 with score ?4: higher scores, and of the same score those founded before.
+constexpr Sql kClansAhead = R"(
+    SELECT (SELECT COUNT(*) FROM clan_scores c JOIN clan_summaries s ON s.clan = c.clan
+            WHERE c.week = ?1 AND c.league = ?2 AND s.maintenance_ends > ?3 AND c.score > 0
+                AND (c.score > ?4 OR (c.score = ?4 AND c.clan < ?5)))
+        + (SELECT COUNT(*) FROM clan_summaries s
+           WHERE ?4 = 0 AND s.league = ?2 AND s.clan < ?5 AND s.maintenance_ends > ?3
+               AND NOT EXISTS (SELECT 1 FROM clan_scores c WHERE c.week = ?1 AND c.clan = s.clan AND c.score > 0)))";
+
+/// A clan's row of its league's table, from the columns of `kScoredClans`.
+Json Summary(const Call& call, const SqlRow& row) {
+    const Json* terms = FindBy(Option(call, "ClanSettings")["places"], "level", row.Int(3));
+    return Json::Object({{"id", row.Int(0)},
+                         {"name", row.Text(1)},
+                         {"slogan", row.Text(2)},
+                         {"level", row.Int(3)},
+                         {"league", row.Int(4)},
+                         {"score", row.Int(6)},
+                         {"membersCount", row.Int(5)},
+                         {"maxMembersCount", terms ? (*terms)["places"] : Json()}});
+}
+
+/// The summaries of a league's clans with their places, best first: those that scored, then the others as they were
+/// founded. At most `most` of them, or all for -1.
+Json::ItemList Standings(Call& call, int league, int weeksAgo, std::int64_t most) {
+    const std::int64_t week = WeekNumber(call.Now()) - weeksAgo;
+    const std::int64_t lapsedBefore = LapsedBefore(call);
+    Json::ItemList table;
+    for (const SqlRow& row : call.Db().Rows(kScoredClans, {week, league, lapsedBefore, most}))
+        table.push_back(Summary(call, row));
+    if (most < 0 || std::ssize(table) < most) {
+        const std::int64_t rest = most < 0 ? -1 : most - std::ssize(table);
+        for (const SqlRow& row : call.Db().Rows(kUnscoredClans, {week, league, lapsedBefore, rest}))
+            table.push_back(Summary(call, row));
+    }
+    for (int place = 1; Json & row : table) row["place"] = place++;
+    return table;
+}
+
+/// The clan's row of its league's table this week.
+Json StandingOf(Call& call, const Clan& clan) {
+    const std::int64_t week = WeekNumber(call.Now());
+    const auto scored = call.Db().FirstRow("SELECT score FROM clan_scores WHERE week = ? AND clan = ?", {week, clan.id});
+    const std::int64_t score = scored ? std::max<std::int64_t>(scored->Int(0), 0) : 0;
+    const std::int64_t ahead =
+        call.Db().FirstRow(kClansAhead, {week, LeagueOf(clan), LapsedBefore(call), score, clan.id})->Int(0);
     return Json::Object({{"id", clan.id},
                          {"name", clan.name},
                          {"slogan", clan.state["slogan"]},
@@ -30,18 +79,8 @@ Json Summary(Call& call, const Clan& clan, int weeksAgo) {
                          {"league", LeagueOf(clan)},
                          {"score", score},
                          {"membersCount", clan.members.size()},
-                         {"maxMembersCount", clan.Terms(call)["places"]}});
-}
-
-/// The summaries of a league's clans with their places, best first.
-Json::ItemList Standings(Call& call, const std::vector<Clan>& clans, int league, int weeksAgo) {
-    Json::ItemList table;
-    for (const Clan& clan : clans) {
-        if (LeagueOf(clan) == league) table.push_back(Summary(call, clan, weeksAgo));
-    }
-    std::ranges::stable_sort(table, std::greater(), [](const Json& row) { return row["score"].AsInt64(); });
-    for (int place = 1; Json & row : table) row["place"] = place++;
-    return table;
+                         {"maxMembersCount", clan.Terms(call)["places"]},
+                         {"place", ahead + 1}});
 }
 
 void AddUpkeep(Call& call, const Clan& clan, bool isPremium, Json& document) {
@@ -69,9 +108,9 @@ Json Improvements(const Call& call, const Clan& clan, const std::string& table, 
 }  // namespace
 
 Json DescribeMember(Call& call, const ClanMember& member) {
-    const Player& player = *call.FindPlayer(member.id);
+    const PlayerSummary player = call.Summary(member.id).value_or(PlayerSummary{.id = member.id});
     Json record = PublicRecord(player);
-    record["level"] = LevelOf(player);
+    record["level"] = LevelAt(player.experience.AsDouble());
     record["rank"] = static_cast<int>(member.rank);
     record["fee"] = member.fee;
     record["battleRating"] = WeeklyScore(call, member.id);
@@ -80,8 +119,7 @@ Json DescribeMember(Call& call, const ClanMember& member) {
 }
 
 Json DescribeClan(Call& call, const Clan& clan) {
-    const auto league = Standings(call, Clan::All(call), LeagueOf(clan), 0);
-    Json document = *std::ranges::find(league, clan.id, [](const Json& row) { return row["id"].AsInt(); });
+    Json document = StandingOf(call, clan);
     for (const char* key : {"commonFee", "maintenanceEnds", "maintenancePremium", "enabledBuff"}) document[key] = clan.state[key];
     // The transfers of this week, and those of the week before.
     const std::int64_t weekStart = EndOfWeek(call.Now()) - kSecondsPerWeek;
@@ -107,24 +145,20 @@ Json DescribeClan(Call& call, const Clan& clan) {
 }
 
 Json::ItemList LeagueStandings(Call& call, int league, int weeksAgo) {
-    return Standings(call, Clan::All(call), league, weeksAgo);
+    return Standings(call, league, weeksAgo, -1);
 }
 
 Json DescribeTournament(Call& call) {
-    const std::vector<Clan> clans = Clan::All(call);
     Json tournament;
     for (const auto& [key, weeksAgo] : {std::pair{"current", 0}, std::pair{"previous", 1}}) {
         // A closed week shows the standings with which it was closed.
-        const Json settled = SettledStandings(call, EndOfWeek(call.Now()) - weeksAgo * kSecondsPerWeek)["leagues"];
+        const Json settled = SettledFirstPlaces(call, EndOfWeek(call.Now()) - weeksAgo * kSecondsPerWeek);
         for (int league = 1; league <= kLowestLeague; ++league) {
             if (const Json* frozen = weeksAgo > 0 ? FindBy(settled, "leagueId", league) : nullptr) {
-                Json::ItemList table = (*frozen)["result"].Items();
-                table.resize(std::min(table.size(), kClanPlacesShown));
-                tournament[key].Push(Json::Object({{"leagueId", league}, {"result", std::move(table)}}));
+                tournament[key].Push(*frozen);
                 continue;
             }
-            Json::ItemList table = Standings(call, clans, league, weeksAgo);
-            table.resize(std::min(table.size(), kClanPlacesShown));
+            Json::ItemList table = Standings(call, league, weeksAgo, static_cast<std::int64_t>(kClanPlacesShown));
             tournament[key].Push(Json::Object({{"leagueId", league}, {"result", std::move(table)}}));
         }
     }

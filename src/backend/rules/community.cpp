@@ -17,19 +17,22 @@ Player& OtherPlayer(Call& call) {
     return *other;
 }
 
-Json PublicRecord(const Player& player) {
-    return Json::Object({{"id", player.id},
-                         {"nickName", player.profile["NickName"]},
-                         {"experience", player.profile["Experience"]},
-                         {"countryCode", ""}});
+Json PublicRecord(const PlayerSummary& player) {
+    return Json::Object(
+        {{"id", player.id}, {"nickName", player.nickName}, {"experience", player.experience}, {"countryCode", ""}});
 }
 
-std::int64_t LastActive(const Player& player) {
-    return std::max(player.ledger["lastActive"].AsInt64(), player.profile["LastVisit"].AsInt64());
+Json PublicRecord(const Player& player) {
+    return PublicRecord(SummaryOf(player));
+}
+
+Json PublicRecordOf(Call& call, int playerId) {
+    const auto summary = call.Summary(playerId);
+    return summary ? PublicRecord(*summary) : Json();
 }
 
 bool IsModerator(const Player& player) {
-    return player.ledger["privilege"].AsInt() > 0;
+    return SummaryOf(player).isModerator;
 }
 
 std::vector<int> FriendsOf(Call& call) {

@@ -12,9 +12,10 @@ void CreateCommunityTables(Database& database);
 /// The player that the request's "playerId" names. Refuses the request when that is nobody, or the caller.
 Player& OtherPlayer(Call& call);
 /// {"id", "nickName", "experience", "countryCode"}.
+Json PublicRecord(const PlayerSummary& player);
 Json PublicRecord(const Player& player);
-/// Unix seconds.
-std::int64_t LastActive(const Player& player);
+/// Another player's public record, read without the rest of his record.
+Json PublicRecordOf(Call& call, int playerId);
 bool IsModerator(const Player& player);
 
 /// Those whom the caller has befriended; it need not be mutual.

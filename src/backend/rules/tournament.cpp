@@ -72,6 +72,10 @@ Json TellLeagues(Call& call, int weeksAgo, std::int64_t weekEnd) {
 
 void CreateTournamentTables(Database& database) {
     database.Run("CREATE TABLE IF NOT EXISTS settled_weeks (week_end INTEGER PRIMARY KEY, standings TEXT NOT NULL)");
+    // The first places of each league are kept apart from the whole board and every clan's place, for the tournament to
+    // show; a week settled by an older server has none.
+    const bool hasShown = database.FirstRow("SELECT 1 FROM pragma_table_info('settled_weeks') WHERE name = 'shown'").has_value();
+    if (!hasShown) database.Run("ALTER TABLE settled_weeks ADD COLUMN shown TEXT");
 }
 
 void SettleWeek(Call& call, int weeksAgo) {
@@ -80,7 +84,8 @@ void SettleWeek(Call& call, int weeksAgo) {
     Json standings = Json::Object({{"players", Board(call, weekEnd)}});
     PayPlayers(call, standings["players"]);
     standings["leagues"] = TellLeagues(call, weeksAgo, weekEnd);
-    call.Db().Run("INSERT INTO settled_weeks VALUES (?, ?)", {weekEnd, standings.Dump()});
+    call.Db().Run("INSERT INTO settled_weeks VALUES (?, ?, ?)",
+                  {weekEnd, standings.Dump(), FirstPlaces(standings["leagues"]).Dump()});
 }
 
 void SettleFinishedWeek(Call& call) {
@@ -90,6 +95,23 @@ void SettleFinishedWeek(Call& call) {
 Json SettledStandings(Call& call, std::int64_t weekEnd) {
     const auto row = call.Db().FirstRow("SELECT standings FROM settled_weeks WHERE week_end = ?", {weekEnd});
     return row ? Json::Parse(row->Text(0)).value_or(Json()) : Json();
+}
+
+Json SettledFirstPlaces(Call& call, std::int64_t weekEnd) {
+    const auto row = call.Db().FirstRow("SELECT shown, shown IS NULL FROM settled_weeks WHERE week_end = ?", {weekEnd});
+    if (!row) return Json();
+    if (row->Int(1)) return FirstPlaces(SettledStandings(call, weekEnd)["leagues"]);
+    return Json::Parse(row->Text(0)).value_or(Json());
+}
+
+Json FirstPlaces(const Json& leagues) {
+    Json shown = Json::Array();
+    for (const Json& league : leagues.Items()) {
+        Json::ItemList table = league["result"].Items();
+        table.resize(std::min(table.size(), kClanPlacesShown));
+        shown.Push(Json::Object({{"leagueId", league["leagueId"]}, {"result", std::move(table)}}));
+    }
+    return shown;
 }
 
 void ReceiveClanAward(Call& call, const std::string& noticeId) {

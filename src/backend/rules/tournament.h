@@ -17,6 +17,13 @@ void SettleFinishedWeek(Call& call);
 
 /// What a week's settlement kept: {"players": board, "leagues": [{"leagueId", "result"}]}; null for a week not closed.
 Json SettledStandings(Call& call, std::int64_t weekEnd);
+/// Of what a week's settlement kept, only the first places of each league: [{"leagueId", "result"}]; null for a week not
+/// closed.
+Json SettledFirstPlaces(Call& call, std::int64_t weekEnd);
+/// The clans of a league that the tournament shows, the first.
+inline constexpr std::size_t kClanPlacesShown = 20;
+/// The leagues of the standings, each cut to its first places.
+Json FirstPlaces(const Json& leagues);
 
 /// Pays the prize of a "league" notice, once, and forgets the notice.
 void ReceiveClanAward(Call& call, const std::string& noticeId);

@@ -48,10 +48,14 @@ void PayCost(Player& player, const Json& cost) {
     for (const auto& [currency, amount] : cost.Members()) Pay(player, {currency, amount.AsInt64()});
 }
 
-int LevelOf(const Player& player) {
+int LevelAt(double experience) {
     // Two levels for each doubling; the second comes at 500.
-    const double doublings = std::log2((player.profile["Experience"].AsDouble() + 500) / 1000);
+    const double doublings = std::log2((experience + 500) / 1000);
     return std::clamp(static_cast<int>((doublings + 1) * 2), 1, kHighestLevel);
+}
+
+int LevelOf(const Player& player) {
+    return LevelAt(player.profile["Experience"].AsDouble());
 }
 
 bool IsVip(const Player& player, std::int64_t now) {

@@ -29,6 +29,7 @@ void Pay(Player& player, const Money& money);
 void PayCost(Player& player, const Json& cost);
 
 /// The rank that the player's total experience has earned.
+int LevelAt(double experience);
 int LevelOf(const Player& player);
 /// Whether the player's premium runs at `now`, in Unix seconds.
 bool IsVip(const Player& player, std::int64_t now);

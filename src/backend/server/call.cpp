@@ -1,8 +1,9 @@
 #include "backend/server/call.h"
 
+#include <algorithm>
+
 #include "backend/server/machine_guest.h"
 #include "backend/server/money_tally.h"
-#include "backend/server/player_records.h"
 #include "engine/core/crypto.h"
 
 namespace Backend {
@@ -87,9 +88,22 @@ Player* Call::FindPlayer(int id) {
         const std::string ledger = row->Text(1);
         std::optional<Player> player = ReadPlayerRecord(id, profile, ledger);
         if (!player) player = RecoverPlayerRecord(Db(), id, profile, ledger, RemadePlayer(id), m_now);
-        m_players[id] = {*player, *player};
+        Player stored = *player;
+        m_players[id] = {std::move(*player), std::move(stored)};
     }
     return &m_players[id].current;
+}
+
+std::optional<PlayerSummary> Call::Summary(int id) {
+    if (const auto loaded = m_players.find(id); loaded != m_players.end()) {
+        PlayerSummary summary = SummaryOf(loaded->second.current);
+        if (const auto stored = ReadPlayerSummary(Db(), id))
+            summary.lastActive = std::max(summary.lastActive, stored->lastActive);
+        return summary;
+    }
+    if (auto summary = ReadPlayerSummary(Db(), id)) return summary;
+    const Player* player = FindPlayer(id);
+    return player ? std::optional(SummaryOf(*player)) : std::nullopt;
 }
 
 bool Call::FirstTime(std::string_view deed) {
@@ -105,15 +119,18 @@ void Call::Conclude() {
         Me().ledger.Erase("noticesUntold");
         Report("Notifications");
     }
+    bool isMyProfileChanged = false;
     for (auto& [id, player] : m_players) {
         // Looking up an absent member through a mutable document leaves a null behind.
         player.current.profile.Members().EraseIf([](const auto& member) { return member.second.IsNull(); });
-        if (player.current.profile == player.stored.profile && player.current.ledger == player.stored.ledger) continue;
+        const bool isProfileChanged = player.current.profile != player.stored.profile;
+        isMyProfileChanged = isMyProfileChanged || (m_me && id == m_me->id && isProfileChanged);
+        if (!isProfileChanged && player.current.ledger == player.stored.ledger) continue;
         Require(ReadsBack(player.current));
         TallyReceived(Db(), player.stored, player.current);
         StorePlayerRecord(Db(), player.current);
     }
-    if (hasChanges) AddProfileChanges(m_players.at(m_me->id));
+    if (hasChanges && (isMyProfileChanged || !m_reported.empty())) AddProfileChanges(m_players.at(m_me->id));
     answer["status"] = 1;
 }
 

@@ -8,6 +8,7 @@
 
 #include "backend/server/form.h"
 #include "backend/server/player.h"
+#include "backend/server/player_records.h"
 #include "backend/server/refusal.h"
 #include "backend/server/world.h"
 
@@ -45,6 +46,9 @@ public:
 
     /// Any player, to read or to change; null when there is none.
     Player* FindPlayer(int id);
+    /// What others see of a player, as this request has changed it so far, read without the rest of his record unless he
+    /// has no summary yet. None when there is no such player.
+    std::optional<PlayerSummary> Summary(int id);
 
     /// True only the first time that this player is said to do `deed`, so that a repeated request pays nothing twice.
     bool FirstTime(std::string_view deed);

@@ -1,5 +1,7 @@
 #include "backend/server/player_records.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace Backend {
@@ -19,15 +21,83 @@ void PruneAside(Database& database, int id, std::int64_t now) {
                  {id, kAsideKeptPerPlayer});
 }
 
+SqlValue CellOf(const Json& value) {
+    if (value.IsInt()) return value.AsInt64();
+    if (value.IsNumber()) return value.AsDouble();
+    if (value.IsString()) return value.AsString();
+    return {};
+}
+
+Json JsonOf(const SqlValue& cell) {
+    if (const auto* whole = std::get_if<std::int64_t>(&cell)) return *whole;
+    if (const auto* real = std::get_if<double>(&cell)) return *real;
+    if (const auto* text = std::get_if<std::string>(&cell)) return *text;
+    return {};
+}
+
+void StoreSummary(Database& database, const Player& player) {
+    const PlayerSummary summary = SummaryOf(player);
+    // A poll notes the time in the summary alone, so the later of the two stays.
+    database.Run(
+        R"(
+        INSERT INTO player_summaries VALUES (?, ?, ?, ?, ?) ON CONFLICT (player_id) DO UPDATE SET nick_name = excluded.nick_name,
+            experience = excluded.experience, last_active = MAX(last_active, excluded.last_active),
+            moderator = excluded.moderator)",
+        {player.id, CellOf(summary.nickName), CellOf(summary.experience), summary.lastActive, std::int64_t{summary.isModerator}});
+}
+
 }  // namespace
 
 void CreatePlayerRecordTables(Database& database) {
+    const bool isNew = !database.FirstRow("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'player_summaries'");
     database.RunScript(R"(
         CREATE TABLE IF NOT EXISTS player_copies (
             player_id INTEGER PRIMARY KEY REFERENCES players, profile TEXT NOT NULL, ledger TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS damaged_players (
             id INTEGER PRIMARY KEY AUTOINCREMENT, player_id INTEGER NOT NULL, found_at INTEGER NOT NULL, profile, ledger);
+        CREATE TABLE IF NOT EXISTS player_summaries (
+            player_id INTEGER PRIMARY KEY REFERENCES players, nick_name, experience, last_active INTEGER NOT NULL,
+            moderator INTEGER NOT NULL);
     )");
+    // The records of an older server are summed up once, as `SummaryOf` sums them up. One that is damaged is summed up
+    // again when it is mended.
+    if (isNew) {
+        database.Run(R"(
+            INSERT INTO player_summaries SELECT id, json_extract(profile, '$.NickName'), json_extract(profile, '$.Experience'),
+                MAX(COALESCE(json_extract(ledger, '$.lastActive'), 0), COALESCE(json_extract(profile, '$.LastVisit'), 0)),
+                COALESCE(json_extract(ledger, '$.privilege'), 0) > 0
+            FROM players WHERE json_valid(profile) AND json_valid(ledger))");
+    }
+}
+
+std::int64_t LastActive(const Player& player) {
+    return std::max(player.ledger["lastActive"].AsInt64(), player.profile["LastVisit"].AsInt64());
+}
+
+PlayerSummary SummaryOf(const Player& player) {
+    return {.id = player.id,
+            .nickName = player.profile["NickName"],
+            .experience = player.profile["Experience"],
+            .lastActive = LastActive(player),
+            .isModerator = player.ledger["privilege"].AsInt() > 0};
+}
+
+bool NoteActive(Database& database, int id, std::int64_t now) {
+    return database.Run("UPDATE player_summaries SET last_active = MAX(last_active, ?) WHERE player_id = ?", {now, id}) > 0;
+}
+
+PlayerSummary SummaryOfRow(int id, const SqlRow& row, std::size_t first) {
+    return {.id = id,
+            .nickName = JsonOf(row.cells.at(first)),
+            .experience = JsonOf(row.cells.at(first + 1)),
+            .lastActive = row.Int(first + 2),
+            .isModerator = row.Int(first + 3) != 0};
+}
+
+std::optional<PlayerSummary> ReadPlayerSummary(Database& database, int id) {
+    const auto row =
+        database.FirstRow("SELECT nick_name, experience, last_active, moderator FROM player_summaries WHERE player_id = ?", {id});
+    return row ? std::optional(SummaryOfRow(id, *row, 0)) : std::nullopt;
 }
 
 bool ReadsBack(const Player& player) {
@@ -49,6 +119,7 @@ void StorePlayerRecord(Database& database, const Player& player) {
     const std::string ledger = player.ledger.Dump();
     database.Run("UPDATE players SET profile = ?, ledger = ? WHERE id = ?", {profile, ledger, player.id});
     database.Run("REPLACE INTO player_copies VALUES (?, ?, ?)", {player.id, profile, ledger});
+    StoreSummary(database, player);
 }
 
 Player RecoverPlayerRecord(Database& database, int id, const std::string& profile, const std::string& ledger, Player newPlayer,

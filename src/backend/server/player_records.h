@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,27 @@ namespace Backend {
 // A record that would not read back is never stored.
 
 void CreatePlayerRecordTables(Database& database);
+
+/// What the requests of other players read of a player: a friends' list, a clan's members, the board, the chat. It is kept
+/// beside his record and written with it, so that they need not read the rest, however much he keeps.
+struct PlayerSummary {
+    int id = 0;
+    Json nickName;
+    Json experience;
+    std::int64_t lastActive = 0;  ///< Unix seconds.
+    bool isModerator = false;
+};
+
+/// When the player last played, in Unix seconds, as far as his record tells.
+std::int64_t LastActive(const Player& player);
+PlayerSummary SummaryOf(const Player& player);
+/// Notes in the summary alone that the player played at `now`, in Unix seconds, so that a poll need not store his whole
+/// record. False when he has no summary yet.
+bool NoteActive(Database& database, int id, std::int64_t now);
+/// A summary read by a query of one's own: the cells from `first` on are those of `player_summaries` from `nick_name` on.
+PlayerSummary SummaryOfRow(int id, const SqlRow& row, std::size_t first);
+/// The summary that was stored with the player's record; none for an id that has none.
+std::optional<PlayerSummary> ReadPlayerSummary(Database& database, int id);
 
 /// How a player whose record could not be read came back; kept in his ledger until he is told of it.
 inline constexpr char kRecoveryNote[] = "recovery";
@@ -28,7 +50,7 @@ inline constexpr char kRecoveryAnswer[] = "profileRecovery";
 bool ReadsBack(const Player& player);
 /// The player of a stored record; none when its profile or its ledger is no JSON object, or would not read back.
 std::optional<Player> ReadPlayerRecord(int id, const std::string& profile, const std::string& ledger);
-/// Writes the player's record and its copy.
+/// Writes the player's record, its copy and its summary.
 void StorePlayerRecord(Database& database, const Player& player);
 /// Keeps the unreadable record aside, and stores and gives the player's last good copy, or else `newPlayer`, with a
 /// recovery note in his ledger. Of the records kept aside, only each player's last few are kept, and none for longer than

@@ -61,6 +61,20 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
+/// The printable marks, in the order in which the invariant collation puts them: all of them before the digits.
+constexpr std::u32string_view kMarksInOrder = U"_-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$";
+
+/// Where a character stands before its case is looked at: white space and controls, then marks, then digits, then letters
+/// (by their lower case) and the rest by number.
+std::uint32_t CollationWeight(char32_t c) {
+    constexpr std::uint32_t kMarks = 0x100, kDigits = 0x200, kOthers = 0x1000;
+    if (c <= U' ') return c;
+    if (const std::size_t mark = kMarksInOrder.find(c); mark != kMarksInOrder.npos)
+        return kMarks + static_cast<std::uint32_t>(mark);
+    if (c >= U'0' && c <= U'9') return kDigits + (c - U'0');
+    return kOthers + Lower(c);
+}
+
 }  // namespace
 
 char32_t NextCharacter(std::string_view text, std::size_t& offset) {
@@ -119,6 +133,21 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
     return Contains(ToLower(text), ToLower(part));
+}
+
+int CompareInvariant(std::string_view a, std::string_view b) {
+    const std::u32string first = ToUtf32(a), second = ToUtf32(b);
+    const std::size_t common = std::min(first.size(), second.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const std::uint32_t one = CollationWeight(first[i]), other = CollationWeight(second[i]);
+        if (one != other) return one < other ? -1 : 1;
+    }
+    if (first.size() != second.size()) return first.size() < second.size() ? -1 : 1;
+    for (std::size_t i = 0; i < common; ++i) {
+        const bool isUpper = Lower(first[i]) != first[i], otherIsUpper = Lower(second[i]) != second[i];
+        if (isUpper != otherIsUpper) return isUpper ? 1 : -1;
+    }
+    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
 
 std::string Trim(std::string_view text, std::string_view characters) {

@@ -28,6 +28,10 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
+/// Orders texts as the invariant culture does, whatever the locale: first by their characters with case set aside (marks such as
+/// "_" before digits, digits before letters), and only between texts that differ in nothing else, lower case before upper case.
+/// Negative when `a` comes first, 0 for equal texts.
+int CompareInvariant(std::string_view a, std::string_view b);
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;
 }

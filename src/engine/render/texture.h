@@ -38,6 +38,7 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     int MipCount() const;
+    const Sampling& GetSampling() const { return m_sampling; }
 
     /// Not for a texture that has let go of its pixels.
     const Bitmap& Pixels() const { return m_layers.at(0); }

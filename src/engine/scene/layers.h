@@ -22,7 +22,8 @@ struct LayerMask {
     static constexpr LayerMask OfLayer(int layer) { return {1u << layer}; }
     static LayerMask Of(std::initializer_list<std::string_view> names);
 
-    constexpr bool Contains(int layer) const { return (bits >> layer) & 1u; }
+    /// The layer is taken modulo 32, so that layer 33 is layer 1.
+    constexpr bool Contains(int layer) const { return (bits >> (layer & (kLayerCount - 1))) & 1u; }
     constexpr LayerMask operator|(LayerMask other) const { return {bits | other.bits}; }
     constexpr LayerMask operator&(LayerMask other) const { return {bits & other.bits}; }
     constexpr LayerMask operator~() const { return {~bits}; }

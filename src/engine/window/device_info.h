@@ -17,7 +17,7 @@ struct DeviceInfo {
     std::string graphicsApi = "OpenGL ES 3.0";
     int shaderLevel = 35;
     std::string locale;             ///< Such as "en_GB".
-    std::string machineIdentifier;  ///< As the system keeps it, or empty. Only a digest of it should leave the machine.
+    std::string machineIdentifier;  ///< As the system keeps it, or empty.
     bool isMobile = false;
 
     /// A test may change it, to play another kind of device.

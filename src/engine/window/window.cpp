@@ -130,6 +130,12 @@ std::vector<glm::ivec2> Window::Resolutions() const {
     return sizes;
 }
 
+void Window::SetAutoLandscapeRotation(bool isAllowed) {
+    m_allowsAutoLandscapeRotation = isAllowed;
+    const char* held = Orientation() == ScreenOrientation::LandscapeLeft ? "LandscapeLeft" : "LandscapeRight";
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, isAllowed ? "LandscapeLeft LandscapeRight" : held);
+}
+
 ScreenOrientation Window::Orientation() const {
     switch (IsOnScreen() ? SDL_GetDisplayOrientation(0) : SDL_ORIENTATION_UNKNOWN) {
     case SDL_ORIENTATION_LANDSCAPE: return ScreenOrientation::LandscapeRight;

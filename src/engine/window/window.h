@@ -48,6 +48,9 @@ public:
     Vec2 Size() const { return Vec2(Width(), Height()); }
     void SetSize(int width, int height);
     ScreenOrientation Orientation() const;
+    /// Lets the display turn the window between the two landscape orientations by itself, or holds it in the one it is in.
+    void SetAutoLandscapeRotation(bool isAllowed);
+    bool AllowsAutoLandscapeRotation() const { return m_allowsAutoLandscapeRotation; }
     /// Dots per inch of the display that the window is on, diagonally; 0 when the display does not tell, or there is none.
     float ScreenDpi() const;
     /// How much of the display's left side cannot be used.
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<Native> m_native;
     bool m_wantsToClose = false;
     bool m_isCursorLocked = false;
+    bool m_allowsAutoLandscapeRotation = true;
     int m_frameSync = 1;
     std::string m_clipboard;  ///< Of a headless window.
     std::string m_lastOpenedUrl;

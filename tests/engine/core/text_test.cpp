@@ -19,6 +19,18 @@ TEST(Text, CountsAndCutsCharacters) {
               U"\uFFFDa\uFFFD");
 }
 
+TEST(Text, OrdersAsTheInvariantCultureDoes) {
+    // Each text comes before the next: case counts only between texts alike in all else, and marks come before digits, digits
+    // before letters, which byte order would not give ("B" < "_" < "a").
+    const std::vector<std::string_view> ordered = {"",   "_x",  "1",   "a",     "A",      "a_b",   "a1",   "aB",
+                                                   "Ab", "ab_", "abc", "alpha", "app_id", "appid", "Zeta", "zeta2"};
+    for (std::size_t i = 0; i + 1 < ordered.size(); ++i) {
+        EXPECT_LT(CompareInvariant(ordered[i], ordered[i + 1]), 0) << ordered[i] << " " << ordered[i + 1];
+        EXPECT_GT(CompareInvariant(ordered[i + 1], ordered[i]), 0) << ordered[i + 1] << " " << ordered[i];
+    }
+    EXPECT_EQ(CompareInvariant("vid", "vid"), 0);
+}
+
 TEST(Text, ParsesOnlyWholeNumbers) {
     EXPECT_EQ(ParseInt(" +12 "), 12);
     EXPECT_EQ(ParseFloat("-1.5e2"), -150);

@@ -5,8 +5,10 @@
 #include "game/contracts/battle/i_battle_statistics.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/battle/statistic_deeds.h"
+#include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/messages/prepare_to_end_battle_message.h"
 #include "game/contracts/profile/i_profile.h"
+#include "game/contracts/profile/i_unit.h"
 #include "support/game_fixture.h"
 
 namespace Orv {
@@ -37,6 +39,43 @@ TEST_F(StatisticsTest, ValuesAreShownGroupedCutOrInPercent) {
         {StatisticParameter::Damage, BigNumber, 123456789.f, "123 M"},
     };
     for (const auto& [parameter, type, value, text] : cases) EXPECT_EQ(StatisticItem(parameter, value, type).ValueStr(), text);
+}
+
+TEST_F(StatisticsTest, EachKindOfItemTellsItselfAndWhatItCarriesInItsOwnForm) {
+    using enum StatisticParameter;
+    Play("skip to hangar");
+    IMainData& catalogue = Get<IMainData>();
+    ASSERT_FALSE(catalogue.Units().empty());
+    const IUnitHangar& victim = *catalogue.Units().front();
+    // Each text follows the item's time in brackets.
+    const std::tuple<StatisticItem, std::string, std::string> cases[] = {
+        {{Kills, Pack(KillDeed{.unitId = 40, .playerId = 5, .victimUnitId = 12, .victimPlayerId = -77})},
+         "Kills: 1; From: 40 To -77",
+         "NULL; Damage: 0"},
+        {{Damage, Pack(DamageDeed{.unitId = 40, .victimUnitId = victim.ID(), .damage = 22, .ammunitionId = 1})},
+         fmt::format("Damage: 22; From: 40 To {}", victim.ID()),
+         victim.Name() + "; Shell: 1"},
+        {{Crits, Pack(StatisticDeed{.parameter = Crits, .unitId = 40, .figure = -3, .value = 1})},
+         "Crits: 1; From: 40 To -3",
+         "NULL"},
+        {{Shots, Pack(ShotDeed{.unitId = 40, .ammunitionId = 3, .damage = 30, .weaponId = 7})},
+         "Shots: 0; Shell: 3; Damage: 30",
+         "Shell: 3; Damage:30"},
+        {{Deaths, Pack(DeathDeed{.unitId = 40, .weaponId = 7})}, "Deaths: 1; weaponId: 7", "WeaponId: 7"},
+        {{Capture, Pack(StatisticDeed{.parameter = Capture, .unitId = 40, .figure = 5, .value = 0.5f})},
+         "Capture: 0.5; From: 40",
+         "BuffId:5"},
+        {{Experience, Pack(StatisticDeed{.parameter = Experience, .unitId = 40, .figure = 120})}, "Experience: 120", ""},
+        {{Battles, Pack(StatisticDeed{.parameter = Battles, .value = 1})}, "Battles: 1;  For all!", "NULL"},
+        {{Hits, Pack(StatisticDeed{.parameter = Hits, .unitId = 40, .value = 2})}, "Hits: 2; From: 40", "NULL"},
+        {{Accuracy, 0.5f, StatisticItemType::Simple}, "Accuracy: 0.5;", "NULL"},
+        {{Damage, 1234567, StatisticItemType::BigNumber}, "Damage: 1234567;", "NULL"},
+        {{Kills, 3, StatisticItemType::None, 40}, "Kills: 3; From: 40", "NULL"},
+    };
+    for (const auto& [item, text, more] : cases) {
+        EXPECT_EQ(item.ToString(), fmt::format("[{}] {}", item.Time(), text));
+        EXPECT_EQ(item.AdditionalInfo(catalogue), more) << text;
+    }
 }
 
 TEST_F(StatisticsTest, DeedsBecomeTheServersRecords) {

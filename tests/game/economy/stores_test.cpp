@@ -167,22 +167,29 @@ TEST_F(Stores, TradeConsumablesAndBuyASlot) {
     EXPECT_EQ(Gold(), 10);
 }
 
-TEST_F(Stores, ASupplyOfferedForASlotOfAnotherKindGoesToASlotOfItsOwn) {
-    // The perk 170 from the info window while a provision slot is chosen, and the same from a list.
+TEST_F(Stores, ASingleActionAsksForTheSlotItNamesAndAListForASlotOfTheItemsKind) {
+    // The perk 170 offered while a provision slot is chosen: the server refuses the slot, and nothing is paid or fitted.
     constexpr int kPerk = 170;
     constexpr int kProvisionSlot = 11;
     const auto silver = Silver();
-    const Parameters provision =
-        BuyConsumableMessage{.unitId = 1, .consumableId = kPerk, .slotId = kProvisionSlot, .count = 0, .kind = EntityType::Perk}
-            .ToParameters();
-    Send(Message::BuyConsumable, provision);
+    Send(Message::BuyConsumable,
+         BuyConsumableMessage{.unitId = 1, .consumableId = kPerk, .slotId = kProvisionSlot, .count = 0, .kind = EntityType::Perk}
+             .ToParameters());
+    EXPECT_TRUE(log.TakeErrors("CANT_INSTALL_CONSUMABLE"));
+    EXPECT_TRUE(log.TakeErrors("The server refused BuyConsumable"));
+    EXPECT_EQ(Soldier(1).InstalledConsumables().GetByID(kPerk), nullptr);
+    EXPECT_EQ(Silver(), silver);
+
+    Send(Message::StoreAction,
+         Pack(StoreActionMessage{
+             .action = StoreActionType::Buy,
+             .itemType = StoreItemType::Consumable,
+             .id = 1,
+             .lines = std::vector{ConsumableLine{.consumableId = kPerk, .slotId = kProvisionSlot, .count = 1}.ToParameters()}}));
     const auto perk = Soldier(1).InstalledConsumables().GetByID(kPerk);
     ASSERT_NE(perk, nullptr);
     EXPECT_EQ(perk->SlotID(), Catalogue().GetSlotByType(EntityType::Perk, 0));
     EXPECT_EQ(Silver(), silver - 1200);
-
-    Send(Message::BuyConsumable, provision);
-    EXPECT_EQ(Soldier(1).InstalledConsumables().GetByID(kPerk), nullptr) << "a second press sells it back";
 }
 
 TEST_F(Stores, AUnitOnSaleIsListedUntilItsOfferClosesOnce) {

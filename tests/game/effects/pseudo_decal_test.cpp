@@ -55,6 +55,7 @@ TEST_F(GroundMarks, AMarkKeepsTheTrianglesThatReachIntoItsBoxInTheirOrderWithOnl
     std::vector<Orv::MeshReceiver> receivers{{mesh, ground.GetComponent<MeshRenderer>(), true}};
     const auto mark = CombineReceivers(receivers, box);
     ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->AssetName(), "PseudoDecalMesh (Procedural)");
     EXPECT_EQ(mark->Data().indices, (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(mark->Data().positions, (std::vector<Vec3>{{6, 0, 6}, {90, 0, 6}, {90, 0, 90}, {9, 0, 9}, {11, 0, 9}, {10, 0, 11}}))
         << "only the vertices of the kept triangles, in the world";

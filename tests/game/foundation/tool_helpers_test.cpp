@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "engine/window/window.h"
 #include "game/contracts/profile/money.h"
 #include "game/foundation/components/neuron_net.h"
 #include "game/foundation/helpers/collection_helpers.h"
 #include "game/foundation/helpers/json_controller.h"
+#include "game/foundation/helpers/layer_helpers.h"
 #include "game/foundation/helpers/math_helpers.h"
+#include "game/foundation/helpers/render_helpers.h"
+#include "game/foundation/helpers/scene_helpers.h"
 #include "game/foundation/helpers/text_helpers.h"
 #include "game/foundation/helpers/time_helpers.h"
 #include "game/foundation/json/json_prefs.h"
@@ -100,6 +106,55 @@ TEST(ToolHelpers, DrawElementsOfTheAskedType) {
     const std::vector<int> empty;
     EXPECT_TRUE(HelpTools::IsEmptyCollection(&empty));
     EXPECT_TRUE(HelpTools::IsEmptyCollection<std::vector<int>>(nullptr));
+}
+
+using ToolScene = Testing::WorldTest;
+
+/// A component for the tests to add.
+class Marker final : public Component {};
+
+TEST_F(ToolScene, AddAComponentOnlyWhereThereIsNone) {
+    using Adder = Marker& (*)(SceneObject&);
+    for (const Adder add : {Adder(&ExtensionMethods::GetOrAdd<Marker>), Adder(&HelpTools::AddComponentIfNotPresent<Marker>)}) {
+        SceneObject& object = world.CreateObject("Holder");
+        Marker& added = add(object);
+        EXPECT_EQ(&add(object), &added);
+        EXPECT_EQ(object.GetComponents<Marker>().size(), 1u);
+    }
+}
+
+TEST_F(ToolScene, TellTheStandInForAPictureThatFailedToLoad) {
+    const auto texture = [](int side, Sampling sampling, std::string name = {}) {
+        auto made = std::make_shared<Texture>(Bitmap(side, side), sampling);
+        made->SetAssetName(std::move(name));
+        return made;
+    };
+    constexpr Sampling kStandIn{.smooth = true, .repeats = true, .mipmaps = false};
+    const std::pair<std::shared_ptr<Texture>, bool> cases[] = {
+        {texture(8, kStandIn), true},
+        {texture(8, kStandIn, "Flag"), false},
+        {texture(16, kStandIn), false},
+        {texture(8, {.smooth = false, .repeats = true}), false},
+        {texture(8, {.smooth = true, .repeats = false}), false},
+        {texture(8, {.smooth = true, .repeats = true, .mipmaps = true}), false},
+        {nullptr, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(MiscTools::isErrorImage(cases[i].first.get()), cases[i].second) << i;
+}
+
+TEST_F(ToolScene, AllowOrHoldTheTurnsOfTheScreen) {
+    MiscTools::SetScreenAutoOrientation(world.Get<Window>(), false);
+    EXPECT_FALSE(world.Get<Window>().AllowsAutoLandscapeRotation());
+    MiscTools::SetScreenAutoOrientation(world.Get<Window>(), true);
+    EXPECT_TRUE(world.Get<Window>().AllowsAutoLandscapeRotation());
+}
+
+TEST_F(ToolScene, LogTheLayersOfAMask) {
+    std::vector<std::string> lines;
+    Log::SetHandler([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    MiscTools::ShowMaskLayers("Shots", LayerMask{(1u << 0) | (1u << 2)});
+    EXPECT_EQ(lines, (std::vector<std::string>{"Layers for mask 'Shots (5)':", LayerName(0) + " (0)", LayerName(2) + " (2)"}));
 }
 
 TEST(NeuronNet, MeasuresItsErrorOverEveryPass) {

@@ -97,6 +97,24 @@ TEST(SmoothedAverage, DistrustsOutliersAndSurvivesZeroes) {
     EXPECT_FLOAT_EQ(average.Average(), 1);
 }
 
+TEST(Geometry, CopiesOfASegmentShareItsLineAndCopiesOfASectionDoNot) {
+    const Segment original({0, 0}, {1, 0}, false);
+    Segment copy = original;
+    copy.SetPoint2({0, 1});
+    copy.ToRebuildLine();
+    EXPECT_FALSE(original.PointLiesOnSegment({0.5f, 0})) << "its line now runs through the copy's ends";
+    Segment assigned;
+    assigned = original;
+    assigned.Set({0, 0}, {1, 0});
+    EXPECT_TRUE(original.PointLiesOnSegment({0.5f, 0})) << "and back through one assigned from it";
+
+    const Section2D section({0, 0}, {1, 0}, false);
+    Section2D sectionCopy = section;
+    sectionCopy.SetPoint2({0, 1});
+    sectionCopy.ToRebuildLine();
+    EXPECT_TRUE(section.PointLiesOnSection({0.5f, 0}));
+}
+
 TEST(Geometry, LinesAndSegments) {
     const Line2D floor({0, 0}, {10, 0});
     EXPECT_TRUE(floor.PointLiesOnTheLine({5, 0.02f}));

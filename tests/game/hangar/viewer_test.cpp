@@ -66,15 +66,22 @@ TEST_F(Viewer, AnEmptySlotShowsAnUnarmedHologram) {
     EXPECT_EQ(Below("WeaponRoot").FindDescendant("ShotPoint"), nullptr);
 }
 
-TEST_F(Viewer, AnItemWithoutAModelShowsTheSoldierInPlaceOfTheItemBefore) {
-    constexpr int kFragGrenade = 160, kSteadyHands = 170;
-    Select(EntityType::Offense, kFragGrenade);
+TEST_F(Viewer, EveryItemOfTheLoadoutIsShownByItsOwnModel) {
+    const std::pair<EntityType, int> items[] = {
+        {EntityType::Support, 51},  {EntityType::Support, 52},  {EntityType::Support, 53}, {EntityType::Support, 212},
+        {EntityType::Tactics, 150}, {EntityType::Offense, 160}, {EntityType::Perk, 170}};
+    for (auto [type, id] : items) {
+        Select(type, id);
+        RunSeconds(1);
+        EXPECT_EQ(Models().CurrentType(), ModelType::Equipment) << id;
+        EXPECT_EQ(Models().GetSelectedUnitID(ModelType::Equipment), id);
+    }
+}
+
+TEST_F(Viewer, AnItemWithoutAModelIsAnError) {
+    Select(EntityType::Perk, 999);
     RunSeconds(1);
-    EXPECT_EQ(Models().CurrentType(), ModelType::Equipment);
-    Select(EntityType::Perk, kSteadyHands);
-    RunSeconds(1);
-    EXPECT_EQ(Models().CurrentType(), ModelType::Unit);
-    EXPECT_EQ(Shown().first, kWarden);
+    EXPECT_TRUE(log.TakeErrors("Can't find 999 in ConsumableConfigs"));
 }
 
 TEST_F(Viewer, ADragSpinsTheSoldierUprightAndHeIdlesOnThatWay) {

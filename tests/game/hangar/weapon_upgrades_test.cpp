@@ -73,6 +73,10 @@ TEST_F(AttachmentWindow, EightNodesShowWhatIsFittedWithLinesThatFollowTheTurn) {
 
 TEST_F(AttachmentWindow, EachLineLeavesItsLabelWithoutCrossingIt) {
     Open();
+    // The upper row's lines start at one place below their nodes, whatever the turn of the weapon.
+    for (const auto& node : Window().Items()) {
+        if (node->View().index < 4) EXPECT_EQ(node->GetWidget("TenticleStart")->Position(), Vec2(0, -85)) << node->View().index;
+    }
     constexpr int kSteps = 50;
     for (const auto& node : Window().Items()) {
         const Rect label = node->GetWidget("BgrUp")->Rect().ScreenRect();

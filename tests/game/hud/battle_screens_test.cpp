@@ -14,6 +14,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/hud/chat/item_battle_chat_message.h"
+#include "game/hud/selection/wnd_unit_selection.h"
 #include "game/hud/teams/item_battle_player.h"
 #include "game/hud/teams/item_battle_team.h"
 #include "game/hud/teams/wnd_battle_teams.h"
@@ -52,6 +53,12 @@ TEST(BattleTexts, ClockAndNames) {
     for (auto [seconds, text] : clocks) EXPECT_EQ(WndBattleTeams::CalcTimeRemaining(seconds), text);
     const std::pair<const char*, const char*> names[] = {{"a#b#7", "a#b"}, {"Rook", "Rook"}, {"#7", "#7"}};
     for (auto [name, shown] : names) EXPECT_EQ(ItemBattleChatMessage::WithoutPlayerId(name), shown);
+}
+
+TEST(BattleTexts, TheCountdownsTitleComesBackAtNineSecondsLeft) {
+    const std::pair<float, bool> cases[] = {{9, true},         {9.000008f, true}, {8.999992f, true}, {9.00001f, false},
+                                            {8.99999f, false}, {10, false},       {0, false}};
+    for (auto [remaining, isBack] : cases) EXPECT_EQ(WndUnitSelection::BringsTitleBack(remaining), isBack) << remaining;
 }
 
 TEST_F(BattleScreens, AClickJustAfterTheAutomaticChoiceTakesNoSecondLife) {

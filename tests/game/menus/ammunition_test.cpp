@@ -1,5 +1,6 @@
 #include "game/contracts/game_data/i_co_unit.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/ui_parameter.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/menus/equipment/ammo_packs.h"
@@ -72,6 +73,21 @@ TEST_F(Ammunition, AnotherWeaponWithFewerKindsKeepsNoLineOfTheOld) {
     ASSERT_EQ(Window().Lines().size(), 1);
     EXPECT_EQ(Window().Lines()[0]->Ammo()->ID(), 1);
     Play("expect no text \"Incendiary\"\nexpect no text \"Piercing\"");
+}
+
+TEST_F(Ammunition, AKindAboveThePlayersLevelOffersAPurchaseThatTheServerRefuses) {
+    constexpr int kIncendiary = 2;
+    Open();
+    ASSERT_EQ(Window().Lines()[1]->Ammo()->ID(), kIncendiary);
+    const ICoUnit& main = *Get<IUI>().GetCurrentMainCoUnit();
+    const float carried = main.GetConsumableCount(kIncendiary).Current();
+    const auto silver = Get<IProfile>().Balance().Silver();
+    Play("click Lines/AmmoLine#2/Plus\nwait 0.5\nexpect text \"Buy\"\nserver slow 1\nclick Lines/AmmoLine#2/Trade\nserver up");
+    RunSeconds(2);
+    EXPECT_TRUE(log.TakeErrors("CANT_INSTALL_CONSUMABLE"));
+    EXPECT_TRUE(log.TakeErrors("The server refused BuyConsumable"));
+    EXPECT_EQ(main.GetConsumableCount(kIncendiary).Current(), carried);
+    EXPECT_EQ(Get<IProfile>().Balance().Silver(), silver);
 }
 
 TEST_F(Ammunition, TheRefillToggleShowsAndChangesItsOwnWeapon) {

@@ -22,12 +22,12 @@ protected:
         HangarTest::SetUp();
         Play(R"(seed rivals
 seed wallet 60000 600
-click Hangar/Menu/Clan
+open clans
 wait window MessageBox
 click "Create"
 wait no window MessageBox
 on the page send /public/clan/found name "Owls"
-click Hangar/Menu/Clan
+open clans
 wait window Clans
 click TutorialClans/Catcher
 click TutorialClans/Catcher
@@ -137,7 +137,7 @@ TEST_F(ClanPanels, OpeningTheWindowChangesToTheTournamentOnce) {
     Play("click Clans/Top/BackButton\nwait no window Clans\nwait window Hangar");
     Testing::BusRecorder heard;
     Get<IUI>().AddSubscriber(heard);
-    Play("click Hangar/Menu/Clan\nwait window Clans\nwait 1.5");
+    Play("open clans\nwait window Clans\nwait 1.5");
     Get<IUI>().RemoveSubscriber(heard);
     int changes = 0;
     for (const auto& action : heard.Of(Message::ClanAction)) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/canvas/controls/scroll_view.h"
 #include "engine/scene/world.h"
 #include "game/battle/statistics/standings_request.h"
 #include "game/contracts/battle/i_statistics.h"
@@ -28,6 +29,7 @@
 #include "game/social/records/chat_records.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/core/kel_manager.h"
+#include "game/ui_layer/screens/bk_controller.h"
 #include "game/ui_layer/widgets/state_visualizer.h"
 #include "support/game_fixture.h"
 #include "support/screens_fixture.h"
@@ -56,6 +58,17 @@ TEST(RatingRules, OnlyAClimbWorthShowingIsAnimated) {
     };
     for (const Case& test : cases)
         EXPECT_EQ(WndRating::AnimatesClimb(test.area, test.places), test.animated) << EnumName(test.area);
+}
+
+TEST(RatingRules, TheRankStripScrollsToAFocusedRankByWhereItStands) {
+    // The rank's anchored y, the grid's height, and the strip's position: top and bottom past their ends, else linear between.
+    const std::tuple<float, float, float> cases[] = {{-1396, 1928, 1 - 916.0f / 968},
+                                                     {-479, 1928, 1},
+                                                     {-480, 1928, 1},
+                                                     {-1929, 1928, 0},
+                                                     {-1448, 1928, 0},
+                                                     {-964, 1928, 0.5f}};
+    for (auto [y, height, position] : cases) EXPECT_NEAR(WndStat::FocusScrollPosition(y, height), position, 1e-5f) << y;
 }
 
 TEST(RatingRules, TheListScrollsToKeepALineInView) {
@@ -208,6 +221,29 @@ TEST_F(SocialWindows, AStatisticLineIsNoButton) {
     Play("click Hangar/PlayerCard\nwait window Stat\nwait 1\nclick Stat0\nwait 0.3");
     EXPECT_EQ(Heard(KelEvent::PlatformShowMyLeaderboard), 0u);
     EXPECT_EQ(Heard(KelEvent::PlayerRequest), 0u);
+}
+
+TEST_F(SocialWindows, AGamepadFocusScrollsTheRankStripToWhereThatRankStands) {
+    Play("click Hangar/PlayerCard\nwait window Stat\nwait 1");
+    SceneObject* window = nullptr;
+    for (SceneObject* object : Game().GetWorld().PersistentScene().Top().Subtree())
+        if (object->GetComponent<WndStat>()) window = object;
+    ASSERT_TRUE(window);
+    std::vector<BKController*> ranks;
+    for (SceneObject* object : window->Subtree()) {
+        auto* rank = object->GetComponent<BKController>();
+        if (rank && rank->View().item == KelItem::Rank) ranks.push_back(rank);
+    }
+    constexpr std::size_t kFocused = 24;
+    ASSERT_GT(ranks.size(), kFocused);
+    BKController& focused = *ranks[kFocused];
+    focused.OnJoySelect.Emit(focused);
+    Play("wait 0.4");
+    const float height = RectTransform::Of(*focused.Owner().Parent()).Height();
+    const float expected = std::clamp(WndStat::FocusScrollPosition(focused.Rect().AnchoredPosition().y, height), 0.0f, 1.0f);
+    ASSERT_GT(expected, 0.0f);
+    ASSERT_LT(expected, 1.0f);
+    EXPECT_NEAR(window->FindDescendant("List")->GetComponent<ScrollView>()->VerticalNormalizedPosition(), expected, 1e-4f);
 }
 
 TEST_F(SocialWindows, OnlyTheBuyButtonBuysAKit) {

@@ -212,8 +212,11 @@ TEST_F(Storage, OnlyAnExplicitSaleOfTheFavouriteSoldierClearsTheFavourite) {
     EXPECT_EQ(ui.FavoriteSet(), -1) << "a sale";
 }
 
-TEST_F(Storage, OnlyASoldierThePlayerOwnsOffersItsModulesForUpgrade) {
-    Play("click \"Loadout\"\nwait window Loadout\nwait 1\nclick \"Soldier\"\nwait window EntityInfo\nwait 1");
+TEST_F(Storage, ASoldierNotOwnedOffersItsModulesForUpgrade) {
+    // A rank at which the Bulwark is no longer locked.
+    Play(
+        "seed wallet 50000 500 20000\nclick \"Loadout\"\nwait window Loadout\nwait 1\nclick \"Soldier\"\nwait window EntityInfo\n"
+        "wait 1");
     EXPECT_TRUE(ViewOf(KelWindow::EntityInfo, "Upgrade").Owner().IsActive());
     // The soldier looked at becomes the current one before the player owns him.
     constexpr int kBulwark = 3;
@@ -222,14 +225,11 @@ TEST_F(Storage, OnlyASoldierThePlayerOwnsOffersItsModulesForUpgrade) {
     Raise(KelEvent::BottomItemClicked, PackEvent(BottomItemClickedEvent{.item = &bulwark}));
     RunSeconds(0.5f);
     ASSERT_EQ(Get<IUI>().CurrentUnit()->ID(), kBulwark);
-    EXPECT_FALSE(ViewOf(KelWindow::EntityInfo, "Upgrade").Owner().IsActive());
-    recorder.Clear();
-    Get<IUI>().SetCurrentEntityType(EntityType::UnitModule);
-    Raise(KelEvent::BottomItemClicked, PackEvent(BottomItemClickedEvent{.item = Get<IUI>().UnitModules().front().get()}));
+    ASSERT_NE(bulwark.Status(), Status::Bought);
+    EXPECT_TRUE(ViewOf(KelWindow::EntityInfo, "Upgrade").Owner().IsActive());
+    ViewOf(KelWindow::EntityInfo, "Upgrade").Click();
     RunSeconds(0.5f);
-    EXPECT_EQ(dynamic_cast<VehicleModule*>(Get<IUI>().CurrentEntity()), Get<IUI>().UnitModules().front().get());
-    Play("click EntityInfo/Buy\nwait 0.5");
-    EXPECT_TRUE(recorder.Of(Message::BuyModule).empty());
+    EXPECT_EQ(Get<IUI>().CurrentEntityType(), EntityType::UnitModule);
 }
 
 TEST_F(Storage, AnAttachmentPageOpenedFromASoldiersUpgradesShowsAnAttachment) {
@@ -338,13 +338,19 @@ TEST_F(CountedStorage, TheSaleOfAStepShowsWhatTheStorePaysForIt) {
     EXPECT_EQ(Get<IProfile>().Balance().Silver(), silver + 60);
 }
 
-TEST_F(CountedStorage, TheSliderOfAnItemAboveThePlayersLevelOffersNoPurchase) {
+TEST_F(CountedStorage, TheSliderOfAnItemAboveThePlayersLevelOffersAPurchaseThatTheServerRefuses) {
     LaunchWithOptions([](Json&) {});
     Play("include new_player\nclick \"Loadout\"\nwait window Loadout\nwait 1\nclick Supports/Equipment#2\n"
          "wait window EntityInfo\nwait 1\nexpect text \"Unlocks at level 2\"\ndrag AmountSlider 300 0\nwait 0.5");
     const Engine::SceneObject& window = KelGUI::GetWindowController(KelWindow::EntityInfo)->Owner();
-    for (const char* button : {"Buy", "Sell"})
-        EXPECT_FALSE(Engine::Handle<Engine::SceneObject>(window.FindDescendant(button))->IsActive()) << button;
+    EXPECT_TRUE(Engine::Handle<Engine::SceneObject>(window.FindDescendant("Buy"))->IsActive());
+    const auto silver = Get<IProfile>().Balance().Silver();
+    Play("click \"Buy\"");
+    RunSeconds(1);
+    EXPECT_TRUE(log.TakeErrors("CANT_INSTALL_CONSUMABLE"));
+    EXPECT_TRUE(log.TakeErrors("The server refused BuyConsumable"));
+    EXPECT_EQ(Get<IProfile>().Balance().Silver(), silver);
+    Play("expect window EntityInfo\nexpect text \"Unlocks at level 2\"");
 }
 
 TEST_F(CountedStorage, AParameterThatTheComparedSoldierLacksIsShownWithoutAChange) {

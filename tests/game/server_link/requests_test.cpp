@@ -114,13 +114,15 @@ TEST_F(RequestsTest, AnUnknownTokenOrABanQuitsButMaintenanceDoesNot) {
     }
 }
 
-TEST_F(RequestsTest, OnlyATextReplacesTheInstallationsId) {
+TEST_F(RequestsTest, AnAnswersDeviceReplacesTheInstallationsIdAndOneThatIsNoTextClearsIt) {
     Connect();
     auto& server = UseScriptedServer();
-    for (const char* body : {R"({"status": 1, "device": "first"})", R"({"status": 1, "device": 5})"}) {
+    for (const auto& [body, id] : {std::pair(R"({"status": 1, "device": "first"})", "first"),
+                                   {R"({"status": 1})", "first"},
+                                   {R"({"status": 1, "device": 5})", ""}}) {
         server.Answer(body);
         Post("/x");
-        EXPECT_EQ(Get<IProfile>().AppGUID(), "first");
+        EXPECT_EQ(Get<IProfile>().AppGUID(), id) << body;
     }
 }
 

@@ -91,6 +91,13 @@ TEST_F(MoimirTest, SignsInFromThePagesAnswersAndSignsRequestsWithTheLaunchParame
     }
 }
 
+TEST_F(MoimirTest, TheSignedParametersFollowTheInvariantOrderOfTheirKeys) {
+    moimir->OnPageCall("GetAppParametersCallback",
+                       R"({"vid": "5", "Zeta": "z", "sig": "s", "app1": "1", "alpha": "x", "app_id": "7"})");
+    RunFrames(2);
+    EXPECT_EQ(moimir->GetAuthParams().ValueOr("params", ""), "alpha=xapp_id=7app1=1vid=5Zeta=z");
+}
+
 TEST_F(MoimirTest, PricesComeFromTheOptionsAndAPaymentOpensTheDialogAndSavesOnSuccess) {
     IGameData::Options().socialPrices = Parsed(R"({"gold_100": {"price": 30, "id": "svc1"}, "free": {"id": "svc2"}})");
     moimir->LoadPrices();

@@ -12,6 +12,7 @@
 #include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/widgets/bk_scroll_buttons.h"
 #include "game/ui_layer/widgets/instantiator.h"
+#include "game/ui_layer/widgets/item_tab.h"
 #include "game/ui_layer/widgets/panel_switch.h"
 #include "game/ui_layer/widgets/panel_tabs.h"
 #include "support/screens_fixture.h"
@@ -163,6 +164,25 @@ TEST_F(Controls, TheSelectedTabTakesWhatTheOthersLeaveUpToItsLimit) {
     strip.Set(TabsSetup{.autoClick = 3, .names = {{"Yes"}}});
     EXPECT_EQ(strip.Owner().LocalScale(), Vec3(0)) << "a single tab is not shown";
     EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("has no tab 3")));
+}
+
+TEST_F(Controls, OnlyTheSelectedTabShowsItsText) {
+    const auto shown = [](const BKController& tab) { return tab.GetWidget("Text")->Owner().IsActive(); };
+    auto& strip = Make<PanelTabs>(R"({"base": "UI/PanelTabs"})");
+    strip.Set(TabsSetup{.autoClick = 1, .source = TabEnumOf<SettingsTabs>(), .text = "Settings"});
+    RunSeconds(1);
+    std::vector<bool> texts;
+    for (const auto& tab : strip.Items()) texts.push_back(shown(*tab));
+    EXPECT_EQ(texts, (std::vector{false, true, false, false, false}));
+
+    // A tab without an icon shows its text on the same terms.
+    auto& centred = Make<ItemTab>(R"({"base": "UI/Items/Common/Tab", "components": {"ItemTab": {"onlyCenteredText": true}}})");
+    centred.Setup(PackEvent(TabSetup{.index = 0, .text = "UI_Settings_Main"}));
+    RunFrames(2);
+    centred.Resize(true);
+    EXPECT_TRUE(shown(centred));
+    centred.Resize(false);
+    EXPECT_FALSE(shown(centred));
 }
 
 TEST_F(Controls, ARatingTabShowsItsPlaceAndWhichWayItMoved) {

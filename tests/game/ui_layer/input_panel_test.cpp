@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(InputPanel, SendsNeitherNothingNorARepeatNorAPicture) {
-    const std::pair<const char*, bool> texts[] = {{"", false},   {"  ", false},        {"hi", true},
+    // A blank line goes, for the server to refuse.
+    const std::pair<const char*, bool> texts[] = {{"", false},   {"  ", true},         {"hi", true},
                                                   {"hi", false}, {"Icon_Gold", false}, {"hi", false},
                                                   {"bye", true}, {"hi", true},         {"\U0001F600 yes", false}};
     for (auto [text, isSent] : texts) EXPECT_EQ(Send(text), isSent) << text;

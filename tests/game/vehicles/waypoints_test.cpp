@@ -70,13 +70,13 @@ TEST_F(Waypoints, TwoWaypointsCrossWhereTheirCirclesMeetOnTheGround) {
     const PathNode& centre = node({0, 0, 0}, 5);
     // The other waypoint, and where the circles cross, if they do.
     const std::tuple<Vec3, float, std::optional<std::array<Vec2, 2>>> cases[] = {
-        {{8, 40, 0}, 5, std::array{Vec2{4, 3}, Vec2{4, -3}}},  // its height does not count
-        {{0, 0, 8}, 5, std::array{Vec2{-3, 4}, Vec2{3, 4}}},   // x and z
-        {{10, 0, 0}, 5, std::array{Vec2{5, 0}, Vec2{5, 0}}},   // touching
-        {{11, 0, 0}, 5, std::nullopt},                         // too far apart
-        {{4, 0, 0}, 5, std::nullopt},                          // closer than the smaller radius
-        {{3, 0, 0}, 1.5f, std::nullopt},                       // inside the other
-        {{0, 0, 0}, 5, std::nullopt},                          // one centre
+        {{8, 40, 0}, 5, std::array{Vec2{4, 3}, Vec2{4, -3}}},                     // its height does not count
+        {{0, 0, 8}, 5, std::array{Vec2{-3, 4}, Vec2{3, 4}}},                      // x and z
+        {{10, 0, 0}, 5, std::array{Vec2{5, 0}, Vec2{5, 0}}},                      // touching
+        {{11, 0, 0}, 5, std::nullopt},                                            // too far apart
+        {{4, 0, 0}, 5, std::nullopt},                                             // closer than the smaller radius
+        {{3, 0, 0}, 1.5f, std::array{Vec2{5.2916667f, 0}, Vec2{5.2916667f, 0}}},  // inside the other: the chord's foot
+        {{0, 0, 0}, 5, std::nullopt},                                             // one centre
     };
     for (const auto& [position, radius, expected] : cases) {
         const auto crossing = PathGraph::SearchIntersection(centre, node(position, radius));

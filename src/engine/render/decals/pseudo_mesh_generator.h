@@ -68,7 +68,7 @@ public:
     static std::optional<MeshData> CombineMeshFilters(const std::vector<MeshRenderer*>& filters);
     /// Keeps the triangles whose own box touches `bounds`.
     static void CropMeshByBounds(MeshData& mesh, const Bounds& bounds);
-    static bool IsLayerMaskContains(LayerMask layermask, int layer) { return (layermask.bits | (1u << layer)) == layermask.bits; }
+    static bool IsLayerMaskContains(LayerMask layermask, int layer) { return layermask.Contains(layer); }
     void SceneHierarchyChanged() { m_needUpdate = true; }
 
     const std::optional<MeshData>& CombinedMesh() const { return m_combinedMesh; }

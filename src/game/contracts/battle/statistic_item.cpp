@@ -2,6 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "game/contracts/battle/statistic_deeds.h"
+#include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/i_unit.h"
 #include "game/foundation/bus/parameters.h"
 
 namespace Orv {
@@ -44,11 +46,29 @@ StatisticItem::Details ShotDetails(const ShotDeed& shot) {
 }  // namespace
 
 StatisticItem::StatisticItem(StatisticParameter parameter, float value, StatisticItemType type, int unitId)
-    : m_parameter(parameter), m_type(type), m_unitId(unitId), m_value(value), m_time(Round(Engine::Time::Now() * 100) / 100) {}
+    : m_kind(KindOf(type)),
+      m_parameter(parameter),
+      m_type(type),
+      m_unitId(unitId),
+      m_value(value),
+      m_time(Round(Engine::Time::Now() * 100) / 100) {}
+
+StatisticItem::Kind StatisticItem::KindOf(StatisticItemType type) {
+    switch (type) {
+    case StatisticItemType::None: return Kind::Plain;
+    case StatisticItemType::Empty: return Kind::Empty;
+    case StatisticItemType::Simple: return Kind::Simple;
+    case StatisticItemType::Self: return Kind::Self;
+    case StatisticItemType::Target: return Kind::Target;
+    case StatisticItemType::BigNumber: return Kind::BigNumber;
+    }
+    return Kind::Plain;
+}
 
 StatisticItem::StatisticItem(StatisticParameter parameter, const Parameters& values)
     : StatisticItem(parameter, 0, StatisticItemType::Self) {
     const auto deed = Unpack<StatisticDeed>(values);
+    m_kind = KindOfDeed(parameter);
     m_unitId = deed.unitId;
     m_value = deed.value;
     switch (parameter) {
@@ -100,8 +120,51 @@ std::string StatisticItem::ValueStr() const {
     return Grouped(digits.substr(0, digits.size() - (isMillions ? 6 : 3))) + (isMillions ? " M" : " K");
 }
 
+StatisticItem::Kind StatisticItem::KindOfDeed(StatisticParameter parameter) {
+    using enum StatisticParameter;
+    static const OrderedMap<StatisticParameter, Kind> kKinds{
+        {Damage, Kind::Hit},       {Shots, Kind::Shot},    {Kills, Kind::Kill},
+        {Experience, Kind::Score}, {Battles, Kind::Empty}, {Victories, Kind::Empty},
+        {Crits, Kind::Target},     {Deaths, Kind::Deaths}, {Capture, Kind::Capture}};
+    return kKinds.ValueOr(parameter, Kind::Self);
+}
+
+int StatisticItem::VictimId() const {
+    return m_kind == Kind::Kill ? m_details.victimPlayerId : m_details.victimUnitId;
+}
+
+std::string StatisticItem::AdditionalInfo(IMainData& catalogue) const {
+    const auto victimName = [&] {
+        const IUnitHangar* victim = catalogue.GetUnitHangar(VictimId());
+        return victim ? victim->Name() : std::string("NULL");
+    };
+    switch (m_kind) {
+    case Kind::Target: return victimName();
+    case Kind::Hit: return fmt::format("{0}; Shell: {1}", victimName(), m_details.consumableId);
+    case Kind::Kill: return fmt::format("{0}; Damage: {1}", victimName(), 0);
+    case Kind::Shot: return fmt::format("Shell: {0}; Damage:{1}", m_details.consumableId, m_details.damage);
+    case Kind::Capture: return fmt::format("BuffId:{0}", m_details.buffId);
+    case Kind::Deaths: return fmt::format("WeaponId: {0}", m_details.weaponId);
+    case Kind::Score: return "";
+    default: return "NULL";
+    }
+}
+
 std::string StatisticItem::ToString() const {
-    return fmt::format("[{}] {}: {}; From: {}", m_time, m_parameter, m_value, m_unitId);
+    switch (m_kind) {
+    case Kind::Empty: return fmt::format("[{0}] {1}: {2};  For all!", m_time, m_parameter, m_value);
+    case Kind::Simple:
+    case Kind::BigNumber: return fmt::format("[{0}] {1}: {2};", m_time, m_parameter, m_value);
+    case Kind::Target:
+    case Kind::Hit:
+    case Kind::Kill: return fmt::format("[{0}] {1}: {2}; From: {3} To {4}", m_time, m_parameter, m_value, m_unitId, VictimId());
+    case Kind::Shot:
+        return fmt::format("[{0}] {1}: {2}; Shell: {3}; Damage: {4}", m_time, m_parameter, m_value, m_details.consumableId,
+                           m_details.damage);
+    case Kind::Deaths: return fmt::format("[{0}] {1}: {2}; weaponId: {3}", m_time, m_parameter, m_value, m_details.weaponId);
+    case Kind::Score: return fmt::format("[{0}] {1}: {2}", m_time, m_parameter, m_value);
+    default: return fmt::format("[{0}] {1}: {2}; From: {3}", m_time, m_parameter, m_value, m_unitId);
+    }
 }
 
 StatisticItems SummStatByParameter(const StatisticItems& items) {

@@ -9,6 +9,7 @@
 
 namespace Orv {
 
+class IMainData;
 class Parameters;
 
 /// Whom a statistic item speaks of, or how it is shown.
@@ -49,9 +50,22 @@ public:
     std::string Postfix() const { return Percented() ? "%" : ""; }
     /// "38%", "12 345", or for a big number "1 234 K".
     std::string ValueStr() const;
+    /// What the item's kind tells beyond its value, for a log: "Shell: 1; Damage:22", a victim's name, or "NULL".
+    std::string AdditionalInfo(IMainData& catalogue) const;
+    /// The item for a log, in its kind's own form: "[12.5] Kills: 1; From: 40 To 77".
     std::string ToString() const;
 
 private:
+    /// Which record the item is: the kind of deed, or how a sum or a figure is shown.
+    enum class Kind { Plain, Empty, Simple, BigNumber, Self, Target, Hit, Kill, Shot, Capture, Deaths, Score };
+
+    static Kind KindOf(StatisticItemType type);
+    /// The record that a deed of this parameter makes.
+    static Kind KindOfDeed(StatisticParameter parameter);
+    /// The victim that a record of another's unit names: its unit, or for a kill its player.
+    int VictimId() const;
+
+    Kind m_kind;
     StatisticParameter m_parameter;
     StatisticItemType m_type;
     int m_unitId;

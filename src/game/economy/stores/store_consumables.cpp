@@ -92,8 +92,7 @@ void StoreConsumables::Reaction(Message message, const Parameters& parameters) {
 void StoreConsumables::OnSlotAction(const BuyConsumableMessage& action) {
     const int unitId = action.unitId;
     const int id = action.consumableId;
-    // A screen may offer an item for the slot chosen before it, which can be of another kind.
-    const int slot = SlotOfItsKind(*m_mainData, id, action.slotId);
+    const int slot = action.slotId;
     const EntityType kind = action.kind;
     m_store->SetCurrentConsumableID(id);
     m_logger->Log("BuyConsumable {} for unit {}, type: {}, slot: {}", id, unitId, kind, slot);

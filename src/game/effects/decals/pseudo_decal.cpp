@@ -196,6 +196,7 @@ std::shared_ptr<Mesh> CombineReceivers(const std::vector<MeshReceiver>& receiver
     }
     // Our meshes' indices are 32-bit whatever the count. Only the graphics card reads a mark, which is built anew when it moves.
     auto mesh = std::make_shared<Mesh>(std::move(merged));
+    mesh->SetAssetName("PseudoDecalMesh (Procedural)");
     mesh->LetGoOfCopyWhenDrawn();
     return mesh;
 }

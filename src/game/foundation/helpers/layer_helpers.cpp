@@ -15,9 +15,9 @@ LayerMask MiscTools::GetLayerMask(std::initializer_list<std::string_view> names)
 }
 
 void MiscTools::ShowMaskLayers(std::string_view maskName, LayerMask mask) {
-    Log::Info("Layers for mask '{} ({})':", maskName, mask.bits);
+    Log::Info("Layers for mask '{0} ({1})':", maskName, mask.bits);
     for (int layer = 0; layer < kLayerCount; ++layer)
-        if (mask.Contains(layer)) Log::Info("{} ({})", LayerName(layer), layer);
+        if (mask.Contains(layer)) Log::Info("{0} ({1})", LayerName(layer), layer);
 }
 
 void ExtensionMethods::SetLayer(SceneObject* object, int layer, LayerMask ignore) {

@@ -15,7 +15,7 @@ constexpr LayerMask ExcludeLayerFromMask(LayerMask mask, int layer) {
     return mask & ~LayerMask::OfLayer(layer & (kLayerCount - 1));
 }
 constexpr bool CheckIfLayerInMask(LayerMask mask, int layer) {
-    return mask.Contains(layer & (kLayerCount - 1));
+    return mask.Contains(layer);
 }
 
 /// By the layer's name.

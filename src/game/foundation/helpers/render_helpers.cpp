@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
+#include "engine/window/window.h"
 
 namespace Orv {
 namespace {
@@ -32,6 +33,19 @@ Bounds HelpTools::CalculateBounds(SceneObject& parent, bool inWorld) {
 std::shared_ptr<Texture> MiscTools::GetScreenshot() {
     // A static helper of screens that hold no container; the picture is the running world's.
     return std::make_shared<Texture>(System<RenderSystem>().Screenshot());
+}
+
+bool MiscTools::isErrorImage(const Texture* texture) {
+    // Our textures have no anisotropy and no mipmap bias: the stand-in's 1 and 0 hold for every texture.
+    constexpr int kStandInSide = 8;
+    if (!texture) return false;
+    const Sampling& sampling = texture->GetSampling();
+    return texture->AssetName().empty() && texture->Width() == kStandInSide && texture->Height() == kStandInSide &&
+           sampling.smooth && !sampling.mipmaps && sampling.repeats;
+}
+
+void MiscTools::SetScreenAutoOrientation(Window& window, bool isAllowed) {
+    window.SetAutoLandscapeRotation(isAllowed);
 }
 
 void ExtensionMethods::SetEffectsAlpha(std::span<ParticleSystem* const> systems, float alpha) {

@@ -9,6 +9,7 @@ namespace Engine {
 class Mesh;
 class ParticleSystem;
 class SceneObject;
+class Window;
 }  // namespace Engine
 
 namespace Orv {
@@ -42,6 +43,11 @@ Bounds CalculateBounds(SceneObject& parent, bool inWorld);
 namespace MiscTools {
 
 std::shared_ptr<Texture> GetScreenshot();
+/// Whether the texture is the stand-in for a picture that failed to load: unnamed, 8 by 8, read smoothly without mipmaps, and
+/// repeating.
+bool isErrorImage(const Texture* texture);
+/// Lets the display turn the game between the two landscape orientations by itself, or holds it in the one that it is in.
+void SetScreenAutoOrientation(Window& window, bool isAllowed);
 
 }  // namespace MiscTools
 

@@ -35,6 +35,12 @@ void RemoveComponents(SceneObject& object, std::initializer_list<std::type_index
 
 namespace ExtensionMethods {
 
+/// The object's component of that class, or a new one added to it.
+template <class T>
+T& GetOrAdd(SceneObject& object) {
+    return object.GetOrAddComponent<T>();
+}
+
 /// "Null" for no object.
 std::string GetName(const SceneObject* object);
 /// A child of that name, or else the first found below each child in turn, depth first; inactive ones too.
@@ -43,6 +49,16 @@ SceneObject* FindRecursively(SceneObject& object, std::string_view name);
 std::vector<SceneObject*> FindRecursivelyArray(SceneObject* object, std::string_view name);
 
 }  // namespace ExtensionMethods
+
+namespace HelpTools {
+
+/// The object's component of that class, or a new one added to it.
+template <class T>
+T& AddComponentIfNotPresent(SceneObject& object) {
+    return object.GetOrAddComponent<T>();
+}
+
+}  // namespace HelpTools
 
 namespace Additions {
 

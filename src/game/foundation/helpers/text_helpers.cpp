@@ -25,9 +25,8 @@ std::string ExtensionMethods::Concat(const std::vector<std::string>* texts, int 
 }
 
 std::string HelpTools::To2DToolKitColorFormatString(Color color, std::string_view prefix) {
-    const auto channel = [](float value) { return ToInt(value * 255); };
-    return fmt::format("{}{:02X}{:02X}{:02X}{:02X}", prefix, channel(color.r), channel(color.g), channel(color.b),
-                       channel(color.a));
+    const auto channel = [](float value) { return fmt::format("{:02X}", ToInt(value * 255)); };
+    return fmt::format("{0}{1}{2}{3}{4}", prefix, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
 }
 
 std::string HelpTools::MakeFirstLetterBigAndSmallAnother(std::string_view text) {

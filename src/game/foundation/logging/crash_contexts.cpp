@@ -1,7 +1,6 @@
 #include "game/foundation/logging/crash_contexts.h"
 
 #include "engine/assets/checkout.h"
-#include "engine/core/crypto.h"
 #include "engine/core/date_time.h"
 #include "engine/core/regex.h"
 #include "engine/http/http_client.h"
@@ -26,11 +25,6 @@ std::optional<std::string_view> OrientationName(ScreenOrientation orientation) {
 }
 
 }  // namespace
-
-std::string DeviceHash(std::string_view machineIdentifier) {
-    constexpr std::size_t kLength = 40;
-    return Sha512Hex(fmt::format("{} {}", Orv::kProductName, machineIdentifier)).substr(0, kLength);
-}
 
 DeviceFacts DeviceFacts::Read(const Window& window) {
     return {.screenSize = glm::ivec2(window.Size()),
@@ -61,7 +55,7 @@ Json AppContext(std::string_view machineIdentifier) {
                                  {"Version", BuildVersion()},
                                  {"Name", Orv::kProductName}});
     if (const std::string& build = BuildIdentifier(); !build.empty()) context["Build"] = build;
-    if (!machineIdentifier.empty()) context["Hash"] = DeviceHash(machineIdentifier);
+    if (!machineIdentifier.empty()) context["Hash"] = machineIdentifier;
     return context;
 }
 

@@ -19,11 +19,8 @@ struct DeviceFacts {
     static DeviceFacts Read(const Engine::Window& window);
 };
 
-/// The device's identifier in reports: the same at every start, and of no use to tell the machine apart elsewhere.
-std::string DeviceHash(std::string_view machineIdentifier);
-
 Engine::Json GpuContext(const Engine::Window& window);
-/// The device is named by a digest of the machine's identifier, and not at all when that is empty.
+/// The device is named by the machine's own identifier, and not at all when that is empty: the reports stay on the machine.
 Engine::Json AppContext(std::string_view machineIdentifier);
 /// The name, version and kernel are empty for a description of an unknown form.
 Engine::Json OsContext(const std::string& rawDescription);

@@ -1,6 +1,5 @@
 #include "game/hangar/equipment/item_weapon_upgrade.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/fields.h"
@@ -14,9 +13,8 @@
 namespace Orv {
 namespace {
 
+const Vec2 kTopTentacleStart{0, -85};  ///< Canvas units from the node's anchor.
 constexpr float kShortestLine = 1e-15f;
-constexpr float kEdgeGap = 4;      ///< Canvas units between the label's edge and the start of its line.
-constexpr float kCornerRoom = 24;  ///< Canvas units that the start of a line keeps from the label's corners.
 
 }  // namespace
 
@@ -54,7 +52,7 @@ void ItemWeaponUpgrade::SetTopStyle() {
         rect.SetAnchorMax({rect.AnchorMax().x, 0});
         rect.SetPivot({rect.Pivot().x, 1});
     }
-    m_isTopStyle = true;
+    if (KelWidget* start = GetWidget("TenticleStart")) start->SetPos(kTopTentacleStart);
 }
 
 void ItemWeaponUpgrade::ToggleTentacle(bool on) {
@@ -82,18 +80,7 @@ void ItemWeaponUpgrade::DrawLine() {
     const Vec2 screen = Vec2(m_camera->WorldToScreenPoint(m_tentaclePoint->Position())) * m_ui->CanvasCoefficient();
     end->SetPos((screen - half) - View().GetScreenPosition());
 
-    // The line leaves the label's edge that faces the weapon, as near the point as the edge allows, so it never crosses its
-    // label.
-    if (const KelWidget* plate = GetWidget("BgrUp")) {
-        const RectTransform& rect = plate->Rect();
-        const float side = m_isTopStyle ? -1.f : 1.f;
-        const float reach = std::max(0.f, rect.Width() / 2 - kCornerRoom);
-        const Vec2 middle = rect.LocalPosition() + Vec2(0, side * (rect.Height() + kEdgeGap));
-        const float x = std::clamp(end->Rect().LocalPosition().x, middle.x - reach, middle.x + reach);
-        start->Rect().SetLocalPosition({x, middle.y});
-    }
-
-    const Vec2 d = end->Rect().LocalPosition() - start->Rect().LocalPosition();
+    const Vec2 d = end->Position() - start->Position();
     const float length = glm::length(d);
     line->SetSize({length, line->Size().y});
     const float angle = length < kShortestLine ? 0 : glm::degrees(std::atan2(d.y, d.x));

@@ -24,7 +24,7 @@ public:
     /// The line goes to `point`, which is moved by `offset` until the node closes.
     void SetTentacle(SceneObject& point, const Vec3& offset);
     bool HasTentacle() const { return m_tentaclePoint.Get() != nullptr; }
-    /// For the upper row: the plate hangs below the node and the line starts at its foot.
+    /// For the upper row: the plate hangs below the node and the line starts below the plate.
     void SetTopStyle();
     void ToggleTentacle(bool on);
     bool IsTentacleVisible() const { return m_tentacleVisible; }
@@ -44,7 +44,6 @@ private:
     Handle<Engine::Camera> m_camera;
     Vec3 m_tentacleOffset{0};  ///< In the parent's space.
     bool m_tentacleVisible = false;
-    bool m_isTopStyle = false;  ///< The label hangs below the node, in the row above the weapon.
 };
 
 }  // namespace Orv

@@ -12,7 +12,6 @@
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
-#include "game/contracts/social/player_action_request.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/economy/bank/bank_page_request.h"
@@ -226,7 +225,7 @@ void WndHangar::OnButton(int index) {
         return m_tools->DataRequest(Pack(BankPageRequest{
             .donation = DonationType::Actions, .isOnlyWhenSold = true, .itemId = m_offersController->CurrentID()}));
     case HangarButton::kPremium: return RequestBankTab(*m_tools, DonationType::Premium);
-    case HangarButton::kClan: return m_pages->Event(KelEvent::PlayerRequest, {PlayerActionRequest::OpenClans});
+    case HangarButton::kClan: return ShowBox(*m_pages, MessageBoxType::Notification, "UI_Clan", "UI_ComingSoon", "UI_Ok");
     case HangarButton::kRatings: return m_tools->DataRequest(Pack(StandingsRequest{.key = DataKey::GetScore}));
     case HangarButton::kPlatoon:
         return ShowBox(*m_pages, MessageBoxType::Notification, "UI_Platoon_Title", "UI_Platoon_ComingSoon", "UI_Ok");

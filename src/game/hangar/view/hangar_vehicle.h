@@ -17,6 +17,8 @@ public:
     void Describe(Fields& fields) override;
 
     const UnitInfo& Info() const { return m_info; }
+    /// From a record of the older catalogue.
+    void LoadInfo(const Json& record) { m_info.LoadFromDictionary(record); }
     /// Throws when the name does not begin with a number.
     int IdFromObjectName() const { return std::stoi(Owner().Name()); }
     /// Reports a name of another form, and gives nothing.

@@ -19,9 +19,7 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/i_ui.h"
-#include "game/game_data/entities/entity_configs.h"
 #include "game/hangar/view/model.h"
-#include "game/server_link/assets/asset_manager.h"
 #include "game/ui_framework/core/kel_gui.h"
 
 namespace Orv {
@@ -122,13 +120,7 @@ void ModelsDispatcher::OnEntitySelected(int id) {
     case Perk:
     case Support:
     case Tactics:
-    case Offense:
-        // Items without a model of their own show the soldier, also in place of the item looked at before.
-        if (!AssetManager::FindLocationByIdInGroup<EntityConfigBase>(AddressableLabel::ConsumableConfigs, id)) {
-            if (m_type != ModelType::Unit) DisplayModelUnit(CurrentUnitID());
-            return;
-        }
-        return DisplayModelEquipment(id, ModelType::Equipment);
+    case Offense: return DisplayModelEquipment(id, ModelType::Equipment);
     case WeaponMain:
     case WeaponAdditional:
     case WeaponMelee: return DisplayModelEquipment(id, ModelType::Weapon);

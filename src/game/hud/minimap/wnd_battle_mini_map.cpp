@@ -251,7 +251,7 @@ void WndBattleMiniMap::OnChildMouseDown(const KelViewEventArgs& e) {
 
 void WndBattleMiniMap::SetRotableMap(bool isRotating) {
     m_isRotationMap = isRotating;
-    if (m_isRightInitialized) ShowMode();
+    if (m_material) m_material->SetFloat("_Rotation", 0);
 }
 
 void WndBattleMiniMap::SetPlayerInTheCenter(bool isInCenter) {

@@ -21,6 +21,9 @@ public:
     void Inject(Container& services) override;
     void KelEventHandler(KelEvent e, const KelParams& param) override;
 
+    /// Whether the countdown's title is switched on again with so many seconds left: at 9, to the float's precision.
+    static bool BringsTitleBack(float remaining);
+
 private:
     static constexpr float kNoCountdown = -1;  ///< Seconds; no countdown runs.
 

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/core/clock.h"
@@ -17,6 +20,8 @@ namespace Orv {
 namespace {
 
 constexpr float kAudibleSeconds = 10;
+constexpr float kTitleReturnsAt = 9;            ///< Seconds left.
+constexpr float kTitleReturnTolerance = 9e-6f;  ///< Seconds.
 
 }  // namespace
 
@@ -78,10 +83,18 @@ void WndUnitSelection::ShowCountdown(int seconds) const {
     m_panelUnitSelection->SetWidget("Title", m_localization->Localize("UI_BattleStartsIn") + ' ' + time);
 }
 
+bool WndUnitSelection::BringsTitleBack(float remaining) {
+    return std::abs(remaining - kTitleReturnsAt) < kTitleReturnTolerance;
+}
+
 void WndUnitSelection::CountDown() {
     if (!m_unitSelectController->AllUnitsHasLife()) return m_panelUnitSelection->View().HideWidget("Title", true);
     if (m_remaining < 0) return;
     ShowCountdown(ToInt(std::ceil(m_remaining)));
+    if (BringsTitleBack(m_remaining)) {
+        m_panelUnitSelection->EnableWidget("Title");
+        m_canvasSystem->Layout();
+    }
     if (m_remaining == 0) return UnitSelected();
     if (m_remaining <= kAudibleSeconds) m_tools->PlaySound(m_soundOfTimeCountdown);
 }

@@ -218,8 +218,7 @@ bool WndEntityInfo::IsEquipped(const IUIEntity& entity, EntityType type, Status 
 
 void WndEntityInfo::UpdateButtons(IUIEntity& entity, EntityType type, Status status, bool levelAllows, const IUIBankItem* offer) {
     const bool equipped = IsEquipped(entity, type, status);
-    // Only a soldier the player owns has modules to upgrade.
-    const bool upgradable = type == EntityType::WeaponMain || (type == EntityType::Unit && !IsPurchasable(status));
+    const bool upgradable = type == EntityType::WeaponMain || type == EntityType::Unit;
     ShowIf(*m_btnUpgrade, levelAllows && equipped && upgradable);
     bool installs = false;
     if (type == EntityType::Unit) {

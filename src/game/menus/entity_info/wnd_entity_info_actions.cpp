@@ -80,9 +80,7 @@ void WndEntityInfo::OnTrade(IUIEntity& entity, EntityType type, bool isBuy) {
         return m_pages->Event(KelEvent::BuyConsumable, KelParams(press.ToParameters().Values()));
     }
     case EntityType::UnitModule:
-        // The server upgrades modules only on a soldier the player owns.
-        if (const auto* module = dynamic_cast<const VehicleModule*>(&entity);
-            module && unit && unit->Status() != Status::Unlocked && unit->Status() != Status::Examined)
+        if (const auto* module = dynamic_cast<const VehicleModule*>(&entity))
             m_pages->Event(KelEvent::BuyModule, PackEvent(BuyModuleMessage{.module = module->Type()}));
         return;
     case EntityType::Unit: return m_pages->Event(KelEvent::BuyUnit, {entity.ID()});

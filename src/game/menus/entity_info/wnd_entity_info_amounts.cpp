@@ -82,8 +82,7 @@ void WndEntityInfo::SliderChange(bool read) {
     m_sliderText->SetContent(std::to_string(static_cast<int>(std::floor(m_range.AmountAt(m_sliderCurPos)))));
     const bool isSale = m_sliderCurPos < m_range.start;
     const CurrencyValue unitPrice = isSale ? entity->SellPrice() : entity->CurrentPrice();
-    // Moving the slider of an item that the player's level does not yet allow offers neither a purchase nor a sale.
-    UpdateCountableButtons(m_profile->LevelCalculator().Level() < entity->LevelRequirement());
+    UpdateCountableButtons(false);
 
     ButtonPrice& active = m_sliderCurPos > m_range.start ? *m_btnBuy : *m_btnSell;
     // The store charges one price for each step of the slider, whatever amount a step moves.

@@ -66,8 +66,7 @@ void ItemAmmoLine::OnSetup(const KelParams& param) {
     const bool isRefilled = !weapon || weapon->GetAutoBuy(SlotID());
     m_autoBuy->View().Perform(isRefilled ? KelViewEvent::Select : KelViewEvent::Deselect, KelParams{true}, false, true);
     UpdateUI();
-    if (m_isGold && !m_isLocked && m_loadout.Current() < m_loadout.Max())
-        m_btnPlus->View().PlayAnimation(KelAnimationEvent::Custom1);
+    if (m_isGold && m_loadout.Current() < m_loadout.Max()) m_btnPlus->View().PlayAnimation(KelAnimationEvent::Custom1);
 }
 
 int ItemAmmoLine::SlotID() const {
@@ -85,10 +84,7 @@ void ItemAmmoLine::UpdateUI() {
     const PackSlider packs = PackSlider::For(m_loadout, m_ammo->SetType(), m_ammo->SetAmount());
     m_step = packs.step;
     m_startPos = packs.startPos;
-    m_isLocked = m_profile->LevelCalculator().Level() < m_ammo->LevelRequirement();
-    m_isLocked ? m_btnPlus->View().Disable() : m_btnPlus->View().Enable();
-    // A locked kind can still be sold, as far as the weapon carries it.
-    m_slider->SetRange(0, static_cast<float>(m_isLocked ? m_startPos : packs.positions - 1));
+    m_slider->SetRange(0, static_cast<float>(packs.positions - 1));
     m_slider->SetValue(static_cast<float>(m_startPos), false);
     SliderChange(m_slider->Value());
 
@@ -109,8 +105,7 @@ void ItemAmmoLine::SliderChange(float position) {
     SetWidget("SliderText", std::to_string(PackSlider::RoundsAfter(m_loadout, m_step, packs)));
     ShowButton(packs);
     ShowPrice(packs);
-    if (m_isLocked && packs == 0) ShowLock();
-    if (m_isGold && !m_isLocked) BeckonToFill(m_curPos >= RoundToInt(m_slider->MaxValue()));
+    if (m_isGold) BeckonToFill(m_curPos >= RoundToInt(m_slider->MaxValue()));
 }
 
 void ItemAmmoLine::ShowButton(int packs) {
@@ -147,13 +142,6 @@ void ItemAmmoLine::ShowPrice(int packs) {
     button.SetWidget("Icon", m_tools->GetPriceIcon(price.Type()));
     button.EnableWidget("Value", true);
     button.EnableWidget("Icon", !isFree);
-}
-
-void ItemAmmoLine::ShowLock() {
-    KelView& button = m_button->View();
-    button.SetWidget("Text", Format(m_localization->Localize("UI_LevelLocked"), m_ammo->LevelRequirement()));
-    button.EnableWidget("Value", false);
-    button.EnableWidget("Icon", false);
 }
 
 void ItemAmmoLine::BeckonToFill(bool isFull) {

@@ -22,8 +22,7 @@ struct ItemAmmoLineSetup {
 
 /// One kind of ammunition of one weapon in the ammunition window: a slider, in packs, from nothing to the weapon's capacity,
 /// whose distance from the rounds carried makes the button buy or sell that many packs, and a toggle for refilling the slot
-/// after each battle. A kind above the player's level is locked: the line only sells what the weapon carries of it and names
-/// the level that unlocks it.
+/// after each battle.
 class ItemAmmoLine final : public BKController {
 public:
     void Describe(Fields& fields) override;
@@ -45,7 +44,6 @@ private:
     void SliderChange(float position);
     void ShowButton(int packs);
     void ShowPrice(int packs);
-    void ShowLock();
     void BeckonToFill(bool isFull);
     void MoveSlider(int positions);
 
@@ -62,9 +60,8 @@ private:
     std::shared_ptr<IConsumable> m_ammo;
     int m_coUnitID = 0;
     bool m_isGold = false;
-    bool m_isLocked = false;  ///< The player's level is below the ammunition's.
-    Clamper m_loadout;        ///< Rounds.
-    float m_step = 1;         ///< A count; rounds a position.
+    Clamper m_loadout;  ///< Rounds.
+    float m_step = 1;   ///< A count; rounds a position.
     int m_startPos = 0;
     int m_curPos = 0;
 };

@@ -30,6 +30,7 @@ namespace Orv {
 namespace {
 
 constexpr float kStatScrollSeconds = 0.3f;
+constexpr float kStripHalfView = 480;  ///< Canvas units: half the height of the strip's view.
 constexpr float kPersonShareOfScreen = 0.62f;
 constexpr float kTopPanelDelay = 0.3f;  ///< Seconds.
 
@@ -296,7 +297,7 @@ void WndStat::AddItem() {
     item.SetWidget("Level", i + 1);
     if (i == m_current - 1) item.View().PlayAnimation(KelAnimationEvent::Custom1);
     if (auto* controller = dynamic_cast<BKController*>(&item)) {
-        controller->OnJoySelect.Subscribe(*this, [this](BKController& focused) { ScrollTo(focused.View().index); });
+        controller->OnJoySelect.Subscribe(*this, [this](BKController& focused) { ScrollTo(focused.Rect()); });
     }
     if (!m_locksColors.empty()) {
         const Color lock = m_locksColors[std::min<std::size_t>(LockBand(i), m_locksColors.size() - 1)];
@@ -322,6 +323,18 @@ void WndStat::ScrollTo(int index) {
         p = (spacing * (index - count * 0.5f) / cell + (0.5f - pivot) + index - a) / (count - 2 * a);
     }
     AddTween(TweenService().DOVerticalNormalizedPos(*m_scrollRect, Clamp01(1 - p), kStatScrollSeconds));
+}
+
+void WndStat::ScrollTo(const RectTransform& item) {
+    const float p = FocusScrollPosition(item.AnchoredPosition().y, RectTransform::Of(m_grid->Owner()).Height());
+    AddTween(TweenService().DOVerticalNormalizedPos(*m_scrollRect, Clamp01(p), kStatScrollSeconds));
+}
+
+float WndStat::FocusScrollPosition(float itemY, float gridHeight) {
+    const float q = itemY + kStripHalfView;
+    if (q > 0) return 1;
+    if (q < kStripHalfView - gridHeight) return 0;
+    return q / (gridHeight - 2 * kStripHalfView) + 1;
 }
 
 }  // namespace Orv

@@ -33,6 +33,9 @@ public:
     /// How many units a favourite earns from its battles, kills and deaths: the highest wins.
     static int FavouriteScore(const VehicleUpgrades& unit);
     /// Appends " ." to the label while it is narrower than `room`, and stops once an append no longer widens it.
+    /// Where the rank strip scrolls to show the rank that the gamepad focused, from the rank's anchored y and the height of the
+    /// strip's grid (canvas units): 1 at the top, 0 at the bottom, and beyond them when the rank lies past an end.
+    static float FocusScrollPosition(float itemY, float gridHeight);
     static std::string DotLeaders(std::string label, float room, const std::function<float(const std::string&)>& width);
 
     void Describe(Fields& fields) override;
@@ -51,6 +54,7 @@ private:
     void UpdateFriendButton();
     void AddItem();
     void ScrollTo(int index);
+    void ScrollTo(const RectTransform& item);
     void ShowInvitation();
 
     Handle<ScrollView> m_scrollRect;

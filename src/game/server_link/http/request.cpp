@@ -109,7 +109,9 @@ void Request::LogTry(const FormFields& form, const TextFields& authParameters) c
 }
 
 void Request::ApplyToProfile(const Json& answer) const {
-    if (answer["device"].IsString()) m_profile->SetAppGUID(answer["device"].AsString());
+    // A "device" that is no text clears the installation's identifier.
+    if (const Json* device = answer.Find("device"))
+        m_profile->SetAppGUID(device->IsString() ? device->AsString() : std::string());
     const Json* changes = answer.Find("profileChanges");
     if (!changes) return;
     if (changes->IsObject()) {

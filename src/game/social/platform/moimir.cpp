@@ -139,7 +139,7 @@ OrderedMap<std::string, std::string> Moimir::GetAuthParams() const {
     std::vector<std::string> keys;
     for (const auto& [key, value] : app_params.Members())
         if (key != "sig") keys.push_back(key);
-    std::ranges::sort(keys);
+    std::ranges::sort(keys, [](const std::string& a, const std::string& b) { return CompareInvariant(a, b) < 0; });
     std::string signedPairs;
     for (const std::string& key : keys) {
         const Json& value = app_params[key];

@@ -117,8 +117,7 @@ void BKInputPanel::OnChildClick(const KelViewEventArgs& e) {
 }
 
 void BKInputPanel::OutgoingMessage(std::string text) {
-    if (Trim(text).empty() || text == m_lastSended)
-        return KelDebug::Log(KelDebug::Source::Temp, "EMPTY MESSAGE OR DUPLICATE IGNORED");
+    if (text.empty() || text == m_lastSended) return KelDebug::Log(KelDebug::Source::Temp, "EMPTY MESSAGE OR DUPLICATE IGNORED");
     const bool isBattle = m_window == KelWindow::BattleChat;
     if (!isBattle && m_currentPanel && !m_currentPanel->ErrorMessage().empty()) {
         return m_pages->Event(KelEvent::MessageBox, PackEvent(MessageBoxMessage{.type = MessageBoxType::Notification,

@@ -54,8 +54,7 @@ void ItemTab::Resize(bool selected) {
     Replace(m_tweenSize, TweenService().To<float>(
                              [this] { return Rect().Width(); }, [this](float width) { Rect().SetSize(kHorizontal, width); },
                              std::min(selected ? m_sizes->Current() : m_sizes->Min(), m_sizes->Max()), kResizeSeconds));
-    // A tab without an icon would be blank.
-    EnableWidget("Text", selected || m_onlyCenteredText);
+    EnableWidget("Text", selected);
 }
 
 void ItemTab::Move(float x) {

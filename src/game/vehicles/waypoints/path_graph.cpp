@@ -290,7 +290,7 @@ std::optional<std::array<Vec2, 2>> PathGraph::SearchIntersection(const PathNode&
     const float distance = glm::distance(a, b);
     const float ra = nodeA.radius;
     const float rb = nodeB.radius;
-    if (distance > ra + rb || distance < std::min(ra, rb) || distance < std::abs(ra - rb) || distance <= 0) return std::nullopt;
+    if (distance > ra + rb || distance < std::min(ra, rb)) return std::nullopt;
     // From A along the line of centres to the chord that joins the two crossings, then half the chord to either side.
     const float along = (ra * ra - rb * rb + distance * distance) / (2 * distance);
     const float half = std::sqrt(std::max(0.0f, ra * ra - along * along));
