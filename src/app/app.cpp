@@ -55,7 +55,11 @@ void MakeDataFolder(const std::filesystem::path& folder) {
     // A full or protected disk is told of in the window, once a file cannot be opened.
     using enum std::errc;
     if (error == no_space_on_device || error == read_only_file_system || error == permission_denied) return;
-    if (error) throw std::runtime_error(fmt::format("Cannot use the folder {}: {}", folder.string(), error.message()));
+    if (!error) return;
+    throw std::runtime_error(
+        fmt::format("Cannot use the folder {}: {}. Name another folder for the profile and the settings with --data-dir, such as "
+                    "--data-dir ~/brakmoor-profile: one that does not exist yet, or a folder of yours.",
+                    folder.string(), error.message()));
 }
 
 /// The game's threads allocate from the one heap that its main thread uses. Each thread would otherwise get a heap of its own,

@@ -14,8 +14,11 @@ LogWatch::LogWatch() {
         if (isPrinting) Log::Print(level, text);
         const std::scoped_lock lock(m_mutex);
         m_lines.emplace_back(text);
-        const bool isTolerated = std::ranges::any_of(m_tolerated, [&](const std::string& part) { return Contains(text, part); });
-        if (level != LogLevel::Info) (level == LogLevel::Warning || isTolerated ? m_warnings : m_errors).emplace_back(text);
+        const auto isIn = [&](const std::vector<std::string>& parts) {
+            return std::ranges::any_of(parts, [&](const std::string& part) { return Contains(text, part); });
+        };
+        if (level == LogLevel::Info || isIn(m_expected)) return;
+        (level == LogLevel::Warning || isIn(m_tolerated) ? m_warnings : m_errors).emplace_back(text);
     });
 }
 
@@ -46,6 +49,11 @@ bool LogWatch::TakeErrors(std::string_view part) {
 void LogWatch::Tolerate(std::string part) {
     const std::scoped_lock lock(m_mutex);
     m_tolerated.push_back(std::move(part));
+}
+
+void LogWatch::Expect(std::string part) {
+    const std::scoped_lock lock(m_mutex);
+    m_expected.push_back(std::move(part));
 }
 
 void LogWatch::ForgetWarnings() {

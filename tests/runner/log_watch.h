@@ -22,11 +22,14 @@ public:
     bool TakeErrors(std::string_view part);
     /// From now on errors that contain the text count as warnings.
     void Tolerate(std::string part);
+    /// From now on lines that contain the text are the game's own course of things: neither errors nor warnings.
+    void Expect(std::string part);
     void ForgetWarnings();
 
 private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_tolerated;
+    std::vector<std::string> m_expected;
     std::vector<std::string> m_errors;
     std::vector<std::string> m_warnings;
     std::vector<std::string> m_lines;

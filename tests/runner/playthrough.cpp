@@ -20,6 +20,16 @@ std::uint64_t SeedOfTheRun() {
     return parsed && *parsed > 0 ? static_cast<std::uint64_t>(*parsed) : 1;
 }
 
+/// The lines that the game writes at error level in the course of a battle, for the reports: what a bot's shells are, the
+/// cover points of a map as its bots learn them, and a soldier who has not yet drawn his weapon when his equipment is shown.
+constexpr std::string_view kErrorLinesOfABattle[] = {
+    "Выбраны снаряды: ",
+    "The STARTED MapPoints count is ",
+    "The TOTAL StandingPositionMapPoints count is ",
+    "The TOTAL SittingPositionMapPoints count is ",
+    "Weapon is NULL!",
+};
+
 }  // namespace
 
 Playthrough::Playthrough() {
@@ -29,6 +39,7 @@ Playthrough::Playthrough() {
     if (const char* folder = std::getenv("BRAKMOOR_SHOTS")) shotFolder = folder;
     // The hangar logs every consumable put into a slot as an error, to be seen in the reports.
     log.Tolerate("ConsumableStoreCallback: ");
+    for (const std::string_view line : kErrorLinesOfABattle) log.Expect(std::string(line));
 }
 
 Playthrough::~Playthrough() {

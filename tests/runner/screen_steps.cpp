@@ -1,6 +1,7 @@
 #include "runner/screen_steps.h"
 
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/clip_rect.h"
 #include "engine/canvas/controls/selectable.h"
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/events/dispatch.h"
@@ -229,18 +230,45 @@ std::string FocusedTexts(Playthrough& play) {
 }
 
 /// The focus is on the target's control, or on a control inside the target.
-void ExpectFocused(Playthrough& play, const Arguments& arguments) {
+bool IsFocusOn(Playthrough& play, const Arguments& arguments) {
     const Selectable* focused = Canvases(play).Focus().Current();
-    const bool isOnTarget = focused && std::ranges::any_of(Targets(play, arguments), [&](const Target& target) {
-                                return target.object->IsInside(focused->Owner()) || focused->Owner().IsInside(*target.object);
-                            });
-    Require(isOnTarget, fmt::format("the focus is on {}", FocusedTexts(play)));
+    return focused && std::ranges::any_of(Targets(play, arguments), [&](const Target& target) {
+               return target.object->IsInside(focused->Owner()) || focused->Owner().IsInside(*target.object);
+           });
+}
+
+void ExpectFocused(Playthrough& play, const Arguments& arguments) {
+    Require(IsFocusOn(play, arguments), fmt::format("the focus is on {}", FocusedTexts(play)));
+}
+
+/// `expect not focused X`: X is there, and the keys' focus is anywhere but on it, or on nothing.
+void ExpectNotFocused(Playthrough& play, const Arguments& arguments) {
+    Require(!Targets(play, arguments).empty(), "it is not there");
+    Require(!IsFocusOn(play, arguments), fmt::format("the focus is on {}", FocusedTexts(play)));
 }
 
 void ExpectSlider(Playthrough& play, const Arguments& arguments) {
     constexpr float kTolerance = 0.01f;
     const float value = ControlOf<Slider>(play, arguments).Value();
     Require(std::abs(value - arguments.Number(1)) < kTolerance, fmt::format("it stands at {}", value));
+}
+
+/// `expect whole X`: X is there, and no clipping area above it cuts any of it off.
+void ExpectWhole(Playthrough& play, const Arguments& arguments) {
+    constexpr float kTolerance = 1;  ///< Pixels.
+    const std::vector<Target> targets = Targets(play, arguments);
+    Require(!targets.empty(), "it is not there");
+    for (const Target& target : targets) {
+        for (SceneObject* above = target.object->Parent(); above; above = above->Parent()) {
+            if (!above->GetComponent<ClipRect>()) continue;
+            const Rect clip = RectTransform::Of(*above).ScreenRect();
+            const bool isInside = target.pixels.x >= clip.x - kTolerance && target.pixels.y >= clip.y - kTolerance &&
+                                  target.pixels.Max().x <= clip.Max().x + kTolerance &&
+                                  target.pixels.Max().y <= clip.Max().y + kTolerance;
+            Require(isInside, fmt::format("{} cuts it off: it spans {:.0f} to {:.0f} pixels up, the area {:.0f} to {:.0f}",
+                                          above->Path(), target.pixels.y, target.pixels.Max().y, clip.y, clip.Max().y));
+        }
+    }
 }
 
 /// `expect rings N`: how many controls show the ring of the focus or of a field's glow.
@@ -321,8 +349,10 @@ Steps ScreenSteps() {
         {"expect selected", ExpectSelected},
         {"expect not selected", ExpectNotSelected},
         {"expect focused", ExpectFocused},
+        {"expect not focused", ExpectNotFocused},
         {"expect slider", ExpectSlider},
         {"expect rings", ExpectRings},
+        {"expect whole", ExpectWhole},
         {"spawn", Spawn},
         {"show window", ShowWindow},
         {"answer window", AnswerWindow},

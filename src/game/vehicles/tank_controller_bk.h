@@ -55,6 +55,8 @@ protected:
     /// The axes as a bot or the player gives them.
     virtual float SteeringInput() const { return XAxisControl(); }
     virtual float ThrottleInput() const { return YAxisControl(); }
+    /// Without wheels the drive eases its axes towards the sticks; a vehicle that does not keeps them as they are.
+    virtual bool EasesAxes() const { return true; }
     virtual void CheckForMoveEffect();
     void CheckOnGround();
     float Accelerate(float oldSpeed, float newSpeed, float step, float inertionRatio, bool xAxis);

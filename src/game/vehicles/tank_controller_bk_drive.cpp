@@ -106,8 +106,11 @@ void TankControllerBK::MovePlayer() {
         m_yAxisAcceleration = AccelerateWheels(m_yAxisAcceleration, ThrottleInput());
         m_xAxisAcceleration = AccelerateWheels(m_xAxisAcceleration, SteeringInput());
     } else {
-        m_yAxisAcceleration = Accelerate(m_yAxisAcceleration, ThrottleInput(), m_yAxisAccelerationStep, m_yAxisInertion, false);
-        m_xAxisAcceleration = Accelerate(m_xAxisAcceleration, SteeringInput(), m_xAxisAccelerationStep, m_xAxisInertion, true);
+        const bool eases = EasesAxes();
+        m_yAxisAcceleration = Accelerate(m_yAxisAcceleration, ThrottleInput(), eases ? m_yAxisAccelerationStep : 0,
+                                         eases ? m_yAxisInertion : 0, false);
+        m_xAxisAcceleration = Accelerate(m_xAxisAcceleration, SteeringInput(), eases ? m_xAxisAccelerationStep : 0,
+                                         eases ? m_xAxisInertion : 0, true);
     }
     const float y = m_yAxisAcceleration;
     const float x = m_xAxisAcceleration;

@@ -32,6 +32,10 @@ struct CoverTest : Testing::WorldTest {
         const Vec3 places[] = {{-25, 0, -25}, {0, 0, -2.5f}, {0, 0, 2.5f}, {25, 0, 25}};
         zones->CalculateMapZones(world.Get<Physics>(), places);
         manager.SetMapZones(zones);
+        // The corner place lies on the grid's far edge, which belongs to no zone.
+        EXPECT_THAT(std::exchange(errors, {}),
+                    testing::ElementsAre("The STARTED MapPoints count is 4", "The TOTAL StandingPositionMapPoints count is 3",
+                                         "The TOTAL SittingPositionMapPoints count is 0"));
     }
 
     std::optional<Vec3> Hide(Vec3 from, std::vector<Vec3> enemies) {
@@ -68,6 +72,7 @@ TEST_F(CoverTest, AMapIsMeasuredOnceAndAnotherMapOnItsOwn) {
     EXPECT_TRUE(again->Zones().empty()) << "measured a second time";
     EXPECT_EQ(cover.Measure(physics, "Tutorial", again, places), again);
     EXPECT_EQ(again->ZoneAt({}).mapPoints.size(), 1u);
+    EXPECT_EQ(std::ranges::count(std::exchange(errors, {}), "The STARTED MapPoints count is 1"), 2) << "two maps measured";
 }
 
 TEST_F(CoverTest, ABotTakesTheNearestFreePointThatItReachesFirst) {

@@ -35,14 +35,16 @@ using testing::Optional;
 
 using BotRoster = Testing::BattleTest;
 
-TEST_F(BotRoster, EveryRoomLevelHasUnitsAndABotThatHasUsedThemAllStillGetsOne) {
+TEST_F(BotRoster, EveryRoomLevelHasUnitsAndABotThatHasUsedThemAllGetsNone) {
     const std::vector scenarios{UnitsForBotsScenario{{UnitClass::Light, UnitClass::Medium, UnitClass::Heavy}}};
-    for (const int level : {1, 2, 3, 100}) {
+    std::vector<int> everyUnit;
+    for (const IUnitHangar* unit : Get<IMainData>().Units()) everyUnit.push_back(unit->ID());
+    for (const int level : {1, 2, 3, 100, -5}) {
         BotUnitPool pool(Get<IMainData>(), scenarios);
         EXPECT_FALSE(pool.GetAccessiblesBotUnits(level).empty()) << level;
-        EXPECT_FALSE(pool.LastResort(level).empty()) << level;
+        EXPECT_TRUE(pool.GetAccessiblesBotUnits(level, everyUnit).empty()) << level << ": the bot stays out of the battle";
     }
-    EXPECT_FALSE(BotUnitPool(Get<IMainData>(), scenarios).LastResort(-5).empty());
+    EXPECT_TRUE(BotUnitPool(Get<IMainData>(), {}).GetAccessiblesBotUnits(1).empty()) << "no scenario, no unit";
 }
 
 TEST_F(BotRoster, AModuleThatTheStrongestUnitHasNotUpgradedIsNotUpgradedForABotAndTheDebugLogSaysWhy) {

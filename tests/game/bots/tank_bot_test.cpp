@@ -267,6 +267,18 @@ TEST_F(TankBotScene, TurnsOnTheSpotTowardsAPointFarOffItsHeadingAndThenDrivesThe
     EXPECT_TRUE(RunUntil([&] { return FlatDistance(bot.Transform().Position(), goal) < 3; }, 20));
 }
 
+TEST_F(TankBotScene, WithoutWheelsABotsAxesKeepTheirValueWhateverItsBrainSays) {
+    const Vec3 goal = At({20, 0, 45});
+    BeginLesson({goal});
+    auto& bot = SpawnBot(BotBehaviours::TutorialBot);
+    bot.InitWheels(false);
+    const Vec3 start = bot.Transform().Position();
+    RunSeconds(3);
+    EXPECT_EQ(bot.XAxisAcceleration(), 0);
+    EXPECT_EQ(bot.YAxisAcceleration(), 0);
+    EXPECT_LT(FlatDistance(bot.Transform().Position(), start), 0.5f) << "the drive's filter moves its axes by a step of 0";
+}
+
 TEST_F(TankBotScene, WorksItsWayOutWhenWedgedAgainstAVehicle) {
     const Vec3 goal = At({0, 0, 80});
     BeginLesson({goal});

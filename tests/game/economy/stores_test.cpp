@@ -86,6 +86,20 @@ TEST_F(Stores, SellASoldierAndBuyHimBack) {
     EXPECT_EQ(Get<IStore>().CurrentUnitID(), IStore::kNone);
 }
 
+TEST_F(Stores, AUnitOperationWhileAnotherIsOpenIsRefusedWithAnErrorLine) {
+    Soldier(3).ChangeStatus(Status::Examined);
+    Player().Balance().Add(CurrencyType::Silver, 9000);
+    Send(Message::BuyUnit, Pack(BuyUnitMessage{.unitId = 2}));
+    ASSERT_EQ(Get<IStore>().CurrentUnitID(), 2) << "the sale box is open";
+    Take(Message::DataRequest);
+    Send(Message::BuyUnit, Pack(BuyUnitMessage{.unitId = 3}));
+    EXPECT_TRUE(log.TakeErrors("DataRequest BuyVehicle RETURN: 2"));
+    EXPECT_TRUE(Take(Message::DataRequest).empty());
+    EXPECT_NE(Soldier(3).Status(), Status::Bought);
+    Answer(MessageBoxType::UnitSell, false);
+    EXPECT_EQ(Get<IStore>().CurrentUnitID(), IStore::kNone);
+}
+
 TEST_F(Stores, ShortMoneyAndRefusalsChangeNothing) {
     Soldier(3).ChangeStatus(Status::Examined);
     Send(Message::BuyUnit, Pack(BuyUnitMessage{.unitId = 3}));

@@ -73,7 +73,8 @@ TEST_F(ForgedTraffic, AKillHeardAgainChangesNothingWhileTheUnitLiesDeadOrOnceItH
     ASSERT_TRUE(RunUntil([&] { return Battle().GetUnitByPlayerID(guest.ID()) == nullptr; }, 30)) << "the dead unit stays";
     Forge(guest, EventId::UnitKilled, guest.ID(), Me(), 0);
     EXPECT_EQ(enemy->GetStatisticItem(StatisticParameter::RespawnsCount), lives - 1);
-    EXPECT_EQ(WarningsWith("destroyed unit is NULL"), 0);
+    EXPECT_GE(WarningsWith("destroyed unit is NULL! " + std::to_string(guest.ID())), 1)
+        << "the kill of a unit no longer on the field is noted";
 }
 
 }  // namespace

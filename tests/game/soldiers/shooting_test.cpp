@@ -107,6 +107,13 @@ TEST_F(Shooting, OnlyTheFirstAimedShotHasNoSpread) {
     EXPECT_EQ(before - enemy.HPSystem()->HitPoints(), 21);
 }
 
+TEST_F(Shooting, TheSpreadIsTheWeaponsOwnWhateverTheSoldiersSetHolds) {
+    Me().Settings().Set(Setting::Spread, Clamper(0, 0.5f, 0.5f));
+    const Clamper& weapons = Me().CurrentWeapon()->Parameters()[Setting::Spread];
+    EXPECT_EQ(Me().CurrentWeaponMinSpread(), weapons.Current());
+    EXPECT_EQ(Me().CurrentWeaponMaxSpread(), weapons.Max());
+}
+
 TEST_F(Shooting, IncendiaryRoundsSetTheVictimAlight) {
     SoldierController& enemy = SpawnDummy(*this, At({0, 0, 3}));
     enemy.Settings().Set(Setting::HP, Clamper(5000));

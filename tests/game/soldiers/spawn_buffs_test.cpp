@@ -3,7 +3,6 @@
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/game_data/weapons/weapon_parameters.h"
-#include "game/soldiers/unit/handling_factors.h"
 #include "runner/firing_range.h"
 #include "support/game_fixture.h"
 
@@ -30,11 +29,10 @@ protected:
 
 TEST_F(SpawnBuffs, APerkActsFromTheSpawnOnForTheSoldiersWholeLifeAsItsBuffSays) {
     for (const char* life : {"first", "after a death"}) {
-        // Steady hands takes 15 % off every kick of a weapon and 10 % off its spread.
+        // Steady hands adds 6 % to the Warden's damage of 1; his weapon's spread stays the weapon's own.
         EXPECT_TRUE(Me().BuffController()->AllActiveBuffs().Contains(323)) << life;
-        EXPECT_NEAR(HandlingFactor(Me().Settings(), Setting::VerticalRecoilForce), 0.85f, 1e-6f) << life;
-        const float spread = Me().CurrentWeapon()->Parameters()[Setting::Spread].Max();
-        EXPECT_NEAR(Me().CurrentWeaponMaxSpread(), spread * 0.9f, 1e-5f) << life;
+        EXPECT_NEAR(Me().Settings()[Setting::Damage].Current(), 1.06f, 1e-6f) << life;
+        EXPECT_EQ(Me().CurrentWeaponMaxSpread(), Me().CurrentWeapon()->Parameters()[Setting::Spread].Max()) << life;
 
         RunSeconds(20);
         EXPECT_TRUE(Me().BuffController()->AllActiveBuffs().Contains(323)) << "a permanent buff has no end of its own";

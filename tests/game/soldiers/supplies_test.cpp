@@ -7,7 +7,6 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/soldiers/unit_signals.h"
-#include "game/soldiers/unit/handling_factors.h"
 #include "support/soldier_fixture.h"
 
 namespace Orv {
@@ -57,17 +56,17 @@ protected:
 
 TEST_F(SoldierSupplies, EachActsAtItsLevelInTheClanWhileTheUpkeepRuns) {
     EnterBattle(3600);
-    // Field rations at their second level add a tenth to the health, the drill manual takes 9 % off every kick.
+    // Field rations at their second level add a tenth to the health, the drill manual 0.045 to the Warden's damage of 1.
     EXPECT_EQ(Me().HPSystem()->MaxHitPoints(), ToInt(m_baseHealth * 1.1f));
     EXPECT_EQ(Me().HPSystem()->HitPoints(), Me().HPSystem()->MaxHitPoints());
-    EXPECT_NEAR(HandlingFactor(Me().Settings(), Setting::VerticalRecoilForce), 0.91f, 1e-5f);
+    EXPECT_NEAR(Me().Settings()[Setting::Damage].Current(), 1.045f, 1e-5f);
     EXPECT_TRUE(HearsAJumpFrom(kBeyondARunsNoise));
 }
 
 TEST_F(SoldierSupplies, OnceTheUpkeepHasLapsedNoneActsAndTheSoldierRefusesToUseOne) {
     EnterBattle(-60);
     EXPECT_EQ(Me().HPSystem()->MaxHitPoints(), ToInt(m_baseHealth));
-    EXPECT_NEAR(HandlingFactor(Me().Settings(), Setting::VerticalRecoilForce), 1, 1e-5f);
+    EXPECT_NEAR(Me().Settings()[Setting::Damage].Current(), 1, 1e-5f);
     EXPECT_FALSE(HearsAJumpFrom(kBeyondARunsNoise));
     EXPECT_TRUE(HearsAJumpFrom(9));
 

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/world.h"
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/throwables/smoke_screens.h"
 #include "game/combat/throwables/throwables.h"
@@ -14,7 +16,9 @@ namespace {
 using namespace Testing;
 
 constexpr int kSmokeScreen = 150;
+constexpr int kFireBottle = 151;
 constexpr int kFragGrenade = 160;
+constexpr int kStickyGrenade = 161;
 
 class Throwing : public SoldierTest {
 protected:
@@ -59,7 +63,7 @@ TEST_F(Throwing, TheSoldierHoldsEachThrowableReadyAfterHisFirearms) {
         if (const auto* throwable = dynamic_cast<const Throwable*>(weapon.Get()))
             held.push_back(throwable->InstalledConsumables().GetBattleList().front()->ID());
     }
-    EXPECT_EQ(held, (std::vector{kSmokeScreen, kFragGrenade}));
+    EXPECT_EQ(held, (std::vector{kSmokeScreen, kFireBottle, kFragGrenade, kStickyGrenade}));
     EXPECT_FALSE(dynamic_cast<const Throwable*>(Me().UnitWeapons().front().Get())) << "the firearms come first";
 }
 
@@ -99,6 +103,42 @@ TEST_F(Throwing, AnothersGrenadeLandsUnheardOnThisClient) {
     DummyAhead(6).Transform().SetName("Thrower");
     Play(fmt::format("carry Thrower {} 15\n throw Thrower 15", kFragGrenade));
     EXPECT_EQ(ClinksWithin(4), 0) << "its landing is heard on the thrower's own client";
+}
+
+TEST_F(Throwing, AStickyGrenadeSticksWhereItLandsUnheardAndBurstsThere) {
+    SoldierController& near = DummyAhead(7);
+    Play(fmt::format("carry me {} 15\n expect weapon 0\n key G", kStickyGrenade));
+    Handle<StickyGrenade> grenade;
+    const int clinks = ClinksWithin(2.5f, [&] {
+        for (const auto& thrown : Game().GetWorld().FindComponents<StickyGrenade>()) grenade = thrown;
+    });
+    ASSERT_TRUE(grenade);
+    EXPECT_EQ(clinks, 0) << "a sticky grenade makes no sound of landing";
+    EXPECT_TRUE(grenade->HasCollided());
+    EXPECT_EQ(grenade->Body().Frozen(), Freeze::All) << "it sticks to what it hit";
+    const Vec3 stuck = grenade->Owner().Position();
+    RunSeconds(3);
+    EXPECT_EQ(Lost(near), 80);
+    EXPECT_LT(Length(grenade->Owner().Position() - stuck), 0.01f) << "it burst where it stuck";
+}
+
+TEST_F(Throwing, AFireBottleSetsAlightWhoeverWalksIntoItsFire) {
+    constexpr int kBurning = 310;
+    Play(fmt::format("carry me {} 15\n expect weapon 0\n key G", kFireBottle));
+    RunSeconds(3);
+    const auto bottles = Game().GetWorld().FindComponents<Molotov>();
+    ASSERT_EQ(bottles.size(), 1u);
+    const Molotov& bottle = *bottles.front();
+    ASSERT_TRUE(bottle.IsExploded()) << "it broke where it landed";
+    ASSERT_EQ(std::ssize(bottle.AllFragments()), 6);
+    const auto burning = std::ranges::find_if(bottle.AllFragments(),
+                                              [](const auto& fragment) { return fragment && fragment->Owner().IsActive(); });
+    ASSERT_NE(burning, bottle.AllFragments().end());
+    SoldierController& walker = DummyAhead(30);
+    EXPECT_FALSE(walker.BuffController()->AllActiveBuffs().Contains(kBurning));
+    walker.Transform().SetPosition((*burning)->Owner().Position());
+    RunFrames(10);
+    EXPECT_TRUE(walker.BuffController()->AllActiveBuffs().Contains(kBurning));
 }
 
 TEST_F(Throwing, AGrenadeHitsAsHardAsItsThrower) {

@@ -2,6 +2,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/regex.h"
 #include "game/ui_framework/core/kel_manager.h"
+#include "game/ui_layer/screens/bk_controller.h"
 #include "support/engine_world.h"
 
 namespace Orv {
@@ -84,6 +85,27 @@ TEST_F(TemplatesTest, EveryWindowAndItemHasItsFieldsWidgetsSpritesAndTexts) {
     ASSERT_FALSE(manager.SourcesDictItm().empty());
     CheckAll(manager.SourcesDictWnd(), &KelView::window);
     CheckAll(manager.SourcesDictItm(), &KelView::item);
+}
+
+/// Whether a control in the tree is marked as the one that the keys' focus starts on.
+bool HoldsAMainAction(SceneObject& top) {
+    const auto controls = top.GetComponentsInChildren<BKController>(Search::IncludeInactive);
+    return std::ranges::any_of(controls, [](const auto& control) { return control->focusFirst; });
+}
+
+TEST_F(TemplatesTest, EveryBoxOpensWithAControlInFocus) {
+    // The boxes whose main action is on a card that they add as they are set up.
+    const std::pair<KelWindow, KelItem> actionsOnCards[] = {{KelWindow::DailyBonus, KelItem::DailyBonus}};
+    const auto& manager = *Assembly(*world.GetResources().Load<Template>("UI/Root"), {}).Root().GetComponent<KelManager>();
+    for (const auto& [window, path] : manager.SourcesDictWnd()) {
+        SceneObject& top = Assembly(*world.GetResources().Load<Template>(path), {}).Root();
+        if (!top.Find("Panel/Close")) continue;
+        const auto* card = std::ranges::find(actionsOnCards, window, &std::pair<KelWindow, KelItem>::first);
+        const bool isOnCard = card != std::end(actionsOnCards);
+        SceneObject& holder =
+            isOnCard ? Assembly(*world.GetResources().Load<Template>(manager.SourcesDictItm().At(card->second)), {}).Root() : top;
+        EXPECT_TRUE(HoldsAMainAction(holder)) << path << " has no control that the focus starts on";
+    }
 }
 
 }  // namespace

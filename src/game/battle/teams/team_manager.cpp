@@ -75,8 +75,7 @@ void TeamManager::RemoveViewer(int playerId, int viewerId) {
 
 void TeamManager::OnUnitKilled(const ShellHitInfo& hit) {
     if (auto* victim = m_battleController->GetUnitByPlayerID(hit.victimId)) return UnitBattleDestroyed(*victim);
-    if (!IsRepeatedKill(m_playerListInfo->GetPlayer(hit.victimId).get()))
-        Log::Warning("destroyed unit is NULL! {}", hit.victimId);
+    Log::Warning("destroyed unit is NULL! {}", hit.victimId);
 }
 
 void TeamManager::UnitBattleDestroyed(IUnitBehaviour& destroyed) {

@@ -27,6 +27,7 @@ void MapZones::Describe(Fields& fields) {
 
 void MapZones::CalculateMapZones(Physics& physics, std::span<const Vec3> vertices) {
     if (vertices.empty()) return;
+    Log::Error("The STARTED MapPoints count is {}", vertices.size());
     Bounds bounds{vertices.front()};
     for (const Vec3& vertex : vertices) bounds.Encapsulate(vertex);
     m_bottomLeftCorner = bounds.Min();
@@ -46,7 +47,8 @@ void MapZones::CalculateMapZones(Physics& physics, std::span<const Vec3> vertice
         ++(point->forSittingOnly ? sitting : standing);
         m_zones[IndexOf(cell)].mapPoints.push_back(*point);
     }
-    Log::Info("Of {} places, {} give cover standing and {} crouching", vertices.size(), standing, sitting);
+    Log::Error("The TOTAL StandingPositionMapPoints count is {}", standing);
+    Log::Error("The TOTAL SittingPositionMapPoints count is {}", sitting);
 }
 
 const MapZones::MapZone& MapZones::ZoneAt(Vec3 position) const {

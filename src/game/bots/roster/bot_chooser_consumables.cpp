@@ -82,8 +82,17 @@ BotConsumables BotChooserConsumables::ChooseShells(int count) const {
     const std::vector<int> allShells = IdsOf(m_mainData->GetConsumablesBySlotType(EntityType::Ammunition));
     const bool isWeighted = m_weights->Sum(EntityType::Ammunition) > 0;
     auto shells = Stock(isWeighted ? m_weights->Draw(allShells, count) : std::vector{m_serverOptions->shellDefaultIdForBots});
-    if (!shells.empty()) return shells;
-    if (!allShells.empty()) return Stock(std::span(allShells).first(1));
+    if (shells.empty()) shells = AnyShell(allShells);
+    if (isWeighted) {
+        std::string chosen;
+        for (const auto& shell : shells) chosen += fmt::format("{} ", shell->ID());
+        Log::Error("Выбраны снаряды: {}", chosen);
+    }
+    return shells;
+}
+
+BotConsumables BotChooserConsumables::AnyShell(std::span<const int> allShells) const {
+    if (!allShells.empty()) return Stock(allShells.first(1));
     Log::Error("В игре нет ни одного снаряда");
     return {};
 }

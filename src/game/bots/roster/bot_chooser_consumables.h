@@ -55,6 +55,8 @@ protected:
     /// The catalogue's entries of a kind that are not hidden and fit the unit.
     std::vector<IConsumableEntity*> Candidates(EntityType type, int unitId) const;
     BotConsumables ChooseShells(int count) const;
+    /// The catalogue's first shell, when it has one.
+    BotConsumables AnyShell(std::span<const int> allShells) const;
     BotConsumables Stock(std::span<const int> ids) const;
 
     IMainData* m_mainData = nullptr;

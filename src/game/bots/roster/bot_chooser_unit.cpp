@@ -12,9 +12,8 @@ void BotChooserUnitByRandom::Inject(Container& services) {
 }
 
 IUnitBattle* BotChooserUnitByRandom::ChooseUnit(const BotController& bot) {
-    BotUnitPool& pool = m_dispatcher->UnitPool();
-    auto units = pool.GetAccessiblesBotUnits(BotDispatcher::RoomLevel(), Excluded(bot));
-    if (units.empty()) units = pool.LastResort(BotDispatcher::RoomLevel());
+    // A bot that finds no unit stays out of the battle.
+    const auto units = m_dispatcher->UnitPool().GetAccessiblesBotUnits(BotDispatcher::RoomLevel(), Excluded(bot));
     return units.empty() ? nullptr : Random::Logic().Pick(units);
 }
 

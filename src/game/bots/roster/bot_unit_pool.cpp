@@ -19,9 +19,7 @@ void UnitsForBotsScenario::Describe(Fields& fields) {
 
 BotUnitPool::BotUnitPool(IMainData& mainData, const std::vector<UnitsForBotsScenario>& scenarios) {
     for (IUnitHangar* unit : mainData.Units()) {
-        if (unit->IsUnderdone()) continue;
-        m_finishedUnits.push_back(unit);
-        if (!unit->IsPremium()) m_unitInfos[unit->VehicleGroup()].push_back(unit);
+        if (!unit->IsUnderdone() && !unit->IsPremium()) m_unitInfos[unit->VehicleGroup()].push_back(unit);
     }
     if (!scenarios.empty()) m_scenario = Random::Logic().Pick(scenarios);
 }
@@ -49,12 +47,6 @@ BotUnitPool::Units BotUnitPool::GetMatchMakedBotUnits(const Units& from, std::sp
         if (!units.empty()) return units;
     }
     return {};
-}
-
-BotUnitPool::Units BotUnitPool::LastResort(int roomLevel) const {
-    const auto nearest =
-        std::ranges::min_element(m_unitInfos, {}, [&](const auto& group) { return std::abs(group.first - GroupOf(roomLevel)); });
-    return nearest == m_unitInfos.end() ? m_finishedUnits : nearest->second;
 }
 
 }  // namespace Orv

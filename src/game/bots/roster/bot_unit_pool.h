@@ -35,14 +35,11 @@ public:
     /// The units of the room's group and of the scenario's next class. Every call moves the scenario on.
     Units GetAccessiblesBotUnits(int roomLevel, std::span<const int> excluded = {});
     Units GetMatchMakedBotUnits(const Units& from, std::span<const int> excluded);
-    /// For a bot that has found nothing, so that the battle can still start: the nearest group, or else any finished unit.
-    Units LastResort(int roomLevel) const;
 
 private:
     int GroupOf(int roomLevel) const;
 
     std::map<int, Units> m_unitInfos;  ///< By vehicle group.
-    Units m_finishedUnits;
     UnitsForBotsScenario m_scenario;
     int m_lastSelectedUnitClass = -1;
 };

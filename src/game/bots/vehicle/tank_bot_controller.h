@@ -56,6 +56,8 @@ protected:
     void CheckForMoveEffect() override {}
     float SteeringInput() const override;
     float ThrottleInput() const override;
+    /// The brain's axes pass through the drive's filter with a step of 0.
+    bool EasesAxes() const override { return false; }
 
 private:
     void OnDestroyed() override;

@@ -3,7 +3,6 @@
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_client.h"
 #include "game/combat/placeables/placeable_consumable.h"
-#include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/foundation/events/dispatcher.h"
 
 namespace Orv {
@@ -27,10 +26,7 @@ bool PlaceableConsumableNetwork::IsConnected() {
 }
 
 bool PlaceableConsumableNetwork::AnswersFor(const PlaceableConsumable& device) {
-    if (Rooms().LocalActor() == device.SourcePlayerId()) return true;
-    // A bot's device is announced by the master, which runs the bot.
-    const IUnitBehaviour* owner = device.SourceUnit();
-    return owner && owner->IsBot() && Rooms().IsMaster();
+    return Rooms().LocalActor() == device.SourcePlayerId();
 }
 
 bool PlaceableConsumableNetwork::IsMine(const PlaceableConsumable&) const {

@@ -23,7 +23,7 @@ class PlaceableConsumableNetwork final : public IClockEmplace {
 public:
     PlaceableConsumableNetwork();
 
-    /// This client speaks for the device's owner: it is its own soldier, or a bot that this master runs.
+    /// This client is the device's owner: a bot's device is announced by nobody, and every client keeps its own time for it.
     static bool AnswersFor(const PlaceableConsumable& device);
     /// Only the master decides when a device acts.
     bool IsMine(const PlaceableConsumable& device) const;

@@ -106,6 +106,16 @@ void Molotov::Spread() {
             body->AddForce(Normalized(inside) * m_radius + heading * kBottleSpeedShare, ForceMode::Impulse);
     }
     if (IsOwnersCopy()) m_exploded = true;
+    m_isBurntOut = false;
+    After(*this, m_duration, [this] {
+        m_isBurntOut = true;
+        Owner().SetActive(false);
+    });
+}
+
+void Molotov::DisableWeapon() {
+    if (!m_isReleased || m_isBurntOut) return Throwable::DisableWeapon();
+    m_subscribes.Clear();
 }
 
 bool Molotov::IsOwnersCopy() const {

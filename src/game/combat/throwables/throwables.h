@@ -198,6 +198,8 @@ public:
     void OnUnitTouch(IUnitBehaviour& unit);
     int Fragments() const { return m_fragments; }
     const std::vector<Handle<StickyMolotov>>& AllFragments() const { return m_allFragments; }
+    /// Put away once it has left the hand, it flies on, and its fire burns for its duration.
+    void DisableWeapon() override;
 
 private:
     void OnSwitchedOff() override;
@@ -213,6 +215,7 @@ private:
     int m_fragments = 0;
     std::vector<Handle<StickyMolotov>> m_allFragments;
     std::vector<Handle<StickyMolotov>> m_sticked;
+    bool m_isBurntOut = false;
 };
 
 }  // namespace Orv

@@ -98,8 +98,7 @@ void StoreVehicles::TakeNextStep(int unitId, bool opensPage) {
 
 bool StoreVehicles::IsBusy(std::string_view request) const {
     if (m_store->CurrentUnitID() < 0) return false;
-    // A second press while the store still waits for the first is expected, and refused.
-    m_logger->Warning("{} waits for the answer about unit {}", request, m_store->CurrentUnitID());
+    m_logger->Error("DataRequest {} RETURN: {}", request, m_store->CurrentUnitID());
     return true;
 }
 

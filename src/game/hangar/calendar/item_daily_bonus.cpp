@@ -27,6 +27,8 @@ void ItemDailyBonus::OnSetup(const KelParams& param) {
 
     using enum KelAnimationEvent;
     m_button->View().EnableIf(day->Current());
+    // Only the day that can be taken is where the keys' focus starts.
+    m_button->focusFirst = m_button->focusFirst && day->Current();
     m_button->View().PlayAnimation(day->Completed() ? Custom1 : day->Current() ? Custom3 : Custom2);
 }
 

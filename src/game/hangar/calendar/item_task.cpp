@@ -11,7 +11,6 @@
 #include "game/ui_framework/tools/kel_layout.h"
 #include "game/ui_framework/tools/theme.h"
 #include "game/ui_layer/pages/i_page_manager.h"
-#include "game/ui_layer/screens/bkgue_input.h"
 #include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
@@ -147,11 +146,15 @@ void ItemTask::ShowRewards() const {
 
 bool ItemTask::FocusReward() const {
     if (!m_content || m_content->Status() != Status::Completed) return false;
-    // It became the card's main action after the window had counted its controls.
-    BKGUEInput::AddController(*m_actionButton);
-    m_actionButton->AddSelectable();
-    m_actionButton->JoyFocus();
+    m_actionButton->TakeFocus();
     return true;
+}
+
+bool ItemTask::FocusFirstReward(const OrderedMap<int, Handle<KelController>>& cards) {
+    return std::ranges::any_of(cards, [](const auto& entry) {
+        const auto* task = dynamic_cast<const ItemTask*>(entry.second.Get());
+        return task && task->FocusReward();
+    });
 }
 
 void ItemTask::UpdateActionButton() const {
@@ -168,6 +171,7 @@ void ItemTask::UpdateActionButton() const {
     m_hgroup2->SetActive(!isCompleted);
 
     const std::optional<CurrencyValue> price = m_taskManager->UpdatePrice(*m_content);
+    m_actionButton->SetSpends(price && price->Amount() > 0);
     button.EnableWidget("Caption2", !price);
     button.EnableWidget("Value", price.has_value());
     button.EnableWidget("Icon", price.has_value());

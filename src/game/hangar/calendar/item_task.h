@@ -24,6 +24,8 @@ public:
     void KelEventHandler(KelEvent e, const KelParams& param) override;
     /// Gives the keys' focus to the Collect of a task whose reward waits, which is what Enter then takes; false when none waits.
     bool FocusReward() const;
+    /// The same for the first of a list of cards whose reward waits.
+    static bool FocusFirstReward(const OrderedMap<int, Handle<KelController>>& cards);
 
 private:
     void OnStart() override;

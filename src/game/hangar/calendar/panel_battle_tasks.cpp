@@ -33,6 +33,20 @@ void PanelBattleTasks::Init() {
     for (int count = 0; const auto& task : m_taskManager->ActiveTasks())
         m_cards[task->Slot()] = AddItem(KelItem::Task, m_tasksParent, ++count, ResultCardOf(task));
     EnableWidget("Empty", m_taskManager->ActiveTasks().empty());
+    FocusReward();
+}
+
+void PanelBattleTasks::OnSwitchedOn() {
+    BKController::OnSwitchedOn();
+    FocusReward();
+}
+
+void PanelBattleTasks::FocusReward() {
+    // Continue is dimmed on this tab, so a reward that waits is what Enter takes, as the frame on its Collect says. The
+    // cards are filled as they start, after the panel has.
+    DelayedAction(0, [this] {
+        if (Owner().IsActiveInHierarchy()) ItemTask::FocusFirstReward(m_cards);
+    });
 }
 
 void PanelBattleTasks::KelEventHandler(KelEvent e, const KelParams& param) {

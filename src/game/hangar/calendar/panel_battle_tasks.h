@@ -15,6 +15,8 @@ public:
 
 private:
     void Init() override;
+    void OnSwitchedOn() override;
+    void FocusReward();
 
     ITaskManager* m_taskManager = nullptr;
     Handle<SceneObject> m_tasksParent;

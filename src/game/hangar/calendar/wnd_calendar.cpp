@@ -82,10 +82,7 @@ void WndCalendar::OnViewAnimationCompleted(KelController& controller, KelAnimati
     if (e == KelAnimationEvent::Open && m_contCalendar == &controller && m_today)
         ScrollToCard(*m_sRectDaily, m_today->View().Rect());
     // The tasks come into sight after the window opened, and a reward waiting among them is what Enter takes.
-    if (e != KelAnimationEvent::Open || m_contTasks != &controller) return;
-    for (const auto& [slot, card] : m_taskCards) {
-        if (const auto* task = dynamic_cast<const ItemTask*>(card.Get()); task && task->FocusReward()) return;
-    }
+    if (e == KelAnimationEvent::Open && m_contTasks == &controller) ItemTask::FocusFirstReward(m_taskCards);
 }
 
 void WndCalendar::OnViewClose() {

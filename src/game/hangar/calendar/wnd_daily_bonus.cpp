@@ -30,7 +30,10 @@ void WndDailyBonus::OnSetup(const KelParams& param) {
 }
 
 void WndDailyBonus::OnViewAnimationCompleted(KelController& controller, KelAnimationEvent e) {
-    if (&controller == this && e == KelAnimationEvent::Open && m_today) ScrollToCard(*m_sRect, m_today->View().Rect());
+    if (&controller != this || e != KelAnimationEvent::Open || !m_today) return;
+    ScrollToCard(*m_sRect, m_today->View().Rect());
+    // The cards came after the window had counted its controls, and today's Collect is what Enter takes.
+    if (m_today->Button().focusFirst) m_today->Button().TakeFocus();
 }
 
 void WndDailyBonus::OnChildClick(const KelViewEventArgs& e) {

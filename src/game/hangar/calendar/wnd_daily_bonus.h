@@ -10,6 +10,7 @@ class ScrollView;
 namespace Orv {
 
 class DailyAwards;
+class ItemDailyBonus;
 
 /// Greets the player with the day's bonus. Closing it is what claims the bonus.
 class WndDailyBonus final : public BKController {
@@ -22,7 +23,7 @@ private:
     void OnChildClick(const KelViewEventArgs& e) override;
 
     Handle<ScrollView> m_sRect;
-    Handle<KelController> m_today;
+    Handle<ItemDailyBonus> m_today;
 };
 
 }  // namespace Orv

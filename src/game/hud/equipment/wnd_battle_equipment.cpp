@@ -95,7 +95,6 @@ void WndBattleEquipment::Init() {
 void WndBattleEquipment::OnSpawn(IUnitBehaviour& unit) {
     Unsubscribe();
     Subscribe(unit);
-    m_isAmmoNoticePending = true;
     UpdateUI(unit);
     m_lastSlotMode = Mode::Secondary;
     UpdateSecondaryAndMelee();
@@ -118,6 +117,7 @@ void WndBattleEquipment::Unsubscribe() {
 }
 
 void WndBattleEquipment::UpdateUI(IUnitBehaviour& unit) {
+    CheckForAmmoNotification(unit.CurrentWeapon());
     ShowHealth(unit.Settings()[Setting::HP]);
     UpdateGrenades();
     UpdateEquipment(true, kEveryConsumable);

@@ -90,8 +90,7 @@ private:
     int m_lastAmmoID = 0;
     bool m_grenadeTactics = false;
     bool m_notifyAboutGoldAmmo = false;
-    bool m_isAmmoNoticePending = false;  ///< The special ammunition is looked for once the spawned soldier holds a weapon.
-    float m_rechargingProgress = 0;      ///< 0 to 1, as the weapon last reported it.
+    float m_rechargingProgress = 0;  ///< 0 to 1, as the weapon last reported it.
 };
 
 }  // namespace Orv

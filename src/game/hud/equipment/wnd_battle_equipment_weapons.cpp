@@ -21,7 +21,6 @@ constexpr int kSecondSideItem = 2;
 }  // namespace
 
 void WndBattleEquipment::OnWeaponSwitched(const IUnitWeapon* weapon) {
-    if (weapon && std::exchange(m_isAmmoNoticePending, false)) CheckForAmmoNotification(weapon);
     UpdateAmmo(weapon);
     const EntityType slot = weapon ? weapon->Parameters().BaseInfo().EntityType() : EntityType::None;
     int drawnItem = kMainItem;

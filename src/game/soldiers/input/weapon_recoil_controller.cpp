@@ -8,7 +8,6 @@
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/game_data/entities/entity_configs.h"
 #include "game/game_data/weapons/weapon_parameters.h"
-#include "game/soldiers/unit/handling_factors.h"
 
 namespace Orv {
 namespace {
@@ -65,8 +64,7 @@ void WeaponRecoilController::OnWeaponFired(const IUnitWeapon& weapon) {
         const Vec2 kick = m_settings->pattern[m_shotsInBurst++ % m_settings->pattern.size()];
         const Vec2 reach = m_settings->randomShift;
         const Vec2 chance{Random::Logic().Range(-reach.x, reach.x), Random::Logic().Range(-reach.y, reach.y)};
-        const float handling = m_soldier ? HandlingFactor(m_soldier->Settings(), Setting::VerticalRecoilForce) : 1;
-        m_targetRecoilShift += (Vec2(kick.x, -kick.y) + chance * m_settings->randomCoefficient) * handling;
+        m_targetRecoilShift += Vec2(kick.x, -kick.y) + chance * m_settings->randomCoefficient;
         m_targetRecoilShift *= weapon.Parameters()[Setting::VerticalRecoilForce].Current();
     }
     m_rotateToStartPoint = false;

@@ -19,7 +19,6 @@
 #include "game/contracts/soldiers/my_tank_shots.h"
 #include "game/foundation/events/dispatcher.h"
 #include "game/game_data/weapons/weapon_parameters.h"
-#include "game/soldiers/unit/handling_factors.h"
 #include "game/soldiers/unit/soldier_controller.h"
 #include "game/soldiers/unit/soldier_options.h"
 
@@ -168,11 +167,11 @@ int SoldierController::AmmunitionId() const {
 }
 
 float SoldierController::CurrentWeaponMinSpread() {
-    return m_currentWeapon->Parameters()[Setting::Spread].Current() * HandlingFactor(Settings(), Setting::Spread);
+    return m_currentWeapon->Parameters()[Setting::Spread].Current();
 }
 
 float SoldierController::CurrentWeaponMaxSpread() {
-    return m_currentWeapon->Parameters()[Setting::Spread].Max() * HandlingFactor(Settings(), Setting::Spread);
+    return m_currentWeapon->Parameters()[Setting::Spread].Max();
 }
 
 }  // namespace Orv

@@ -37,7 +37,6 @@
 #include "game/soldiers/assets/soldier_visual_effects_system.h"
 #include "game/soldiers/input/soldier_aiming_behaviour.h"
 #include "game/soldiers/movement/soldier_move_controller.h"
-#include "game/soldiers/unit/handling_factors.h"
 #include "game/soldiers/unit/soldier_controller.h"
 #include "game/soldiers/unit/soldier_options.h"
 #include "game/vehicles/navigation/obstacle_polygon.h"
@@ -102,7 +101,6 @@ void SoldierController::InitSettings() {
     settings = UnitBattle()->Settings();
     settings[Setting::TurretSpeed].Set(m_unitData.turretSpeed, true);
     settings[Setting::MovingSpeed].Set(m_unitData.movingSpeed, true);
-    AddHandlingFactors(settings);
     settings.Init(true);
 }
 

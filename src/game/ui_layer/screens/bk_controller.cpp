@@ -65,6 +65,7 @@ void BKController::Describe(Fields& fields) {
     fields.Optional("bt", bt);
     fields.Optional("monopolist", monopolist);
     fields.Optional("focusFirst", focusFirst);
+    fields.Optional("spends", spends);
     fields.Optional("gamePadHotKeys", gamePadHotKeys);
 }
 
@@ -178,6 +179,17 @@ void BKController::AddSelectable() {
 
 void BKController::JoyFocus() {
     if (m_selectable) m_selectable->Select();
+}
+
+void BKController::SetSpends(bool isSpending) {
+    spends = isSpending;
+    if (spends && m_selectable && m_selectable->IsFocused()) BKGUEInput::PassBy(*this);
+}
+
+void BKController::TakeFocus() {
+    BKGUEInput::AddController(*this);
+    AddSelectable();
+    JoyFocus();
 }
 
 bool BKController::LoadEntitySpriteAsync(KelView& view, const std::string& widgetName, EntityType entityType, int entityId,

@@ -46,6 +46,8 @@ public:
     bool bt = false;                  ///< The template's second layout.
     bool monopolist = false;          ///< While one is shown, only monopolists can have the gamepad's focus.
     bool focusFirst = false;          ///< The screen's main action, where the focus starts while it is enabled.
+    /// A press on it costs money, so the focus passes it by whenever it moves without the player's own Tab or arrow.
+    bool spends = false;
     std::vector<ButtonKey> gamePadHotKeys;
 
     Signal<BKController&> OnJoySelect;
@@ -79,6 +81,10 @@ public:
     /// Null until then.
     Engine::Selectable* Selectable() const { return m_selectable.Get(); }
     void JoyFocus();
+    /// Gives it the keys' focus with any device, as a main action that came after its window had counted its controls.
+    void TakeFocus();
+    /// Marks it as one whose press costs money, or not; one that comes to cost money while it has the focus hands it on.
+    void SetSpends(bool isSpending);
 
     /// Shows an entity's preview in a widget, or failing that the sprite of the default name. False when it is there or on its
     /// way already.

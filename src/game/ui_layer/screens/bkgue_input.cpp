@@ -101,6 +101,15 @@ void BKGUEInput::RemoveControllers(const Controls& controls, bool clearing) {
     self->SelectNew();
 }
 
+void BKGUEInput::PassBy(BKController& control) {
+    BKGUEInput* self = Instance();
+    if (!self) return;
+    self->SelectNew();
+    // With nothing else to go to, no control wears the ring rather than one that would spend.
+    if (control.Selectable() && control.Selectable()->IsFocused()) control.Selectable()->Deselect();
+    if (self->m_current == &control) self->m_current = nullptr;
+}
+
 void BKGUEInput::Inject(Container& services) {
     services.Fill(m_input, m_keys, m_world, m_tools, m_pages);
     m_canvas = &m_world->Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
@@ -129,14 +138,11 @@ void BKGUEInput::JoyInputHangar(ButtonKey key) {
     const auto field = m_current.As<BKInput>();
     if (key == ButtonKey::UIFocus) {
         KelDebug::Log(Source::Temp, "JoyInputHangar UIFocus");
-        // The locker stands for an answer that changes what the screen offers, so a confirm would act on a stale screen.
-        if (m_world->Get<Navigation>().isComponentSelected || m_pages->WindowExists(KelWindow::Locker)) return;
-        if (!HoldsFocus(m_current)) {
-            PressObviousButton();
-            return;
-        }
-        m_current->View().Click();
-        if (field) field->ActivateInput();
+        if (m_world->Get<Navigation>().isComponentSelected) return;
+        BKController* ringed = RingedControl();
+        if (!ringed) return PressObviousButton();
+        ringed->View().Click();
+        if (auto* ringedField = dynamic_cast<BKInput*>(ringed)) ringedField->ActivateInput();
     } else if (key == ButtonKey::UIAction) {
         KelDebug::Log(Source::Temp, "JoyInputHangar UIAction");
         if (field) {
@@ -160,28 +166,54 @@ void BKGUEInput::JoyInputBattle(ButtonKey key) {
 }
 
 BKController* BKGUEInput::NewestWith(ButtonKey key) const {
-    if (m_pages->WindowExists(KelWindow::Locker)) return nullptr;
-    const auto newest = std::find_if(m_actionable.rbegin(), m_actionable.rend(), [key](const Handle<BKController>& control) {
-        return control && std::ranges::count(control->gamePadHotKeys, key) > 0 && control->View().IsOpened() &&
-               control->View().IsEnabled() && control->Owner().IsActiveInHierarchy() && AreHoldersEnabled(*control);
-    });
+    const auto newest =
+        std::find_if(m_actionable.rbegin(), m_actionable.rend(), [this, key](const Handle<BKController>& control) {
+            return control && !IsLockedOut(*control) && std::ranges::count(control->gamePadHotKeys, key) > 0 &&
+                   control->View().IsOpened() && control->View().IsEnabled() && control->Owner().IsActiveInHierarchy() &&
+                   AreHoldersEnabled(*control);
+        });
     return newest != m_actionable.rend() ? newest->Get() : nullptr;
 }
 
 BKController* BKGUEInput::ObviousButton() const {
-    // The topmost screen decides, so Enter never reaches past a box that asks for an answer to the screen below.
+    // The topmost screen decides, even while its main action is dimmed, so Enter never reaches past it to a screen below.
     const auto isMain = [](const BKController& control) { return control.focusFirst && control.View().IsEnabled(); };
     BKController* best = nullptr;
     int bestLayer = -1;
     for (const auto& control : m_actionable) {
-        if (!IsShown(control) || !control->View().IsOpened() || (!isMain(*control) && !control->monopolist)) continue;
-        const int layer = m_pages->GetWindowSiblingIndex(KelGUI::GetWindow(*control));
+        const bool leads = control->focusFirst || control->monopolist;
+        if (!IsShown(control) || !control->View().IsOpened() || !leads || IsLockedOut(*control)) continue;
+        const int layer = LayerOf(*control);
         if (layer > bestLayer || (layer == bestLayer && isMain(*control))) {
             best = control.Get();
             bestLayer = layer;
         }
     }
     return best && isMain(*best) ? best : nullptr;
+}
+
+int BKGUEInput::LayerOf(const BKController& control) const {
+    return m_pages->GetWindowSiblingIndex(KelGUI::GetWindow(control));
+}
+
+bool BKGUEInput::IsLockedOut(const BKController& control) const {
+    // The locker stands for an answer that changes what the screen offers, so a key would act on a stale screen; a box that
+    // asks for that answer stands above it.
+    return m_pages->WindowExists(KelWindow::Locker) && LayerOf(control) < m_pages->GetWindowSiblingIndex(KelWindow::Locker);
+}
+
+BKController* BKGUEInput::RingedControl() const {
+    if (HoldsFocus(m_current)) return IsLockedOut(*m_current) ? nullptr : m_current.Get();
+    // The ring can come to a control without the navigator, as a reward that is ready takes it in the calendar.
+    const Engine::Selectable* focused = m_canvas->Focus().Current();
+    auto* control = focused ? focused->Owner().GetComponent<BKController>() : nullptr;
+    // A field that a click gave the caret takes its keys as typing.
+    if (!control || dynamic_cast<const BKInput*>(control) || !control->Owner().IsActiveInHierarchy() ||
+        !control->View().IsOpened() || !AreHoldersEnabled(*control) || IsLockedOut(*control))
+        return nullptr;
+    const bool isBoxShown =
+        std::ranges::any_of(m_actionable, [](const auto& other) { return IsShown(other) && other->monopolist; });
+    return isBoxShown && !control->monopolist ? nullptr : control;
 }
 
 void BKGUEInput::PressObviousButton() {
@@ -243,7 +275,8 @@ void BKGUEInput::ProceedWindow(const KelController& window) {
 
 void BKGUEInput::FocusMainAction(const Controls& targets) {
     // A box's buttons wake only once it has opened, and a key that comes before then is refused by the button itself.
-    const auto main = std::ranges::find_if(targets, [](const auto& control) { return control->focusFirst && IsShown(control); });
+    const auto main = std::ranges::find_if(
+        targets, [](const auto& control) { return control->focusFirst && !control->spends && IsShown(control); });
     // A box that asks for an answer keeps the focus from the screen that opens below it.
     const bool isBoxShown =
         std::ranges::any_of(m_actionable, [](const auto& control) { return IsShown(control) && control->monopolist; });
@@ -325,7 +358,8 @@ void BKGUEInput::SelectNew() {
     candidates.insert(candidates.end(), m_story.rbegin(), m_story.rend());
     candidates.insert(candidates.end(), m_selectable.begin(), m_selectable.end());
     for (const auto& control : candidates) {
-        if (IsShown(control) && (!hasPriority || control->monopolist)) return ActivateControllerManually(*control);
+        if (IsShown(control) && !control->spends && (!hasPriority || control->monopolist))
+            return ActivateControllerManually(*control);
     }
 }
 

@@ -31,6 +31,8 @@ public:
     /// Without `clearing`, the focus is kept track of only while a gamepad is in use.
     static void RemoveController(BKController& control, bool clearing);
     static void RemoveControllers(const Controls& controls, bool clearing);
+    /// Moves the focus from a control that has come to cost money to one that costs nothing, or to none.
+    static void PassBy(BKController& control);
     /// A slider has the focus, so the confirming key is not a click.
     static void SetUIComponentSelected(bool isSelected);
 
@@ -64,8 +66,14 @@ private:
     void OnContEnabled(BKController& control);
     void OnContDisabled(BKController& control);
     BKController* NewestWith(ButtonKey key) const;
-    /// The main action of the newest screen, unless a box without one is above it.
+    /// The main action of the newest screen that has one, unless it is dimmed or a box without one is above it.
     BKController* ObviousButton() const;
+    /// The control that wears the focus ring and may take a key, or null.
+    BKController* RingedControl() const;
+    /// The place of its window among the screens, higher above.
+    int LayerOf(const BKController& control) const;
+    /// Whether the screen's lock lies over it, so that it takes no key.
+    bool IsLockedOut(const BKController& control) const;
     void PressObviousButton();
     bool PriorityExists() const;
     void SetPriorityMode(bool isOn);
