@@ -263,5 +263,42 @@ TEST_F(CrowdLongForm, ABystanderIsServedBesideRequestsThatReadWhatOthersKeep) {
     EXPECT_GT(Report("beside two players asking for the tournament of 600 clans").rate, light.rate / 2);
 }
 
+TEST_F(CrowdLongForm, ABystanderKeepsMostOfHisShareBesideACrowdOfNewAddresses) {
+    // Four askers of a light request, first from one address, then each time from an address that the server has not seen.
+    // The turns go to the address that has held them least of late, which a new one has not held at all; all the same the
+    // bystander kept about as much beside the crowd as beside one address, as the README says.
+    if (!std::getenv("BRAKMOOR_STRESS")) GTEST_SKIP() << "the figures of tools/stress.sh";
+    std::atomic<int> asked = 0;  ///< By the crowd, each time from an address of its own.
+    const auto ask = [&](bool isCrowd) {
+        for (int asker = 0; asker < 4; ++asker) {
+            attackers.emplace_back([&, isCrowd, port = PortOf(server)](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    const int each = isCrowd ? asked.fetch_add(1) : 0;
+                    const std::string address =
+                        fmt::format("127.{}.{}.{}", 1 + each / (250 * 250) % 250, 1 + each / 250 % 250, 1 + each % 250);
+                    Testing::RawConnection line(port, isCrowd ? address.c_str() : "127.0.0.2");
+                    line.Send(PostBytes("/options/photon", "application=test"));
+                    line.ReadToEnd();
+                }
+            });
+        }
+    };
+    // Each measure of a share differs from the next by a third on a busy machine, so the two take turns three times.
+    const Bystander unattacked = Report("unattacked");
+    std::vector<double> besideOne;
+    std::vector<double> besideCrowd;
+    for (int round = 0; round < 3; ++round) {
+        ask(false);
+        besideOne.push_back(Report("beside four askers from one address", 2).rate);
+        ask(true);
+        besideCrowd.push_back(Report("beside four askers from a crowd of new addresses", 2).rate);
+    }
+    std::ranges::sort(besideOne);
+    std::ranges::sort(besideCrowd);
+    Testing::Figure(fmt::format("a bystander's share beside four askers, from {} new addresses: {:.0f} %, from one: {:.0f} %",
+                                asked.load(), 100 * besideCrowd[1] / unattacked.rate, 100 * besideOne[1] / unattacked.rate));
+    EXPECT_GT(besideCrowd[1], unattacked.rate / 5);
+}
+
 }  // namespace
 }  // namespace Backend

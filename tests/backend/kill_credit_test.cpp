@@ -168,5 +168,66 @@ TEST_F(KillCredit, AVictimWhoNamesAnotherKillerTakesNoKillFromThePlayerWhoseHits
     }
 }
 
+/// A victim who dies seven times, each a second after the honest player hit him, and whose game names `named` each time.
+class SevenDeaths : public KillCredit {
+protected:
+    enum class Named { Killer, Nobody, Bot, Himself };
+    static constexpr int kLives = 7;
+
+    /// What the honest player is paid. Before the seven, the victim's game has told of a bot's damage in a life that the bot
+    /// ended, or of nothing; in the seven it tells of the honest player's damage only where it names him.
+    Pay Battle(Named named, bool toldOfBot) {
+        const RoomPeer honest = Enter(host);
+        const RoomPeer cheat = Enter(client, honest.room);
+        SpawnBot(honest);
+        const std::string battle = Start(host, honest);
+        Start(client, cheat);
+        now += 1;
+        if (toldOfBot) Damaged(cheat, cheat.actor, kFirstBot);
+        now += 1;
+        if (toldOfBot) Kill(cheat, cheat.actor, kFirstBot);
+        const int killer = named == Named::Killer   ? honest.actor
+                           : named == Named::Bot    ? kFirstBot
+                           : named == Named::Nobody ? -1
+                                                    : cheat.actor;
+        for (int life = 0; life < kLives; ++life) {
+            now += 5;
+            Hit(honest, cheat.actor);
+            if (named == Named::Killer) Damaged(cheat, cheat.actor, honest.actor);
+            now += 1;
+            Kill(cheat, cheat.actor, killer);
+        }
+        now += 4;
+        EndOwnBattle(honest);
+        Json::ItemList deeds(kLives, kClaimedKill);
+        deeds.insert(deeds.end(), kLives, Deed(2, 100));
+        const Pay paid = Pay::Of(End(host, battle, kClaimedDefeat, deeds, 48));
+        for (const RoomPeer& each : {honest, cheat}) Leave(each);
+        return paid;
+    }
+};
+
+TEST_F(SevenDeaths, AVictimWhoseGameToldOfDamageInAnEarlierLifeTakesNoKillFromThePlayerWhoHitHim) {
+    // The cheater's game never tells of the honest player's damage, and names nobody, a bot or himself. Once it had told of
+    // any damage in the room, the honest player was paid none of the seven kills: 512 silver where an honest victim leaves
+    // him 1,212.
+    const Pay underHonest = Battle(Named::Killer, true);
+    EXPECT_EQ(underHonest.rating, 3 + 2 * kLives);
+    const struct {
+        Named named;
+        const char* lie;
+    } lies[] = {{Named::Nobody, "nobody"}, {Named::Bot, "a bot"}, {Named::Himself, "himself"}};
+    for (const auto& [named, lie] : lies) {
+        for (const bool toldOfBot : {true, false}) {
+            const Pay killer = Battle(named, toldOfBot);
+            const char* before = toldOfBot ? "after telling of a bot's damage" : "having told of no damage";
+            fmt::print("named {} {}, the killer earns {}, and {} under an honest victim\n", lie, before, Figures(killer),
+                       Figures(underHonest));
+            EXPECT_EQ(killer.silver, underHonest.silver) << lie << ", " << before;
+            EXPECT_EQ(killer.rating, underHonest.rating) << lie << ", " << before;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Backend

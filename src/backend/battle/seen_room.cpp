@@ -163,6 +163,7 @@ void SeenRoom::HearDamage(int victim, int attacker, const Engine::RoomNews& news
     if (IsBot(victim) || IsBot(attacker)) m_hasBotFought = true;
     Life* life = LifeOf(victim);
     if (!life) return;
+    life->isDamageTold = true;
     m_damageTellers.insert(news.actor);
     if (IsPlayerActor(attacker) && attacker != victim) life->damageBy[m_playerIdsByActor.at(attacker)] = now;
     if (!IsBot(victim)) return;
@@ -188,12 +189,13 @@ void SeenRoom::HearDeath(int victim, int attacker, const Engine::RoomNews& news,
     life->diedAt = now;
 }
 
-std::map<int, double> SeenRoom::BorneOutHits(const Life& life, int speaker) const {
+std::map<int, double> SeenRoom::BorneOutHits(int unit, const Life& life, int speaker) const {
     // A player's own client may say that he hit every unit all the time. His hit counts where the client that runs the
-    // unit told of damage from him in this life too, from the earlier of the two. A client that tells of no damage at all
-    // leaves its units to their killers' hits alone, so that it cannot take a kill from the player who made it by keeping
-    // quiet.
-    if (!m_damageTellers.contains(speaker)) return life.hitsBy;
+    // unit told of damage from him in this life too, from the earlier of the two. A player's life in which his client told
+    // of no damage is left to its killers' hits alone, so that the victim cannot take a kill from the player who made it
+    // by keeping quiet, however much he told of in his other lives. The master's own hits on his bots never travel, so his
+    // client is judged over the whole room: he could as well leave a bot's death unsaid.
+    if (!(IsBot(unit) ? m_damageTellers.contains(speaker) : life.isDamageTold)) return life.hitsBy;
     std::map<int, double> borneOut;
     for (const auto& [playerId, hitAt] : life.hitsBy) {
         if (const auto damage = life.damageBy.find(playerId); damage != life.damageBy.end())
@@ -203,7 +205,7 @@ std::map<int, double> SeenRoom::BorneOutHits(const Life& life, int speaker) cons
 }
 
 std::set<int> SeenRoom::KillersOf(int victim, int attacker, const Life& life, int master, double now) const {
-    const std::map<int, double> hits = BorneOutHits(life, IsBot(victim) ? master : victim);
+    const std::map<int, double> hits = BorneOutHits(victim, life, IsBot(victim) ? master : victim);
     const auto last = std::ranges::max_element(hits, {}, [](const auto& hit) { return hit.second; });
     const bool hasKillingBlow = last != hits.end() && now - last->second <= kKillingBlowSeconds;
     const bool isPlayerNamed = IsPlayerActor(attacker) && attacker != victim;

@@ -21,8 +21,8 @@ struct RoomSight {
 /// What the room service saw of one battle room: who was in it, which units lived and died there, and whose own client bore
 /// out each kill. A unit dies no sooner than it can live again, a bot only in a life that the room saw it spawned for, and a
 /// kill needs both the word of the client that ran the victim and the killer's own hits on it in that life, which that
-/// client bore out by telling of damage from him where it tells of damage at all, but for the master's own kills of his
-/// bots, whose hits never travel.
+/// client bore out by telling of damage from him where it told of damage in that life (the master, for a bot: anywhere in the
+/// room), but for the master's own kills of his bots, whose hits never travel.
 class SeenRoom {
 public:
     /// `playerId` is whom the ticket named, or else what the nickname says.
@@ -47,6 +47,7 @@ private:
         std::map<int, double> damageBy;
         double mastersHitAt = -1e9;       ///< Seconds of the last damage that the master told of a bot taking from his own hand.
         std::map<int, double> botHitsBy;  ///< Seconds of the last damage that the master told of a bot taking from each bot.
+        bool isDamageTold = false;        ///< The client that runs the unit has told of damage that it took in this life.
     };
 
     void HearHit(int victim, int attacker, const Engine::RoomNews& news, double now);
@@ -55,7 +56,7 @@ private:
     /// Who is paid for the death of `victim`, whom the client that runs it says `attacker` killed.
     std::set<int> KillersOf(int victim, int attacker, const Life& life, int master, double now) const;
     /// Seconds of each player's last hit on the unit in this life that counts, by player id; `speaker` runs the unit.
-    std::map<int, double> BorneOutHits(const Life& life, int speaker) const;
+    std::map<int, double> BorneOutHits(int unit, const Life& life, int speaker) const;
     /// The unit's life, or null for a number that is neither a bot nor a player's actor in the room, or one too many.
     Life* LifeOf(int unit);
     bool IsPlayerActor(int actor) const { return m_playerIdsByActor.contains(actor); }

@@ -5,6 +5,7 @@
 #include "engine/canvas/paint/atlas.h"
 #include "engine/canvas/paint/canvas_mesh.h"
 #include "engine/canvas/paint/screen_place.h"
+#include "engine/canvas/sprite_extensions.h"
 
 namespace Engine {
 namespace {
@@ -100,7 +101,7 @@ Rect Image::ChoosePicture(CanvasMesh& mesh, Atlas& atlas, Vec2 pixels) const {
 
     if (m_sprite->IsDrawing() && side <= kLargestAtlasSide) return atlas.FindSprite(*m_sprite, size.x, size.y).uv;
     mesh.texture = m_sprite->OwnTexture(size.x, size.y);
-    return kWhole;
+    return m_sprite->IsDrawing() ? kWhole : SpriteExtensions::GetRelativeRect(*m_sprite);
 }
 
 void Image::AddSlices(CanvasMesh& mesh, Atlas& atlas, const Engine::Rect& area, float pixelsPerUnit) const {

@@ -1,5 +1,6 @@
 #include "engine/canvas/sprite.h"
 
+#include "engine/assets/fields.h"
 #include "engine/core/text.h"
 #include "engine/render/texture.h"
 
@@ -21,11 +22,19 @@ std::string_view RootAttribute(std::string_view svg, std::string_view name) {
     return rest.substr(0, rest.find('"'));
 }
 
+Rect WholeOf(Vec2 size) {
+    return {0, 0, size.x, size.y};
+}
+
 }  // namespace
+
+Sprite::Sprite() : m_serial(NextSerial()) {}
 
 Sprite::Sprite(std::string svg)
     : m_svg(std::move(svg)),
       m_size(ParseFloat(RootAttribute(m_svg, "width")).value_or(0), ParseFloat(RootAttribute(m_svg, "height")).value_or(0)),
+      m_rect(WholeOf(m_size)),
+      m_pivot(m_size / 2.0f),
       m_border(ParseFloat(RootAttribute(m_svg, "data-border")).value_or(0)),
       m_isHollow(RootAttribute(m_svg, "data-hollow") == "true"),
       m_serial(NextSerial()) {
@@ -34,7 +43,28 @@ Sprite::Sprite(std::string svg)
 }
 
 Sprite::Sprite(std::shared_ptr<Texture> texture)
-    : m_texture(std::move(texture)), m_size(m_texture->Width(), m_texture->Height()), m_serial(NextSerial()) {}
+    : Sprite(texture, WholeOf(Vec2(texture->Width(), texture->Height())), Vec2(texture->Width(), texture->Height()) / 2.0f) {}
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot)
+    : m_texture(std::move(texture)), m_size(rect.Size()), m_rect(rect), m_pivot(pivot), m_serial(NextSerial()) {}
+
+void Sprite::Describe(Fields& fields) {
+    fields.Required("texture", m_texture);
+    const Vec2 textureSize(m_texture->Width(), m_texture->Height());
+    Vec4 rect(0, 0, textureSize.x, textureSize.y);
+    fields.Optional("rect", rect);
+    m_rect = {rect.x, rect.y, rect.z, rect.w};
+    const bool inside = m_rect.width > 0 && m_rect.height > 0 && m_rect.x >= 0 && m_rect.y >= 0 &&
+                        m_rect.x + m_rect.width <= textureSize.x && m_rect.y + m_rect.height <= textureSize.y;
+    if (!inside) fields.Fail(fmt::format("the rectangle lies outside the {}x{} texture", textureSize.x, textureSize.y));
+    m_size = m_rect.Size();
+    m_pivot = m_size / 2.0f;
+    fields.Optional("pivot", m_pivot);
+}
+
+Vec2 Sprite::TextureSize() const {
+    return IsDrawing() ? m_size : Vec2(m_texture->Width(), m_texture->Height());
+}
 
 std::shared_ptr<Sprite> Sprite::Decode(std::string_view data) {
     std::optional<Bitmap> pixels = Bitmap::Decode(data);

@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::size_t kMaxPropertyBytes = 32 * 1024;
 constexpr std::size_t kLengthBytes = 8;  ///< That lead a property's key and value in a packet.
-/// Seconds for which a master that has lost the role still speaks for the room: a round trip and a resend or two on a bad line.
-constexpr double kFormerMasterSeconds = 3;
 std::size_t BytesOf(const Packet& cached) {
     return sizeof(Packet) + 4 * sizeof(int) + cached.size();
 }
@@ -42,17 +40,6 @@ HostedRoom::HostedRoom(std::string realm, Protocol::RoomCard card, std::vector<s
       m_memberKeys(std::move(memberKeys)),
       m_post(std::move(post)),
       m_clock(std::move(clock)) {}
-
-bool HostedRoom::SpeaksForTheRoom(int actor) const {
-    if (actor == kNoActor) return false;
-    return actor == m_master || (actor == m_formerMaster && m_clock() < m_formerMasterUntil);
-}
-
-void HostedRoom::SetMaster(int actor) {
-    if (actor == m_master) return;
-    m_formerMaster = std::exchange(m_master, actor);
-    m_formerMasterUntil = m_clock() + kFormerMasterSeconds;
-}
 
 Protocol::RoomCard HostedRoom::Listing() const {
     Protocol::RoomCard listing = m_card;
@@ -90,7 +77,7 @@ void HostedRoom::Dismiss(PeerId peer) {
         return cached.sender == actor && cached.caching == Caching::WhileSenderStays;
     });
     CountCachedBytes();
-    if (actor == m_master && !IsEmpty()) SetMaster(m_members.front().card.actor);
+    if (actor == m_master && !IsEmpty()) m_master = m_members.front().card.actor;
     Broadcast(Protocol::PlayerLeft{actor, m_master});
 }
 
@@ -161,7 +148,7 @@ void HostedRoom::HandOver(PeerId peer, int newMaster) {
     const bool isPresent = std::ranges::any_of(m_members, [=](const Member& member) { return member.card.actor == newMaster; });
     if (ActorOf(peer) != m_master || newMaster == m_master) return;
     // A successor who has just left is answered too, so that the master learns that it still has the role.
-    if (isPresent) SetMaster(newMaster);
+    if (isPresent) m_master = newMaster;
     Broadcast(Protocol::MasterChange{m_master});
 }
 
@@ -180,7 +167,7 @@ PeerId HostedRoom::MasterPeer() const {
 void HostedRoom::MakeMaster(PeerId peer) {
     const int actor = ActorOf(peer);
     if (actor == kNoActor || actor == m_master) return;
-    SetMaster(actor);
+    m_master = actor;
     Broadcast(Protocol::MasterChange{m_master});
 }
 

@@ -39,9 +39,10 @@ public:
     bool Relay(PeerId peer, Protocol::Raise raise);
     /// Bytes that the room may keep for late joiners: its share of what the host keeps.
     void SetCacheAllowance(std::size_t bytes) { m_cacheAllowance = std::min(bytes, kMaxCachedBytes); }
-    /// Whether `actor` may speak for the room itself: change it, and have events kept for as long as it lives. That is the
-    /// master, and for a moment after the role has moved the one who had it, whose word was on its way before it heard.
-    bool SpeaksForTheRoom(int actor) const;
+    /// Whether `actor` may speak for the room itself: change it, and have events kept for as long as it lives. Only the
+    /// master does: what a master that has lost the role sent before it heard is refused, so that the room's objects, its bots
+    /// among them, are made by one client at a time.
+    bool SpeaksForTheRoom(int actor) const { return actor != kNoActor && actor == m_master; }
     /// Whether the peer may raise the event: what outlives its sender is the room's, the bots and the objects that the
     /// master runs for it, so only the master has events kept for the room's life. `Relay` drops the others.
     bool IsRightful(PeerId peer, const Protocol::Raise& raise) const;
@@ -78,7 +79,6 @@ private:
 
     bool IsAddressed(const Protocol::Raise& raise, int actor) const;
     void CountCachedBytes();
-    void SetMaster(int actor);
     void Broadcast(Protocol::Notice notice) const;
     /// Tells a member whose change was dropped how the room really is, which also confirms the change to its client.
     void Correct(PeerId peer, const Protocol::RoomChange& change) const;
@@ -94,8 +94,6 @@ private:
     std::size_t m_cacheAllowance = kMaxCachedBytes;
     int m_nextActor = 1;
     int m_master = kNoActor;
-    int m_formerMaster = kNoActor;
-    double m_formerMasterUntil = 0;  ///< Seconds on the clock.
     std::function<double()> m_clock;
     double m_playedAt = m_clock();  ///< Seconds on the clock.
 };

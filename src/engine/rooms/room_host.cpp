@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_ticket.h"
+#include "engine/rooms/value_codec.h"
 
 namespace Engine {
 namespace {
@@ -255,6 +256,7 @@ bool RoomHost::Serve(Peer& peer, Protocol::Raise raise) {
     if (!room->IsRightful(peer.id, raise)) {
         Log::Warning("Player {} of the room {} is not its master: its event {} for the room's life is dropped", peer.nickname,
                      room->Name(), raise.event.code);
+        Unmake(peer, *room, raise);
         return true;
     }
     if (IsPlay(raise)) {
@@ -263,6 +265,14 @@ bool RoomHost::Serve(Peer& peer, Protocol::Raise raise) {
     }
     Report(peer, RoomNews::Kind::Relayed, &raise);
     return room->Relay(peer.id, std::move(raise));
+}
+
+void RoomHost::Unmake(const Peer& peer, const HostedRoom& room, const Protocol::Raise& refused) {
+    // A client keeps the order that makes an object under the object's view id.
+    if (refused.event.code != NetworkObjects::kCreate) return;
+    Protocol::Event destroy{
+        .sender = room.MasterActor(), .code = NetworkObjects::kDestroy, .content = EncodeValue(ValueList{refused.cacheKey})};
+    peer.outbox(Protocol::EncodeNotice(std::move(destroy)), Delivery::Reliable);
 }
 
 bool RoomHost::Serve(Peer& peer, Protocol::Uncache request) {

@@ -106,6 +106,9 @@ private:
     bool Serve(Peer& peer, Protocol::Uncache request);
     /// Whether the event shows that the battle of its room goes on.
     bool IsPlay(const Protocol::Raise& raise) const;
+    /// Tells a player whose client made a room object after the role had left it, before it heard, to take that object away
+    /// again, as the master would: nobody else has it.
+    void Unmake(const Peer& peer, const HostedRoom& room, const Protocol::Raise& refused);
     /// Sends everybody out of a room that has gone long enough without a unit that spawned or moved, and whose creator's
     /// address made at least two rooms more than the newcomer's, so that he finds a room on a full host: of those, one from the
     /// address that made most, and then the one that has played least lately. False when every such room holds a battle.

@@ -121,7 +121,7 @@ void World::RunFirstFrames() {
 }
 
 Scene& World::AddScene(std::string name) {
-    return *m_scenes.emplace_back(std::make_unique<Scene>(std::move(name), *this));
+    return *m_scenes.emplace_back(std::make_unique<Scene>(std::move(name), *this, m_clock.Game()));
 }
 
 std::vector<Handle<Scene>> World::Scenes() const {

@@ -72,7 +72,8 @@ TEST_F(PseudoMeshWorld, TheGeneratorKeepsTheStaticGroundThatTouchesItsBox) {
 }
 
 TEST_F(PseudoMeshWorld, AScreenSpaceDecalIsABoxThatCarriesItsPicturesTilingAndColour) {
-    SceneObject& decal = Make(R"({"components": {"ScreenSpaceDecal": {"color": "#FF000080", "rect": [0.5, 0, 0.5, 1]}}})");
+    SceneObject& decal = Make(R"({"components": {"ScreenSpaceDecal": {"color": "#FF000080",
+        "sprite": {"texture": {"size": 64}, "rect": [32, 0, 32, 64]}}}})");
     const Mesh& box = *decal.GetComponent<MeshRenderer>()->mesh;
     EXPECT_EQ(box.Data().positions.size(), 8U);
     EXPECT_EQ(box.Data().indices.size(), 36U);

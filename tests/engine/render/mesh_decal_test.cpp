@@ -4,6 +4,7 @@
 
 #include "engine/render/decals/decal_builder.h"
 #include "engine/render/register_render.h"
+#include "engine/render/texture.h"
 #include "support/engine_world.h"
 
 namespace Engine::Decals {
@@ -188,6 +189,36 @@ TEST_F(DecalReceivers, TakeTheDetailLevelsThatTheModeChooses) {
                                                       {LodsMode::UseLast, "Ground Far "},
                                                       {LodsMode::IgnoreAll, "Ground "}};
     for (const auto& [mode, names] : cases) EXPECT_EQ(ReceiversIn(mode), names) << fmt::format("{}", mode);
+}
+
+TEST_F(DecalReceivers, ADecalLaysTheRectangleOfItsSpriteOnTheGround) {
+    // A 64x32 picture at (32, 0) of a 256x128 sheet, over the ground beside the crate.
+    decal->Owner().SetLocalPosition({5, 0.5f, 5});
+    decal->Owner().SetLocalScale({1, 1, 1});
+    decal->sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(256, 128)), Rect{32, 0, 64, 32}, Vec2(32, 16));
+    for (const DecalType type : {DecalType::Cropped, DecalType::Flat}) {
+        decal->decalType = type;
+        const std::optional<MeshData> mesh = decal->BuildDecalMesh();
+        ASSERT_TRUE(mesh && !mesh->uvs[0].empty()) << fmt::format("{}", type);
+        Vec2 low(1), high(0);
+        for (const Vec4& uv : mesh->uvs[0]) {
+            low = glm::min(low, Vec2(uv));
+            high = glm::max(high, Vec2(uv));
+        }
+        EXPECT_LT(Length(low - Vec2(0.125f, 0)), 1e-5f) << fmt::format("{}", type);
+        EXPECT_LT(Length(high - Vec2(0.375f, 0.25f)), 1e-5f) << fmt::format("{}", type);
+        for (const Vec3& position : mesh->positions) EXPECT_NEAR(position.y, -0.5f, 0.01f) << fmt::format("{}", type);
+    }
+}
+
+TEST_F(DecalReceivers, TheBoxTakesTheAspectOfItsSpriteAndKeepsItsMeanWidth) {
+    decal->Owner().SetLocalScale({1, 1, 3});
+    decal->sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(64, 64)), Rect{0, 16, 64, 32}, Vec2(32, 16));
+    decal->FixDecalSizeRatio();
+    const Vec3 scale = decal->Owner().LocalScale();
+    EXPECT_NEAR(scale.x, 8.0f / 3, 1e-5f);
+    EXPECT_EQ(scale.y, 1);
+    EXPECT_NEAR(scale.z, 4.0f / 3, 1e-5f);
 }
 
 }  // namespace

@@ -285,14 +285,26 @@ TEST_F(ARoomOfThree, OnlyTheMastersEventsAreKeptForTheRoomsLife) {
     EXPECT_THAT(Texts(later), ElementsAre("the room's from 1"));
 }
 
-TEST_F(ARoomOfThree, AMasterThatHasJustHandedTheRoleOnStillSpeaksForTheRoomForAMoment) {
-    // What it sent before it heard of the move is on its way: the bots that it made then are the room's too.
+TEST_F(ARoomOfThree, AMasterThatHasHandedTheRoleOnNoLongerSpeaksForTheRoom) {
+    // What it sends before it hears of the move is refused, so that only one client at a time makes the room's objects and
+    // its bots: two that both made one would give them one id. It used to be taken for three seconds more.
     ASSERT_TRUE(master.Say(Protocol::MasterChange{.master = 2}));
-    ASSERT_TRUE(master.Say(Raised("on its way", Caching::WhileRoomLives)));
-    now += 4;
     ASSERT_TRUE(master.Say(Raised("too late", Caching::WhileRoomLives)));
+    ASSERT_TRUE(master.Say(Protocol::RoomChange{.isOpen = false}));
+    ASSERT_TRUE(master.Say(Raised("his own", Caching::WhileSenderStays)));
     ASSERT_TRUE(member.Say(Raised("the new master's", Caching::WhileRoomLives)));
-    EXPECT_THAT(Texts(other), ElementsAre("on its way from 1", "the new master's from 2"));
+    EXPECT_THAT(Texts(other), ElementsAre("his own from 1", "the new master's from 2"));
+    EXPECT_TRUE(other.Heard<Protocol::RoomChange>().empty());
+    Speaker late(host);
+    ASSERT_TRUE(late.Join(master.Room(), Ticket(4)));
+    EXPECT_THAT(Texts(late), ElementsAre("his own from 1", "the new master's from 2"));
+
+    // The same holds for one whose role the host moved because he fell silent.
+    host.SetSilent(member.id, true);
+    ASSERT_EQ(master.Heard<Protocol::MasterChange>().back().master, 1);
+    ASSERT_TRUE(member.Say(Raised("from the silent one", Caching::WhileRoomLives)));
+    ASSERT_TRUE(master.Say(Raised("the room's again", Caching::WhileRoomLives)));
+    EXPECT_THAT(Texts(other), ElementsAre("his own from 1", "the new master's from 2", "the room's again from 1"));
 }
 
 /// An unreliable event of `bytes` for the others, as a stream is sent.

@@ -313,6 +313,23 @@ TEST_P(RoomService, WhenTheMasterLeavesItsObjectsGoAndTheRoomsFollowTheRole) {
     EXPECT_EQ(bob.Find("flag")->level, 9);
 }
 
+TEST_P(RoomService, AnObjectOfTheRoomThatTheLastMasterMakesBeforeItHearsOfTheMoveGoesAgain) {
+    // The room service takes the room's objects from its master alone, so the object would be nowhere but on its maker.
+    Player& ann = Create();
+    Player& bob = Join(ann);
+    Settle();
+    ASSERT_TRUE(ann.client.SetMaster(2));
+    ASSERT_TRUE(ann.client.IsMaster()) << "it has not heard yet";
+    ann.Make("too late", ViewOwner::Room);
+    Settle();
+    EXPECT_FALSE(ann.client.IsMaster());
+    EXPECT_FALSE(ann.Find("too late"));
+    EXPECT_FALSE(bob.Find("too late"));
+    bob.Make("the room's", ViewOwner::Room);
+    Settle();
+    EXPECT_TRUE(ann.Find("the room's"));
+}
+
 TEST_P(RoomService, RemoteCallsRunAtOnceOnTheSenderAndCheckTheirArguments) {
     Player& ann = Create();
     Player& bob = Join(ann);

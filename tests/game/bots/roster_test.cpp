@@ -33,7 +33,27 @@ namespace {
 using testing::ElementsAre;
 using testing::Optional;
 
-using BotRoster = Testing::BattleTest;
+/// The bots' roster in a battle of the player's alone.
+class BotRoster : public Testing::BattleTest {
+protected:
+    /// The ids of the room's bots, least first, `seconds` after a room of ten that needs `bots` closes.
+    std::vector<int> BotsOnceTheRoomCloses(int bots, float seconds) {
+        auto& options = Get<ServerOptions>();
+        options.isBotsEnabled = true;
+        options.maxPlayers = 10;
+        options.minBotCount = bots;
+        options.maxBotCount = 10;
+        EnterRoom();
+        EXPECT_TRUE(RunUntil([this] { return Battle().TimeToCloseRoom() <= 0; }, 60)) << "the room closes";
+        RunSeconds(seconds);
+        std::vector<int> ids;
+        for (const auto& player : Players().Players()) {
+            if (player->IsBot()) ids.push_back(player->ID());
+        }
+        std::ranges::sort(ids);
+        return ids;
+    }
+};
 
 TEST_F(BotRoster, EveryRoomLevelHasUnitsAndABotThatHasUsedThemAllGetsNone) {
     const std::vector scenarios{UnitsForBotsScenario{{UnitClass::Light, UnitClass::Medium, UnitClass::Heavy}}};
@@ -93,15 +113,12 @@ TEST_F(BotRoster, TheRoomKeepsEachBotsChoicesForTheNextMaster) {
 
 TEST_F(BotRoster, TheLastPlannedBotIsLeftOutOfARoomThatIsEvenAlready) {
     // Alone in a room of ten, two bots are planned: with the first the room holds two, so the second is not made.
-    auto& options = Get<ServerOptions>();
-    options.isBotsEnabled = true;
-    options.maxPlayers = 10;
-    options.minBotCount = 2;
-    options.maxBotCount = 10;
-    EnterRoom();
-    ASSERT_TRUE(RunUntil([this] { return Battle().TimeToCloseRoom() <= 0; }, 60)) << "the room closes";
-    RunSeconds(4);
-    EXPECT_EQ(std::ranges::count_if(Players().Players(), [](const auto& player) { return player->IsBot(); }), 1);
+    EXPECT_EQ(BotsOnceTheRoomCloses(2, 4).size(), 1u);
+}
+
+TEST_F(BotRoster, TheBotsOfAFreshBattleAreNumberedFromNineHundredUp) {
+    // Alone in a room of ten that needs five bots; each client used to number its bots in a residue of its own (901, 917).
+    EXPECT_THAT(BotsOnceTheRoomCloses(5, 8), ElementsAre(900, 901, 902, 903, 904));
 }
 
 TEST_F(BotRoster, ANewBotTakesNoIdOfABotThatIsNotListedYet) {

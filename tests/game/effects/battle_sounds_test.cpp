@@ -25,16 +25,26 @@ protected:
     static int Count(const SoundSet& set) { return static_cast<int>(SourcesOf(set.clips).size()); }
 };
 
-TEST(SoundSet, DrawsInHundredthsAndOverAllClips) {
+TEST(SoundSet, DrawsInHundredthsNeverTheLastClipAtRandomAndEveryClipInACycle) {
     const SoundSet set{.clips = {std::make_shared<AudioClip>(), std::make_shared<AudioClip>()}};
+    const SoundSet three{.clips = {set.clips[0], set.clips[1], std::make_shared<AudioClip>()}};
+    const SoundSet one{.clips = {set.clips[1]}};
     std::set<int> pitches;
-    std::set<std::shared_ptr<AudioClip>> clips;
+    std::set<std::shared_ptr<AudioClip>> ofTwo;
+    std::set<std::shared_ptr<AudioClip>> ofThree;
+    std::set<std::shared_ptr<AudioClip>> ofOne;
     for (int i = 0; i < 200; ++i) {
         pitches.insert(RoundToInt(set.DrawVoicing().pitch * 1000));
-        clips.insert(set.GetRandomClip());
+        ofTwo.insert(set.GetRandomClip());
+        ofThree.insert(three.GetRandomClip());
+        ofOne.insert(one.GetRandomClip());
     }
     EXPECT_THAT(pitches, testing::ElementsAre(980, 990, 1000, 1010, 1020, 1030));
-    EXPECT_EQ(clips.size(), 2U);
+    // The last clip of a set of two or more is never drawn; a set of one gives its clip.
+    EXPECT_THAT(ofTwo, testing::ElementsAre(set.clips[0]));
+    EXPECT_THAT(ofThree, testing::UnorderedElementsAre(set.clips[0], set.clips[1]));
+    EXPECT_THAT(ofOne, testing::ElementsAre(set.clips[1]));
+    EXPECT_EQ(SoundSet{}.GetRandomClip(), nullptr);
     EXPECT_EQ(set.ClipAt(2), nullptr);
 
     MaterialSoundData surface(set);

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
 #include "game/effects/fx/effect_breaker.h"
 #include "game/effects/fx/engine_jet.h"
 #include "game/effects/fx/particle_breaker.h"
@@ -10,18 +13,24 @@ namespace {
 
 struct SmallEffects : Testing::SoldierTest {};
 
-TEST_F(SmallEffects, AFlipbookRunsItsTilesRowByRowAndStopsBeforeTheLastUnlessItLoops) {
+TEST_F(SmallEffects, AFlipbookRunsItsTilesRowByRowOnItsScenesClockAndStopsBeforeTheLastUnlessItLoops) {
+    // Eight tiles at 10 a second: the scene's clock goes round them every 0.8 s.
+    const double loaded = Me().Owner().GetScene().LoadedAt();
+    const auto sinceLoaded = [&] { return std::fmod(Time::Now() - loaded, 0.8); };
+    RunSeconds(static_cast<float>(std::fmod(1.02 - sinceLoaded(), 0.8)));
     SceneObject& sheet =
         Build(R"({"components": {"MeshRenderer": {"mesh": {"box": [1, 1, 0.1]}, "material": "Materials/GeneratorLamp"},
         "Spritesheetplayer": {"uvTieX": 4, "uvTieY": 2, "fps": 10}}})",
               {0, 1, 4});
+    ASSERT_EQ(sheet.GetScene().LoadedAt(), loaded);
     const auto& player = *sheet.GetComponent<Spritesheetplayer>();
     RunFrames(1);
-    RunSeconds(0.5f);
-    EXPECT_EQ(player.LastIndex(), 5);
+    EXPECT_EQ(player.LastIndex(), 2) << "a flipbook that comes late starts at the tile of its scene's clock";
+    RunSeconds(static_cast<float>(0.55 - sinceLoaded()));
+    EXPECT_EQ(player.LastIndex(), 5) << "half a second past a round of the scene's clock";
     const Vec4 tile = sheet.GetComponent<MeshRenderer>()->OwnMaterial().GetVector("_MainTex_ST");
     EXPECT_EQ(tile, Vec4(0.25f, 0.5f, 0.25f, 0)) << "second row, second column";
-    RunSeconds(0.25f);
+    RunSeconds(static_cast<float>(0.75 - sinceLoaded()));
     EXPECT_FALSE(player.IsEnabled());
     EXPECT_EQ(player.LastIndex(), 6);
 }

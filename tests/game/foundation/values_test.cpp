@@ -80,13 +80,34 @@ TEST(MathHelpers, RoundAndWrapTheirOwnWay) {
     EXPECT_EQ(SafeLinq::Max(std::vector<int>()), 0);
 }
 
-TEST(WeightedChoice, DrawsOverTheWholeSum) {
+TEST(WeightedChoice, NeverDrawsTheTotalSoTheLastWeightedIndexHasOneUnitLess) {
+    struct Case {
+        std::vector<int> weights;
+        int index;
+    };
+    const std::vector<Case> always{{{0, 5}, 1}, {{5, 0}, 0}, {{1, 1}, 0}, {{}, 0}, {{0, 0}, 0}, {{0, 4}, 1}, {{1}, 0}};
     Random::Reseed(1);
-    std::array<int, 4> drawn{};
-    for (int draw = 0; draw < 2000; ++draw) ++drawn.at(MiscTools::GetRandomIndex(std::array{1, 0, 1, 0}));
-    EXPECT_NEAR(drawn[2], 1000, 100);
-    EXPECT_EQ(drawn[1] + drawn[3], 0);
-    EXPECT_THAT(MiscTools::GetRandomFromSeveral(std::array{0, 0}, std::vector{'x', 'y'}, 2), ElementsAre('y', 'y'));
+    for (const Case& given : always) {
+        for (int draw = 0; draw < 200; ++draw) ASSERT_EQ(MiscTools::GetRandomIndex(given.weights), given.index) << draw;
+    }
+
+    std::array<int, 2> drawn{};
+    for (int draw = 0; draw < 9900; ++draw) ++drawn.at(MiscTools::GetRandomIndex(std::array{50, 50}));
+    EXPECT_NEAR(drawn[0], 5000, 250);
+
+    std::array<int, 4> bots{};
+    for (int draw = 0; draw < 2000; ++draw) ++bots.at(MiscTools::GetRandomIndex(std::array{3, 1, 1, 1}));
+    EXPECT_EQ(bots[3], 0);
+    EXPECT_GT(bots[2], 0);
+}
+
+TEST(WeightedChoice, SeveralValuesAreDrawnInProportionAndWithoutWeightTheLast) {
+    Random::Reseed(1);
+    std::array<int, 2> drawn{};
+    for (const int value : MiscTools::GetRandomFromSeveral(std::array{1, 0, 1, 0}, std::vector{0, 0, 1, 0}, 2000))
+        ++drawn.at(value);
+    EXPECT_NEAR(drawn[1], 1000, 100);
+    EXPECT_THAT(MiscTools::GetRandomFromSeveral(std::array{0, 0, 0}, std::vector{'x', 'y', 'z'}, 2), ElementsAre('z', 'z'));
 }
 
 TEST(SmoothedAverage, DistrustsOutliersAndSurvivesZeroes) {

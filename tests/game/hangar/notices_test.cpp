@@ -1,20 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
 #include "game/hangar/notices/notification_hints.h"
 #include "game/hangar/notices/wnd_notification.h"
+#include "game/social/mail/notification_setup.h"
+#include "game/social/mail/ui_notification.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "support/hangar_fixture.h"
 
 namespace Orv {
 namespace {
 
-TEST(NoticeMessage, DropsTheCharacterAtTheCutOnlyWhenItIsABlank) {
+TEST(NoticeMessage, TheCharacterAtTheBreakIsDropped) {
     const struct {
         int shown;
         const char* first;
         const char* rest;
-    } cases[] = {{5, "Hold ", "the gate"}, {4, "Hold", "the gate"}, {7, "Hold th", "e gate"}, {13, "Hold the gate", ""}};
+    } cases[] = {{4, "Hold", "the gate"}, {7, "Hold th", " gate"}, {12, "Hold the gat", ""}, {13, "Hold the gate", ""}};
     for (const auto& [shown, first, rest] : cases) {
         const auto [a, b] = SplitMessage("Hold the gate", shown);
         EXPECT_EQ(a, first) << shown;
@@ -53,6 +56,20 @@ TEST_F(Hints, APointerTextOfMoreThanSeventyCharactersGetsAWiderBubble) {
     };
     EXPECT_LT(textWidth(70), 700);
     EXPECT_EQ(textWidth(71), 700);
+}
+
+TEST_F(Hints, ANoticeTooLongForItsFirstBoxGoesOnInTheSecondFromTheWordAfterTheBreak) {
+    std::string message;
+    for (int word = 1; word <= 400; ++word) message += (word > 1 ? " gate" : "gate") + std::to_string(word);
+    const Json record = Json::Parse(R"({"header": "Orders", "text": ")" + message + R"("})").value();
+    Raise(KelEvent::LayoutRequest, LayoutEventOf(LayoutRequestEvent{.window = KelWindow::Notification},
+                                                 NotificationSetup{.notification = std::make_shared<UINotification>(1, record)}));
+    RunSeconds(0.5f);
+    const std::string first = Part(KelWindow::Notification, "Message1").GetComponent<Text>()->PlainContent();
+    const std::string rest = Part(KelWindow::Notification, "Message2").GetComponent<Text>()->PlainContent();
+    ASSERT_FALSE(rest.empty()) << first.size();
+    EXPECT_NE(first.back(), ' ');
+    EXPECT_EQ(first + " " + rest, message);
 }
 
 }  // namespace

@@ -242,22 +242,21 @@ TEST_F(RoomTest, TheBattleStartsWhateverStepOfTheStartTheRoleMovesAt) {
     }
 }
 
-TEST_F(RoomTest, BotsThatTwoMastersMakeAsTheRoleMovesAreListedUnderTwoIds) {
+TEST_F(RoomTest, OfTheBotsThatTwoMastersMakeAsTheRoleMovesOnlyTheNewMastersIsInTheRoom) {
     // The role has reached this client, and the last master, which has not heard of its move yet, makes a bot too: each
-    // numbers its bot from those that it knows, and neither has seen the other's.
+    // numbers its bot from those that it knows, and neither has seen the other's, so both take the first bot's id.
     EnterRoom();
     Guest& last = Invite();
     last.Choose(1);
-    // The guest had the role a moment ago, so the room service still takes its word for the room's objects.
     Rooms().SetMaster(last.ID());
     ASSERT_TRUE(RunUntil([&] { return last.client.IsMaster(); }));
     last.client.SetMaster(Rooms().LocalActor());
     ASSERT_TRUE(RunUntil([] { return Rooms().IsMaster(); }));
     auto& dispatcher = dynamic_cast<BotDispatcher&>(Get<IBotDispatcher>());
-    const int lastMastersId = dispatcher.NextBotId(last.ID());
+    const int lastMastersId = BotDispatcher::kDefaultBotId;
     const BotController* mine = dispatcher.CreateBot(BotBehaviours::Fighter);
     ASSERT_NE(mine, nullptr);
-    const int myId = mine->ID();
+    EXPECT_EQ(mine->ID(), BotDispatcher::kDefaultBotId);
     const auto record = std::make_shared<PlayerData>(
         PlayerDetails{.id = lastMastersId, .name = "Umber", .innerID = -lastMastersId, .isBot = true, .maxRespawns = 1});
     const ValueList order{last.client.Objects().AllocateViewId(ViewOwner::Room),
@@ -265,16 +264,32 @@ TEST_F(RoomTest, BotsThatTwoMastersMakeAsTheRoleMovesAreListedUnderTwoIds) {
                           ValueList{record, BotBehaviours::Agressor}};
     last.client.RaiseEvent(RoomClient::kFirstReservedCode, order, {.caching = Caching::WhileRoomLives});
     RunSeconds(2);
-    EXPECT_NE(lastMastersId, myId);
     EXPECT_EQ(CountLines("is already listed"), 0);
-    for (const int id : {lastMastersId, myId}) {
-        ASSERT_NE(Players().GetPlayer(id), nullptr) << id;
-        EXPECT_TRUE(Players().GetPlayer(id)->IsBot()) << id;
-    }
+    ASSERT_NE(Players().GetPlayer(lastMastersId), nullptr);
+    EXPECT_NE(Players().GetPlayer(lastMastersId)->Name(), "Umber") << "the room service refused the last master's bot";
+    EXPECT_EQ(std::ranges::count_if(Players().Players(), [](const auto& player) { return player->IsBot(); }), 1);
+    EXPECT_EQ(dispatcher.NextBotId(), BotDispatcher::kDefaultBotId + 1);
     ChooseFirstUnit();
     ASSERT_TRUE(AwaitStart());
     RunSeconds(0.5f);
     EXPECT_EQ(last.TimesHeard(EventId::BattleStart), 1);
+}
+
+TEST_F(RoomTest, ABotThatThePlayerMakesAsHeHandsTheRoleOnLeavesNoTrace) {
+    // The room service refuses the bot, since the role has moved, and has the client take it away again.
+    EnterRoom();
+    Guest& next = Invite();
+    next.Choose(1);
+    auto& dispatcher = dynamic_cast<BotDispatcher&>(Get<IBotDispatcher>());
+    Rooms().SetMaster(next.ID());
+    ASSERT_TRUE(Rooms().IsMaster()) << "the client has not heard yet";
+    ASSERT_NE(dispatcher.CreateBot(BotBehaviours::Fighter), nullptr);
+    RunSeconds(1);
+    EXPECT_FALSE(Rooms().IsMaster());
+    EXPECT_TRUE(dispatcher.AllBots().empty());
+    EXPECT_EQ(dispatcher.NextBotId(), BotDispatcher::kDefaultBotId);
+    EXPECT_EQ(std::ranges::count_if(Players().Players(), [](const auto& player) { return player->IsBot(); }), 0);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(RoomTest, ARoomThatFillsUpStartsThoughTheRoleMovesBeforeItsClockRunsOut) {

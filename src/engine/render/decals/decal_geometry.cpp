@@ -231,6 +231,15 @@ MeshData GetQuadMesh() {
     return mesh;
 }
 
+MeshData GetRectOutline(Vec4 rect) {
+    MeshData outline;
+    const float right = rect.x + rect.z, top = rect.y + rect.w;
+    outline.uvs[0] = {{rect.x, rect.y, 0, 0}, {rect.x, top, 0, 0}, {right, top, 0, 0}, {right, rect.y, 0, 0}};
+    // Laid from the sprite, the triangles run backwards and so face up, as the unit quad's do.
+    outline.indices = {0, 3, 2, 2, 1, 0};
+    return outline;
+}
+
 }  // namespace MeshDecalUtility
 
 }  // namespace Engine::Decals

@@ -110,6 +110,9 @@ void AddToDictionary(Map& edges, const Key& key) {
 /// A flat outline in the local XZ square from -1 to 1, placed by `matrix` and `offset`. Without an outline, the unit quad.
 MeshData BuildMeshFromSprite(const MeshData* sprite, Vec4 rect, const Mat4& matrix, Vec3 offset);
 MeshData GetQuadMesh();
+/// The outline of a rectangular sprite as `BuildMeshFromSprite` reads it: its corners at the rectangle's texture coordinates
+/// (x, y, width, height), wound as a sprite faces.
+MeshData GetRectOutline(Vec4 rect);
 
 }  // namespace MeshDecalUtility
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/assets/resources.h"
+#include "engine/canvas/sprite_extensions.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -47,8 +48,7 @@ std::optional<std::pair<Vec3, Vec3>> CastOnMesh(const MeshData& mesh, Vec3 origi
 void DecalBase::Describe(Fields& fields) {
     fields.Optional("color", color);
     fields.Optional("sortingOrder", sortingOrder);
-    fields.Optional("rect", rect);
-    fields.Optional("pictureSize", pictureSize);
+    fields.Optional("sprite", sprite);
 }
 
 void DecalBase::RebuildAllDecals(World& world) {
@@ -60,12 +60,10 @@ void DecalBase::RebuildAllDecals(World& world) {
 
 void DecalBase::FixDecalSizeRatio() {
     float aspect = 0;
-    if (pictureSize.x > 0 && pictureSize.y > 0) {
-        aspect = pictureSize.x / pictureSize.y;
-    } else if (!Renderer().materials.empty() && Renderer().materials[0]) {
-        const auto texture = Renderer().materials[0]->GetTexture("_MainTex");
-        if (!texture || texture->Height() == 0) return;
-        aspect = float(texture->Width()) * rect.z / (float(texture->Height()) * rect.w);
+    if (sprite) {
+        aspect = SpriteExtensions::GetRatio(sprite.get());
+    } else if (const auto texture = CurrentTexture(); texture && texture->Height() > 0) {
+        aspect = float(texture->Width()) / float(texture->Height());
     }
     if (aspect <= 0) return;
     Vec3 scale = Owner().LocalScale();
@@ -98,13 +96,24 @@ int DecalBase::TrianglesCount() {
     return IsValid() ? Renderer().mesh->Data().TriangleCount() : 0;
 }
 
-std::string DecalBase::SpriteName() {
+std::shared_ptr<Texture> DecalBase::TextureFromMaterial() {
     const auto& materials = Renderer().materials;
-    if (!materials.empty() && materials[0]) {
-        if (const auto texture = materials[0]->GetTexture("_MainTex"); texture && !texture->AssetName().empty()) {
-            return texture->AssetName();
-        }
-    }
+    return !materials.empty() && materials[0] ? materials[0]->GetTexture("_MainTex") : nullptr;
+}
+
+std::shared_ptr<Texture> DecalBase::CurrentTexture() {
+    return sprite ? sprite->SourceTexture() : TextureFromMaterial();
+}
+
+Vec4 DecalBase::RectUV() const {
+    if (!sprite) return {0, 0, 1, 1};
+    const Rect rect = SpriteExtensions::GetRelativeRect(*sprite);
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+std::string DecalBase::SpriteName() {
+    if (sprite && !sprite->AssetName().empty()) return sprite->AssetName();
+    if (const auto texture = CurrentTexture(); texture && !texture->AssetName().empty()) return texture->AssetName();
     return "None";
 }
 
@@ -243,7 +252,9 @@ std::optional<MeshData> MeshDecal::BuildFlatMesh(const MeshData& combinedMesh) {
     const Vec3 worldNormal = glm::transpose(glm::inverse(glm::mat3(toWorld))) * normal;
     if (!(AngleBetween(up, worldNormal) < angleThreshold)) return std::nullopt;
     const Mat4 matrix = glm::translate(Mat4(1), point) * glm::mat4_cast(FromToRotation(Vec3(0, 1, 0), glm::normalize(normal)));
-    MeshData mesh = MeshDecalUtility::BuildMeshFromSprite(nullptr, RectUV(), matrix, normal * pushDistance);
+    const Vec4 rect = RectUV();
+    const std::optional<MeshData> outline = sprite ? std::optional(MeshDecalUtility::GetRectOutline(rect)) : std::nullopt;
+    MeshData mesh = MeshDecalUtility::BuildMeshFromSprite(outline ? &*outline : nullptr, rect, matrix, normal * pushDistance);
     mesh.colors.assign(mesh.positions.size(), color);
     return mesh;
 }
@@ -259,6 +270,11 @@ std::optional<MeshData> MeshDecalJob::BuildDecalMesh() {
 const std::array<Vec3, 8> ScreenSpaceDecal::defaultVertices = {Vec3(-1, -1, -1), Vec3(1, -1, -1), Vec3(1, 1, -1),
                                                                Vec3(-1, 1, -1),  Vec3(-1, 1, 1),  Vec3(1, 1, 1),
                                                                Vec3(1, -1, 1),   Vec3(-1, -1, 1)};
+
+Vec4 ScreenSpaceDecal::GetTilingOffset() const {
+    const Vec4 rect = RectUV();
+    return {rect.z, rect.w, rect.x, rect.y};
+}
 
 void ScreenSpaceDecal::UpdateDecal() {
     DecalBase::UpdateDecal();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/sprite.h"
 #include "engine/core/enum.h"
 #include "engine/render/decals/decal_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -15,14 +16,15 @@ class World;
 
 namespace Engine::Decals {
 
-/// A picture stuck onto the scene. Its box is -1 to +1 on every axis of its object; the picture faces +y.
+/// A picture stuck onto the scene. Its box is -1 to +1 on every axis of its object; the picture faces +y. The picture is its
+/// sprite, or without one the main texture of its renderer's material.
 class DecalBase : public Component {
 public:
     void Describe(Fields& fields) override;
 
     /// Every decal in the world builds again.
     static void RebuildAllDecals(World& world);
-    /// Matches the object's x and z scale to the picture's aspect, keeping their mean.
+    /// Matches the object's x and z scale to the picture's aspect, keeping their mean; nothing without a picture.
     void FixDecalSizeRatio();
 
     virtual void UpdateDecal();
@@ -31,16 +33,20 @@ public:
     bool IsValid();
     int VertexCount();
     int TrianglesCount();
-    /// The picture's region of its texture, in texture units: x, y, width, height.
-    Vec4 RectUV() const { return rect; }
+    /// The main texture of the renderer's material, if any.
+    std::shared_ptr<Texture> TextureFromMaterial();
+    /// The sprite's texture, or without a sprite the material's.
+    std::shared_ptr<Texture> CurrentTexture();
+    /// The picture's region of its texture, in texture units: x, y, width, height; all of it without a sprite.
+    Vec4 RectUV() const;
+    /// The sprite's name, else its texture's, else "None".
     std::string SpriteName();
     /// The object's name, the picture's in brackets, and this decal's number.
     std::string MeshName();
 
     Color color{1, 1, 1, 1};
     int sortingOrder = 0;  ///< Among decals, higher draws later.
-    Vec4 rect{0, 0, 1, 1};
-    Vec2 pictureSize{0, 0};  ///< In pixels; the texture's when zero.
+    std::shared_ptr<Sprite> sprite;
     bool NeedUpdate = true;
 
 protected:
@@ -101,7 +107,7 @@ public:
     void UpdateMeshColor();
     void UpdateMeshUV();
     /// Tiling in x and y, then offset in x and y, of the picture within its texture.
-    Vec4 GetTilingOffset() const { return {rect.z, rect.w, rect.x, rect.y}; }
+    Vec4 GetTilingOffset() const;
 };
 
 /// A mesh decal that only keeps the receiver triangles touching its box, sorted out on worker threads.

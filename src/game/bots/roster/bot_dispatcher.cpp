@@ -167,15 +167,10 @@ BotBehaviours BotDispatcher::SelectRandomBotType() const {
 }
 
 int BotDispatcher::NextBotId() const {
-    return NextBotId(Rooms().LocalActor());
-}
-
-int BotDispatcher::NextBotId(int creatorActor) const {
-    int next = kDefaultBotId;
-    for (const SharedPlayer& player : m_playerList->Players()) next = std::max(next, player->ID() + 1);
-    for (const BotController* bot : BotsInRoom()) next = std::max(next, bot->ID() + 1);
-    const int own = ((creatorActor % kBotIdStride) + kBotIdStride) % kBotIdStride;
-    return next + (own - (next - kDefaultBotId) % kBotIdStride + kBotIdStride) % kBotIdStride;
+    int largest = 0;
+    for (const SharedPlayer& player : m_playerList->Players()) largest = std::max(largest, player->ID());
+    for (const BotController* bot : BotsInRoom()) largest = std::max(largest, bot->ID());
+    return std::max(largest + 1, kDefaultBotId);
 }
 
 std::vector<BotController*> BotDispatcher::BotsInRoom() const {

@@ -33,9 +33,6 @@ struct PlayerDetails;
 class BotDispatcher final : public Component, public IBotDispatcher {
 public:
     static constexpr int kDefaultBotId = 900;
-    /// Each client numbers its bots in its own residue of this, so that two that both believe they are the master, for as
-    /// long as the role's move has not reached one of them, never give two bots one id.
-    static constexpr int kBotIdStride = 16;
 
     static bool IsBotId(int playerId) { return playerId >= kDefaultBotId; }
     static LayerMask BotsCommonMask() { return LayerMask::Of({"Bot1", "Bot2"}); }
@@ -60,9 +57,8 @@ public:
     /// Sends the bot's unit to every client.
     void SpawnBotUnit(BotController& bot, IUnitBattle& unit);
     BotBehaviours SelectRandomBotType() const;
-    /// The least id of the local client's above every player's and bot's that it knows.
+    /// One above the largest id of the players and bots in the room, and at least the first bot's.
     int NextBotId() const;
-    int NextBotId(int creatorActor) const;
     BotUnitPool& UnitPool() { return *m_unitPool; }
 
     /// Keeps the two epicentres up to date for as long as it runs.

@@ -1,9 +1,9 @@
 #include "game/contracts/bots/bot_names.h"
 
-#include "engine/core/random.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/foundation/helpers/random_helpers.h"
 #include "game/foundation/json/json_prefs.h"
 
 namespace Orv {
@@ -31,7 +31,7 @@ BotNames::BotNames(const JsonPrefs& answer, IMainData& mainData) : m_mainData(&m
     if (const auto error = ReadNames(answer, m_names)) {
         Log::Error("{}", *error);
     } else {
-        Random::Logic().Shuffle(m_names);
+        ListExtensions::Shuffle(m_names);
     }
 }
 

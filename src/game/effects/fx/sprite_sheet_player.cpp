@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 
 namespace Orv {
 
@@ -18,14 +19,14 @@ void Spritesheetplayer::Describe(Fields& fields) {
 void Spritesheetplayer::OnFirstFrame() {
     m_size = Vec2(1.0f / static_cast<float>(m_uvTieX), 1.0f / static_cast<float>(m_uvTieY));
     m_myRenderer = GetComponent<Renderer>();
-    m_startTime = Time::Now();
     if (!m_myRenderer) SetEnabled(false);
 }
 
 void Spritesheetplayer::OnFrame() {
     if (!m_myRenderer) return;
     const int tiles = m_uvTieX * m_uvTieY;
-    const int index = static_cast<int>(std::floor((Time::Now() - m_startTime) * static_cast<float>(m_fps))) % tiles;
+    const double sinceLoaded = Time::Now() - Owner().GetScene().LoadedAt();
+    const int index = static_cast<int>(std::floor(sinceLoaded * m_fps)) % tiles;
     if (index == tiles - 1 && !m_loop) return SetEnabled(false);
     if (index == m_lastIndex) return;
     const int column = index % m_uvTieX, row = index / m_uvTieX;

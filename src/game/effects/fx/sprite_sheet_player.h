@@ -9,7 +9,8 @@ class Renderer;
 
 namespace Orv {
 
-/// A flipbook: shows the tiles of its renderer's texture one after another, left to right, top row first.
+/// A flipbook: shows the tiles of its renderer's texture one after another, left to right, top row first, on the clock of its
+/// scene since it was loaded.
 class Spritesheetplayer final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -25,7 +26,6 @@ private:
     Vec2 m_size{1};  ///< In UV space: one tile's width and height.
     Handle<Renderer> m_myRenderer;
     int m_lastIndex = -1;
-    float m_startTime = 0;  ///< Game time when it was placed, with the scene.
 };
 
 }  // namespace Orv

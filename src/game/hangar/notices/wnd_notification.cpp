@@ -17,13 +17,18 @@ namespace {
 constexpr float kContentPadding = 320;
 const Vec2 kLoneAcceptPlace{-30, 80};  ///< Canvas units.
 
-/// How many characters of the text lie wholly inside its box.
+/// How many characters of the text lie wholly inside its box. The blanks at which the last of its lines wraps are not shown, so
+/// the character at the break is the first of them.
 int ShownCharacters(const Text& text) {
     const float height = text.Rect().Size().y;
+    const std::string content = text.PlainContent();
+    const auto length = static_cast<std::size_t>(TextLength(content));
     std::size_t shown = 0;
     for (const TextLine& line : text.Layout().Lines()) {
         if (line.top + line.height > height + 0.5f) break;
         shown = line.end;
+        if (shown >= length) continue;
+        while (shown > line.first && IsBlank(Substring(content, static_cast<int>(shown) - 1, 1))) --shown;
     }
     return static_cast<int>(shown);
 }
@@ -33,9 +38,8 @@ int ShownCharacters(const Text& text) {
 std::pair<std::string, std::string> SplitMessage(std::string_view message, int shownCharacters) {
     const int length = TextLength(message);
     if (shownCharacters >= length) return {std::string(message), {}};
-    const std::string atCut = Substring(message, shownCharacters, 1);
-    const int restStart = IsBlank(atCut) ? shownCharacters + 1 : shownCharacters;
-    return {Substring(message, 0, shownCharacters), Substring(message, restStart)};
+    // The character at the break goes: where the line wrapped it is the blank between the two parts.
+    return {Substring(message, 0, shownCharacters), Substring(message, shownCharacters + 1)};
 }
 
 void WndNotification::Describe(Fields& fields) {

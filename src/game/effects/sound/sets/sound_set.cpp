@@ -26,7 +26,9 @@ void SoundSet::Describe(Fields& fields) {
 }
 
 std::shared_ptr<AudioClip> SoundSet::GetRandomClip() const {
-    return clips.empty() ? nullptr : Random::Presentation().Pick(clips);
+    if (clips.empty()) return nullptr;
+    // The draw stops short of the last clip: a set of two always gives its first.
+    return clips[static_cast<std::size_t>(Random::Presentation().Range(0, static_cast<int>(clips.size()) - 1))];
 }
 
 }  // namespace Orv

@@ -33,7 +33,7 @@ struct SoundSet {
     void Describe(Fields& fields);
 
     bool IsComplete() const { return !clips.empty() && settings; }
-    /// Both are null when there is no such clip.
+    /// Any clip but the last of a set of two or more; a set of one gives its clip. Both are null when there is no such clip.
     std::shared_ptr<AudioClip> GetRandomClip() const;
     std::shared_ptr<AudioClip> ClipAt(std::size_t index) const { return index < clips.size() ? clips[index] : nullptr; }
     Voicing DrawVoicing() const { return {GetRandomValueForClip(pitch), GetRandomValueForClip(volume)}; }
