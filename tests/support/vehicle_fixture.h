@@ -8,6 +8,7 @@
 #include "game/combat/hits/i_hp_system.h"
 #include "game/combat/hits/shell_hit_event.h"
 #include "game/combat/hits/shell_hit_info.h"
+#include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/foundation/events/dispatcher.h"
@@ -23,6 +24,7 @@ using namespace Orv;
 
 inline constexpr float kFloorHeight = 60;
 inline constexpr int kHitPoints = 1500;
+inline constexpr int kTankUnit = 100;  ///< The tank of the vehicles' catalogue, with the hit points above.
 
 /// The player's own vehicle on a bare floor high above the map, made as the network makes it, facing along z. Its soldier is
 /// gone, and an enemy soldier waits far off.
@@ -32,9 +34,12 @@ protected:
         Play("enter battle alone");
         Build(R"({"layer": "Terrain", "components": {"BoxCollider": {"size": [400, 2, 400], "center": [0, -1, 0]}}})", {});
         UnitData data = OwnSoldier(*this).Data();
+        // The own vehicle takes its attributes from the vehicles' catalogue unit, the others their hit points from their
+        // loadout.
+        data.unitId = kTankUnit;
+        data.unitBattle = Get<IMainData>().GetUnitBattle(kTankUnit);
+        Require(data.unitBattle != nullptr, "the vehicles' catalogue has no tank");
         data.maxArmor = kHitPoints;
-        // The own vehicle takes its hit points from the player's unit, the others from their loadout.
-        data.unitBattle->Settings().Add(Setting::HP, Clamper(0, kHitPoints, kHitPoints));
         data.turretSpeed = 60;
         data.movingSpeed = 9;
         enemy = &SpawnDummy(*this, At({150, 0, 150}));

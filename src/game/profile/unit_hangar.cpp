@@ -38,6 +38,7 @@ void UnitHangar::Describe(Fields& fields) {
     fields.Optional("treePos", m_treePos);
     fields.Optional("vehicleClass", m_vehicleClass);
     fields.Optional("defaultStatus", m_defaultStatus);
+    fields.Optional("record", m_ownRecord);
 }
 
 void UnitHangar::Inject(Container& services) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/json.h"
+#include "game/contracts/game_data/unit.h"
 #include "game/contracts/profile/co_units_inventory.h"
 #include "game/contracts/profile/consumables.h"
 #include "game/contracts/profile/i_unit.h"
@@ -34,6 +36,13 @@ public:
 
     /// Takes the catalogue's record, with its level and hidden flag. Null marks a unit that the server does not know.
     void SetUnit(const Orv::Unit* record);
+    /// The record that a unit of its own catalogue carries, in the server's form; null for a unit of the server's.
+    const Json& OwnRecord() const { return m_ownRecord; }
+    /// Keeps the record read from `OwnRecord` and takes it as its catalogue's.
+    void SetOwnUnit(Orv::Unit record) {
+        m_ownUnit = std::move(record);
+        SetUnit(&*m_ownUnit);
+    }
     /// Unix seconds.
     void SetSaleEndTime(std::int64_t time) { m_saleEndTime = time; }
     /// The older record, which only `ApplyModule` reads.
@@ -173,6 +182,8 @@ private:
     Orv::UnitClass m_vehicleClass = Orv::UnitClass::Light;
     Orv::Status m_defaultStatus = Orv::Status::Locked;
 
+    Json m_ownRecord;
+    std::optional<Orv::Unit> m_ownUnit;
     const Orv::Unit* m_unit = nullptr;
     std::shared_ptr<const UnitInfo> m_info;
     std::optional<OrderedMap<int, int>> m_capacities;  ///< Holds over the record's.

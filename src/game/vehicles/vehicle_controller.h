@@ -345,7 +345,6 @@ private:
     SharedPlayer m_playerData;
     Handle<NetworkView> m_view;
     Handle<SettingsContainer> m_settingsContainer;
-    std::unique_ptr<Orv::Settings> m_ownSettings;  ///< As the template gave them.
     Handle<IAimingBehaviour> m_aimingBehaviour;
     Handle<VehicleMarker> m_vehicleMarker;
     std::shared_ptr<IBuffController> m_buffController;

@@ -186,15 +186,12 @@ void VehicleController::InitComponents(bool force) {
 void VehicleController::InitSettings() {
     if (!UnitBattle()) return m_logger->Error(*this, "UnitBattle == null, {0}", Name());
     Orv::Settings& settings = Settings();
-    if (!m_ownSettings) m_ownSettings = std::make_unique<Orv::Settings>(settings);
     if (IsMine()) {
         settings = UnitBattle()->Settings();
     } else {
         settings = SettingsFromData();
         AddMissing(settings, UnitBattle()->BaseSettings());
     }
-    // The drive's own attributes, which the catalogue's unit does not carry, come from the vehicle's template.
-    AddMissing(settings, *m_ownSettings);
     settings.Init(true);
     if (IsZero(settings[Setting::TurnSpeed])) settings.Add(Setting::TurnSpeed, settings[Setting::MovingSpeed]);
 }

@@ -67,6 +67,24 @@ TEST_F(BotRoster, EveryRoomLevelHasUnitsAndABotThatHasUsedThemAllGetsNone) {
     EXPECT_TRUE(BotUnitPool(Get<IMainData>(), {}).GetAccessiblesBotUnits(1).empty()) << "no scenario, no unit";
 }
 
+TEST_F(BotRoster, TheVehiclesCatalogueTankIsFoundByItsIdAloneAndNoListOfUnitsOffersIt) {
+    constexpr int kTank = 100;
+    IMainData& data = Get<IMainData>();
+    const IUnitBattle* tank = data.GetUnitBattle(kTank);
+    ASSERT_NE(tank, nullptr) << "a battle finds the vehicle's unit by its id";
+    EXPECT_EQ(tank->Settings()[Setting::Accelerate], Clamper(6, 6, 9));
+    EXPECT_EQ(data.GetUnitHangar(kTank), nullptr) << "the hangar does not";
+    const auto offers = [&](const auto& units) { return std::ranges::count(units, kTank, &IUnitBattle::ID) > 0; };
+    EXPECT_FALSE(offers(data.Units()));
+    EXPECT_FALSE(offers(data.OwnedUnits()));
+    EXPECT_FALSE(offers(data.InstalledUnits()));
+    const std::vector scenarios{UnitsForBotsScenario{{UnitClass::Light, UnitClass::Medium, UnitClass::Heavy}}};
+    for (const int level : {0, 1, 2, 3, 100}) {
+        BotUnitPool pool(data, scenarios);
+        for (int draw = 0; draw < 3; ++draw) EXPECT_FALSE(offers(pool.GetAccessiblesBotUnits(level))) << level << " " << draw;
+    }
+}
+
 TEST_F(BotRoster, AModuleThatTheStrongestUnitHasNotUpgradedIsNotUpgradedForABotAndTheDebugLogSaysWhy) {
     Get<ServerOptions>().botUpgrades.clear();
     KelDebug::GetInstance()->items[KelDebug::Source::Logic] = {true, Color::White()};

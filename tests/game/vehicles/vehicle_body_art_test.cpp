@@ -19,6 +19,7 @@ using namespace Testing;
 constexpr int kRedPaint = 70;
 constexpr int kStar = 71;
 constexpr int kBotId = 979;
+constexpr int kTank = 100;  ///< The tank of the vehicles' catalogue.
 
 /// A battle whose catalogue sells a red paint and a star sticker, and whose player's soldier has gone.
 class VehicleArt : public EditedServerTest {
@@ -38,6 +39,8 @@ protected:
         });
         Play("enter battle alone");
         loadout = OwnSoldier(*this).Data();
+        loadout.unitId = kTank;
+        loadout.unitBattle = Get<IMainData>().GetUnitBattle(kTank);
     }
 
     /// A bot's vehicle, which every client but the master shows as its loadout says.

@@ -22,14 +22,9 @@ class UpgradedStiffVehicle : public VehicleTest {
 protected:
     std::string PrepareTank(IUnitBattle& unit) override {
         unit.Settings().Add(Setting::Damage, kUpgradedDamage);
-        WriteWholeFile(m_overlay.Path() / "resources/Vehicles/StiffTank.json",
-                       R"({"base": "Vehicles/Tank", "components": {"SettingsContainer": {"settings": {"TurnSpeed": 0}}}})");
-        Get<Resources>().Files().Overlay(m_overlay.Path().string());
-        return "Vehicles/StiffTank";
+        unit.Settings().Add(Setting::TurnSpeed, Clamper(0));
+        return VehicleTest::PrepareTank(unit);
     }
-
-private:
-    TemporaryFolder m_overlay;
 };
 
 TEST_F(UpgradedStiffVehicle, OnlyThePlayersOwnTakesHisUpgradedUnitAndAnyOtherItsLoadoutAndTheCataloguesBase) {
@@ -42,10 +37,40 @@ TEST_F(UpgradedStiffVehicle, OnlyThePlayersOwnTakesHisUpgradedUnitAndAnyOtherIts
     TankControllerBK& bot = SpawnVehicle(data, {20, 0.05f, 0}, ViewOwner::Room);
     ASSERT_TRUE(bot.IsBot());
     EXPECT_EQ(bot.Settings()[Setting::HP], Clamper(0, 700, 700)) << "from the loadout";
-    const Orv::Settings base = loadout.unitBattle->BaseSettings();
-    const Clamper expected = base.Contains(Setting::Damage) ? base[Setting::Damage] : Clamper(180, 180, 240);
-    EXPECT_EQ(bot.Settings()[Setting::Damage], expected) << "the catalogue's base, or else the template's";
+    EXPECT_EQ(bot.Settings()[Setting::Damage], Clamper(180, 180, 240)) << "the catalogue's base";
     EXPECT_NE(bot.Settings()[Setting::Damage], kUpgradedDamage);
+}
+
+/// The vehicle's template carries attributes of its own, which neither its catalogue unit nor its loadout has.
+class TemplateAttributesVehicle : public VehicleTest {
+protected:
+    std::string PrepareTank(IUnitBattle&) override {
+        WriteWholeFile(
+            m_overlay.Path() / "resources/Vehicles/FuelledTank.json",
+            R"({"base": "Vehicles/Tank", "components": {"SettingsContainer": {"settings": {"Fuel": 5, "Mass": 40}}}})");
+        Get<Resources>().Files().Overlay(m_overlay.Path().string());
+        return "Vehicles/FuelledTank";
+    }
+
+private:
+    TemporaryFolder m_overlay;
+};
+
+TEST_F(TemplateAttributesVehicle, TheLiveSetIsTheCataloguesAloneAndTheDriveStillHasItsAttributes) {
+    UnitData data = loadout;
+    data.playerId = 977;
+    const Orv::Settings& bot = SpawnVehicle(data, {20, 0.05f, 0}, ViewOwner::Room, "Vehicles/FuelledTank").Settings();
+    const std::pair<const Orv::Settings*, const char*> sets[] = {{&tank->Settings(), "own"}, {&bot, "bot"}};
+    for (const auto& [settings, whose] : sets) {
+        EXPECT_FALSE(settings->Contains(Setting::Fuel)) << whose;
+        EXPECT_FALSE(settings->Contains(Setting::Mass)) << whose;
+        for (const auto& [setting, value] :
+             std::initializer_list<std::pair<Setting, Clamper>>{{Setting::Accelerate, {6, 6, 9}},
+                                                                {Setting::TurnSpeed, Clamper(45)},
+                                                                {Setting::TurretSpeed, Clamper(60)},
+                                                                {Setting::RPM, Clamper(12)}})
+            EXPECT_EQ((*settings)[setting], value) << whose << " " << EnumName(setting);
+    }
 }
 
 TEST_F(UpgradedStiffVehicle, AZeroTurnSpeedBecomesItsMovingSpeedAndItStillSteers) {

@@ -13,6 +13,7 @@
 #include "game/foundation/json/extract.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/game_data/catalogue/bonuses_data_message.h"
+#include "game/game_data/catalogue/catalogue_records.h"
 #include "game/game_data/catalogue/rewards_data_message.h"
 #include "game/game_data/catalogue/slots_message.h"
 #include "game/game_data/catalogue/units_db.h"
@@ -117,6 +118,11 @@ const BuffData* DataContainer::FindBuff(int id) const {
 
 void DataContainer::ApplyUnit(UnitHangar& unit) {
     const int id = unit.ID();
+    if (!unit.OwnRecord().IsNull()) {
+        // A unit of a catalogue of its own is known to no list of the server's, and keeps the status its record gives.
+        unit.SetOwnUnit(ReadUnit(unit.OwnRecord(), Modules()));
+        return unit.ChangeStatus(unit.Unit().status);
+    }
     const Unit* record = m_unitsDb->Units().Find(id);
     unit.SetUnit(record);
     if (!record) {

@@ -87,9 +87,18 @@ IUnitHangar* MainData::GetUnitHangar(int id) {
 }
 
 IUnitBattle* MainData::GetUnitBattle(int id) {
-    IUnitHangar* unit = GetUnitHangar(id);
+    IUnitBattle* unit = GetUnitHangar(id);
+    if (!unit) unit = VehicleTable().ValueOr(id, nullptr).get();
     if (!unit) m_logger->Error("Техника с ID {} не найдена в MainData!", id);
     return unit;
+}
+
+const OrderedMap<int, std::shared_ptr<UnitHangar>>& MainData::VehicleTable() {
+    if (!m_vehicles.empty() || UnitTable().empty()) return m_vehicles;
+    for (const auto& unit : m_resources->LoadAll<UnitHangar>("Entities/Vehicles")) m_vehicles.Set(unit->ID(), unit);
+    for (const auto& [id, unit] : m_vehicles) unit->Inject(*m_services);
+    for (const auto& [id, unit] : m_vehicles) unit->Init();
+    return m_vehicles;
 }
 
 int MainData::Group() {

@@ -70,6 +70,8 @@ public:
 
 private:
     const OrderedMap<int, std::shared_ptr<UnitHangar>>& UnitTable();
+    /// The vehicles' own catalogue: only a battle's look-up by id finds them, so no list of units offers one.
+    const OrderedMap<int, std::shared_ptr<UnitHangar>>& VehicleTable();
     ICoUnit* FindCoUnit(CoUnitSlotType slotType, Status status);
     /// Gives a clans-only consumable the clan's level; false when the clan does not provide it.
     bool TakeClanLevel(IConsumableEntity& entity) const;
@@ -86,6 +88,7 @@ private:
     std::vector<SettingUICoefficient> m_settingCoeffs;
 
     OrderedMap<int, std::shared_ptr<UnitHangar>> m_units;
+    OrderedMap<int, std::shared_ptr<UnitHangar>> m_vehicles;
     std::vector<ICoUnit*> m_coUnits;
     std::vector<IConsumableEntity*> m_consumables;
     OrderedMap<Setting, float> m_maxParameterValues;
