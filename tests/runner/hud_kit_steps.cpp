@@ -137,7 +137,7 @@ void LayOutLegacyRows(Playthrough& play, const Arguments&) {
     for (const auto& unit : play.Game().GetWorld().FindComponents<SoldierController>()) {
         panel.AddNewItem(unit->PlayerID(), unit->Team(), *unit);
     }
-    StaticContainer::Get(StaticType::StaticContainer).Event(Message::ShowWindowSets);
+    StaticContainer::Get(StaticType::StaticContainer)->Event(Message::ShowWindowSets);
     SceneObject* log = play.Game().GetWorld().FindObject("Legacy/Log");
     SceneObject* maps = play.Game().GetWorld().FindObject("Legacy/Maps");
     Require(log && maps, "the kit has no log or list of maps");

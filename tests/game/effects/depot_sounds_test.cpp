@@ -159,7 +159,7 @@ TEST_F(DepotSounds, AVoiceLineGrantsItsTriesByItsCycle) {
     }
 }
 
-TEST_F(DepotSounds, TheCrewSpeaksWhenHitWhenItHitsOnChatAndAtTheEnd) {
+TEST_F(DepotSounds, TheCrewSpeaksWhenHitWhenItHitsAndOnChatButNotAtTheEnd) {
     ASSERT_NE(Engine::Container::Active().TryGet<IVoiceManager>(), nullptr);
     ShellHitInfo hit{.victimId = Me().PlayerID(), .damage = 10};
     Dispatcher::Send(EventId::ShellHit, ShellHitEvent{.hit = hit});
@@ -186,10 +186,14 @@ TEST_F(DepotSounds, TheCrewSpeaksWhenHitWhenItHitsOnChatAndAtTheEnd) {
     EXPECT_EQ(SpokenClip(), "Roger");
     EXPECT_EQ(voice.output.group, "Speech");
 
-    StaticContainer::Instance().Event(Message::VoiceRequest, {VoiceEventKey::Victory});
-    RunFrames(2);
-    EXPECT_EQ(SpokenClip(), "Victory");
-    EXPECT_GT(Listen(*this, 0.5f).peak, 0.01f);
+    // The end of the battle and a shell's miss are asked for on the global container, which the crew does not pass on.
+    RunSeconds(3);
+    ASSERT_EQ(SpokenClip(), "");
+    for (const VoiceEventKey key : {VoiceEventKey::Victory, VoiceEventKey::Defeat, VoiceEventKey::MissedShot}) {
+        StaticContainer::Instance().Event(Message::VoiceRequest, {key});
+        RunFrames(2);
+        EXPECT_EQ(SpokenClip(), "") << EnumName(key);
+    }
 }
 
 }  // namespace

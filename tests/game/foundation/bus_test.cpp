@@ -83,12 +83,29 @@ TEST_F(BusTest, ParametersAreCountedByExactType) {
     EXPECT_EQ(parameters.Get<int>(), 9);
 }
 
+std::shared_ptr<IStatic> LookUp(StaticType kind) {
+    return StaticContainer::Get(kind);
+}
+
 TEST_F(BusTest, AnUnregisteredKindGivesAStandInThatComplains) {
-    IStatic& standIn = StaticContainer::Get(StaticType::PlayerListController);
-    EXPECT_TRUE(standIn.IsEmpty());
+    const std::shared_ptr<IStatic> standIn = LookUp(StaticType::PlayerListController);
+    EXPECT_TRUE(standIn->IsEmpty());
+    EXPECT_EQ(standIn->Description(), "[Empty of PlayerListController]");
     errors.clear();
-    standIn.Event(Message::Hit);
-    EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
+    standIn->Event(Message::Hit);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre("Try event [Empty of PlayerListController] entity!"));
+    EXPECT_EQ(LookUp(static_cast<StaticType>(7))->Description(), "[Empty of 7]");
+}
+
+TEST_F(BusTest, EachMissOfAKindMakesAStandInOfItsOwn) {
+    std::shared_ptr<IStatic> first = LookUp(StaticType::PlayerListController);
+    const std::weak_ptr<IStatic> dropped = first;
+    EXPECT_NE(first, LookUp(StaticType::PlayerListController));
+    first.reset();
+    EXPECT_TRUE(dropped.expired()) << "a stand-in lives only as long as its caller holds it";
+    const std::shared_ptr<IStatic> registered = LookUp(StaticType::StaticContainer);
+    EXPECT_FALSE(registered->IsEmpty());
+    EXPECT_EQ(registered->StaticType(), StaticType::StaticContainer);
 }
 
 TEST_F(BusTest, HandlersRunByPriorityUntilOneCancels) {

@@ -7,7 +7,6 @@
 #include "game/contracts/effects/voice_event_key.h"
 #include "game/contracts/effects/voice_required.h"
 #include "game/contracts/game_data/i_main_data.h"
-#include "game/contracts/messages/voice_request_message.h"
 #include "game/contracts/social/battle_chat_buttons.h"
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/controls.h"
@@ -54,11 +53,8 @@ void VoiceDispatcher::Reaction(Message message, const Parameters& parameters) {
         Request(phrase.voice);
     } else if (message == Message::ChatMessage) {
         if (const auto cue = Unpack<BattleChatVoiceCue>(parameters); cue.key == ButtonKey::BattleChat) Request(cue.voice);
-    } else if (message == Message::VoiceRequest) {
-        // The shells' misses and the battle's end are asked for on the global container, which the manager does not hear.
-        const VoiceEventKey key = Unpack<VoiceRequestMessage>(parameters).key;
-        if (key == VoiceEventKey::MissedShot || key == VoiceEventKey::Victory || key == VoiceEventKey::Defeat) Request(key);
     }
+    // The shells' misses and the battle's end, asked for on the global container, stay there: the crew does not speak them.
 }
 
 int VoiceDispatcher::LocalPlayerId() const {

@@ -45,9 +45,11 @@ class RoamPointsAction final : public SoldierAction {
     bool m_started = false;
 };
 
-/// Stands still.
+/// Stands still, unless it already does.
 class StopMovingAction final : public SoldierAction {
-    void Act(SoldierAIContext& context) override { context.bot.StopMove(); }
+    void Act(SoldierAIContext& context) override {
+        if (!context.bot.MoveEnded()) context.bot.StopMove();
+    }
 };
 
 /// Goes to the cover point that a scorer has found.

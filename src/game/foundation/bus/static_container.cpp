@@ -46,12 +46,11 @@ StaticContainer& StaticContainer::Instance() {
 }
 
 // The accessor itself: a static of a kind, for code that holds no container.
-IStatic& StaticContainer::Get(Orv::StaticType kind) {
-    StaticContainer& self = Instance();
-    if (const Handle<IStatic> object = self.m_registered.ValueOr(kind, nullptr)) return *object;
-    std::unique_ptr<IStatic>& standIn = self.m_standIns[kind];
-    if (!standIn) standIn = std::make_unique<Empty>(kind);
-    return *standIn;
+std::shared_ptr<IStatic> StaticContainer::Get(Orv::StaticType kind) {
+    // A registered object is lent without an owner; only a stand-in belongs to whoever holds it.
+    if (const Handle<IStatic> object = Instance().m_registered.ValueOr(kind, nullptr))
+        return std::shared_ptr<IStatic>(std::shared_ptr<IStatic>(), object.Get());
+    return std::make_shared<Empty>(kind);
 }
 
 // The accessor itself: a static enters or leaves the registry.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/foundation/bus/sender.h"
 
 namespace Orv {
@@ -25,13 +27,14 @@ public:
 
     static StaticContainer& Instance();
 
-    /// For an unregistered kind, a stand-in that logs an error when it is subscribed to or sent through.
-    static IStatic& Get(Orv::StaticType kind);
+    /// For an unregistered kind, a new stand-in on every call, which logs an error when it is subscribed to or sent
+    /// through and lives as long as the caller holds it. A registered object is only lent: the registry does not own it.
+    static std::shared_ptr<IStatic> Get(Orv::StaticType kind);
 
     /// Logs an error and gives null when the object is not a `T`.
     template <class T>
-    static T* Get(Orv::StaticType kind) {
-        T* object = dynamic_cast<T*>(&Get(kind));
+    static std::shared_ptr<T> Get(Orv::StaticType kind) {
+        std::shared_ptr<T> object = std::dynamic_pointer_cast<T>(Get(kind));
         if (!object) ReportMissing(kind);
         return object;
     }
@@ -48,7 +51,6 @@ private:
     static void ReportMissing(Orv::StaticType kind);
 
     OrderedMap<Orv::StaticType, Handle<IStatic>> m_registered;
-    OrderedMap<Orv::StaticType, std::unique_ptr<IStatic>> m_standIns;
 };
 
 }  // namespace Orv

@@ -84,12 +84,12 @@ void Window::Describe(Fields& fields) {
 void Window::OnFirstFrame() {
     Show(false);
     // The statics are found by kind only through the registry's own static lookup.
-    for (const StaticType kind : m_staticSenders) StaticContainer::Get(kind).AddSubscriber(*this);
+    for (const StaticType kind : m_staticSenders) StaticContainer::Get(kind)->AddSubscriber(*this);
 }
 
 void Window::OnDestroyed() {
     // The statics are found by kind only through the registry's own static lookup.
-    for (const StaticType kind : m_staticSenders) StaticContainer::Get(kind).RemoveSubscriber(*this);
+    for (const StaticType kind : m_staticSenders) StaticContainer::Get(kind)->RemoveSubscriber(*this);
 }
 
 void Window::Show(bool show) {
