@@ -5,6 +5,7 @@
 #include "game/contracts/hangar/tournament_award.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/foundation/bus/mono_sender_base.h"
+#include "game/server_link/http/data_exchange.h"
 
 namespace Engine {
 class KeyValueStore;
@@ -129,7 +130,7 @@ private:
     /// Asks for the window of one new rank, with its award.
     void GreetRank(int level);
     void LogReaction(Message message, const Parameters& parameters) const;
-    void Request(DataKey key, Value fields = {});
+    void Request(DataKey key, const RequestFields& fields = {});
     void NextWindow(const Parameters& parameters) { Event(Message::LayoutRequest, parameters); }
     void LeaveLoader();
     void EnterHangar();

@@ -101,8 +101,8 @@ void Profile::LogReaction(Message message, const Parameters& parameters) const {
     m_logger->Log("{}: reacton on '{}' with parameters '{}'", Owner().Name(), message, parameters.Values().size());
 }
 
-void Profile::Request(DataKey key, Value fields) {
-    Event(Message::DataRequest, fields.IsNull() ? Parameters{DataType::Server, key} : Parameters{DataType::Server, key, fields});
+void Profile::Request(DataKey key, const RequestFields& fields) {
+    Event(Message::DataRequest, Pack(DataRequestMessage{.key = key, .ints = fields.ints, .texts = fields.texts}));
 }
 
 void Profile::OnUIRequest(DataKey key, const Parameters& parameters) {
@@ -110,10 +110,10 @@ void Profile::OnUIRequest(DataKey key, const Parameters& parameters) {
     if (key == DataKey::SkipNickName) {
         Request(key);
     } else if (key == DataKey::ChangeNickName) {
-        Request(key, Box(TextFields{{"nick", request.nick.value_or("")}}));
+        Request(key, {.texts = TextFields{{"nick", request.nick.value_or("")}}});
     } else if (key == DataKey::FactionSelected) {
         m_state.blocId = static_cast<int>(request.faction.value_or(GameFaction{}));
-        Request(key, Box(IntFields{{"blocId", m_state.blocId}}));
+        Request(key, {.ints = IntFields{{"blocId", m_state.blocId}}});
     }
 }
 
@@ -167,7 +167,7 @@ void Profile::OnRankUpClosed() {
 
 void Profile::OnClanAction(const Parameters& parameters) {
     const auto request = Unpack<ClanActionMessage>(parameters);
-    const Value item = Box(IntFields{{"id", request.number.value_or(0)}});
+    const RequestFields item{.ints = IntFields{{"id", request.number.value_or(0)}}};
     if (request.action == ClanAction::ReplaceBonus) Request(DataKey::ClanActionBuffSelect, item);
     if (request.action == ClanAction::Upgrade)
         Request(request.isBonus.value_or(false) ? DataKey::ClanActionBuffLevelUp : DataKey::ClanActionConsumableLevelUp, item);

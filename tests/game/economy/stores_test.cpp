@@ -23,6 +23,7 @@
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/bank/discount_offer.h"
 #include "game/economy/production/individual_production_controller.h"
+#include "game/economy/production/production_order.h"
 #include "game/economy/production/production_renewal.h"
 #include "game/profile/profile_fixture.h"
 #include "game/profile/vehicle_module.h"
@@ -261,7 +262,8 @@ TEST_F(Stores, TheBankCreditsOnlyAConfirmedPurchaseAndSellsVipForGold) {
 }
 
 TEST_F(Stores, AnOrderInTheWorkshopIsPaidOnceAndWaitedFor) {
-    const Parameters order{GlobalMapTypeProduct::buyingConsumable, 2, DataKey::BuyingConsumGet};
+    const Parameters order =
+        Pack(ProductionOrder{.kind = GlobalMapTypeProduct::buyingConsumable, .productionId = 2, .key = DataKey::BuyingConsumGet});
     Send(Message::GlobalProductionSendData, order);
     const auto card = Take(Message::ExchangeConsumable).at(0).Get<std::shared_ptr<UiProduction>>();
     EXPECT_EQ(card->State(), GlobalMapProductionState::Waiting);

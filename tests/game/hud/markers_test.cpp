@@ -2,6 +2,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "game/combat/buffs/debuff_message.h"
 #include "game/contracts/battle/base_capture_messages.h"
 #include "game/contracts/battle/i_base_dispatcher.h"
 #include "game/contracts/battle/i_team_manager.h"
@@ -145,7 +146,8 @@ TEST_F(MarkersTest, FadeAfterALostEnemyAndComeBackClean) {
 
     Spot(enemy);
     ItemBattleTankIndicator& marker = *MarkerOf(enemy);
-    const Parameters burning{std::make_shared<ShownBuff>(1, enemy.Indicator()), true};
+    const Parameters burning =
+        DebuffMessage{.buff = std::make_shared<ShownBuff>(1, enemy.Indicator()), .isAdded = true}.ToParameters();
     const SceneObject& flame = marker.GetWidget("IconFire")->Owner();
     enemy.Indicator()->Event(Message::DeBuff, burning);
     EXPECT_TRUE(flame.IsActiveInHierarchy());

@@ -5,6 +5,7 @@
 #include "game/contracts/clans/clan.h"
 #include "game/contracts/economy/task.h"
 #include "game/contracts/game_data/server_options.h"
+#include "game/contracts/hud/battle_window_setups.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/hud/results/experience_ladder.h"
 #include "game/social/platform/social_settings.h"
@@ -37,7 +38,7 @@ protected:
         };
         summary->normal = summary->premium = {silver(1000), silver(1000), silver(-30), silver(0), silver(-97), silver(873)};
         KelGUI::Kill({KelWindow::BattleResult, KelWindow::UnitSelection});
-        KelGUI::Show(KelWindow::BattleResult, {summary, 7});
+        KelGUI::Show(KelWindow::BattleResult, PackEvent(BattleResultSetup{.summary = summary, .battleId = 7}));
         RunSeconds(0.5f);
     }
 

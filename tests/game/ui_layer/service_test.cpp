@@ -12,6 +12,7 @@
 #include "game/server_link/http/local_data_answer.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/events/bottom_item_clicked_event.h"
+#include "game/ui_layer/service/bkgue_converter.h"
 #include "game/ui_layer/service/bkgue_hangar_data.h"
 #include "game/ui_layer/service/screen_crossings.h"
 #include "game/ui_layer/tools/bkgue_tools.h"
@@ -39,22 +40,84 @@ TEST_F(UIService, BridgesBothWaysWithoutAnEcho) {
     EXPECT_FALSE(heard.messages.contains(Message::SettingsChanged));
 }
 
-// Each listed message crosses, and the screens read its values as its record packed them. A unit made in battle crosses only
-// when it is the player's own, which this hangar has none of.
+template <class T>
+constexpr bool kIsVector = false;
+template <class T>
+constexpr bool kIsVector<std::vector<T>> = true;
+
+// Sets a field that holds a value apart from its default, so that a value that is lost or moved on the way shows. Objects
+// and boxed records keep their defaults.
+template <class Field>
+void SetApart(Field& field) {
+    if constexpr (requires {
+                      typename Field::value_type;
+                      field.has_value();
+                  }) {
+        typename Field::value_type inner{};
+        SetApart(inner);
+        field = std::move(inner);
+    } else if constexpr (std::is_same_v<Field, bool>) {
+        field = true;
+    } else if constexpr (std::is_enum_v<Field>) {
+        field = EnumValues<Field>().back();
+    } else if constexpr (std::is_integral_v<Field>) {
+        field = 7;
+    } else if constexpr (std::is_floating_point_v<Field>) {
+        field = 2.5;
+    } else if constexpr (std::is_same_v<Field, std::string>) {
+        field = "crossing";
+    } else if constexpr (kIsVector<Field>) {
+        SetApart(field.emplace_back());
+    }
+}
+
+template <class Record>
+Record SetApart() {
+    Record record{};
+    std::apply([](auto&... field) { (SetApart(field), ...); }, message_fields::Tie(record));
+    return record;
+}
+
+// Every row pairs its message with its UI event, a UI event goes back as the first message that names it, and a message that
+// no row names does not cross.
+TEST(ScreenCrossing, PairsEachListedMessageWithItsEventAndNoOther) {
+    const BKGUEConverter converter;
+    OrderedMap<KelEvent, Message> first;
+    const auto row = [&]<class Row>(Row) {
+        EXPECT_EQ(converter.ToEvent(Row::kKind), Row::kEvent) << EnumName(Row::kKind);
+        first.TryAdd(Row::kEvent, Row::kKind);
+    };
+    std::apply([&](auto... each) { (row(each), ...); }, ScreenCrossings{});
+    for (const auto& [e, message] : first) EXPECT_EQ(converter.ToMessage(e), message) << EnumName(e);
+
+    const std::pair<KelEvent, Message> renamed[] = {{KelEvent::SettingsChanged, Message::UISettingChange},
+                                                    {KelEvent::LevelLoaded, Message::LoadMapComplete},
+                                                    {KelEvent::RemoveUnitIndicator, Message::RemoveIndicator},
+                                                    {KelEvent::ProfileInited, Message::ProfileUpdated}};
+    for (const auto& [e, message] : renamed) EXPECT_EQ(converter.ToMessage(e), message) << EnumName(e);
+    EXPECT_EQ(converter.ToEvent(Message::SettingsChanged), KelEvent::SettingsChanged);
+    for (const Message unlisted : {Message::MoveStateChange, Message::StatisticUpdate, Message::Say})
+        EXPECT_EQ(converter.ToEvent(unlisted), KelEvent::None) << EnumName(unlisted);
+}
+
+// Each listed message reaches the screens as its row's event with the values that its record packed, every field set
+// apart; a row without a record carries a bag of the screens' own data. A unit made in battle crosses only when it is the
+// player's own, which this hangar has none of, and the input stream never crosses.
 TEST_F(UIService, HandsTheScreensEachListedMessageWithTheValuesOfItsRecord) {
     IUI& ui = Get<IUI>();
     const auto cross = [&]<class Crossing>(Crossing) {
-        if (Crossing::kKind == Message::UnitBattleCreated) return;
-        const Parameters sent = Pack(typename Crossing::Carried{});
+        if (Crossing::kKind == Message::UnitBattleCreated || Crossing::kKind == Message::Button) return;
+        using Record = typename Crossing::Carried;
+        const Parameters sent =
+            std::is_same_v<Record, NoRecord> ? Parameters{DataType::UI, DataKey::Crew, "crossing"} : Pack(SetApart<Record>());
         heard.events.clear();
         ui.Reaction(Crossing::kKind, sent);
-        const bool arrived = std::ranges::any_of(heard.events, [&](const auto& each) {
-            return std::ranges::any_of(each.second, [&](const KelParams& param) { return param.GetParam() == sent.Values(); });
-        });
-        EXPECT_TRUE(arrived) << EnumName(Crossing::kKind);
+        const auto& arrived = heard.events[Crossing::kEvent];
+        EXPECT_TRUE(std::ranges::any_of(arrived, [&](const KelParams& param) { return param.GetParam() == sent.Values(); }))
+            << EnumName(Crossing::kKind) << " as " << EnumName(Crossing::kEvent);
     };
     std::apply([&](auto... crossing) { (cross(crossing), ...); }, ScreenCrossings{});
-    EXPECT_TRUE(log.TakeErrors("ID -1")) << "the battle's unit that no unit -1 of the catalogue stands for";
+    EXPECT_TRUE(log.TakeErrors("ID 7")) << "the battle's unit that no unit 7 of the catalogue stands for";
 }
 
 TEST_F(UIService, KeepsInputAndServerTrafficOffTheScreens) {

@@ -7,6 +7,7 @@
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/pre_loading_message.h"
 #include "game/contracts/profile/money.h"
+#include "game/contracts/ui_layer/loader_setup.h"
 #include "game/economy/bank/bank_page_request.h"
 #include "game/server_link/assets/i_scene_manager.h"
 #include "game/server_link/http/data_exchange.h"
@@ -94,7 +95,7 @@ using FirstScreens = ScreensTest;
 
 TEST_F(FirstScreens, TheLoaderCountsEachSignalOnceAndTakesOneTap) {
     KelGUI::Kill(KelWindow::Loader);
-    KelGUI::Show(KelWindow::Loader, {false, true});
+    KelGUI::Show(KelWindow::Loader, PackEvent(LoaderSetup{.isPreloaded = false, .versionMatches = true}));
     RunSeconds(1);
     Raise(KelEvent::DataInited);
     Raise(KelEvent::DataInited);

@@ -5,7 +5,7 @@
 
 namespace Orv {
 
-/// The page that the screens turned to, as `Message::Page` and `KelEvent::Page` carry it after the request's own values.
+/// The page that the screens turned to and the one before it, as `Message::Page` and `KelEvent::Page` carry it.
 struct PageMessage {
     BKPage page = BKPage::Hangar;
     BKPage previous = BKPage::Hangar;  ///< The page that was shown before.

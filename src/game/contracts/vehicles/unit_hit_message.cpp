@@ -14,7 +14,7 @@ IUnitIndicator* UnitHitMessage::Indicator() const {
 }
 
 Parameters UnitHitMessage::ToParameters() const {
-    return Parameters({unit ? Value(*unit) : Value(), damage, attackerId, position, Box(health), isHit, changeTime});
+    return Pack(*this);
 }
 
 }  // namespace Orv

@@ -150,10 +150,12 @@ void Store::NotEnoughMoney(const CurrencyValue& missing) {
     const bool isForSale = kCanOfferBank && missing.Type() != CurrencyType::Exp;
     const bool isInBank = isForSale && m_bank->AvailabilityCheckDonationType(missing.Type());
     const auto type = isForSale && !isInBank ? MessageBoxType::NotEnoughMoneyNotification : MessageBoxType::NotEnoughMoney;
-    ValueList box{type, "UI_MB_No_Money_Title", "UI_MB_No_Money_Text", isInBank ? "UI_Go_To_Bank" : "UI_Ok"};
-    if (isInBank) box.emplace_back("UI_Cancel");
-    box.push_back(Box(missing));
-    Event(Message::MessageBox, Parameters(std::move(box)));
+    Event(Message::MessageBox, Pack(MessageBoxMessage{.type = type,
+                                                      .title = "UI_MB_No_Money_Title",
+                                                      .text = "UI_MB_No_Money_Text",
+                                                      .accept = isInBank ? "UI_Go_To_Bank" : "UI_Ok",
+                                                      .cancel = isInBank ? std::optional<std::string>("UI_Cancel") : std::nullopt,
+                                                      .price = missing}));
 }
 
 }  // namespace Orv

@@ -6,6 +6,7 @@
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/messages/module_upgraded_message.h"
 #include "game/contracts/messages/store_action_message.h"
+#include "game/contracts/messages/store_call_back_message.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/profile/i_unit.h"
 #include "game/contracts/profile/universal_params.h"
@@ -124,8 +125,11 @@ void StoreModules::OnAnswer(const DataResponse& response) {
                                   .unitId = unit->ID()};
     Track(ModulePurchaseReport{.kind = isBoost ? AppmetricaEvent::Boost : AppmetricaEvent::Buy, .purchase = purchase});
 
-    const Parameters callBack{isBoost ? StoreActionType::SuccessBoost : StoreActionType::SuccessBuy, StoreItemType::Module, type,
-                              unit->ID()};
+    const Parameters callBack =
+        Pack(StoreCallBackMessage{.action = isBoost ? StoreActionType::SuccessBoost : StoreActionType::SuccessBuy,
+                                  .itemType = StoreItemType::Module,
+                                  .unitId = unit->ID(),
+                                  .module = type});
     m_store->Event(Message::StoreCallBack, callBack);
     // Only the selected unit listens to the store.
     if (unit != m_store->CurrentUnit()) unit->Reaction(Message::StoreCallBack, callBack);

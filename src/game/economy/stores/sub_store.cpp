@@ -23,11 +23,8 @@ void SubStore::Inject(Container& services) {
 }
 
 void SubStore::Request(DataKey key, const RequestFields& fields) const {
-    ValueList request{DataType::Server, key};
-    if (fields.ints) request.push_back(Box(*fields.ints));
-    if (fields.texts) request.push_back(Box(*fields.texts));
-    if (fields.objects) request.emplace_back(*fields.objects);
-    m_store->Event(Message::DataRequest, Parameters(std::move(request)));
+    m_store->Event(Message::DataRequest,
+                   Pack(DataRequestMessage{.key = key, .objects = fields.objects, .ints = fields.ints, .texts = fields.texts}));
 }
 
 void SubStore::Notify(const char* title, const char* text) const {

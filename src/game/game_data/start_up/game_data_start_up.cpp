@@ -247,16 +247,18 @@ void GameData::CheckVersion(const Json& section) {
     m_importantUpdate = ExtractOrDefault(section, "important", 0) == 1;
     m_marketURL = ExtractOrDefault(section, "market", "");
 
-    ValueList box = {MessageBoxType::IncorrectVersion, "UI_MB_ApplicationTitleUpdate", "UI_MB_ApplicationIncorrectVersion",
-                     "UI_Update"};
+    MessageBoxMessage box{.type = MessageBoxType::IncorrectVersion,
+                          .title = "UI_MB_ApplicationTitleUpdate",
+                          .text = "UI_MB_ApplicationIncorrectVersion",
+                          .accept = "UI_Update"};
     KeyValueStore& store = *m_store;
     if (m_importantUpdate) {
-        m_ui->Reaction(Message::MessageBox, Parameters(box));
+        m_ui->Reaction(Message::MessageBox, Pack(box));
         m_logger->Error("ImportantUpdate!");
         SetServerDataReceived();
     } else if (version != "0" && version != m_developmentData->Version() && store.GetInt(kOfferedKey) == 0) {
-        box.emplace_back("UI_OK");
-        m_ui->Reaction(Message::MessageBox, Parameters(box));
+        box.cancel = "UI_OK";
+        m_ui->Reaction(Message::MessageBox, Pack(box));
         store.SetInt(kOfferedKey, 1);
     }
     m_ui->Reaction(Message::VersionMatches, {!m_importantUpdate});

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "game/contracts/economy/i_task_manager.h"
+#include "game/contracts/messages/task_update_message.h"
 #include "game/hangar/calendar/item_task.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/pages/i_page_manager.h"
@@ -50,7 +51,8 @@ void PanelBattleTasks::FocusReward() {
 
 void PanelBattleTasks::KelEventHandler(KelEvent e, const KelParams& param) {
     BKController::KelEventHandler(e, param);
-    if (e == KelEvent::TaskUpdateButton && m_cards.Contains(param.Int())) m_pages->Event(KelEvent::TaskUpdate, {param.Int()});
+    if (e == KelEvent::TaskUpdateButton && m_cards.Contains(param.Int()))
+        m_pages->Event(KelEvent::TaskUpdate, PackEvent(TaskUpdateMessage{.slot = param.Int()}));
     if (e != KelEvent::DailyTasksUpdated) return;
     for (const auto& [slot, card] : m_cards) {
         if (const auto task = m_taskManager->TaskInSlot(slot)) card->Setup(ResultCardOf(task));

@@ -11,6 +11,7 @@
 #include "game/economy/chains/reward_chains_item.h"
 #include "game/economy/chains/reward_chains_manager.h"
 #include "game/hangar/calendar/item_chain_day.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_framework/core/kel_gui.h"
 #include "game/ui_framework/tools/kel_format.h"
 
@@ -96,7 +97,7 @@ void PanelRewardChain::Refresh() {
         const std::string_view state = index < today    ? ItemChainDay::kPast
                                        : index == today ? (taken ? ItemChainDay::kTaken : ItemChainDay::kToday)
                                                         : ItemChainDay::kLater;
-        const KelParams params{Value(item), index, std::string(state)};
+        const KelParams params = PackEvent(ChainDaySetup{.reward = item.get(), .state = std::string(state), .index = index});
         if (day < static_cast<int>(m_cards.size()) && m_cards[static_cast<std::size_t>(day)])
             m_cards[static_cast<std::size_t>(day)]->Setup(params);
         else

@@ -8,6 +8,7 @@
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
+#include "game/contracts/messages/task_update_message.h"
 #include "game/contracts/profile/daily_bonus.h"
 #include "game/hangar/calendar/item_task.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -118,7 +119,7 @@ void WndCalendar::OnTaskButton(int slot) {
 
 void WndCalendar::RequestUpdate() {
     m_updatingNow = m_pressedSlot;
-    if (m_updatingNow) m_pages->Event(KelEvent::TaskUpdate, {*m_updatingNow});
+    if (m_updatingNow) m_pages->Event(KelEvent::TaskUpdate, PackEvent(TaskUpdateMessage{.slot = *m_updatingNow}));
 }
 
 void WndCalendar::RefreshCards() {

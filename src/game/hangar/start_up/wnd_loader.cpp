@@ -5,6 +5,7 @@
 #include "game/contracts/messages/pre_loading_message.h"
 #include "game/contracts/messages/screen_notices.h"
 #include "game/contracts/ui_layer/i_input.h"
+#include "game/contracts/ui_layer/loader_setup.h"
 #include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 

@@ -4,12 +4,6 @@
 
 namespace Orv {
 
-/// What the first screen is set up with: what was there before it opened.
-struct LoaderSetup {
-    bool isPreloaded = false;     ///< The content.
-    bool versionMatches = false;  ///< The server's version.
-};
-
 /// The first screen. It waits until the version, the content and the catalogue are there, and then for one tap.
 class WndLoader final : public BKDissolveController {
 public:

@@ -144,7 +144,7 @@ void WndLogin::Confirm() {
     }
     // The suggested name is kept with "Later"; the field stays open to type over it.
     if (!CanConfirmNickname(name, m_guestName)) return m_nickname->Focus();
-    m_tools->DataRequest({DataKey::ChangeNickName, DataType::UI, Trim(name)});
+    m_tools->DataRequest(Pack(ProfileRequest{.key = DataKey::ChangeNickName, .nick = Trim(name)}));
 }
 
 void WndLogin::Postpone() const {

@@ -79,13 +79,17 @@ void PanelResultStat::AddStatisticLine(const std::string& name, const std::strin
 void PanelResultStat::AddCreditLines() {
     for (int index = 0; const auto [label, values] : kCreditLines) {
         if (values == &BattleAccount::fee && !m_profile->Clan()) continue;
-        const KelParams line{m_stat->isVip, m_linesText[label]};
-        for (const BattleAccount* account : {&m_stat->normal, &m_stat->premium}) {
-            BattleAccount::Values amounts = account->*values;
-            amounts.resize(2);
-            line.Add(amounts[0], amounts[1]);
-        }
-        AddItem(KelItem::BattleResultCredits, m_creditsItemsParent, index++, line);
+        BattleAccount::Values amounts = m_stat->normal.*values;
+        BattleAccount::Values vipAmounts = m_stat->premium.*values;
+        amounts.resize(2);
+        vipAmounts.resize(2);
+        const BattleResultCreditsSetup line{.isVip = m_stat->isVip,
+                                            .label = m_linesText[label],
+                                            .silver = amounts[0],
+                                            .gold = amounts[1],
+                                            .vipSilver = vipAmounts[0],
+                                            .vipGold = vipAmounts[1]};
+        AddItem(KelItem::BattleResultCredits, m_creditsItemsParent, index++, PackEvent(line));
     }
 }
 

@@ -7,12 +7,7 @@
 namespace Orv {
 
 KelParams KitReward::ToParams() const {
-    ValueList values{kit, type, count};
-    if (unit) values.emplace_back(*unit);
-    if (id) values.emplace_back(*id);
-    if (amount) values.emplace_back(Box(*amount));
-    values.emplace_back(title);
-    return KelParams(values);
+    return PackEvent(*this);
 }
 
 KitReward KitReward::FromParams(const KelParams& params) {

@@ -8,6 +8,7 @@
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/ui_layer/i_input.h"
+#include "game/social/chat/chat_line_request.h"
 #include "game/social/chat/i_chat_controller_common.h"
 #include "game/social/chat/smile_kit.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -97,7 +98,8 @@ void WndSmileGroup::SendSticker(const KelController& item) {
                                                                                 .text = m_currentPanel->ErrorMessage(),
                                                                                 .accept = "UI_OK"}));
     }
-    m_tools->DataRequest({DataType::UI, m_dataKey, m_currentTab, item.Owner().Tag(), item.View().index});
+    m_tools->DataRequest(
+        Pack(ChatLineRequest{.key = m_dataKey, .tab = m_currentTab, .text = item.Owner().Tag(), .stickerId = item.View().index}));
     m_pages->Event(KelEvent::OutgoingChatMessage, PackEvent(OutgoingChatEvent{.from = KelWindow::SmileGroup}));
     m_pages->Hide({KelWindow::SmileGroup});
 }

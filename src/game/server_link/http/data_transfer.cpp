@@ -4,6 +4,7 @@
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_localization.h"
 #include "game/contracts/hangar/message_box_type.h"
+#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/http/manager.h"
@@ -61,7 +62,7 @@ void ServerDataTransfer::ReportFailure(const Http::Response& response) const {
 
 std::optional<Parameters> ServerDataTransfer::FailureBox(Http::Error error) const {
     const auto box = [](MessageBoxType type, const char* title, const std::string& text) {
-        return Parameters{type, title, text, "UI_Ok"};
+        return Pack(MessageBoxMessage{.type = type, .title = title, .text = text, .accept = "UI_Ok"});
     };
     switch (error) {
     case Http::Error::INTERNAL_INVALID_NICKNAME:

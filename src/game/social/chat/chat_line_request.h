@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/contracts/social/i_ui_chat.h"
@@ -13,7 +14,8 @@ struct ChatLineRequest {
     DataType type = DataType::UI;
     DataKey key = DataKey::SetChatMessage;
     ChatTab tab = ChatTab::Unspecified;
-    std::string text;
+    std::string text;              ///< A sticker's sprite name, for a line that is one.
+    std::optional<int> stickerId;  ///< None for a line that was typed.
 };
 
 }  // namespace Orv

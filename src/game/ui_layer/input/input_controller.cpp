@@ -203,7 +203,9 @@ void InputController::OnWindow(const Parameters& parameters, bool isOpen) {
     const auto window = Unpack<WindowOpenedEvent>(parameters).window;
     if (window != KelWindow::Settings && window != KelWindow::EndBattle) return;
     m_isWindowOpened = isOpen;
-    if (m_sceneManager->InBattle()) EnableControls(!isOpen);
+    // The end of a battle leads to the hangar, so its window gives the soldier's controls back no more as it closes.
+    const bool givesControlsBack = !isOpen && window != KelWindow::EndBattle;
+    if (m_sceneManager->InBattle()) EnableControls(givesControlsBack);
 }
 
 void InputController::OnEnableAxis(Axis axis, bool isEnabled) {

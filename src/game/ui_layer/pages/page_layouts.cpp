@@ -8,6 +8,7 @@
 #include "game/contracts/ui_layer/control_messages.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/layout_request_event.h"
+#include "game/contracts/ui_layer/loader_setup.h"
 #include "game/contracts/ui_layer/window_statics.h"
 #include "game/profile/stat_page_setup.h"
 #include "game/ui_framework/core/kel_event_fields.h"
@@ -183,7 +184,7 @@ void PageManager::StatLayout(const KelParams& request) {
 void PageManager::SetWindow(const KelParams& request) {
     using enum KelWindow;
     switch (const auto window = UnpackEvent<LayoutRequestEvent>(request).window.value_or(KelWindow{})) {
-    case Loader: return Open(window, KelParams{m_bundlesLoaded, m_versionMatches});
+    case Loader: return Open(window, PackEvent(LoaderSetup{.isPreloaded = m_bundlesLoaded, .versionMatches = m_versionMatches}));
     case Rating: m_page = BKPage::Rating; return Open(window, SetupOf(request));
     case UnitSelection: return ToggleUnitSelection(request);
     case Login: Hide(Loader); return Open(window, SetupOf(request));

@@ -74,7 +74,8 @@ void BKController::Inject(Container& services) {
     services.Fill(m_statics);
     m_keys = &services.Get<Input>();
     m_canvasSystem = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
-    if (ui) services.Fill(m_input, m_profile, m_options, m_localization, m_mainData, m_tools, m_pages);
+    m_pages.From(services);
+    if (ui) services.Fill(m_input, m_profile, m_options, m_localization, m_mainData, m_tools);
 }
 
 void BKController::OnAwake() {
@@ -171,7 +172,7 @@ void BKController::PlayClickSound(int sound) const {
 
 void BKController::AddSelectable() {
     // A screen's main action takes the focus with any device, so that Enter and Space answer it before Tab was pressed.
-    if (m_selectable || !((m_pages && m_pages->IsGamepad()) || focusFirst) || !GamepadSelectable()) return;
+    if (m_selectable || !(m_pages->IsGamepad() || focusFirst) || !GamepadSelectable()) return;
     m_selectable = Owner().GetOrAddComponent<Engine::Selectable>();
     m_selectable->SetHighlight(GetWidget(kJoyFrame)->Owner());
 }

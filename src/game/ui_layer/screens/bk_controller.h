@@ -2,6 +2,7 @@
 
 #include "engine/canvas/events/handlers.h"
 #include "engine/catalog/load_handle.h"
+#include "engine/inject/injected.h"
 #include "game/contracts/game_data/kinds.h"
 #include "game/contracts/ui_layer/controls.h"
 #include "game/ui_framework/core/kel_controller.h"
@@ -115,7 +116,7 @@ protected:
     ILocalization* m_localization = nullptr;
     IMainData* m_mainData = nullptr;
     IScreenTools* m_tools = nullptr;  ///< Null where the game's screens are not running.
-    IPageManager* m_pages = nullptr;
+    Injected<IPageManager> m_pages;   ///< Taken at `Inject`, so that every screen has it.
     WindowStatics* m_statics = nullptr;
     Engine::CanvasSystem* m_canvasSystem = nullptr;
     const Engine::Input* m_keys = nullptr;  ///< The devices' own, beneath the game's input.

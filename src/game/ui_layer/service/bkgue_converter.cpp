@@ -1,15 +1,16 @@
 #include "game/ui_layer/service/bkgue_converter.h"
 
-#include "engine/assets/fields.h"
+#include "game/ui_layer/service/screen_crossings.h"
 
 namespace Orv {
 
-void BKGUEConverter::Describe(Fields& fields) {
-    fields.Optional("items", m_events);
-    for (const Message message : EnumValues<Message>()) {
-        if (const auto namesake = ParseEnum<KelEvent>(EnumName(message))) m_events.TryAdd(message, *namesake);
-    }
-    for (const auto& [message, e] : m_events) m_messages.TryAdd(e, message);
+BKGUEConverter::BKGUEConverter() {
+    std::apply(
+        [this]<class... Row>(Row...) {
+            (m_events.TryAdd(Row::kKind, Row::kEvent), ...);
+            (m_messages.TryAdd(Row::kEvent, Row::kKind), ...);
+        },
+        ScreenCrossings{});
 }
 
 }  // namespace Orv

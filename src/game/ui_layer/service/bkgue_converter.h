@@ -5,20 +5,15 @@
 #include "game/foundation/prelude.h"
 #include "game/ui_framework/core/kel_event.h"
 
-namespace Engine {
-class Fields;
-}
-
 namespace Orv {
 
-/// Pairs bus messages with UI events: first its "items", then every other message with the event of its own name. `None` stands
-/// for no partner.
+/// Pairs bus messages with UI events as the screens' crossings list them (`screen_crossings.h`). `None` stands for no partner.
 class BKGUEConverter {
 public:
-    void Describe(Fields& fields);
+    BKGUEConverter();
 
     KelEvent ToEvent(Message message) const { return m_events.ValueOr(message, KelEvent::None); }
-    /// Of several messages, the first.
+    /// Of several messages, the first that the crossings list.
     Message ToMessage(KelEvent e) const { return m_messages.ValueOr(e, Message::None); }
 
 private:

@@ -55,7 +55,6 @@ void AddNewPlayers(PlayerList& known, const PlayerList& arrivals) {
 }  // namespace
 
 void BKGUEStatic::Describe(Fields& fields) {
-    fields.Required("converter", m_converter);
     fields.Optional("debugMessages", m_debugMessages);
     fields.Optional("pcResolutionFactor", m_pcResolutionFactor);
     fields.Required("colorPos", m_colors.positive);

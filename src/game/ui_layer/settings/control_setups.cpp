@@ -14,7 +14,7 @@ PickerSetup PickerSetup::FromParams(const KelParams& params) {
 }
 
 KelParams CycledPickerSetup::ToParams() const {
-    return KelParams::New(names, key, current);
+    return PackEvent(*this);
 }
 
 CycledPickerSetup CycledPickerSetup::FromParams(const KelParams& params) {
@@ -22,13 +22,11 @@ CycledPickerSetup CycledPickerSetup::FromParams(const KelParams& params) {
 }
 
 KelParams SliderSetup::ToParams() const {
-    return least ? KelParams{fraction, *least} : KelParams{fraction};
+    return PackEvent(*this);
 }
 
 SliderSetup SliderSetup::FromParams(const KelParams& params) {
-    SliderSetup setup{.fraction = params.Float()};
-    if (params.Contains<int>()) setup.least = params.Int();
-    return setup;
+    return UnpackEvent<SliderSetup>(params);
 }
 
 }  // namespace Orv

@@ -5,8 +5,10 @@
 #include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/setting_change.h"
+#include "game/ui_framework/core/kel_event_fields.h"
 #include "game/ui_layer/pages/i_page_manager.h"
 #include "game/ui_layer/settings/control_setups.h"
+#include "game/ui_layer/settings/settings_input.h"
 #include "game/ui_layer/tools/i_screen_tools.h"
 
 namespace Orv {
@@ -41,11 +43,12 @@ void PanelSettingsMain::FillData(bool) {
 }
 
 void PanelSettingsMain::FillNickname(SettingsLine& line) const {
-    const KelParams bag{m_shownOptions->PlayerName(), "UI_ChangeNick"};
+    SettingsInputSetup setup{.name = m_shownOptions->PlayerName(), .key = "UI_ChangeNick"};
     if (const CurrencyValue price = m_shownOptions->ChangeNickPrice(); price.Amount() != 0) {
-        bag.Add(price.Amount(), m_tools->LoadSprite("Icon_" + EnumName(price.Type())));
+        setup.price = price.Amount();
+        setup.icon = m_tools->LoadSprite("Icon_" + EnumName(price.Type()));
     }
-    line.Item().Setup(bag);
+    line.Item().Setup(PackEvent(setup));
     line.TakeIn(line.Item().Children().front()->Owner());
 }
 

@@ -31,9 +31,9 @@ void SettingsInput::OnSetup(const KelParams& param) {
     EnableEvents();
     const auto setup = UnpackEvent<SettingsInputSetup>(param);
     m_key = setup.key;
-    const bool hasPrice = setup.price && param.Sprite();
+    const bool hasPrice = setup.price && setup.icon;
     m_price = hasPrice ? fmt::format(" <size=50>{}</size>", setup.price->ToString()) : "";
-    if (hasPrice) m_button->SetWidget("Icon", param.Sprite());
+    if (hasPrice) m_button->SetWidget("Icon", setup.icon);
     m_button->EnableWidget("Icon", hasPrice);
     m_button->SetWidget("Text", m_localization->Localize(m_key) + m_price);
 }

@@ -1,20 +1,26 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "game/ui_layer/widgets/bk_input.h"
 
+namespace Engine {
+class Sprite;
+}
+
 namespace Orv {
 
-/// What the nickname's line is set up with; an icon, the price's, comes with the price.
+/// What the nickname's line is set up with; unless the change is free, its price and the price's icon.
 struct SettingsInputSetup {
     std::string name;
     std::string key;  ///< The button's text.
     std::optional<Decimal> price;
+    std::shared_ptr<Engine::Sprite> icon;
 };
 
-/// The nickname and the button that changes it, set up with [name, the button's text key] and, unless it is free, [price, icon].
+/// The nickname and the button that changes it.
 class SettingsInput final : public BKInput {
 public:
     void Describe(Fields& fields) override;
