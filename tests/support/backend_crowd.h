@@ -55,8 +55,7 @@ protected:
     void AskUnread(const std::vector<Speaker*>& askers, const char* path);
     /// The bystander beside `askers` asking for `first`, and beside them asking for `second`, measured in turns of short
     /// rounds, so that a change of the machine's load counts for both alike: the median rate and the longest wait of each.
-    std::pair<Bystander, Bystander> BystandingInTurns(const std::vector<Speaker*>& askers, const char* first,
-                                                      const char* second);
+    std::pair<Bystander, Bystander> BystandingInTurns(const std::vector<Speaker*>& askers, const char* first, const char* second);
     /// The commander of a clan of nine, whose records are all swollen to the most that a save keeps.
     Speaker& SwollenClansCommander();
     /// A guest whom a founder invited into a clan, left it and founded the next, `invitations` times.
