@@ -116,13 +116,13 @@ TEST_F(Crowd, TheClansTournamentCostsTheSameAt60ClansAsAt600) {
     Speaker& asker = Player("127.0.0.2");
     Speaker& crowdedAsker = players.emplace_back(crowded, "127.0.0.2");
     crowdedAsker.SignUp();
-    std::vector<int> scores;
-    for (int each = 0; each < 60; ++each) scores.push_back(each % 6 == 0 ? 100 + each : 0);
+    std::vector<int> scores(60);
+    for (std::size_t each = 0; each < scores.size(); ++each) scores[each] = each % 6 == 0 ? 100 + static_cast<int>(each) : 0;
     FoundClans(server, scores);
     FoundClans(crowded, scores);
     const Json first = asker.Post("/clan/tournament")["tournament"]["current"][3];
     ASSERT_EQ(first["leagueId"].AsInt(), 4);
-    const Json table = first["result"];
+    const Json& table = first["result"];
     ASSERT_EQ(table.Size(), 20u);
     // The ten that scored, best first, then the first ten that did not, as they were founded.
     const std::pair<int, std::int64_t> expected[] = {{0, 154}, {1, 148}, {9, 100}, {10, 0}, {19, 0}};
