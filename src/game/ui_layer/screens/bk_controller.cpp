@@ -74,8 +74,10 @@ void BKController::Inject(Container& services) {
     services.Fill(m_statics);
     m_keys = &services.Get<Input>();
     m_canvasSystem = &services.Get<World>().Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
+    // A scene that runs without the game's services has no UI and no page manager; a screen there takes neither.
+    if (!ui) return;
     m_pages.From(services);
-    if (ui) services.Fill(m_input, m_profile, m_options, m_localization, m_mainData, m_tools);
+    services.Fill(m_input, m_profile, m_options, m_localization, m_mainData, m_tools);
 }
 
 void BKController::OnAwake() {
@@ -172,7 +174,7 @@ void BKController::PlayClickSound(int sound) const {
 
 void BKController::AddSelectable() {
     // A screen's main action takes the focus with any device, so that Enter and Space answer it before Tab was pressed.
-    if (m_selectable || !(m_pages->IsGamepad() || focusFirst) || !GamepadSelectable()) return;
+    if (m_selectable || !((ui && m_pages->IsGamepad()) || focusFirst) || !GamepadSelectable()) return;
     m_selectable = Owner().GetOrAddComponent<Engine::Selectable>();
     m_selectable->SetHighlight(GetWidget(kJoyFrame)->Owner());
 }

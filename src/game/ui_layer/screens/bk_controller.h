@@ -116,7 +116,7 @@ protected:
     ILocalization* m_localization = nullptr;
     IMainData* m_mainData = nullptr;
     IScreenTools* m_tools = nullptr;  ///< Null where the game's screens are not running.
-    Injected<IPageManager> m_pages;   ///< Taken at `Inject`, so that every screen has it.
+    Injected<IPageManager> m_pages;   ///< Taken at `Inject` wherever a UI runs, so that every screen of the game has it.
     WindowStatics* m_statics = nullptr;
     Engine::CanvasSystem* m_canvasSystem = nullptr;
     const Engine::Input* m_keys = nullptr;  ///< The devices' own, beneath the game's input.
