@@ -189,7 +189,6 @@ BKController* BKGUEInput::ObviousButton() const {
             bestLayer = layer;
         }
     }
-    // A control that spends takes a key only while it wears the ring, so that no press buys what the player did not aim at.
     return best && isMain(*best) && !best->spends ? best : nullptr;
 }
 
@@ -276,7 +275,6 @@ void BKGUEInput::ProceedWindow(const KelController& window) {
 
 void BKGUEInput::FocusMainAction(const Controls& targets) {
     // A box's buttons wake only once it has opened, and a key that comes before then is refused by the button itself.
-    // A box's answer that spends may hold the first ring, as the box itself asks whether to spend.
     const auto main = std::ranges::find_if(targets, [](const auto& control) {
         return control->focusFirst && (!control->spends || control->monopolist) && IsShown(control);
     });
