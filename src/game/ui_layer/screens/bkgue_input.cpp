@@ -189,7 +189,7 @@ BKController* BKGUEInput::ObviousButton() const {
             bestLayer = layer;
         }
     }
-    return best && isMain(*best) ? best : nullptr;
+    return best && isMain(*best) && !best->spends ? best : nullptr;
 }
 
 int BKGUEInput::LayerOf(const BKController& control) const {
@@ -275,8 +275,9 @@ void BKGUEInput::ProceedWindow(const KelController& window) {
 
 void BKGUEInput::FocusMainAction(const Controls& targets) {
     // A box's buttons wake only once it has opened, and a key that comes before then is refused by the button itself.
-    const auto main = std::ranges::find_if(
-        targets, [](const auto& control) { return control->focusFirst && !control->spends && IsShown(control); });
+    const auto main = std::ranges::find_if(targets, [](const auto& control) {
+        return control->focusFirst && (!control->spends || control->monopolist) && IsShown(control);
+    });
     // A box that asks for an answer keeps the focus from the screen that opens below it.
     const bool isBoxShown =
         std::ranges::any_of(m_actionable, [](const auto& control) { return IsShown(control) && control->monopolist; });

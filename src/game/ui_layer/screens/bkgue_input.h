@@ -55,7 +55,8 @@ public:
 private:
     void OnFirstFrame() override;
 
-    /// Without a gamepad a window's main action still has the focus at once, so that Enter and Space answer it.
+    /// Without a gamepad a window's main action still has the focus at once, so that Enter and Space answer it; one that spends
+    /// only in a box, which itself asks whether to spend.
     void FocusMainAction(const Controls& targets);
     void Add(BKController& control);
     void Remove(BKController& control, bool clearing, bool choosesAnew);
@@ -66,7 +67,8 @@ private:
     void OnContEnabled(BKController& control);
     void OnContDisabled(BKController& control);
     BKController* NewestWith(ButtonKey key) const;
-    /// The main action of the newest screen that has one, unless it is dimmed or a box without one is above it.
+    /// The main action of the newest screen that has one, unless it is dimmed or a box without one is above it. Never one
+    /// that spends: that takes a key only while it wears the ring, so that no press buys what the player did not aim at.
     BKController* ObviousButton() const;
     /// The control that wears the focus ring and may take a key, or null.
     BKController* RingedControl() const;

@@ -34,6 +34,12 @@ void Aim(const BKController& part, int step, Vec2 value) {
     part.View().SetAnimationValue(KelAnimationEvent::Open, step, Vec4(value, 0, 0));
 }
 
+/// The boxes whose price is paid to the player.
+bool IsIncome(MessageBoxType type) {
+    using enum MessageBoxType;
+    return type == UnitSell || type == UnitMax || type == Loyalty;
+}
+
 void Ask(MessageBoxType type, const char* title, const char* text) {
     KelGUI::Event(
         KelEvent::MessageBox,
@@ -84,6 +90,9 @@ void WndMessageBox::OnSetup(const KelParams& param) {
         m_cancel->JoyFocus();
     }
     ShowPrices(box);
+    // Buy in the store's box and a box that asks to pay its price spend: Enter with no ring leaves them alone. Set directly, as
+    // the answer that the box focused as it opened keeps its ring.
+    m_accept->spends = m_type == MessageBoxType::LocalStorePurchase || ((box.prices || box.price) && !IsIncome(m_type));
     ShowParticulars(param);
 }
 
@@ -110,14 +119,12 @@ void WndMessageBox::ShowPrices(const MessageBoxMessage& box) {
 }
 
 void WndMessageBox::ShowPrice(int slot, const CurrencyValue& price) {
-    using enum MessageBoxType;
     m_cost = price;
     KelWidget& icon = *m_main->GetWidget(fmt::format("PriceType_{}", slot));
     KelWidget& value = *m_main->GetWidget(fmt::format("PriceValue_{}", slot));
     icon.Owner().SetActive(price.Amount() != 0);
     value.Owner().SetActive(true);
-    const bool isIncome = m_type == UnitSell || m_type == UnitMax || m_type == Loyalty;
-    m_tools->ShowPriceInfo(icon, value, price, isIncome ? "+" : "");
+    m_tools->ShowPriceInfo(icon, value, price, IsIncome(m_type) ? "+" : "");
 }
 
 void WndMessageBox::ShowParticulars(const KelParams& param) {
