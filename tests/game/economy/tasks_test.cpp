@@ -5,6 +5,7 @@
 #include "game/contracts/economy/i_task_manager.h"
 #include "game/contracts/game_data/i_consumable.h"
 #include "game/contracts/game_data/i_main_data.h"
+#include "game/contracts/profile/consumables.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/economy/tasks/battle_task.h"
 #include "game/profile/profile_fixture.h"
@@ -42,16 +43,15 @@ TEST_F(DailyTasks, ATrackerCountsOnlyItsOwnDeedsAndLeavesTheTaskAlone) {
     EXPECT_EQ(kills.Status(), Status::Completed);
     EXPECT_EQ(kills.Task().Progress().Current(), 1);
 
-    EXPECT_FALSE(Tracker("ShootSilver", 0, 9).UpdateProgress(Deed(BattleEventType::Shot, 7), nullptr)) << "unknown ammunition";
-    EXPECT_FALSE(Tracker("DebuffEnemy", 0, 9).UpdateProgress(Deed(BattleEventType::Hit, 7), nullptr)) << "no debuff";
+    EXPECT_FALSE(Tracker("ShootSilver", 0, 9).UpdateProgress(Deed(BattleEventType::Shot, 7), {})) << "unknown ammunition";
+    EXPECT_FALSE(Tracker("DebuffEnemy", 0, 9).UpdateProgress(Deed(BattleEventType::Hit, 7), {})) << "no debuff";
 
     BattleTask survival = Tracker("WinNotDie", 0, 1);
-    EXPECT_TRUE(survival.UpdateProgress(Deed(BattleEventType::Death), nullptr));
+    EXPECT_TRUE(survival.UpdateProgress(Deed(BattleEventType::Death), {}));
     EXPECT_EQ(survival.Status(), Status::Failed);
 }
 
-TEST_F(DailyTasks, ShotsAndHitsCountByTheCurrencyOfTheirAmmunition) {
-    // Ammunition is loaded into a weapon, not the unit, so the kind of a shot's rounds comes from the catalogue.
+TEST_F(DailyTasks, ShotsAndHitsCountByTheCurrencyOfTheAmmunitionThatTheUnitCarries) {
     const auto isAmmunition = [](const IConsumableEntity* each) { return each->EntityType() == EntityType::Ammunition; };
     const auto& all = Catalogue().Consumables();
     const auto silver = std::ranges::find_if(all, [&](auto* each) { return isAmmunition(each) && !each->IsGolden(); });
@@ -59,16 +59,33 @@ TEST_F(DailyTasks, ShotsAndHitsCountByTheCurrencyOfTheirAmmunition) {
     ASSERT_NE(silver, all.end());
     ASSERT_NE(gold, all.end());
     const int silverId = (*silver)->ID();
+    const int goldId = (*gold)->ID();
+    const Consumables both(std::vector<Consumables::BattleItem>{(*silver)->GetWorkConsumable(), (*gold)->GetWorkConsumable()});
+    const Consumables onlySilver(std::vector<Consumables::BattleItem>{(*silver)->GetWorkConsumable()});
+    const Consumables none;
 
-    const std::tuple<const char*, BattleEventType, const IConsumableEntity*, bool> cases[] = {
-        {"ShootSilver", BattleEventType::Shot, *silver, true}, {"ShootSilver", BattleEventType::Shot, *gold, false},
-        {"HitSilver", BattleEventType::Hit, *silver, true},    {"HitSilver", BattleEventType::Shot, *silver, false},
-        {"ShootGold", BattleEventType::Shot, *gold, true},     {"HitGold", BattleEventType::Hit, *silver, false},
+    const struct {
+        const char* action;
+        BattleEventType type;
+        int consumableId;
+        const Consumables& installed;
+        bool counts;
+    } cases[] = {
+        {"ShootSilver", BattleEventType::Shot, silverId, both, true},
+        {"ShootGold", BattleEventType::Shot, silverId, both, false},
+        {"HitSilver", BattleEventType::Hit, silverId, both, true},
+        {"HitSilver", BattleEventType::Shot, silverId, both, false},
+        {"ShootGold", BattleEventType::Shot, goldId, both, true},
+        {"HitGold", BattleEventType::Hit, silverId, both, false},
+        // Rounds that the unit does not carry count for neither.
+        {"ShootGold", BattleEventType::Shot, goldId, onlySilver, false},
+        {"ShootSilver", BattleEventType::Shot, silverId, none, false},
     };
-    for (const auto& [action, type, used, counts] : cases) {
-        BattleTask task = Tracker(action, 0, 9);
-        EXPECT_EQ(task.UpdateProgress(Deed(type, silverId), used), counts) << action << " " << used->ID();
-        EXPECT_EQ(task.Progress().Current(), counts ? 1 : 0) << action;
+    for (const auto& each : cases) {
+        BattleTask task = Tracker(each.action, 0, 9);
+        EXPECT_EQ(task.UpdateProgress(Deed(each.type, each.consumableId), each.installed), each.counts)
+            << each.action << " " << each.consumableId;
+        EXPECT_EQ(task.Progress().Current(), each.counts ? 1 : 0) << each.action;
     }
 }
 

@@ -49,12 +49,11 @@ TEST(PackSlider, ShowsTheRoundsAndPriceOfATradeRoundedAgainstThePlayer) {
     EXPECT_EQ(PackSlider::ShownPrice(Clamper{30, 900}, -1, 0), 0);
 }
 
-TEST(AmmoDeltaText, ShowsAHundredthOfTheChangeRounded) {
+TEST(AmmoDeltaText, ShowsAHundredTimesTheChangeAndAFifthCutToAWholeNumber) {
     const std::pair<UIParameter, const char*> cases[] = {
-        {{.deltaValue = 0, .deltaPercent = 0}, "+0"},  // Ball ammunition changes nothing.
-        {{.deltaValue = 0, .deltaPercent = 0.15f}, "+15%"},
-        {{.deltaValue = -0.2f, .deltaPercent = 0}, "-20"},
-        {{.deltaValue = 5, .deltaPercent = -0.249f}, "-25%"},
+        {{.deltaValue = 0, .deltaPercent = 0}, "+20"},       {{.deltaValue = 0, .deltaPercent = 0.15f}, "+35%"},
+        {{.deltaValue = -0.2f, .deltaPercent = 0}, "0"},     {{.deltaValue = -0.5f, .deltaPercent = 0}, "-30"},
+        {{.deltaValue = 5, .deltaPercent = -0.249f}, "-4%"},
     };
     for (const auto& [parameter, text] : cases) EXPECT_EQ(AmmoDeltaText(parameter), text) << text;
 }

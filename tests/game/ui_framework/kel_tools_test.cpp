@@ -51,9 +51,10 @@ TEST_F(KelToolsTest, DurationsKeepTheirLargestUnits) {
     });
 }
 
-TEST_F(KelToolsTest, DaysTakeTheFormOfTheirLastTwoDigits) {
-    const std::pair<int, const char*> cases[] = {{0, "d3"},  {1, "d1"},   {4, "d2"},   {5, "d3"},   {11, "d3"}, {14, "d3"},
-                                                 {21, "d1"}, {101, "d1"}, {111, "d3"}, {112, "d3"}, {122, "d2"}};
+TEST_F(KelToolsTest, DaysTakeTheFormOfTheirLastDigitButElevenToFourteen) {
+    const std::pair<int, const char*> cases[] = {{0, "d3"},   {1, "d1"},   {4, "d2"},   {5, "d3"},   {11, "d3"},
+                                                 {14, "d3"},  {21, "d1"},  {101, "d1"}, {111, "d1"}, {112, "d2"},
+                                                 {114, "d2"}, {115, "d3"}, {122, "d2"}};
     for (const auto& [days, word] : cases) EXPECT_EQ(GetLocatizedDays(days, false, true), word) << days;
     EXPECT_EQ(GetLocatizedDays(2 * 86400 + 5, true), "2 d2");
 }

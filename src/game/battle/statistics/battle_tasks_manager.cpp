@@ -53,11 +53,10 @@ void BattleTasksManager::OnBattleEvent(const BattleEvent& event) {
         m_logger->Verbose("{}, unit {}, type '{}', parameter '{}', {}", event.time, event.unitId, event.type, event.parameter,
                           event.data.Dump());
     }
-    if (event.unitId < 0 || !m_mainData->GetUnitBattle(event.unitId)) return;
-    // A shot's ammunition sits on the weapon, not on the unit, so the kind is taken from the catalogue, as the server takes it.
-    const IConsumable* used = m_mainData->GetConsumableByID(event.data["consumableId"].AsInt(-1));
+    IUnitBattle* unit = event.unitId < 0 ? nullptr : m_mainData->GetUnitBattle(event.unitId);
+    if (!unit) return;
     for (BattleTask* task : m_running) {
-        if (!task->UpdateProgress(event, used)) continue;
+        if (!task->UpdateProgress(event, unit->InstalledConsumables())) continue;
         m_logger->Log("{}", ProgressLine(*task));
         m_sendEvent = true;
     }

@@ -52,11 +52,13 @@ class SwitchStatusAction final : public SoldierAction {
 class UseConsumableAction final : public SoldierAction {
     void Describe(Fields& fields) override { fields.Optional("consumableGroup", m_group); }
     void Act(SoldierAIContext& context) override {
-        const auto available = context.AvailableConsumables(m_group);
+        if (!m_consumables) m_consumables = context.Consumables();
+        const auto available = SoldierAIContext::Available(*m_consumables, m_group);
         if (!available.empty()) context.bot.UseConsumable(*Random::Logic().Pick(available));
     }
 
     ConsumableGroup m_group = ConsumableGroup::None;
+    std::optional<SoldierAIContext::BattleConsumables> m_consumables;  ///< The context's, as at the first execution.
 };
 
 /// Holds the sprint button or lets it go, and presses it anew whenever the sprint has stopped.

@@ -84,9 +84,13 @@ struct HasAvailableConsumableScorer final : SoldierScorer {
         SoldierScorer::Describe(fields);
         fields.Optional("consumableGroup", group);
     }
-    float Rate(SoldierAIContext& context) override { return ForOrAgainst(!context.AvailableConsumables(group).empty()); }
+    float Rate(SoldierAIContext& context) override {
+        if (!consumables) consumables = context.Consumables();
+        return ForOrAgainst(!SoldierAIContext::Available(*consumables, group).empty());
+    }
 
     ConsumableGroup group = ConsumableGroup::None;
+    std::optional<SoldierAIContext::BattleConsumables> consumables;  ///< The context's, as at the first call.
 };
 
 /// Another team's base is still to be taken.

@@ -113,9 +113,22 @@ float SoldierAIContext::SqrDistanceTo(const IUnitBehaviour& unit) const {
     return SqrLength(unit.Transform().Position() - bot.Transform().Position());
 }
 
-std::vector<IConsumableBattle*> SoldierAIContext::AvailableConsumables(ConsumableGroup group) const {
+const SoldierAIContext::BattleConsumables& SoldierAIContext::Consumables() {
+    if (!m_consumables) m_consumables = GetBattleConsumables(bot);
+    return *m_consumables;
+}
+
+SoldierAIContext::BattleConsumables SoldierAIContext::GetBattleConsumables(IUnitBehaviour& unit) {
+    BattleConsumables consumables;
+    for (const auto& item : unit.InstalledBattleConsumables().GetList()) {
+        if (auto battle = std::dynamic_pointer_cast<IConsumableBattle>(item)) consumables.push_back(std::move(battle));
+    }
+    return consumables;
+}
+
+std::vector<IConsumableBattle*> SoldierAIContext::Available(const BattleConsumables& consumables, ConsumableGroup group) {
     std::vector<IConsumableBattle*> available;
-    for (const auto& item : bot.InstalledBattleConsumables().GetBattleList()) {
+    for (const auto& item : consumables) {
         if (item->Amount().Whole() > 0 && item->ConsumableGroup() == group && item->CanUse()) available.push_back(item.get());
     }
     return available;

@@ -35,6 +35,7 @@ public:
     };
 
     using Units = std::vector<Handle<IUnitBehaviour>>;
+    using BattleConsumables = std::vector<std::shared_ptr<IConsumableBattle>>;
 
     SoldierAIContext(Container& services, SoldierBotController& controller);
 
@@ -57,8 +58,12 @@ public:
     /// A ray from eye to eye meets this enemy first.
     bool IsEnemyOnLine(const IUnitBehaviour& enemy, float visibleDistance) const;
     float SqrDistanceTo(const IUnitBehaviour& unit) const;
-    /// Those of a group that the bot has and can use now.
-    std::vector<IConsumableBattle*> AvailableConsumables(ConsumableGroup group) const;
+    /// The bot's installed battle consumables as they stood at the first read; later changes to the set do not show.
+    const BattleConsumables& Consumables();
+    /// A new list of the unit's installed consumables that are battle consumables, in the set's order.
+    static BattleConsumables GetBattleConsumables(IUnitBehaviour& unit);
+    /// Those of a group in `consumables` that have some left and can be used now.
+    static std::vector<IConsumableBattle*> Available(const BattleConsumables& consumables, ConsumableGroup group);
 
     SoldierBotController& bot;
     IBattleController& battleController;
@@ -81,7 +86,8 @@ private:
     SmokeScreens& m_smokeScreens;
     LayerMask m_hitLayerMask;
     Handle<IUnitBehaviour> m_currentTarget;
-    float m_canRunTime = 0;  ///< Seconds of game time before which the bot may not run, after firing.
+    std::optional<BattleConsumables> m_consumables;  ///< Held, so that they outlive a change of the installed set.
+    float m_canRunTime = 0;                          ///< Seconds of game time before which the bot may not run, after firing.
 };
 
 /// An action of a soldier bot's graph.

@@ -1,6 +1,6 @@
 #include "game/economy/tasks/battle_task.h"
 
-#include "game/contracts/game_data/i_consumable.h"
+#include "game/contracts/profile/consumables.h"
 
 namespace Orv {
 
@@ -22,19 +22,20 @@ BattleEventType BattleTask::EventType() const {
     }
 }
 
-bool BattleTask::UpdateProgress(const BattleEvent& event, const IConsumable* used) {
+bool BattleTask::UpdateProgress(const BattleEvent& event, const Consumables& installed) {
     if (event.type != EventType()) return false;
     if (m_task->Action() == TaskAction::WinNotDie) {
         m_status = Status::Failed;
         return true;
     }
-    if (!Counts(event, used)) return false;
+    if (!Counts(event, installed)) return false;
     SetProgress(m_progress.Current() + 1);
     return true;
 }
 
-bool BattleTask::Counts(const BattleEvent& event, const IConsumable* used) const {
+bool BattleTask::Counts(const BattleEvent& event, const Consumables& installed) const {
     const int consumableId = event.data["consumableId"].AsInt(-1);
+    const auto used = installed.GetByID(consumableId);
     switch (m_task->Action()) {
     case TaskAction::ShootGold:
     case TaskAction::HitGold: return used && used->IsGolden();

@@ -5,7 +5,7 @@
 
 namespace Orv {
 
-class IConsumable;
+class Consumables;
 
 /// Counts one task through a battle, on a copy of its progress: only the server changes the task itself.
 class BattleTask final : public IBattleTask {
@@ -18,14 +18,13 @@ public:
     /// The kind of event that concerns it.
     BattleEventType EventType() const;
 
-    /// Whether the event changed it. `used` is the kind of consumable that the event names, if any: the ammunition of a shot or
-    /// a hit, or the item that was used.
-    bool UpdateProgress(const BattleEvent& event, const IConsumable* used);
+    /// Whether the event changed it. `installed` is what the event's unit carries, where the event's consumable is looked up.
+    bool UpdateProgress(const BattleEvent& event, const Consumables& installed);
     /// Takes the metres covered in this battle, and tells whether they are enough.
     bool UpdateMove(float odometer);
 
 private:
-    bool Counts(const BattleEvent& event, const IConsumable* used) const;
+    bool Counts(const BattleEvent& event, const Consumables& installed) const;
     void SetProgress(float progress);
 
     std::shared_ptr<ITask> m_task;

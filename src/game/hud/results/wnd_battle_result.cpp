@@ -103,10 +103,7 @@ void WndBattleResult::OnChildClick(const KelViewEventArgs& e) {
     if (e.Item() != KelItem::Button) return;
     m_clanInfo->Close();
     switch (e.Index()) {
-    case kCloseButton:
-        // A task card's button has the same index, and collecting a task keeps the result on the screen.
-        if (!e.IsFrom(*m_buttonClose)) return;
-        return m_pages->Layout(BKPage::Hangar);
+    case kCloseButton: return m_pages->Layout(BKPage::Hangar);
     case kShareButton: return m_pages->Event(KelEvent::PlatformScreenshotPost, {KelWindow::Stat});
     case kVipButton:
         return m_tools->DataRequest(Pack(BankPageRequest{.donation = DonationType::Premium, .isOnlyWhenSold = true}));

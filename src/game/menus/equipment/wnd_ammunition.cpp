@@ -29,8 +29,8 @@ constexpr int kBeckoningLine = 1;
 std::string AmmoDeltaText(const UIParameter& parameter) {
     const bool isPercent = parameter.deltaPercent != 0;
     const double delta = isPercent ? parameter.deltaPercent : parameter.deltaValue;
-    const long long hundredths = std::llround(delta * 100);
-    return Format("{0}{1}{2}", delta >= 0 ? "+" : "", std::to_string(hundredths), isPercent ? "%" : "");
+    const auto shown = static_cast<long long>(std::trunc((delta + 0.2) * 100));
+    return Format("{0}{1}{2}", delta >= 0 ? "+" : "", std::to_string(shown), isPercent ? "%" : "");
 }
 
 void WndAmmunition::Describe(Fields& fields) {

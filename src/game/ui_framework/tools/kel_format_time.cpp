@@ -71,7 +71,8 @@ std::string GetDigitTimeString(int seconds, int periodsCount, bool showZeros, bo
 std::string GetLocatizedDays(int seconds, bool withNumber, bool secondsIsDays) {
     const int days = secondsIsDays ? seconds : seconds / kSecondsPerDay;
     const int last = std::abs(days % 10);
-    const bool isTeen = std::abs(days % 100) / 10 == 1;
+    // Only 11 to 14 themselves take the many form; 111 to 114 follow their last digit.
+    const bool isTeen = days >= 11 && days <= 14;
     const std::string word = KelGUI::Localize(isTeen || last == 0 || last > 4 ? "UI_Day_3" : last == 1 ? "UI_Day_1" : "UI_Day_2");
     return withNumber ? fmt::format("{} {}", days, word) : word;
 }
