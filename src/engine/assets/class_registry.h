@@ -1,8 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <optional>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -18,6 +22,18 @@ public:
     void Add(std::string name = TypeName(typeid(T))) {
         Add(std::move(name), &Make<T>);
     }
+
+    /// Declares the base class of `T` and the interfaces that it adds to those of its base, for whoever binds by them.
+    template <class T, class Base, class... Interfaces>
+    void DeclareLineage() {
+        static_assert(!std::same_as<T, Base> && std::derived_from<T, Base> && (std::derived_from<T, Interfaces> && ...));
+        m_lineages.insert_or_assign(typeid(T), Lineage{typeid(Base), {typeid(Interfaces)...}});
+    }
+
+    /// None where the class has declared no lineage.
+    std::optional<std::type_index> BaseClassOf(std::type_index type) const;
+    /// Its own, then those of its bases, each once.
+    std::vector<std::type_index> InterfacesOf(std::type_index type) const;
 
     /// Null for an unknown name.
     std::unique_ptr<Object> Create(const std::string& name) const;
@@ -40,7 +56,14 @@ private:
 
     void Add(std::string name, Maker maker);
 
+    /// What a class has declared of its place among the others.
+    struct Lineage {
+        std::type_index base;
+        std::vector<std::type_index> interfaces;
+    };
+
     std::unordered_map<std::string, Maker> m_makers;
+    std::unordered_map<std::type_index, Lineage> m_lineages;
 };
 
 }  // namespace Engine

@@ -24,5 +24,7 @@ private:
 
 /// The calls that led here, innermost first, as module and offset for a symbolizer.
 std::vector<std::string> CallStack();
+/// The calls that led to this thread's last throw, innermost first: in a handler, where its exception came from.
+std::vector<std::string> ThrownCallStack();
 
 }  // namespace Engine

@@ -73,7 +73,11 @@ Container::~Container() {
 }
 
 void Container::BindPlaced(Component& component, std::string id) {
-    m_placed.push_back({component, std::move(id)});
+    m_placed.push_back({component, std::move(id), {}});
+}
+
+void Container::BindPlaced(Component& component, std::vector<std::type_index> contracts, std::string id) {
+    m_placed.push_back({component, std::move(id), std::move(contracts)});
 }
 
 void Container::Start() {
@@ -93,20 +97,26 @@ bool Container::Answers(const Binding& binding, const Request& request) {
     return binding.m_id == request.id && std::ranges::count(binding.m_contracts, std::type_index(request.contract)) > 0;
 }
 
+bool Container::Answers(const Placed& placed, const Request& request) {
+    if (!placed.component || placed.id != request.id) return false;
+    if (placed.contracts.empty()) return request.accepts(*placed.component);
+    return std::ranges::count(placed.contracts, std::type_index(request.contract)) > 0;
+}
+
 Object* Container::Resolve(const Request& request) {
     for (auto binding = m_bindings.rbegin(); binding != m_bindings.rend(); ++binding) {
         if (Answers(*binding, request)) return &Provide(*binding);
     }
-    for (const auto& [component, id] : m_placed) {
-        if (component && id == request.id && request.accepts(*component)) return component.Get();
+    for (const Placed& placed : m_placed) {
+        if (Answers(placed, request)) return placed.component.Get();
     }
     return m_parent ? m_parent->Resolve(request) : nullptr;
 }
 
 std::vector<Object*> Container::ResolveAll(const Request& request) {
     std::vector<Object*> services = m_parent ? m_parent->ResolveAll(request) : std::vector<Object*>();
-    for (const auto& [component, id] : m_placed) {
-        if (component && id == request.id && request.accepts(*component)) services.push_back(component.Get());
+    for (const Placed& placed : m_placed) {
+        if (Answers(placed, request)) services.push_back(placed.component.Get());
     }
     for (std::size_t i = 0; i < m_bindings.size(); ++i) {
         if (Answers(m_bindings[i], request)) services.push_back(&Provide(m_bindings[i]));

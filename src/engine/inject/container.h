@@ -98,6 +98,8 @@ public:
 
     /// Binds a component that is placed in the scene to its class and to every base and interface that it has.
     void BindPlaced(Component& component, std::string id = {});
+    /// Binds a component that is placed in the scene to those contracts alone.
+    void BindPlaced(Component& component, std::vector<std::type_index> contracts, std::string id = {});
 
     /// Makes the services that are bound `AtStart`, in binding order.
     void Start();
@@ -172,6 +174,7 @@ private:
     struct Placed {
         Handle<Component> component;
         std::string id;
+        std::vector<std::type_index> contracts;  ///< Empty for every class that it has.
     };
 
     template <class T>
@@ -194,6 +197,7 @@ private:
 
     [[noreturn]] static void FailUnbound(const std::type_info& contract, std::string_view id);
     static bool Answers(const Binding& binding, const Request& request);
+    static bool Answers(const Placed& placed, const Request& request);
     Object* Resolve(const Request& request);
     std::vector<Object*> ResolveAll(const Request& request);
     Object& Provide(Binding& binding);

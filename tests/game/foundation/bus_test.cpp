@@ -30,6 +30,10 @@ struct RecordedRoom final : IEventTransport {
     std::string trail;
 };
 
+[[gnu::noinline]] void FailDeepInside() {
+    throw std::runtime_error("boom");
+}
+
 std::string Hex(const Bytes& bytes) {
     return fmt::format("{:02X}", fmt::join(bytes, ""));
 }
@@ -126,6 +130,16 @@ TEST_F(BusTest, HandlersRunByPriorityUntilOneCancels) {
     Deliver(EventId::BattleStart, EventInfo_I(1));
     EXPECT_EQ(trail, "0335"
                      "03");
+}
+
+TEST_F(BusTest, AHandlerThatThrowsIsLoggedWithWhereItThrewAndTheNextOneRuns) {
+    Hear(EventId::BattleStart, sender, [] { FailDeepInside(); });
+    Hear(EventId::BattleStart, sender, [this] { trail += "next"; });
+    Deliver(EventId::BattleStart);
+    EXPECT_EQ(trail, "next");
+    EXPECT_THAT(std::exchange(errors, {}),
+                ElementsAre(testing::AllOf(testing::StartsWith("Dispatcher event exception (BattleStart).\nboom\n"),
+                                           HasSubstr("FailDeepInside"))));
 }
 
 TEST_F(BusTest, TheHandlersOfOwnersThatDiedDoNotPileUpUnderAnEventThatIsNotSent) {

@@ -4,6 +4,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/key_value_store.h"
+#include "game/foundation/components/indestructible_object.h"
 #include "game/foundation/components/mono_fsm.h"
 #include "game/foundation/components/routine_manager.h"
 #include "game/foundation/components/tasks_sheduler.h"
@@ -46,6 +47,12 @@ struct DoorMachine final : MonoFSM<Door> {
 
     int openFrames = 0;
 };
+
+struct ICountable : virtual Object {};
+struct IOpenable : virtual Object {};
+struct CrateBase : Component, ICountable {};
+/// A component that declares its lineage, for bindings by base class and interfaces.
+struct Crate final : CrateBase, IOpenable {};
 
 class ComponentsTest : public Testing::WorldTest {
 protected:
@@ -157,10 +164,44 @@ TEST_F(ComponentsTest, OnlyTheFirstIndestructibleObjectStaysAndRuntimeBindingsCo
     constexpr auto kKeeper =
         R"({"components": {"IndestructibleObject": {}, "ContainerRuntimeBinding": {"components": ["."], "identifier": "k"}}})";
     const Handle<SceneObject> first = Make(kKeeper), second = Make(kKeeper);
-    EXPECT_FALSE(services.TryGet<Component>("k"));
+    EXPECT_FALSE(services.TryGet<IndestructibleObject>("k"));
     RunFrames(1);
     EXPECT_FALSE(second);
-    EXPECT_EQ(&services.Get<Component>("k").Owner(), first.Get());
+    EXPECT_EQ(&services.Get<IndestructibleObject>("k").Owner(), first.Get());
+}
+
+TEST_F(ComponentsTest, ARuntimeBindingOffersItsComponentUnderTheContractsOfItsBindKind) {
+    RegisterFoundation(Classes());
+    Classes().Add<Crate>();
+    Classes().DeclareLineage<CrateBase, Component, ICountable>();
+    Classes().DeclareLineage<Crate, CrateBase, IOpenable>();
+    Container& services = Container::Project();
+    struct Case {
+        int bindKind;
+        bool asCrate, asBase, asOpenable, asCountable;
+    };
+    const Case cases[] = {{0, true, false, false, false},
+                          {1, false, false, true, true},
+                          {2, true, false, true, true},
+                          {3, false, true, false, false}};
+    for (const auto& [bindKind, asCrate, asBase, asOpenable, asCountable] : cases) {
+        const std::string id = fmt::format("kind{}", bindKind);
+        Make(fmt::format(R"({{"components": {{"Crate": {{}}, "ContainerRuntimeBinding": {{"components": ["."], "identifier": "{}",
+                            "bindKind": {}}}}}}})",
+                         id, bindKind));
+        RunFrames(1);
+        EXPECT_EQ(services.TryGet<Crate>(id) != nullptr, asCrate) << bindKind;
+        EXPECT_EQ(services.TryGet<CrateBase>(id) != nullptr, asBase) << bindKind;
+        EXPECT_EQ(services.TryGet<IOpenable>(id) != nullptr, asOpenable) << bindKind;
+        EXPECT_EQ(services.TryGet<ICountable>(id) != nullptr, asCountable) << bindKind;
+    }
+
+    Make(
+        R"({"components": {"Crate": {}, "ContainerRuntimeBinding": {"components": ["."], "identifier": "odd", "bindKind": 4}}})");
+    RunFrames(1);
+    EXPECT_FALSE(services.TryGet<Component>("odd"));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("no bind kind 4")));
+    errors.clear();
 }
 
 }  // namespace

@@ -57,6 +57,21 @@ TEST_F(ClanTest, UpkeepCountsFromTheServersClock) {
     }
 }
 
+TEST_F(ClanTest, AClanKeepsTheLevelsThatItFirstReadAndReadsAgainOnlyWhileItFoundNone) {
+    const auto settingsOf = [this](std::string_view places) {
+        Get<ServerOptions>().clanSettings = std::make_shared<ClanSettings>(Parsed(fmt::format(R"({{"places": {}}})", places)));
+    };
+    const Clan clan(Json::Object({{"id", 3}}));
+    settingsOf("[]");
+    EXPECT_TRUE(clan.SizeValues().empty());
+    settingsOf(R"([{"places": 10, "buyPrice": {"currency": "Gold", "value": 5}}, {"places": 20}])");
+    EXPECT_THAT(clan.SizeValues(), testing::ElementsAre(10, 20));
+    EXPECT_EQ(clan.UpgradePrices().at(0).ToString(), "Gold: 5");
+    settingsOf(R"([{"places": 30, "buyPrice": {"currency": "Gold", "value": 9}}])");
+    EXPECT_THAT(clan.SizeValues(), testing::ElementsAre(10, 20));
+    EXPECT_EQ(clan.UpgradePrices().size(), 2u);
+}
+
 TEST_F(ClanTest, LeaguesAreReadByNumberAndTakeTheirStandings) {
     Clans clans;
     clans.SetAwards(

@@ -17,6 +17,7 @@
 #include "game/contracts/realtime/i_photon_controller.h"
 #include "game/contracts/realtime/master_switched_message.h"
 #include "game/contracts/ui_layer/i_ui.h"
+#include "game/realtime/connection/photon_controller.h"
 #include "game/realtime/master/master_controller.h"
 #include "game/realtime/matchmaking/group_draw.h"
 #include "game/realtime/matchmaking/room_choice.h"
@@ -400,6 +401,18 @@ TEST_F(RoomTest, ABrokenConnectionIsTriedThreeTimes) {
     dynamic_cast<ISubscriber&>(Get<IPhotonController>()).Reaction(Message::WindowOpened, {KelWindow::MatchMaker});
     RunSeconds(1);
     EXPECT_EQ(line.timesOpened, 3);
+}
+
+TEST_F(RoomTest, AServerThatAsksForAProtocolThatTheClientDoesNotSpeakIsReachedByItsOwnAndTheLogSaysSo) {
+    auto& connection = dynamic_cast<PhotonController&>(Get<IPhotonController>());
+    log.ForgetWarnings();
+    connection.SetProtocol(ConnectionProtocol::Udp);
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty());
+    connection.SetProtocol(ConnectionProtocol::WebSocket);
+    EXPECT_EQ(connection.Protocol(), ConnectionProtocol::WebSocket);
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("by WebSocket, which this client does not speak")));
+    connection.Reaction(Message::WindowOpened, {KelWindow::MatchMaker});
+    EXPECT_TRUE(RunUntil([] { return Rooms().InLobby(); }));
 }
 
 TEST_F(RoomTest, ASearchOpenedWhileTheLinkClosesReachesTheLobbyOnceItHasClosed) {

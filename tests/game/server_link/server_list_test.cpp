@@ -16,14 +16,18 @@ struct ScriptedRegions final : IPhotonController {
     void StartPingRegions() override { isPinging = true; }
     void StopPingRegions() override { isPinging = false; }
     void SetRegion(const std::string& code) override { region = code; }
+    void SetProtocol(ConnectionProtocol asked) override { protocol = asked; }
 
     bool isPinging = false;
     std::string region;
+    std::optional<ConnectionProtocol> protocol;
 };
 
 class ServerListTest : public Testing::LinkTest {
 protected:
-    ServerListTest() { m_server.Answer(R"({"region": "eu", "additionalRegions": ["us", "eu", "asia"]})"); }
+    ServerListTest() {
+        m_server.Answer(R"({"region": "eu", "protocol": "websocket", "additionalRegions": ["us", "eu", "asia"]})");
+    }
 
     /// A list of its own beside the game's: the second server is for debugging, and the last is down.
     ServerList& MakeList(int savedIndex = -1) {
@@ -31,9 +35,10 @@ protected:
         KeyValueStore::Current().SetInt("ChosenPhotonServer", savedIndex);
         Container::Project().Bind<IPhotonController>().ToInstance(regions);
         Container::Project().Bind<IDevelopmentData>().ToInstance(build);
-        const std::string servers = Replace(R"([{"name": "A", "url": "@"}, {"name": "B", "url": "@", "debug": true},
+        const std::string servers =
+            Replace(R"([{"name": "A", "url": "@", "protocol": "WebSocketSecure"}, {"name": "B", "url": "@", "debug": true},
             {"name": "C", "url": "http://127.0.0.1:1"}])",
-                                            "@", m_server.Url());
+                    "@", m_server.Url());
         auto& list = *Instantiate(*Template::Parse(R"({"components": {"ServerList": {"servers": )" + servers + "}}}"))
                           .GetComponent<ServerList>();
         RunFrames(1);
@@ -57,6 +62,7 @@ TEST_F(ServerListTest, AReleaseBuildApprovesItsLastPublicServerEvenWhenThatIsDow
     RunSeconds(1);
     EXPECT_EQ(Pings(), 1u);
     EXPECT_EQ(Unpack<ServerApprovedMessage>(heard.Of(Message::ServerApproved).at(0)).url, "http://127.0.0.1:1");
+    EXPECT_EQ(regions.protocol, ConnectionProtocol::Tcp) << "the default of a server that has not answered";
     EXPECT_TRUE(list.Servers()[0]->Active());
     EXPECT_EQ(list.Servers()[2]->Ping(), 999);
 }
@@ -67,11 +73,13 @@ TEST_F(ServerListTest, ADebugBuildTakesTheSavedChoiceAndThePlayersPickIfItIsList
     RunSeconds(1);
     EXPECT_EQ(Pings(), 2u);
     EXPECT_EQ(list.ServerName(), "B");
+    EXPECT_EQ(regions.protocol, ConnectionProtocol::WebSocket) << "the answer's";
 
     list.Reaction(Message::ServerPicked, Pack(ServerPickedMessage{.index = 3}));
     EXPECT_TRUE(log.TakeErrors("no server 3"));
     list.Reaction(Message::ServerPicked, Pack(ServerPickedMessage{.index = 0}));
     EXPECT_EQ(list.ServerName(), "A");
+    EXPECT_EQ(regions.protocol, ConnectionProtocol::WebSocketSecure) << "a picked server's own";
     EXPECT_EQ(heard.Of(Message::ServerApproved).size(), 2u);
 
     list.Reaction(Message::SettingsChanged, {GameSettingsParameter::Server});

@@ -101,7 +101,7 @@ TEST_F(Preferences, OneChangedValueLeavesThePresetAndComesBackAfterARestart) {
     Launch();
     EXPECT_EQ(Options().VisualGraphicsQuality(), -1);
     EXPECT_EQ(Drawn().level, 2);
-    EXPECT_EQ(Drawn().detailDistance, 4);
+    EXPECT_EQ(Drawn().detailDistance, 28) << "the render distance is announced; the detail is the level's";
     EXPECT_EQ(Drawn().textureReduction, 2);
     EXPECT_LT(Drawn().renderScale, 1);
     EXPECT_LT(Drawn().particleDensity, 1);

@@ -170,6 +170,26 @@ TEST_F(Obstacles, AVehiclesOutlineFollowsItsPoseAndReachesAheadOfItsMotion) {
     EXPECT_THAT(motion.Calculate(&vehicle)->back(), IsNear(Vec3(15, 1, 0)));
 }
 
+TEST_F(Obstacles, AnOutlineIsWorkedOutAgainOnlyWhenTheVehicleHasMovedOrTurnedOrIsAnother) {
+    auto& vehicle = range.Make(R"({"position": [0, 0, 0]})").AddComponent<Driven>(1, DummyUnit::Control::Mine);
+    vehicle.bounds = Bounds::FromSize(Vec3(0), {2, 1, 4});
+    GabaritPointsCalculatorFour outline;
+    EXPECT_THAT(outline.Calculate(&vehicle)->front(), IsNear(Vec3(1.3f, 0, 2.6f)));
+
+    // The body is read again only once the pose has changed by more than a hair.
+    vehicle.bounds = Bounds::FromSize(Vec3(0), {4, 1, 8});
+    vehicle.Transform().SetPosition({1e-6f, 0, 0});
+    vehicle.Transform().SetEulerAngles({0, 0.1f, 0});
+    EXPECT_THAT(outline.Calculate(&vehicle)->front(), IsNear(Vec3(1.3f, 0, 2.6f)));
+    vehicle.Transform().SetEulerAngles({0, 90, 0});
+    EXPECT_THAT(outline.Calculate(&vehicle)->front(), IsNear(Vec3(5.2f, 0, -2.6f)));
+
+    auto& twin =
+        range.Make(R"({"position": [0, 0, 0], "rotation": [0, 90, 0]})").AddComponent<Driven>(2, DummyUnit::Control::Mine);
+    twin.bounds = Bounds::FromSize(Vec3(0), {2, 1, 4});
+    EXPECT_THAT(outline.Calculate(&twin)->front(), IsNear(Vec3(2.6f, 0, -1.3f)));
+}
+
 }  // namespace
 
 }  // namespace Testing

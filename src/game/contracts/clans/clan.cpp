@@ -108,18 +108,19 @@ SharedSprite Clan::Sprite() const {
     return LoadSprite(m_image);
 }
 
-std::vector<int> Clan::SizeValues() const {
-    std::vector<int> sizes;
+const std::vector<int>& Clan::SizeValues() const {
     // Plain data: the server's clan settings are one for the whole game.
-    for (const Orv::Place& level : ClanSettings::Current().places) sizes.push_back(level.places);
-    return sizes;
+    if (m_places.empty()) {
+        for (const Orv::Place& level : ClanSettings::Current().places) m_places.push_back(level.places);
+    }
+    return m_places;
 }
 
-std::vector<CurrencyValue> Clan::UpgradePrices() const {
-    std::vector<CurrencyValue> prices;
-    // Plain data: the server's clan settings are one for the whole game.
-    for (const Orv::Place& level : ClanSettings::Current().places) prices.push_back(level.buyPrice);
-    return prices;
+const std::vector<CurrencyValue>& Clan::UpgradePrices() const {
+    if (m_upgradePrices.empty()) {
+        for (const Orv::Place& level : ClanSettings::Current().places) m_upgradePrices.push_back(level.buyPrice);
+    }
+    return m_upgradePrices;
 }
 
 std::vector<ClanMember> Clan::Fees() const {

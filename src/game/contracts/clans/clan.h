@@ -35,9 +35,9 @@ public:
     ClanLeagueType LeagueType() const { return m_league; }
     std::string LeagueName() const { return Orv::LeagueName(m_league); }
     const Clamper& Level() const { return m_level; }
-    /// How many members each level holds, and what it costs.
-    std::vector<int> SizeValues() const;
-    std::vector<CurrencyValue> UpgradePrices() const;
+    /// How many members each level holds, and what it costs: the clan settings as this clan first read them.
+    const std::vector<int>& SizeValues() const;
+    const std::vector<CurrencyValue>& UpgradePrices() const;
 
     /// The number of members, up to the capacity.
     const Clamper& FreeSlots() const { return m_freeSlots; }
@@ -110,6 +110,8 @@ private:
     Clamper m_level;
     Clamper m_freeSlots;
     std::vector<ClanMember> m_members;
+    mutable std::vector<int> m_places;                   ///< Filled on the first read while empty.
+    mutable std::vector<CurrencyValue> m_upgradePrices;  ///< Filled on the first read while empty.
     int m_commonFee = 0;
     std::vector<CurrencyValue> m_coffers;
     std::vector<MoneyTransfer> m_contributions;

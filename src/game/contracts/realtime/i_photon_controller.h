@@ -2,6 +2,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/rooms/room.h"
+#include "game/contracts/realtime/connection_protocol.h"
 #include "game/foundation/prelude.h"
 
 namespace Orv {
@@ -14,6 +15,8 @@ public:
     virtual void StopPingRegions() = 0;
     /// For the next connection.
     virtual void SetRegion(const std::string& region) = 0;
+    /// For the next connection: the one that the server has asked for.
+    virtual void SetProtocol(ConnectionProtocol protocol) = 0;
 
     /// Before any ping.
     Signal<const std::vector<Region>&> OnRegionListRecieved;

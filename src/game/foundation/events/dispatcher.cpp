@@ -1,5 +1,6 @@
 #include "game/foundation/events/dispatcher.h"
 
+#include "engine/core/log_context.h"
 #include "engine/scene/world.h"
 
 namespace Orv {
@@ -82,7 +83,7 @@ void Dispatcher::SendLocalEvent(EventId id, const EventInfo& info) {
             try {
                 entry->callback(id, info);
             } catch (const std::exception& exception) {
-                Log::Error("Dispatcher event exception ({0}).\n{1}\n{2} ", id, exception.what(), info.ToString());
+                Log::Error("Dispatcher event exception ({0}).\n{1}\n{2} ", id, exception.what(), Join(ThrownCallStack(), "\n"));
             }
             if (info.Cancelled()) return;
             ++position;

@@ -20,6 +20,8 @@ namespace {
 constexpr int kStreamRate = 20;  ///< Records a second.
 constexpr int kHandheld = 1;
 constexpr int kDesktop = 3;
+/// The one that the room client speaks.
+constexpr ConnectionProtocol kSpokenProtocol = ConnectionProtocol::Udp;
 
 }  // namespace
 
@@ -112,6 +114,16 @@ void PhotonController::StopPingRegions() {
 void PhotonController::SetRegion(const std::string& region) {
     m_logger->Log(*this, "Region changed to {}", region);
     Rooms().Settings().region = region;
+}
+
+void PhotonController::SetProtocol(ConnectionProtocol protocol) {
+    m_protocol = protocol;
+    // The room client speaks one protocol; a server that asks for another is still reached by it.
+    if (protocol != kSpokenProtocol) {
+        m_logger->Warning(*this,
+                          "The server asks for the room service by {}, which this client does not speak; it connects by {}",
+                          protocol, kSpokenProtocol);
+    }
 }
 
 void PhotonController::OnRegionsListed() {

@@ -36,6 +36,8 @@ public:
     void StartPingRegions() override;
     void StopPingRegions() override;
     void SetRegion(const std::string& region) override;
+    void SetProtocol(ConnectionProtocol protocol) override;
+    ConnectionProtocol Protocol() const { return m_protocol; }
 
 private:
     void OnConnected() override;
@@ -55,6 +57,7 @@ private:
     Continuation m_afterConnectAction;
     RoutineHandle m_pingRefresh;
     RoutineHandle m_regionPing;
+    ConnectionProtocol m_protocol = ConnectionProtocol::Udp;
     bool m_isRegionPinging = false;
     int m_tryCount = 0;  ///< Since the last connection or disconnect that was asked for.
 };

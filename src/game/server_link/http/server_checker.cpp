@@ -28,6 +28,7 @@ void ServerChecker::LoadPhotonSettings() {
     if (!m_answer) return;
     regionCode = ExtractOrDefault(*m_answer, "region", "");
     protocol = ExtractOrDefault(*m_answer, "protocol", ConnectionProtocol::Udp);
+    if (!IsDefined(protocol)) protocol = ConnectionProtocol::Udp;
 }
 
 std::vector<std::string> ServerChecker::RegionNames() const {

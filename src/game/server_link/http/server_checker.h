@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/contracts/realtime/connection_protocol.h"
 #include "game/server_link/http/i_server_list.h"
 
 namespace Engine {
@@ -7,9 +8,6 @@ class Fields;
 }
 
 namespace Orv {
-
-/// How a server asks its room service to be reached.
-ENUM(ConnectionProtocol, Udp = 0, Tcp = 1, WebSocket = 4, WebSocketSecure = 5);
 
 /// One configured game server, and what its answer to the ping has told.
 class ServerChecker final : public IUIServer {

@@ -153,6 +153,7 @@ void ServerList::ServerPicked(int index) {
     store.SetString("URL", url);
     store.Save();
 
+    m_photonController->SetProtocol(Chosen()->protocol);
     Event(Message::ServerApproved, Pack(ServerApprovedMessage{.url = url}));
     m_regionChoice = m_onUpdatePing.Subscribe([this] { SelectStartRegion(); });
 }

@@ -122,7 +122,6 @@ void GraphicsSettingsApplier::UpdateRenderer() const {
     quality.shadows = m_settings.shadows;
     quality.textureReduction = std::clamp(m_settings.textureQuality, 0, kBestTextureLevel - 1);
     quality.renderScale = PresetAt(kBestTextureLevel - 1 - quality.textureReduction).resolutionScalingDPIFactor;
-    quality.detailDistance = static_cast<float>(m_settings.renderDistanceValue);
     quality.particleDensity = kParticleDensities[std::clamp<int>(m_settings.effectsQuality, 0, kParticleDensities.size() - 1)];
 }
 

@@ -28,8 +28,6 @@ void PageManager::LayoutRequest(const KelParams& request) {
     const auto page = asked.page.value_or(BKPage{});
     const auto window = asked.window.value_or(KelWindow{});
     const std::string name = isPage ? EnumName(page) : EnumName(window);
-    // Nobody has asked for this one, and a window that cannot open would never make way for the next request.
-    if (!isPage && window == KelWindow::Rating && !IsBuilt(window)) return;
     if (!asked.isImmediate.value_or(false) && LayoutToQueue(asked.window.has_value(), window)) {
         KelDebug::Log(Source::Temp, "<color=green>{0} {1} added to queue</color>", isPage ? "Page" : "Window", name);
         m_layoutQueue.push_back(request);

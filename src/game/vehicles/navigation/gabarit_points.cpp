@@ -16,6 +16,9 @@ const Vec2 kHalfOutline[] = {{1, 1}, {-1, 1}, {1, 0}, {0, 1}};
 
 constexpr float kLeastAcceleration = 0.1f;  ///< Metres a second squared.
 
+constexpr float kSamePosition = 1e-10f;     ///< Square metres.
+constexpr float kSameRotation = 0.999999f;  ///< The least dot product of two rotations that count as one, 0 to 1.
+
 }  // namespace
 
 const std::vector<Vec3>* GabaritPointsCalculator::Calculate(IUnitBehaviour* vehicle) {
@@ -23,6 +26,7 @@ const std::vector<Vec3>* GabaritPointsCalculator::Calculate(IUnitBehaviour* vehi
         Log::Error("Переданная техника равна null");
         return nullptr;
     }
+    if (StandsAsLastTime(*vehicle)) return &m_points;
     const SceneObject& root = vehicle->Transform();
     const Bounds body = vehicle->BodyMeshBounds();
     const std::size_t half = m_points.size() / 2;
@@ -32,7 +36,16 @@ const std::vector<Vec3>* GabaritPointsCalculator::Calculate(IUnitBehaviour* vehi
         m_points[i] = root.Position() + offset;
         m_points[half + i] = root.Position() - offset;
     }
+    m_lastVehicle = vehicle;
+    m_lastPosition = root.Position();
+    m_lastRotation = root.Rotation();
     return &m_points;
+}
+
+bool GabaritPointsCalculator::StandsAsLastTime(const IUnitBehaviour& vehicle) const {
+    const SceneObject& root = vehicle.Transform();
+    return m_lastVehicle == &vehicle && SqrLength(root.Position() - m_lastPosition) < kSamePosition &&
+           glm::dot(root.Rotation(), m_lastRotation) > kSameRotation;
 }
 
 void GabaritPointsCalculatorByMove::Inject(Container& services) {

@@ -14,6 +14,7 @@ public:
 };
 
 /// An outline a little wider than the body: some points of its front half, and then their mirror images through the vehicle.
+/// While the last vehicle stands as it stood, the last outline is given again.
 class GabaritPointsCalculator : public virtual IGabaritPointsCalculator {
 public:
     const std::vector<Vec3>* Calculate(IUnitBehaviour* vehicle) override;
@@ -22,7 +23,12 @@ protected:
     explicit GabaritPointsCalculator(std::size_t pointCount) : m_points(pointCount) {}
 
 private:
+    bool StandsAsLastTime(const IUnitBehaviour& vehicle) const;
+
     std::vector<Vec3> m_points;
+    Handle<IUnitBehaviour> m_lastVehicle;
+    Vec3 m_lastPosition{0};  ///< World space, metres.
+    Quat m_lastRotation;
 };
 
 /// The corners: front right, front left, back left, back right. Six add the middles of the sides, eight those of the ends too.
