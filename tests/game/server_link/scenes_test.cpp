@@ -111,7 +111,7 @@ TEST_F(ScenesTest, AMapThatCannotBeLoadedIsTriedThriceAndNeverReportedAsLoaded) 
     EXPECT_EQ(heard.Of(LayoutRequest).at(0).Get<BKPage>(), BKPage::Hangar);
 }
 
-TEST_F(ScenesTest, TheHangarFollowsTheSeasonAndFallsBackOnTheFirst) {
+TEST_F(ScenesTest, TheHangarFollowsTheSeasonAndIsNoneWithoutItsVariant) {
     using enum Message;
     ReceiveMapList();
     GoToHangar();
@@ -121,7 +121,9 @@ TEST_F(ScenesTest, TheHangarFollowsTheSeasonAndFallsBackOnTheFirst) {
     EXPECT_EQ(heard.Of(ChangingHangarMap).size(), 1u);
 
     Get<IMainData>().State().isHalloween = true;
-    EXPECT_EQ(scenes->HangarMap()->Name(), "0Plain");
+    EXPECT_EQ(scenes->HangarMap(), nullptr);
+    EXPECT_TRUE(
+        log.TakeErrors("Can't find Hangar scene for current parameters VIP (False) and NewYear (True) and Halloween True"));
 }
 
 }  // namespace
