@@ -111,6 +111,17 @@ TEST_F(ScenesTest, AMapThatCannotBeLoadedIsTriedThriceAndNeverReportedAsLoaded) 
     EXPECT_EQ(heard.Of(LayoutRequest).at(0).Get<BKPage>(), BKPage::Hangar);
 }
 
+// A file that cannot be read gives the same error on every try: the player gets the box, not a loading screen for ever.
+TEST_F(ScenesTest, AHangarThatCannotBeLoadedIsTriedThriceAndThenGivenUp) {
+    ReceiveMapList();
+    Write("scenes/0Plain.json", "{ damaged");
+    scenes->GoToLoadingScene();
+    EXPECT_EQ(Settle() + Settle(), "");
+    EXPECT_THAT(heard.Of(Message::LoadMapComplete), testing::IsEmpty());
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Can't load scene 0Plain")).Times(3));
+    log.TakeErrors("");
+}
+
 TEST_F(ScenesTest, TheHangarFollowsTheSeasonAndIsNoneWithoutItsVariant) {
     using enum Message;
     ReceiveMapList();
