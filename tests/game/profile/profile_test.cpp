@@ -324,7 +324,7 @@ TEST_F(ProfileTest, OnlyADocumentMakesAClanAndItsLevelsReachConsumables) {
     EXPECT_EQ(Take(Message::ClanRefresh).size(), 2u);
 }
 
-TEST_F(ProfileTest, OnlyImplausibleTimesOfAwaitedModulesAreRepaired) {
+TEST_F(ProfileTest, OnlyImplausibleModuleTimesAreRepairedWithTheNextLevelsTime) {
     const double now = IGameData::CurrentTimeStamp();
     const auto record = [&](int id, const char* awaited, double days) {
         return Json::Object({{"tankId", id},
@@ -337,7 +337,9 @@ TEST_F(ProfileTest, OnlyImplausibleTimesOfAwaitedModulesAreRepaired) {
         {{"Zerez",
           Json::Object({{"1", record(1, "Cannon", 20)}, {"2", record(2, "Cannon", 10)}, {"3", record(3, "None", 20)}})}}));
     Player().ClampModuleReadyTimes();
-    for (const auto& [id, seconds] : {std::pair{1, 180}, {2, 864'000}, {3, 1'728'000}}) {
+    // The module table's times are 0.25, 1, 3, 10 and 30 minutes: level 2 is followed by 10, and a record that awaits
+    // nothing counts as level 0.
+    for (const auto& [id, seconds] : {std::pair{1, 600}, {2, 864'000}, {3, 60}}) {
         EXPECT_NEAR(Player().VehiclesUpgrades().At(id).moduleReadyTime - now, seconds, 1) << id;
     }
 }
