@@ -135,7 +135,7 @@ TEST_F(RequestsTest, LocalRoutesSucceedAndUnknownKeysAreOnlyLogged) {
 
     heard.Clear();
     Get<IDataHandler>().AddSubscriber(heard);
-    Get<IDataHandler>().Reaction(Message::DataRequest, {DataType::Server, DataKey::None});
+    Get<IDataHandler>().Reaction(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::None}));
     RunSeconds(1);
     EXPECT_THAT(heard.Of(Message::DataResponse), testing::IsEmpty());
     EXPECT_TRUE(log.TakeErrors("TranfersDictionary is not contains None"));
