@@ -19,8 +19,10 @@ constexpr std::string_view kOpenings[] = {
     "", "skip to hangar", "find battle", "enter battle", "enter battle\n fight for 15",
 };
 
-/// The client logs every refusal as an error, and the server is right to refuse a made-up address and password.
-constexpr std::string_view kWrongPassword = "INTERNAL_IS_NOT_MATCHED_ACCOUNTS";
+/// The client logs every refusal as an error, and the server is right to refuse a made-up address and password, and a name
+/// typed at random.
+constexpr std::string_view kRefusals[] = {"INTERNAL_IS_NOT_MATCHED_ACCOUNTS", "INTERNAL_INVALID_NICKNAME",
+                                          "May be incorrect nick name?"};
 
 struct RandomInput : Testing::GameTest, testing::WithParamInterface<int> {
     /// Each start of the game loads the server's options again.
@@ -44,7 +46,7 @@ TEST_P(RandomInput, BreaksNothingAndFindsNoDeadEnd) {
     for (int action = 0; action < kActions || monkey.SecondsOnThisScreen() > 10; ++action) {
         if (!IsRunning()) ShortenBattles();
         monkey.Act();
-        log.TakeErrors(kWrongPassword);
+        for (const std::string_view refusal : kRefusals) log.TakeErrors(refusal);
         ASSERT_THAT(log.Errors(), testing::IsEmpty()) << "at action " << action << '\n' << Testing::DescribeScreen(*this);
         ASSERT_LT(monkey.SecondsOnThisScreen(), kDeadEndSeconds) << Testing::DescribeScreen(*this);
     }

@@ -100,9 +100,9 @@ CurrencyValue Profile::HangarSlotPrice() const {
 void Profile::ClampModuleReadyTimes() {
     const double now = m_serverClock->CurrentTimeStamp();
     for (auto& [id, record] : m_state.vehiclesUpgrades) {
-        if (record.awaitedModule == ModuleType::None || std::abs(record.moduleReadyTime - now) <= MAX_TIME_INTERVAL) continue;
+        if (std::abs(record.moduleReadyTime - now) <= MAX_TIME_INTERVAL) continue;
         record.moduleReadyTime =
-            now + m_dataContainer->Modules().GetInventionTime(record.GetModuleLevel(record.awaitedModule)) * 60;
+            now + m_dataContainer->Modules().GetInventionTime(record.GetModuleLevel(record.awaitedModule) + 1) * 60;
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "game/contracts/hangar/tournament_award.h"
 #include "game/contracts/profile/i_profile.h"
 #include "game/foundation/bus/mono_sender_base.h"
@@ -114,8 +112,6 @@ private:
     void SetUpUnit(const Json& record);
     void SetUpConsumables(IUnitHangar& unit, const Json& records);
     void EquipUnit(IUnitHangar& unit);
-    /// Asks for a default loadout for a soldier who has none, unless one has been asked for and none has come since.
-    void AskForPreset(const IUnitHangar& unit);
     void ParseUnitsOrder(const Json& list);
     void CreateDefaultUnitsOrder();
 
@@ -140,11 +136,6 @@ private:
     std::int64_t m_balanceGoldPrev = 0;  ///< As last announced, like the next.
     std::int64_t m_balanceSilverPrev = 0;
     bool m_hasPresets = false;
-    /// Presets that the server has been asked to make current and has not shown as current since, so that a server which
-    /// keeps answering with them as they were is not asked again in answer to its own answer.
-    std::set<int> m_presetsAskedToBeCurrent;
-    /// Soldiers for whom the server has been asked to make a loadout and has shown none since, for the same reason.
-    std::set<int> m_unitsAskedForPreset;
     Json m_clanNotification;
     std::vector<TournamentAward> m_tournamentAwards;
 

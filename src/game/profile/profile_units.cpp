@@ -74,23 +74,18 @@ void Profile::EquipUnit(IUnitHangar& unit) {
     if (!m_hasPresets) m_logger->Error("Presets is NULL");
     Preset* preset = m_state.presets.GetCurrentPreset(unit.ID());
     if (!preset) preset = m_state.presets.GetPresetByOwner(unit.ID());
-    if (!preset) return AskForPreset(unit);
-    m_unitsAskedForPreset.erase(unit.ID());
+    if (!preset)
+        return Event(Message::StoreAction,
+                     Pack(StoreActionMessage{
+                         .action = StoreActionType::PresetCreate, .itemType = StoreItemType::Preset, .id = unit.ID()}));
 
     const Orv::Presets weapons = preset->coUnitPresets;
-    if (preset->IsCurrent()) {
-        m_presetsAskedToBeCurrent.erase(preset->id);
-    } else {
+    if (!preset->IsCurrent()) {
         m_logger->Log("Marking first found preset with id={} as current for unit {}", preset->id, unit.ID());
         preset->status = PresetStatus::Current;
-        if (m_presetsAskedToBeCurrent.insert(preset->id).second) {
-            Event(Message::StoreAction,
-                  Pack(StoreActionMessage{
-                      .action = StoreActionType::PresetUpdate, .itemType = StoreItemType::Preset, .preset = *preset}));
-        } else {
-            m_logger->Warning("The server still keeps preset {} of unit {} as not current, and is not asked again", preset->id,
-                              unit.ID());
-        }
+        Event(Message::StoreAction,
+              Pack(StoreActionMessage{
+                  .action = StoreActionType::PresetUpdate, .itemType = StoreItemType::Preset, .preset = *preset}));
     }
     unit.InstalledCoUnits().Clear();
     for (const Preset& weapon : weapons.PresetsList()) {
@@ -98,14 +93,6 @@ void Profile::EquipUnit(IUnitHangar& unit) {
     }
     const IUnitHangar* selected = m_mainData->SelectedHangarUnit();
     if (!selected || selected == &unit) Event(Message::UnitEquipped, {unit.ID()});
-}
-
-void Profile::AskForPreset(const IUnitHangar& unit) {
-    if (m_unitsAskedForPreset.insert(unit.ID()).second)
-        return Event(Message::StoreAction,
-                     Pack(StoreActionMessage{
-                         .action = StoreActionType::PresetCreate, .itemType = StoreItemType::Preset, .id = unit.ID()}));
-    m_logger->Warning("The server still has no preset for unit {}, and is not asked again", unit.ID());
 }
 
 void Profile::SetUpUnit(const Json& record) {

@@ -267,7 +267,7 @@ TEST_F(ProfileTest, TheStoreIsAskedToMendMissingPresets) {
     EXPECT_THAT(Soldier(1).InstalledCoUnits().GetList(), ElementsAre(Catalogue().GetCoUnitByID(10301)));
 }
 
-TEST_F(ProfileTest, AServerThatKeepsAPresetNotCurrentIsAskedOnceToMakeItCurrent) {
+TEST_F(ProfileTest, EachAnswerThatHoldsAPresetNotCurrentAsksToMakeItCurrent) {
     const auto presets = [](int status) {
         return fmt::format(
             R"({{"Presets": [{{"presetId": 9, "unitId": 1, "status": {}, "coUnits": [{{"unitId": 10301, "status": 2}}]}},
@@ -278,9 +278,8 @@ TEST_F(ProfileTest, AServerThatKeepsAPresetNotCurrentIsAskedOnceToMakeItCurrent)
         return std::ranges::count(Take(Message::StoreAction), StoreActionType::PresetUpdate,
                                   [](const Parameters& asked) { return asked.Get<StoreActionType>(); });
     };
-    // The status of preset 9 in each answer, and how many updates the game then asks for: the answer to the update holds the
-    // preset as it was, and so does the next; once the server has shown it current, a later change back is mended again.
-    const std::pair<int, std::ptrdiff_t> answers[] = {{1, 1}, {1, 0}, {1, 0}, {2, 0}, {1, 1}};
+    // The status of preset 9 in each answer, and how many updates the game then asks for.
+    const std::pair<int, std::ptrdiff_t> answers[] = {{1, 1}, {1, 1}, {1, 1}, {2, 0}, {1, 1}};
     for (std::size_t step = 0; step < std::size(answers); ++step) {
         Change(presets(answers[step].first));
         EXPECT_EQ(updatesAsked(), answers[step].second) << step;
@@ -288,7 +287,7 @@ TEST_F(ProfileTest, AServerThatKeepsAPresetNotCurrentIsAskedOnceToMakeItCurrent)
     }
 }
 
-TEST_F(ProfileTest, AServerThatKeepsASoldierWithoutAPresetIsAskedOnceToMakeOne) {
+TEST_F(ProfileTest, EachAnswerThatHoldsASoldierWithoutAPresetAsksToMakeOne) {
     const auto presets = [](bool hasSecond) {
         const std::string second = hasSecond ? R"(, {"presetId": 8, "unitId": 2, "status": 2, "coUnits": []})" : "";
         return R"({"Presets": [{"presetId": 9, "unitId": 1, "status": 2, "coUnits": []})" + second + "]}";
@@ -298,7 +297,7 @@ TEST_F(ProfileTest, AServerThatKeepsASoldierWithoutAPresetIsAskedOnceToMakeOne) 
                                   [](const Parameters& asked) { return asked.Get<StoreActionType>(); });
     };
     // Whether soldier 2 has a preset in each answer, and how many the game then asks to be made.
-    const std::pair<bool, std::ptrdiff_t> answers[] = {{false, 1}, {false, 0}, {false, 0}, {true, 0}, {false, 1}};
+    const std::pair<bool, std::ptrdiff_t> answers[] = {{false, 1}, {false, 1}, {false, 1}, {true, 0}, {false, 1}};
     for (std::size_t step = 0; step < std::size(answers); ++step) {
         Change(presets(answers[step].first));
         EXPECT_EQ(createsAsked(), answers[step].second) << step;
@@ -324,7 +323,7 @@ TEST_F(ProfileTest, OnlyADocumentMakesAClanAndItsLevelsReachConsumables) {
     EXPECT_EQ(Take(Message::ClanRefresh).size(), 2u);
 }
 
-TEST_F(ProfileTest, OnlyImplausibleTimesOfAwaitedModulesAreRepaired) {
+TEST_F(ProfileTest, OnlyImplausibleModuleTimesAreRepairedWithTheNextLevelsTime) {
     const double now = IGameData::CurrentTimeStamp();
     const auto record = [&](int id, const char* awaited, double days) {
         return Json::Object({{"tankId", id},
@@ -337,7 +336,9 @@ TEST_F(ProfileTest, OnlyImplausibleTimesOfAwaitedModulesAreRepaired) {
         {{"Zerez",
           Json::Object({{"1", record(1, "Cannon", 20)}, {"2", record(2, "Cannon", 10)}, {"3", record(3, "None", 20)}})}}));
     Player().ClampModuleReadyTimes();
-    for (const auto& [id, seconds] : {std::pair{1, 180}, {2, 864'000}, {3, 1'728'000}}) {
+    // The module table's times are 0.25, 1, 3, 10 and 30 minutes: level 2 is followed by 10, and a record that awaits
+    // nothing counts as level 0.
+    for (const auto& [id, seconds] : {std::pair{1, 600}, {2, 864'000}, {3, 60}}) {
         EXPECT_NEAR(Player().VehiclesUpgrades().At(id).moduleReadyTime - now, seconds, 1) << id;
     }
 }

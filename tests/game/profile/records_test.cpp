@@ -22,8 +22,25 @@ TEST(Money, AddSetsWhileChangeAndSumAdd) {
     Currency prize;
     prize.Sum(CurrencyValue(Read(R"({"currency": "gold", "value": 9.9})")));
     EXPECT_EQ(balance.Sum(prize).ToString(), "Currency: Gold 109; ");
+    EXPECT_EQ(balance.Gold(), 109);
     EXPECT_TRUE(balance.HasEnough({CurrencyType::Gold, 109}));
     EXPECT_FALSE(balance.HasEnough({CurrencyType::Gold, 110}));
+}
+
+TEST(Money, ABalanceCheckSeesANewCurrencyOnlyOnceTheBalanceHasBeenRead) {
+    Currency balance;
+    balance.Change(CurrencyType::Silver, 5);
+    EXPECT_EQ(balance.Count(), 1);
+    EXPECT_FALSE(balance.HasEnough({CurrencyType::Silver, 1}));
+    EXPECT_EQ(balance.Silver(), 5);
+    EXPECT_TRUE(balance.HasEnough({CurrencyType::Silver, 1}));
+
+    balance.Change(CurrencyType::Gold, 3);
+    EXPECT_FALSE(balance.HasEnough({CurrencyType::Gold, 1}));
+    balance.Change(CurrencyType::Silver, -5);
+    EXPECT_FALSE(balance.HasEnough({CurrencyType::Silver, 1})) << "an amount changes at once";
+    EXPECT_EQ(balance.Silver(), 0);
+    EXPECT_TRUE(balance.HasEnough({CurrencyType::Gold, 3}));
 }
 
 TEST(Money, OnlyTheOperatorDropsFractions) {

@@ -8,6 +8,7 @@
 #include "game/foundation/logging/logs_manager.h"
 #include "game/server_link/http/data_transfer.h"
 #include "game/server_link/http/e_mail.h"
+#include "game/server_link/http/i_data_handler.h"
 #include "game/server_link/http/i_web_page_manager.h"
 #include "support/engine_canned_server.h"
 #include "support/engine_child_process.h"
@@ -126,12 +127,17 @@ TEST_F(RequestsTest, AnAnswersDeviceReplacesTheInstallationsIdAndOneThatIsNoText
     }
 }
 
-TEST_F(RequestsTest, LocalRoutesSucceedAndUnknownKeysFail) {
+TEST_F(RequestsTest, LocalRoutesSucceedAndUnknownKeysAreOnlyLogged) {
     Write("resources/Entities/DataTransfers/LocalTransfers/Test.json", R"({"routes": [{"dataKey": "Crew"}]})");
     Connect();
     EXPECT_TRUE(Ask({DataType::Server, DataKey::Crew}).Get<bool>());
     EXPECT_TRUE(log.TakeErrors("Local Send!"));
-    EXPECT_FALSE(Ask({DataType::Server, DataKey::None}).Get<bool>());
+
+    heard.Clear();
+    Get<IDataHandler>().AddSubscriber(heard);
+    Get<IDataHandler>().Reaction(Message::DataRequest, Pack(DataRequestMessage{.key = DataKey::None}));
+    RunSeconds(1);
+    EXPECT_THAT(heard.Of(Message::DataResponse), testing::IsEmpty());
     EXPECT_TRUE(log.TakeErrors("TranfersDictionary is not contains None"));
 }
 

@@ -111,7 +111,18 @@ TEST_F(ScenesTest, AMapThatCannotBeLoadedIsTriedThriceAndNeverReportedAsLoaded) 
     EXPECT_EQ(heard.Of(LayoutRequest).at(0).Get<BKPage>(), BKPage::Hangar);
 }
 
-TEST_F(ScenesTest, TheHangarFollowsTheSeasonAndFallsBackOnTheFirst) {
+// A file that cannot be read gives the same error on every try: the player gets the box, not a loading screen for ever.
+TEST_F(ScenesTest, AHangarThatCannotBeLoadedIsTriedThriceAndThenGivenUp) {
+    ReceiveMapList();
+    Write("scenes/0Plain.json", "{ damaged");
+    scenes->GoToLoadingScene();
+    EXPECT_EQ(Settle() + Settle(), "");
+    EXPECT_THAT(heard.Of(Message::LoadMapComplete), testing::IsEmpty());
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Can't load scene 0Plain")).Times(3));
+    log.TakeErrors("");
+}
+
+TEST_F(ScenesTest, TheHangarFollowsTheSeasonAndIsNoneWithoutItsVariant) {
     using enum Message;
     ReceiveMapList();
     GoToHangar();
@@ -121,7 +132,9 @@ TEST_F(ScenesTest, TheHangarFollowsTheSeasonAndFallsBackOnTheFirst) {
     EXPECT_EQ(heard.Of(ChangingHangarMap).size(), 1u);
 
     Get<IMainData>().State().isHalloween = true;
-    EXPECT_EQ(scenes->HangarMap()->Name(), "0Plain");
+    EXPECT_EQ(scenes->HangarMap(), nullptr);
+    EXPECT_TRUE(
+        log.TakeErrors("Can't find Hangar scene for current parameters VIP (False) and NewYear (True) and Halloween True"));
 }
 
 }  // namespace

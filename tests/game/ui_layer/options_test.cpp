@@ -3,6 +3,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/window/window.h"
 #include "game/contracts/economy/i_store.h"
+#include "game/contracts/profile/i_profile.h"
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/setting_change.h"
@@ -174,26 +175,21 @@ TEST_F(Preferences, TheNicknameIsOfferedOnlyWhenItIsNewAndLongEnough) {
     EXPECT_TRUE(asksFor("Abcd"));
 }
 
-TEST_F(Preferences, ANameThatTheServerWouldRefuseIsRefusedWithItsReasonAndNothingIsBought) {
+TEST_F(Preferences, ARenameGoesToTheServerAsTypedAndANameItRefusesCostsNothing) {
     Play("skip to hangar\nshow page Settings");
     Testing::BusRecorder asked;
     Get<IStore>().AddSubscriber(asked);
-    const auto namesAsked = [&] {
-        std::vector<std::string> names;
-        for (const Parameters& request : asked.Of(Message::DataRequest)) {
-            if (request.Get<DataKey>() == DataKey::ChangeNickName) names.push_back(request.Get<std::string>());
-        }
-        return names;
-    };
-    const std::size_t boxes = heard.Of(Message::MessageBox).size();
+    const std::string name = Get<IProfile>().PlayerName();
+    const Currency balance = Get<IProfile>().Balance();
+    // The client logs the server's refusal as an error, and the server is right to refuse.
+    log.Tolerate("INTERNAL_INVALID_NICKNAME");
+    log.Tolerate("May be incorrect nick name?");
     Change(Tab::Main, Name::Login, std::string("Rook1<b><color="));
-    ASSERT_EQ(heard.Of(Message::MessageBox).size(), boxes + 1);
-    EXPECT_EQ(heard.Of(Message::MessageBox).back().Get<std::string>(1), "A nickname cannot hold the character <.");
-    EXPECT_TRUE(namesAsked().empty());
-
-    Change(Tab::Main, Name::Login, std::string("  Mosswick "));
-    EXPECT_EQ(heard.Of(Message::MessageBox).size(), boxes + 1);
-    EXPECT_EQ(namesAsked(), std::vector<std::string>{"Mosswick"});
+    ASSERT_EQ(asked.Of(Message::DataRequest).size(), 1u);
+    EXPECT_EQ(asked.Of(Message::DataRequest)[0].Get<std::string>(), "Rook1<b><color=");
+    Play("wait text \"That name cannot be used. Choose another.\"");
+    EXPECT_EQ(Get<IProfile>().PlayerName(), name);
+    EXPECT_EQ(Get<IProfile>().Balance(), balance);
 }
 
 TEST_F(Preferences, ALanguageOutsideTheListIsTheCurrentOne) {

@@ -63,9 +63,20 @@ Currency& Currency::Sum(const Currency& other) {
     return *this;
 }
 
+std::int64_t Currency::Whole(CurrencyType type) const {
+    Init();
+    return (*this)[type].Amount().ToInt64();
+}
+
+void Currency::Init() const {
+    if (!m_entries.empty() && m_lookup.size() == m_entries.size()) return;
+    m_lookup.clear();
+    for (std::size_t place = 0; place < m_entries.size(); ++place) m_lookup[m_entries[place].Type()] = place;
+}
+
 bool Currency::HasEnough(const CurrencyValue& price) const {
-    const auto entry = std::ranges::find(m_entries, price.Type(), &CurrencyValue::Type);
-    return entry != m_entries.end() && entry->Amount() >= price.Amount();
+    const auto place = m_lookup.find(price.Type());
+    return place != m_lookup.end() && m_entries[place->second].Amount() >= price.Amount();
 }
 
 CurrencyValue Currency::Shortfall(const CurrencyValue& price) const {

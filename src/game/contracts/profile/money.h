@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,21 +72,29 @@ public:
     void Sum(const CurrencyValue& value);
     /// Adds the whole part of each of the other's entries.
     Currency& Sum(const Currency& other);
-    void Clear() { m_entries.clear(); }
+    void Clear() {
+        m_entries.clear();
+        m_lookup.clear();
+    }
 
-    /// False for a currency that has no entry, whatever the price.
+    /// False for a currency that has no entry in the lookup table, whatever the price. The table is read as it stands: an
+    /// entry added since a named accessor (`Silver`, `Gold`, ...) last ran is not in it yet.
     bool HasEnough(const CurrencyValue& price) const;
     /// What is missing to pay `price`, in its currency.
     CurrencyValue Shortfall(const CurrencyValue& price) const;
 
     std::string ToString() const;
-    bool operator==(const Currency&) const = default;
+    bool operator==(const Currency& other) const { return m_entries == other.m_entries; }
 
 private:
-    std::int64_t Whole(CurrencyType type) const { return (*this)[type].Amount().ToInt64(); }
+    std::int64_t Whole(CurrencyType type) const;
     CurrencyValue& Entry(CurrencyType type);
+    /// Rebuilds the lookup table from the list when they no longer hold as many entries.
+    void Init() const;
 
     std::vector<CurrencyValue> m_entries;
+    /// Each currency's place in `m_entries`, as `Init` last saw them; adding a currency leaves it behind until then.
+    mutable std::map<CurrencyType, std::size_t> m_lookup;
 };
 
 class JsonPrefs;

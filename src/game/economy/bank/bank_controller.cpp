@@ -6,7 +6,6 @@
 #include "game/contracts/economy/i_offers_controller.h"
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_main_data.h"
-#include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/hangar/message_box_answer.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/bank_buy_product_id_message.h"
@@ -84,12 +83,9 @@ void BankController::OnReconnectAnswer(const MessageBoxAnswer& answer) {
     InitializePurchasing();
 }
 
-void BankController::OnMapLoaded(const IMapEntity* map) {
-    if (!m_vipBought) return;
+void BankController::OnMapLoaded(const IMapEntity*) {
+    if (!std::exchange(m_vipBought, false)) return;
     Unlock();
-    // A battle can load before the hangar that shows the new state, whose windows it has none of: the news waits.
-    if (!map || !map->IsHangar()) return;
-    m_vipBought = false;
     Event(Message::VIPStateChanged);
 }
 

@@ -86,9 +86,9 @@ std::shared_ptr<IMapEntity> Scenes::HangarMap() const {
     for (const auto& map : hangars) {
         if (map->IsVip() == isVip && map->IsNewYear() == isNewYear && map->IsHalloween() == isHalloween) return map;
     }
-    m_logger->Warning("Can't find Hangar scene for current parameters VIP ({}) and NewYear ({}) and Halloween {}", Value(isVip),
-                      Value(isNewYear), Value(isHalloween));
-    return hangars.empty() ? nullptr : hangars.front();
+    m_logger->Error("Can't find Hangar scene for current parameters VIP ({}) and NewYear ({}) and Halloween {}", Value(isVip),
+                    Value(isNewYear), Value(isHalloween));
+    return nullptr;
 }
 
 std::shared_ptr<IMapEntity> Scenes::GetRandomMap(MapType type) const {
@@ -143,7 +143,8 @@ void Scenes::CheckHangar() {
     if (!InHangar()) return;
     const auto required = HangarMap();
     if (required == m_currentMap) return;
-    m_logger->Verbose("Request to reload current hangar, currentMap {}, required {}", m_currentMap->Name(), required->Name());
+    m_logger->Verbose("Request to reload current hangar, currentMap {}, required {}", m_currentMap->Name(),
+                      required ? required->Name() : "");
     Event(Message::ChangingHangarMap);
     GoToLoadingScene();
 }

@@ -64,13 +64,9 @@ void DataHandler::Reaction(Message message, const Parameters& parameters) {
 }
 
 void DataHandler::Send(DataKey key, const Parameters& parameters) {
-    const RequestFields fields = ReadFields(key, parameters);
     const auto route = m_routes.find(key);
-    if (route == m_routes.end()) {
-        m_logger->Error("TranfersDictionary is not contains {}", key);
-        Start(AnswerNextFrame(DataResponse{.key = key, .fields = fields}.ToParameters()));
-        return;
-    }
+    if (route == m_routes.end()) return m_logger->Error("TranfersDictionary is not contains {}", key);
+    const RequestFields fields = ReadFields(key, parameters);
     if (m_logger->IsVerboseEnabled()) {
         m_logger->Verbose("{} send to server {}! Parameters: {}", Owner().Name(), key,
                           Listed(fields.ints) + Listed(fields.texts) + Listed(fields.objects));

@@ -1,19 +1,14 @@
 #include "game/ui_layer/options/common_settings_applier.h"
 
-#include "engine/core/text.h"
 #include "engine/inject/container.h"
 #include "engine/storage/key_value_store.h"
 #include "game/contracts/economy/i_store.h"
 #include "game/contracts/game_data/i_localization.h"
-#include "game/contracts/hangar/message_box_type.h"
-#include "game/contracts/messages/message_box_message.h"
 #include "game/contracts/profile/money.h"
 #include "game/contracts/social/i_social_settings.h"
 #include "game/contracts/ui_layer/i_options.h"
-#include "game/foundation/bus/message_fields.h"
 #include "game/foundation/logging/i_logger.h"
 #include "game/server_link/http/i_web_page_manager.h"
-#include "game/ui_layer/tools/account_rules.h"
 
 namespace Orv {
 namespace {
@@ -49,25 +44,13 @@ void CommonSettingsApplier::Init(IOptions& options, Container& services) {
 void CommonSettingsApplier::Apply(const SettingChange& change) {
     switch (change.setting) {
     case Name::Login:
-        if (const std::string* nickname = change.Text()) ChangeNickname(*nickname);
+        if (const std::string* nickname = change.Text()) m_store->ChangeNick(m_options->ChangeNickPrice(), *nickname);
         return;
     case Name::Account: return m_webPageManager->OpenPage(Page::Statistics);
     case Name::Language: return SetLanguage(change.Index());
     case Name::Notifications: return SetNotifications(change.Index());
     default: return;
     }
-}
-
-void CommonSettingsApplier::ChangeNickname(const std::string& typed) {
-    // The same rules as the first start's form: the server would refuse such a name after the price was shown.
-    if (const Refusal refusal = RefuseNickname(typed)) {
-        const std::string reason = Format(m_localization->TryLocalize(refusal.key).value_or(refusal.key), refusal.argument);
-        return m_options->Event(
-            Message::MessageBox,
-            Pack(MessageBoxMessage{
-                .type = MessageBoxType::Notification, .title = "UI_MB_IncorrectNickTitle", .text = reason, .accept = "UI_Ok"}));
-    }
-    m_store->ChangeNick(m_options->ChangeNickPrice(), Trim(typed));
 }
 
 void CommonSettingsApplier::SetLanguage(int requested) {

@@ -38,8 +38,6 @@ public:
     void SetAccount(SocialType type, bool isLinked);
 
 private:
-    /// Refuses, with the reason, a name that the server would refuse, and otherwise asks the store to buy the change.
-    void ChangeNickname(const std::string& typed);
     void SetLanguage(int requested);
 
     int m_languageIndex = 0;
