@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
@@ -250,6 +251,31 @@ TEST_F(Pages, TheDeveloperKeysNeedTheDebugFlagAndAFreeKeyboard) {
     EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
     Play("key 9");
     EXPECT_EQ(OpenWindows(), "ClanAward Hangar PanelTop");
+}
+
+TEST_F(Pages, ABankTabLeftWithoutProductsOpensTheBankAnew) {
+    ASSERT_FALSE(Get<IBank>().Empty()) << "the catalogue always sells something, so the bank never opens onto nothing";
+    EnterHangar();
+    Request({BKPage::Donation, true});
+    Raise(KelEvent::NoMoreBankItems);
+    EXPECT_EQ(OpenWindows(), "PanelTop Shop");
+}
+
+TEST_F(Pages, InBattleEscLeavesTheSettingsThoughTheHudEditorIsOpen) {
+    KelGUI::Hide(KelWindow::Loader);
+    LoadMap("Depot");
+    System<WindowStatics>().unitSelectionCause = WindowShowCause::UserInput;
+    Request({KelWindow::UnitSelection});
+    input->Press(ButtonKey::Tab);
+    Raise(KelEvent::Button, {ButtonKey::Spectator});
+    input->Press(ButtonKey::Esc);
+    RunSeconds(1);
+    ASSERT_TRUE(KelGUI::WindowExists(KelWindow::Settings));
+    Raise(KelEvent::ShowCustomization, {true});
+    ASSERT_TRUE(KelGUI::WindowExists(KelWindow::BattleDrag));
+    input->Press(ButtonKey::Esc);
+    RunSeconds(1);
+    EXPECT_FALSE(KelGUI::WindowExists(KelWindow::Settings));
 }
 
 TEST_F(Pages, AWideScreenNeedsNoBackdrop) {
