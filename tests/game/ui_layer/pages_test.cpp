@@ -262,20 +262,19 @@ TEST_F(Pages, ABankTabLeftWithoutProductsOpensTheBankAnew) {
 }
 
 TEST_F(Pages, InBattleEscLeavesTheSettingsThoughTheHudEditorIsOpen) {
-    KelGUI::Hide(KelWindow::Loader);
+    Manager().Hide(KelWindow::Loader);
     LoadMap("Depot");
-    System<WindowStatics>().unitSelectionCause = WindowShowCause::UserInput;
     Request({KelWindow::UnitSelection});
     input->Press(ButtonKey::Tab);
     Raise(KelEvent::Button, {ButtonKey::Spectator});
     input->Press(ButtonKey::Esc);
     RunSeconds(1);
-    ASSERT_TRUE(KelGUI::WindowExists(KelWindow::Settings));
     Raise(KelEvent::ShowCustomization, {true});
-    ASSERT_TRUE(KelGUI::WindowExists(KelWindow::BattleDrag));
+    ASSERT_TRUE(Manager().WindowExists(KelWindow::Settings));
+    ASSERT_TRUE(Manager().WindowExists(KelWindow::BattleDrag));
     input->Press(ButtonKey::Esc);
     RunSeconds(1);
-    EXPECT_FALSE(KelGUI::WindowExists(KelWindow::Settings));
+    EXPECT_FALSE(Manager().WindowExists(KelWindow::Settings));
 }
 
 TEST_F(Pages, AWideScreenNeedsNoBackdrop) {
