@@ -134,6 +134,24 @@ TEST_F(BotRoster, TheLastPlannedBotIsLeftOutOfARoomThatIsEvenAlready) {
     EXPECT_EQ(BotsOnceTheRoomCloses(2, 4).size(), 1u);
 }
 
+TEST_F(BotRoster, ACheckMakesTheBotsThatItPlannedThoughTheRoomFillsMeanwhile) {
+    auto& options = Get<ServerOptions>();
+    options.isBotsEnabled = true;
+    options.maxPlayers = 10;
+    options.minBotCount = 2;
+    options.maxBotCount = 10;
+    EnterRoom();
+    ASSERT_TRUE(RunUntil([this] { return Battle().TimeToCloseRoom() <= 0; }, 60));
+    // Two are planned as the room closes; nine more come before the first of them is due.
+    RunSeconds(0.2f);
+    auto& dispatcher = dynamic_cast<BotDispatcher&>(Get<IBotDispatcher>());
+    for (int i = 0; i < 9; ++i) ASSERT_NE(dispatcher.CreateBot(BotBehaviours::Fighter), nullptr);
+    RunSeconds(4);
+    // The first makes eleven, and the second is made as well, for eleven are odd.
+    EXPECT_EQ(std::ranges::count_if(Players().Players(), [](const auto& player) { return player->IsBot(); }), 11);
+    EXPECT_TRUE(log.TakeErrors("No free slots in team 2")) << "the loading list seats five a side";
+}
+
 TEST_F(BotRoster, TheBotsOfAFreshBattleAreNumberedFromNineHundredUp) {
     // Alone in a room of ten that needs five bots; each client used to number its bots in a residue of its own (901, 917).
     EXPECT_THAT(BotsOnceTheRoomCloses(5, 8), ElementsAre(900, 901, 902, 903, 904));

@@ -233,12 +233,6 @@ TEST_F(BankWindow, StartsOnTheFirstTabThatItHasAndKeepsItForATabThatItHasNot) {
     RunSeconds(2);  // Its countdown has no tab of offers to go to.
 }
 
-TEST_F(BankWindow, WithNothingToSellSaysSoOnceAndCloses) {
-    Open({});
-    RunSeconds(2);
-    EXPECT_FALSE(KelGUI::WindowExists(KelWindow::Shop));
-}
-
 }  // namespace
 }  // namespace Orv
 

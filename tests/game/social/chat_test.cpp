@@ -45,6 +45,17 @@ TEST_F(HangarChat, LinesGoBetweenTwoPlayers) {
     EXPECT_FALSE(Tab(ChatTab::Country).FirstReseived());
 }
 
+TEST_F(HangarChat, ALineSentWhileAPollTravelsShowsTheOthersLinesOnce) {
+    EditMe([](Backend::Player& me) { me.profile["Experience"] = 600, me.profile["NickName"] = "Orlo"; });
+    other->Post("/chat/send", {{"room", "country"}, {"message", "Anyone here?"}});
+    Service().Chat();
+    RunFrames(1);
+    // Both ask for the lines after the newest that the room has shown, and both answers bring Vesna's.
+    Say(ChatTab::Country, "Me.");
+    RunSeconds(1);
+    EXPECT_THAT(Lines(ChatTab::Country), ElementsAre("Vesna: Anyone here?", "Orlo: Me."));
+}
+
 TEST_F(HangarChat, KnownLinesAndUnknownRoomsAreSkipped) {
     Service().Chat();
     Answer(Service(), DataKey::SetChatMessage, true,

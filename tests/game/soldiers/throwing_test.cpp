@@ -28,17 +28,20 @@ protected:
         dummy.HPSystem()->SetHitPoints(dummy.HPSystem()->MaxHitPoints());
         return dummy;
     }
-    /// How many times the sound of a grenade landing starts within so many seconds; each frame runs `watch` too.
-    int ClinksWithin(float seconds, const std::function<void()>& watch = [] {}) {
-        int clinks = 0;
-        for (int frame = 0, was = 0; frame < seconds * 60; ++frame) {
+    /// How many times a clip starts within so many seconds; each frame runs `watch` too.
+    int StartsWithin(std::string_view clip, float seconds, const std::function<void()>& watch = [] {}) {
+        const auto playing = [&] { return static_cast<int>(std::ranges::count(ClipsPlaying(), clip)); };
+        int starts = 0;
+        for (int frame = 0, was = playing(); frame < seconds * 60; ++frame) {
             RunFrames(1);
-            const int now = static_cast<int>(std::ranges::count(ClipsPlaying(), "Clink"));
-            clinks += std::max(now - std::exchange(was, now), 0);
+            const int now = playing();
+            starts += std::max(now - std::exchange(was, now), 0);
             watch();
         }
-        return clinks;
+        return starts;
     }
+    /// How many times the sound of a grenade landing starts within so many seconds; each frame runs `watch` too.
+    int ClinksWithin(float seconds, const std::function<void()>& watch = [] {}) { return StartsWithin("Clink", seconds, watch); }
     static int Lost(const SoldierController& soldier) {
         return soldier.HPSystem()->MaxHitPoints() - soldier.HPSystem()->HitPoints();
     }
@@ -67,21 +70,19 @@ TEST_F(Throwing, TheSoldierHoldsEachThrowableReadyAfterHisFirearms) {
     EXPECT_FALSE(dynamic_cast<const Throwable*>(Me().UnitWeapons().front().Get())) << "the firearms come first";
 }
 
-TEST_F(Throwing, AGrenadeBurstsOnEnemiesWithinItsRadiusAndOnlyOnceACooldown) {
+TEST_F(Throwing, AGrenadeBurstsHarmlesslyAndOnlyOnceACooldown) {
     SoldierController& near = DummyAhead(9);
-    SoldierController& far = DummyAhead(18);
-    Play(fmt::format("carry me {} 15\n expect weapon 0\n key G\n wait 4", kFragGrenade));
-    EXPECT_EQ(Lost(near), 80);
-    EXPECT_EQ(Lost(far), 0);
+    Play(fmt::format("carry me {} 15\n expect weapon 0\n key G", kFragGrenade));
+    EXPECT_EQ(StartsWithin("Blast", 4), 1);
+    EXPECT_EQ(Lost(near), 0) << "the blast is a flash and a bang";
     EXPECT_FALSE(dynamic_cast<const Throwable*>(Me().CurrentWeapon())) << "the rifle is back in hand";
 
-    near.HPSystem()->SetHitPoints(near.HPSystem()->MaxHitPoints());
-    Play("key G\n wait 4");
-    EXPECT_EQ(Lost(near), 0) << "not ready again for 20 s";
+    Play("key G");
+    EXPECT_EQ(StartsWithin("Blast", 4), 0) << "not ready again for 20 s";
 
-    Play("wait 14\n key G\n wait 4");
-    EXPECT_EQ(Lost(near), 80) << "the same grenade is in hand again, and flies as far";
-    EXPECT_EQ(Lost(far), 0);
+    Play("wait 14\n key G");
+    EXPECT_EQ(StartsWithin("Blast", 4), 1) << "the same grenade is in hand again";
+    EXPECT_EQ(Lost(near), 0);
 }
 
 TEST_F(Throwing, AGrenadeIsHeardFromTheHandToTheBlast) {
@@ -117,8 +118,8 @@ TEST_F(Throwing, AStickyGrenadeSticksWhereItLandsUnheardAndBurstsThere) {
     EXPECT_TRUE(grenade->HasCollided());
     EXPECT_EQ(grenade->Body().Frozen(), Freeze::All) << "it sticks to what it hit";
     const Vec3 stuck = grenade->Owner().Position();
-    RunSeconds(3);
-    EXPECT_EQ(Lost(near), 80);
+    EXPECT_EQ(StartsWithin("Blast", 3), 1);
+    EXPECT_EQ(Lost(near), 0);
     EXPECT_LT(Length(grenade->Owner().Position() - stuck), 0.01f) << "it burst where it stuck";
 }
 
@@ -139,13 +140,6 @@ TEST_F(Throwing, AFireBottleSetsAlightWhoeverWalksIntoItsFire) {
     walker.Transform().SetPosition((*burning)->Owner().Position());
     RunFrames(10);
     EXPECT_TRUE(walker.BuffController()->AllActiveBuffs().Contains(kBurning));
-}
-
-TEST_F(Throwing, AGrenadeHitsAsHardAsItsThrower) {
-    SoldierController& near = DummyAhead(9);
-    Me().Settings().Set(Setting::Damage, Clamper(0.5f, 0.5f, 0.5f));
-    Play(fmt::format("carry me {} 15\n expect weapon 0\n key G\n wait 4", kFragGrenade));
-    EXPECT_EQ(Lost(near), 40) << "the grenade's 80 by the thrower's half";
 }
 
 TEST_F(Throwing, SmokeHidesWhatLiesInOrBehindItUntilItClears) {

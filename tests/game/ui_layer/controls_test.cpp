@@ -154,12 +154,12 @@ TEST_F(Controls, TheSelectedTabTakesWhatTheOthersLeaveUpToItsLimit) {
         return all;
     };
     strip.Set(TabsSetup{.autoClick = 1, .source = TabEnumOf<SettingsTabs>(), .text = "Settings"});
-    EXPECT_EQ(widths(), (std::vector{120, 320, 120, 120, 120}));
+    EXPECT_EQ(widths(), (std::vector{160, 320, 160, 160}));
     EXPECT_EQ(strip.Items()[1]->GetWidget("Text")->Key(), "UI_Settings_Graphics");
-    EXPECT_NEAR(strip.Items()[2]->Rect().OffsetMin().x, 440, 0.1f);
+    EXPECT_NEAR(strip.Items()[2]->Rect().OffsetMin().x, 480, 0.1f);
     strip.SetWidth(500);
     strip.ChangeTab(5);
-    EXPECT_EQ(widths(), (std::vector{96, 96, 96, 96, 116}));
+    EXPECT_EQ(widths(), (std::vector{96, 96, 96, 212}));
 
     strip.Set(TabsSetup{.autoClick = 3, .names = {{"Yes"}}});
     EXPECT_EQ(strip.Owner().LocalScale(), Vec3(0)) << "a single tab is not shown";
@@ -173,7 +173,7 @@ TEST_F(Controls, OnlyTheSelectedTabShowsItsText) {
     RunSeconds(1);
     std::vector<bool> texts;
     for (const auto& tab : strip.Items()) texts.push_back(shown(*tab));
-    EXPECT_EQ(texts, (std::vector{false, true, false, false, false}));
+    EXPECT_EQ(texts, (std::vector{false, true, false, false}));
 
     // A tab without an icon shows its text on the same terms.
     auto& centred = Make<ItemTab>(R"({"base": "UI/Items/Common/Tab", "components": {"ItemTab": {"onlyCenteredText": true}}})");

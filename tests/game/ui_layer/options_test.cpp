@@ -86,6 +86,16 @@ TEST_F(Preferences, TheDesksTabsOfferEveryLineOfTheTable) {
     EXPECT_TRUE(table[Tab::Main].Contains(Name::Social)) << "only a battle leaves the social line out";
 }
 
+TEST_F(Preferences, TheMarkersHoldWhatWasStoredForNoTabReachesThem) {
+    EXPECT_EQ(Options().Elements().size(), 4u);
+    // The markers' panel is the settings window's fifth, and a line of it would send its place for the tab.
+    const auto markersPanel = static_cast<Tab>(4);
+    Change(markersPanel, Name::MarkerFlag, false);
+    Change(Tab::Main, Name::MarkerFlag, false);
+    EXPECT_TRUE(Options().GetMarker(UnitMarkerType::Flag));
+    EXPECT_TRUE(heard.Of(Message::SettingsChanged).empty());
+}
+
 TEST_F(Preferences, OneChangedValueLeavesThePresetAndComesBackAfterARestart) {
     Change(Tab::Graphics, Name::Quality, 2);
     EXPECT_EQ(heard.Of(Message::SettingsChanged).size(), 7u);

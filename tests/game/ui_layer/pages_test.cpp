@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/hangar/message_box_type.h"
 #include "game/contracts/messages/message_box_message.h"
@@ -250,6 +251,30 @@ TEST_F(Pages, TheDeveloperKeysNeedTheDebugFlagAndAFreeKeyboard) {
     EXPECT_EQ(OpenWindows(), "Hangar PanelTop");
     Play("key 9");
     EXPECT_EQ(OpenWindows(), "ClanAward Hangar PanelTop");
+}
+
+TEST_F(Pages, ABankTabLeftWithoutProductsOpensTheBankAnew) {
+    ASSERT_FALSE(Get<IBank>().Empty()) << "the catalogue always sells something, so the bank never opens onto nothing";
+    EnterHangar();
+    Request({BKPage::Donation, true});
+    Raise(KelEvent::NoMoreBankItems);
+    EXPECT_EQ(OpenWindows(), "PanelTop Shop");
+}
+
+TEST_F(Pages, InBattleEscLeavesTheSettingsThoughTheHudEditorIsOpen) {
+    Manager().Hide(KelWindow::Loader);
+    LoadMap("Depot");
+    Request({KelWindow::UnitSelection});
+    input->Press(ButtonKey::Tab);
+    Raise(KelEvent::Button, {ButtonKey::Spectator});
+    input->Press(ButtonKey::Esc);
+    RunSeconds(1);
+    Raise(KelEvent::ShowCustomization, {true});
+    ASSERT_TRUE(Manager().WindowExists(KelWindow::Settings));
+    ASSERT_TRUE(Manager().WindowExists(KelWindow::BattleDrag));
+    input->Press(ButtonKey::Esc);
+    RunSeconds(1);
+    EXPECT_FALSE(Manager().WindowExists(KelWindow::Settings));
 }
 
 TEST_F(Pages, AWideScreenNeedsNoBackdrop) {

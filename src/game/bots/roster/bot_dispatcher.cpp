@@ -109,11 +109,8 @@ Routine BotDispatcher::CheckIfBotsRequired() {
     if (m_enable && m_serverOptions->isBotsEnabled) {
         m_waitingForBotsInProgress = true;
         const int planned = m_botTest ? m_botsTestQuantity : CountMissingBots();
-        const int most = m_serverOptions->maxPlayers;
         for (int number = 1; number <= planned; ++number) {
             co_await Seconds(Random::Logic().Range(kLeastCreationPause, m_botSpawningInterval));
-            // Another client may have been the master for a while meanwhile, and made some of them.
-            if (!m_botTest && PlayerCount() >= most) break;
             // The teams are kept even.
             if (number == planned && PlayerCount() % 2 == 0) {
                 m_logger->Log("остался еще 1 бот, но команды равны - не спавним: totalVehicles = {}", PlayerCount());
@@ -122,7 +119,7 @@ Routine BotDispatcher::CheckIfBotsRequired() {
             CreateNextBot();
         }
         LogSpawned("Spawn last bot! ", planned);
-        if (planned == 0 && PlayerCount() % 2 != 0 && PlayerCount() < most) {
+        if (planned == 0 && PlayerCount() % 2 != 0) {
             LogSpawned("Spawn bot! ", planned);
             CreateNextBot();
         }

@@ -234,18 +234,6 @@ void Grenade::Explode() {
     if (std::exchange(m_exploded, true)) return;
     const Vec3 at = Owner().Position();
     if (m_effects) m_effects->Play(m_explosionEffectId, at, Quat(1, 0, 0, 0));
-    IConsumableBattle* consumable = Consumable();
-    const Handle<IUnitBehaviour> owner = consumable ? consumable->Owner() : nullptr;
-    const int damage = ToInt(Damage().Current());
-    if (owner && owner->IsMineForEvents() && damage > 0 && m_radius > 0) {
-        std::vector<const IUnitBehaviour*> hit;
-        for (const auto& collider : m_physics->OverlapSphere(at, m_radius)) {
-            IUnitBehaviour* unit = collider ? UnitOf(*collider) : nullptr;
-            if (!unit || unit->IsDead() || unit->Team() == owner->Team() || std::ranges::find(hit, unit) != hit.end()) continue;
-            hit.push_back(unit);
-            ThrowableHitDispatcher::AccumulateDamage(*m_world, *unit, owner->PlayerID(), damage, at, ThrowableType::HEGrenade);
-        }
-    }
     Owner().SetActive(false);
 }
 

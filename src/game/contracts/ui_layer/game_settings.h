@@ -15,7 +15,7 @@ ENUM(GameSettingsParameter, None = 0, ClippingPlanes, Effects, Shadows, Textures
      MarkerUnitModel, MarkerClanName, MarkerClanRank, MusicVolume = 401, EffectsVolume, SpeechVolume);
 
 /// The tabs of the settings screen; a change is routed by its tab.
-ENUM(SettingsTabs, Main, Graphics, Controls, Sound, Markers);
+ENUM(SettingsTabs, Main, Graphics, Controls, Sound);
 
 /// The kind of control that a line of the settings screen shows.
 ENUM(SettingType, Toggle, Slider, Picker, Button, ToggleMulti, ToggleShort, ButtonServer, PickerCycle, Input, ToggleHalf,

@@ -59,15 +59,6 @@ SettingsTable AllLines() {
           {EffectsVolume, Kind::Slider},
           {MusicVolume, Kind::Slider},
           {SpeechVolume, Kind::Slider}}},
-        {SettingsTabs::Markers,
-         {{MarkerPlayerName, Kind::Toggle},
-          {MarkerFlag, Kind::Toggle},
-          {MarkerClanName, Kind::Toggle},
-          {MarkerClanRank, Kind::Toggle},
-          {MarkerUnitModel, Kind::Toggle},
-          {MarkerUnitLevel, Kind::Toggle},
-          {MarkerUnitClass, Kind::Toggle},
-          {MarkerHP, Kind::Toggle}}},
     };
 }
 
@@ -151,7 +142,6 @@ void Options::Route(const SettingChange& change) {
     case SettingsTabs::Graphics: return m_graphicApplier.Apply(change);
     case SettingsTabs::Controls: return m_controlsApplier.Apply(change);
     case SettingsTabs::Sound: return m_soundApplier.Apply(change);
-    case SettingsTabs::Markers: return m_markersApplier.Apply(change);
     }
 }
 

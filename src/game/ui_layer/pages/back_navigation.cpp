@@ -19,8 +19,6 @@ void PageManager::NavigateBack() {
 }
 
 void PageManager::NavigateBackBattle() {
-    // The HUD editor's Cancel answers Esc itself, one step back to the settings.
-    if (WindowExists(KelWindow::BattleDrag)) return;
     if (WindowExists(KelWindow::UnitSelection)) {
         Layout(UnitSelectionByPlayer());
     } else if (WindowExists(KelWindow::BattleTasks)) {

@@ -1,13 +1,11 @@
 #include "game/ui_layer/pages/page_manager.h"
 
 #include "engine/assets/fields.h"
-#include "engine/canvas/canvas_system.h"
 #include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "game/contracts/battle/i_player_list_info.h"
 #include "game/contracts/economy/donation_type.h"
-#include "game/contracts/economy/i_bank.h"
 #include "game/contracts/game_data/i_game_data.h"
 #include "game/contracts/game_data/i_main_data.h"
 #include "game/contracts/game_data/i_map_entity.h"
@@ -80,8 +78,6 @@ void PageManager::Describe(Fields& fields) {
 void PageManager::Inject(Container& services) {
     KelManager::Inject(services);
     services.Fill(m_scenes, m_input, m_tools, m_mainData, m_profile, m_developmentData, m_statics, m_keys, m_world);
-    m_canvas = &m_world->Get<CanvasSystem>();  // The canvas is an object of the world that no container binds.
-    m_bank = services.TryGet<IBank>();
 }
 
 void PageManager::ManagerAwake() {
@@ -108,7 +104,6 @@ void PageManager::Update() {
 }
 
 void PageManager::ReadDeveloperKeys() {
-    if (m_canvas->IsTyping()) return;
     const Input& input = *m_keys;
     if (input.WasPressed(Key::Digit9)) ui->Reaction(Message::LayoutRequest, {KelWindow::ClanAward});
     if (input.WasPressed(Key::Digit8))
@@ -193,11 +188,7 @@ void PageManager::OnWindowAsked(KelEvent e, const KelParams& param) {
         if (!m_isBattle) NavigateBack();
         return;
     case KelEvent::BankSpecialTransition: return NavigateBack();
-    case KelEvent::NoMoreBankItems:
-        Hide(KelWindow::Shop);
-        // A bank with nothing at all to sell would open an empty window again and again.
-        if (!m_bank || !m_bank->Empty()) Open(KelWindow::Shop);
-        return;
+    case KelEvent::NoMoreBankItems: Hide(KelWindow::Shop); return Open(KelWindow::Shop);
     case KelEvent::PlayerClicked: return Open(KelWindow::PopupPlayer, param);
     case KelEvent::AdvertisingModule: return Open(KelWindow::AdvertisingModule, param);
     case KelEvent::GlobalMessageBox: return Open(KelWindow::GlobalMessageBox, param);

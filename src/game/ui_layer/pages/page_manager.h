@@ -9,7 +9,6 @@
 #include "game/ui_layer/pages/i_page_manager.h"
 
 namespace Engine {
-class CanvasSystem;
 class Input;
 class World;
 }  // namespace Engine
@@ -17,7 +16,6 @@ class World;
 namespace Orv {
 
 class BKGUEInput;
-class IBank;
 class IDevelopmentData;
 class IUnitBehaviour;
 class IInput;
@@ -131,12 +129,10 @@ private:
     IInput* m_input = nullptr;
     IScreenTools* m_tools = nullptr;
     IMainData* m_mainData = nullptr;
-    IBank* m_bank = nullptr;
     IProfile* m_profile = nullptr;
     IDevelopmentData* m_developmentData = nullptr;
     WindowStatics* m_statics = nullptr;
     Engine::Input* m_keys = nullptr;  ///< The keyboard's and the pointer's, beneath the game's own input.
-    Engine::CanvasSystem* m_canvas = nullptr;
     Engine::World* m_world = nullptr;
 
     std::shared_ptr<Template> m_dataTemplate;  ///< Optional; made anew in each battle.
