@@ -63,6 +63,7 @@ public:
     int EmptySlots() const override;
     CurrencyValue HangarSlotPrice() const override;
     void ClampModuleReadyTimes() override;
+    Engine::Signal<>& Loaded() override { return m_loaded; }
 
     void SaveToServer(SaveCallback callback = nullptr) override;
     std::string PrepareForSave() const;
@@ -175,6 +176,7 @@ private:
     Engine::World* m_world = nullptr;
     const ServerOptions* m_serverOptions = nullptr;
     const ServerClock* m_serverClock = nullptr;
+    Engine::Signal<> m_loaded;
 };
 
 }  // namespace Orv

@@ -82,6 +82,7 @@ bool Profile::LoadProfile(const Json& envelope) {
     }
     Extract(envelope, "timestamp", m_lastProfileSaveTimestamp);
     ApplyLoadedData(document);
+    m_loaded.Emit();
     return true;
 }
 

@@ -25,6 +25,8 @@ protected:
     IMainData& Catalogue() { return Get<IMainData>(); }
     IUnitHangar& Soldier(int id) { return *Catalogue().GetUnitHangar(id); }
     void Change(std::string_view changes) { Player().ApplyProfileChanges(Parsed(changes)); }
+    /// The server's clock, in seconds.
+    static double Now() { return IGameData::CurrentTimeStamp(); }
 
     /// The values of each such message since it was last taken.
     std::vector<Parameters> Take(Message message) {

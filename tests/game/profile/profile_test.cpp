@@ -324,7 +324,7 @@ TEST_F(ProfileTest, OnlyADocumentMakesAClanAndItsLevelsReachConsumables) {
 }
 
 TEST_F(ProfileTest, OnlyImplausibleModuleTimesAreRepairedWithTheNextLevelsTime) {
-    const double now = IGameData::CurrentTimeStamp();
+    const double now = Now();
     const auto record = [&](int id, const char* awaited, double days) {
         return Json::Object({{"tankId", id},
                              {"status", 3},
@@ -341,6 +341,17 @@ TEST_F(ProfileTest, OnlyImplausibleModuleTimesAreRepairedWithTheNextLevelsTime) 
     for (const auto& [id, seconds] : {std::pair{1, 600}, {2, 864'000}, {3, 60}}) {
         EXPECT_NEAR(Player().VehiclesUpgrades().At(id).moduleReadyTime - now, seconds, 1) << id;
     }
+}
+
+TEST_F(ProfileTest, AProfileLoadedInTheHangarHasItsImplausibleUpgradeTimesRepaired) {
+    Play("include new_player");
+    Json soldiers = Envelope(*this)["data"]["Zerez"];
+    auto& [id, soldier] = *soldiers.Members().begin();
+    soldier["moduleReadyTime"] = soldier["moduleReadyTime"].AsInt64() + std::int64_t{30} * 86'400;
+    Store(*this, "Zerez", soldiers);
+    Envelope(*this);
+    // He awaits no module, so the repair gives him the first level's minute.
+    EXPECT_NEAR(Player().VehiclesUpgrades().At(std::stoi(id)).moduleReadyTime - Now(), 60, 5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/signal.h"
 #include "game/contracts/profile/profile_state.h"
 #include "game/foundation/bus/sender.h"
 
@@ -29,6 +30,8 @@ public:
     virtual void ApplyProfileChanges(const Json& changes) = 0;
     /// Repairs upgrade times that lie implausibly far from now.
     virtual void ClampModuleReadyTimes() = 0;
+    /// Raised each time a whole profile document from the server has been loaded.
+    virtual Engine::Signal<>& Loaded() = 0;
 
     /// Opens the first start-up screen that is still due, or else the hangar with all that waits there.
     virtual void CheckBloc() = 0;

@@ -41,6 +41,7 @@ void HangarController::OnCreated() {
     m_input->focusChanged.Subscribe(*this, [this](bool hasFocus) {
         if (hasFocus) m_profile->SaveToServer();
     });
+    m_profile->Loaded().Subscribe(*this, [this] { m_profile->ClampModuleReadyTimes(); });
 }
 
 void HangarController::OnDestroyed() {
