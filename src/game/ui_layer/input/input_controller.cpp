@@ -75,6 +75,9 @@ void InputController::OnFirstFrame() {
     input.focusChanged.Subscribe(*this, [this](bool hasFocus) {
         if (hasFocus) Event(Message::Button, ButtonMessage{.key = ButtonKey::Cursor, .mode = ButtonMode::Up}.ToParameters());
     });
+    // The mouse takes the screens back before the canvas acts on its click, so that a window that the click opens opens as
+    // it does for the mouse, even when the button was let go within the frame that it went down in.
+    GetWorld().On(Phase::Requests).Subscribe(*this, [this] { HandFocusToMouse(); });
 }
 
 void InputController::OnFrame() {
@@ -82,18 +85,22 @@ void InputController::OnFrame() {
     m_focusBefore = m_canvas->Focus().Current();
 }
 
+void InputController::HandFocusToMouse() {
+    using Engine::Key;
+    const Input& input = *m_keys;
+    const bool isMouseUsed = input.PointerDelta() != Vec2(0) || input.Scroll() != Vec2(0) || input.WentDown(Key::MouseLeft) ||
+                             input.WentDown(Key::MouseRight);
+    if (!m_navigatesByKeys || !isMouseUsed) return;
+    m_navigatesByKeys = false;
+    m_wasMouseUsed = true;
+    if (m_controlsType == ControlsType::Gamepad) SetControlsType(ControlsType::MouseAndKeyboard);
+}
+
 /// Tab or an arrow in a screen hands the focus to the keys; the mouse takes it back.
 void InputController::HandFocusOver() {
     using Engine::Key;
     const Input& input = *m_keys;
-    if (m_navigatesByKeys) {
-        const bool isMouseUsed = input.PointerDelta() != Vec2(0) || input.Scroll() != Vec2(0) || input.WentDown(Key::MouseLeft) ||
-                                 input.WentDown(Key::MouseRight);
-        if (!isMouseUsed) return;
-        m_navigatesByKeys = false;
-        if (m_controlsType == ControlsType::Gamepad) SetControlsType(ControlsType::MouseAndKeyboard);
-        return;
-    }
+    if (std::exchange(m_wasMouseUsed, false) || m_navigatesByKeys) return;
     // A key that has just opened a screen, as Tab opens the players' table, is not yet one that moves through it.
     const bool wasOnScreen = std::exchange(m_wasOnScreen, m_tools->NeedsCursor());
     if (m_controlsType != ControlsType::MouseAndKeyboard || IsMobile() || !wasOnScreen || !m_wasOnScreen) return;

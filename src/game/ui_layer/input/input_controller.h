@@ -50,6 +50,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void HandFocusOver();
+    void HandFocusToMouse();
 
     void OnButton(const Parameters& parameters);
     void OnAxis(const Parameters& parameters);
@@ -62,6 +63,7 @@ private:
     bool m_navigatesByKeys = false;
     Handle<Engine::Selectable> m_focusBefore;  ///< The canvas's focus at the end of the last frame, before this one's keys.
     bool m_wasOnScreen = false;                ///< In the last frame a screen needed the cursor.
+    bool m_wasMouseUsed = false;               ///< This frame the mouse took the screens back from the keys.
 
     std::set<ButtonKey> m_denyButtons;
     std::set<Axis> m_denyAxises;
