@@ -166,13 +166,15 @@ Json DescribeTournament(Call& call) {
 }
 
 void RefreshClanInfo(Call& call, bool isForWholeProfile) {
-    Json& profile = call.Me().profile;
-    if (const auto clan = Clan::Of(call, call.Me())) {
-        profile["ClanInfo"] = DescribeClan(call, *clan);
+    // The description kept in the profile is compared alone, so that a poll which finds it as it was reads no more of the
+    // caller's record.
+    if (const auto clan = Clan::Of(call, call.MyId())) {
+        Json info = DescribeClan(call, *clan);
+        if (call.MyProfileMember("ClanInfo") != info) call.Me().profile["ClanInfo"] = std::move(info);
     } else if (isForWholeProfile) {
-        profile["ClanInfo"] = Json::Object();
-    } else if (std::as_const(profile)["ClanInfo"].Contains("id")) {
-        profile["ClanInfo"] = Json::Object({{"members", Json::Array()}});
+        call.Me().profile["ClanInfo"] = Json::Object();
+    } else if (call.MyProfileMember("ClanInfo").Contains("id")) {
+        call.Me().profile["ClanInfo"] = Json::Object({{"members", Json::Array()}});
     }
 }
 

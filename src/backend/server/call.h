@@ -36,6 +36,11 @@ public:
 
     /// The player whose session token came with the request. Refuses the request when the token is unknown.
     Player& Me();
+    /// His id, found without reading his record.
+    int MyId();
+    /// A member of his profile as this request has it so far, read without the rest of his record unless the request has
+    /// read it already. Null when it is absent, and when the stored profile is no document, which `Me` then mends.
+    Json MyProfileMember(std::string_view key);
     /// For requests that come before there is a token: the player of the device. An unknown device gets a new player, and
     /// its id in the answer, unless its address has made as many as it may lately. `Me` is that player from then on.
     Player& MeByDevice();
@@ -95,12 +100,15 @@ private:
     Player RemadePlayer(int id) const;
     Player& CreatePlayer();
     void AddProfileChanges(const Loaded& player);
+    /// Whether the caller's ledger holds notices that he has not been told of, read without his record if it is not loaded.
+    bool HasUntoldNotices();
 
     World& m_world;
     const SlowResults* m_slowResults;
     std::int64_t m_now = m_world.Now();
     std::map<int, Loaded> m_players;
     Player* m_me = nullptr;
+    int m_myId = 0;              ///< Of the session, once its token has been checked.
     bool m_isNewPlayer = false;  ///< Counted against the address once the request is stored.
     std::string m_deviceDigest;
     std::set<std::string> m_reported;
