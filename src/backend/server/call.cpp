@@ -29,11 +29,16 @@ int Call::MyId() {
     return m_myId;
 }
 
-Json Call::MyProfileMember(std::string_view key) {
-    if (m_me || m_players.contains(MyId())) return std::as_const(Me().profile)[key];
+std::optional<std::string> Call::MyProfileMemberText(std::string_view key) {
+    if (m_me || m_players.contains(MyId())) {
+        const Json* member = std::as_const(Me().profile).Find(key);
+        return member ? std::optional(member->Dump()) : std::nullopt;
+    }
+    // The stored profile was written by `Json::Dump`, and the database gives a member's text as it stands there.
     const auto row = Db().FirstRow("SELECT CASE WHEN json_valid(profile) THEN profile -> ? END FROM players WHERE id = ?",
                                    {"$." + std::string(key), MyId()});
-    return row ? Json::Parse(row->Text(0)).value_or(Json()) : Json();
+    if (!row || !std::holds_alternative<std::string>(row->cells.at(0))) return std::nullopt;
+    return row->Text(0);
 }
 
 bool Call::HasUntoldNotices() {
