@@ -99,7 +99,7 @@ constexpr Route kRoutes[] = {
     {"/battle/events", RecordBattleEvents, Access::Player, kBattleReportBody},
     {"/battle/end", EndBattle, Access::Player, kBattleReportBody},
     {"/battle/chat", SendBattleChatMessage},
-    {"/player/news", BringNews},
+    {"/player/news", BringNews, Access::Poll},
     {"/player/notification", AnswerNotification},
     {"/player/socialActivity", RecordSocialActivity},
     {"/upload/screenshot", KeepScreenshot, Access::Player, kScreenshotBody},

@@ -15,6 +15,7 @@ class Call;
 /// What a request must show before its handler runs.
 enum class Access {
     Player,    ///< A signed post with a live session token.
+    Poll,      ///< The same, for a poll, whose handler reads the player's record only when it needs to.
     Signed,    ///< A signed post.
     Unsigned,  ///< Any post.
     Page,      ///< A browser's GET, with its query as the form. The handler answers through `ShowPage`.

@@ -85,6 +85,27 @@ TEST_F(Community, MembersComeAndGo) {
     EXPECT_TRUE(Owls().IsNull());
 }
 
+TEST_F(Community, APollTellsOfWhatChangedInTheClanAndOfUntoldNoticesOnly) {
+    Found(client, "Owls");
+    EXPECT_FALSE(client.Post("/player/news").Contains("profileChanges"));
+    second.Post("/clan/apply", {{"clanId", "1"}});
+    client.Post("/clan/accept", Naming(second));
+    second.Edit([](Player& player) { player.profile["NickName"] = "Kestrel"; });
+    const Json changes = client.Post("/player/news")["profileChanges"];
+    ASSERT_EQ(changes["ClanInfo"]["members"].Size(), 2u);
+    EXPECT_EQ(changes["ClanInfo"]["members"][1]["nickName"], "Kestrel");
+    EXPECT_FALSE(client.Post("/player/news").Contains("profileChanges"));
+
+    // A notice comes after the first day with the whole profile, and the next answer tells of it.
+    const auto save = [&] { return client.Post("/player/save", {{"data", "{}"}, {"lastTimestamp", "0"}})["profile"]["data"]; };
+    save();
+    now += 86'400;
+    ASSERT_EQ(save()["Notifications"].Size(), 1u);
+    EXPECT_EQ(client.Post("/player/news")["profileChanges"]["Notifications"].Size(), 1u);
+    EXPECT_FALSE(client.Post("/player/news").Contains("profileChanges"));
+    EXPECT_EQ(client.Stored().profile["ClanInfo"]["members"].Size(), 2u);
+}
+
 TEST_F(Community, TheCoffersPayForUpkeepAndGrowth) {
     FoundWithSecond();
     const auto give = [&](const std::string& value) {

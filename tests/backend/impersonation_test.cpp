@@ -32,7 +32,7 @@ TEST_F(Impersonation, NoRouteActsForAPlayerThatTheFormNames) {
     const FormFields form = NamingTheVictim();
     const Player before = victim.Stored();
     for (const Route& route : Routes()) {
-        if (route.access != Access::Player) continue;
+        if (route.access != Access::Player && route.access != Access::Poll) continue;
         const std::string path(route.path);
         client.Post(path, form);
 

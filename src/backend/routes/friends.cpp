@@ -64,7 +64,7 @@ void BlockPlayer(Call& call) {
 }
 
 void BringNews(Call& call) {
-    if (!NoteActive(call.Db(), call.Me().id, call.Now())) call.Me().ledger["lastActive"] = call.Now();
+    if (!NoteActive(call.Db(), call.MyId(), call.Now())) call.Me().ledger["lastActive"] = call.Now();
     RefreshClanInfo(call);
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "backend/rules/catalogue.h"
 #include "backend/rules/clan.h"
@@ -107,15 +108,39 @@ Json Improvements(const Call& call, const Clan& clan, const std::string& table, 
 
 }  // namespace
 
-Json DescribeMember(Call& call, const ClanMember& member) {
-    const PlayerSummary player = call.Summary(member.id).value_or(PlayerSummary{.id = member.id});
+namespace {
+
+/// A member's record, of his summary and his scores of this week and the one before.
+Json MemberRecord(const PlayerSummary& player, const ClanMember& member, std::int64_t score, std::int64_t lastScore) {
     Json record = PublicRecord(player);
     record["level"] = LevelAt(player.experience.AsDouble());
     record["rank"] = static_cast<int>(member.rank);
     record["fee"] = member.fee;
-    record["battleRating"] = WeeklyScore(call, member.id);
-    record["battleRatingPrev"] = WeeklyScore(call, member.id, 1);
+    record["battleRating"] = score;
+    record["battleRatingPrev"] = lastScore;
     return record;
+}
+
+/// The stored members' summaries and scores in one lookup, by id, in the columns of `kClanMembers`.
+std::map<int, SqlRow> StoredMembers(Call& call, int clanId) {
+    constexpr Sql kClanMembers = R"(
+        SELECT m.player, COALESCE(w.score, 0), COALESCE(l.score, 0), s.player_id IS NOT NULL, s.nick_name, s.experience,
+            s.last_active, s.moderator
+        FROM clan_members m LEFT JOIN player_summaries s ON s.player_id = m.player
+            LEFT JOIN weekly_scores w ON w.week = ?2 AND w.player = m.player
+            LEFT JOIN weekly_scores l ON l.week = ?2 - 1 AND l.player = m.player
+        WHERE m.clan = ?1)";
+    std::map<int, SqlRow> rows;
+    for (SqlRow& row : call.Db().Rows(kClanMembers, {clanId, WeekNumber(call.Now())}))
+        rows.emplace(static_cast<int>(row.Int(0)), std::move(row));
+    return rows;
+}
+
+}  // namespace
+
+Json DescribeMember(Call& call, const ClanMember& member) {
+    const PlayerSummary player = call.Summary(member.id).value_or(PlayerSummary{.id = member.id});
+    return MemberRecord(player, member, WeeklyScore(call, member.id), WeeklyScore(call, member.id, 1));
 }
 
 Json DescribeClan(Call& call, const Clan& clan) {
@@ -134,8 +159,18 @@ Json DescribeClan(Call& call, const Clan& clan) {
     }
     for (const auto& [currency, amount] : clan.state["coffers"].Members())
         document["coffersAccount"].Push(PriceOf({currency, amount.AsInt64()}));
-    for (const ClanMember& member : clan.members)
-        document["members"].Push(DescribeMember(call, {member.id, member.rank, clan.FeeOf(member)}));
+    // A member whose record this request has read, who may have changed, or who has no summary yet, is looked up alone.
+    const std::map<int, SqlRow> stored = StoredMembers(call, clan.id);
+    for (const ClanMember& member : clan.members) {
+        const ClanMember shown{member.id, member.rank, clan.FeeOf(member)};
+        const auto row = stored.find(member.id);
+        if (row == stored.end() || row->second.Int(3) == 0 || call.HasRead(member.id)) {
+            document["members"].Push(DescribeMember(call, shown));
+        } else {
+            const SqlRow& cells = row->second;
+            document["members"].Push(MemberRecord(SummaryOfRow(member.id, cells, 4), shown, cells.Int(1), cells.Int(2)));
+        }
+    }
     AddUpkeep(call, clan, false, document);
     AddUpkeep(call, clan, true, document);
     document["buffs"] = Improvements(call, clan, "buffs", "buffId");
@@ -166,13 +201,16 @@ Json DescribeTournament(Call& call) {
 }
 
 void RefreshClanInfo(Call& call, bool isForWholeProfile) {
-    Json& profile = call.Me().profile;
-    if (const auto clan = Clan::Of(call, call.Me())) {
-        profile["ClanInfo"] = DescribeClan(call, *clan);
+    // The description kept in the profile is compared alone and as written, so that a poll which finds it as it was reads
+    // no more of the caller's record. One written otherwise is set again, which changes nothing.
+    if (const auto clan = Clan::Of(call, call.MyId())) {
+        Json info = DescribeClan(call, *clan);
+        if (call.MyProfileMemberText("ClanInfo") != info.Dump()) call.Me().profile["ClanInfo"] = std::move(info);
     } else if (isForWholeProfile) {
-        profile["ClanInfo"] = Json::Object();
-    } else if (std::as_const(profile)["ClanInfo"].Contains("id")) {
-        profile["ClanInfo"] = Json::Object({{"members", Json::Array()}});
+        call.Me().profile["ClanInfo"] = Json::Object();
+    } else if (const auto kept = call.MyProfileMemberText("ClanInfo");
+               kept && Json::Parse(*kept).value_or(Json()).Contains("id")) {
+        call.Me().profile["ClanInfo"] = Json::Object({{"members", Json::Array()}});
     }
 }
 

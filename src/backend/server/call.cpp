@@ -14,13 +14,41 @@ const std::string& Call::Slowly(const std::string& key, std::function<std::strin
 }
 
 Player& Call::Me() {
-    if (m_me) return *m_me;
+    if (!m_me) m_me = FindPlayer(MyId());
+    return *m_me;
+}
+
+int Call::MyId() {
+    if (m_me) return m_me->id;
+    if (m_myId) return m_myId;
     auto session =
         Db().FirstRow("SELECT player_id, digest FROM devices WHERE token_digest = ?", {Sha512Hex(form.Text("token", ""))});
     Require(session.has_value(), Error::PlayerUnknownToken);
     m_deviceDigest = session->Text(1);
-    m_me = FindPlayer(static_cast<int>(session->Int(0)));
-    return *m_me;
+    m_myId = static_cast<int>(session->Int(0));
+    return m_myId;
+}
+
+std::optional<std::string> Call::MyProfileMemberText(std::string_view key) {
+    if (m_me || m_players.contains(MyId())) {
+        const Json* member = std::as_const(Me().profile).Find(key);
+        return member ? std::optional(member->Dump()) : std::nullopt;
+    }
+    // The stored profile was written by `Json::Dump`, and the database gives a member's text as it stands there.
+    const auto row = Db().FirstRow("SELECT CASE WHEN json_valid(profile) THEN profile -> ? END FROM players WHERE id = ?",
+                                   {"$." + std::string(key), MyId()});
+    if (!row || !std::holds_alternative<std::string>(row->cells.at(0))) return std::nullopt;
+    return row->Text(0);
+}
+
+bool Call::HasUntoldNotices() {
+    if (m_me) return m_me->ledger.Contains("noticesUntold");
+    // A ledger that is no document counts, so that `Me` mends it.
+    const auto row = Db().FirstRow(
+        "SELECT CASE WHEN json_valid(ledger) THEN json_type(ledger, '$.noticesUntold') IS NOT NULL ELSE 1 END FROM players "
+        "WHERE id = ?",
+        {MyId()});
+    return row && row->Int(0) != 0;
 }
 
 Player& Call::MeByDevice() {
@@ -114,8 +142,8 @@ void Call::Conclude() {
     // Taken only now: a request can be run again after slow work, and one that is refused makes nobody.
     if (m_isNewPlayer) m_world.NewPlayers().Take(from, static_cast<double>(m_now));
     // An answer that carries the whole profile needs no changes, and the one that opens a session comes too early for any.
-    const bool hasChanges = m_me && !answer.Contains("profile") && !answer.Contains("token");
-    if (hasChanges && Me().ledger.Contains("noticesUntold")) {
+    const bool hasChanges = (m_me || m_myId) && !answer.Contains("profile") && !answer.Contains("token");
+    if (hasChanges && HasUntoldNotices()) {
         Me().ledger.Erase("noticesUntold");
         Report("Notifications");
     }
@@ -130,7 +158,7 @@ void Call::Conclude() {
         TallyReceived(Db(), player.stored, player.current);
         StorePlayerRecord(Db(), player.current);
     }
-    if (hasChanges && (isMyProfileChanged || !m_reported.empty())) AddProfileChanges(m_players.at(m_me->id));
+    if (hasChanges && m_me && (isMyProfileChanged || !m_reported.empty())) AddProfileChanges(m_players.at(m_me->id));
     answer["status"] = 1;
 }
 

@@ -36,6 +36,12 @@ public:
 
     /// The player whose session token came with the request. Refuses the request when the token is unknown.
     Player& Me();
+    /// His id, found without reading his record.
+    int MyId();
+    /// The text of a member of his profile as this request has it so far, as `Json::Dump` writes it, read without the rest
+    /// of his record unless the request has read it already. None when it is absent, and when the stored profile is no
+    /// document, which `Me` then mends.
+    std::optional<std::string> MyProfileMemberText(std::string_view key);
     /// For requests that come before there is a token: the player of the device. An unknown device gets a new player, and
     /// its id in the answer, unless its address has made as many as it may lately. `Me` is that player from then on.
     Player& MeByDevice();
@@ -46,6 +52,8 @@ public:
 
     /// Any player, to read or to change; null when there is none.
     Player* FindPlayer(int id);
+    /// Whether this request has read the player's record, and so may have changed what others see of him.
+    bool HasRead(int id) const { return m_players.contains(id); }
     /// What others see of a player, as this request has changed it so far, read without the rest of his record unless he
     /// has no summary yet. None when there is no such player.
     std::optional<PlayerSummary> Summary(int id);
@@ -95,12 +103,15 @@ private:
     Player RemadePlayer(int id) const;
     Player& CreatePlayer();
     void AddProfileChanges(const Loaded& player);
+    /// Whether the caller's ledger holds notices that he has not been told of, read without his record if it is not loaded.
+    bool HasUntoldNotices();
 
     World& m_world;
     const SlowResults* m_slowResults;
     std::int64_t m_now = m_world.Now();
     std::map<int, Loaded> m_players;
     Player* m_me = nullptr;
+    int m_myId = 0;              ///< Of the session, once its token has been checked.
     bool m_isNewPlayer = false;  ///< Counted against the address once the request is stored.
     std::string m_deviceDigest;
     std::set<std::string> m_reported;

@@ -65,6 +65,7 @@ Reply Router::Post(const std::string& path, std::string_view body, std::string_v
                                        Require(route != nullptr);
                                        CheckRequestCredentials(call);
                                        if (route->access == Access::Player) call.Me();
+                                       if (route->access == Access::Poll) call.MyId();
                                        if (!RepeatKeptAnswer(call)) route->handler(call);
                                    },
                                    from)

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
@@ -80,6 +85,69 @@ nlohmann::ordered_json ToDocument(const Json& value) {
     return document;
 }
 
+/// Appends a string as the library writes it. Text that is not plain ASCII goes through the library itself, which replaces
+/// what is not UTF-8.
+void WriteString(std::string_view text, std::string& out) {
+    if (!std::ranges::all_of(text, [](char each) { return static_cast<unsigned char>(each) < 0x80; })) {
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    for (const char each : text) {
+        switch (each) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(each) < 0x20) {
+                constexpr char kDigits[] = "0123456789abcdef";
+                out += "\\u00";
+                out += kDigits[each >> 4];
+                out += kDigits[each & 0xF];
+            } else {
+                out += each;
+            }
+        }
+    }
+    out += '"';
+}
+
+/// Appends the compact text of a value, the same as the library's, without building the library's copy of the value first.
+void WriteCompact(const Json& value, std::string& out) {
+    if (value.IsNull()) {
+        out += "null";
+    } else if (value.IsBool()) {
+        out += value.AsBool() ? "true" : "false";
+    } else if (value.IsInt()) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, std::end(digits), value.AsInt64()).ptr);
+    } else if (value.IsNumber()) {
+        out += nlohmann::json(value.AsDouble()).dump();
+    } else if (value.IsString()) {
+        WriteString(value.AsString(), out);
+    } else if (value.IsArray()) {
+        out += '[';
+        for (bool isFirst = true; const Json& item : value.Items()) {
+            if (!std::exchange(isFirst, false)) out += ',';
+            WriteCompact(item, out);
+        }
+        out += ']';
+    } else {
+        out += '{';
+        for (bool isFirst = true; const auto& [key, member] : value.Members()) {
+            if (!std::exchange(isFirst, false)) out += ',';
+            WriteString(key, out);
+            out += ':';
+            WriteCompact(member, out);
+        }
+        out += '}';
+    }
+}
+
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
@@ -90,7 +158,10 @@ std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
 }
 
 std::string Json::Dump(int indent) const {
-    return ToDocument(*this).dump(indent > 0 ? indent : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (indent > 0) return ToDocument(*this).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text;
+    WriteCompact(*this, text);
+    return text;
 }
 
 }  // namespace Engine

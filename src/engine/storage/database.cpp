@@ -73,10 +73,23 @@ int Database::Run(Sql statement, Parameters parameters) {
     return sqlite3_changes(m_connection.get());
 }
 
-std::vector<SqlRow> Database::Rows(Sql statement, Parameters parameters) {
+sqlite3_stmt* Database::Prepared(Sql statement) {
+    if (const auto kept = m_prepared.find(statement.text); kept != m_prepared.end()) return kept->second.get();
     sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(m_connection.get(), statement.text, -1, &prepared, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(prepared, sqlite3_finalize);
+    const int result = sqlite3_prepare_v2(m_connection.get(), statement.text, -1, &prepared, nullptr);
+    PreparedStatement owned(prepared, sqlite3_finalize);
+    Check(result);
+    return m_prepared.emplace(statement.text, std::move(owned)).first->second.get();
+}
+
+std::vector<SqlRow> Database::Rows(Sql statement, Parameters parameters) {
+    sqlite3_stmt* prepared = Prepared(statement);
+    // Left ready for the next run, and holding no parameter that dies with this one, whatever happens.
+    const auto reset = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        return sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(reset)> resetter(prepared, reset);
     int index = 0;
     for (const SqlValue& parameter : parameters) Check(Bind(prepared, ++index, parameter));
 

@@ -8,10 +8,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Engine {
 
@@ -62,8 +64,14 @@ private:
     friend class Transaction;
 
     void Check(int result) const;
+    /// The statement of this text, prepared the first time that it is run and kept for the next.
+    sqlite3_stmt* Prepared(Sql statement);
+
+    using PreparedStatement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    /// By the address of the literal, which holds one text for the program's life. Finalized before the connection closes.
+    std::unordered_map<const char*, PreparedStatement> m_prepared;
 };
 
 /// Undoes everything since its creation unless it is committed.

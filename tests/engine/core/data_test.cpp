@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/bytes.h"
@@ -32,6 +34,21 @@ TEST(Json, KeepsOrderAndKindsThroughText) {
     EXPECT_EQ(json["a"][1], Json(0.1f));
     EXPECT_EQ(json["missing"]["deeper"][3].AsInt(5), 5);
     EXPECT_EQ(Json(3'000'000'000).AsInt(-1), -1);
+}
+
+TEST(Json, WritesAwkwardValuesAsReadersExpectThem) {
+    const std::pair<Json, std::string> cases[] = {
+        {std::string("q\"b\\s/\x01\x1f\x7f\b\f\n\r\t"), R"("q\"b\\s/\u0001\u001f)"
+                                                        "\x7f"
+                                                        R"(\b\f\n\r\t")"},
+        {std::string("caf\xc3\xa9 \xff"), "\"caf\xc3\xa9 \xef\xbf\xbd\""},
+        {Json(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808"},
+        {Json(1e300), "1e+300"},
+        {Json(-0.0), "-0.0"},
+        {Json(std::numeric_limits<double>::quiet_NaN()), "null"},
+        {Json::Object({{"", Json::Array()}, {"\n", Json::Object()}}), R"({"":[],"\n":{}})"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(value.Dump(), text) << text;
 }
 
 TEST(Json, ReportsBadText) {
