@@ -1,3 +1,4 @@
+#include "backend/rules/catalogue.h"
 #include "support/backend_fixture.h"
 
 namespace Backend {
@@ -98,6 +99,34 @@ TEST_F(Shop, AmmunitionBoughtRefillsAfterBattleUnlessThePlayerSaidNotBeforehand)
     client.Edit([](Player& player) { player.profile["Experience"] = 500; });
     Ask("/consumables/trade", weapon({{"json", R"([{"consumableId": 2, "slotId": 9, "count": 1}])"}}));
     EXPECT_FALSE(refill(2));
+}
+
+TEST_F(Shop, ASoldierIsSentWithTheKindsOfRoundsThatHisWeaponsHold) {
+    // As stored, the rounds lie on the weapons: 1,800 on the rifle, 600 on the pistol and 1 on the knife.
+    const auto rounds = [](const Json& unit, int consumableId) {
+        const Json* item = FindBy(unit["consumables"], "id", consumableId);
+        return item ? std::pair((*item)["slotId"].AsInt(), (*item)["count"].AsInt()) : std::pair(-1, 0);
+    };
+    const Json sent = client.Post("/player/save", {{"lastTimestamp", "0"}})["profile"]["data"]["Zerez"];
+    // The soldier lists their kind; the rounds are counted where they are, so that nothing is counted or sold twice.
+    EXPECT_EQ(rounds(sent["1"], 1), std::pair(8, 0));
+    EXPECT_EQ(rounds(sent["1"], 51), std::pair(22, 3)) << "its own first-aid kits stay";
+    EXPECT_EQ(rounds(Profile()["Zerez"]["1"], 1), std::pair(-1, 0)) << "the record keeps them on the weapons";
+
+    // A kind that the rifle is given is told with the soldier's changes, in a slot of its own.
+    const Json changes =
+        client.Post("/consumables/trade",
+                    {{"unitId", "10000"}, {"parentUnitId", ""}, {"json", R"([{"consumableId": 3, "slotId": 10, "count": 1}])"}});
+    EXPECT_EQ(rounds(changes["profileChanges"]["Zerez"]["1"], 3).first, 10);
+    EXPECT_EQ(rounds(changes["profileChanges"]["Zerez"]["2"], 3).first, -1) << "the other soldier has another rifle";
+
+    // The pistol's kind in the slot where the rifle has another takes the slot that is left.
+    client.Edit([](Player& player) { player.profile["Experience"] = 500; });
+    const Json pistol =
+        client.Post("/consumables/trade",
+                    {{"unitId", "11000"}, {"parentUnitId", ""}, {"json", R"([{"consumableId": 2, "slotId": 8, "count": 1}])"}});
+    EXPECT_EQ(rounds(pistol["profileChanges"]["Zerez"]["1"], 2).first, 9);
+    EXPECT_EQ(rounds(pistol["profileChanges"]["Zerez"]["1"], 1).first, 8);
 }
 
 TEST_F(Shop, APresetHoldsOnlyWhatIsOwned) {

@@ -1,3 +1,7 @@
+#include "app/app.h"
+#include "backend/game_server.h"
+#include "backend/server/call.h"
+#include "backend/server/router.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/world.h"
@@ -185,6 +189,21 @@ wait 4)");
     }
 }
 
+/// `server nears task ACTION`: the server makes the first of the day's tasks one of that action, a single deed short of done.
+/// The game learns it when it next reads the whole profile.
+void ServerNearsTask(Playthrough& play, const Arguments& arguments) {
+    const int me = play.Get<IProfile>().ID();
+    Backend::GameServer* server = play.Game().EmbeddedServer();
+    Require(server != nullptr, "the game runs without a server of its own");
+    server->Requests().Run("", "", [&](Backend::Call& call) {
+        Engine::Json& task = call.FindPlayer(me)->profile["DailyTasks"]["tasks"]["0"];
+        task["action"] = arguments.Text(0);
+        task["condition"] = "AnyBattles";
+        task["progress"] = std::as_const(task)["amount"].AsInt() - 1;
+        task["isRewardReceived"] = false;
+    });
+}
+
 }  // namespace
 
 Steps RewardSteps() {
@@ -203,6 +222,7 @@ Steps RewardSteps() {
         {"click noted task", ClickNotedTask},
         {"expect noted task collected", ExpectNotedTaskCollected},
         {"wait noted task new", WaitNotedTaskNew},
+        {"server nears task", ServerNearsTask},
     };
 }
 

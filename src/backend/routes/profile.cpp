@@ -6,6 +6,7 @@
 #include "backend/rules/clan.h"
 #include "backend/rules/daily_tasks.h"
 #include "backend/rules/holdings.h"
+#include "backend/rules/loadouts.h"
 #include "backend/rules/passing_time.h"
 #include "backend/rules/tournament.h"
 #include "backend/rules/wallet.h"
@@ -78,8 +79,10 @@ void SaveProfile(Call& call) {
     UnlockSuccessors(call);
     RefreshClanInfo(call, true);
     me.profile["LastVisit"] = call.Now();
+    Json sent = me.profile;
+    if (sent.Contains("Zerez")) sent["Zerez"] = UnitsAsSent(call, me);
     call.answer["profile"] =
-        Json::Object({{"playerId", me.id}, {"timestamp", call.Now() - kProtocolEpoch}, {"data", me.profile}});
+        Json::Object({{"playerId", me.id}, {"timestamp", call.Now() - kProtocolEpoch}, {"data", std::move(sent)}});
     // The prizes of a closed week are told once.
     me.profile.Erase("weeklyAwards");
     // The client reads the notices only from changes: the next answer tells them.

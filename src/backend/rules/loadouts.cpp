@@ -117,6 +117,35 @@ void TidyPresets(Call& call) {
     }
 }
 
+Json UnitsAsSent(const Call& call, const Player& player) {
+    constexpr int kAmmunition = static_cast<int>(SlotType::Ammunition);
+    const Json& profile = player.profile;
+    Json units = profile["Zerez"];
+    for (auto& [key, unit] : units.Members()) {
+        if (!unit.IsObject()) continue;
+        Json& items = unit["consumables"];
+        if (!items.IsArray()) items = Json::Array();
+        for (const int weaponId : CarriedWeapons(player, unit["tankId"].AsInt())) {
+            const Json* weapon = profile["CoUnits"].Find(std::to_string(weaponId));
+            if (!weapon) continue;
+            for (const Json& round : (*weapon)["consumables"].Items()) {
+                if (round["slotType"] != kAmmunition || FindBy(items, "id", round["id"])) continue;
+                // Two weapons may hold different kinds in the same slot; there are as many slots as kinds.
+                const auto isFree = [&](const Json& slot) { return !FindBy(items, "slotId", slot); };
+                const auto& slots = SlotsOfType(call, kAmmunition).Items();
+                const bool isOwnSlotFree = isFree(round["slotId"]);
+                const auto free = std::ranges::find_if(slots, isFree);
+                if (!isOwnSlotFree && free == slots.end()) continue;
+                Json& listed = items.Push(round);
+                if (!isOwnSlotFree) listed["slotId"] = *free;
+                // The rounds are counted on the weapons, where they are bought, spent and sold.
+                listed["count"] = 0;
+            }
+        }
+    }
+    return units;
+}
+
 std::vector<int> CarriedWeapons(const Player& player, int unitId) {
     std::vector<int> ids;
     for (const Json& preset : player.profile["Presets"].Items()) {

@@ -21,4 +21,9 @@ void TidyPresets(Call& call);
 /// The weapons of the unit's current preset.
 std::vector<int> CarriedWeapons(const Player& player, int unitId);
 
+/// The units ("Zerez") as the client is sent them: each lists, beside its own items, every kind of ammunition that the
+/// weapons it carries hold, once, in an ammunition slot and with no rounds of its own, so that a battle knows the kinds that
+/// the soldier fires. The record itself keeps ammunition on the weapons only.
+Json UnitsAsSent(const Call& call, const Player& player);
+
 }  // namespace Backend

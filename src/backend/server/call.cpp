@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/rules/loadouts.h"
 #include "backend/server/machine_guest.h"
 #include "backend/server/money_tally.h"
 #include "engine/core/crypto.h"
@@ -164,6 +165,13 @@ void Call::Conclude() {
 
 void Call::AddProfileChanges(const Loaded& player) {
     for (const auto& [key, value] : player.current.profile.Members()) {
+        if (key == "Zerez") {
+            // The units are sent with the ammunition of their weapons, which changes with the weapons and the presets.
+            Json units = UnitsAsSent(*this, player.current);
+            if (units != UnitsAsSent(*this, player.stored) || m_reported.contains(key))
+                answer["profileChanges"].Members().TryAdd(key, std::move(units));
+            continue;
+        }
         if (value == player.stored.profile[key] && !m_reported.contains(key)) continue;
         answer["profileChanges"].Members().TryAdd(key, value);
     }

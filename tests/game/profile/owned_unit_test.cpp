@@ -12,7 +12,8 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The first soldier of a new player, who carries three first-aid kits in slot 22.
+/// The first soldier of a new player, who carries three first-aid kits in slot 22, and lists in slot 8 the kind of rounds
+/// that his weapons hold.
 class OwnedUnit : public ProfileTest {
 protected:
     void SetUp() override {
@@ -92,7 +93,7 @@ TEST_F(OwnedUnit, InstallingAddsReplacesOrRemoves) {
     EXPECT_EQ(unit->GetInstalledConsumable(51)->Amount().Whole(), 5);
     Install(52, 12, 1);
     Install(53, 22, 1);
-    EXPECT_THAT(IdsOf(unit->InstalledConsumables()), ElementsAre(53, 52));
+    EXPECT_THAT(IdsOf(unit->InstalledConsumables()), ElementsAre(53, 1, 52));
     EXPECT_EQ(Take(Message::ConsumableDeath).at(0).Get<int>(), 51);
 
     Install(52, 12, -1);
@@ -108,9 +109,9 @@ TEST_F(OwnedUnit, BodyKitsExpireOneAtATime) {
     }
     EXPECT_EQ(unit->GetConsumableStatus(52), Status::Installed);
     ASSERT_TRUE(RunUntil([&] { return !unit->HasConsumable(52); }, 5));
-    EXPECT_THAT(IdsOf(unit->InstalledConsumables()), ElementsAre(51, 53));
+    EXPECT_THAT(IdsOf(unit->InstalledConsumables()), ElementsAre(51, 1, 53));
     RunSeconds(1.1f);
-    EXPECT_THAT(IdsOf(unit->InstalledConsumables()), ElementsAre(51));
+    EXPECT_THAT(IdsOf(unit->InstalledConsumables()), ElementsAre(51, 1));
     EXPECT_EQ(Take(Message::ConsumableDeath).size(), 2u);
 }
 
