@@ -15,7 +15,7 @@ constexpr float kDegreesPerRay = 360.f / MapPoint::kRaysCount;
 constexpr int kTooEnclosed = 80;  ///< Rays that end a metre or more away.
 constexpr float kFarthest = 255;
 
-Json ToJson(Vec3 vector) {
+Json VectorJson(Vec3 vector) {
     return Json::Array({vector.x, vector.y, vector.z});
 }
 
@@ -37,7 +37,7 @@ void MapPoint::Describe(Fields& fields) {
 Json MapPoint::ToJson() const {
     std::string ring;
     for (const std::uint8_t distance : distances) ring += fmt::format("{:02x}", distance);
-    return Json::Object({{"position", Orv::ToJson(position)}, {"forSittingOnly", forSittingOnly}, {"distances", ring}});
+    return Json::Object({{"position", VectorJson(position)}, {"forSittingOnly", forSittingOnly}, {"distances", ring}});
 }
 
 void MapZones::MapZone::Describe(Fields& fields) {
@@ -75,8 +75,8 @@ Json MapZones::Measured() const {
         for (const MapPoint& point : zone.mapPoints) points.Push(point.ToJson());
         zones.Push(Json::Object({{"neighbourIndexes", Json::ArrayOf(zone.neighbourIndexes)}, {"mapPoints", std::move(points)}}));
     }
-    return Json::Object({{"bottomLeftCorner", ToJson(m_bottomLeftCorner)},
-                         {"topRightCorner", ToJson(m_topRightCorner)},
+    return Json::Object({{"bottomLeftCorner", VectorJson(m_bottomLeftCorner)},
+                         {"topRightCorner", VectorJson(m_topRightCorner)},
                          {"zoneWidth", m_zoneSize.x},
                          {"zoneHeight", m_zoneSize.y},
                          {"zones", std::move(zones)}});
