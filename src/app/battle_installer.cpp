@@ -95,7 +95,7 @@ void BattleInstaller::BindCourseOfBattle(Container& services) {
 void BattleInstaller::BindBots(Container& services) {
     if (auto* points = Owner().GetComponentInChildren<InfluencePointManager>())
         services.Bind<InfluencePointManager>().ToInstance(*points);
-    services.Bind<IBotAIManager, BotAIManager>().ToNew<BotAIManager>();
+    services.Bind<IBotAIManager, BotAIManager>().ToNew<BotAIManager>().AtStart();
     services.Bind<IBotDispatcher, BotDispatcher>().ToTemplate("_BattleContext/BotDispatcher").AtStart();
     services.Bind<IBotSettings>().ToTemplate("_BattleContext/BotSettings");
     services.Bind<BotSettingsNew>().ToAsset<BotSettingsNew>("_BattleContext/NormalBotSettings");

@@ -2,7 +2,6 @@
 
 #include "engine/core/broker.h"
 #include "game/battle/flow/game_manager.h"
-#include "game/bots/map/cover_by_map.h"
 #include "game/clans/clan_controller.h"
 #include "game/combat/buffs/buff_factory.h"
 #include "game/combat/buffs/consumable_effects.h"
@@ -161,7 +160,6 @@ void BindRooms(Container& services) {
     services.Bind<IMatchMaker>().ToTemplate("_ProjectContext/MatchMaker").AtStart();
     services.Bind<IGameManager>().ToNewComponent<GameManager>().AtStart();
     services.Bind<IPlayerListInfo>().ToNew<PlayerListInfo>();
-    services.Bind<CoverByMap>().ToNew<CoverByMap>();
     services.Bind<MasterChooserByScore>().ToNew<MasterChooserByScore>();
     services.Bind<IStatistics>().ToTemplate("_ProjectContext/Statistics").AtStart();
     services.Bind<IAwards>().ToTemplate("_ProjectContext/Awards").AtStart();

@@ -20,13 +20,10 @@ std::uint64_t SeedOfTheRun() {
     return parsed && *parsed > 0 ? static_cast<std::uint64_t>(*parsed) : 1;
 }
 
-/// The lines that the game writes at error level in the course of a battle, for the reports: what a bot's shells are, the
-/// cover points of a map as its bots learn them, and a soldier who has not yet drawn his weapon when his equipment is shown.
+/// The lines that the game writes at error level in the course of a battle, for the reports: what a bot's shells are, and a
+/// soldier who has not yet drawn his weapon when his equipment is shown.
 constexpr std::string_view kErrorLinesOfABattle[] = {
     "Выбраны снаряды: ",
-    "The STARTED MapPoints count is ",
-    "The TOTAL StandingPositionMapPoints count is ",
-    "The TOTAL SittingPositionMapPoints count is ",
     "Weapon is NULL!",
 };
 

@@ -34,10 +34,11 @@ public:
     /// In id order; empty while no map has a mesh.
     static std::span<const NavAgentType> AgentTypes();
     void Describe(Fields& fields) override;
+    /// Null for a kind that it has no mesh for.
+    const NavMesh* Mesh(int agentTypeId = 0);
 
 private:
     void OnCreated() override;
-    const NavMesh* Mesh(int agentTypeId);
 
     NavMeshSettings m_settings;
     LayerMask m_layers = LayerMask::All();

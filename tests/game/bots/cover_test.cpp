@@ -7,7 +7,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/register_render.h"
 #include "game/bots/map/bot_ai_manager.h"
-#include "game/bots/map/cover_by_map.h"
 #include "game/bots/map/influence_map.h"
 #include "game/bots/map/influence_points.h"
 #include "game/bots/register_bots.h"
@@ -61,18 +60,42 @@ TEST_F(CoverTest, APointKnowsItsObstaclesAndHidesFromAnyOneEnemy) {
     EXPECT_FALSE(IBotAIManager::CheckPointStillSafe(nullptr, {}));
 }
 
-TEST_F(CoverTest, AMapIsMeasuredOnceAndAnotherMapOnItsOwn) {
-    CoverByMap cover;
-    Physics& physics = world.Get<Physics>();
-    const Vec3 places[] = {{0, 0, -2.5f}};
-    const auto first = std::make_shared<MapZones>();
-    ASSERT_EQ(cover.Measure(physics, "Depot", first, places), first);
-    const auto again = std::make_shared<MapZones>();
-    EXPECT_EQ(cover.Measure(physics, "Depot", again, places), first);
-    EXPECT_TRUE(again->Zones().empty()) << "measured a second time";
-    EXPECT_EQ(cover.Measure(physics, "Tutorial", again, places), again);
-    EXPECT_EQ(again->ZoneAt({}).mapPoints.size(), 1u);
-    EXPECT_EQ(std::ranges::count(std::exchange(errors, {}), "The STARTED MapPoints count is 1"), 2) << "two maps measured";
+TEST_F(CoverTest, MeasuredCoverIsReadBackAsItWasMeasured) {
+    Json file = *Json::Parse(R"({"zoneRowCount": 3, "zoneColumnCount": 3})");
+    const Json measured = zones->Measured();
+    for (const auto& [name, value] : measured.Members()) file[name] = value;
+    Write("resources/Measured.json", file.Dump());
+    const auto read = world.GetResources().Load<MapZones>("Measured");
+    EXPECT_TRUE(read->Measured() == zones->Measured());
+    manager.SetMapZones(read);
+    EXPECT_EQ(Hide({0, 0, -7}, {{3, 0, -2.5f}}), Vec3(-25, 0, -25));
+}
+
+TEST_F(CoverTest, AMeasuredFileThatDoesNotFitItsGridIsRefused) {
+    const std::string zone = R"({"neighbourIndexes": [], "mapPoints": []})";
+    const auto fileWith = [&](std::string_view zones, std::string_view distances) {
+        return fmt::format(R"({{"zoneRowCount": 1, "zoneColumnCount": 2, "bottomLeftCorner": [0, 0, 0],
+            "topRightCorner": [2, 0, 1], "zoneWidth": 1, "zoneHeight": 1, "zones": [{}, {{"neighbourIndexes": [0],
+            "mapPoints": [{{"position": [1.5, 1.5, 0.5], "forSittingOnly": false, "distances": "{}"}}]}}]}})",
+                           zones, distances);
+    };
+    const std::string ring(360, '0');
+    const struct {
+        std::string file, reason;
+    } cases[] = {
+        {fileWith(zone + ", " + zone, ring), "the grid has 2 zones, not 3"},
+        {fileWith(R"({"neighbourIndexes": [2], "mapPoints": []})", ring), "a zone's neighbour lies outside the grid"},
+        {fileWith(zone, ring.substr(2)), "the distances need 360 hexadecimal digits"},
+        {fileWith(zone, "zz" + ring.substr(2)), "the distances hold \"zz\", which is no hexadecimal byte"},
+    };
+    for (const auto& [file, reason] : cases) {
+        Write("resources/Bad.json", file);
+        EXPECT_THAT([&] { world.GetResources().Load<MapZones>("Bad"); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)));
+        world.GetResources().Clear();
+    }
+    Write("resources/Fits.json", fileWith(zone, "0f" + ring.substr(2)));
+    EXPECT_EQ(world.GetResources().Load<MapZones>("Fits")->Zones().at(1).mapPoints.at(0).distances[0], 15);
 }
 
 TEST_F(CoverTest, ABotTakesTheNearestFreePointThatItReachesFirst) {

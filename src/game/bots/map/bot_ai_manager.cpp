@@ -2,12 +2,8 @@
 
 #include "engine/inject/container.h"
 #include "engine/navigation/nav_mesh_surface.h"
-#include "engine/physics/physics.h"
-#include "game/bots/map/cover_by_map.h"
-#include "game/contracts/game_data/i_map_entity.h"
 #include "game/contracts/realtime/i_player_list_controller.h"
 #include "game/server_link/assets/asset_manager.h"
-#include "game/server_link/assets/i_scene_manager.h"
 
 namespace Orv {
 namespace {
@@ -42,19 +38,12 @@ float IBotAIManager::CalculateDistanceForPath(const NavPath& path) {
 }
 
 void BotAIManager::Inject(Container& services) {
-    services.Fill(m_playerList, m_sceneManager, m_coverByMap, m_physics);
+    services.Fill(m_playerList);
+    m_mapZones = std::dynamic_pointer_cast<const MapZones>(m_playerList->MapZones());
     auto load = AssetManagment::AssetManager::LoadAllAsync<BotTypeConfig>(AddressableLabel::BotTypes, {}, false);
     load.WaitForCompletion();
     m_botsBehaviours = load.Result();
     load.Release();
-}
-
-void BotAIManager::PrepareMap() {
-    const NavMesh* mesh = BotsWalkMesh();
-    const auto zones = std::dynamic_pointer_cast<MapZones>(m_playerList->MapZones());
-    if (!mesh || !zones || !zones->Zones().empty()) return SetMapZones(zones);
-    const auto map = m_sceneManager->CurrentMap();
-    SetMapZones(m_coverByMap->Measure(*m_physics, map ? map->SceneReference() : "", zones, mesh->Vertices()));
 }
 
 const BotTypeConfig* BotAIManager::FindBehaviour(BotBehaviours behaviour) const {

@@ -4,7 +4,6 @@
 #include "game/bots/roster/bot_tuning.h"
 
 namespace Engine {
-class Physics;
 struct NavPath;
 }  // namespace Engine
 
@@ -25,17 +24,13 @@ public:
     static float CalculateDistanceForPath(const NavPath& path);
 };
 
-class CoverByMap;
 class IPlayerListController;
-class ISceneManager;
 
-/// Searches the zones of the current map.
+/// Searches the zones that the player list holds for the current map.
 class BotAIManager final : public IBotAIManager {
 public:
     void Inject(Container& services) override;
 
-    /// Measures the map's cover unless an earlier battle on it has. To be called when the map stands and no unit does.
-    void PrepareMap();
     void SetMapZones(std::shared_ptr<const MapZones> zones) { m_mapZones = std::move(zones); }
 
     const MapPoint* GetPointToHide(Vec3 myPos, std::span<const Vec3> knownEnemyPositions) const override;
@@ -46,9 +41,6 @@ private:
     const MapPoint* SearchZone(const MapZones::MapZone& zone, Vec3 myPos, std::span<const Vec3> enemies) const;
 
     IPlayerListController* m_playerList = nullptr;
-    ISceneManager* m_sceneManager = nullptr;
-    CoverByMap* m_coverByMap = nullptr;
-    Physics* m_physics = nullptr;  ///< Where the cover of a new map is measured.
     std::shared_ptr<const MapZones> m_mapZones;
     std::vector<Vec3> m_busyPositions;
     std::vector<std::shared_ptr<BotTypeConfig>> m_botsBehaviours;

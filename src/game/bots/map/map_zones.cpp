@@ -1,5 +1,9 @@
 #include "game/bots/map/map_zones.h"
 
+#include <charconv>
+
+#include <fmt/format.h>
+
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
@@ -11,7 +15,35 @@ constexpr float kDegreesPerRay = 360.f / MapPoint::kRaysCount;
 constexpr int kTooEnclosed = 80;  ///< Rays that end a metre or more away.
 constexpr float kFarthest = 255;
 
+Json VectorJson(Vec3 vector) {
+    return Json::Array({vector.x, vector.y, vector.z});
+}
+
 }  // namespace
+
+void MapPoint::Describe(Fields& fields) {
+    fields.Required("position", position);
+    fields.Required("forSittingOnly", forSittingOnly);
+    std::string ring;
+    fields.Required("distances", ring);
+    if (ring.size() != 2 * distances.size()) fields.Fail(fmt::format("the distances need {} hexadecimal digits", 2 * kRaysCount));
+    for (size_t ray = 0; ray < distances.size(); ++ray) {
+        const char* digits = ring.data() + 2 * ray;
+        if (std::from_chars(digits, digits + 2, distances[ray], 16).ptr != digits + 2)
+            fields.Fail(fmt::format("the distances hold \"{}\", which is no hexadecimal byte", std::string_view(digits, 2)));
+    }
+}
+
+Json MapPoint::ToJson() const {
+    std::string ring;
+    for (const std::uint8_t distance : distances) ring += fmt::format("{:02x}", distance);
+    return Json::Object({{"position", VectorJson(position)}, {"forSittingOnly", forSittingOnly}, {"distances", ring}});
+}
+
+void MapZones::MapZone::Describe(Fields& fields) {
+    fields.Required("neighbourIndexes", neighbourIndexes);
+    fields.Required("mapPoints", mapPoints);
+}
 
 bool MapPoint::HidesFrom(Vec3 enemy) const {
     const float angle = Repeat(SignedAngle(kRight, ProjectOnPlane(enemy - Ground(), kUp), kUp) + kDegreesPerRay / 2, 360);
@@ -23,6 +55,31 @@ void MapZones::Describe(Fields& fields) {
     fields.Required("zoneColumnCount", m_columnCount);
     fields.Optional("obstacles", m_obstacles);
     if (m_rowCount < 1 || m_columnCount < 1) fields.Fail("the grid needs a row and a column");
+    if (!fields.Optional("zones", m_zones)) return;
+    fields.Required("bottomLeftCorner", m_bottomLeftCorner);
+    fields.Required("topRightCorner", m_topRightCorner);
+    fields.Required("zoneWidth", m_zoneSize.x);
+    fields.Required("zoneHeight", m_zoneSize.y);
+    const int count = m_rowCount * m_columnCount;
+    if (std::ssize(m_zones) != count) fields.Fail(fmt::format("the grid has {} zones, not {}", count, m_zones.size()));
+    for (const MapZone& zone : m_zones) {
+        if (std::ranges::any_of(zone.neighbourIndexes, [&](int index) { return index < 0 || index >= count; }))
+            fields.Fail("a zone's neighbour lies outside the grid");
+    }
+}
+
+Json MapZones::Measured() const {
+    Json zones = Json::Array();
+    for (const MapZone& zone : m_zones) {
+        Json points = Json::Array();
+        for (const MapPoint& point : zone.mapPoints) points.Push(point.ToJson());
+        zones.Push(Json::Object({{"neighbourIndexes", Json::ArrayOf(zone.neighbourIndexes)}, {"mapPoints", std::move(points)}}));
+    }
+    return Json::Object({{"bottomLeftCorner", VectorJson(m_bottomLeftCorner)},
+                         {"topRightCorner", VectorJson(m_topRightCorner)},
+                         {"zoneWidth", m_zoneSize.x},
+                         {"zoneHeight", m_zoneSize.y},
+                         {"zones", std::move(zones)}});
 }
 
 void MapZones::CalculateMapZones(Physics& physics, std::span<const Vec3> vertices) {
@@ -31,6 +88,7 @@ void MapZones::CalculateMapZones(Physics& physics, std::span<const Vec3> vertice
     Bounds bounds{vertices.front()};
     for (const Vec3& vertex : vertices) bounds.Encapsulate(vertex);
     m_bottomLeftCorner = bounds.Min();
+    m_topRightCorner = bounds.Max();
     m_zoneSize = Vec2(bounds.Size().x, bounds.Size().z) / Vec2(m_columnCount, m_rowCount);
 
     m_zones.clear();

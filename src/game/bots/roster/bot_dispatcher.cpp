@@ -6,7 +6,6 @@
 #include "engine/rooms/network_objects.h"
 #include "engine/rooms/room_client.h"
 #include "engine/scene/world.h"
-#include "game/bots/map/bot_ai_manager.h"
 #include "game/bots/roster/bot_controller.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/battle/i_battle_statistics.h"
@@ -49,7 +48,7 @@ void BotDispatcher::Describe(Fields& fields) {
 void BotDispatcher::Inject(Container& services) {
     m_serverOptions = &services.Get<ServerOptions>();
     services.Fill(m_mainData, m_profile, m_battleServer, m_battleStatistics, m_battleController, m_playerList, m_gameManager,
-                  m_matchMaker, m_spawnPoints, m_aiManager, m_physics, m_world);
+                  m_matchMaker, m_spawnPoints, m_physics, m_world);
     m_logger = &services.Get<ILogger>("battle");
 }
 
@@ -60,7 +59,6 @@ void BotDispatcher::OnCreated() {
 }
 
 void BotDispatcher::OnFirstFrame() {
-    m_aiManager->PrepareMap();
     m_playerList->AddSubscriber(*this);
     Dispatcher::Subscribe(EventId::TankLeftTheGame, *this,
                           [this](const TankLeftTheGame& leaver) { m_allBots.Erase(leaver.playerId); });

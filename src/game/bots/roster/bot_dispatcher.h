@@ -17,7 +17,6 @@ namespace Orv {
 
 struct ServerOptions;
 
-class BotAIManager;
 class IBattleController;
 class IBattleServer;
 class IBattleStatistics;
@@ -107,7 +106,6 @@ private:
     IGameManager* m_gameManager = nullptr;
     IMatchMaker* m_matchMaker = nullptr;
     ISpawnPoints* m_spawnPoints = nullptr;
-    BotAIManager* m_aiManager = nullptr;
     ILogger* m_logger = nullptr;
 
     OrderedMap<int, Handle<BotController>> m_allBots;
