@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ namespace {
 constexpr std::string_view kPrefix = "crash-";
 constexpr std::string_view kSuffix = ".txt";
 constexpr std::size_t kLongestPath = 4096;
+constexpr int kMostFrames = 64;
 
 struct Fault {
     int signal;
@@ -37,8 +39,9 @@ char g_folderText[kLongestPath] = {};
 std::atomic<bool> g_hasWritten = false;
 std::terminate_handler g_previousTerminate = nullptr;
 
-/// Writes "<folder>/crash-<unix seconds>.txt" with the calls that a signal handler may make.
-void WriteSafely(const char* text) {
+/// Writes "<folder>/crash-<unix seconds>.txt" with the calls that a signal handler may make. The calls that led to a fault
+/// follow its text, a line each, as addresses in the program's file: naming them would allocate, which a handler may not.
+void WriteSafely(const char* text, bool withCalls = false) {
     if (g_folderText[0] == '\0' || g_hasWritten.exchange(true)) return;
     char path[kLongestPath + 64];
     char digits[24];
@@ -55,12 +58,18 @@ void WriteSafely(const char* text) {
     const int file = ::open(path, O_CREAT | O_WRONLY | O_TRUNC, 0600);
     if (file < 0) return;
     [[maybe_unused]] const auto written = ::write(file, text, std::strlen(text));
+    if (withCalls) {
+        void* frames[kMostFrames];
+        const int count = ::backtrace(frames, kMostFrames);
+        [[maybe_unused]] const auto newline = ::write(file, "\n", 1);
+        ::backtrace_symbols_fd(frames, count, file);
+    }
     ::close(file);
 }
 
 void OnFault(int signal) {
     for (const Fault& fault : kFaults)
-        if (fault.signal == signal) WriteSafely(fault.text);
+        if (fault.signal == signal) WriteSafely(fault.text, true);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -91,6 +100,9 @@ void KeepIn(const std::filesystem::path& folder) {
     const std::size_t length = std::min(text.size(), kLongestPath - 1);
     std::memcpy(g_folderText, text.data(), length);
     g_folderText[length] = '\0';
+    // The first walk of the stack loads the unwinder, which allocates: it is done here, so that a fault's walk does not.
+    void* first[1];
+    ::backtrace(first, 1);
     for (const Fault& fault : kFaults) {
         struct sigaction current{};
         if (::sigaction(fault.signal, nullptr, &current) != 0) continue;
