@@ -121,6 +121,7 @@ TEST_F(Throwing, AStickyGrenadeSticksWhereItLandsUnheardAndBurstsThere) {
     EXPECT_EQ(StartsWithin("Blast", 3), 1);
     EXPECT_EQ(Lost(near), 0);
     EXPECT_LT(Length(grenade->Owner().Position() - stuck), 0.01f) << "it burst where it stuck";
+    EXPECT_TRUE(grenade->Owner().IsActive()) << "and the blast leaves it there";
 }
 
 TEST_F(Throwing, AFireBottleSetsAlightWhoeverWalksIntoItsFire) {

@@ -15,7 +15,6 @@
 #include "game/combat/placeables/placeable_consumable.h"
 #include "game/contracts/battle/i_battle_controller.h"
 #include "game/contracts/effects/effect_kinds.h"
-#include "game/contracts/effects/i_effects.h"
 #include "game/contracts/effects/unit_fx.h"
 #include "game/contracts/vehicles/i_unit_behaviour.h"
 #include "game/effects/sound/consumables_sound_system.h"
@@ -35,6 +34,12 @@ constexpr float kLeastHeightOverGoal = 1.2f;  ///< Metres.
 float MaxOf(const Settings& settings, Setting name, float fallback) {
     const Clamper* value = settings.Find(name);
     return value ? value->Max() : fallback;
+}
+
+/// The soldier that a collider belongs to: a unit with a soldier's options, which a vehicle has not.
+IUnitBehaviour* SoldierOf(const Collider& collider) {
+    auto* unit = collider.Owner().GetComponentInParent<IUnitBehaviour>();
+    return unit && unit->UnitOptions() ? unit : nullptr;
 }
 
 }  // namespace
@@ -284,7 +289,6 @@ void Drone::InterpolateState(double now) {
 void ExplosiveDrone::Describe(Fields& fields) {
     Drone::Describe(fields);
     fields.Optional("damage", m_damage);
-    fields.Optional("explosionEffectId", m_explosionEffectId);
     fields.Optional("consumablesSoundSystem", m_consumablesSoundSystem);
 }
 
@@ -321,15 +325,12 @@ void ExplosiveDrone::OnSwitchedOff() {
 void ExplosiveDrone::Explode() {
     const PlaceableConsumable* device = Consumable();
     if (!device || !OwnsView() || std::exchange(m_isExploded, true)) return;
-    if (auto* effects = Container::Project().TryGet<IEffects>())
-        effects->Play(m_explosionEffectId, Owner().Position(), Quat(1, 0, 0, 0));
     const int damage = ToInt(Random::Logic().Range(m_damage.Min(), m_damage.Max()));
     // Where it bursts rather than on it: its object is being switched off, and would silence a sound that it carried.
     if (m_consumablesSoundSystem) m_consumablesSoundSystem->PlayShotSound(Owner().Position());
     std::vector<const IUnitBehaviour*> hit;
     for (const auto& collider : m_physics->OverlapSphere(Owner().Position(), m_radiusExplosion)) {
-        if (!collider) continue;
-        auto* soldier = collider->Owner().GetComponentInParent<IUnitBehaviour>();
+        IUnitBehaviour* soldier = collider ? SoldierOf(*collider) : nullptr;
         if (!soldier || std::ranges::find(hit, soldier) != hit.end()) continue;
         hit.push_back(soldier);
         ShellHitDispatcher::AccumulateDamage(*soldier, device->SourcePlayerId(), damage, Vec3(0), ShellType::SuicideDrone,

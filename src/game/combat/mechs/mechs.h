@@ -150,7 +150,6 @@ private:
     float m_radiusExplosion = 0;  ///< Metres.
     bool m_isExploded = false;
     std::optional<PathGraphNode> m_spawnNode;
-    int m_explosionEffectId = 40;
     Handle<ConsumablesSoundSystem> m_consumablesSoundSystem;
 };
 

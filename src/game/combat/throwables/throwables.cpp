@@ -232,9 +232,7 @@ void Grenade::Init() {
 
 void Grenade::Explode() {
     if (std::exchange(m_exploded, true)) return;
-    const Vec3 at = Owner().Position();
-    if (m_effects) m_effects->Play(m_explosionEffectId, at, Quat(1, 0, 0, 0));
-    Owner().SetActive(false);
+    if (m_effects) m_effects->Play(m_explosionEffectId, Owner().Position(), Quat(1, 0, 0, 0));
 }
 
 void SmokeGrenade::ApplyParameters() {

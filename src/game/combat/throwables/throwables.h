@@ -89,7 +89,7 @@ protected:
     World* m_world = nullptr;
 };
 
-/// Explodes a while after it is released, and the blast hurts every enemy within its radius. It is heard when it is taken out,
+/// Explodes a while after it is released, with a flash and a bang that hurt nobody. It is heard when it is taken out,
 /// swung, thrown, where it first lands (on the thrower's client) and when it bursts.
 class Grenade : public Throwable {
 public:
@@ -106,7 +106,7 @@ public:
     bool IsExploded() const { return m_exploded; }
 
 protected:
-    /// Plays its effect where it is and leaves the world; the thrower's client deals the blast's damage.
+    /// Plays its effect where it is, and stays there.
     virtual void Explode();
 
     ConsumablesSoundSystem* Sounds();
