@@ -60,12 +60,20 @@ TEST_F(Scenery, ATreeFallsAwayFromWhatHitItAndLeavesAStump) {
     EXPECT_LT(Angle(stump.Up(), kUp), 0.1f);
 }
 
-TEST_F(Scenery, ATreeBrokenByAShotComesToLieOnTheGround) {
-    std::vector<Handle<SceneObject>> trees;
-    for (float x : {-9.f, -3.f, 3.f, 9.f}) trees.emplace_back(Build(R"({"base": "Props/Tree"})", {x, 0, 12}));
-    for (const auto& tree : trees) tree->GetComponent<CrashTriggerBase>()->CallCrash(nullptr);
+TEST_F(Scenery, TreesBrokenByShotsTurnAQuarterRoundEachAboutAnAxisOfItsOwn) {
+    std::vector<std::pair<Handle<SceneObject>, Quat>> trees;
+    for (int i = 0; i < 12; ++i) {
+        SceneObject& tree = Build(R"({"base": "Props/Tree"})", {3.f * static_cast<float>(i) - 16.5f, 0, 12});
+        trees.emplace_back(tree, tree.Rotation());
+    }
+    for (const auto& [tree, start] : trees) tree->GetComponent<CrashTriggerBase>()->CallCrash(nullptr);
     RunSeconds(4);
-    for (const auto& tree : trees) EXPECT_NEAR(Angle(tree->Up(), kUp), 90, 5) << tree->Position().x;
+    int notLevel = 0;
+    for (const auto& [tree, start] : trees) {
+        EXPECT_NEAR(Angle(start, tree->Rotation()), 90, 5) << tree->Position().x;
+        if (Angle(tree->Up(), kUp) < 80) ++notLevel;
+    }
+    EXPECT_GT(notLevel, 0) << "an axis drawn from the whole sphere is seldom level for them all";
 }
 
 TEST_F(Scenery, AWreckSinksAndGoes) {

@@ -88,6 +88,7 @@ TEST_F(Countdown, ReachesZeroAndStopsOnceSoManySecondsAfterTheStart) {
 TEST_F(Countdown, StopsAtOnceFromZeroAndRestartsWithoutAWordFromTheOldCount) {
     counter->StartTimer(0, false);
     EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(counter->IsActive()) << "it is marked running after its first step";
     counter->StartTimer(5, false);
     RunSeconds(2);
     counter->StartTimer(2, false);

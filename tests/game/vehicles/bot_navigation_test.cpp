@@ -167,11 +167,11 @@ TEST_F(TankMesh, PlansRoundTheWallFromTheUnitToTheTarget) {
     EXPECT_TRUE(std::ranges::any_of(path.corners, [](Vec3 corner) { return std::abs(corner.x) > 6; })) << "round the wall's end";
 }
 
-TEST_F(TankMesh, AShortMoveStillStartsAtTheUnit) {
+TEST_F(TankMesh, AMoveWithinOneStepRunsFromTheTargetToTheUnit) {
     const NavPath path = calculator->Calculate(unit, {3, 0, 0});
     ASSERT_FALSE(path.corners.empty());
-    EXPECT_LT(Distance(path.corners.front(), Vec3(0)), 0.5f) << "the near end is probed before the far one";
-    EXPECT_LT(Distance(path.corners.back(), Vec3(3, 0, 0)), 0.5f);
+    EXPECT_LT(Distance(path.corners.front(), Vec3(3, 0, 0)), 0.5f) << "each end probes only the far one";
+    EXPECT_LT(Distance(path.corners.back(), Vec3(0)), 0.5f);
 }
 
 TEST_F(TankMesh, TellsPointsOnTheMeshFromThoseOffIt) {

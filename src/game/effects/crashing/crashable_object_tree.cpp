@@ -47,10 +47,7 @@ void CrashableObjectTree::RestoreItself() {
 
 Routine CrashableObjectTree::Fall(Vec3 impact) {
     Vec3 direction = Owner().Position() - impact;
-    if (SqrLength(direction) < 1e-10f) {
-        // A level direction, so that the trunk comes to lie on the ground.
-        direction = Euler(0, Random::Logic().Range(0.f, 360.f), 0) * kForward;
-    }
+    if (SqrLength(direction) < 1e-10f) direction = Random::Logic().InsideUnitSphere();
     SetPassable(true);
     const Vec3 axis = Euler(0, 90, 0) * Normalized(direction);
     co_await Rotate(m_angleMax, axis, m_fallStartTime, m_accelerate);

@@ -11,8 +11,8 @@ void Counter::StartTimer(int count, bool) {
     StopTimer();
     m_countAtStart = count;
     m_currentCount = count + 1;
-    m_isActive = true;
     m_repeat = Start(Repeat());
+    m_isActive = true;
 }
 
 void Counter::StopTimer() {

@@ -71,8 +71,8 @@ Vec3 CalculatorPath::NearestOnLine(const IBotMovable& unit, const Vec3& start, c
     const Vec3 far = fromTargetEnd ? start : end;
     const float length = Distance(start, end);
     const Vec3 direction = length <= kTinyLineLength ? Vec3(0) : (far - near) / length;
-    // The near end is always probed, so that a line shorter than one step still starts where it should.
-    const int probes = std::max(1, static_cast<int>(std::floor(length / m_lengthOfStep)));
+    // A line shorter than one step probes only its far end.
+    const int probes = static_cast<int>(std::floor(length / m_lengthOfStep));
     Vec3 onMesh{0};
     for (int step = 0; step < probes; ++step) {
         if (Sample(unit, near + direction * (static_cast<float>(step) * m_lengthOfStep), onMesh)) return onMesh;
