@@ -20,10 +20,10 @@ constexpr std::string_view kOpenings[] = {
 };
 
 /// The client logs every refusal as an error, and the server is right to refuse a made-up address and password, a name
-/// typed at random, and the purchases that the screens offer for what is above the player's level or for a soldier that he
-/// does not own.
+/// typed at random, and a purchase that the screens offer of ammunition above the player's level.
 constexpr std::string_view kRefusals[] = {"INTERNAL_IS_NOT_MATCHED_ACCOUNTS", "INTERNAL_INVALID_NICKNAME",
-                                          "May be incorrect nick name?", "CANT_INSTALL_CONSUMABLE", "PLAYER_TANK_NOT_FOUND"};
+                                          "May be incorrect nick name?", "CANT_INSTALL_CONSUMABLE",
+                                          "The server refused BuyConsumable"};
 
 struct RandomInput : Testing::GameTest, testing::WithParamInterface<int> {
     /// Each start of the game loads the server's options again.
