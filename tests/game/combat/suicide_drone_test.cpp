@@ -51,8 +51,13 @@ TEST_F(SuicideDrone, ItsBlastHurtsEverySoldierInItsRadiusOnceAndAlikeButNoVehicl
     TankControllerBK& tank = SpawnTank({0, 0.05f, 8.5f});
     RunSeconds(1);
     const std::vector<const IUnitBehaviour*> everyone{&Me(), &enemy, &ally, &far, &tank};
-    std::vector<int> before;
-    for (const IUnitBehaviour* unit : everyone) before.push_back(Lost(*unit));
+    const auto lostByEach = [&] {
+        std::vector<int> each;
+        each.reserve(everyone.size());
+        for (const IUnitBehaviour* unit : everyone) each.push_back(Lost(*unit));
+        return each;
+    };
+    const std::vector<int> before = lostByEach();
 
     Play(fmt::format("lay me {}", kSuicideDrone));
     const auto drones = Game().GetWorld().FindComponents<ExplosiveDrone>();
@@ -66,8 +71,8 @@ TEST_F(SuicideDrone, ItsBlastHurtsEverySoldierInItsRadiusOnceAndAlikeButNoVehicl
     EXPECT_EQ(EffectsPlayingNear(burst), 0) << "it is heard, not seen";
     RunSeconds(1);
 
-    std::vector<int> lost;
-    for (std::size_t i = 0; i < everyone.size(); ++i) lost.push_back(Lost(*everyone[i]) - before[i]);
+    std::vector<int> lost = lostByEach();
+    for (std::size_t i = 0; i < lost.size(); ++i) lost[i] -= before[i];
     EXPECT_EQ(lost, (std::vector{60, 60, 60, 0, 0})) << "the owner, an enemy and a friend alike, one outside and a vehicle not";
 }
 
