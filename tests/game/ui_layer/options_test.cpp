@@ -7,6 +7,7 @@
 #include "game/contracts/ui_layer/i_options.h"
 #include "game/contracts/ui_layer/i_ui.h"
 #include "game/contracts/ui_layer/setting_change.h"
+#include "game/profile/profile_request.h"
 #include "game/server_link/http/data_key.h"
 #include "game/ui_framework/core/kel_controller.h"
 #include "game/ui_framework/core/kel_gui.h"
@@ -196,7 +197,9 @@ TEST_F(Preferences, ARenameGoesToTheServerAsTypedAndANameItRefusesCostsNothing) 
     log.Tolerate("May be incorrect nick name?");
     Change(Tab::Main, Name::Login, std::string("Rook1<b><color="));
     ASSERT_EQ(asked.Of(Message::DataRequest).size(), 1u);
-    EXPECT_EQ(asked.Of(Message::DataRequest)[0].Get<std::string>(), "Rook1<b><color=");
+    const auto request = Unpack<ProfileRequest>(asked.Of(Message::DataRequest).front());
+    EXPECT_EQ(request.key, DataKey::ChangeNickName);
+    EXPECT_EQ(request.nick, "Rook1<b><color=");
     Play("wait text \"That name cannot be used. Choose another.\"");
     EXPECT_EQ(Get<IProfile>().PlayerName(), name);
     EXPECT_EQ(Get<IProfile>().Balance(), balance);
